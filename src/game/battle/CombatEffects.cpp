@@ -13,6 +13,7 @@
 #include "game/scene/SceneView.h"
 #include "proto/fight.pb.h"
 #include "runtime/sound/GameMusicManager.h"
+#include "runtime/state/DataGlobal.h"
 
 namespace CombatEffects {
 namespace {
@@ -29,6 +30,12 @@ constexpr Color FLASH_COLOR{255, 130, 110}, PLAIN_COLOR{255, 255, 255};
 
 bool isMe(const SceneElement* element) {
     return element == ElementsManager::justGetMyPlayer();
+}
+
+/// The own role, or the pet that fights for it: their fights are the player's.
+bool isOwnSide(const SceneElement* element) {
+    return isMe(element) || (element && element->eletype == ElementsManager::TYPE_GOD_OF_WAR &&
+                             element->mdata.roleid == dataGlobal().myId);
 }
 
 Vec2 chestOf(const SceneElement& element) {
@@ -74,7 +81,7 @@ HurtText textOf(const p_hurt& hurt, const Actor& victim) {
         case p_hurt::DODGED: return {.prefix = "#hwn/shanbi.png", .kind = HURT_WORD_ONLY, .straightUp = true};
         case p_hurt::HEALED: return {.style = healStyle(), .straightUp = true};
         case p_hurt::CRITICAL: return {.prefix = "#hwn/baoji.png", .style = criticalStyle(), .straightUp = true};
-        default: return {.style = isMe(&victim) ? roleHurtStyle() : blowStyle()};
+        default: return {.style = isOwnSide(&victim) ? roleHurtStyle() : blowStyle()};
     }
 }
 
@@ -101,7 +108,7 @@ void showHurt(const p_hurt& hurt, Actor& victim, const SceneElement* source) {
     if (hurt.kind() == p_hurt::QUIET || !victim.isInView()) return;
     if (isOneOf(hurt.kind(), {p_hurt::HIT, p_hurt::CRITICAL})) flash(victim);
     // The numbers of other people's fights would bury the own.
-    if (!isMe(&victim) && !isMe(source) && &victim != ElementsManager::lockedTarget().get()) return;
+    if (!isOwnSide(&victim) && !isOwnSide(source) && &victim != ElementsManager::lockedTarget().get()) return;
 
     HurtText text = textOf(hurt, victim);
     text.value = std::max<int64_t>(0, hurt.value());

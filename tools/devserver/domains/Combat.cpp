@@ -29,6 +29,8 @@ constexpr double CRITICAL_CHANCE = 0.15, DODGE_CHANCE = 0.08;
 constexpr int64_t RECOVERY_IN_FIGHT = 1, RECOVERY_AT_REST = 5;
 constexpr int64_t SECONDS_UNTIL_REST = 4;
 constexpr int64_t PK_POINTS_OF_MURDER = 100;
+/// 眩晕, which a fighter's paralysis brings on.
+constexpr int64_t STUN_BUFF = 2001;
 
 p_actor makeActor(ActorType type, int64_t id) {
     p_actor actor;
@@ -48,6 +50,19 @@ p_map_monster* monsterOf(MapCopy& copy, const p_actor& actor) {
 /// A tenth of the force always gets through.
 int64_t damageOf(int64_t force, int64_t defence) {
     return std::max({int64_t{1}, force / 10, force - defence});
+}
+
+struct Outcome {
+    p_hurt::Kind kind;
+    int64_t value;
+};
+
+/// What a blow of that force does against that defence, the role's and its fighters' alike: it may be critical, and
+/// its force varies a little.
+Outcome workOut(int64_t force, int64_t defence) {
+    const bool critical = Random::chance(CRITICAL_CHANCE);
+    const int64_t damage = damageOf(std::llround(force * Random::real(0.95, 1.2)), defence);
+    return critical ? Outcome{p_hurt::CRITICAL, 2 * damage} : Outcome{p_hurt::HIT, damage};
 }
 
 moxproto::m_fight_hurt_toc hurtNews(const p_actor& actor, p_hurt::Kind kind, int64_t value, int64_t hp) {
@@ -123,6 +138,7 @@ void Combat::tick(double seconds) {
     if (!server().atEvery(1)) return;
     ++seconds_;
     for (Player* player : server().playersInGame()) recover(*player);
+    regenerate();
 }
 
 void Combat::attack(Player& player, const moxproto::m_fight_attack_tos& request) {
@@ -142,6 +158,7 @@ void Combat::attack(Player& player, const moxproto::m_fight_attack_tos& request)
                   .target = onSelf ? actorOf(player) : request.target(),
                   .sid = request.sid(),
                   .secondsLeft = skill.damageDelay() / 1000.0});
+    if (!onSelf) attacks.emit(player, request.target());
 }
 
 bool Combat::mayAttack(Player& player, MapCopy& copy, const p_actor& target, int64_t range) const {
@@ -167,9 +184,12 @@ std::string Combat::pkRefusal(Player& attacker, Player& victim) const {
     return {};
 }
 
+void Combat::strike(MapCopy& copy, const p_map_monster& monster, const p_actor& target) {
+    begin(copy, {.copy = copy, .source = actorOf(monster), .target = target, .secondsLeft = MONSTER_BLOW_SECONDS});
+}
+
 void Combat::strike(MapCopy& copy, const p_map_monster& monster, Player& target) {
-    begin(copy,
-          {.copy = copy, .source = actorOf(monster), .target = actorOf(target), .secondsLeft = MONSTER_BLOW_SECONDS});
+    strike(copy, monster, actorOf(target));
 }
 
 void Combat::begin(MapCopy& copy, const Blow& blow) {
@@ -191,19 +211,24 @@ void Combat::landSkill(MapCopy& copy, Player& caster, const Blow& blow) {
         return domain<Buffs>().add(caster, skill.target_buffid());
     }
     for (const p_actor& victim : victimsOf(copy, caster, blow, static_cast<int>(skill.target_effect_area()))) {
-        const bool critical = Random::chance(CRITICAL_CHANCE);
-        int64_t defence = 0;
+        const int64_t defence = defenceOf(copy, victim);
         if (Player* other = playerOf(copy, victim)) {
-            defence = Roles::of(*other).fight().defence();
             domain<Buffs>().add(*other, skill.target_buffid());
         } else if (p_map_monster* monster = monsterOf(copy, victim)) {
-            defence = gameconfig::monsterVO().at(monster->typeid_()).defense();
             domain<Monsters>().provoke(victim.id(), caster);
             domain<Buffs>().add(copy, *monster, skill.target_buffid());
         }
-        const int64_t damage = damageOf(std::llround(force * Random::real(0.95, 1.2)), defence);
-        apply(copy, blow.source, victim, critical ? p_hurt::CRITICAL : p_hurt::HIT, critical ? 2 * damage : damage);
+        const Outcome outcome = workOut(force, defence);
+        apply(copy, blow.source, victim, outcome.kind, outcome.value);
     }
+}
+
+int64_t Combat::defenceOf(MapCopy& copy, const p_actor& victim) const {
+    if (Player* player = playerOf(copy, victim)) return Roles::of(*player).fight().defence();
+    const p_map_monster* monster = monsterOf(copy, victim);
+    if (!monster) return 0;
+    if (const Enlisted* fighter = findIn(fighters_, victim.id())) return fighter->figures.defence;
+    return gameconfig::monsterVO().at(monster->typeid_()).defense();
 }
 
 std::vector<p_actor> Combat::victimsOf(MapCopy& copy, Player& caster, const Blow& blow, int area) const {
@@ -228,12 +253,54 @@ std::vector<p_actor> Combat::victimsOf(MapCopy& copy, Player& caster, const Blow
 
 void Combat::landMonsterBlow(MapCopy& copy, const Blow& blow) {
     const p_map_monster* monster = monsterOf(copy, blow.source);
+    if (!monster || monster->hp() == 0) return;
+    if (const Enlisted* fighter = findIn(fighters_, blow.source.id()))
+        return landFighterBlow(copy, fighter->figures, blow);
     Player* victim = playerOf(copy, blow.target);
-    if (!monster || monster->hp() == 0 || !victim) return;
+    const bool atFighter = monsterOf(copy, blow.target) && fighters_.contains(blow.target.id());
+    if (!victim && !atFighter) return;
+    if (victim) attackedBy.emit(*victim, blow.source);
     if (Random::chance(DODGE_CHANCE)) return apply(copy, blow.source, blow.target, p_hurt::DODGED, 0);
     const auto type = gameconfig::monsterVO().at(monster->typeid_());
     const int64_t force = Random::between(type.minAttack(), type.maxAttack());
-    apply(copy, blow.source, blow.target, p_hurt::HIT, damageOf(force, Roles::of(*victim).fight().defence()));
+    apply(copy, blow.source, blow.target, p_hurt::HIT, damageOf(force, defenceOf(copy, blow.target)));
+}
+
+// A copy of the figures, since the blow may end the fighter.
+void Combat::landFighterBlow(MapCopy& copy, Fighter fighter, const Blow& blow) {
+    Player* owner = valueOr(copy.players, fighter.owner);
+    if (!owner || !monsterOf(copy, blow.target) || !domain<Monsters>().canBeFought(blow.target.id())) return;
+    const int64_t defence = defenceOf(copy, blow.target);
+    domain<Monsters>().provoke(blow.target.id(), *owner, blow.source.id());
+    const Outcome outcome = workOut(fighter.damage, defence);
+    apply(copy, blow.source, blow.target, outcome.kind, outcome.value);
+    p_map_monster* victim = monsterOf(copy, blow.target);
+    if (victim && victim->hp() > 0 && Random::chance(static_cast<double>(fighter.paralysis) / WHOLE_RATE))
+        domain<Buffs>().add(copy, *victim, STUN_BUFF);
+}
+
+void Combat::enlist(MapCopy& copy, int64_t monsterId, const Fighter& fighter) {
+    fighters_[monsterId] = {.copy = copy, .figures = fighter};
+}
+
+void Combat::dismiss(int64_t monsterId) {
+    fighters_.erase(monsterId);
+}
+
+void Combat::strikeFor(MapCopy& copy, const p_map_monster& fighter, const p_map_monster& target) {
+    begin(copy,
+          {.copy = copy, .source = actorOf(fighter), .target = actorOf(target), .secondsLeft = MONSTER_BLOW_SECONDS});
+}
+
+void Combat::regenerate() {
+    for (const auto& [id, fighter] : fighters_) {
+        MapCopy* copy = fighter.copy.get();
+        p_map_monster* monster = copy ? findIn(copy->monsters, id) : nullptr;
+        const int64_t life = fighter.figures.regeneration;
+        if (!monster || monster->hp() == 0 || monster->hp() >= monster->max_hp() || life <= 0) continue;
+        monster->set_hp(std::min(monster->max_hp(), monster->hp() + life));
+        copy->broadcast(hurtNews(actorOf(*monster), p_hurt::QUIET, 0, monster->hp()));
+    }
 }
 
 void Combat::hurt(MapCopy& copy, const p_actor& victim, int64_t amount, const p_actor& source) {
@@ -255,7 +322,13 @@ void Combat::apply(MapCopy& copy, const p_actor& source, const p_actor& victim, 
     } else if (p_map_monster* monster = monsterOf(copy, victim); monster && monster->hp() > 0) {
         monster->set_hp(std::clamp<int64_t>(monster->hp() + change, 0, monster->max_hp()));
         tell(monster->hp());
-        if (monster->hp() == 0) domain<Monsters>().kill(copy, victim.id());
+        if (monster->hp() > 0) return;
+        if (const auto fighter = fighters_.extract(victim.id())) {
+            if (Player* owner = valueOr(copy.players, fighter.mapped().figures.owner))
+                fighterFell.emit(*owner, copy, victim.id());
+        } else {
+            domain<Monsters>().kill(copy, victim.id());
+        }
     }
 }
 

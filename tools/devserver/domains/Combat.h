@@ -13,6 +13,16 @@ inline constexpr int64_t WHOLE_RATE = 10000;
 moxproto::p_actor actorOf(const Player& player);
 moxproto::p_actor actorOf(const moxproto::p_map_monster& monster);
 
+/// A monster that fights for a role, with figures of its own in place of its type's. Its kills are the role's.
+struct Fighter {
+    int64_t owner = 0;
+    int64_t damage = 0, defence = 0;
+    /// Life that comes back in a second.
+    int64_t regeneration = 0;
+    /// The chance that a blow stuns the monster it strikes, in 10000.
+    int64_t paralysis = 0;
+};
+
 struct Killer {
     std::string name;
     /// Null for a monster or a poison.
@@ -26,8 +36,15 @@ public:
     /// Alive, and standing where it can be attacked.
     bool isExposed(Player& player) const;
 
-    /// Starts a monster's blow.
+    /// Starts a monster's blow, at a role or at a fighter.
+    void strike(MapCopy& copy, const moxproto::p_map_monster& monster, const moxproto::p_actor& target);
     void strike(MapCopy& copy, const moxproto::p_map_monster& monster, Player& target);
+
+    /// From now on the monster fights with these figures, until it is dismissed or falls.
+    void enlist(MapCopy& copy, int64_t monsterId, const Fighter& fighter);
+    void dismiss(int64_t monsterId);
+    /// Starts a fighter's blow at a monster, which then turns on the fighter.
+    void strikeFor(MapCopy& copy, const moxproto::p_map_monster& fighter, const moxproto::p_map_monster& target);
     /// Takes life away at once, which may kill. `source` may be empty.
     void hurt(MapCopy& copy, const moxproto::p_actor& victim, int64_t amount, const moxproto::p_actor& source = {});
     /// Back on its feet with full life and mana. The relive reply is the caller's to send.
@@ -35,6 +52,12 @@ public:
 
     /// The role's status says so by now. The messages of death are the listener's to send.
     Signal<Player&, const Killer&> roleDied;
+    /// The role has set about the target: a blow of its own is on its way there.
+    Signal<Player&, const moxproto::p_actor&> attacks;
+    /// A monster's blow has reached the role.
+    Signal<Player&, const moxproto::p_actor&> attackedBy;
+    /// A fighter's life has run out; it is dismissed already, and the owner's to take away.
+    Signal<Player&, MapCopy&, int64_t> fighterFell;
 
 private:
     struct Blow {
@@ -61,6 +84,10 @@ private:
     void begin(MapCopy& copy, const Blow& blow);
     void landSkill(MapCopy& copy, Player& caster, const Blow& blow);
     void landMonsterBlow(MapCopy& copy, const Blow& blow);
+    void landFighterBlow(MapCopy& copy, Fighter fighter, const Blow& blow);
+    /// The defence that the victim puts up, 0 for one that is not there.
+    int64_t defenceOf(MapCopy& copy, const moxproto::p_actor& victim) const;
+    void regenerate();
     std::vector<moxproto::p_actor> victimsOf(MapCopy& copy, Player& caster, const Blow& blow, int area) const;
     void apply(MapCopy& copy, const moxproto::p_actor& source, const moxproto::p_actor& victim,
                moxproto::p_hurt::Kind kind, int64_t value);
@@ -68,7 +95,14 @@ private:
     void recover(Player& player);
     void tellLife(Player& player) const;
 
+    struct Enlisted {
+        Handle<MapCopy> copy;
+        Fighter figures;
+    };
+
     std::vector<Blow> blows_;
+    /// By monster id.
+    std::map<int64_t, Enlisted> fighters_;
     /// By role and skill, in ticks of the clock.
     std::map<std::pair<int64_t, int64_t>, int64_t> readyAt_;
     std::map<int64_t, int64_t> lastHurtAt_;

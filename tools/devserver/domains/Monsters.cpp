@@ -71,11 +71,12 @@ bool Monsters::canBeFought(int64_t monsterId) const {
     return mind && mind->copy && mind->stage == Mind::Alive && mind->copy->monsters.contains(monsterId);
 }
 
-void Monsters::provoke(int64_t monsterId, const Player& player) {
+void Monsters::provoke(int64_t monsterId, const Player& player, int64_t striker) {
     Mind* mind = findIn(minds_, monsterId);
     if (!mind) return;
     if (mind->foe == 0) mind->wait = std::min(mind->wait, 0.3);
     mind->foe = player.id;
+    mind->striker = striker;
 }
 
 void Monsters::kill(MapCopy& copy, int64_t monsterId) {
@@ -128,13 +129,17 @@ void Monsters::live(p_map_monster& monster, Mind& mind) {
     mind.wait = 0.5;
     if (Buffs::isStunned(monster.state_buffs())) return;
 
+    const auto fight = [&](Cell there, const moxproto::p_actor& target) {
+        if (getGridDistance(here, there) > type.attackRange()) return travelTo(monster, mind, there);
+        domain<Combat>().strike(*mind.copy, monster, target);
+        mind.wait = std::max(0.5, type.attackInterval() / 1000.0);
+    };
+    if (const p_map_monster* striker = strikerOf(mind)) return fight(cellOf(striker->pos()), actorOf(*striker));
+    mind.striker = 0;
     Player* foe = chooseFoe(monster, mind);
     mind.foe = foe ? foe->id : 0;
     if (foe) {
-        const Cell there = domain<Maps>().cellOf(*foe);
-        if (getGridDistance(here, there) > type.attackRange()) return travelTo(monster, mind, there);
-        domain<Combat>().strike(*mind.copy, monster, *foe);
-        mind.wait = std::max(0.5, type.attackInterval() / 1000.0);
+        fight(domain<Maps>().cellOf(*foe), actorOf(*foe));
     } else if (getGridDistance(here, mind.home) > type.patrolRange()) {
         travelTo(monster, mind, mind.home);
     } else {
@@ -157,6 +162,13 @@ Player* Monsters::chooseFoe(const p_map_monster& monster, const Mind& mind) cons
         if (seen && canReach(*player)) return player;
     }
     return nullptr;
+}
+
+const p_map_monster* Monsters::strikerOf(const Mind& mind) const {
+    const p_map_monster* striker = mind.striker ? findIn(mind.copy->monsters, mind.striker) : nullptr;
+    const int64_t leash = gameconfig::monsterVO().at(mind.typeId).followDistance();
+    return striker && striker->hp() > 0 && getGridDistance(cellOf(striker->pos()), mind.home) <= leash ? striker
+                                                                                                       : nullptr;
 }
 
 /// Along the shortest way round the terrain. Where another monster stands on it, it heads for a cell further on.

@@ -26,8 +26,9 @@ public:
     /// Alive, and no collectable.
     bool canBeFought(int64_t monsterId) const;
 
-    /// Makes it turn on the role, who is then credited with its death.
-    void provoke(int64_t monsterId, const Player& player);
+    /// Makes it turn on the role, who is then credited with its death; or on the monster that fights for the role and
+    /// struck it (`striker`), while that stands within its reach.
+    void provoke(int64_t monsterId, const Player& player, int64_t striker = 0);
     /// For one whose life has run out, or is to.
     void kill(MapCopy& copy, int64_t monsterId);
 
@@ -42,6 +43,8 @@ private:
         SpawnOptions options;
         enum { Alive, Corpse, Gone } stage = Alive;
         int64_t foe = 0;
+        /// The monster of the foe's that struck it last; 0 when the foe did.
+        int64_t striker = 0;
         /// Seconds until it does the next thing.
         double wait = 0;
     };
@@ -56,6 +59,8 @@ private:
     bool act(int64_t id, Mind& mind);
     void live(moxproto::p_map_monster& monster, Mind& mind);
     Player* chooseFoe(const moxproto::p_map_monster& monster, const Mind& mind) const;
+    /// The striker while it stands alive within the monster's leash.
+    const moxproto::p_map_monster* strikerOf(const Mind& mind) const;
     void travelTo(moxproto::p_map_monster& monster, Mind& mind, Cell goal);
     void stepTowards(moxproto::p_map_monster& monster, Mind& mind, Cell goal);
 

@@ -1,6 +1,8 @@
 #include "config/MapGrid.h"
+#include "devserver/domains/Combat.h"
 #include "devserver/domains/GameMaster.h"
 #include "devserver/domains/Maps.h"
+#include "devserver/domains/Monsters.h"
 #include "devserver/domains/Roles.h"
 #include "engine/TextureCache.h"
 #include "features/growth/godOfWar/GodOfWarController.h"
@@ -13,11 +15,16 @@
 #include "features/mainScreen/MainUIModel.h"
 #include "features/mainScreen/skillBar/SkillBarHooks.h"
 #include "features/recharge/competition/CompetitionHooks.h"
+#include "game/battle/BattleEvents.h"
 #include "game/battle/BattleModule.h"
 #include "game/role/RoleModel.h"
 #include "game/scene/ElementsManager.h"
+#include "game/scene/Grid.h"
+#include "game/scene/LockedTarget.h"
+#include "game/scene/SceneView.h"
 #include "game/scene/elements/MonsterElement.h"
 #include "game/scene/elements/MyPlayer.h"
+#include "proto/fight.pb.h"
 #include "proto/jingling.pb.h"
 #include "proto/jingling.send.h"
 #include "proto/mission.pb.h"
@@ -32,6 +39,7 @@
 #include "support/WorldTest.h"
 #include "tables/jingling.h"
 #include "tables/mapServerVO.h"
+#include "tables/monsterVO.h"
 #include "tables/zhanshen_level.h"
 #include "ui/controls/CheckBox.h"
 
@@ -449,6 +457,145 @@ TEST_F(GodOfWarBelowItsLevel, ThePetComesWithTheOpeningLevelReachedInTheWorld) {
     settle();
     EXPECT_EQ(petsInMap().size(), 1U);
 }
+
+/// How a pet's fight begins, at what pace it strikes, and how it ends.
+struct PetFightCase {
+    const char* name;
+    enum { ROLE_STRIKES, MONSTER_STRIKES_ROLE } start;
+    /// The attack-speed skill, which doubles the figure's pace.
+    bool quickened = false;
+    /// The paralysis skill raised to a sure stun at every blow.
+    bool paralysing = false;
+    enum { PET_KILLS, PET_FALLS, ROLE_DIES } end;
+};
+
+const PetFightCase PET_FIGHTS[] = {
+    {.name = "TheRolesTargetUntilThePetKillsIt", .start = PetFightCase::ROLE_STRIKES, .end = PetFightCase::PET_KILLS},
+    {.name = "WhatStrikesTheRoleUntilThePetFalls",
+     .start = PetFightCase::MONSTER_STRIKES_ROLE,
+     .end = PetFightCase::PET_FALLS},
+    {.name = "QuickenedUntilTheRoleDies",
+     .start = PetFightCase::ROLE_STRIKES,
+     .quickened = true,
+     .paralysing = true,
+     .end = PetFightCase::ROLE_DIES},
+};
+
+/// A role of the pet's age on the meadow with one wolf that a pet's blow does not kill, its pet beside it.
+class PetInFight : public WorldTest, public testing::WithParamInterface<PetFightCase> {
+protected:
+    static constexpr int64_t WOLF = 10030001, TOUGH = 100'000'000, STUN = 2001;
+    static constexpr Cell DEN{36, 20};
+
+    void SetUp() override {
+        enterWorld({.veteran = false, .level = 104});
+        domain<devserver::Maps>().moveTo(player(), FIELD_MAP, DEN);
+        settle();
+        BattleModule::setAutoFight(false);
+        listen<EventType::MONSTER_DEAD>(this, [this](const DeadMonster& dead) { kills.push_back(dead.typeId); });
+    }
+
+    devserver::MapCopy& copy() { return *domain<devserver::Maps>().copyOf(player()); }
+
+    MonsterElement& toughWolf(bool aggressive) {
+        auto& monsters = domain<devserver::Monsters>();
+        monsters.clear(copy());
+        const auto tough = [](p_map_monster& wolf) {
+            wolf.set_max_hp(TOUGH);
+            wolf.set_hp(TOUGH);
+        };
+        const int64_t id =
+            monsters.spawn(copy(), WOLF, {DEN.x + 3, DEN.y}, {.aggressive = aggressive, .adjust = tough}).monsterid();
+        settle();
+        return *ElementsManager::alreadyHaveMonster(id);
+    }
+
+    std::vector<int64_t> kills;
+};
+
+// The pet goes for what its role attacks, or else for what attacks its role, strikes it at its own pace with damage of
+// its own figures, which the client shows as it shows the role's, and may stun it; the monster turns on the pet, whose
+// kill is the role's. A pet that falls, or whose role dies, leaves the map and rests.
+TEST_P(PetInFight, ThePetFights) {
+    const PetFightCase& fight = GetParam();
+    auto& record = player().saved<m_zhanshen_info_toc>("zhanshen");
+    record.set_attack_speed(fight.quickened ? 1 : 0);
+    // With the step's own, all of 10000.
+    record.set_master_dizzy(fight.paralysing ? 10000 - gameconfig::zhanshen_level().at(1).master_dizzy() : 0);
+    send::m_zhanshen_summon_tos(0, 1);
+    settle();
+    ASSERT_EQ(petsInMap().size(), 1U);
+    const MonsterElement& pet = *petsInMap()[0];
+    const int64_t petDamage = gameconfig::zhanshen_level().at(1).attack();
+    MonsterElement& wolf = toughWolf(fight.start == PetFightCase::MONSTER_STRIKES_ROLE);
+    const int64_t roleLife = myRole().fight().hp();
+
+    if (fight.start == PetFightCase::ROLE_STRIKES) {
+        SkillModule::manulAttack(wolf);
+        ASSERT_TRUE(advanceUntil([&] { return !sent<m_fight_attack_tos>().empty(); }, 5));
+        SkillModule::clearContinueTimer();
+        ElementsManager::clearLockedTarget();
+    } else {
+        ASSERT_TRUE(advanceUntil([&] { return myRole().fight().hp() < roleLife; }, 10)) << "the wolf strikes first";
+    }
+
+    // Its first blow: the swing, then the hurt with the pet as its source and its damage floating above the wolf.
+    ASSERT_TRUE(advanceUntil([&] { return pet.isActing(); }, 10)) << "the pet swings";
+    EXPECT_EQ(getGridDistance(pet.mdata.pos, wolf.mdata.pos), 1) << "from beside the wolf";
+    EXPECT_EQ(pet.dir, getDiretionByGrid(pet.gridPosition(), wolf.gridPosition(), -1)) << "facing it";
+    const auto lastShown = [] {
+        const auto& shown = SceneView::getInstance().highLayer().getChildren();
+        return shown.empty() ? nullptr : shown.back();
+    };
+    const Node* before = lastShown();
+    const int64_t life = wolf.mdata.hp;
+    ASSERT_TRUE(advanceUntil([&] { return wolf.mdata.hp < life; }, 2));
+    EXPECT_GE(life - wolf.mdata.hp, petDamage * 95 / 100 - 20) << "its own damage against the wolf's defence";
+    EXPECT_NE(lastShown(), before) << "its number floats, the wolf locked or not";
+    if (fight.paralysing) {
+        ASSERT_THAT(wolf.mdata.state_buffs, testing::Not(IsEmpty()));
+        EXPECT_EQ(wolf.mdata.state_buffs[0].buff_id(), STUN);
+        advance(3);
+        EXPECT_EQ(pet.mdata.hp, pet.mdata.max_hp) << "a stunned wolf strikes nobody";
+    } else {
+        EXPECT_TRUE(advanceUntil([&] { return pet.mdata.hp < pet.mdata.max_hp; }, 10)) << "the wolf turns on the pet";
+    }
+
+    // Its pace: the figure's interval, or half of it.
+    int swings = 0;
+    bool wasActing = pet.isActing();
+    for (int frame = 0; frame < 6 * 40; ++frame) {
+        advance(1.0 / 40);
+        swings += pet.isActing() && !wasActing;
+        wasActing = pet.isActing();
+    }
+    const double interval = gameconfig::monsterVO().at(pet.mdata.typeid_).attackInterval() / 1000.0;
+    const int expected = static_cast<int>(6 / (fight.quickened ? interval / 2 : interval));
+    EXPECT_THAT(swings, testing::AllOf(testing::Ge(expected - 1), testing::Le(expected + 1)));
+
+    const int64_t exp = myRole().exp(), level = myRole().level();
+    const auto petActor = [&] { return devserver::actorOf(copy().monsters.at(pet.id)); };
+    switch (fight.end) {
+        case PetFightCase::PET_KILLS:
+            copy().monsters.at(wolf.id).set_hp(1);
+            ASSERT_TRUE(advanceUntil([&] { return !kills.empty(); }, 5));
+            EXPECT_THAT(kills, ElementsAre(WOLF));
+            EXPECT_TRUE(myRole().level() > level || myRole().exp() > exp) << "the kill is the role's";
+            EXPECT_EQ(petsInMap().size(), 1U);
+            return;
+        case PetFightCase::PET_FALLS: domain<devserver::Combat>().hurt(copy(), petActor(), TOUGH); break;
+        case PetFightCase::ROLE_DIES:
+            domain<devserver::Combat>().hurt(copy(), devserver::actorOf(player()), TOUGH);
+            break;
+    }
+    settle();
+    EXPECT_THAT(petsInMap(), IsEmpty());
+    EXPECT_EQ(model().getGodOfWarInfo().state(), GodOfWarModel::state_ke_zhao_huan) << "it rests";
+    EXPECT_THAT(kills, IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(GodOfWar, PetInFight, testing::ValuesIn(PET_FIGHTS),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 

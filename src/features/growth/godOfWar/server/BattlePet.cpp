@@ -1,5 +1,7 @@
+#include "devserver/domains/Combat.h"
 #include "devserver/domains/GoodsErrors.h"
 #include "devserver/domains/Maps.h"
+#include "devserver/domains/Monsters.h"
 #include "devserver/domains/Roles.h"
 #include "features/growth/godOfWar/server/PetCompanions.h"
 #include "proto/jingling.pb.h"
@@ -13,6 +15,8 @@ namespace devserver {
 namespace {
 
 constexpr int RESTING = 0, SUMMONED = 1, MERGED = 2, STARS = 10;
+/// The attack-speed skill adds all of the figure's pace again ("增加100%的攻击速度属性"), in 10000.
+constexpr int64_t ATTACK_SPEED_SKILL_RATE = WHOLE_RATE;
 
 std::optional<gameconfig::zhanshen_levelRow> stepRow(int64_t level, int64_t star) {
     for (const auto& row : gameconfig::zhanshen_level())
@@ -61,14 +65,24 @@ bool merges(int64_t zhanshenId) {
 
 /// The battle pet and the spirit dog of a role. The role has both from the pet's opening level, the pet at its first
 /// form; every change is followed by the record, which the client never asks for. A summoned pet walks beside its role
-/// with the life of its figures, which follow every step of the pet and the dog.
+/// and fights for it with its figures, which follow every step of the pet and the dog. A pet that falls, or whose role
+/// dies, leaves the world and rests until it is summoned again.
 class BattlePet : public Domain {
     void init() override {
         Maps& maps = domain<Maps>();
-        companions_.emplace(maps);
+        Combat& combat = domain<Combat>();
+        companions_.emplace(maps, combat, domain<Monsters>());
         maps.entered.connect(*this, [this](Player& player, MapCopy&) { showInMap(player); });
         maps.left.connect(*this, [this](Player& player, MapCopy&) { companions_->hide(player); });
         maps.walked.connect(*this, [this](Player& player) { companions_->follow(player); });
+        combat.attacks.connect(*this, [this](Player& player, const moxproto::p_actor& target) {
+            companions_->ownerAttacks(player, target);
+        });
+        combat.attackedBy.connect(*this, [this](Player& player, const moxproto::p_actor& source) {
+            companions_->ownerAttackedBy(player, source);
+        });
+        combat.fighterFell.connect(*this, [this](Player& player, MapCopy&, int64_t) { fall(player); });
+        combat.roleDied.connect(*this, [this](Player& player, const Killer&) { fall(player); });
         // A role that reaches the opening level in the world has the pet at once.
         domain<Roles>().levelChanged.connect(*this, [this](Player& player) {
             if (pet(player).zhanshen_id() == 0 && server().isInGame(player)) onEnterGame(player);
@@ -84,6 +98,9 @@ class BattlePet : public Domain {
         on(&BattlePet::upgradeDog);
         on(&BattlePet::switchPick);
     }
+
+    bool needsTick() const override { return companions_->busy(); }
+    void tick(double seconds) override { companions_->tick(seconds); }
 
     void onEnterGame(Player& player) override {
         if (!isOpen(player)) return;
@@ -176,10 +193,25 @@ class BattlePet : public Domain {
     void showInMap(Player& player) {
         const auto& record = pet(player);
         const auto form = gameconfig::zhanshen_shuxing().find(record.zhanshen_id());
-        if (record.state() == SUMMONED && form && form->monsterId() > 0)
-            companions_->show(player, form->monsterId(), PetFigures::of(record, dog(player)).life);
-        else
-            companions_->hide(player);
+        if (record.state() != SUMMONED || !form || form->monsterId() <= 0) return companions_->hide(player);
+        const PetFigures figures = PetFigures::of(record, dog(player));
+        companions_->show(player, form->monsterId(),
+                          {.life = figures.life,
+                           .damage = figures.damage,
+                           .defence = figures.defence,
+                           .regeneration = figures.regeneration,
+                           .paralysis = figures.paralysis,
+                           .speedRate = record.attack_speed() > 0 ? ATTACK_SPEED_SKILL_RATE : 0});
+    }
+
+    /// Out of the world, and resting; the client forgets the pet's presence in the world.
+    void fall(Player& player) {
+        auto& record = pet(player);
+        if (record.state() != SUMMONED) return;
+        companions_->hide(player);
+        record.set_state(RESTING);
+        player.send(moxproto::m_zhanshen_notice_toc());
+        player.send(record);
     }
 
     /// Any form up to the pet's level may be shown.

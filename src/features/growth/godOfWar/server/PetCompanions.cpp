@@ -3,18 +3,23 @@
 #include "base/Containers.h"
 #include "config/MapGrid.h"
 #include "config/WorldConstants.h"
+#include "devserver/domains/Combat.h"
 #include "devserver/domains/Maps.h"
+#include "devserver/domains/Monsters.h"
 #include "tables/mapServerVO.h"
+#include "tables/monsterVO.h"
 
 namespace devserver {
 namespace {
 
 /// It waits while it is this close, and is put beside the role again when it is further than that, or on its cell.
+/// A fight keeps it from the role up to the same distance.
 constexpr int KEEPS_CLOSE = 2, LEFT_BEHIND = 6;
 /// Where it stands when it comes: beside the role, far enough for their names not to overlap, the left first.
 constexpr Cell BESIDE[] = {{-2, 0}, {2, 0}, {-2, 1}, {2, 1}, {-2, -1}, {2, -1}, {-1, 1}, {1, 1}, {-1, -1}, {1, -1}};
 /// A step at the pace of a role on foot.
 constexpr int STEP_MILLISECONDS = 300;
+constexpr double STEP_SECONDS = STEP_MILLISECONDS / 1000.0;
 
 bool takesPets(int64_t mapId) {
     const auto map = gameconfig::mapServerVO().find(mapId);
@@ -42,25 +47,48 @@ Cell stepTowards(const MapGrid& grid, Cell from, Cell goal) {
     return from;
 }
 
+/// Towards its foe: the free walkable neighbour nearest to it, if that is nearer than where it stands, so that it goes
+/// round whoever stands in the way.
+Cell approach(const MapGrid& grid, Cell from, Cell goal, const std::function<bool(Cell)>& isFree) {
+    const auto remaining = [&](Cell cell) { return std::hypot(goal.x - cell.x, goal.y - cell.y); };
+    Cell best = from;
+    for (int i = 0; i < 9; ++i) {
+        const Cell next{from.x + i % 3 - 1, from.y + i / 3 - 1};
+        if (remaining(next) < remaining(best) && grid.isWalkable(next) && isFree(next)) best = next;
+    }
+    return best;
+}
+
+/// Seconds between two blows: its figure's, quickened by the attack-speed skill.
+double intervalOf(int64_t figure, const PetFight& fight) {
+    const int64_t milliseconds = gameconfig::monsterVO().at(figure).attackInterval();
+    return static_cast<double>(milliseconds) * WHOLE_RATE / (WHOLE_RATE + std::max<int64_t>(0, fight.speedRate)) /
+           1000.0;
+}
+
 }  // namespace
 
-void PetCompanions::show(Player& player, int64_t figureTypeId, int64_t life) {
-    life = std::max<int64_t>(life, 1);  // as every monster's most life is
+void PetCompanions::show(Player& player, int64_t figureTypeId, const PetFight& fight) {
+    const int64_t life = std::max<int64_t>(fight.life, 1);  // as every monster's most life is
     Companion* companion = findIn(companions_, player.id);
     MapCopy* copy = companion ? companion->copy.get() : nullptr;
     auto* pet = copy && copy == maps_.copyOf(player) ? findIn(copy->monsters, companion->monsterId) : nullptr;
-    if (!pet || companion->figure != figureTypeId) return place(player, figureTypeId, life);
-    if (companion->life == life) return;
-    companion->life = life;
+    if (!pet || companion->figure != figureTypeId) return place(player, figureTypeId, fight);
+    const bool sameLife = companion->fight.life == fight.life;
+    companion->fight = fight;
+    enlist(player, *companion);
+    if (sameLife) return;
     pet->set_max_hp(life);
     pet->set_hp(life);
     copy->refreshMonster(*pet);
 }
 
-void PetCompanions::place(Player& player, int64_t figureTypeId, int64_t life) {
+// The figures by value: they may be those of the companion that goes first.
+void PetCompanions::place(Player& player, int64_t figureTypeId, PetFight fight) {
     hide(player);
     MapCopy* copy = maps_.copyOf(player);
     if (!copy || !takesPets(copy->mapId)) return;
+    const int64_t life = std::max<int64_t>(fight.life, 1);
     const auto& monster =
         copy->addMonster(figureTypeId, besideRole(copy->grid, maps_.cellOf(player)), [&](moxproto::p_map_monster& pet) {
             pet.set_monster_type(MONSTER_CLASS_GOD_OF_WAR);
@@ -69,12 +97,26 @@ void PetCompanions::place(Player& player, int64_t figureTypeId, int64_t life) {
             pet.set_max_hp(life);
             pet.set_hp(life);
         });
-    companions_[player.id] = {.copy = *copy, .monsterId = monster.monsterid(), .figure = figureTypeId, .life = life};
+    const Companion& placed = companions_[player.id] = {
+        .copy = *copy, .monsterId = monster.monsterid(), .figure = figureTypeId, .fight = fight};
+    enlist(player, placed);
+}
+
+void PetCompanions::enlist(const Player& player, const Companion& companion) {
+    if (MapCopy* copy = companion.copy.get()) {
+        combat_.enlist(*copy, companion.monsterId,
+                       {.owner = player.id,
+                        .damage = companion.fight.damage,
+                        .defence = companion.fight.defence,
+                        .regeneration = companion.fight.regeneration,
+                        .paralysis = companion.fight.paralysis});
+    }
 }
 
 void PetCompanions::hide(const Player& player) {
     const auto found = companions_.find(player.id);
     if (found == companions_.end()) return;
+    combat_.dismiss(found->second.monsterId);
     if (MapCopy* copy = found->second.copy.get()) copy->removeMonster(found->second.monsterId);
     companions_.erase(found);
 }
@@ -86,11 +128,89 @@ void PetCompanions::follow(Player& player) {
     if (!pet) return;
     const Cell role = maps_.cellOf(player), here = cellOf(pet->pos());
     const int distance = getGridDistance(here, role);
+    if (companion->foe != 0 && monsters_.canBeFought(companion->foe) && distance <= LEFT_BEHIND) return;
+    companion->foe = 0;
     if (distance > 0 && distance <= KEEPS_CLOSE) return;
     const Cell next = stepTowards(copy->grid, here, role);
     if (distance == 0 || distance > LEFT_BEHIND || next == here)
-        return place(player, companion->figure, companion->life);
+        return place(player, companion->figure, companion->fight);
     copy->walkMonster(*pet, next, STEP_MILLISECONDS);
+}
+
+void PetCompanions::ownerAttacks(const Player& player, const moxproto::p_actor& target) {
+    engage(player, target, true);
+}
+
+void PetCompanions::ownerAttackedBy(const Player& player, const moxproto::p_actor& source) {
+    engage(player, source, false);
+}
+
+void PetCompanions::engage(const Player& player, const moxproto::p_actor& target, bool insteadOfAnother) {
+    Companion* companion = findIn(companions_, player.id);
+    MapCopy* copy = companion ? companion->copy.get() : nullptr;
+    if (!copy || target.type() != ACTOR_MONSTER || target.id() == companion->monsterId ||
+        !copy->monsters.contains(target.id()) || !monsters_.canBeFought(target.id()))
+        return;
+    if (!insteadOfAnother && companion->foe != 0 && monsters_.canBeFought(companion->foe)) return;
+    companion->foe = target.id();
+    companion->returning = false;
+}
+
+bool PetCompanions::busy() const {
+    return std::ranges::any_of(companions_, [](const auto& each) { return each.second.foe || each.second.returning; });
+}
+
+void PetCompanions::tick(double seconds) {
+    // By id, since a pet put beside its role afresh is a new entry.
+    std::vector<int64_t> roles;
+    for (auto& [roleId, companion] : companions_) {
+        if (!companion.foe && !companion.returning) continue;
+        companion.wait -= seconds;
+        if (companion.wait <= 0) roles.push_back(roleId);
+    }
+    for (const int64_t roleId : roles) {
+        if (Companion* companion = findIn(companions_, roleId)) act(roleId, *companion);
+    }
+}
+
+void PetCompanions::act(int64_t roleId, Companion& companion) {
+    MapCopy* copy = companion.copy.get();
+    auto* pet = copy ? findIn(copy->monsters, companion.monsterId) : nullptr;
+    Player* player = copy ? valueOr(copy->players, roleId) : nullptr;
+    if (!pet || !player) {
+        companion.foe = 0;
+        companion.returning = false;
+        return;
+    }
+    const Cell here = cellOf(pet->pos()), role = maps_.cellOf(*player);
+    const bool fights = companion.foe != 0 && monsters_.canBeFought(companion.foe);
+    const auto* foe = fights ? findIn(copy->monsters, companion.foe) : nullptr;
+    if (!foe || getGridDistance(here, role) > LEFT_BEHIND) {
+        // Back to the role's side, a step at a time.
+        companion.foe = 0;
+        const int distance = getGridDistance(here, role);
+        companion.returning = distance == 0 || distance > KEEPS_CLOSE;
+        companion.wait = STEP_SECONDS;
+        if (companion.returning) follow(*player);
+        return;
+    }
+    const Cell there = cellOf(foe->pos());
+    const int64_t range = std::max<int64_t>(1, gameconfig::monsterVO().at(companion.figure).attackRange());
+    if (getGridDistance(here, there) > range) {
+        // Not onto its role, nor onto another monster.
+        const auto isFree = [&](Cell cell) {
+            return cell != role && std::ranges::none_of(copy->monsters, [cell](const auto& each) {
+                       return cellOf(each.second.pos()) == cell;
+                   });
+        };
+        const Cell next = approach(copy->grid, here, there, isFree);
+        // Hemmed in, it waits for a way to open.
+        if (next != here) copy->walkMonster(*pet, next, STEP_MILLISECONDS);
+        companion.wait = STEP_SECONDS;
+        return;
+    }
+    combat_.strikeFor(*copy, *pet, *foe);
+    companion.wait = intervalOf(companion.figure, companion.fight);
 }
 
 int64_t PetCompanions::monsterOf(const Player& player) const {
