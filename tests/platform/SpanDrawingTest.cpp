@@ -1011,3 +1011,134 @@ TEST(SpanDrawingTest, ATurnedSliverBlendsEachPixelInsideItOnceAndNoneOutside) {
 }
 
 }  // namespace
+
+namespace {
+
+/// A source part of 20 by 20 whose rows repeat, as a nine-slice's stretched middle's do.
+struct Repeating {
+    const char* name;
+    Color (*at)(int x, int y);
+};
+
+const Repeating REPEATING[] = {
+    {"one colour",
+     [](int, int) {
+         return Color{200, 120, 40, 255};
+     }},
+    {"one half-clear colour",
+     [](int, int) {
+         return Color{100, 60, 20, 128};
+     }},
+    {"a colour a row",
+     [](int, int y) {
+         return Color{uint8_t(10 * y), uint8_t(200 - 5 * y), 40, 255};
+     }},
+    {"a half-clear colour a row",
+     [](int, int y) {
+         return Color{90, uint8_t(9 * y), 30, uint8_t(100 + 7 * y)};
+     }},
+    {"every row the same",
+     [](int x, int) {
+         return Color{uint8_t(7 * x), 50, uint8_t(255 - 9 * x), 255};
+     }},
+    {"every row the same, half clear",
+     [](int x, int) {
+         return Color{uint8_t(7 * x), 50, 20, uint8_t(60 + 9 * x)};
+     }},
+};
+
+/// The part at (0, 0) of a page, and beside it at (32, 0) the same but for one pixel of the row `otherRow`.
+std::unique_ptr<CanvasTexture> repeatingPage(Canvas& canvas, const Repeating& part, int otherRow) {
+    constexpr int SIDE = 20;
+    Image alike(SIDE, SIDE), other(SIDE, SIDE);
+    for (int y = 0; y < SIDE; ++y) {
+        for (int x = 0; x < SIDE; ++x) {
+            put(alike, x, y, part.at(x, y));
+            put(other, x, y, part.at(x, y));
+        }
+    }
+    put(other, 13, otherRow, {1, 2, 3, 255});
+    auto page = canvas.createTexture(64, 32);
+    page->paste(filled(64, 32, {0, 0, 0, 0}), 0, 0);
+    page->paste(alike, 0, 0);
+    page->paste(other, 32, 0);
+    return page;
+}
+
+// A scaled copy of a source part whose rows are each of one colour, or all the same, draws its rows without mixing
+// them from their source rows, and keeps no scaled picture of them. Stretched over 290 by 270 pixels (too large to
+// keep scaled) or over 100 by 90 (small enough), plain, tinted, shaded, added or mirrored, and eight, four or one
+// pixel at a time, the half of it whose source rows it reads must be to the byte that of the same part drawn the
+// general way: the part beside it, which differs by one pixel in a source row that the half never reads.
+TEST(SpanDrawingTest, AStretchedPartWhoseRowsRepeatDrawsWhatMixingItsRowsGives) {
+    constexpr int WIDTH = 300, HEIGHT = 280;
+    constexpr Color WHITE{255, 255, 255, 255};
+    struct Way {
+        const char* name;
+        Color top, bottom;
+        bool mirrored = false, additive = false;
+    };
+    const Way ways[] = {
+        {"plain", WHITE, WHITE},
+        {"tinted", {255, 120, 40, 200}, {255, 120, 40, 200}},
+        {"shaded", {255, 120, 40, 200}, {90, 200, 255, 255}},
+        {"added", {255, 255, 255, 140}, {255, 255, 255, 140}, false, true},
+        {"mirrored both ways", WHITE, WHITE, true},
+    };
+    for (const PixelRect& to : {PixelRect{3, 2, 290, 270}, PixelRect{7, 5, 100, 90}}) {
+        for (const Repeating& part : REPEATING) {
+            for (const Way& way : ways) {
+                for (const spans::Vectors vectors :
+                     {spans::Vectors::NONE, spans::Vectors::FOUR, spans::Vectors::EIGHT}) {
+                    SCOPED_TRACE(std::string(part.name) + ", " + way.name + ", " + std::to_string(to.width) +
+                                 " wide, vectors " + std::to_string(int(vectors)));
+                    const spans::NarrowerVectors narrower(vectors);
+                    auto canvas = Canvas::createOffscreen(WIDTH, HEIGHT);
+                    canvas->setBands(3);
+                    // Mirrored, the top half of the copy reads the bottom half of the part.
+                    auto page = repeatingPage(*canvas, part, way.mirrored ? 0 : 19);
+                    const auto drawn = [&](float left) {
+                        canvas->clear({20, 40, 60, 255});
+                        canvas->setClip({0, 0, WIDTH, to.y + to.height / 2});
+                        constexpr float SIDE = 20.f / 64, DOWN = 20.f / 32;
+                        Quad quad = way.mirrored ? shown(to, WHITE, left + SIDE, DOWN, left, 0)
+                                                 : shown(to, WHITE, left, 0, left + SIDE, DOWN);
+                        quad[0].color = quad[1].color = way.bottom;
+                        quad[2].color = quad[3].color = way.top;
+                        canvas->draw({&quad, 1}, page.get(), way.additive);
+                        return canvas->readPixels();
+                    };
+                    const Image repeating = drawn(0), mixed = drawn(0.5f);
+                    EXPECT_TRUE(repeating.bytes == mixed.bytes);
+                    EXPECT_FALSE(repeating.bytes == filled(WIDTH, HEIGHT, {20, 40, 60, 255}).bytes);
+                }
+            }
+        }
+    }
+}
+
+// What was found of a part's rows is kept under its page's stamp: after a paste that makes a part of one colour
+// differ, drawn again in the same place, the copy must show what a fresh canvas draws from the page as it is then.
+TEST(SpanDrawingTest, AStretchedPartOfOneColourPastedOverShowsWhatItHoldsNow) {
+    constexpr int WIDTH = 300, HEIGHT = 280;
+    const Quad quad = shown({3, 2, 290, 270}, {255, 255, 255, 255}, 0, 0, 20.f / 64, 20.f / 32);
+    const auto drawn = [&](Canvas& canvas, CanvasTexture& page) {
+        canvas.clear({20, 40, 60, 255});
+        canvas.draw({&quad, 1}, &page, false);
+        return canvas.readPixels();
+    };
+    const Image dot = filled(2, 3, {10, 250, 90, 255});
+    auto canvas = Canvas::createOffscreen(WIDTH, HEIGHT);
+    auto page = repeatingPage(*canvas, REPEATING[0], 0);
+    const Image before = drawn(*canvas, *page);
+    page->paste(dot, 7, 9);
+    const Image after = drawn(*canvas, *page);
+
+    auto fresh = Canvas::createOffscreen(WIDTH, HEIGHT);
+    auto freshPage = repeatingPage(*fresh, REPEATING[0], 0);
+    freshPage->paste(dot, 7, 9);
+    EXPECT_TRUE(after.bytes == drawn(*fresh, *freshPage).bytes);
+    EXPECT_FALSE(after.bytes == before.bytes);
+}
+
+}  // namespace

@@ -1024,6 +1024,126 @@ private:
     size_t bytes_ = 0;
 };
 
+/// How the rows of a scaled copy's source part repeat, where they do: a nine-slice's stretched middle is mostly one
+/// colour, or a gradient one way.
+enum class Alike : uint8_t {
+    NONE,
+    ONE_COLOUR_ROWS,  // each row of one colour (one colour in all where the rows are alike too)
+    SAME_ROWS,        // every row the same as the first
+};
+
+/// Of `from`, which lies within what `source` keeps.
+Alike alikeOf(const Pixels& source, const PixelRect& from) {
+    const size_t width = static_cast<size_t>(from.width);
+    const uint32_t* const first = source.at(from.x, from.y);
+    const auto oneColour = [width](const uint32_t* row) {
+        return std::all_of(row + 1, row + width, [colour = row[0]](uint32_t pixel) { return pixel == colour; });
+    };
+    bool oneColourRows = oneColour(first), sameRows = true;
+    for (int y = from.y + 1; y < from.y + from.height && (oneColourRows || sameRows); ++y) {
+        const uint32_t* const row = source.at(from.x, y);
+        sameRows = sameRows && std::memcmp(row, first, width * sizeof(uint32_t)) == 0;
+        oneColourRows = oneColourRows && oneColour(row);
+    }
+    return oneColourRows ? Alike::ONE_COLOUR_ROWS : sameRows ? Alike::SAME_ROWS : Alike::NONE;
+}
+
+/// What `alikeOf` found of the source parts of scaled copies, kept while the stamp of their picture stays: the same
+/// middle is drawn in every frame that shows its panel, in as many pieces as the regions cut it into. On this thread,
+/// as `ScaledKept`.
+class AlikeKept {
+public:
+    /// How the rows of `from` repeat. Where the stamp is unknown, they are looked at only where that costs less than
+    /// the copy of `cut` would; where `from` reaches beyond what the source keeps, they are taken as not repeating.
+    Alike find(const Pictures& pictures, const Pixels& source, const PixelRect& from, const PixelRect& cut) {
+        const PixelRect kept = source.kept();
+        if (intersection(from, kept) != from) return Alike::NONE;
+        if (pictures.owner == 0) {
+            const int64_t looked = int64_t{from.width} * from.height, drawn = int64_t{cut.width} * cut.height;
+            return looked <= drawn ? alikeOf(source, from) : Alike::NONE;
+        }
+        const Key key{source.at(from.x, from.y), source.stride, from};
+        if (const auto found = kept_.find(key); found != kept_.end() && found->second.pictures == pictures)
+            return found->second.alike;
+        if (kept_.size() >= MOST_KEPT) kept_.clear();
+        const Alike alike = alikeOf(source, from);
+        kept_[key] = {pictures, alike};
+        return alike;
+    }
+
+private:
+    struct Key {
+        const uint32_t* first;  // the source pixel at the top left of `from`
+        int stride;
+        PixelRect from;
+
+        bool operator==(const Key&) const = default;
+    };
+    struct Hash {
+        size_t operator()(const Key& key) const {
+            size_t hash = std::hash<const void*>()(key.first);
+            for (const int value : {key.stride, key.from.x, key.from.y, key.from.width, key.from.height})
+                hash = hash * 1000003u ^ static_cast<size_t>(value);
+            return hash;
+        }
+    };
+    struct Found {
+        Pictures pictures;  // the stamp of its source when it was looked at
+        Alike alike = Alike::NONE;
+    };
+    /// Past this many parts kept, all are let go.
+    static constexpr size_t MOST_KEPT = 1024;
+
+    std::unordered_map<Key, Found, Hash> kept_;
+};
+
+/// The tint of row `y` of a copy: its top's, or where it is shaded the part of the way down that the row's centre is.
+Color tintOfRow(const Copy& copy, int y) {
+    if (copy.top == copy.bottom) return copy.top;
+    return mixColors(copy.top, copy.bottom, (static_cast<float>(y - copy.to.y) + 0.5f) / copy.to.height);
+}
+
+/// A scaled copy of a source part whose rows are each of one colour: every row of the copy is then of the one
+/// colour that lies between its two source rows', as the mixing across and down works it out for each pixel, and
+/// is blended as a colour; set as it is where it is opaque and drawn plain.
+void copyOneColourRows(const Pixels& target, const Paint& paint, const Pixels& source, const Copy& copy,
+                       const PixelRect& cut) {
+    for (int y = cut.y; y < cut.y + cut.height; ++y) {
+        const Samples down = downOf(copy, y - copy.to.y);
+        const int line = copy.from.y + down.first;
+        uint32_t pixel = *source.at(copy.from.x, line);
+        if (down.weight != 0) pixel = spansBetween(pixel, *source.at(copy.from.x, line + 1), down.weight);
+        const Color tint = tintOfRow(copy, y);
+        uint32_t* const out = target.row(y) + cut.x;
+        if (!paint.additive && pixel >= OPAQUE && Tint(tint).isPlain()) {
+            std::fill_n(out, cut.width, pixel);
+            continue;
+        }
+        withBlend(tint, paint.additive,
+                  [&](const auto& blend) { blendColour(out, pixel, cut.width, blend, paint.vectors); });
+    }
+}
+
+/// A scaled copy of a source part whose rows are all the same: its first row mixed across once, and that row drawn
+/// on every row of the cut, as mixing it down between two rows alike gives it; copied as it is where it is opaque and
+/// drawn plain.
+void copySameRows(const Pixels& target, const Paint& paint, const Pixels& source, const Copy& copy,
+                  const PixelRect& cut, RowsAcross& across) {
+    across.begin(source, copy, cut, paint.vectors);
+    const uint32_t* const row = across.row(copy.from.y, copy.from.y);
+    const bool opaque = std::all_of(row, row + cut.width, [](uint32_t pixel) { return pixel >= OPAQUE; });
+    for (int y = cut.y; y < cut.y + cut.height; ++y) {
+        const Color tint = tintOfRow(copy, y);
+        uint32_t* const out = target.row(y) + cut.x;
+        if (!paint.additive && opaque && Tint(tint).isPlain()) {
+            copyRun<1>(out, row, cut.width, paint.vectors);
+            continue;
+        }
+        withBlend(tint, paint.additive,
+                  [&](const auto& blend) { blendRun<1>(out, row, cut.width, blend, paint.vectors); });
+    }
+}
+
 /// A scaled copy drawn from its kept picture: each row of the cut blended as a row at its own size.
 void copyKept(const Pixels& target, const Paint& paint, const Copy& copy, const PixelRect& cut, const uint32_t* kept) {
     const PixelRect& to = copy.to;
@@ -1037,8 +1157,7 @@ void copyKept(const Pixels& target, const Paint& paint, const Copy& copy, const 
         return withBlend(copy.top, paint.additive, [&](const auto& blend) { rows(blend, cut.y, cut.y + cut.height); });
     }
     for (int y = cut.y; y < cut.y + cut.height; ++y) {
-        const Color tint = mixColors(copy.top, copy.bottom, (static_cast<float>(y - to.y) + 0.5f) / to.height);
-        withBlend(tint, paint.additive, [&](const auto& blend) { rows(blend, y, y + 1); });
+        withBlend(tintOfRow(copy, y), paint.additive, [&](const auto& blend) { rows(blend, y, y + 1); });
     }
 }
 
@@ -1051,13 +1170,21 @@ void copy(const Pixels& target, const Paint& paint, const Pixels& source, const 
     if (isEmpty(cut) || isEmpty(from)) return;
     if (from.width == to.width && from.height == to.height)
         return copyAtOwnSize(target, paint, source, copy, coverage, cut);
+    thread_local RowsAcross across;
+    // A nine-slice's stretched middle or edge of one colour, or of a gradient one way, is neither mixed row by row nor
+    // kept scaled.
+    thread_local AlikeKept alikeKept;
+    switch (alikeKept.find(paint.pictures, source, from, cut)) {
+        case Alike::ONE_COLOUR_ROWS: return copyOneColourRows(target, paint, source, copy, cut);
+        case Alike::SAME_ROWS: return copySameRows(target, paint, source, copy, cut, across);
+        case Alike::NONE: break;
+    }
     thread_local ScaledKept scaledKept;
     if (const uint32_t* const kept = scaledKept.find(paint.pictures, source, copy, paint.vectors))
         return copyKept(target, paint, copy, cut, kept);
     // Counted over the whole of `to`.
     const auto placeOf = [](int index, int side, bool flipped) { return flipped ? side - 1 - index : index; };
     const auto downOf = [&](int y) { return spans::downOf(copy, y - to.y); };
-    thread_local RowsAcross across;
     across.begin(source, copy, cut, paint.vectors);
     const int end = cut.y + cut.height;
     // The source rows a few ahead, where they lie far apart.
@@ -1081,10 +1208,7 @@ void copy(const Pixels& target, const Paint& paint, const Pixels& source, const 
         const int line = from.y + down.first;
         const uint32_t* const upper = across.row(line, line + 1);
         uint32_t* const out = target.row(y) + cut.x;
-        const Color tint = copy.top == copy.bottom
-                               ? copy.top
-                               : mixColors(copy.top, copy.bottom, (static_cast<float>(y - to.y) + 0.5f) / to.height);
-        withBlend(tint, paint.additive, [&](const auto& blend) {
+        withBlend(tintOfRow(copy, y), paint.additive, [&](const auto& blend) {
             if (down.weight == 0) return blendRun<1>(out, upper, cut.width, blend, paint.vectors);
             blendBetweenRows(out, upper, across.row(line + 1, line), down.weight, cut.width, blend, paint.vectors);
         });
