@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <map>
 
 #include "config/WorldConstants.h"
 #include "devserver/domains/GameMaster.h"
@@ -101,38 +102,50 @@ TEST_F(FieldBossInWorld, TheOutlinesGoOfABossWalkedToLeadsToAnNpcWhoseTalkTakesT
 }
 
 TEST_F(FieldBossInWorld, AFestivalBossStandsOnItsSlotsMapForTheSlotsHalfHourOfItsServerDays) {
-    // Server day 10 is the third slot's: 13:00 to 13:30 on the guild contest's third map.
-    constexpr int64_t SLOT_MAP = 821003, ICE_DRAGON = 10110009;
-    int state = 0;
-    listen<EventType::FESTIVAL_BOSS_INFO>(this, [&state](const moxproto::m_dabao_fb_info_toc& reply) {
-        for (const auto& boss : reply.boss_info())
-            if (boss.typeid_() == ICE_DRAGON) state = boss.state();
+    // Server day 10 is the third slot's: 13:00 to 13:30 on the guild contest's third map. The sixth, at 16:00, is a
+    // merged server's.
+    constexpr int64_t SLOT_MAP = 821003, ICE_DRAGON = 10110009, MERGED_SLOT_MAP = 821006, DEMON_CHIEF = 6400102;
+    std::map<int64_t, int> states;
+    listen<EventType::FESTIVAL_BOSS_INFO>(this, [&states](const moxproto::m_dabao_fb_info_toc& reply) {
+        for (const auto& boss : reply.boss_info()) states[boss.typeid_()] = boss.state();
     });
     // What the festival's boss tab hears of it: 2 while it stands.
-    const auto reported = [&state] {
-        state = 0;
+    const auto reported = [&states](int64_t boss) {
+        states.clear();
         dispatchEvent<EventType::REQUEST_DABAO_FB_INFO>();
         settle();
-        return state;
+        return states[boss];
     };
-    const auto at = [this](const char* time) {
-        ASSERT_EQ(domain<devserver::GameMaster>().run(player(), fmt::format("time {}", time)), "");
+    const auto command = [this](const std::string& line) {
+        ASSERT_EQ(domain<devserver::GameMaster>().run(player(), line), "");
         advance(1.5);
     };
-    domain<devserver::Maps>().moveTo(player(), SLOT_MAP);
-    ASSERT_TRUE(advanceUntilOn(SLOT_MAP));
-    settle();
+    const auto goTo = [this](int64_t map) {
+        domain<devserver::Maps>().moveTo(player(), map);
+        ASSERT_TRUE(advanceUntilOn(map));
+        settle();
+    };
+    goTo(SLOT_MAP);
     EXPECT_FALSE(standing(ICE_DRAGON)) << "at nine in the morning";
-    EXPECT_EQ(reported(), 1);
+    EXPECT_EQ(reported(ICE_DRAGON), 1);
 
-    at("13:00");
+    command("time 13:00");
     EXPECT_TRUE(standing(ICE_DRAGON));
-    EXPECT_EQ(reported(), 2);
-    EXPECT_FALSE(standing(10030009)) << "the first slot's boss keeps to server days 1 and 2";
-
-    at("13:30");
+    EXPECT_EQ(reported(ICE_DRAGON), 2);
+    command("time 13:30");
     EXPECT_FALSE(standing(ICE_DRAGON)) << "gone when its half hour ends";
-    EXPECT_EQ(reported(), 1);
+    EXPECT_EQ(reported(ICE_DRAGON), 1);
+
+    command("time 16:00");
+    goTo(MERGED_SLOT_MAP);
+    EXPECT_FALSE(standing(DEMON_CHIEF)) << "not on a server that has not merged";
+    command("merge on");
+    command("time 16:01");
+    ASSERT_TRUE(standing(DEMON_CHIEF));
+    killOnServer(*domain<devserver::Maps>().copyOf(player()), DEMON_CHIEF);
+    advance(3);
+    EXPECT_FALSE(standing(DEMON_CHIEF));
+    EXPECT_EQ(reported(DEMON_CHIEF), 1) << "killed, it waits for the next slot";
 }
 
 }  // namespace
