@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "config/MapGrid.h"
 #include "config/WorldConstants.h"
 #include "config/derived/Bosses.h"
 #include "config/derived/Maps.h"
@@ -12,6 +13,8 @@
 #include "tables/chuangshiboss_monster.h"
 #include "tables/chuangshiboss_npc.h"
 #include "tables/gold_offer.h"
+#include "tables/jieri_boss.h"
+#include "tables/mapServerVO.h"
 #include "tables/monsterVO.h"
 #include "tables/npcBaseVo.h"
 #include "tables/npcLevelMap.h"
@@ -25,8 +28,10 @@
 ///
 /// Left out, each born by a rule of its own rather than placed: the month-card and rebirth bosses (brought to their
 /// instance when the role's run begins), the team bosses (one copy of the boss's map for the room), the advancement
-/// bosses (standing in their instance by the day's row), and the temple's bosses and the cross-server boss copy's
-/// (born in turn on their cell in the activity's window).
+/// bosses (standing in their instance by the day's row), the temple's bosses and the cross-server boss copy's
+/// (born in turn on their cell in the activity's window), and the festival bosses (born on their slot's map for the
+/// slot's half hour of its server days, its table's times, which no placement can say): of these last only their
+/// maps and monsters are held here.
 namespace bossReachTest {
 
 namespace {
@@ -91,8 +96,9 @@ TEST(BossReach, TheFieldBossesStandOnTheirMapsAndTheirTransfersLeadThere) {
             EXPECT_EQ(floors.front().map_id, row.npc_map_id());
         } else {
             expectLeadsTo(row.npc_map_id(), mapId);
-            expectLeadsTo(row.npcId(), mapId);
         }
+        // The outline's 前往 of every row, walked-to ones too, goes to this NPC and opens its talk.
+        expectLeadsTo(row.npcId(), mapId);
     }
 }
 
@@ -108,6 +114,15 @@ TEST(BossReach, TheBountiesDiamondAndRandomBossesStandOnTheirMaps) {
         for (const int64_t id : row.monsterId()) EXPECT_TRUE(stands(mapOf(id), id)) << "random " << row.id();
     }
     for (auto row : svip_map()) EXPECT_TRUE(stands(row.map_id(), row.typeid_())) << "high-explosive " << row.id();
+}
+
+TEST(BossReach, EachFestivalSlotNamesABossAndAMapThatTheServerCanOpen) {
+    for (auto row : jieri_boss()) {
+        SCOPED_TRACE(row.start_time());
+        EXPECT_TRUE(monsterVO().contains(row.boss_id()));
+        EXPECT_TRUE(mapServerVO().contains(row.map_id()));
+        EXPECT_TRUE(MapGrid::ofMap(row.map_id()));
+    }
 }
 
 TEST(BossReach, EachCreationGodStandsOnItsSpawnPointsCell) {

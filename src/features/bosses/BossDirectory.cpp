@@ -12,7 +12,7 @@ namespace {
 
 constexpr int PLACES_IN_A_ROW = 4;
 constexpr int BOSS_DIRECTORY_ROWS_IN_VIEW = 2;
-constexpr float REWARDS_WIDTH = 300, REWARDS_HEIGHT = 90;
+constexpr float REWARDS_WIDTH = 260, REWARDS_HEIGHT = 90;
 
 /// Hides an element of the layout that may not have been made yet.
 void hide(BaseLayer& view, const std::string& name) {

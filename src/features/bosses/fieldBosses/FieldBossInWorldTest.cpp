@@ -1,10 +1,18 @@
 #include <cstdlib>
+#include <map>
 
+#include "config/WorldConstants.h"
+#include "devserver/domains/GameMaster.h"
 #include "devserver/domains/Maps.h"
+#include "features/bosses/BossEvents.h"
+#include "features/bosses/fieldOutline/DaBaoOutlineEvents.h"
+#include "features/bosses/fieldOutline/DaBaoOutlineModel.h"
 #include "game/scene/ElementsManager.h"
 #include "game/scene/elements/MyPlayer.h"
+#include "proto/dabao_fb.pb.h"
 #include "support/ChallengeFixture.h"
 #include "support/StandingMonsters.h"
+#include "ui/windows/PanelOpener.h"
 
 namespace fieldBossInWorldTest {
 
@@ -16,6 +24,10 @@ constexpr Cell BOSS_CELL{30, 30};
 constexpr int FIELD_TAB = 6;
 
 using FieldBossInWorld = ChallengePlay;
+
+bool isOpen(std::string_view panel) {
+    return PanelRegistry::find(panel)->isOpen();
+}
 
 bool nearTheBoss() {
     const Cell here = ElementsManager::getMyPlayer().gridPosition();
@@ -64,6 +76,76 @@ TEST_F(FieldBossInWorld, TheBossLevelsCountTheBossesThatTheirMapsPlaceUntilTheyD
     killOnServer(*copy, MAGMA_GIANT);
     settle();
     EXPECT_EQ(countsOfTheGiant(), "蚩尤陵二层剩余数量0只传 送镇魔塔一层剩余数量1只传 送");
+}
+
+TEST_F(FieldBossInWorld, TheOutlinesGoOfABossWalkedToLeadsToAnNpcWhoseTalkTakesTheRoleToItsMap) {
+    constexpr int64_t SECOND_FLOOR = 700002, MAGMA_GIANT = 70000203;
+    openPanel(EventType::OPEN_CLOSE_DABAOOUTLINE_VIEW);
+    EXPECT_THAT(requests(), testing::Contains("m_dabao_fb_info_tos"));
+    ASSERT_TRUE(advanceUntil([] { return find("place1") != nullptr; }));
+    const auto& kept = DaBaoOutlineModel::getInstance().getDaBaoBossInfo();
+    const auto giant = std::ranges::find(kept, MAGMA_GIANT, &FieldBossRecord::typeid_);
+    ASSERT_NE(giant, kept.end()) << "the veteran may enter 蚩尤陵";
+    tap(fmt::format("place{}", giant - kept.begin() + 1));
+    ASSERT_TRUE(shows("蚩尤陵二层")) << testing::PrintToString(texts());
+    tap("前往");
+    EXPECT_FALSE(isOpen("DaBaoOutlineView"));
+    // Its NPC in the main city, not the super-VIP envoy, whose talk offers the boss's own floor among the others.
+    ASSERT_TRUE(advanceUntil([] { return isOpen("LevelMapEnterView"); }, 30));
+    EXPECT_EQ(currentMap(), MAIN_CITY_MAP_ID);
+    EXPECT_TRUE(shows("野外首领"));
+    EXPECT_TRUE(shows("殷墟二层"));
+    tap("进入地图");
+    ASSERT_TRUE(advanceUntilOn(SECOND_FLOOR, 30));
+    settle();
+    EXPECT_TRUE(standing(MAGMA_GIANT));
+}
+
+TEST_F(FieldBossInWorld, AFestivalBossStandsOnItsSlotsMapForTheSlotsHalfHourOfItsServerDays) {
+    // Server day 10 is the third slot's: 13:00 to 13:30 on the guild contest's third map. The sixth, at 16:00, is a
+    // merged server's.
+    constexpr int64_t SLOT_MAP = 821003, ICE_DRAGON = 10110009, MERGED_SLOT_MAP = 821006, DEMON_CHIEF = 6400102;
+    std::map<int64_t, int> states;
+    listen<EventType::FESTIVAL_BOSS_INFO>(this, [&states](const moxproto::m_dabao_fb_info_toc& reply) {
+        for (const auto& boss : reply.boss_info()) states[boss.typeid_()] = boss.state();
+    });
+    // What the festival's boss tab hears of it: 2 while it stands.
+    const auto reported = [&states](int64_t boss) {
+        states.clear();
+        dispatchEvent<EventType::REQUEST_DABAO_FB_INFO>();
+        settle();
+        return states[boss];
+    };
+    const auto command = [this](const std::string& line) {
+        ASSERT_EQ(domain<devserver::GameMaster>().run(player(), line), "");
+        advance(1.5);
+    };
+    const auto goTo = [this](int64_t map) {
+        domain<devserver::Maps>().moveTo(player(), map);
+        ASSERT_TRUE(advanceUntilOn(map));
+        settle();
+    };
+    goTo(SLOT_MAP);
+    EXPECT_FALSE(standing(ICE_DRAGON)) << "at nine in the morning";
+    EXPECT_EQ(reported(ICE_DRAGON), 1);
+
+    command("time 13:00");
+    EXPECT_TRUE(standing(ICE_DRAGON));
+    EXPECT_EQ(reported(ICE_DRAGON), 2);
+    command("time 13:30");
+    EXPECT_FALSE(standing(ICE_DRAGON)) << "gone when its half hour ends";
+    EXPECT_EQ(reported(ICE_DRAGON), 1);
+
+    command("time 16:00");
+    goTo(MERGED_SLOT_MAP);
+    EXPECT_FALSE(standing(DEMON_CHIEF)) << "not on a server that has not merged";
+    command("merge on");
+    command("time 16:01");
+    ASSERT_TRUE(standing(DEMON_CHIEF));
+    killOnServer(*domain<devserver::Maps>().copyOf(player()), DEMON_CHIEF);
+    advance(3);
+    EXPECT_FALSE(standing(DEMON_CHIEF));
+    EXPECT_EQ(reported(DEMON_CHIEF), 1) << "killed, it waits for the next slot";
 }
 
 }  // namespace

@@ -93,6 +93,8 @@ TEST_F(FieldOutline, ABossShowsItsConditionAndLeadsToItsNpc) {
     tap("place3");
     EXPECT_TRUE(shows("进入条件：3转"));
     EXPECT_TRUE(shows("深渊之主"));
+    EXPECT_TRUE(find("rewardsFrame")->getWorldBox().contains(find("rewards")->getWorldBox()))
+        << "the rewards lie within their frame";
     tap("前往");
     EXPECT_FALSE(isOpen("DaBaoOutlineView"));
 }

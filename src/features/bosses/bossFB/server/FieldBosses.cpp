@@ -1,9 +1,14 @@
+#include <algorithm>
+
+#include "config/CellFormats.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Monsters.h"
+#include "devserver/domains/Switches.h"
 #include "features/bosses/server/PlacedBosses.h"
 #include "proto/dabao_fb.pb.h"
 #include "tables/bossInfo.h"
 #include "tables/jieri_boss.h"
+#include "tables/mapClientVO.h"
 #include "tables/monsterVO.h"
 #include "tables/zuanShiBoss.h"
 
@@ -11,25 +16,101 @@ namespace devserver {
 namespace {
 
 constexpr int NOT_REFRESHED = 1, REFRESHED = 2;
+constexpr int64_t SECONDS_A_DAY = 86400;
+/// The open days of a merged server's slot.
+constexpr int64_t MERGED_SERVER_DAYS = -1;
+constexpr int BOSS_SPREAD = 6;
 
-/// The field bosses of the boss hall, the diamond bosses and the festival bosses as they stand in the world: each is
-/// its map's own monster, reported only where its map places it, up until it dies and again once its rebirth time
-/// has passed or its map has been placed anew.
+/// A festival boss is no map's own monster: it stands on its slot's map from the slot's start to its end, on the
+/// server days of its row (a row of "-1" on a merged server), and once killed not again until the next slot.
+struct FestivalSlot {
+    gameconfig::jieri_bossRow row;
+    int from = 0, to = 0;
+    /// Born in the slot under way and not killed.
+    bool standing = false;
+    /// The day whose slot was begun last.
+    int64_t begunOn = -1;
+};
+
+/// The field bosses of the boss hall, the diamond bosses and the festival bosses as they stand in the world: the
+/// first two are their maps' own monsters, reported only where their maps place them, up until they die and again
+/// once their rebirth time has passed or their map has been placed anew; the festival bosses keep their slots.
 class FieldBosses : public Domain {
     void init() override {
         on(&FieldBosses::info);
         for (const auto& row : gameconfig::bossInfo()) add(row.bossId());
         for (const auto& row : gameconfig::zuanShiBoss()) add(row.bossId());
-        for (const auto& row : gameconfig::jieri_boss()) add(row.boss_id());
+        for (const auto& row : gameconfig::jieri_boss()) {
+            slots_.push_back({.row = row,
+                              .from = config::parseTime(row.start_time()).secondsOfDay(),
+                              .to = row.end_time().secondsOfDay()});
+        }
         domain<Monsters>().killed.connect(*this, [this](Player&, MapCopy& copy, const moxproto::p_map_monster& boss) {
             bosses_.died(copy.mapId, boss.typeid_(), now());
+            for (FestivalSlot& slot : slots_) {
+                if (slot.row.map_id() == copy.mapId && slot.row.boss_id() == boss.typeid_()) slot.standing = false;
+            }
         });
-        domain<Maps>().opened.connect(*this, [this](MapCopy& copy) { bosses_.placedAgain(copy.mapId, now()); });
+        domain<Maps>().opened.connect(*this, [this](MapCopy& copy) {
+            bosses_.placedAgain(copy.mapId, now());
+            for (const FestivalSlot& slot : slots_) {
+                if (slot.standing && slot.row.map_id() == copy.mapId) place(copy, slot);
+            }
+        });
     }
 
     void add(int64_t typeId) {
         if (const auto monster = gameconfig::monsterVO().find(typeId))
             bosses_.add(monster->findMapName(), typeId, now());
+    }
+
+    bool runs(const FestivalSlot& slot) const {
+        const auto days = slot.row.opendays();
+        const auto& calendar = server().calendar();
+        const bool today = days.size() == 1 && days.front() == MERGED_SERVER_DAYS
+                               ? domain<Switches>().isMerged()
+                               : days.size() == 2 && days[0] <= calendar.serverDay() && calendar.serverDay() <= days[1];
+        return today && slot.from <= calendar.secondsOfDay() && calendar.secondsOfDay() < slot.to;
+    }
+
+    /// The slots begin and end on the second, whenever the clock has moved on.
+    bool needsTick() const override { return now() != lastTick_; }
+
+    void tick(double) override {
+        lastTick_ = now();
+        for (FestivalSlot& slot : slots_) {
+            const bool on = runs(slot);
+            if (on && slot.begunOn != server().calendar().today()) {
+                slot.begunOn = server().calendar().today();
+                slot.standing = true;
+                for (MapCopy* copy : domain<Maps>().copies())
+                    if (copy->mapId == slot.row.map_id()) place(*copy, slot);
+            } else if (!on && slot.standing) {
+                slot.standing = false;
+                for (MapCopy* copy : domain<Maps>().copies())
+                    if (copy->mapId == slot.row.map_id()) leave(*copy, slot);
+            }
+        }
+    }
+
+    void place(MapCopy& copy, const FestivalSlot& slot) {
+        const auto map = gameconfig::mapClientVO().at(copy.mapId);
+        const Cell arrival{static_cast<int>(map.liveMapX()), static_cast<int>(map.liveMapY())};
+        domain<Monsters>().spawn(copy, slot.row.boss_id(), copy.freeCellNear(arrival, BOSS_SPREAD),
+                                 {.aggressive = false});
+    }
+
+    static void leave(MapCopy& copy, const FestivalSlot& slot) {
+        std::vector<int64_t> gone;
+        for (const auto& [id, monster] : copy.monsters)
+            if (monster.typeid_() == slot.row.boss_id()) gone.push_back(id);
+        for (const int64_t id : gone) copy.removeMonster(id);
+    }
+
+    /// The start of the slot's next half hour from now, today's or tomorrow's.
+    int64_t nextStartOf(const FestivalSlot& slot) const {
+        const auto& calendar = server().calendar();
+        return calendar.midnight() + slot.from + (calendar.secondsOfDay() < slot.from ? 0 : SECONDS_A_DAY);
     }
 
     void info(Player& player, const moxproto::m_dabao_fb_info_tos&) {
@@ -40,10 +121,19 @@ class FieldBosses : public Domain {
             record.set_state(one.standsAt(now()) ? REFRESHED : NOT_REFRESHED);
             if (!one.standsAt(now())) record.set_time(one.bornAt);
         }
+        for (const FestivalSlot& slot : slots_) {
+            auto& record = *reply.add_boss_info();
+            record.set_typeid_(slot.row.boss_id());
+            const bool up = slot.standing && runs(slot);
+            record.set_state(up ? REFRESHED : NOT_REFRESHED);
+            if (!up) record.set_time(nextStartOf(slot));
+        }
         player.send(reply);
     }
 
     PlacedBosses bosses_;
+    std::vector<FestivalSlot> slots_;
+    int64_t lastTick_ = 0;
 };
 
 }  // namespace

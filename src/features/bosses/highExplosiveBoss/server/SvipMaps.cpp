@@ -1,11 +1,11 @@
 #include <fmt/format.h>
 
 #include "devserver/core/Domain.h"
+#include "devserver/core/ErrorCodes.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Monsters.h"
 #include "devserver/domains/Roles.h"
 #include "features/bosses/server/PlacedBosses.h"
-#include "proto/chat.pb.h"
 #include "proto/svip_map.pb.h"
 #include "tables/mapServerVO.h"
 #include "tables/svip_map.h"
@@ -45,11 +45,14 @@ class SvipMaps : public Domain {
     }
 
     void enter(Player& player, const moxproto::m_svip_map_enter_tos& request) {
+        // A refusal is the reply of the request's own method, so that the client ends the move it asked for.
+        moxproto::m_svip_map_enter_toc reply;
         if (const std::string why = refusal(player, request.map_id()); !why.empty()) {
-            moxproto::m_chat_in_channel_toc tip;
-            tip.set_reason(why);
-            return player.send(tip);
+            reply.set_err_code(ERR_CONDITION_NOT_MET);
+            reply.set_reason(why);
+            return player.send(reply);
         }
+        player.send(reply);
         domain<Maps>().moveTo(player, request.map_id());
     }
 
