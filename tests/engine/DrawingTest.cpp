@@ -72,6 +72,28 @@ TEST_F(EngineDrawingTest, UndoesAnAtlasPackersTurningAndTrimming) {
     EXPECT_EQ(lookAtQuarters(), "RB..");
 }
 
+TEST_F(EngineDrawingTest, ATurnedFrameShowsEachCornerOfItsPictureWhereverTheSpriteIsTurned) {
+    // The whole picture as a frame of its own and as a frame that the packer turned: turned back, the second is the
+    // first a quarter turn round, also where the sprite is turned off the upright and each corner's texel counts.
+    files::write(scratchFolder() / "a.plist",
+                 atlasText(frameText("a/plain.png", "{{0,0},{40,40}}") +
+                           frameText("a/turned.png", "{{0,0},{40,40}}", "<key>rotated</key><true/>")));
+    ASSERT_TRUE(frames.addSpriteFrames("a.plist"));
+    const auto seen = [&](const char* frame, float angle) {
+        root.removeAllChildren();
+        auto& sprite = place(Sprite::create(frame));
+        sprite.setAnchorPoint(anchor::CENTER);
+        sprite.setPosition(20, 20);
+        sprite.setRotation(angle);
+        return lookAtQuarters();
+    };
+    EXPECT_EQ(seen("#a/plain.png", 0), "RGBW");
+    for (const float angle : {0.f, 30.f, 90.f, 200.f, 300.f}) {
+        SCOPED_TRACE(angle);
+        EXPECT_EQ(seen("#a/turned.png", angle), seen("#a/plain.png", angle - 90));
+    }
+}
+
 TEST_F(EngineDrawingTest, NineSliceKeepsItsCorners) {
     place(NineSlice::create("quarters.png", {200, 100}, Insets{25, 25, 5, 5}));
     EXPECT_EQ(look({{18, 82}, {22, 82}, {18, 78}, {199, 0}, {201, 0}}), "RGBW.");

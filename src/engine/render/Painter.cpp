@@ -113,7 +113,11 @@ void snap(Quad& quad, const Rect& texels) {
     } else {
         step = _mm_setr_ps(wholePixel(quad[0].x) - quad[0].x, wholePixel(quad[0].y) - quad[0].y, 0, 0);
     }
-    for (Vertex& vertex : quad) setPoint(vertex, _mm_add_ps(pointOf(vertex), step));
+    // Each corner's x and y read one by one and written back in one store, the sums those of the lanes: the later
+    // reads of a corner's point take it whole from that store. Read as a vector with its colour and texel, written a
+    // moment before by narrower stores, a corner would wait for those to reach the cache.
+    const float dx = _mm_cvtss_f32(step), dy = _mm_cvtss_f32(_mm_shuffle_ps(step, step, _MM_SHUFFLE(1, 1, 1, 1)));
+    for (Vertex& vertex : quad) setPoint(vertex, _mm_setr_ps(vertex.x + dx, vertex.y + dy, 0, 0));
 #else
     const float dx = wholePixel(quad[0].x) - quad[0].x, dy = wholePixel(quad[0].y) - quad[0].y;
     for (Vertex& vertex : quad) {
@@ -290,13 +294,16 @@ void Painter::mapTexture(Quad& quad, const Texture& texture, const Rect& texels,
     const Size size = texture.getSize();
     const float left = texels.x / size.width, right = texels.right() / size.width;
     const float top = texels.y / size.height, bottom = texels.top() / size.height;
-    // A rotated region's corners lie one step round from the quad's.
-    const Vec2 corners[] = {{left, top}, {left, bottom}, {right, bottom}, {right, top}, {left, top}};
-    const Vec2* const from = corners + (rotated ? 0 : 1);
-    for (size_t i = 0; i < quad.size(); ++i) {
-        quad[i].u = from[i].x;
-        quad[i].v = from[i].y;
-    }
+    // A rotated region's corners lie one step round from the quad's. Chosen corner by corner, not read from a table of
+    // them: the table's wider reads would wait for its narrower stores to reach the cache.
+    const auto setTexel = [](Vertex& vertex, float u, float v) {
+        vertex.u = u;
+        vertex.v = v;
+    };
+    setTexel(quad[0], left, rotated ? top : bottom);
+    setTexel(quad[1], rotated ? left : right, bottom);
+    setTexel(quad[2], right, rotated ? bottom : top);
+    setTexel(quad[3], rotated ? right : left, top);
     if (!rotated && state_.transform.isUpright()) snap(quad, texels);
 }
 
