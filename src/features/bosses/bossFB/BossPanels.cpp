@@ -3,6 +3,13 @@
 #include "features/bosses/BossHooks.h"
 #include "features/bosses/bossFB/BossFBModel.h"
 #include "ui/tabs/TabHost.h"
+#include "ui/windows/PanelReadsAhead.h"
+
+namespace {
+
+constexpr int TITLE_SIZE = 26;
+
+}  // namespace
 
 BossHallPanel::BossHallPanel(BossHall hall, const char* title, TabStyle style, const OpenCloseRequest& request)
     : hall_(hall),
@@ -12,8 +19,19 @@ BossHallPanel::BossHallPanel(BossHall hall, const char* title, TabStyle style, c
       needGuide_(request.show_guide),
       offerbossid_(request.id.value_or(0)) {}
 
+void BossHallPanel::prepareTextsAhead(BossHall hall, const char* title, TabStyle style) {
+    static std::map<BossHall, ui::TextsAsked> asked;
+    if (!asked[hall].due(title)) return;
+    const auto parts = Node::create();
+    parts->addChild(ui::newTitleAside(title, TITLE_SIZE));
+    std::vector<std::string> labels;
+    for (const auto& [tab, page] : BossHallPages::of(hall)) labels.push_back(page.label);
+    parts->addChild(ui::newTabBar({.labels = std::move(labels), .style = style}));
+    ui::prepareTextsAhead(*parts);
+}
+
 void BossHallPanel::build() {
-    setTitleTxt(title_);
+    setTitleTxt(title_, TITLE_SIZE);
     const auto& pages = BossHallPages::of(hall_);
     const int count = pages.empty() ? 0 : pages.rbegin()->first;
     std::vector<Tab> tabs;
