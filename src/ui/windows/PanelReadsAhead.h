@@ -21,8 +21,9 @@ void readsAhead(EventType event, std::function<void()> read);
 /// `parts` are what a panel will show, made aside as it makes them and let go after.
 void prepareTextsAhead(Node& parts);
 
-/// A panel's title as `BasePanel::setTitleTxt` draws it, made aside for `prepareTextsAhead`.
-std::unique_ptr<Node> newTitleAside(std::string text, int fontSize);
+/// A panel's title as `BasePanel::setTitleTxt` draws it, at the size it is given there, made aside for
+/// `prepareTextsAhead`.
+std::unique_ptr<Node> newTitleAside(std::string text, int fontSize = 26);
 
 /// For a reader that makes a panel's parts aside once a round: whether the texts are to be asked for again, the first
 /// time, once they changed, and once the glyphs started afresh.

@@ -1,5 +1,4 @@
 #include "devserver/domains/Maps.h"
-#include "engine/IdleWork.h"
 #include "engine/Node.h"
 #include "features/bosses/BossEvents.h"
 #include "features/bosses/BossHallPages.h"
@@ -20,7 +19,6 @@
 #include "support/ClientTest.h"
 #include "support/Glyphs.h"
 #include "support/RoleStates.h"
-#include "support/Waiting.h"
 #include "support/WorldTest.h"
 #include "tables/bossInfo.h"
 #include "tables/bossScore.h"
@@ -28,7 +26,6 @@
 #include "tables/monsterVO.h"
 #include "tables/teamBoss.h"
 #include "ui/windows/PanelOpener.h"
-#include "ui/windows/PanelsAhead.h"
 
 namespace bossFBTest {
 
@@ -330,18 +327,12 @@ TEST_F(BossPanels, TheAllBossesPanelOpensOnATabThatHasAPageAndTheMapChangeCloses
 }
 
 TEST_F(BossPanels, AnOpenerOnScreenHasTheHallsTitleAndTabsRasterisedAhead) {
-    Stage& stage = Stage::getInstance();
-    stage.openWindow("test");
-    stage.setDecodingInBackground(true);
     const std::tuple<EventType, BossHall, std::string> halls[] = {
         {EventType::OPEN_CLOSE_BOSSFB_VIEW, BossHall::Instance, "勇 夺 BOSS"},
         {EventType::OPEN_CLOSE_BOSS_ALL_VIEW, BossHall::All, "勇夺BOSS"},
     };
     for (const auto& [event, hall, title] : halls) {
-        PanelsAhead::mayOpen(LayerManager::uiLayer().addChild(Node::create()), event);
-        framesUntil([] { return false; }, 40);
-        IdleWork::getInstance().finish();
-        // The test's own frames do not draw: what the opening finds rasterised is what was rasterised ahead.
+        readAheadFromAnOpener(event);
         openPanel(event);
         const PanelSlot* slot = PanelRegistry::findByEvent(event);
         ASSERT_TRUE(slot && slot->getNode()) << title;

@@ -5,12 +5,6 @@
 #include "ui/tabs/TabHost.h"
 #include "ui/windows/PanelReadsAhead.h"
 
-namespace {
-
-constexpr int TITLE_SIZE = 26;
-
-}  // namespace
-
 BossHallPanel::BossHallPanel(BossHall hall, const char* title, TabStyle style, const OpenCloseRequest& request)
     : hall_(hall),
       title_(title),
@@ -23,7 +17,7 @@ void BossHallPanel::prepareTextsAhead(BossHall hall, const char* title, TabStyle
     static std::map<BossHall, ui::TextsAsked> asked;
     if (!asked[hall].due(title)) return;
     const auto parts = Node::create();
-    parts->addChild(ui::newTitleAside(title, TITLE_SIZE));
+    parts->addChild(ui::newTitleAside(title));
     std::vector<std::string> labels;
     for (const auto& [tab, page] : BossHallPages::of(hall)) labels.push_back(page.label);
     parts->addChild(ui::newTabBar({.labels = std::move(labels), .style = style}));
@@ -31,7 +25,7 @@ void BossHallPanel::prepareTextsAhead(BossHall hall, const char* title, TabStyle
 }
 
 void BossHallPanel::build() {
-    setTitleTxt(title_, TITLE_SIZE);
+    setTitleTxt(title_);
     const auto& pages = BossHallPages::of(hall_);
     const int count = pages.empty() ? 0 : pages.rbegin()->first;
     std::vector<Tab> tabs;

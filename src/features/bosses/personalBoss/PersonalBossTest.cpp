@@ -1,4 +1,3 @@
-#include "engine/IdleWork.h"
 #include "engine/Stage.h"
 #include "features/bosses/personalBoss/PersonalBossModel.h"
 #include "features/instances/dungeon/DungeonModel.h"
@@ -105,13 +104,7 @@ TEST_F(PersonalBoss, TheNamesAndButtonsAreRasterisedAheadWhileAnOpenerOfTheHallI
                        "mapId,copyType,name,freeNum,opendays,monster1,dropShowId,show\n"
                        "610002,5,饕餮,2,1,61000101,1011009,1\n"
                        "610003,5,魑魅,1,1,80000050,1011010,1\n");
-    Stage& stage = Stage::getInstance();
-    stage.openWindow("test");
-    stage.setDecodingInBackground(true);
-    PanelsAhead::mayOpen(LayerManager::uiLayer().addChild(Node::create()), EventType::OPEN_CLOSE_BOSSFB_VIEW);
-    framesUntil([] { return false; }, 40);
-    IdleWork::getInstance().finish();
-    // The test's own frames do not draw: what the opening finds rasterised is what was rasterised ahead.
+    readAheadFromAnOpener(EventType::OPEN_CLOSE_BOSSFB_VIEW);
     openPanel(EventType::OPEN_CLOSE_BOSSFB_VIEW, {.index = 3});
     const PanelSlot& hall = *PanelRegistry::findByEvent(EventType::OPEN_CLOSE_BOSSFB_VIEW);
     ASSERT_TRUE(decodedUntil([&] { return hall.getNode() && !hall.isWaitingForPictures(); }, 1, [] { frame(); }));

@@ -1,4 +1,3 @@
-#include "engine/IdleWork.h"
 #include "engine/Stage.h"
 #include "engine/TextureCache.h"
 #include "features/events/hundredServer/BaiFuChouJiangView.h"
@@ -133,13 +132,7 @@ TEST_F(BaiFu, AnOpenerOnScreenHasThePrizeDigitsDecodedAhead) {
 }
 
 TEST_F(BaiFu, AnOpenerOnScreenHasTheTitleTabsAndRulesRasterisedAhead) {
-    Stage& stage = Stage::getInstance();
-    stage.openWindow("test");
-    stage.setDecodingInBackground(true);
-    PanelsAhead::mayOpen(LayerManager::uiLayer().addChild(Node::create()), EventType::OPEN_CLOSE_BAIFU_VIEW);
-    framesUntil([] { return false; }, 40);
-    IdleWork::getInstance().finish();
-    // The test's own frames do not draw: what the opening finds rasterised is what was rasterised ahead.
+    readAheadFromAnOpener(EventType::OPEN_CLOSE_BAIFU_VIEW);
     openHall({.index = 1});  // the login gift, whose rules are the only ones given
     const PanelSlot& slot = *PanelRegistry::find("BaiFuView");
     ASSERT_TRUE(decodedUntil([&] { return hall() && !slot.isWaitingForPictures(); }, 1, [] { frame(); }));

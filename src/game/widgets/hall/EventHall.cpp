@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int TITLE_SIZE = 26;
-
 std::vector<std::string> labelsOf(const std::vector<Tab>& tabs) {
     std::vector<std::string> labels;
     for (const Tab& tab : tabs) labels.push_back(tab.label);
@@ -22,13 +20,13 @@ EventHall::EventHall(EventHallOptions options) : BasePanel({.layout = "EventHall
 
 std::unique_ptr<Node> EventHall::newTextsAside(const EventHallOptions& options) {
     auto parts = Node::create();
-    parts->addChild(ui::newTitleAside(options.title, TITLE_SIZE));
+    parts->addChild(ui::newTitleAside(options.title));
     parts->addChild(ui::newTabBar({.labels = labelsOf(options.tabs), .style = ui::MENU_TABS}));
     return parts;
 }
 
 void EventHall::build() {
-    setTitleTxt(options_.title, TITLE_SIZE);
+    setTitleTxt(options_.title);
     const bool header = options_.hasHeader;
     setShown({"headerInset"}, header);
     area_ = place(header ? "headedPage" : "page", ui::newNode());
