@@ -1,5 +1,7 @@
 #include "ui/windows/BasePanel.h"
 
+#include "ui/windows/PanelReadsAhead.h"
+
 namespace {
 
 constexpr Size WINDOW_SIZE{960, 600};
@@ -22,6 +24,10 @@ const char* frameOf(int style) {
     }
 }
 
+std::unique_ptr<Label> newTitleLabel() {
+    return ui::newStrokeLabel({}, ui::FONT_SIZE, ui::color::def);
+}
+
 }  // namespace
 
 BasePanel::BasePanel(const WindowOptions& options)
@@ -29,7 +35,7 @@ BasePanel::BasePanel(const WindowOptions& options)
       frame_(addChild(ui::new9Spr(frameOf(options.style)), FRAME_Z)),
       background_(addChild(ui::newSpr(options.bgImg), FRAME_Z)),
       titleBar_(addChild(ui::newSpr("#common/titleBg.png"), TITLE_Z)),
-      titleLabel_(addChild(ui::newStrokeLabel({}, ui::FONT_SIZE, ui::color::def), TITLE_Z)),
+      titleLabel_(addChild(newTitleLabel(), TITLE_Z)),
       titlePicture_(addChild(ui::newSpr({}), TITLE_Z)),
       closeBtn_(addChild(options.style == 1 ? ui::newCloseButton() : ui::newSmalCloseButton(), TITLE_Z)),
       closesOnOutsideTap_(options.closesOnOutsideTap) {
@@ -75,4 +81,11 @@ void BasePanel::onResize() {
 
 void BasePanel::onTouchEnded(const Touch& touch) {
     if (closesOnOutsideTap_ && ui::isTap(touch) && !hitTest(touch.start)) onCloseClickedHandler();
+}
+
+std::unique_ptr<Node> ui::newTitleAside(std::string text, int fontSize) {
+    auto label = newTitleLabel();
+    label->setFontSize(fontSize);
+    label->setString(std::move(text));
+    return label;
 }

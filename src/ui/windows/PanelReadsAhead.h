@@ -1,8 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <memory>
+#include <string>
 
 #include "runtime/events/EventType.h"
+
+class Node;
 
 namespace ui {
 
@@ -11,5 +16,25 @@ namespace ui {
 /// now, beside its pictures (the descriptions of the figures that it stands), so that the tap reads none of it. What
 /// it reads is kept, so a second call finds it read and costs little.
 void readsAhead(EventType event, std::function<void()> read);
+
+/// Asks for the glyphs of every label below `parts`, in the styles that they draw, to be rasterised in spare time:
+/// `parts` are what a panel will show, made aside as it makes them and let go after.
+void prepareTextsAhead(Node& parts);
+
+/// A panel's title as `BasePanel::setTitleTxt` draws it, at the size it is given there, made aside for
+/// `prepareTextsAhead`.
+std::unique_ptr<Node> newTitleAside(std::string text, int fontSize = 26);
+
+/// For a reader that makes a panel's parts aside once a round: whether the texts are to be asked for again, the first
+/// time, once they changed, and once the glyphs started afresh.
+class TextsAsked {
+public:
+    bool due(std::string texts);
+
+private:
+    std::string texts_;
+    uint64_t generation_ = 0;
+    bool asked_ = false;
+};
 
 }  // namespace ui

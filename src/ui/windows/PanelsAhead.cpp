@@ -1,8 +1,10 @@
 #include "ui/windows/PanelsAhead.h"
 
 #include "engine/IdleWork.h"
+#include "engine/Label.h"
 #include "engine/Stage.h"
 #include "engine/TextureCache.h"
+#include "engine/text/GlyphAtlas.h"
 #include "runtime/events/Dispatcher.h"
 #include "runtime/state/GameGlobal.h"
 #include "ui/basics/Atlases.h"
@@ -142,6 +144,22 @@ namespace ui {
 
 void readsAhead(EventType event, std::function<void()> read) {
     ReadersAhead::getInstance().add(event, std::move(read));
+}
+
+void prepareTextsAhead(Node& parts) {
+    parts.forEachNode([](Node& node) {
+        if (const auto* label = dynamic_cast<const Label*>(&node))
+            Label::prepareAhead(label->getString(), label->getStyle());
+    });
+}
+
+bool TextsAsked::due(std::string texts) {
+    const uint64_t generation = Stage::getInstance().getGlyphs().getGeneration();
+    if (asked_ && texts == texts_ && generation == generation_) return false;
+    asked_ = true;
+    texts_ = std::move(texts);
+    generation_ = generation;
+    return true;
 }
 
 ButtonPtr opensPanel(ButtonPtr button, EventType event, OpenCloseRequest request) {

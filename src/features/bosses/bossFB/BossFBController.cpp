@@ -132,9 +132,16 @@ void BossFBController::init() {
                            {.atlases = {"allPlist/bossHall.plist"},
                             .pageAtlases = {"allPlist/bossScore.plist", "allPlist/personalBoss.plist",
                                             "allPlist/gradeBoss.plist", "allPlist/aliveBoss.plist"}});
-    // Its pages' first figures are read while an opener is on screen, whichever page it opens.
-    ui::readsAhead(EventType::OPEN_CLOSE_BOSS_ALL_VIEW, [] { BossHallPages::readAhead(BossHall::All); });
-    ui::readsAhead(EventType::OPEN_CLOSE_BOSSFB_VIEW, [] { BossHallPages::readAhead(BossHall::Instance); });
+    // Its pages' first figures are read, and its title's and tabs' glyphs asked for, while an opener is on screen,
+    // whichever page it opens.
+    ui::readsAhead(EventType::OPEN_CLOSE_BOSS_ALL_VIEW, [] {
+        BossHallPages::readAhead(BossHall::All);
+        BossAllPanel::prepareTextsAhead();
+    });
+    ui::readsAhead(EventType::OPEN_CLOSE_BOSSFB_VIEW, [] {
+        BossHallPages::readAhead(BossHall::Instance);
+        BossFBView::prepareTextsAhead();
+    });
     BossHallPages::whenOpened(BossHall::Instance, [] {
         DungeonController::requestInfoFBEnterNum();
         send::m_xinghun_fb_info_tos();

@@ -17,6 +17,7 @@
 #include "proto/team_boss.pb.h"
 #include "runtime/events/Dispatcher.h"
 #include "support/ClientTest.h"
+#include "support/Glyphs.h"
 #include "support/RoleStates.h"
 #include "support/WorldTest.h"
 #include "tables/bossInfo.h"
@@ -24,6 +25,7 @@
 #include "tables/mapServerVO.h"
 #include "tables/monsterVO.h"
 #include "tables/teamBoss.h"
+#include "ui/windows/PanelOpener.h"
 
 namespace bossFBTest {
 
@@ -322,6 +324,23 @@ TEST_F(BossPanels, TheAllBossesPanelOpensOnATabThatHasAPageAndTheMapChangeCloses
     openPanel(EventType::OPEN_CLOSE_BOSSFB_VIEW);
     dispatchEvent<EventType::CHANGED_MAP>();
     EXPECT_THAT(panels(), Not(Contains("BossFBView")));
+}
+
+TEST_F(BossPanels, AnOpenerOnScreenHasTheHallsTitleAndTabsRasterisedAhead) {
+    const std::tuple<EventType, BossHall, std::string> halls[] = {
+        {EventType::OPEN_CLOSE_BOSSFB_VIEW, BossHall::Instance, "勇 夺 BOSS"},
+        {EventType::OPEN_CLOSE_BOSS_ALL_VIEW, BossHall::All, "勇夺BOSS"},
+    };
+    for (const auto& [event, hall, title] : halls) {
+        readAheadFromAnOpener(event);
+        openPanel(event);
+        const PanelSlot* slot = PanelRegistry::findByEvent(event);
+        ASSERT_TRUE(slot && slot->getNode()) << title;
+        std::vector<std::string> asked{title};
+        for (const auto& [tab, page] : BossHallPages::of(hall)) asked.push_back(page.label);
+        EXPECT_THAT(textsNotRasterised(*slot->getNode(), asked), testing::IsEmpty()) << title;
+        closePanel(event);
+    }
 }
 
 }  // namespace

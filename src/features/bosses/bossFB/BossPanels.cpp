@@ -3,6 +3,7 @@
 #include "features/bosses/BossHooks.h"
 #include "features/bosses/bossFB/BossFBModel.h"
 #include "ui/tabs/TabHost.h"
+#include "ui/windows/PanelReadsAhead.h"
 
 BossHallPanel::BossHallPanel(BossHall hall, const char* title, TabStyle style, const OpenCloseRequest& request)
     : hall_(hall),
@@ -11,6 +12,17 @@ BossHallPanel::BossHallPanel(BossHall hall, const char* title, TabStyle style, c
       index_(std::max(request.index.value_or(1), 1)),
       needGuide_(request.show_guide),
       offerbossid_(request.id.value_or(0)) {}
+
+void BossHallPanel::prepareTextsAhead(BossHall hall, const char* title, TabStyle style) {
+    static std::map<BossHall, ui::TextsAsked> asked;
+    if (!asked[hall].due(title)) return;
+    const auto parts = Node::create();
+    parts->addChild(ui::newTitleAside(title));
+    std::vector<std::string> labels;
+    for (const auto& [tab, page] : BossHallPages::of(hall)) labels.push_back(page.label);
+    parts->addChild(ui::newTabBar({.labels = std::move(labels), .style = style}));
+    ui::prepareTextsAhead(*parts);
+}
 
 void BossHallPanel::build() {
     setTitleTxt(title_);

@@ -12,6 +12,10 @@ class BossHallPanel : public BasePanel {
 public:
     BossHallPanel(BossHall hall, const char* title, TabStyle style, const OpenCloseRequest& request);
 
+    /// Asks for the glyphs of the title and the tabs that a panel of these shows, while an opener of it is on screen
+    /// (`ui::readsAhead`); again only once the glyphs start afresh.
+    static void prepareTextsAhead(BossHall hall, const char* title, TabStyle style);
+
     int getIndex() const { return index_; }
     /// The page of the selected tab.
     Node* getCurrView() const;
@@ -35,17 +39,24 @@ private:
 class BossAllPanel : public BossHallPanel {
 public:
     explicit BossAllPanel(const OpenCloseRequest& request)
-        : BossHallPanel(BossHall::All, "勇夺BOSS", ui::SIDE_TABS, request) {}
+        : BossHallPanel(BossHall::All, TITLE, ui::SIDE_TABS, request) {}
+
+    static void prepareTextsAhead() { BossHallPanel::prepareTextsAhead(BossHall::All, TITLE, ui::SIDE_TABS); }
+
+private:
+    static constexpr const char* TITLE = "勇夺BOSS";
 };
 
 /// The boss instance panel, "勇 夺 BOSS": the high-explosive bosses, the boss score, and the personal, prerogative,
 /// rebirth, field and team bosses and where the bosses stand.
 class BossFBView : public BossHallPanel {
 public:
-    explicit BossFBView(const OpenCloseRequest& request)
-        : BossHallPanel(BossHall::Instance, "勇 夺 BOSS", TABS, request) {}
+    explicit BossFBView(const OpenCloseRequest& request) : BossHallPanel(BossHall::Instance, TITLE, TABS, request) {}
+
+    static void prepareTextsAhead() { BossHallPanel::prepareTextsAhead(BossHall::Instance, TITLE, TABS); }
 
 private:
+    static constexpr const char* TITLE = "勇 夺 BOSS";
     /// Its eight tabs fit across the page only narrower than the style's, and their captions within them only a size
     /// smaller.
     static constexpr TabStyle TABS = [] {

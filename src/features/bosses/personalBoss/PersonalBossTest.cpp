@@ -6,10 +6,12 @@
 #include "runtime/events/Dispatcher.h"
 #include "runtime/screen/LayerManager.h"
 #include "support/ClientTest.h"
+#include "support/Glyphs.h"
 #include "support/RoleStates.h"
 #include "support/Waiting.h"
 #include "tables/everyDayFBVO.h"
 #include "tables/mapServerVO.h"
+#include "ui/windows/PanelOpener.h"
 #include "ui/windows/PanelsAhead.h"
 
 namespace personalBossTest {
@@ -94,6 +96,20 @@ TEST_F(PersonalBoss, TheFigureOfTheBossShownFirstIsReadAheadWhileAnOpenerOfTheHa
 
     PanelsAhead::mayOpen(LayerManager::uiLayer().addChild(Node::create()), EventType::OPEN_CLOSE_BOSSFB_VIEW);
     EXPECT_TRUE(framesUntil(read)) << "丙, the first with an entry left";
+}
+
+TEST_F(PersonalBoss, TheNamesAndButtonsAreRasterisedAheadWhileAnOpenerOfTheHallIsOnScreen) {
+    // Rare characters, which no preparation of common ones holds.
+    config::substitute(gameconfig::everyDayFBVO,
+                       "mapId,copyType,name,freeNum,opendays,monster1,dropShowId,show\n"
+                       "610002,5,饕餮,2,1,61000101,1011009,1\n"
+                       "610003,5,魑魅,1,1,80000050,1011010,1\n");
+    readAheadFromAnOpener(EventType::OPEN_CLOSE_BOSSFB_VIEW);
+    openPanel(EventType::OPEN_CLOSE_BOSSFB_VIEW, {.index = 3});
+    const PanelSlot& hall = *PanelRegistry::findByEvent(EventType::OPEN_CLOSE_BOSSFB_VIEW);
+    ASSERT_TRUE(decodedUntil([&] { return hall.getNode() && !hall.isWaitingForPictures(); }, 1, [] { frame(); }));
+    deliver<m_copy_progress_toc>("enter_list: [610002, 2, 0, 610003, 0, 0]");
+    EXPECT_THAT(textsNotRasterised(*hall.getNode(), {"饕餮", "魑魅", "购买卷轴", "进 入"}), testing::IsEmpty());
 }
 
 TEST_F(PersonalBoss, WithNoEntriesLeftTheFirstIsShownAndThePanelStays) {

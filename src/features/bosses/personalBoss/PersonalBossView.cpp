@@ -20,6 +20,7 @@
 #include "ui/lists/TableView.h"
 #include "ui/notices/SystemGuideModule.h"
 #include "ui/text/MultiLabel.h"
+#include "ui/windows/PanelReadsAhead.h"
 
 namespace {
 
@@ -27,6 +28,8 @@ constexpr int64_t SCROLL_GOODS = 2001051;
 constexpr int64_t SCROLL_ITEM = 20000702;
 constexpr Size PERSONAL_BOSS_VIEW_DROPS_SIZE{540, 86};
 constexpr int CONDITION_LINES = 4;
+constexpr const char* BUY = "购买卷轴";
+constexpr const char* ENTER = "进 入";
 
 const PersonalBossModel& personalBossViewModel() {
     return PersonalBossModel::getInstance();
@@ -72,18 +75,32 @@ std::vector<Condition> conditionsOf(const PersonalBossModel::Row& row) {
 
 void PersonalBossView::readAhead() {
     const auto& bosses = personalBossViewModel().getPersonalFBVO2();
-    if (!bosses.empty()) BossLooks::readFigureAhead(bosses.at(firstShown(bosses) - 1).monster1());
+    if (bosses.empty()) return;
+    BossLooks::readFigureAhead(bosses.at(firstShown(bosses) - 1).monster1());
+    // The list's names, rare characters most of them, and the buttons, as the list's rows and `build` draw them.
+    static ui::TextsAsked asked;
+    std::string names;
+    for (const auto& row : bosses) names += row.name() + '\n';
+    if (!asked.due(std::move(names))) return;
+    const auto parts = Node::create();
+    for (const auto& row : bosses) {
+        auto& cell = parts->addChild(Node::make<TableCell>(LayerOptions{.layout = "PersonalBossView.row"}));
+        cell.setText("name", row.name());
+    }
+    parts->addChild(ui::newYellow1Button(BUY, [] {}));
+    parts->addChild(ui::newRed1Button(ENTER, [] {}));
+    ui::prepareTextsAhead(*parts);
 }
 
 PersonalBossView::PersonalBossView(bool needGuide) : BaseLayer({.touches = Touches::Inside}), needGuide_(needGuide) {}
 
 void PersonalBossView::build() {
     if (!ui::usePlist(*this, "personalBoss")) return;
-    place("buy", ui::newYellow1Button("购买卷轴", [] {
+    place("buy", ui::newYellow1Button(BUY, [] {
               if (const auto goods = gameconfig::shop2().find(SCROLL_GOODS))
                   openPanel<EventType::OPEN_CLOSE_GOODS_BUY_VIEW>(GoodsBuyOptions::of(*goods, true));
           }));
-    place("enter", ui::newRed1Button("进 入", [this] { enter(); }));
+    place("enter", ui::newRed1Button(ENTER, [this] { enter(); }));
     listen<EventType::UPDATE_COPY_REMAIN_NUM>(&PersonalBossView::onCounts);
     listen<EventType::RECV_BUY_SHOP_SUCESS_TOC_1>([this](const BoughtGoods& goods) {
         if (goods.typeid_ == SCROLL_ITEM && currData_) showConditions(*currData_);

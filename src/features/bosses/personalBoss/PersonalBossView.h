@@ -13,7 +13,8 @@ class PersonalBossView : public BaseLayer {
 public:
     explicit PersonalBossView(bool needGuide = false);
 
-    /// Reads ahead the figure of the boss whose details it shows first (`BossHallPage::readAhead`).
+    /// Reads ahead the figure of the boss whose details it shows first, and asks for the glyphs of the list's names
+    /// and of the buttons (`BossHallPage::readAhead`).
     static void readAhead();
 
 protected:

@@ -70,7 +70,7 @@ void BaiFuChouJiangView::updateData(const moxproto::m_bf_info_toc& reply) {
             ui::addCentered(slot, ui::newSpr("#baifu/cj_none.png"));
             continue;
         }
-        auto amount = ui::newLabelAtlas(text::number(diamonds), {"number/bfcjnumber.png"});
+        auto amount = ui::newLabelAtlas(text::number(diamonds), {baifu::PRIZE_DIGITS});
         amount->setScale(std::min(1.f, CELL_TEXT_WIDTH / std::max(1.f, amount->getWidth())));
         ui::addCentered(slot, ui::newColumn(0, std::move(amount), ui::newStrokeLabel("钻石", 20, ui::color::yellow)));
     }

@@ -38,6 +38,8 @@ private:
 };
 
 namespace baifu {
+/// The digit strip of the cells' diamonds.
+inline constexpr const char* PRIZE_DIGITS = "number/bfcjnumber.png";
 /// The diamonds of a cell of the ring; 0 for one that the table does not know.
 int64_t prizeOf(int64_t rewardId);
 }  // namespace baifu

@@ -11,6 +11,7 @@
 #include "proto/bf.send.h"
 #include "proto/ranking.pb.h"
 #include "proto/ranking.send.h"
+#include "ui/windows/PanelReadsAhead.h"
 
 FEATURE_ENTRY(BaiFuController)
 
@@ -37,7 +38,9 @@ void BaiFuController::init() {
     // While no menu runs, an open request is ignored without a word.
     hall_.opensOn(EventType::OPEN_CLOSE_BAIFU_VIEW,
                   {.atlases = {"allPlist/baifu.plist"},
+                   .picturesAhead = BaiFuView::picturesAhead,
                    .gate = [](const OpenCloseRequest&) { return baiFuControllerModel().isBaiFuOpen(); }});
+    ui::readsAhead(EventType::OPEN_CLOSE_BAIFU_VIEW, BaiFuView::prepareTextsAhead);
     record_.opensOn(EventType::OPEN_CLOSE_BAI_FU_CJ_RECORD_VIEW, {.atlases = {"allPlist/baifu.plist"}});
 
     onMessage(m_bf_menu_info_toc);

@@ -1,3 +1,6 @@
+#include "engine/Stage.h"
+#include "engine/TextureCache.h"
+#include "features/events/hundredServer/BaiFuChouJiangView.h"
 #include "features/events/hundredServer/BaiFuEvents.h"
 #include "features/events/hundredServer/BaiFuModel.h"
 #include "features/events/hundredServer/BaiFuView.h"
@@ -8,8 +11,11 @@
 #include "proto/bf.pb.h"
 #include "proto/ranking.pb.h"
 #include "support/ClientTest.h"
+#include "support/Glyphs.h"
+#include "support/Waiting.h"
 #include "ui/controls/UIButton.h"
 #include "ui/windows/PanelOpener.h"
+#include "ui/windows/PanelsAhead.h"
 
 namespace baiFuTest {
 
@@ -112,6 +118,27 @@ TEST_F(BaiFu, ATabAsksForItsMenuOnceAndTheRankingAlsoForItsBoard) {
     tap("登录有礼");
     EXPECT_THAT(requests(), ElementsAre("m_bf_info_tos type: 1"));
     EXPECT_TRUE(shows("每日登录")) << "the menu's rules";
+}
+
+TEST_F(BaiFu, AnOpenerOnScreenHasThePrizeDigitsDecodedAhead) {
+    Stage& stage = Stage::getInstance();
+    stage.openWindow("test");
+    stage.setDecodingInBackground(true);
+    const auto digits = [] { return TextureCache::getInstance().isReadyAhead(baifu::PRIZE_DIGITS); };
+    framesUntil([] { return false; }, 40);
+    EXPECT_FALSE(digits()) << "no opener on screen";
+    PanelsAhead::mayOpen(LayerManager::uiLayer().addChild(Node::create()), EventType::OPEN_CLOSE_BAIFU_VIEW);
+    EXPECT_TRUE(framesUntil(digits)) << "the lucky draw runs";
+}
+
+TEST_F(BaiFu, AnOpenerOnScreenHasTheTitleTabsAndRulesRasterisedAhead) {
+    readAheadFromAnOpener(EventType::OPEN_CLOSE_BAIFU_VIEW);
+    openHall({.index = 1});  // the login gift, whose rules are the only ones given
+    const PanelSlot& slot = *PanelRegistry::find("BaiFuView");
+    ASSERT_TRUE(decodedUntil([&] { return hall() && !slot.isWaitingForPictures(); }, 1, [] { frame(); }));
+    EXPECT_THAT(textsNotRasterised(*hall(), {"鸿虎旺福", "登录有礼", "百服巨兽", "累计充值", "幸运抽奖", "消费排行",
+                                             "连续充值", "热卖商品", "每日登录"}),
+                testing::IsEmpty());
 }
 
 TEST_F(BaiFu, TheLoginGiftIsClaimedOnlyWhileItIsClaimable) {

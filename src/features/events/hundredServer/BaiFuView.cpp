@@ -10,6 +10,7 @@
 #include "features/events/hundredServer/BaiFuModel.h"
 #include "features/events/hundredServer/BaiFuRechargeViews.h"
 #include "runtime/events/Dispatcher.h"
+#include "ui/windows/PanelReadsAhead.h"
 
 namespace {
 
@@ -35,6 +36,11 @@ std::unique_ptr<BaiFuTab> baiFuViewNewContent(int64_t type) {
     return found == contents.end() ? nullptr : found->second();
 }
 
+Markup rulesOf(const BaiFuMenuEntry& menu) {
+    // The rules are the server's own rich text.
+    return HtmlUtil::font(HtmlUtil::fromServer(menu.desc), "#ffffff", 21);
+}
+
 /// A tab's page: the menu's rules, and below them its content.
 class BaiFuPage : public BaseLayer {
 public:
@@ -44,8 +50,7 @@ public:
 
 protected:
     void build() override {
-        // The rules are the server's own rich text.
-        setHtml("rules", HtmlUtil::font(HtmlUtil::fromServer(menu_.desc), "#ffffff", 21));
+        setHtml("rules", rulesOf(menu_));
         if (auto content = baiFuViewNewContent(menu_.typeid_)) content_ = place("content", std::move(content));
     }
 
@@ -74,6 +79,23 @@ BaiFuView::BaiFuView(const OpenCloseRequest& request)
                  .index = firstTab(request),
                  .onSelect = [this](int index) { updateContentInfo(index); },
                  .hasHeader = true}) {}
+
+void BaiFuView::prepareTextsAhead() {
+    static ui::TextsAsked asked;
+    std::string texts = baiFuViewModel().getOpenName();
+    for (const BaiFuMenuEntry& menu : baiFuViewModel().getMenuList()) texts += '\n' + menu.name + '\n' + menu.desc;
+    if (!asked.due(std::move(texts))) return;
+    const auto parts = newTextsAside({.title = baiFuViewModel().getOpenName(), .tabs = baiFuViewMenuTabs()});
+    for (const BaiFuMenuEntry& menu : baiFuViewModel().getMenuList()) parts->addChild(ui::newHtmlLabel(rulesOf(menu)));
+    ui::prepareTextsAhead(*parts);
+}
+
+std::vector<std::string> BaiFuView::picturesAhead() {
+    const auto& menus = baiFuViewModel().getMenuList();
+    const bool drawing =
+        std::ranges::any_of(menus, [](const BaiFuMenuEntry& menu) { return menu.typeid_ == BaiFuMenuType::LOTTERY; });
+    return drawing ? std::vector<std::string>{baifu::PRIZE_DIGITS} : std::vector<std::string>{};
+}
 
 void BaiFuView::updateContentInfo(int index) {
     const auto& menus = baiFuViewModel().getMenuList();

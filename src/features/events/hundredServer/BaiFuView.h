@@ -14,6 +14,12 @@ public:
     /// The request's `index` is the menu type to show first, as links and jumps name it.
     explicit BaiFuView(const OpenCloseRequest& request);
 
+    /// Asks for the glyphs of the title, the tabs and every menu's rules, any of which may be the first page shown
+    /// (`ui::readsAhead`). Again only once the menus or the glyphs' generation change.
+    static void prepareTextsAhead();
+    /// The digit strip of the lucky draw's prizes, for the hall's opener to decode ahead while that menu runs.
+    static std::vector<std::string> picturesAhead();
+
     /// For the page shown, which keeps to its own type.
     void updateData(const moxproto::m_bf_info_toc& reply);
     /// Only while the lucky draw is shown.

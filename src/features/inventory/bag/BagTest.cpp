@@ -1,10 +1,6 @@
-#include <set>
-
-#include "base/Utf8.h"
 #include "engine/IdleWork.h"
 #include "engine/Sprite.h"
 #include "engine/Stage.h"
-#include "engine/text/GlyphAtlas.h"
 #include "features/inventory/bag/BagHooks.h"
 #include "game/animation/AnimationConstants.h"
 #include "game/animation/AnimationManager.h"
@@ -14,6 +10,7 @@
 #include "proto/item.pb.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/BagFixture.h"
+#include "support/Glyphs.h"
 #include "ui/windows/PanelOpener.h"
 
 namespace bagTest {
@@ -230,21 +227,9 @@ TEST_F(Bag, ItsTitleTabsButtonsAndCountsAreRasterisedAheadFromTheWorldsEntry) {
     dispatchEvent<EventType::GAME_ENTER>();
     IdleWork::getInstance().finish();
     openBag();
-    const GlyphAtlas& glyphs = Stage::getInstance().getGlyphs();
-    const std::set<std::string> asked{"背 包", "全 部", "装 备", "道 具", "整 理", "仓 库", "回 收", "兑 换", "5"};
-    std::set<std::string> found;
-    PanelRegistry::find("BagView")->getNode()->forEachNode([&](Node& node) {
-        const auto* label = dynamic_cast<const Label*>(&node);
-        if (!label || !asked.contains(label->getString())) return;
-        found.insert(label->getString());
-        const TextStyle& style = label->getStyle();
-        for (const char32_t character : utf8::decode(label->getString())) {
-            EXPECT_TRUE(glyphs.isPrepared(character, {style.fontSize, style.outline, style.bold}) &&
-                        glyphs.isPrepared(character, {style.fontSize, 0, style.bold}))
-                << label->getString() << " at " << style.fontSize;
-        }
-    });
-    EXPECT_EQ(found, asked);
+    EXPECT_THAT(textsNotRasterised(*PanelRegistry::find("BagView")->getNode(),
+                                   {"背 包", "全 部", "装 备", "道 具", "整 理", "仓 库", "回 收", "兑 换", "5"}),
+                testing::IsEmpty());
 }
 
 TEST_F(Bag, ItsCellsGlowsAreReadInSpareTimeFromTheWorldsEntry) {

@@ -22,6 +22,7 @@
 #include "ui/tabs/TabBar.h"
 #include "ui/text/Labels.h"
 #include "ui/windows/AlertView.h"
+#include "ui/windows/PanelReadsAhead.h"
 
 namespace {
 
@@ -127,12 +128,9 @@ void BagView::prepareTextsAhead() {
     add("topbar", newBagTabs({}));
     add("tidyBtn", ui::newGreen1Button(TIDY, [] {}));
     for (const ServiceButton& each : SERVICE_BUTTONS) add(each.name, ui::newYellow1Button(each.text, [] {}));
-    add({}, ui::newStrokeLabel(TITLE, TITLE_SIZE, ui::color::def));
+    add({}, ui::newTitleAside(TITLE, TITLE_SIZE));
     add({}, ui::newStrokeLabel("0123456789", COUNT_SIZE));
-    parts->forEachNode([](Node& node) {
-        if (const auto* label = dynamic_cast<const Label*>(&node))
-            Label::prepareAhead(label->getString(), label->getStyle());
-    });
+    ui::prepareTextsAhead(*parts);
 }
 
 void BagView::build() {

@@ -4,8 +4,26 @@
 #include "runtime/util/Dates.h"
 #include "ui/controls/Buttons.h"
 #include "ui/text/CountDownLabel.h"
+#include "ui/windows/PanelReadsAhead.h"
+
+namespace {
+
+std::vector<std::string> labelsOf(const std::vector<Tab>& tabs) {
+    std::vector<std::string> labels;
+    for (const Tab& tab : tabs) labels.push_back(tab.label);
+    return labels;
+}
+
+}  // namespace
 
 EventHall::EventHall(EventHallOptions options) : BasePanel({.layout = "EventHall"}), options_(std::move(options)) {}
+
+std::unique_ptr<Node> EventHall::newTextsAside(const EventHallOptions& options) {
+    auto parts = Node::create();
+    parts->addChild(ui::newTitleAside(options.title));
+    parts->addChild(ui::newTabBar({.labels = labelsOf(options.tabs), .style = ui::MENU_TABS}));
+    return parts;
+}
 
 void EventHall::build() {
     setTitleTxt(options_.title);
@@ -31,12 +49,7 @@ void EventHall::placeColumn(std::optional<int> index) {
 }
 
 void EventHall::setMenu(std::vector<Tab> tabs, std::optional<int> index) {
-    const auto labels = [](const std::vector<Tab>& menu) {
-        std::vector<std::string> found;
-        for (const Tab& tab : menu) found.push_back(tab.label);
-        return found;
-    };
-    const std::vector<std::string> before = labels(options_.tabs), after = labels(tabs);
+    const std::vector<std::string> before = labelsOf(options_.tabs), after = labelsOf(tabs);
     options_.tabs = std::move(tabs);
     // The same menu again is no reason to rebuild the page.
     if (before == after) return refreshBadges();

@@ -33,6 +33,10 @@ class EventHall : public BasePanel {
 public:
     explicit EventHall(EventHallOptions options);
 
+    /// The title and the tab column that a hall of these options shows, made aside as `build` makes them, for
+    /// `ui::prepareTextsAhead`: a feature adds what its first page shows, while an opener is on screen.
+    static std::unique_ptr<Node> newTextsAside(const EventHallOptions& options);
+
     /// Rebuilds the column, unless its labels are those shown. The shown tab stays chosen if it is still there (its
     /// page is built afresh); otherwise the first is shown, or the one at `index` if it is given.
     void setMenu(std::vector<Tab> tabs, std::optional<int> index = std::nullopt);
