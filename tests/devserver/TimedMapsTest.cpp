@@ -8,6 +8,7 @@
 #include "devserver/domains/ActivityCalendar.h"
 #include "devserver/domains/GameMaster.h"
 #include "devserver/domains/TimedMaps.h"
+#include "gallery/Screen.h"
 #include "proto/activity.send.h"
 #include "proto/cross_server.send.h"
 #include "proto/map.send.h"
@@ -17,6 +18,7 @@
 #include "support/WorldTest.h"
 #include "tables/activity.h"
 #include "tables/mapServerVO.h"
+#include "ui/windows/PanelOpener.h"
 
 namespace timedMapsTest {
 
@@ -117,6 +119,92 @@ TEST_F(TimedMaps, EveryTimedMapLetsRolesInOnlyInItsWindowCountsToItsEndAndCloses
             world().goTo(home);
             PanelManager::clearView();
         }
+    }
+}
+
+/// What a map that shows its result there shows when its window ends: the result's panel and a text of it.
+struct ResultShown {
+    const char* row;
+    const char* panel;
+    const char* text;
+};
+constexpr ResultShown RESULTS[] = {
+    {"跨服大乱斗", "CrossFightRankView", "大 乱斗 排 行榜"},
+    {"跨服帮派战", "CrossGVGRankView", "跨 服 帮 派 排 行"},
+    {"跨服阵营战", "CsFactionWarResultView", "个人排名："},
+};
+
+TEST_F(TimedMaps, AMapThatShowsItsResultKeepsItsPlayersTillTheyLeaveAndOpensEachWindowAnew) {
+    const int64_t home = gameGlobal().map.mapId;
+    auto& master = domain<devserver::GameMaster>();
+    ASSERT_EQ(master.run(player(), "guild"), "") << "the flag battle wants a guild";
+    for (const Row& row : devserver::TimedMaps::rows()) {
+        if (row.atEnd != AtEnd::STAY_FOR_RESULT) continue;
+        SCOPED_TRACE(row.name);
+        const auto* result = std::ranges::find(RESULTS, std::string_view(row.name), &ResultShown::row);
+        ASSERT_NE(result, std::end(RESULTS)) << "what the map shows of its result is named here";
+        const int64_t map = row.maps().front();
+        const auto week = devserver::ActivityCalendar::weekOf(row.activities.front());
+        ASSERT_TRUE(week);
+        const auto nextWindow = [&] {
+            ASSERT_EQ(master.run(player(), fmt::format("day {}", server().calendar().serverDay() + 1)), "");
+            setClockTo(*week, week->from + 60);
+        };
+
+        setClockTo(*week, week->from + 60);
+        askIn(row, map);
+        ASSERT_TRUE(advanceUntilOn(map, 5));
+        setClockTo(*week, week->to);
+        EXPECT_TRUE(advanceUntil([&] { return isOpen(result->panel) && shows(result->text); }, 3)) << "its result";
+        EXPECT_TRUE(showsTimeLeft(0)) << "its own count-down has ended";
+        advance(5);
+        EXPECT_EQ(gameGlobal().map.mapId, map) << "the role stays with its result";
+
+        // Staying on into the map's next window, the role goes back as the window opens, and whoever comes in then
+        // finds a new contest with its whole time to run.
+        nextWindow();
+        EXPECT_TRUE(advanceUntilOn(home, 5)) << "the role that stayed goes back as the next window opens";
+        closePanel(EventType::OPEN_CLOSE_DAILY_RECHARGE_VIEW);
+        PanelManager::clearView();
+        askIn(row, map);
+        ASSERT_TRUE(advanceUntilOn(map, 5));
+        EXPECT_TRUE(advanceUntil([&] { return showsTimeLeft(week->to - week->from - 60); }, 3))
+            << "the next window's contest counts down from its start";
+
+        // After the result, the main screen's leave button takes the role out.
+        setClockTo(*week, week->to);
+        ASSERT_TRUE(advanceUntil([&] { return isOpen(result->panel); }, 3));
+        if (find("确定")) tap("确定");
+        PanelManager::clearView();
+        tap("leaveBtn");
+        tap("confirm");
+        EXPECT_TRUE(advanceUntilOn(home, 5)) << "the leave button";
+        PanelManager::clearView();
+    }
+}
+
+/// A role that was on a timed map when its connection went and comes back after the map's window has closed is back
+/// where it came from, for every row: the map no longer takes anyone.
+TEST_F(TimedMaps, ARoleThatComesBackAfterItsMapsWindowIsBackWhereItCameFrom) {
+    const int64_t home = gameGlobal().map.mapId;
+    ASSERT_EQ(domain<devserver::GameMaster>().run(player(), "guild"), "");
+    for (const Row& row : devserver::TimedMaps::rows()) {
+        SCOPED_TRACE(row.name);
+        const int64_t map = row.maps().front();
+        const auto week = devserver::ActivityCalendar::weekOf(row.activities.front());
+        ASSERT_TRUE(week);
+        setClockTo(*week, week->from + 60);
+        askIn(row, map);
+        ASSERT_TRUE(advanceUntilOn(map, 5));
+
+        server().dropConnections();
+        ASSERT_TRUE(advanceUntil([] { return screen::findTappable("重连"); }, 10));
+        setClockTo(*week, week->to + 120);
+        tap("重连");
+        ASSERT_TRUE(advanceUntil([] { return gameGlobal().alreadyEnterGame; }, 10));
+        EXPECT_TRUE(advanceUntilOn(home, 5)) << "back from a closed map";
+        closePanel(EventType::OPEN_CLOSE_DAILY_RECHARGE_VIEW);
+        PanelManager::clearView();
     }
 }
 

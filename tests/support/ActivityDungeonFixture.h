@@ -27,8 +27,6 @@ protected:
         deliver<moxproto::m_cross_lottery_info_toc>(period);
     }
 
-    static bool isOpen(std::string_view panel) { return PanelRegistry::find(panel)->isOpen(); }
-
     static bool isEnabled(std::string_view button, int which = 1) {
         const auto* found = dynamic_cast<UIButton*>(find(button, which));
         return found && found->isEnabled();

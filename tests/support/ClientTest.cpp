@@ -18,6 +18,7 @@
 #include "runtime/state/GameGlobal.h"
 #include "runtime/util/Dates.h"
 #include "support/FakeSocket.h"
+#include "ui/windows/PanelOpener.h"
 
 namespace {
 
@@ -201,6 +202,11 @@ Texts ClientTest::panels() {
     Texts names;
     for (const Node* view : PanelManager::views()) names.push_back(PanelManager::panelManagerTag(*view));
     return names;
+}
+
+bool ClientTest::isOpen(std::string_view panel) {
+    const PanelSlot* slot = PanelRegistry::find(panel);
+    return slot && slot->isOpen();
 }
 
 std::vector<EventType> ClientTest::panelEvents() {

@@ -108,6 +108,8 @@ protected:
     static Texts toasts();
     /// The names of the open panels, bottom first.
     static Texts panels();
+    /// Whether a panel of that class is open, on the panel stack or not.
+    static bool isOpen(std::string_view panel);
 
     // --- Every panel
 

@@ -22,12 +22,6 @@ protected:
         frame();
     }
 
-    /// Whether a panel of that class is open, on the panel stack or not.
-    static bool isOpen(std::string_view view) {
-        const PanelSlot* slot = PanelRegistry::find(view);
-        return slot && slot->isOpen();
-    }
-
     static int64_t now() { return gameGlobal().serverTime; }
 
     std::string lastToast() {

@@ -31,6 +31,4 @@ protected:
                 }
         return kept;
     }
-
-    static bool isOpen(std::string_view panel) { return PanelRegistry::find(panel)->isOpen(); }
 };

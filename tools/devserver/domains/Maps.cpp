@@ -241,9 +241,11 @@ void Maps::gather(MapCopy& copy, int64_t monsterId) {
 
 void Maps::enterWorld(Player& player, const moxproto::m_map_enter_tos&) {
     const moxproto::p_role_pos last = Roles::of(player).pos();
-    // An instance has closed meanwhile. Only a beginner, who has been nowhere else, starts his again.
+    // An instance has closed meanwhile. Only a beginner, who has been nowhere else, starts his again. A timed map
+    // outside its windows takes nobody, nor the role that was there when it went.
     const bool beginner = lastFieldPlace(player).map_id() == 0;
-    if (!MapGrid::ofMap(last.map_id()) || (kindOfMap(last.map_id()) == MAP_KIND_INSTANCE && !beginner))
+    if (!MapGrid::ofMap(last.map_id()) || (kindOfMap(last.map_id()) == MAP_KIND_INSTANCE && !beginner) ||
+        domain<TimedMaps>().refusal(last.map_id()))
         return sendBack(player);
     moveTo(player, last.map_id(), devserver::cellOf(last.pos()));
 }

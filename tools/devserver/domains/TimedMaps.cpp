@@ -99,18 +99,37 @@ int64_t TimedMaps::endOf(int64_t mapId) const {
 void TimedMaps::init() {
     for (const Row& row : rows())
         for (const int64_t map : row.maps()) byMap_.emplace(map, &row);
-    domain<ActivityCalendar>().ended.connect(*this, [this](int64_t id) { close(id); });
+    domain<ActivityCalendar>().started.connect(*this, [this](int64_t id) { opened(id); });
+    domain<ActivityCalendar>().ended.connect(*this, [this](int64_t id) { closed(id); });
 }
 
-/// Everyone on a map that this activity held open, and that no other of its activities holds open, goes back.
-void TimedMaps::close(int64_t activity) {
+/// A map that shows its result keeps its players after its window until they leave, or until its next window opens,
+/// when those still there go back, so that each window's contest begins on an empty map. A window carried on by
+/// another of the row's activities is no new opening.
+void TimedMaps::opened(int64_t activity) {
+    for (const Row& row : rows()) {
+        if (std::ranges::find(row.activities, activity) == row.activities.end() || !open_.insert(&row).second) continue;
+        if (row.atEnd == AtEnd::STAY_FOR_RESULT) sendBackFrom(row);
+    }
+}
+
+/// Everyone on a map that this activity held open, and that no other of its row's activities holds open, goes back,
+/// unless the map shows its result there.
+void TimedMaps::closed(int64_t activity) {
+    const auto& calendar = domain<ActivityCalendar>();
+    for (const Row& row : rows()) {
+        if (std::ranges::find(row.activities, activity) == row.activities.end() ||
+            std::ranges::any_of(row.activities, [&calendar](int64_t id) { return calendar.running(id); }))
+            continue;
+        open_.erase(&row);
+        if (row.atEnd == AtEnd::SEND_HOME) sendBackFrom(row);
+    }
+}
+
+void TimedMaps::sendBackFrom(const Row& row) {
     std::vector<Player*> leaving;
     for (MapCopy* copy : domain<Maps>().copies()) {
-        const Row* row = rowOf(copy->mapId);
-        if (!row || row->atEnd != AtEnd::SEND_HOME ||
-            std::ranges::find(row->activities, activity) == row->activities.end())
-            continue;
-        if (runningActivity(copy->mapId)) continue;
+        if (rowOf(copy->mapId) != &row) continue;
         for (const auto& [id, player] : copy->players) leaving.push_back(player);
     }
     for (Player* player : leaving) domain<Maps>().sendBack(*player);

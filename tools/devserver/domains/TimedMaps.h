@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "devserver/core/Domain.h"
@@ -13,8 +14,9 @@ namespace devserver {
 /// of the activity table, whose windows the calendar keeps. From this one table every such map takes the three
 /// things it must not forget: entry only while its window runs (refused with "活动尚未开启"), the end of its time (the
 /// window's end, which its own messages count down to) and, at that end, everyone on it sent back where they came from,
-/// unless the map shows its result there and its players leave by themselves. What a map does within its time stays
-/// its own rule's.
+/// unless the map shows its result there: then its players leave by themselves, and those still there when its next
+/// window opens are sent back then. A role that comes back into the game on such a map outside its windows is back
+/// where it came from. What a map does within its time stays its own rule's.
 class TimedMaps : public Domain {
 public:
     enum class AtEnd { SEND_HOME, STAY_FOR_RESULT };
@@ -44,10 +46,14 @@ public:
 
 private:
     void init() override;
-    void close(int64_t activity);
+    void opened(int64_t activity);
+    void closed(int64_t activity);
+    void sendBackFrom(const Row& row);
 
     /// The rows by map, read from the tables as the server starts.
     std::map<int64_t, const Row*> byMap_;
+    /// The rows whose windows run.
+    std::set<const Row*> open_;
 };
 
 }  // namespace devserver

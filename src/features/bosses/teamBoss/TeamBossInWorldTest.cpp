@@ -8,11 +8,13 @@
 #include "proto/map.pb.h"
 #include "proto/system.pb.h"
 #include "proto/team_boss.pb.h"
+#include "runtime/screen/PanelManager.h"
 #include "support/Links.h"
 #include "support/SecondPlayerTest.h"
 #include "tables/monsterVO.h"
 #include "tables/teamBoss.h"
 #include "ui/controls/EditBox.h"
+#include "ui/lists/TableView.h"
 #include "ui/windows/PanelOpener.h"
 
 namespace teamBossInWorldTest {
@@ -167,6 +169,72 @@ TEST_F(TeamBossInWorld, ALeadersCallInTheWorldChannelTakesAnotherIntoTheRoom) {
     peerSends<m_team_boss_op_tos>("fb_id: 1 op_type: 7");
     settle();
     EXPECT_THAT(peer_->take<m_broadcast_general_toc>(), IsEmpty()) << "one call in 15 seconds";
+}
+
+/// Every team boss that opens on a later server day than the first, as two players meet for it: the other leads, the
+/// veteran picks its card, joins from its list and readies, and both go to the boss's own map, where its death pays
+/// each and offers its drops. The other, who leaves first, may wait in a new room at once while the veteran stays.
+TEST_F(TeamBossInWorld, TheLaterDaysBossesAreFoughtByTwoAndWhoLeavesFirstIsFreeForAnotherRoom) {
+    auto& monsters = domain<devserver::Monsters>();
+    for (const auto& row : gameconfig::teamBoss()) {
+        if (row.openDay() <= 1) continue;
+        SCOPED_TRACE(row.fbName());
+        const int64_t fbId = row.fbID(), mapId = TEAM_BOSS_MAPS.first + fbId - 1;
+        ASSERT_LE(row.openDay(), server().calendar().serverDay());
+        for (devserver::Player* role : {&player(), other_}) {
+            devserver::Roles::of(*role).mutable_attr()->set_grade(row.grade());
+            if (row.ticket()) domain<devserver::Bag>().add(*role, {row.ticket()});
+        }
+        const int64_t tickets = devserver::Bag::count(player(), row.ticket().typeid_);
+
+        peerSends<m_team_boss_create_tos>(fmt::format("fb_id: {}", fbId));
+        ASSERT_EQ(awaitPeer<m_team_boss_info_toc>().type(), 1);
+        // The veteran picks the boss's card and joins from its list of rooms.
+        openPanel(EventType::OPEN_CLOSE_BOSSFB_VIEW, {.index = TEAM_BOSS_TAB});
+        settle();
+        auto* cards = dynamic_cast<TableView*>(find("cards"));
+        ASSERT_TRUE(cards);
+        TableCell* card = cards->getCellByIndex(static_cast<int>(fbId));
+        ASSERT_TRUE(card);
+        tap(*card);
+        tap("加入队伍");
+        ASSERT_TRUE(advanceUntil([] { return find("加 入") != nullptr; })) << "the other's room is listed";
+        EXPECT_TRUE(shows(row.grade() > 0 ? "需要转生：" : "需要等级："));
+        tap("加 入");
+        ASSERT_TRUE(advanceUntil([] { return find("准 备") != nullptr; })) << "the veteran is in the other's room";
+        tap("准 备");
+        ASSERT_TRUE(advanceUntil([] { return find("取消准备") != nullptr; }));
+        peerSends<m_team_boss_op_tos>(fmt::format("fb_id: {} op_type: 4", fbId));
+        ASSERT_TRUE(advanceUntilOn(mapId));
+        devserver::MapCopy& copy = *copyOf(player());
+        ASSERT_EQ(copyOf(*other_), &copy);
+        EXPECT_EQ(devserver::Bag::count(player(), row.ticket().typeid_), tickets - row.ticket().num);
+
+        ASSERT_EQ(copy.monsters.size(), 1u);
+        EXPECT_EQ(copy.monsters.begin()->second.typeid_(), row.bossid());
+        const int64_t rewards = devserver::Bag::count(player(), row.item().typeid_);
+        monsters.provoke(copy.monsters.begin()->first, player());
+        monsters.kill(copy, copy.monsters.begin()->first);
+        ASSERT_TRUE(advanceUntil([] { return find("dice") != nullptr; })) << "the drops go round";
+        EXPECT_EQ(devserver::Bag::count(player(), row.item().typeid_), rewards + row.item().num);
+        EXPECT_FALSE(peerHears<m_team_boss_roll_info_toc>().empty());
+
+        peerSends<m_common_fb_quit_tos>();
+        ASSERT_TRUE(advanceUntil([&] { return copyOf(*other_) != &copy; }));
+        peer_->take<m_team_boss_info_toc>();
+        peerSends<m_team_boss_create_tos>(fmt::format("fb_id: {}", fbId));
+        EXPECT_EQ(awaitPeer<m_team_boss_info_toc>().type(), 1) << "the one who left waits in a room of his own";
+        peerSends<m_team_boss_op_tos>(fmt::format("fb_id: {} op_type: 3", fbId));
+
+        PanelManager::clearView();
+        while (find("dice")) {
+            tap("closeBtn");
+            tap("确定");
+        }
+        dispatchEvent<EventType::REQUEST_COMMON_FB_QUIT>();
+        ASSERT_TRUE(advanceUntilOff(mapId));
+        peer_->take<m_team_boss_info_toc>();
+    }
 }
 
 }  // namespace

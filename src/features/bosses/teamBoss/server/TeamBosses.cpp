@@ -92,7 +92,7 @@ class TeamBosses : public Domain {
                                           [this](Player&, MapCopy& copy, const moxproto::p_map_monster& monster) {
                                               bossKilled(copy, monster.typeid_());
                                           });
-        domain<Maps>().left.connect(*this, [this](Player&, MapCopy& copy) { leftFight(copy); });
+        domain<Maps>().left.connect(*this, [this](Player& player, MapCopy& copy) { leftFight(player, copy); });
     }
 
     void onLogout(Player& player) override {
@@ -339,13 +339,14 @@ class TeamBosses : public Domain {
         }
     }
 
-    /// The room ends with its fight, when the last member has left the boss's map.
-    void leftFight(MapCopy& copy) {
+    /// A member who leaves the boss's map is done with its room, free to wait in another while the others stay; the
+    /// room ends with its fight, when the last member has gone.
+    void leftFight(Player& player, MapCopy& copy) {
         Room* room = roomOn(copy);
         if (!room) return;
-        const bool anyoneLeft = std::ranges::any_of(
-            copy.players, [room](const auto& entry) { return std::ranges::count(room->members, entry.first) > 0; });
-        if (!anyoneLeft) rooms_.erase(room->id);
+        std::erase(room->members, player.id);
+        std::erase(room->ready, player.id);
+        if (room->members.empty()) rooms_.erase(room->id);
     }
 
     // --- What the messages say of a room
