@@ -1,6 +1,7 @@
 #include <map>
 
 #include "config/Table.h"
+#include "config/messages/MessageCatalog.h"
 #include "devserver/domains/Bag.h"
 #include "engine/Stage.h"
 #include "features/mainScreen/MainUIController.h"
@@ -15,6 +16,7 @@
 #include "proto/broadcast.pb.h"
 #include "proto/gift_level.pb.h"
 #include "proto/goods.pb.h"
+#include "proto/item.pb.h"
 #include "runtime/screen/LayerManager.h"
 #include "runtime/screen/PanelManager.h"
 #include "support/WorldTest.h"
@@ -278,6 +280,27 @@ TEST_F(FloatingWindows, OfTwoToastsThatComeToStandAloneTheNewerStays) {
     offerBlade();
     offerGift();
     EXPECT_EQ(toasts(), Texts{"领取成功"});
+    expectNoOverlap(960);
+}
+
+TEST_F(FloatingWindows, AToastToldAsTheOthersComeToStandAloneIsTheOneThatStays) {
+    switchIcons(0);
+    showAt(960);
+    offerBlade();
+    offerGift();
+    NotifyOnScreen::add("道具已放入背包", {.holdSeconds = 5});
+    advance(0.3);
+    NotifyOnScreen::add("领取成功", {.holdSeconds = 5});
+    advance(0.3);
+    ASSERT_EQ(toasts(), (Texts{"道具已放入背包", "领取成功"}));
+    // In one read every icon appears, which leaves no room for the lane, and an item's use is told: placing that
+    // toast arranges the screen before the frame's end, where the newer of the two comes to stand alone and the older
+    // goes. Before, the new toast then moved the one that had gone ("use of a handle whose target is gone").
+    m_icon_list_toc icons;
+    for (int64_t id = 1; id <= ActIconConstant::CDKEY; ++id) icons.add_icon_list(id);
+    deliverBytes(MessageCatalog::frame(icons) + MessageCatalog::frame(parse<m_item_use_toc>("type_id: 10101")));
+    advance(0.3);
+    EXPECT_EQ(toasts(), Texts{"使用物品成功"});
     expectNoOverlap(960);
 }
 
