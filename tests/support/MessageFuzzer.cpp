@@ -19,8 +19,19 @@ constexpr int MAX_DEPTH = 4;
 constexpr int LONG_LIST = 120;
 constexpr std::size_t LONG_TEXT = 3000;
 
-constexpr std::int64_t ODD_NUMBERS[] = {0,         -1,        255,       256,       9999,      65536,
-                                        987654321, INT32_MAX, INT32_MIN, INT64_MAX, INT64_MIN, 1LL << 53};
+constexpr std::int64_t ODD_NUMBERS[] = {0,
+                                        -1,
+                                        255,
+                                        256,
+                                        9999,
+                                        65536,
+                                        987654321,
+                                        INT32_MAX,
+                                        INT32_MIN,
+                                        INT64_MAX,
+                                        INT64_MIN,
+                                        1LL << 53,
+                                        -9'000'000'000'000'000'000};
 
 constexpr const char* ODD_TEXTS[] = {"",
                                      "0",
@@ -34,6 +45,8 @@ constexpr const char* ODD_TEXTS[] = {"",
                                      "</font></a><<>&",
                                      "<a href='event:open|-1|x'>点</a>",
                                      "$β$$Ω$",
+                                     "-9000000000000000000|-2147483648|2147483648",
+                                     "nan|inf|-1e999",
                                      "\n\r\t "};
 
 bool isErrorCode(const Field& field) {
@@ -148,7 +161,7 @@ void MessageFuzzer::put(pb::Message& message, const Field& field, Style style, i
 
 int MessageFuzzer::listLength(Style style, int depth) {
     if (style == Style::Highest) return depth == 0 ? LONG_LIST : 2;
-    if (style == Style::Lowest || style == Style::Ones) return 1;
+    if (style == Style::Lowest || style == Style::Ones || style == Style::OneExtreme) return 1;
     return static_cast<int>(below(depth == 0 ? 9 : 4));
 }
 
@@ -157,6 +170,11 @@ std::int64_t MessageFuzzer::number(const Field& field, Style style) {
     if (style == Style::Highest) return INT64_MAX;
     if (style == Style::Ones) return 1;
     const auto& known = knownIds(field.name());
+    if (style == Style::OneExtreme) {
+        if (numbers_++ != aim_) return known.empty() ? 1 : known.front();
+        aimedAtNarrow_ = field.cpp_type() != Field::CPPTYPE_INT64 && field.cpp_type() != Field::CPPTYPE_UINT64;
+        return extreme_;
+    }
     if (!known.empty() && below(3) != 0) return known[below(known.size())];
     return below(3) != 0 ? static_cast<std::int64_t>(below(6)) : ODD_NUMBERS[below(std::size(ODD_NUMBERS))];
 }
@@ -165,7 +183,8 @@ std::string MessageFuzzer::text(Style style) {
     switch (style) {
         case Style::Lowest: return "";
         case Style::Highest: return std::string(LONG_TEXT, '9');
-        case Style::Ones: return "1";
+        case Style::Ones:
+        case Style::OneExtreme: return "1";
         case Style::BrokenText: return "霜\xE9\x9C\xFF";
         default: return ODD_TEXTS[below(std::size(ODD_TEXTS))];
     }

@@ -14,11 +14,12 @@ class Message;
 class MessageFuzzer {
 public:
     enum class Style {
-        Lowest,     ///< the most negative numbers, empty texts, lists of one
-        Highest,    ///< the largest numbers, very long texts and lists
-        Ones,       ///< 1 everywhere, which gets past most checks
-        Mixed,      ///< small numbers, known and unknown ids, extremes and markup, at random
-        BrokenText  ///< as Mixed, with texts that are not UTF-8
+        Lowest,      ///< the most negative numbers, empty texts, lists of one
+        Highest,     ///< the largest numbers, very long texts and lists
+        Ones,        ///< 1 everywhere, which gets past most checks
+        Mixed,       ///< small numbers, known and unknown ids, extremes and markup, at random
+        BrokenText,  ///< as Mixed, with texts that are not UTF-8
+        OneExtreme   ///< as Ones, with known ids where a field names them, but one number at an extreme (`aimAt`)
     };
 
     /// Ids that the tables know, by what a field's name says it holds. Collected once, as the tables are large.
@@ -35,6 +36,18 @@ public:
     /// Makes the reply a refusal with this code. False when it has no way to say so.
     static bool refuse(google::protobuf::Message& reply, int code);
 
+    /// For `Style::OneExtreme`: the numbers of the next fills, counted from 0 in the order filled, take 1 or a known
+    /// id, but the number `index` takes `value`.
+    void aimAt(int index, std::int64_t value) {
+        aim_ = index;
+        extreme_ = value;
+        numbers_ = 0;
+    }
+    /// The numbers that the fills since `aimAt` have set, and whether the one aimed at was one of 32 bits (which holds
+    /// a wider extreme as its own lowest or highest).
+    int numbersFilled() const { return numbers_; }
+    bool aimedAtNarrow() const { return aimedAtNarrow_; }
+
     std::string cut(const std::string& body);
     std::string corrupt(std::string body);
 
@@ -50,4 +63,8 @@ private:
 
     std::mt19937_64 random_;
     const KnownIds& known_;
+    int aim_ = -1;
+    int numbers_ = 0;
+    std::int64_t extreme_ = 0;
+    bool aimedAtNarrow_ = false;
 };

@@ -5,6 +5,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <set>
 
 #include "base/Text.h"
 #include "config/messages/MessageCatalog.h"
@@ -35,6 +36,8 @@ constexpr int MIXED_ROUNDS = 6;
 /// The absurd bodies of one kind in one pass: each single style, a cut and a corrupted body, and the mixed rounds.
 constexpr int64_t ABSURD_BODIES = std::size(SINGLE_STYLES) + 2 + MIXED_ROUNDS;
 constexpr int64_t PASS_SEED_STEP = int64_t{1} << 32;
+/// A count or level of -1 or the largest `int`, a time or sum far below zero, the lowest `int`.
+constexpr int64_t ONE_EXTREMES[] = {-1, INT32_MAX, INT32_MIN, -9'000'000'000'000'000'000};
 constexpr int KNOWN_ERROR = 1;
 constexpr int UNKNOWN_ERROR = 987654;
 
@@ -146,6 +149,23 @@ protected:
         for (int round = 0; round < MIXED_ROUNDS; ++round) deliverBody(kind, body(Style::Mixed));
     }
 
+    /// The bodies of one kind with each number of the reply in turn at each extreme, the others 1 or a known id: past
+    /// the checks that a body of extremes fails at once, to the loops, counts and sums behind them.
+    std::vector<std::string> oneExtremeAtATime(const MessageKind& kind) const {
+        MessageFuzzer fuzzer(kind.key(), known_);
+        std::vector<std::string> bodies;
+        for (int index = 0;; ++index) {
+            for (const int64_t extreme : ONE_EXTREMES) {
+                fuzzer.aimAt(index, extreme);
+                const std::unique_ptr<Message> reply(kind.prototype->New());
+                fuzzer.fill(*reply, Style::OneExtreme);
+                if (fuzzer.numbersFilled() <= index) return bodies;
+                if (extreme < INT32_MIN && fuzzer.aimedAtNarrow()) continue;  // the same as INT32_MIN there
+                bodies.push_back(reply->SerializeAsString());
+            }
+        }
+    }
+
     /// The boxes that a pass's messages asked about stay open, as they would for a player who never answers, and
     /// every frame after them would walk them: each pass starts from a screen with no panel or box.
     static void clearScreen() {
@@ -178,6 +198,31 @@ TEST_F(MessageSweep, EmptyAndRefusedRepliesCauseNoFailure) {
     forEachKind([this](const MessageKind& kind) { feedOrdinary(kind); });
     openEveryPanel();
     forEachKind([this](const MessageKind& kind) { feedOrdinary(kind); });
+}
+
+/// SWEEP_SHARDS processes side by side each take every so many kinds, SWEEP_SHARD naming which.
+TEST_F(MessageSweep, OneExtremeNumberAtATimeLeavesTheClientWorking) {
+    const int64_t shards = std::max<int64_t>(environment("SWEEP_SHARDS", 1), 1);
+    const int64_t shard = environment("SWEEP_SHARD", int64_t{0});
+    ExpectedFailures tolerated;
+    openEveryPanel();
+    int64_t kinds = 0;
+    const auto start = std::chrono::steady_clock::now();
+    forEachKind([&](const MessageKind& kind) {
+        if (++kinds % 100 == 0) {
+            const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+            fmt::print("{} kinds, {} messages in {:.0f} s\n", kinds, delivered_, took.count());
+            std::fflush(stdout);
+        }
+        if ((kinds - 1) % shards != shard) return;
+        for (std::string& body : oneExtremeAtATime(kind)) deliverBody(kind, std::move(body));
+    });
+    fmt::print("{} messages delivered, {} nodes left, {} caught errors, of which:\n", delivered_, nodeCount(),
+               tolerated.collected.size());
+    std::set<std::string> caught;
+    for (const Failure& failure : tolerated.collected) caught.insert(failure.text.substr(0, 200));
+    for (const std::string& text : caught) fmt::print("  {}\n", text);
+    expectStillWorking();
 }
 
 /// A long sweep runs in SWEEP_SHARDS processes side by side. Each takes every so many passes, so that together they

@@ -265,7 +265,8 @@ TEST_P(RandomPlay, TapsDragsAndKeysInAnAreasPanelsCauseNoFailure) {
     }
     gameGlobal().isDebug = debug;
     gameGlobal().isDesktop = desktop;
-    fmt::print("{} panels in {}\n", panels.size(), text::join(areas, ", "));
+    fmt::print("{} panels in {}, {} MiB on the heap before the first round\n", panels.size(), text::join(areas, ", "),
+               heapMebibytes());
     ASSERT_FALSE(panels.empty());
 
     double played = 0;

@@ -1,6 +1,7 @@
 #include <map>
 
 #include "config/Table.h"
+#include "config/messages/MessageCatalog.h"
 #include "devserver/domains/Bag.h"
 #include "engine/Stage.h"
 #include "features/mainScreen/MainUIController.h"
@@ -15,6 +16,7 @@
 #include "proto/broadcast.pb.h"
 #include "proto/gift_level.pb.h"
 #include "proto/goods.pb.h"
+#include "proto/item.pb.h"
 #include "runtime/screen/LayerManager.h"
 #include "runtime/screen/PanelManager.h"
 #include "support/WorldTest.h"
@@ -61,12 +63,13 @@ protected:
                                PUSH_TYPE_TEAM_SUMMON, PUSH_TYPE_FAMILY_SUMMON, PUSH_TYPE_COMPOSE, PUSH_TYPE_REBATE})
             MainUIModel::getInstance().addPush({.type = type, .callback = [] {}});
     }
-    /// The icons whose switches are the first `count`.
-    void switchIcons(int64_t count) {
+    /// The switches of the first `count` icons.
+    static m_icon_list_toc iconsUpTo(int64_t count) {
         m_icon_list_toc icons;
         for (int64_t id = 1; id <= count; ++id) icons.add_icon_list(id);
-        deliver(icons);
+        return icons;
     }
+    void switchIcons(int64_t count) { deliver(iconsUpTo(count)); }
     static void broadcast() {
         BroadcastMessage::addMsg("全服公告：世界首领已刷新", 30);
         BroadcastMessageVer::addMsg("恭喜玩家获得神装");
@@ -278,6 +281,26 @@ TEST_F(FloatingWindows, OfTwoToastsThatComeToStandAloneTheNewerStays) {
     offerBlade();
     offerGift();
     EXPECT_EQ(toasts(), Texts{"领取成功"});
+    expectNoOverlap(960);
+}
+
+TEST_F(FloatingWindows, AToastToldAsTheOthersComeToStandAloneIsTheOneThatStays) {
+    switchIcons(0);
+    showAt(960);
+    offerBlade();
+    offerGift();
+    NotifyOnScreen::add("道具已放入背包", {.holdSeconds = 5});
+    advance(0.3);
+    NotifyOnScreen::add("领取成功", {.holdSeconds = 5});
+    advance(0.3);
+    ASSERT_EQ(toasts(), (Texts{"道具已放入背包", "领取成功"}));
+    // In one read every icon appears, which leaves no room for the lane, and an item's use is told: placing that
+    // toast arranges the screen before the frame's end, where the newer of the two comes to stand alone and the older
+    // goes. Before, the new toast then moved the one that had gone ("use of a handle whose target is gone").
+    deliverBytes(MessageCatalog::frame(iconsUpTo(ActIconConstant::CDKEY)) +
+                 MessageCatalog::frame(parse<m_item_use_toc>("type_id: 10101")));
+    advance(0.3);
+    EXPECT_EQ(toasts(), Texts{"使用物品成功"});
     expectNoOverlap(960);
 }
 

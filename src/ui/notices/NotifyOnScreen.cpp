@@ -275,12 +275,13 @@ Rect lowestPlace(const Rect& lane) {
 }
 
 void add(const Markup& markup, const ToastOptions& options) {
-    auto& toasts = Notices::current().toasts;
     Node& parent = options.parent ? *options.parent : LayerManager::alertLayer();
     const float middle = parent.convertToNodeSpace(VisibleRect::bottom()).x;
     auto& toast =
         ui::addChild(parent, Node::make<Toast>(markup, options), {middle, START_Y}, anchor::CENTER, ABOVE_ALERTS);
     toast.findLane(parent);
+    // Finding its place may arrange the screen, where a toast that comes to stand alone removes those before it.
+    auto& toasts = Notices::current().toasts;
     adjustPos(toasts, options.clearOthers || toast.standsAlone());
     toast.riseTo(NEWEST_Y);
     toasts.emplace_back(toast);
