@@ -200,10 +200,17 @@ TEST_F(MessageSweep, EmptyAndRefusedRepliesCauseNoFailure) {
     forEachKind([this](const MessageKind& kind) { feedOrdinary(kind); });
 }
 
-/// SWEEP_SHARDS processes side by side each take every so many kinds, SWEEP_SHARD naming which.
-TEST_F(MessageSweep, OneExtremeNumberAtATimeLeavesTheClientWorking) {
-    const int64_t shards = std::max<int64_t>(environment("SWEEP_SHARDS", 1), 1);
-    const int64_t shard = environment("SWEEP_SHARD", int64_t{0});
+/// The sweep of one extreme number at a time is long, so it comes in parts that run side by side, each taking every
+/// so many kinds: EXTREME_PARTS of them, or SWEEP_SHARDS where that is set.
+class OneExtremeSweep : public MessageSweep, public testing::WithParamInterface<int64_t> {
+public:
+    static constexpr int64_t EXTREME_PARTS = 6;
+    static int64_t parts() { return std::max<int64_t>(environment("SWEEP_SHARDS", EXTREME_PARTS), 1); }
+};
+
+TEST_P(OneExtremeSweep, OneExtremeNumberAtATimeLeavesTheClientWorking) {
+    const int64_t shards = parts();
+    const int64_t shard = GetParam();
     ExpectedFailures tolerated;
     openEveryPanel();
     int64_t kinds = 0;
@@ -224,6 +231,8 @@ TEST_F(MessageSweep, OneExtremeNumberAtATimeLeavesTheClientWorking) {
     for (const std::string& text : caught) fmt::print("  {}\n", text);
     expectStillWorking();
 }
+
+INSTANTIATE_TEST_SUITE_P(, OneExtremeSweep, testing::Range<int64_t>(0, OneExtremeSweep::parts()));
 
 /// A long sweep runs in SWEEP_SHARDS processes side by side. Each takes every so many passes, so that together they
 /// deliver the very messages that one process would.
