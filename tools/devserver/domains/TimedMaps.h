@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -42,12 +43,23 @@ public:
     /// from now. 0 for a map that keeps no window.
     int64_t endOf(int64_t mapId) const;
 
+    /// Another timed rule that holds some of these maps open too, as a festival boss's slot holds its map: while it
+    /// answers with a time (seconds since 1970), the map lets roles in and its time ends then, whatever its row's
+    /// windows say. The rule calls `released` as its hold ends.
+    using Hold = std::function<std::optional<int64_t>(int64_t mapId)>;
+    void holdOpenToo(Hold hold);
+    /// Everyone on the map goes back as a rule's hold on it ends, unless its row or another rule still holds it open.
+    void released(int64_t mapId);
+
 private:
     void init() override;
+    /// Until when another rule holds the map open now, the latest of them; none while none does.
+    std::optional<int64_t> heldUntil(int64_t mapId) const;
     void close(int64_t activity);
 
     /// The rows by map, read from the tables as the server starts.
     std::map<int64_t, const Row*> byMap_;
+    std::vector<Hold> holds_;
 };
 
 }  // namespace devserver
