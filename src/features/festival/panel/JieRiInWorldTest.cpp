@@ -2,6 +2,7 @@
 
 #include "config/WorldConstants.h"
 #include "devserver/domains/GameMaster.h"
+#include "devserver/domains/Maps.h"
 #include "features/festival/panel/JieRiEvents.h"
 #include "features/festival/panel/JieRiModel.h"
 #include "game/items/BagModel.h"
@@ -103,6 +104,9 @@ TEST_F(JieRiInWorld, TheBossTabsWayLeadsToItsBossInItsSlotAndIsRefusedOutsideIt)
     ASSERT_TRUE(boss);
     const Cell here = ElementsManager::getMyPlayer().gridPosition(), there = boss->gridPosition();
     EXPECT_LE(std::abs(here.x - there.x) + std::abs(here.y - there.y), 12) << "beside its boss";
+    constexpr int64_t SLOT_END = 11 * 3600 + 30 * 60;
+    EXPECT_EQ(domain<devserver::Maps>().copyOf(player())->endTime(), server().calendar().midnight() + SLOT_END)
+        << "the map's time ends with the slot";
 
     setClock("11:30");
     EXPECT_TRUE(advanceUntilOn(MAIN_CITY_MAP_ID, 5)) << "sent home as the slot ends";
