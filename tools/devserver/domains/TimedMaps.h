@@ -36,7 +36,8 @@ public:
 
     /// The activity that holds the map open now; none for a timed map outside its windows or for any other map.
     std::optional<int64_t> runningActivity(int64_t mapId) const;
-    /// 0 where the role may go: a map that keeps no window, or one in its window; else the error code to refuse with.
+    /// 0 where the role may go: a map that keeps no window, or one in its window or held open by another rule; else
+    /// the error code to refuse with.
     int refusal(int64_t mapId) const;
     /// When the map's time ends, in seconds since 1970: the end of the window that runs, and of one of the row that
     /// begins as it ends, or, outside every window (a test that puts the role there), the length of its first window
@@ -44,8 +45,8 @@ public:
     int64_t endOf(int64_t mapId) const;
 
     /// Another timed rule that holds some of these maps open too, as a festival boss's slot holds its map: while it
-    /// answers with a time (seconds since 1970), the map lets roles in and its time ends then, whatever its row's
-    /// windows say. The rule calls `released` as its hold ends.
+    /// answers with a time (seconds since 1970), the map lets roles in and, outside its row's windows, its time ends
+    /// then. The rule calls `released` as its hold ends.
     using Hold = std::function<std::optional<int64_t>(int64_t mapId)>;
     void holdOpenToo(Hold hold);
     /// Everyone on the map goes back as a rule's hold on it ends, unless its row or another rule still holds it open.
