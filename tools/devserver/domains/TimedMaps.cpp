@@ -71,7 +71,7 @@ std::optional<int64_t> TimedMaps::runningActivity(int64_t mapId) const {
 }
 
 int TimedMaps::refusal(int64_t mapId) const {
-    return rowOf(mapId) && !runningActivity(mapId) ? ERR_ACTIVITY_NOT_OPEN : 0;
+    return rowOf(mapId) && !runningActivity(mapId) && !heldUntil(mapId) ? ERR_ACTIVITY_NOT_OPEN : 0;
 }
 
 int64_t TimedMaps::endOf(int64_t mapId) const {
@@ -80,6 +80,7 @@ int64_t TimedMaps::endOf(int64_t mapId) const {
     const auto& calendar = domain<ActivityCalendar>();
     const auto activity = runningActivity(mapId);
     const auto end = activity ? calendar.endOf(*activity) : std::nullopt;
+    if (const auto held = heldUntil(mapId); !end && held) return *held;
     if (!end) return now() + calendar.lengthOf(row->activities.front());
     // A window of the row that begins as this one ends carries the map's time on, as it keeps the map open.
     int64_t last = *end;
@@ -130,8 +131,30 @@ void TimedMaps::sendBackFrom(const Row& row) {
     std::vector<Player*> leaving;
     for (MapCopy* copy : domain<Maps>().copies()) {
         if (rowOf(copy->mapId) != &row) continue;
+        if (heldUntil(copy->mapId)) continue;
         for (const auto& [id, player] : copy->players) leaving.push_back(player);
     }
+    for (Player* player : leaving) domain<Maps>().sendBack(*player);
+}
+
+void TimedMaps::holdOpenToo(Hold hold) {
+    holds_.push_back(std::move(hold));
+}
+
+std::optional<int64_t> TimedMaps::heldUntil(int64_t mapId) const {
+    std::optional<int64_t> until;
+    for (const Hold& hold : holds_)
+        if (const auto end = hold(mapId)) until = std::max(until.value_or(*end), *end);
+    return until;
+}
+
+void TimedMaps::released(int64_t mapId) {
+    const Row* row = rowOf(mapId);
+    if (!row || row->atEnd != AtEnd::SEND_HOME || runningActivity(mapId) || heldUntil(mapId)) return;
+    std::vector<Player*> leaving;
+    for (MapCopy* copy : domain<Maps>().copies())
+        if (copy->mapId == mapId)
+            for (const auto& [id, player] : copy->players) leaving.push_back(player);
     for (Player* player : leaving) domain<Maps>().sendBack(*player);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -37,23 +38,35 @@ public:
 
     /// The activity that holds the map open now; none for a timed map outside its windows or for any other map.
     std::optional<int64_t> runningActivity(int64_t mapId) const;
-    /// 0 where the role may go: a map that keeps no window, or one in its window; else the error code to refuse with.
+    /// 0 where the role may go: a map that keeps no window, or one in its window or held open by another rule; else
+    /// the error code to refuse with.
     int refusal(int64_t mapId) const;
     /// When the map's time ends, in seconds since 1970: the end of the window that runs, and of one of the row that
     /// begins as it ends, or, outside every window (a test that puts the role there), the length of its first window
     /// from now. 0 for a map that keeps no window.
     int64_t endOf(int64_t mapId) const;
 
+    /// Another timed rule that holds some of these maps open too, as a festival boss's slot holds its map: while it
+    /// answers with a time (seconds since 1970), the map lets roles in and, outside its row's windows, its time ends
+    /// then. The rule calls `released` as its hold ends.
+    using Hold = std::function<std::optional<int64_t>(int64_t mapId)>;
+    void holdOpenToo(Hold hold);
+    /// Everyone on the map goes back as a rule's hold on it ends, unless its row or another rule still holds it open.
+    void released(int64_t mapId);
+
 private:
     void init() override;
     void opened(int64_t activity);
     void closed(int64_t activity);
     void sendBackFrom(const Row& row);
+    /// Until when another rule holds the map open now, the latest of them; none while none does.
+    std::optional<int64_t> heldUntil(int64_t mapId) const;
 
     /// The rows by map, read from the tables as the server starts.
     std::map<int64_t, const Row*> byMap_;
     /// The rows whose windows run.
     std::set<const Row*> open_;
+    std::vector<Hold> holds_;
 };
 
 }  // namespace devserver

@@ -1,7 +1,16 @@
+#include <cstdlib>
+
+#include "config/WorldConstants.h"
+#include "devserver/domains/GameMaster.h"
+#include "devserver/domains/Maps.h"
 #include "features/festival/panel/JieRiEvents.h"
+#include "features/festival/panel/JieRiModel.h"
 #include "game/items/BagModel.h"
+#include "game/scene/ElementsManager.h"
+#include "game/scene/elements/MyPlayer.h"
 #include "runtime/events/Dispatcher.h"
 #include "support/Links.h"
+#include "support/StandingMonsters.h"
 #include "support/WorldTest.h"
 #include "ui/controls/UIButton.h"
 #include "ui/windows/PanelOpener.h"
@@ -64,6 +73,47 @@ TEST_F(JieRiInWorld, TheMysteryShopShowsItsGoodsAndItsNextFreeChange) {
     EXPECT_TRUE(shows("成长礼包（小）"));
     EXPECT_TRUE(shows("新手装备礼包"));
     EXPECT_TRUE(shows("下次刷新倒计时："));
+}
+
+TEST_F(JieRiInWorld, TheBossTabsWayLeadsToItsBossInItsSlotAndIsRefusedOutsideIt) {
+    // The tab's boss is the first slot's: 11:00 to 11:30 of the first two server days, on a map that the guild contest
+    // opens in its own window at 20:00.
+    constexpr int64_t SLOT_MAP = 821001, HORSE_THIEF = 10030009;
+    ASSERT_EQ(domain<devserver::GameMaster>().run(player(), "day 1"), "");
+    const auto& festivals = JieRiModel::getInstance().getJieRiAllInfo();
+    const auto bossTab = std::ranges::find(festivals, FestivalType::BOSS, &gameconfig::jieri_all2Row::type);
+    ASSERT_NE(bossTab, festivals.end());
+    const auto goes = [&] {
+        openTab(static_cast<int>(bossTab - festivals.begin()) + 1);
+        button("go").simulateClick();
+    };
+    const auto refused = [&](const char* when) {
+        ASSERT_TRUE(advanceUntil([] { return toasts().empty(); }, 5));
+        goes();
+        EXPECT_TRUE(advanceUntil([] { return !toasts().empty() && toasts().back() == "活动尚未开启"; }, 5)) << when;
+        EXPECT_EQ(gameGlobal().map.mapId, MAIN_CITY_MAP_ID) << when;
+    };
+
+    setClock("10:50");
+    refused("before the slot");
+    setClock("11:05");
+    goes();
+    ASSERT_TRUE(advanceUntilOn(SLOT_MAP, 10));
+    settle();
+    const MonsterElement* boss = standing(HORSE_THIEF);
+    ASSERT_TRUE(boss);
+    const Cell here = ElementsManager::getMyPlayer().gridPosition(), there = boss->gridPosition();
+    EXPECT_LE(std::abs(here.x - there.x) + std::abs(here.y - there.y), 12) << "beside its boss";
+    constexpr int64_t SLOT_END = 11 * 3600 + 30 * 60;
+    EXPECT_EQ(domain<devserver::Maps>().copyOf(player())->endTime(), server().calendar().midnight() + SLOT_END)
+        << "the map's time ends with the slot";
+
+    setClock("11:30");
+    EXPECT_TRUE(advanceUntilOn(MAIN_CITY_MAP_ID, 5)) << "sent home as the slot ends";
+    refused("after the slot");
+    setClock("20:10");
+    goes();
+    EXPECT_TRUE(advanceUntilOn(SLOT_MAP, 10)) << "the guild contest's window opens it as before";
 }
 
 using JieRiFromChat = WorldTest;

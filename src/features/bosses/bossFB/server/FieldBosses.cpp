@@ -4,6 +4,7 @@
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Monsters.h"
 #include "devserver/domains/Switches.h"
+#include "devserver/domains/TimedMaps.h"
 #include "features/bosses/server/PlacedBosses.h"
 #include "proto/dabao_fb.pb.h"
 #include "tables/bossInfo.h"
@@ -22,7 +23,8 @@ constexpr int64_t MERGED_SERVER_DAYS = -1;
 constexpr int BOSS_SPREAD = 6;
 
 /// A festival boss is no map's own monster: it stands on its slot's map from the slot's start to its end, on the
-/// server days of its row (a row of "-1" on a merged server), and once killed not again until the next slot.
+/// server days of its row (a row of "-1" on a merged server), and once killed not again until the next slot. The slot
+/// holds its map open for that time, whatever other activity keeps the map's window.
 struct FestivalSlot {
     gameconfig::jieri_bossRow row;
     int from = 0, to = 0;
@@ -30,6 +32,8 @@ struct FestivalSlot {
     bool standing = false;
     /// The day whose slot was begun last.
     int64_t begunOn = -1;
+    /// Its map is held open, until the slot's end.
+    bool holding = false;
 };
 
 /// The field bosses of the boss hall, the diamond bosses and the festival bosses as they stand in the world: the
@@ -51,6 +55,7 @@ class FieldBosses : public Domain {
                 if (slot.row.map_id() == copy.mapId && slot.row.boss_id() == boss.typeid_()) slot.standing = false;
             }
         });
+        domain<TimedMaps>().holdOpenToo([this](int64_t mapId) { return heldUntil(mapId); });
         domain<Maps>().opened.connect(*this, [this](MapCopy& copy) {
             bosses_.placedAgain(copy.mapId, now());
             for (const FestivalSlot& slot : slots_) {
@@ -73,6 +78,12 @@ class FieldBosses : public Domain {
         return today && slot.from <= calendar.secondsOfDay() && calendar.secondsOfDay() < slot.to;
     }
 
+    std::optional<int64_t> heldUntil(int64_t mapId) const {
+        for (const FestivalSlot& slot : slots_)
+            if (slot.row.map_id() == mapId && runs(slot)) return server().calendar().midnight() + slot.to;
+        return std::nullopt;
+    }
+
     /// The slots begin and end on the second, whenever the clock has moved on.
     bool needsTick() const override { return now() != lastTick_; }
 
@@ -80,6 +91,8 @@ class FieldBosses : public Domain {
         lastTick_ = now();
         for (FestivalSlot& slot : slots_) {
             const bool on = runs(slot);
+            if (slot.holding && !on) domain<TimedMaps>().released(slot.row.map_id());
+            slot.holding = on;
             if (on && slot.begunOn != server().calendar().today()) {
                 slot.begunOn = server().calendar().today();
                 slot.standing = true;
