@@ -25,10 +25,6 @@ constexpr int FIELD_TAB = 6;
 
 using FieldBossInWorld = ChallengePlay;
 
-bool isOpen(std::string_view panel) {
-    return PanelRegistry::find(panel)->isOpen();
-}
-
 bool nearTheBoss() {
     const Cell here = ElementsManager::getMyPlayer().gridPosition();
     return gameGlobal().map.mapId == BOSS_MAP && std::abs(here.x - BOSS_CELL.x) <= 3 &&
