@@ -10,6 +10,7 @@
 #include "engine/Stage.h"
 #include "engine/TextureCache.h"
 #include "features/crossServer/factionWar/FactionWarEvents.h"
+#include "features/mainScreen/icons/IconEvents.h"
 #include "game/items/GoodsModel.h"
 #include "game/role/RoleModel.h"
 #include "game/widgets/goods/GoodsItem.h"
@@ -128,6 +129,41 @@ TEST_F(FactionWar, TheResultIsDecodedAheadUnderTheTopBarAndShownAtOnceWhenTheWar
     ASSERT_TRUE(result);
     EXPECT_TRUE(result->isOpen());
     EXPECT_FALSE(result->isWaitingForPictures()) << "shown by the message's own frame";
+}
+
+TEST_F(FactionWar, TheTemplePromptOpenedAsTheWarEndsCoversTheResultsRewardIcons) {
+    Stage& stage = Stage::getInstance();
+    stage.openWindow("test");
+    stage.setDecodingInBackground(true);
+    standOn(WAR_MAP);
+    // The result is decoded under the top bar and shown by the war's end, then the temple evening's prompt comes.
+    const std::string backdrops = SpriteFrameCache::texturePathOf("allPlist/csFactionFinish.plist");
+    ASSERT_TRUE(framesUntil([&] { return TextureCache::getInstance().isReadyAhead(backdrops); }));
+    deliver<m_cross_faction_finish_toc>(
+        "is_win: true my_rank: 4 rewards { key: 22700101 val: 2 val2: 1 } rewards { key: 23500606 val: 3 val2: 1 }"
+        " rewards { key: 40500001 val: 1 val2: 1 }");
+    framesUntil([] { return false; }, 3);
+    std::vector<GoodsItem*> icons;
+    LayerManager::windowLayer().forEachNode([&icons](Node& node) {
+        if (auto* icon = dynamic_cast<GoodsItem*>(&node)) icons.push_back(icon);
+    });
+    ASSERT_EQ(icons.size(), 3u);
+    const auto hidingTheIconsChangesNothing = [&stage, &icons] {
+        const Image seen = stage.screenshot();
+        for (GoodsItem* icon : icons) icon->setVisible(false);
+        const Image without = stage.screenshot();
+        for (GoodsItem* icon : icons) icon->setVisible(true);
+        return seen.bytes == without.bytes;
+    };
+    ASSERT_FALSE(hidingTheIconsChangesNothing()) << "the result alone shows them";
+
+    dispatchEvent<EventType::MAINUI_CREATE_ACTNOTICE>({.id = 40});
+    ASSERT_TRUE(shows("跨服神殿BOSS于20:30-21:00开启，进入地图，开启战斗！"));
+    // The prompt's first frame and those of its first second: nothing of the icons shows over it.
+    for (int frame = 0; frame <= 60; frame += 20) {
+        EXPECT_TRUE(hidingTheIconsChangesNothing()) << "an icon drawn over the prompt at frame " << frame;
+        framesUntil([] { return false; }, 20);
+    }
 }
 
 TEST_F(FactionWar, TheRewardPreviewListsTheThreeTables) {
