@@ -12,7 +12,9 @@
 #include "game/battle/BattleController.h"
 #include "game/items/BagModel.h"
 #include "game/items/ItemActionEvents.h"
+#include "game/scene/ElementsManager.h"
 #include "game/scene/Travel.h"
+#include "game/scene/elements/MyPlayer.h"
 #include "proto/broadcast.pb.h"
 #include "proto/gift_level.pb.h"
 #include "proto/goods.pb.h"
@@ -431,6 +433,21 @@ TEST_F(FloatingWindows, EveryPushShowsWhileNoBannerDoesAndMakesWayForOneThatCome
         EXPECT_FALSE(BroadcastMessage::shows() || BroadcastMessageVer::shows()) << width;
         EXPECT_TRUE(everyPushShows()) << width << ", after the banners";
         expectNoOverlap(width);
+    }
+}
+
+TEST_F(FloatingWindows, ThePushStripStandsClearOfTheOwnRoleInTheCity) {
+    // The strip's home lies left of the chat box, below the toasts' lane where the screen has room for it; at 1280
+    // there is none, and it rises beside the role. Before, it rose from the lane onto the role's figure.
+    for (const int width : {1280, 960}) {
+        showAt(width);
+        const MyPlayer& me = ElementsManager::getMyPlayer();
+        const Rect figure = me.getWorldTransform().bounds(me.bodyBox());
+        const Node& strip = *screen().findByName("pushStrip");
+        ASSERT_TRUE(strip.isShown()) << width;
+        EXPECT_FALSE(strip.getWorldBox().intersects(figure)) << width;
+        for (const Shown& push : floatingWindows())
+            EXPECT_FALSE(push.box.intersects(figure)) << width << ": " << push.name;
     }
 }
 
