@@ -101,8 +101,8 @@ void showTwoToasts(LocalWorld& world) {
 }
 
 /// Every push that has an icon, in the main city, where the war field's flies in from the icon 称霸天下 and has
-/// landed by the picture. At 960 the row of ten finds no room between the toasts' lane and the banners' rows, and
-/// waits unseen; `MainUIView.allIcons` shows five at every width.
+/// landed by the picture. The row of ten reaches from its home beside the joystick over the role, at 1280 and at
+/// 960; `MainUIView.allIcons` shows five at every width.
 void showEveryPush(LocalWorld&) {
     for (const int type :
          {PUSH_TYPE_MAIL, PUSH_TYPE_GODWAR_FIELD, PUSH_TYPE_SKY_REDPACKET, PUSH_TYPE_BAG_FULL, PUSH_TYPE_EXP_BEAD,
