@@ -4,6 +4,8 @@ namespace devserver {
 
 /// The rows of the table `errorCode` with which the server refuses requests; the client shows their texts.
 enum ErrorCode {
+    /// A request that does not fit where the role is ("请求有误"), as a quit from outside the instance.
+    ERR_INTERFACE = 2,
     ERR_GOLD_NOT_ENOUGH = 4,
     ERR_BAG_POS_NOT_ENOUGH = 7,
     ERR_MATERIAL_NOT_ENOUGH = 8,

@@ -1,6 +1,7 @@
 #include "devserver/domains/Instances.h"
 
 #include "base/Containers.h"
+#include "config/InstanceMaps.h"
 #include "config/MapGrid.h"
 #include "config/MissionConstant.h"
 #include "config/WorldConstants.h"
@@ -113,10 +114,11 @@ int Instances::enter(Player& player, int64_t mapId) {
     return 0;
 }
 
-void Instances::leave(Player& player) {
+bool Instances::leave(Player& player) {
     const MapCopy* copy = domain<Maps>().copyOf(player);
-    if (!copy || isOfKind(copy->mapId, MAP_KIND_FIELD)) return;
+    if (!copy || isOfKind(copy->mapId, MAP_KIND_FIELD)) return false;
     domain<Maps>().sendBack(player);
+    return true;
 }
 
 void Instances::enterCopy(Player& player, const moxproto::m_copy_enter_tos& request) {
@@ -131,7 +133,12 @@ void Instances::quitCopy(Player& player, const moxproto::m_copy_quit_tos&) {
 }
 
 void Instances::quitExperience(Player& player, const moxproto::m_exp_fb_quit_tos&) {
-    leave(player);
+    const MapCopy* copy = domain<Maps>().copyOf(player);
+    if (!copy || copy->mapId != TOWER_DEFENCE_MAP_ID)
+        return refuse<moxproto::m_exp_fb_quit_toc>(player, ERR_INTERFACE, NOT_IN_AN_INSTANCE);
+    // The instance quit's reply for the map left is what closes the trial's views.
+    quitCopy(player, {});
+    player.send(moxproto::m_exp_fb_quit_toc());
 }
 
 void Instances::enterCommon(Player& player, const moxproto::m_common_fb_enter_tos& request) {
@@ -139,7 +146,8 @@ void Instances::enterCommon(Player& player, const moxproto::m_common_fb_enter_to
 }
 
 void Instances::quitCommon(Player& player, const moxproto::m_common_fb_quit_tos&) {
-    leave(player);
+    if (!leave(player)) return refuse<moxproto::m_common_fb_quit_toc>(player, ERR_INTERFACE, NOT_IN_AN_INSTANCE);
+    player.send(moxproto::m_common_fb_quit_toc());
 }
 
 void Instances::joinActivity(Player& player, const moxproto::m_activity_join_tos& request) {

@@ -28,6 +28,9 @@ struct MonsterGroup {
 
 using Wave = std::vector<MonsterGroup>;
 
+/// Why a request that belongs inside an instance is refused outside one.
+inline constexpr const char* NOT_IN_AN_INSTANCE = "当前不在副本中";
+
 /// One role's stay in a private instance.
 struct InstanceRun {
     enum State { Fighting, Won, Lost };
@@ -71,8 +74,8 @@ public:
 
     /// Starts a run, also from inside another. 0, or the error code.
     int enter(Player& player, int64_t mapId);
-    /// From any map that is no field, back to where the role came from, and alive.
-    void leave(Player& player);
+    /// From any map that is no field, back to where the role came from, and alive; false where it stands on a field.
+    bool leave(Player& player);
     /// Null outside a run.
     InstanceRun* runOf(const Player& player);
 

@@ -171,7 +171,9 @@ void BossFBController::init() {
     LeaveRules::add(LeaveRank::GradeBoss,
                     {.appliesTo = [](int64_t mapId) { return BossFBModel::isGradeBossMap(mapId); },
                      .leave = [] { dispatchEvent<EventType::REQUEST_COMMON_FB_QUIT>(); }});
+    // Both replies say only why the entry or the quit was refused, which shows as a tip; the map change does the rest.
     onMessage<moxproto::m_common_fb_enter_toc>([] {});
+    onMessage<moxproto::m_common_fb_quit_toc>([] {});
 }
 
 void BossFBController::listenToTeamBosses() {

@@ -24,6 +24,7 @@
 #include "proto/activity.send.h"
 #include "proto/copy.pb.h"
 #include "proto/copy.send.h"
+#include "proto/exp_fb.pb.h"
 #include "runtime/Hook.h"
 #include "runtime/WorldEntry.h"
 #include "tables/mapServerVO.h"
@@ -104,6 +105,9 @@ void DungeonController::init() {
     onMessage(&DungeonController::m_copy_reward_toc);
     // The counts change with the next m_copy_progress_toc.
     onMessage<moxproto::m_copy_buy_toc>([] {});
+    // The experience instance's own quit reply says only why it was refused; an accepted quit is answered by
+    // m_copy_quit_toc of the map left, which closes the trial's views.
+    onMessage<moxproto::m_exp_fb_quit_toc>([] {});
     initSharedMessages();
 }
 

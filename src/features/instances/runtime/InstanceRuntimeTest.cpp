@@ -23,6 +23,7 @@
 #include "proto/copy.send.h"
 #include "proto/dabao_fb.pb.h"
 #include "proto/exam.pb.h"
+#include "proto/exp_fb.send.h"
 #include "proto/faction_boss.pb.h"
 #include "proto/relive.pb.h"
 #include "proto/system.pb.h"
@@ -269,6 +270,30 @@ TEST_F(InstanceRuns, AnInstanceIsClearedRewardedOnceAndLeft) {
     settle();
     EXPECT_EQ(gameGlobal().map.mapId, MAIN_CITY_MAP_ID);
     EXPECT_FALSE(shows("完成条件"));
+}
+
+TEST_F(InstanceRuns, TheTrialGroundIsLeftAfterAWarningAndItsQuitSaysWhichMapWasLeft) {
+    constexpr int64_t TRIAL_ENTRY_NPC = 10000228;
+    std::optional<int64_t> entryOfferedBy;
+    listen<EventType::OPEN_CLOSE_TD_BOSS_ENTRY_VIEW>(
+        this, [&](const OpenCloseRequest& request) { entryOfferedBy = request.npcid; });
+    enter(TOWER_DEFENCE_MAP_ID);
+    ASSERT_EQ(gameGlobal().map.mapId, TOWER_DEFENCE_MAP_ID);
+    // The local server has no waves for it, so it is won on arrival and offers its reward over the screen.
+    closePanel(EventType::OPEN_CLOSE_DUNGEON_REWARD_VIEW);
+    settle();
+    requests();
+
+    tap("leaveBtn");
+    EXPECT_TRUE(shows("阻击任务进行中，退出副本将损失大量经验，确定离开？"));
+    tap("confirm");
+    EXPECT_THAT(requests(), Contains("m_exp_fb_quit_tos"));
+    settle();
+    EXPECT_EQ(gameGlobal().map.mapId, MAIN_CITY_MAP_ID);
+    EXPECT_EQ(entryOfferedBy, TRIAL_ENTRY_NPC) << "the instance quit's reply named the trial ground";
+
+    send::m_exp_fb_quit_tos();
+    ASSERT_TRUE(advanceUntil([] { return !toasts().empty() && toasts().back() == "当前不在副本中"; }, 3));
 }
 
 TEST_F(InstanceRuns, SweepsUseUpTheEntriesAndOneMoreCanBeBought) {

@@ -4,6 +4,7 @@
 #include "features/instances/dungeon/DungeonController.h"
 #include "proto/common_fb.pb.h"
 #include "proto/shendian.pb.h"
+#include "runtime/events/Dispatcher.h"
 #include "support/ChallengeFixture.h"
 
 namespace templeTest {
@@ -101,6 +102,33 @@ TEST_F(TemplePlay, TempleLevelsFollowEachOtherOnceADay) {
     EXPECT_FALSE(shows("通关总经验"));
     open(EventType::OPEN_CLOSE_SHENDIAN_FB_VIEW);
     EXPECT_TRUE(shows("已挑战"));
+}
+
+TEST_F(TemplePlay, TheLeaveButtonTakesTheRoleOutAndAQuitFromOutsideSaysWhy) {
+    open(EventType::OPEN_CLOSE_SHENDIAN_FB_VIEW);
+    domain<devserver::Bag>().add(player(), 22700100);
+    settle();
+    tap("enterBtn1");
+    settle();
+    ASSERT_EQ(currentMap(), 520001);
+    requests();
+
+    tap("leaveBtn");
+    tap("confirm");
+    EXPECT_THAT(requests(), Contains("m_common_fb_quit_tos"));
+    settle();
+    EXPECT_NE(currentMap(), 520001);
+    EXPECT_FALSE(shows("通关总经验"));
+
+    openPanel(EventType::OPEN_CLOSE_BAG_VIEW);
+    const std::string bag = panels().back();
+    dispatchEvent<EventType::REQUEST_COMMON_FB_QUIT>();
+    ASSERT_TRUE(advanceUntil([] { return !toasts().empty() && toasts().back() == "当前不在副本中"; }, 3));
+    constexpr int64_t MEADOW = 100003;
+    domain<devserver::Maps>().moveTo(player(), MEADOW);
+    ASSERT_TRUE(advanceUntilOn(MEADOW));
+    settle();
+    EXPECT_THAT(panels(), Contains(bag)) << "the refusal ended the move, so a later one closes nothing";
 }
 
 }  // namespace
