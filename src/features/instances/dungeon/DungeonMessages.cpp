@@ -59,6 +59,10 @@ void DungeonController::initSharedMessages() {
     });
     onMessage<moxproto::m_xinghun_fb_info_toc>(
         [](const moxproto::m_xinghun_fb_info_toc& reply) { DungeonModel::getInstance().setXingHunFBInfo(reply); });
+    // The star-soul entry's and next stage's own replies say only why they were refused, which shows as a tip; an
+    // accepted one is the map change, and the new counts come with the star-soul info.
+    onMessage<moxproto::m_xinghun_fb_enter_toc>([] {});
+    onMessage<moxproto::m_xinghun_fb_next_toc>([] {});
     onMessage<moxproto::m_activity_join_toc>([] {});
 }
 

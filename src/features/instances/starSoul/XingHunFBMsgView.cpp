@@ -1,6 +1,7 @@
 #include "features/instances/starSoul/XingHunFBMsgView.h"
 
 #include "base/Text.h"
+#include "config/codes/TreasureBossStates.h"
 #include "features/instances/InstanceEvents.h"
 #include "features/instances/dungeon/DungeonController.h"
 #include "features/instances/dungeon/DungeonModel.h"
@@ -11,7 +12,6 @@
 #include "ui/windows/BasePanel.h"
 
 namespace {
-constexpr int BOSS_KILLED = 1;
 constexpr Color BOSS_COLOR = Color::rgb(0x57d0f8);
 }  // namespace
 
@@ -37,7 +37,7 @@ void XingHunFBMsgView::updateLevel() {
 }
 
 void XingHunFBMsgView::updateMonster(const moxproto::p_dabao_boss& boss) {
-    const MonsterProgress kill[] = {{boss.typeid_(), 1, boss.state() == BOSS_KILLED}};
+    const MonsterProgress kill[] = {{boss.typeid_(), 1, boss.state() == TREASURE_BOSS_KILLED}};
     setHtml("boss", killLines(kill, {HtmlUtil::colored("击杀：", ui::color::green), BOSS_COLOR}));
     auto& next = get<UIButton>("nextBtn");
     next.setGrey(true);

@@ -1,4 +1,5 @@
 #include "base/Containers.h"
+#include "config/codes/TreasureBossStates.h"
 #include "config/derived/Instances.h"
 #include "config/derived/Placements.h"
 #include "devserver/domains/Bag.h"
@@ -11,7 +12,6 @@
 namespace devserver {
 namespace {
 
-constexpr int BOSS_KILLED = 1, BOSS_ALIVE = 2;
 /// A monster that takes this long to return counts as a boss.
 constexpr int64_t BOSS_REBIRTH_SECONDS = 300;
 
@@ -81,7 +81,7 @@ class TreasureMaps : public Domain {
         const Death* death = findIn(deaths_, typeId);
         moxproto::p_dabao_boss boss;
         boss.set_typeid_(typeId);
-        boss.set_state(death ? BOSS_KILLED : BOSS_ALIVE);
+        boss.set_state(death ? TREASURE_BOSS_KILLED : TREASURE_BOSS_ALIVE);
         boss.set_time(death ? death->returnsAt : 0);
         return boss;
     }
