@@ -55,11 +55,6 @@ protected:
     static void setLevel(int level) {
         RoleModel::getInstance().setModel([level](auto& role) { role.mutable_attr()->set_level(level); });
     }
-
-    static bool isOpen(std::string_view view) {
-        return std::ranges::any_of(PanelRegistry::all(),
-                                   [view](auto* slot) { return slot->getName() == view && slot->isOpen(); });
-    }
 };
 
 TEST_F(InstanceRules, EachKindOfMapIsLeftInItsOwnWay) {
@@ -294,6 +289,40 @@ TEST_F(InstanceRuns, TheTrialGroundIsLeftAfterAWarningAndItsQuitSaysWhichMapWasL
 
     send::m_exp_fb_quit_tos();
     ASSERT_TRUE(advanceUntil([] { return !toasts().empty() && toasts().back() == "当前不在副本中"; }, 3));
+}
+
+TEST_F(InstanceRuns, AWorldBossMapIsLeftAfterTheFinishAndItsQuitReplyTakesItsPanelAway) {
+    ASSERT_EQ(domain<devserver::GameMaster>().run(player(), "contest 13 on"), "");
+    openPanel(EventType::OPEN_CLOSE_WORLD_BOSS_FB_VIEW);
+    settle();
+    tap("取 消");  // the start's offer to go there
+    tap("进入地图");
+    ASSERT_TRUE(advanceUntilOff(MAIN_CITY_MAP_ID));
+    const int64_t bossMap = gameGlobal().map.mapId;  // the one of today's server day
+    ASSERT_TRUE(advanceUntil([] { return isOpen("BossView"); }, 3)) << "the map's boss information brings its panel";
+    requests();
+
+    deliver<m_copy_finish_toc>("secs: 2");  // as the server says at the boss's fall
+    advance(2.2);
+    EXPECT_THAT(requests(), Contains("m_world_boss_fb_quit_tos"));
+    ASSERT_TRUE(advanceUntilOff(bossMap));
+    settle();
+    EXPECT_FALSE(isOpen("BossView"));
+}
+
+TEST_F(InstanceRuns, AHeroTrialIsEnteredPassedAndLeftWithItsPanel) {
+    constexpr int64_t TRIAL_QUEST = 10000103;
+    constexpr int ACCEPTED = 2;
+    dispatchEvent<EventType::ENTER_HEROFB_ENTRY_VIEW>(
+        {.id = TRIAL_QUEST, .accept_level = 1, .current_status = ACCEPTED});
+    tap("进入副本");
+    ASSERT_TRUE(advanceUntil([] { return isOpen("BossView"); }, 3));
+    ASSERT_TRUE(advanceUntil([] { return !toasts().empty() && toasts().back().starts_with("通关成功"); }, 3));
+    requests();
+    advance(5.2);
+    EXPECT_THAT(requests(), Contains("m_exam_quit_tos"));
+    settle();
+    EXPECT_FALSE(isOpen("BossView"));
 }
 
 TEST_F(InstanceRuns, SweepsUseUpTheEntriesAndOneMoreCanBeBought) {
