@@ -1,8 +1,13 @@
 #include "support/WorldTest.h"
 
+#include <algorithm>
+
+#include "config/InstanceMaps.h"
+
 #include "devserver/domains/Accounts.h"
 #include "devserver/domains/GameMaster.h"
 #include "devserver/domains/MapCopy.h"
+#include "devserver/domains/Maps.h"
 #include "devserver/domains/Monsters.h"
 #include "devserver/domains/Web.h"
 #include "engine/Node.h"
@@ -100,4 +105,15 @@ void WorldTest::killOnServer(devserver::MapCopy& copy, int64_t typeId) {
 
 void WorldTest::leaveServer() {
     static_cast<TappedSocket&>(socket()).cutWire();
+}
+
+bool WorldTest::aRefusalEndsItsMove(const std::function<void()>& refuse) {
+    openPanel(EventType::OPEN_CLOSE_BAG_VIEW);
+    const std::string bag = panels().back();
+    refuse();
+    domain<devserver::Maps>().moveTo(player(), SOCIAL_MAP_ID);
+    if (!advanceUntilOn(SOCIAL_MAP_ID)) return false;
+    settle();
+    const auto open = panels();
+    return std::ranges::find(open, bag) != open.end();
 }

@@ -56,6 +56,10 @@ protected:
     [[nodiscard]] static bool advanceUntilOff(int64_t mapId, double seconds = 30) {
         return advanceUntil([mapId] { return gameGlobal().map.mapId != mapId; }, seconds);
     }
+    /// Opens the bag and runs `refuse`, which sends a request that would move the role and waits for its refusal;
+    /// then the server moves the role by itself, within the time that an unanswered request waits for its arrival.
+    /// True when the bag is still open: the refusal ended the move, so that the later one left nothing behind.
+    [[nodiscard]] bool aRefusalEndsItsMove(const std::function<void()>& refuse);
 
 private:
     std::optional<gallery::LocalWorld> world_;

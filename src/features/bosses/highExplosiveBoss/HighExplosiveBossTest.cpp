@@ -127,19 +127,13 @@ TEST_F(HighExplosiveBossInWorld, EnterTakesARoleOfTheMapsSuperVipLevelThereAndTe
 }
 
 TEST_F(HighExplosiveBossInWorld, ARefusalIsTheEntrysOwnReplyAndEndsTheMoveThatItAskedFor) {
-    constexpr int64_t MEADOW = 100003;
     setSuperVip(1);
-    openPanel(EventType::OPEN_CLOSE_BAG_VIEW);
-    const std::string bag = panels().back();
-    openPanel(EventType::OPEN_CLOSE_BOSSFB_VIEW, {.index = 1});
-    ASSERT_TRUE(advanceUntil([] { return shows("SVIP教主(2倍爆率)"); }, 5));
-    tap("进 入");
-    ASSERT_TRUE(advanceUntil([] { return !toasts().empty() && toasts().back() == "至尊VIP等级不足"; }, 5));
-    // Within the time that an unanswered request waits for its arrival, the server moves the role by itself.
-    domain<devserver::Maps>().moveTo(player(), MEADOW);
-    ASSERT_TRUE(advanceUntilOn(MEADOW));
-    settle();
-    EXPECT_THAT(panels(), Contains(bag)) << "a panel open before the refused entry is not closed by a later move";
+    EXPECT_TRUE(aRefusalEndsItsMove([] {
+        openPanel(EventType::OPEN_CLOSE_BOSSFB_VIEW, {.index = 1});
+        ASSERT_TRUE(advanceUntil([] { return shows("SVIP教主(2倍爆率)"); }, 5));
+        tap("进 入");
+        ASSERT_TRUE(advanceUntil([] { return !toasts().empty() && toasts().back() == "至尊VIP等级不足"; }, 5));
+    }));
 }
 
 TEST_F(HighExplosiveBossInWorld, AMapsBossIsBornWhileItStandsAndCountsDownToItsReturnOnceKilled) {

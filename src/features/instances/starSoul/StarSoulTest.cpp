@@ -78,18 +78,11 @@ TEST_F(StarSoulPlay, AStageIsLeftForTheNextOnceItsBossFallsAndNotBefore) {
 
 TEST_F(StarSoulPlay, AnEntryWithoutChallengesLeftIsRefusedByItsOwnReplyAndLeavesNothingBehind) {
     player().daily("starSoul.used") = 99;
-    openPanel(EventType::OPEN_CLOSE_BAG_VIEW);
-    const std::string bag = panels().back();
-    enterFromThePanel();
-    ASSERT_TRUE(advanceUntil([] { return toastIs("今日次数已用完"); }, 3));
-    EXPECT_EQ(currentMap(), MAIN_CITY_MAP_ID);
-
-    // Within the time that an unanswered request waits for its arrival, the server moves the role by itself.
-    constexpr int64_t MEADOW = 100003;
-    domain<devserver::Maps>().moveTo(player(), MEADOW);
-    ASSERT_TRUE(advanceUntilOn(MEADOW));
-    settle();
-    EXPECT_THAT(panels(), Contains(bag)) << "the refusal ended the move, so a later one closes nothing";
+    EXPECT_TRUE(aRefusalEndsItsMove([this] {
+        enterFromThePanel();
+        ASSERT_TRUE(advanceUntil([] { return toastIs("今日次数已用完"); }, 3));
+        EXPECT_EQ(currentMap(), MAIN_CITY_MAP_ID);
+    }));
 }
 
 }  // namespace

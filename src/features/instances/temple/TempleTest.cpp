@@ -15,7 +15,19 @@ using namespace testing;
 namespace {
 
 using TempleRules = ChallengeRules;
-using TemplePlay = ChallengePlay;
+/// The veteran on the local server, who enters the temple from its window with an entry scroll.
+class TemplePlay : public ChallengePlay {
+protected:
+    void enterTheFirstLevel() {
+        open(EventType::OPEN_CLOSE_SHENDIAN_FB_VIEW);
+        domain<devserver::Bag>().add(player(), TEMPLE_SCROLL);
+        settle();
+        tap("enterBtn1");
+        settle();
+    }
+
+    static constexpr int64_t TEMPLE_SCROLL = 22700100;
+};
 
 TEST_F(TempleRules, TempleWindowShowsRanksAndWhatEachDifficultyAllows) {
     changeRole([](auto& attr) { attr.set_level(85); });
@@ -81,11 +93,7 @@ TEST_F(TempleRules, TempleIsLeftThirtySecondsAfterTheLastLevelThroughALongFrame)
 }
 
 TEST_F(TemplePlay, TempleLevelsFollowEachOtherOnceADay) {
-    open(EventType::OPEN_CLOSE_SHENDIAN_FB_VIEW);
-    domain<devserver::Bag>().add(player(), 22700100);
-    settle();
-    tap("enterBtn1");
-    settle();
+    enterTheFirstLevel();
     EXPECT_EQ(currentMap(), 520001);
     EXPECT_EQ(panels(), Texts{});
     EXPECT_THAT(textOf("boss"), EndsWith("(0/1)"));
@@ -105,11 +113,7 @@ TEST_F(TemplePlay, TempleLevelsFollowEachOtherOnceADay) {
 }
 
 TEST_F(TemplePlay, TheLeaveButtonTakesTheRoleOutAndAQuitFromOutsideSaysWhy) {
-    open(EventType::OPEN_CLOSE_SHENDIAN_FB_VIEW);
-    domain<devserver::Bag>().add(player(), 22700100);
-    settle();
-    tap("enterBtn1");
-    settle();
+    enterTheFirstLevel();
     ASSERT_EQ(currentMap(), 520001);
     requests();
 
@@ -120,15 +124,10 @@ TEST_F(TemplePlay, TheLeaveButtonTakesTheRoleOutAndAQuitFromOutsideSaysWhy) {
     EXPECT_NE(currentMap(), 520001);
     EXPECT_FALSE(shows("通关总经验"));
 
-    openPanel(EventType::OPEN_CLOSE_BAG_VIEW);
-    const std::string bag = panels().back();
-    dispatchEvent<EventType::REQUEST_COMMON_FB_QUIT>();
-    ASSERT_TRUE(advanceUntil([] { return !toasts().empty() && toasts().back() == "当前不在副本中"; }, 3));
-    constexpr int64_t MEADOW = 100003;
-    domain<devserver::Maps>().moveTo(player(), MEADOW);
-    ASSERT_TRUE(advanceUntilOn(MEADOW));
-    settle();
-    EXPECT_THAT(panels(), Contains(bag)) << "the refusal ended the move, so a later one closes nothing";
+    EXPECT_TRUE(aRefusalEndsItsMove([] {
+        dispatchEvent<EventType::REQUEST_COMMON_FB_QUIT>();
+        ASSERT_TRUE(advanceUntil([] { return !toasts().empty() && toasts().back() == "当前不在副本中"; }, 3));
+    }));
 }
 
 }  // namespace
