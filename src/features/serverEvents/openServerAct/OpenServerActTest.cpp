@@ -144,9 +144,13 @@ TEST_F(OpenServerAct, TheRechargeTipIsReplacedAndTheRewardTipKept) {
     // A step beyond today's rows leaves the tip as it was.
     deliver<m_open_server_act_notify_toc>("next_fetch_id: 99 next_need_gold: 5 total_gold: 200000");
     EXPECT_TRUE(shows("290000"));
+    requests();
+    // The tip leads to the cumulative recharge's tab, whichever place that tab has today.
     tap("查看详情");
     EXPECT_THAT(panels(), Contains("OpenServerActView"));
     EXPECT_THAT(panels(), Not(Contains("RechargeTips")));
+    EXPECT_THAT(requests(), Contains("m_open_server_act_info_tos type: 24"));
+    closePanel(EventType::OPEN_CLOSE_OPEN_SERVER_ACT_VIEW);
 
     deliver<m_open_server_act_fetch_toc>("list: [3]");
     advance(1);
@@ -157,6 +161,18 @@ TEST_F(OpenServerAct, TheRechargeTipIsReplacedAndTheRewardTipKept) {
     // Without an advancement race among the notices the tip goes.
     deliver<m_open_server_act_fetch_toc>("list: [1]");
     EXPECT_FALSE(shows("前往领取"));
+}
+
+TEST_F(OpenServerAct, TheRewardTipLeadsToTheAdvancementTabWhereItsRewardIsClaimed) {
+    deliver<m_open_server_act_fetch_toc>("list: [3]");
+    advance(1);
+    deliver<m_open_server_act_info_toc>("type: 3 list { id: 9 status: 1 }");
+    requests();
+    tap("前往领取");
+    EXPECT_THAT(panels(), Not(Contains("RewardTips")));
+    EXPECT_EQ(requests(), Texts{"m_open_server_act_info_tos type: 3"});
+    deliver<m_open_server_act_info_toc>("type: 3 list { id: 9 status: 1 }");
+    EXPECT_TRUE(shows("领取奖励"));
 }
 
 TEST_F(OpenServerAct, TheCumulativeRechargeAsksForWhatTheNextStepLacks) {
