@@ -175,6 +175,28 @@ TEST_F(OpenServerAct, TheRewardTipLeadsToTheAdvancementTabWhereItsRewardIsClaime
     EXPECT_TRUE(shows("领取奖励"));
 }
 
+TEST_F(OpenServerAct, TheRebatePagesLeadToRechargeAndOnlyTheDiamondRebateClosesThePanel) {
+    struct Case {
+        int64_t type;
+        bool closes;
+    };
+    int recharges = 0;
+    listen<EventType::OPEN_CLOSE_RECHARGE_VIEW>(this, [&recharges](const OpenCloseRequest&) { ++recharges; });
+    for (const Case& page : {Case{OpenServerActModel::REBATE, false}, Case{OpenServerActModel::DIAMOND_REBATE, true}}) {
+        SCOPED_TRACE(page.type);
+        recharges = 0;
+        openPanel(EventType::OPEN_CLOSE_OPEN_SERVER_ACT_VIEW, {.type = page.type});
+        // The recharge rebate's tiers come with its looping light.
+        EXPECT_EQ(find("sevenday6") != nullptr, page.type == OpenServerActModel::REBATE);
+        tap("立即充值");
+        EXPECT_EQ(recharges, 1);
+        const Texts open = panels();
+        EXPECT_EQ(std::ranges::find(open, "OpenServerActView") == open.end(), page.closes);
+        closePanel(EventType::OPEN_CLOSE_OPEN_SERVER_ACT_VIEW);
+        frame();
+    }
+}
+
 TEST_F(OpenServerAct, TheCumulativeRechargeAsksForWhatTheNextStepLacks) {
     openPanel(EventType::OPEN_CLOSE_OPEN_SERVER_ACT_VIEW, {.type = 24});
     deliver<m_open_server_act_info_toc>(
