@@ -112,6 +112,22 @@ TEST_F(OpenServerAct, AClaimIsSentAsItsRewardIdAndItsReplyRedrawsTheTab) {
     EXPECT_EQ(model().getInfoByType(1)->list(1).status(), 0);
 }
 
+TEST_F(OpenServerAct, OnceTheLastRewardIsClaimedTheShownTabsNextStateBringsAHandToTheCloseButtonOnce) {
+    const auto hands = [] { return std::ranges::count(texts(), std::string("点击关闭")); };
+    deliver<m_open_server_act_fetch_toc>("list: [1]");
+    openPanel(EventType::OPEN_CLOSE_OPEN_SERVER_ACT_VIEW, {.index = 1});
+    deliver<m_open_server_act_info_toc>("type: 1 list { id: 1 status: 1 }");
+    EXPECT_EQ(hands(), 0);
+    deliver<m_open_server_act_fetch_toc>("");
+    // The state of a kind whose tab is not shown changes nothing here.
+    deliver<m_open_server_act_info_toc>("type: 24 list { id: 71 status: 0 }");
+    EXPECT_EQ(hands(), 0);
+    deliver<m_open_server_act_info_toc>("type: 1 list { id: 1 status: 2 }");
+    EXPECT_EQ(hands(), 1);
+    deliver<m_open_server_act_info_toc>("type: 1 list { id: 1 status: 2 }");
+    EXPECT_EQ(hands(), 1);
+}
+
 TEST_F(OpenServerAct, APurchaseOfTheSaleIsToldApartFromAClaimAndASoldOutSaleLosesItsDot) {
     deliver<m_open_server_act_info_toc>("type: 38 list { id: 7 progress: 0 max_progress: 1 }");
     EXPECT_TRUE(model().getSaleCanBuy());
