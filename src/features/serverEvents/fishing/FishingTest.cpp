@@ -84,6 +84,17 @@ TEST_F(Fishing, AnUntouchedGaugeEmptiesInTenSecondsAndSendsAFailureOnce) {
     EXPECT_EQ(requests(), Texts{});
 }
 
+TEST_F(Fishing, TheReelHintsBubbleLeavesTheCastButtonsAndTheirPricesInSight) {
+    tap("钓鱼1次");
+    deliver<m_hefu_fish_event_toc>("type: 2");
+    const Node* words = find("连击收杆");
+    ASSERT_TRUE(words && words->isVisible());
+    const Rect bubble = words->getParent()->getWorldBox();
+    for (const char* beside : {"cast1", "cast1Price", "cast1Gold", "cast10", "cast10Price", "cast10Gold", "cast100",
+                               "cast100Price", "cast100Gold", "gauge"})
+        EXPECT_FALSE(bubble.intersects(find(beside)->getWorldBox())) << beside;
+}
+
 TEST_F(Fishing, TappingFillsTheGaugeOnceAndTheReelTakesNoMoreTaps) {
     tap("钓鱼1次");
     requests();

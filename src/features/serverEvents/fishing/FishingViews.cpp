@@ -28,6 +28,9 @@ constexpr int64_t HELP_TEXT = 141;
 /// The light and the fish rise with the gauge.
 constexpr float RISE_PER_PERCENT = 2.95f;
 constexpr int CATCH_COLUMNS = 4;
+/// The reel hint's bubble stands up and to the left of the reel button; this far to the right it leaves the diamond
+/// of the ten casts' price in sight.
+constexpr Vec2 REEL_GUIDE_BUBBLE_OFFSET{48, 0};
 constexpr uint8_t RECORDS_SHADE = 150, CATCH_SHADE = 220;
 
 FishingModel& fishingViewsModel() {
@@ -120,7 +123,8 @@ void FishingView::playLaGanEff() {
     if (auto* reel = reel_.get()) {
         reel->setVisibleEnable(true);
         removeReelGuide();
-        ui::addCentered(*reel, ui::newGuideTip({.dir = 6, .say = "连击收杆"})).setName("reelGuide");
+        ui::addCentered(*reel, ui::newGuideTip({.dir = 6, .bubbleOffset = REEL_GUIDE_BUBBLE_OFFSET, .say = "连击收杆"}))
+            .setName("reelGuide");
     }
     reeling_ = true;
     nowPercent_ = GAUGE_START;

@@ -1,6 +1,10 @@
 #include "config/InstanceMaps.h"
+#include "config/WorldConstants.h"
 #include "config/codes/MergeActKinds.h"
 #include "devserver/domains/GameMaster.h"
+#include "devserver/domains/Maps.h"
+#include "devserver/domains/Monsters.h"
+#include "features/quests/map/MapHooks.h"
 #include "features/serverEvents/merge/HeFuHuoDongController.h"
 #include "features/serverEvents/merge/HeFuHuoDongEvents.h"
 #include "features/serverEvents/merge/HeFuHuoDongModel.h"
@@ -59,6 +63,36 @@ TEST_F(MergeShopWorld, TheNirvanaBossPageTakesTheRoleToItsMap) {
     tap("进入地图");
     EXPECT_TRUE(advanceUntilOn(MERGE_BOSS_MAP_ID, 5));
     EXPECT_THAT(panels(), testing::Not(testing::Contains("HeFuHuoDongView")));
+}
+
+TEST_F(MergeShopWorld, TheMapPanelOfTheNirvanaMapHearsOfTheBossesStandingOnIt) {
+    constexpr int64_t NIRVANA_BOSS = 6400102;
+    std::vector<MergeBossInfo> heard;
+    listen<EventType::HEFU_BOSS_INFO_CHNAGE>(this, [&heard](const MergeBossInfo& info) { heard.push_back(info); });
+    world().goTo(MERGE_BOSS_MAP_ID);
+    ASSERT_TRUE(advanceUntilOn(MERGE_BOSS_MAP_ID, 5));
+    devserver::MapCopy& copy = *domain<devserver::Maps>().copyOf(player());
+    const auto& boss =
+        domain<devserver::Monsters>().spawn(copy, NIRVANA_BOSS, domain<devserver::Maps>().cellOf(player()));
+    const int64_t bossId = boss.monsterid();
+    const Cell bossCell{boss.pos().tx(), boss.pos().ty()};
+
+    openPanel(EventType::OPEN_CLOSE_MAP_PANEL);
+    ASSERT_TRUE(advanceUntil([&heard] { return !heard.empty(); }, 5));
+    EXPECT_EQ(heard.back().map_id, MERGE_BOSS_MAP_ID);
+    ASSERT_EQ(heard.back().list.size(), 1u);
+    EXPECT_EQ(heard.back().list.front().monster_id, bossId);
+    EXPECT_EQ(heard.back().list.front().monster_type_id, NIRVANA_BOSS);
+    EXPECT_EQ(heard.back().list.front().cell, bossCell);
+
+    // From another map the nirvana map's bosses are not listed.
+    closePanel(EventType::OPEN_CLOSE_MAP_PANEL);
+    world().goTo(MAIN_CITY_MAP_ID);
+    ASSERT_TRUE(advanceUntilOn(MAIN_CITY_MAP_ID, 5));
+    heard.clear();
+    HeFuHuoDongController::m_hefu_boss_map_info_tos(MERGE_BOSS_MAP_ID);
+    ASSERT_TRUE(advanceUntil([&heard] { return !heard.empty(); }, 5));
+    EXPECT_TRUE(heard.back().list.empty());
 }
 
 /// A server that is merged while the role is in the world, as the developer's `merge on` does.

@@ -5,6 +5,7 @@
 #include "runtime/events/Dispatcher.h"
 #include "runtime/util/Dates.h"
 #include "support/ClientTest.h"
+#include "tables/open_recycle_drop.h"
 #include "ui/controls/UIButton.h"
 #include "ui/lists/TableView.h"
 
@@ -60,6 +61,18 @@ TEST_F(OpenRecycle, SevenFirstDropsFillFourRowsAndOnlyTheirKindRebuildsTheList) 
     ASSERT_TRUE(list);
     EXPECT_EQ(list->getItemCount(), 4);
     EXPECT_TRUE(shows("剩余2件"));
+}
+
+TEST_F(OpenRecycle, AFirstDropsFinishedMarkStandsClearOfItsWordsEvenForAFiveFigurePayout) {
+    config::substitute(gameconfig::open_recycle_drop,
+                       "id,item_id,max_num,gold,show_off\n21,1011014,100,\"{21000111,28300,true}\",451\n");
+    openPanel(EventType::OPEN_CLOSE_OPENRECYCLE_VIEW, {.index = 3});
+    deliver<m_open_recycle_info_toc>("type: 1 info { id: 21 status: 1 remain_num: 0 }");
+    ASSERT_TRUE(shows("28300钻石"));
+    const Node* done = find("done");
+    ASSERT_TRUE(done && done->isShown());
+    for (const char* words : {"name", "goldCaption", "gold", "remain"})
+        EXPECT_FALSE(done->getWorldBox().intersects(find(words)->getWorldBox())) << words;
 }
 
 TEST_F(OpenRecycle, AFirstKillIsClaimedOnceTheBossFallsToThePlayer) {

@@ -112,6 +112,22 @@ TEST_F(OpenServerAct, AClaimIsSentAsItsRewardIdAndItsReplyRedrawsTheTab) {
     EXPECT_EQ(model().getInfoByType(1)->list(1).status(), 0);
 }
 
+TEST_F(OpenServerAct, OnceTheLastRewardIsClaimedTheShownTabsNextStateBringsAHandToTheCloseButtonOnce) {
+    const auto hands = [] { return std::ranges::count(texts(), std::string("点击关闭")); };
+    deliver<m_open_server_act_fetch_toc>("list: [1]");
+    openPanel(EventType::OPEN_CLOSE_OPEN_SERVER_ACT_VIEW, {.index = 1});
+    deliver<m_open_server_act_info_toc>("type: 1 list { id: 1 status: 1 }");
+    EXPECT_EQ(hands(), 0);
+    deliver<m_open_server_act_fetch_toc>("");
+    // The state of a kind whose tab is not shown changes nothing here.
+    deliver<m_open_server_act_info_toc>("type: 24 list { id: 71 status: 0 }");
+    EXPECT_EQ(hands(), 0);
+    deliver<m_open_server_act_info_toc>("type: 1 list { id: 1 status: 2 }");
+    EXPECT_EQ(hands(), 1);
+    deliver<m_open_server_act_info_toc>("type: 1 list { id: 1 status: 2 }");
+    EXPECT_EQ(hands(), 1);
+}
+
 TEST_F(OpenServerAct, APurchaseOfTheSaleIsToldApartFromAClaimAndASoldOutSaleLosesItsDot) {
     deliver<m_open_server_act_info_toc>("type: 38 list { id: 7 progress: 0 max_progress: 1 }");
     EXPECT_TRUE(model().getSaleCanBuy());
@@ -144,9 +160,13 @@ TEST_F(OpenServerAct, TheRechargeTipIsReplacedAndTheRewardTipKept) {
     // A step beyond today's rows leaves the tip as it was.
     deliver<m_open_server_act_notify_toc>("next_fetch_id: 99 next_need_gold: 5 total_gold: 200000");
     EXPECT_TRUE(shows("290000"));
+    requests();
+    // The tip leads to the cumulative recharge's tab, whichever place that tab has today.
     tap("查看详情");
     EXPECT_THAT(panels(), Contains("OpenServerActView"));
     EXPECT_THAT(panels(), Not(Contains("RechargeTips")));
+    EXPECT_THAT(requests(), Contains("m_open_server_act_info_tos type: 24"));
+    closePanel(EventType::OPEN_CLOSE_OPEN_SERVER_ACT_VIEW);
 
     deliver<m_open_server_act_fetch_toc>("list: [3]");
     advance(1);
@@ -157,6 +177,40 @@ TEST_F(OpenServerAct, TheRechargeTipIsReplacedAndTheRewardTipKept) {
     // Without an advancement race among the notices the tip goes.
     deliver<m_open_server_act_fetch_toc>("list: [1]");
     EXPECT_FALSE(shows("前往领取"));
+}
+
+TEST_F(OpenServerAct, TheRewardTipLeadsToTheAdvancementTabWhereItsRewardIsClaimed) {
+    deliver<m_open_server_act_fetch_toc>("list: [3]");
+    advance(1);
+    deliver<m_open_server_act_info_toc>("type: 3 list { id: 9 status: 1 }");
+    requests();
+    tap("前往领取");
+    EXPECT_THAT(panels(), Not(Contains("RewardTips")));
+    EXPECT_EQ(requests(), Texts{"m_open_server_act_info_tos type: 3"});
+    deliver<m_open_server_act_info_toc>("type: 3 list { id: 9 status: 1 }");
+    EXPECT_TRUE(shows("领取奖励"));
+}
+
+TEST_F(OpenServerAct, TheRebatePagesLeadToRechargeAndOnlyTheDiamondRebateClosesThePanel) {
+    struct Case {
+        int64_t type;
+        bool closes;
+    };
+    int recharges = 0;
+    listen<EventType::OPEN_CLOSE_RECHARGE_VIEW>(this, [&recharges](const OpenCloseRequest&) { ++recharges; });
+    for (const Case& page : {Case{OpenServerActModel::REBATE, false}, Case{OpenServerActModel::DIAMOND_REBATE, true}}) {
+        SCOPED_TRACE(page.type);
+        recharges = 0;
+        openPanel(EventType::OPEN_CLOSE_OPEN_SERVER_ACT_VIEW, {.type = page.type});
+        // The recharge rebate's tiers come with its looping light.
+        EXPECT_EQ(find("sevenday6") != nullptr, page.type == OpenServerActModel::REBATE);
+        tap("立即充值");
+        EXPECT_EQ(recharges, 1);
+        const Texts open = panels();
+        EXPECT_EQ(std::ranges::find(open, "OpenServerActView") == open.end(), page.closes);
+        closePanel(EventType::OPEN_CLOSE_OPEN_SERVER_ACT_VIEW);
+        frame();
+    }
 }
 
 TEST_F(OpenServerAct, TheCumulativeRechargeAsksForWhatTheNextStepLacks) {

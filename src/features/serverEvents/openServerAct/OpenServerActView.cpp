@@ -51,7 +51,7 @@ bool isTabRewardable(int64_t type) {
 }
 
 OpenServerActView::OpenServerActView(const OpenCloseRequest& request)
-    : EventHall(openServerActViewHallOptions(request)) {}
+    : EventHall(openServerActViewHallOptions(request)), tabTypes_(openServerActViewModel().getIndexToType()) {}
 
 void OpenServerActView::build() {
     hadNotices_ = !openServerActViewModel().getRewardNotice().empty();
@@ -61,7 +61,10 @@ void OpenServerActView::build() {
     listen<EventType::UPDATE_SERVER_ACT_REWARD>(&OpenServerActView::pointAtCloseOnceAllClaimed);
 }
 
-void OpenServerActView::pointAtCloseOnceAllClaimed(const OpenServerActNews&) {
+void OpenServerActView::pointAtCloseOnceAllClaimed(const OpenServerActNews& news) {
+    const int64_t tab = OpenServerActModel::isAdvanceType(news.type) ? int64_t{OpenServerActModel::ADVANCE} : news.type;
+    const auto shown = static_cast<size_t>(getSelectedIndex() - 1);
+    if (shown >= tabTypes_.size() || tabTypes_[shown] != tab) return;
     if (pointedAtClose_ || !hadNotices_ || !openServerActViewModel().getRewardNotice().empty()) return;
     Node* close = find("closeBtn");
     if (!close) return;

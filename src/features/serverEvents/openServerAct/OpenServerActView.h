@@ -13,9 +13,11 @@ protected:
     void build() override;
 
 private:
-    /// Once everything is claimed, a hand points at the close button, once.
+    /// Once everything is claimed, the shown tab's next state brings a hand that points at the close button, once.
     void pointAtCloseOnceAllClaimed(const OpenServerActNews& news);
 
+    /// The kinds of the tabs, fixed while the panel is open.
+    std::vector<int64_t> tabTypes_;
     bool hadNotices_ = false;
     bool pointedAtClose_ = false;
 };

@@ -7,6 +7,7 @@
 #include "features/serverEvents/openServerAct/DiamondBoss.h"
 #include "features/serverEvents/openServerAct/OpenServerActController.h"
 #include "features/serverEvents/openServerAct/OpenServerActTabs.h"
+#include "game/animation/Effects.h"
 #include "game/scene/Travel.h"
 #include "game/util/Names.h"
 #include "game/util/Numbers.h"
@@ -18,10 +19,14 @@
 #include "tables/itemVO.h"
 #include "tables/monsterVO.h"
 #include "tables/random_boss.h"
+#include "ui/basics/Nodes.h"
 #include "ui/lists/TableView.h"
 #include "ui/windows/AlertView.h"
 
 namespace {
+
+/// The recharge rebate's looping light, that of the seven-day gifts' sixth.
+constexpr const char* REBATE_EFFECT = "sevenday6";
 
 void closeActivities() {
     closePanel(EventType::OPEN_CLOSE_OPEN_SERVER_ACT_VIEW);
@@ -51,6 +56,7 @@ private:
                                             HtmlUtil::colored(parts[1], ui::color::yellow), "%"}));
         }
         body().setHtml("tiers", HtmlUtil::lines(lines));
+        AnimationManager::showEffect(REBATE_EFFECT, body().place("effect", ui::newNode()));
         button_ = &body().place("recharge", rechargeButton(false));
     }
 

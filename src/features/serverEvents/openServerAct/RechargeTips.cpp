@@ -32,13 +32,21 @@ void showRewards(BaseLayer& tip, Handle<RewardPreview>& shown, float width, cons
     shown->show(items);
 }
 
+/// Opens the panel on the tab of the kind that the tip speaks of, or on the first tab when that kind has none today.
+void openServerActOpenOn(int64_t type) {
+    if (rechargeTipsModel().getIndexByType(type))
+        openPanel(EventType::OPEN_CLOSE_OPEN_SERVER_ACT_VIEW, {.type = type});
+    else
+        openPanel(EventType::OPEN_CLOSE_OPEN_SERVER_ACT_VIEW, {.index = 1});
+}
+
 }  // namespace
 
 void RechargeTips::build() {
     place("close", ui::newSmalCloseButton([] { closePanel(EventType::OPEN_CLOSE_RECHARGE_TIPS); }));
     place("look", ui::newGreen1Button("查看详情", [] {
               if (OpenServerActModel::isInState())
-                  openPanel(EventType::OPEN_CLOSE_OPEN_SERVER_ACT_VIEW, {.index = 1});
+                  openServerActOpenOn(OpenServerActModel::RECHARGE);
               else
                   openPanel(EventType::OPEN_CLOSE_REBATE_ACT_VIEW, {.index = 1});
               closePanel(EventType::OPEN_CLOSE_RECHARGE_TIPS);
@@ -67,7 +75,7 @@ void RechargeTips::showStep(int64_t count, int64_t nextFetchId) {
 void RewardTips::build() {
     place("close", ui::newSmalCloseButton([] { closePanel(EventType::OPEN_CLOSE_OPENSERVER_REWARD_TIPS); }));
     place("go", ui::newGreen1Button("前往领取", [] {
-              openPanel(EventType::OPEN_CLOSE_OPEN_SERVER_ACT_VIEW, {.index = 2});
+              openServerActOpenOn(rechargeTipsModel().lastNoticedAdvance().value_or(OpenServerActModel::ADVANCE));
               closePanel(EventType::OPEN_CLOSE_OPENSERVER_REWARD_TIPS);
           }));
     listen<EventType::UPDATE_SERVER_ACT_REWARD>([this] { updateRewardInfo(); });
