@@ -476,6 +476,14 @@ TEST_F(EngineDrawingTest, ARegionDrawnAgainNarrowsOnlyToWhereTheFramesCanDiffer)
         {"one hidden", [&] { under.setVisible(false); }},
         {"shown again", [&] { under.setVisible(true); }},
         {"moved by a pixel", [&] { over.setPosition(221, 210); }},
+        // Off the backdrop's places neither has a twin, and each one's place in the frame before is looked up by
+        // itself: the two swapped where they meet keep their region whole though only the dot moved into it.
+        {"the lower one moved off the backdrop's places", [&] { under.setPosition(201, 201); }},
+        {"the lower one raised over the other, the dot moved onto them",
+         [&] {
+             under.setZOrder(3);
+             dot.setPosition(230, 220);
+         }},
         {"a twin laid on it",
          [&] {
              twin = &place(Sprite::create("quarters.png"), {221, 210});
