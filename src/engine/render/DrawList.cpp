@@ -551,6 +551,22 @@ void DrawList::Layout::fillSquares(int first, int last, int columns, uint32_t ba
     }
 }
 
+void DrawList::Layout::raiseSquares(int first, int last, int columns, uint32_t batch) {
+    const auto raise = [&](auto* grid) {
+        for (int row = first; row <= last; row += columns_) {
+            for (int column = 0; column < columns; ++column) {
+                auto& square = grid[row + column];
+                square = std::max<std::remove_reference_t<decltype(square)>>(square, batch);
+            }
+        }
+    };
+    if (wide_) {
+        raise(wideTopBatch_.data());
+    } else {
+        raise(topBatch_.data());
+    }
+}
+
 template <typename DigestOf>
 uint32_t DrawList::Layout::place(const Quad& quad, const Material& material, const Reach& reach, DigestOf digestOf) {
     const Pixels pixels = pixelsOf(reach);
@@ -558,7 +574,8 @@ uint32_t DrawList::Layout::place(const Quad& quad, const Material& material, con
     const int columns = (pixels.right >> squareShift_) - left + 1;
     const int first = (pixels.top >> squareShift_) * columns_ + left;
     const int last = (pixels.bottom >> squareShift_) * columns_ + left;
-    const uint32_t index = batchFor(material, topBatchIn(first, last, columns));
+    uint32_t index = batchFor(material, topBatchIn(first, last, columns));
+    if (index == used_) index = newBatch(material);
     // The grid's squares are filled and the batch's bounds widened at once, which frees their registers for the digest.
     if (index != 0) fillSquares(first, last, columns, index);
     Batch& batch = batches_[index];
@@ -728,17 +745,24 @@ void DrawList::Layout::add(const Run& run) {
             earliest = std::max(earliest, topBatchIn(static_cast<int>(at->first), static_cast<int>(at->first),
                                                      static_cast<int>(at->count)));
         const Batch& from = run.batches_[batch];
-        const uint32_t index = batchFor(from.material, earliest);
+        uint32_t index = batchFor(from.material, earliest);
+        if (index == used_ && !from.quads.empty())
+            index = earlierBatchFor(from.material, from.bounds, earliest).value_or(used_);
+        if (index == used_) index = newBatch(from.material);
         Batch& into = batches_[index];
         into.quads.insert(into.quads.end(), from.quads.begin(), from.quads.end());
         into.digests.insert(into.digests.end(), from.digests.begin(), from.digests.end());
         into.bounds = {std::min(into.bounds.left, from.bounds.left), std::min(into.bounds.top, from.bounds.top),
                        std::max(into.bounds.right, from.bounds.right),
                        std::max(into.bounds.bottom, from.bounds.bottom)};
-        if (index != 0) {
-            for (auto at = squares; at != end; ++at)
-                fillSquares(static_cast<int>(at->first), static_cast<int>(at->first), static_cast<int>(at->count),
-                            index);
+        // A batch joined before the last one drawn under the run's squares leaves that one in them.
+        for (auto at = squares; at != end && index != 0; ++at) {
+            const auto square = static_cast<int>(at->first), count = static_cast<int>(at->count);
+            if (index >= earliest) {
+                fillSquares(square, square, count, index);
+            } else {
+                raiseSquares(square, square, count, index);
+            }
         }
         squares = end;
     }
@@ -783,7 +807,7 @@ uint32_t DrawList::Layout::batchFor(const Material& material, uint32_t earliest)
             _mm_cmpeq_epi32(wanted, _mm_loadu_si128(reinterpret_cast<const __m128i*>(textureKeys_.data() + from))))));
         for (; same != 0; same &= same - 1) {
             const uint32_t index = from + static_cast<uint32_t>(std::countr_zero(same));
-            if (index >= used_) return newBatch(material);
+            if (index >= used_) return used_;
             if (sameMaterial(batches_[index].material, material)) return index;
         }
     }
@@ -792,7 +816,38 @@ uint32_t DrawList::Layout::batchFor(const Material& material, uint32_t earliest)
         if (textureKeys_[index] == key && batches_[index].material == material) return index;
     }
 #endif
-    return newBatch(material);
+    return used_;
+}
+
+std::optional<uint32_t> DrawList::Layout::earlierBatchFor(const Material& material, const Reach& reach,
+                                                          uint32_t top) const {
+    // So many batches back at most, and so many of their quads looked at: this runs only where a run's batch would be
+    // made, a few score times a frame.
+    constexpr uint32_t MOST_PASSED = 8;
+    constexpr size_t MOST_TESTED = 64;
+    // Every pixel that something of this reach may set lies within a pixel and more of it.
+    const auto mayTouch = [](const Reach& of) {
+        return Pixels{static_cast<int>(std::floor(of.left)) - 1, static_cast<int>(std::floor(of.top)) - 1,
+                      static_cast<int>(std::floor(of.right)) + 1, static_cast<int>(std::floor(of.bottom)) + 1};
+    };
+    const auto meet = [](const Pixels& a, const Pixels& b) {
+        return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
+    };
+    if (top >= used_) return {};
+    const Pixels mine = mayTouch(reach);
+    size_t tested = 0;
+    for (uint32_t index = top + 1; index-- > 0 && top - index < MOST_PASSED;) {
+        const Batch& batch = batches_[index];
+        if (sameMaterial(batch.material, material)) return index;
+        if (batch.quads.empty() || !meet(mayTouch(batch.bounds), mine)) continue;
+        tested += batch.quads.size();
+        if (tested > MOST_TESTED) return {};
+        for (const Quad& quad : batch.quads) {
+            const auto theirs = reachOf(quad, batch.material.clip);
+            if (theirs && meet(mayTouch(*theirs), mine)) return {};
+        }
+    }
+    return {};
 }
 
 uint32_t DrawList::Layout::newBatch(const Material& material) {
