@@ -66,8 +66,8 @@ struct DrawList::Layout {
     /// Where no batch of the material lies from `top` on: its last batch before `top`, when no quad of the few batches
     /// after that one may set a pixel that what lies in `reach` may set. The grid's squares of 8 pixels part a kept
     /// tree's batch from an earlier one of its material by what lies a few pixels from it, as a text beside a box drawn
-    /// before it; joined, they take one call less. Quads added one by one do not ask: a label's first glyphs joined
-    /// to an earlier batch leave the rest a batch of their own, and the crowd took more calls so.
+    /// before it; joined, they take one call less. Quads added one by one do not ask: asked for them too, the crowd's
+    /// frames took more calls, not fewer.
     [[gnu::noinline]] std::optional<uint32_t> earlierBatchFor(const Material& material, const Reach& reach,
                                                               uint32_t top) const;
     [[gnu::noinline]] uint32_t newBatch(const Material& material);
