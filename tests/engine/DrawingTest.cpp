@@ -324,6 +324,44 @@ TEST_F(EngineDrawingTest, ARunOfManyBatchesAcrossManyColumnsJoinsAsItsQuadsWould
     EXPECT_TRUE(inOneStep.looksLike(oneByOne));
 }
 
+TEST_F(EngineDrawingTest, ARunsBatchJoinsAnEarlierBatchOfItsMaterialPastWhatLiesAFewPixelsFromIt) {
+    // On a list 720 high, squares of 8 pixels. A box of one material, then a box of another on the same row whose
+    // square a kept tree's box shares: a few pixels from it, the run's box joins the first batch, drawn before the
+    // second box, and the picture is the one of adding it after that box. A pixel nearer, it may touch the second
+    // box's pixels and takes a batch of its own.
+    constexpr int WIDTH = 64, HEIGHT = 720;
+    const auto boxAt = [](float left, float right, Color color) {
+        const auto corner = [&](float x, float y) { return Vertex{x, y, color, 0, 0}; };
+        return Quad{corner(left, 2), corner(right, 2), corner(right, 6), corner(left, 6)};
+    };
+    const Material first{.clip = {0, 0, WIDTH, HEIGHT}}, second{.clip = {0, 0, WIDTH - 1, HEIGHT}};
+    const auto canvas = Canvas::createOffscreen(WIDTH, HEIGHT);
+    for (const auto& [left, batches] : {std::pair{15.5f, 2}, {14.5f, 3}}) {
+        const auto under = [&](DrawList& list) {
+            list.reset(WIDTH, HEIGHT);
+            list.add(boxAt(0, 6, RED), first);
+            list.add(boxAt(8, 12, BLUE.withAlpha(128)), second);
+        };
+        DrawList scratch;
+        scratch.reset(WIDTH, HEIGHT);
+        const Quad kept = boxAt(left, 20, GREEN.withAlpha(128));
+        const std::vector<DrawList::Piece> pieces{{kept, first, *scratch.add(kept, first)}};
+        DrawList oneByOne, inOneStep;
+        under(oneByOne);
+        oneByOne.add(kept, first, pieces[0].digest);
+        under(inOneStep);
+        inOneStep.add(*inOneStep.runOf(pieces));
+        EXPECT_EQ(oneByOne.getBatchCount(), 3) << left;
+        EXPECT_EQ(inOneStep.getBatchCount(), batches) << left;
+        EXPECT_TRUE(inOneStep.looksLike(oneByOne)) << left;
+        EXPECT_EQ(inOneStep.rasterise(*canvas, WHITE).bytes, oneByOne.rasterise(*canvas, WHITE).bytes) << left;
+        // A quad added after the run over all three lies over all three: the squares under the run keep the second
+        // box's batch, which it may join.
+        for (DrawList* list : {&oneByOne, &inOneStep}) list->add(boxAt(0, 30, RED.withAlpha(60)), second);
+        EXPECT_EQ(inOneStep.rasterise(*canvas, WHITE).bytes, oneByOne.rasterise(*canvas, WHITE).bytes) << left;
+    }
+}
+
 TEST_F(EngineDrawingTest, ARunDrawnByItselfRoundARegionShowsItsPiecesAloneOverWhatTheCanvasHeld) {
     // Half see-through quads of two colours laid over each other by turns, under two clips, as a frame's top over
     // what lies under it: the run of the frame, drawn in the pieces round a region, must show there what a list of
@@ -476,6 +514,14 @@ TEST_F(EngineDrawingTest, ARegionDrawnAgainNarrowsOnlyToWhereTheFramesCanDiffer)
         {"one hidden", [&] { under.setVisible(false); }},
         {"shown again", [&] { under.setVisible(true); }},
         {"moved by a pixel", [&] { over.setPosition(221, 210); }},
+        // Off the backdrop's places neither has a twin, and each one's place in the frame before is looked up by
+        // itself: the two swapped where they meet keep their region whole though only the dot moved into it.
+        {"the lower one moved off the backdrop's places", [&] { under.setPosition(201, 201); }},
+        {"the lower one raised over the other, the dot moved onto them",
+         [&] {
+             under.setZOrder(3);
+             dot.setPosition(230, 220);
+         }},
         {"a twin laid on it",
          [&] {
              twin = &place(Sprite::create("quarters.png"), {221, 210});

@@ -12,6 +12,7 @@
 #include <span>
 #include <stdexcept>
 #include <type_traits>
+#include <utility>
 
 #include "engine/Texture.h"
 
@@ -287,6 +288,8 @@ bool crosses(const Quad& quad, const PixelRect& region) {
 struct Crossing {
     uint64_t digest = 0;
     PixelRect pixels;
+    /// Its place among the quads of its frame, in the order in which they are drawn.
+    uint32_t order = 0;
 };
 
 bool meet(const PixelRect& a, const PixelRect& b) {
@@ -294,23 +297,99 @@ bool meet(const PixelRect& a, const PixelRect& b) {
     return both.width > 0 && both.height > 0;
 }
 
+/// The digests of the quads of a frame that cross any of the regions drawn again, each looked up in one step, with the
+/// place of its quad in the frame's drawing order. A digest is that of a quad with its material, and whether a quad
+/// crosses a region follows from the two alone: a quad of one frame that the other has crosses the same regions in
+/// both, so the other's quads in all the regions together tell whether it has one in a region, and where it lies
+/// there. One table for all the regions, rather than their digests sorted region by region.
+class DigestSet {
+public:
+    struct Entry {
+        uint64_t digest = 0;
+        uint32_t order = 0;
+        /// Whether the frame has more than one quad of the digest, as where the same picture lies twice in one place.
+        bool several = false;
+    };
+
+    explicit DigestSet(const std::vector<std::vector<Crossing>>& found) {
+        size_t count = 0;
+        for (const std::vector<Crossing>& quads : found) count += quads.size();
+        // At most half full, so that a digest that is not held is told after a few steps.
+        const int bits = std::bit_width(std::max<size_t>(2 * count, 16) - 1);
+        shift_ = 64 - bits;
+        slots_.assign(size_t{1} << bits, {});
+        for (const std::vector<Crossing>& quads : found) {
+            for (const Crossing& quad : quads) insert(quad);
+        }
+    }
+
+    const Entry* find(uint64_t digest) const {
+        if (digest == EMPTY) return empty_ ? &*empty_ : nullptr;
+        for (size_t at = slotOf(digest);; at = (at + 1) & (slots_.size() - 1)) {
+            if (slots_[at].digest == digest) return &slots_[at];
+            if (slots_[at].digest == EMPTY) return nullptr;
+        }
+    }
+
+private:
+    /// A free slot's digest; the entry of that digest is held aside.
+    static constexpr uint64_t EMPTY = 0;
+
+    /// The top bits of the digest mixed once more, which spread whatever bits the digests share.
+    size_t slotOf(uint64_t digest) const { return static_cast<size_t>((digest * 0x9e3779b97f4a7c15ULL) >> shift_); }
+
+    void insert(const Crossing& quad) {
+        Entry* entry = nullptr;
+        if (quad.digest == EMPTY) {
+            if (!empty_) empty_ = Entry{EMPTY, quad.order};
+            entry = &*empty_;
+        } else {
+            size_t at = slotOf(quad.digest);
+            while (slots_[at].digest != EMPTY && slots_[at].digest != quad.digest) at = (at + 1) & (slots_.size() - 1);
+            entry = &slots_[at];
+            if (entry->digest == EMPTY) *entry = {quad.digest, quad.order};
+        }
+        // The same quad crosses several regions; another quad of the digest lies elsewhere in the drawing order.
+        entry->several = entry->several || entry->order != quad.order;
+    }
+
+    std::vector<Entry> slots_;
+    std::optional<Entry> empty_;
+    int shift_ = 0;
+};
+
 /// Whether the quads that both frames have lie in the same order wherever two of them may set the same pixel: in
 /// batches of their own, the quads of a tree added in one step lie after others that, painted one by one, they came
-/// before in their batches, and the picture is the same.
-bool inTheSameOrderWhereTheyMeet(const std::vector<const Crossing*>& now, const std::vector<const Crossing*>& then) {
+/// before in their batches, and the picture is the same. `nowHas` and `thenHas` are the frames' tables.
+bool inTheSameOrderWhereTheyMeet(const std::vector<const Crossing*>& now, const std::vector<const Crossing*>& then,
+                                 const DigestSet& nowHas, const DigestSet& thenHas) {
     if (now.size() != then.size()) return false;
-    // Each quad of one frame at its place in the other; quads of the same digest are taken in their order.
-    const auto places = [](const std::vector<const Crossing*>& quads) {
-        std::vector<std::pair<uint64_t, size_t>> found;
-        for (size_t i = 0; i < quads.size(); ++i) found.emplace_back(quads[i]->digest, i);
-        std::ranges::sort(found);
-        return found;
-    };
-    const auto nowPlaces = places(now), thenPlaces = places(then);
+    // Each quad of one frame at its place in the other's drawing order. Both lists hold only quads that the two frames
+    // share, so of the same count they hold the same ones where every digest is that of one quad in each frame: its
+    // place is the one that the other's table holds. The quads of a digest that either frame has several of (the same
+    // picture drawn twice in one place) are matched in their order, sorted by digest.
+    const auto several = [&](uint64_t digest) { return nowHas.find(digest)->several || thenHas.find(digest)->several; };
     std::vector<size_t> placeThen(now.size());
-    for (size_t i = 0; i < nowPlaces.size(); ++i) {
-        if (nowPlaces[i].first != thenPlaces[i].first) return false;
-        placeThen[nowPlaces[i].second] = thenPlaces[i].second;
+    std::vector<std::pair<uint64_t, size_t>> nowSeveral, thenSeveral;
+    for (size_t j = 0; j < now.size(); ++j) {
+        const uint64_t digest = now[j]->digest;
+        if (several(digest)) {
+            nowSeveral.emplace_back(digest, j);
+        } else {
+            placeThen[j] = thenHas.find(digest)->order;
+        }
+    }
+    if (!nowSeveral.empty()) {
+        for (const Crossing* quad : then) {
+            if (several(quad->digest)) thenSeveral.emplace_back(quad->digest, quad->order);
+        }
+        if (nowSeveral.size() != thenSeveral.size()) return false;
+        std::ranges::sort(nowSeveral);
+        std::ranges::sort(thenSeveral);
+        for (size_t i = 0; i < nowSeveral.size(); ++i) {
+            if (nowSeveral[i].first != thenSeveral[i].first) return false;
+            placeThen[nowSeveral[i].second] = thenSeveral[i].second;
+        }
     }
     // A quad that came after every quad before it in the other frame too is out of order with none of them, and
     // the quads before it need not be looked at: where a tree's quads moved in the batches, most are so.
@@ -329,21 +408,17 @@ bool inTheSameOrderWhereTheyMeet(const std::vector<const Crossing*>& now, const 
 
 /// The part of a region drawn again where the quads that cross it in one frame and in the other may set other pixels:
 /// round the quads that only one of them has, when those that both have lie in the same order where they meet.
-/// Elsewhere in the region the same quads lie on a pixel in the same order in both, and so set it alike.
-PixelRect whatDiffersIn(const PixelRect& region, const std::vector<Crossing>& now, const std::vector<Crossing>& then) {
-    const auto sortedDigests = [](const std::vector<Crossing>& quads) {
-        std::vector<uint64_t> digests;
-        for (const Crossing& quad : quads) digests.push_back(quad.digest);
-        std::ranges::sort(digests);
-        return digests;
-    };
-    const std::vector<uint64_t> nowDigests = sortedDigests(now), thenDigests = sortedDigests(then);
+/// Elsewhere in the region the same quads lie on a pixel in the same order in both, and so set it alike. `nowHas` and
+/// `thenHas` hold the quads that cross any of the regions in each frame.
+PixelRect whatDiffersIn(const PixelRect& region, const std::vector<Crossing>& now, const std::vector<Crossing>& then,
+                        const DigestSet& nowHas, const DigestSet& thenHas) {
     std::optional<PixelRect> differs;
     // The quads, in drawing order, of one frame that the other has too.
-    const auto shared = [&differs](const std::vector<Crossing>& quads, const std::vector<uint64_t>& others) {
+    const auto shared = [&differs](const std::vector<Crossing>& quads, const DigestSet& others) {
         std::vector<const Crossing*> both;
+        both.reserve(quads.size());
         for (const Crossing& quad : quads) {
-            if (std::ranges::binary_search(others, quad.digest)) {
+            if (others.find(quad.digest)) {
                 both.push_back(&quad);
             } else {
                 differs = differs ? united(*differs, quad.pixels) : quad.pixels;
@@ -351,18 +426,15 @@ PixelRect whatDiffersIn(const PixelRect& region, const std::vector<Crossing>& no
         }
         return both;
     };
-    const auto nowShared = shared(now, thenDigests), thenShared = shared(then, nowDigests);
+    const auto nowShared = shared(now, thenHas), thenShared = shared(then, nowHas);
     if (!differs) return region;
     // Where the quads that only one frame has reach over all of the region, there is nothing to narrow it to, and
     // the order of the others need not be looked at: in a crowd, most regions are so.
     const PixelRect narrowed = intersection(*differs, region);
     if (narrowed == region) return region;
-    const auto digestsOf = [](const std::vector<const Crossing*>& quads) {
-        std::vector<uint64_t> digests;
-        for (const Crossing* quad : quads) digests.push_back(quad->digest);
-        return digests;
-    };
-    if (digestsOf(nowShared) != digestsOf(thenShared) && !inTheSameOrderWhereTheyMeet(nowShared, thenShared))
+    const auto digestOf = [](const Crossing* quad) { return quad->digest; };
+    if (!std::ranges::equal(nowShared, thenShared, {}, digestOf, digestOf) &&
+        !inTheSameOrderWhereTheyMeet(nowShared, thenShared, nowHas, thenHas))
         return region;
     return narrowed;
 }
@@ -479,6 +551,22 @@ void DrawList::Layout::fillSquares(int first, int last, int columns, uint32_t ba
     }
 }
 
+void DrawList::Layout::raiseSquares(int first, int last, int columns, uint32_t batch) {
+    const auto raise = [&](auto* grid) {
+        for (int row = first; row <= last; row += columns_) {
+            for (int column = 0; column < columns; ++column) {
+                auto& square = grid[row + column];
+                square = std::max<std::remove_reference_t<decltype(square)>>(square, batch);
+            }
+        }
+    };
+    if (wide_) {
+        raise(wideTopBatch_.data());
+    } else {
+        raise(topBatch_.data());
+    }
+}
+
 template <typename DigestOf>
 uint32_t DrawList::Layout::place(const Quad& quad, const Material& material, const Reach& reach, DigestOf digestOf) {
     const Pixels pixels = pixelsOf(reach);
@@ -486,7 +574,8 @@ uint32_t DrawList::Layout::place(const Quad& quad, const Material& material, con
     const int columns = (pixels.right >> squareShift_) - left + 1;
     const int first = (pixels.top >> squareShift_) * columns_ + left;
     const int last = (pixels.bottom >> squareShift_) * columns_ + left;
-    const uint32_t index = batchFor(material, topBatchIn(first, last, columns));
+    uint32_t index = batchFor(material, topBatchIn(first, last, columns));
+    if (index == used_) index = newBatch(material);
     // The grid's squares are filled and the batch's bounds widened at once, which frees their registers for the digest.
     if (index != 0) fillSquares(first, last, columns, index);
     Batch& batch = batches_[index];
@@ -656,17 +745,24 @@ void DrawList::Layout::add(const Run& run) {
             earliest = std::max(earliest, topBatchIn(static_cast<int>(at->first), static_cast<int>(at->first),
                                                      static_cast<int>(at->count)));
         const Batch& from = run.batches_[batch];
-        const uint32_t index = batchFor(from.material, earliest);
+        uint32_t index = batchFor(from.material, earliest);
+        if (index == used_ && !from.quads.empty())
+            index = earlierBatchFor(from.material, from.bounds, earliest).value_or(used_);
+        if (index == used_) index = newBatch(from.material);
         Batch& into = batches_[index];
         into.quads.insert(into.quads.end(), from.quads.begin(), from.quads.end());
         into.digests.insert(into.digests.end(), from.digests.begin(), from.digests.end());
         into.bounds = {std::min(into.bounds.left, from.bounds.left), std::min(into.bounds.top, from.bounds.top),
                        std::max(into.bounds.right, from.bounds.right),
                        std::max(into.bounds.bottom, from.bounds.bottom)};
-        if (index != 0) {
-            for (auto at = squares; at != end; ++at)
-                fillSquares(static_cast<int>(at->first), static_cast<int>(at->first), static_cast<int>(at->count),
-                            index);
+        // A batch joined before the last one drawn under the run's squares leaves that one in them.
+        for (auto at = squares; at != end && index != 0; ++at) {
+            const auto square = static_cast<int>(at->first), count = static_cast<int>(at->count);
+            if (index >= earliest) {
+                fillSquares(square, square, count, index);
+            } else {
+                raiseSquares(square, square, count, index);
+            }
         }
         squares = end;
     }
@@ -711,7 +807,7 @@ uint32_t DrawList::Layout::batchFor(const Material& material, uint32_t earliest)
             _mm_cmpeq_epi32(wanted, _mm_loadu_si128(reinterpret_cast<const __m128i*>(textureKeys_.data() + from))))));
         for (; same != 0; same &= same - 1) {
             const uint32_t index = from + static_cast<uint32_t>(std::countr_zero(same));
-            if (index >= used_) return newBatch(material);
+            if (index >= used_) return used_;
             if (sameMaterial(batches_[index].material, material)) return index;
         }
     }
@@ -720,7 +816,38 @@ uint32_t DrawList::Layout::batchFor(const Material& material, uint32_t earliest)
         if (textureKeys_[index] == key && batches_[index].material == material) return index;
     }
 #endif
-    return newBatch(material);
+    return used_;
+}
+
+std::optional<uint32_t> DrawList::Layout::earlierBatchFor(const Material& material, const Reach& reach,
+                                                          uint32_t top) const {
+    // So many batches back at most, and so many of their quads looked at: this runs only where a run's batch would be
+    // made, a few score times a frame.
+    constexpr uint32_t MOST_PASSED = 8;
+    constexpr size_t MOST_TESTED = 64;
+    // Every pixel that something of this reach may set lies within a pixel and more of it.
+    const auto mayTouch = [](const Reach& of) {
+        return Pixels{static_cast<int>(std::floor(of.left)) - 1, static_cast<int>(std::floor(of.top)) - 1,
+                      static_cast<int>(std::floor(of.right)) + 1, static_cast<int>(std::floor(of.bottom)) + 1};
+    };
+    const auto meet = [](const Pixels& a, const Pixels& b) {
+        return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
+    };
+    if (top >= used_) return {};
+    const Pixels mine = mayTouch(reach);
+    size_t tested = 0;
+    for (uint32_t index = top + 1; index-- > 0 && top - index < MOST_PASSED;) {
+        const Batch& batch = batches_[index];
+        if (sameMaterial(batch.material, material)) return index;
+        if (batch.quads.empty() || !meet(mayTouch(batch.bounds), mine)) continue;
+        tested += batch.quads.size();
+        if (tested > MOST_TESTED) return {};
+        for (const Quad& quad : batch.quads) {
+            const auto theirs = reachOf(quad, batch.material.clip);
+            if (theirs && meet(mayTouch(*theirs), mine)) return {};
+        }
+    }
+    return {};
 }
 
 uint32_t DrawList::Layout::newBatch(const Material& material) {
@@ -904,7 +1031,10 @@ std::optional<std::vector<PixelRect>> DrawList::Layout::changedRegions(const Lay
     // For each region, the quads of a list that cross it, in the order in which they are drawn.
     const auto crossing = [&](const Layout& list) {
         std::vector<std::vector<Crossing>> found(regions.size());
+        // The place of a batch's first quad in the list's drawing order.
+        uint32_t first = 0;
         for (const auto& [material, quads, digests, reached, sum] : std::span(list.batches_).first(list.used_)) {
+            const uint32_t order = std::exchange(first, first + static_cast<uint32_t>(quads.size()));
             // A batch's bounds hold its quads' pixels, so the regions that its squares name hold all that its quads'
             // name: a batch whose squares name none, though its bounds cross the regions' joined bounds, is passed.
             if (quads.empty() || !reaches(reached, bounds) || !candidatesOf(pixelsOf(reached))) continue;
@@ -918,14 +1048,17 @@ std::optional<std::vector<PixelRect>> DrawList::Layout::changedRegions(const Lay
                 for (uint32_t candidates = candidatesOf(pixels); candidates; candidates &= candidates - 1) {
                     const PixelRect inside = intersection(pixels, regions[std::countr_zero(candidates)]);
                     if (inside.width > 0 && inside.height > 0)
-                        found[std::countr_zero(candidates)].push_back({digest, inside});
+                        found[std::countr_zero(candidates)].push_back(
+                            {digest, inside, order + static_cast<uint32_t>(at)});
                 }
             }
         }
         return found;
     };
     const auto now = crossing(*this), then = crossing(before);
-    for (size_t i = 0; i < regions.size(); ++i) regions[i] = whatDiffersIn(regions[i], now[i], then[i]);
+    const DigestSet nowHas(now), thenHas(then);
+    for (size_t i = 0; i < regions.size(); ++i)
+        regions[i] = whatDiffersIn(regions[i], now[i], then[i], nowHas, thenHas);
     std::erase_if(regions, [](const PixelRect& region) { return region.width == 0 || region.height == 0; });
     return regions;
 }

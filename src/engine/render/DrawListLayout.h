@@ -60,9 +60,16 @@ struct DrawList::Layout {
     bool looksLike(const Layout& other) const;
     int getQuadCount() const;
 
-    /// The first batch of the material from `earliest` on, or a new one. Inlined in place, which calls it for every
-    /// quad added; making a batch is not.
+    /// The first batch of the material from `earliest` on; `used_` where there is none. Inlined in place, which calls
+    /// it for every quad added; making a batch is not.
     [[gnu::always_inline]] uint32_t batchFor(const Material& material, uint32_t earliest);
+    /// Where no batch of the material lies from `top` on: its last batch before `top`, when no quad of the few batches
+    /// after that one may set a pixel that what lies in `reach` may set. The grid's squares of 8 pixels part a kept
+    /// tree's batch from an earlier one of its material by what lies a few pixels from it, as a text beside a box drawn
+    /// before it; joined, they take one call less. Quads added one by one do not ask: asked for them too, the crowd's
+    /// frames took more calls, not fewer.
+    [[gnu::noinline]] std::optional<uint32_t> earlierBatchFor(const Material& material, const Reach& reach,
+                                                              uint32_t top) const;
     [[gnu::noinline]] uint32_t newBatch(const Material& material);
     static std::optional<Reach> reachOf(const Quad& quad, const PixelRect& clip);
     /// Whether a batch of these bounds may draw in a region, or cross it as changedRegions looks for what crosses it.
@@ -71,6 +78,8 @@ struct DrawList::Layout {
     /// those squares given to `batch`, on the grid that the list holds now.
     [[gnu::always_inline]] uint32_t topBatchIn(int first, int last, int columns) const;
     [[gnu::always_inline]] void fillSquares(int first, int last, int columns, uint32_t batch);
+    /// The same where `batch` lies before what some of the squares hold, which keep the later batch.
+    [[gnu::noinline]] void raiseSquares(int first, int last, int columns, uint32_t batch);
     /// The grid in 32 bits a square, as the list's batches pass 2^15.
     [[gnu::noinline]] void widen();
     /// The batch that the quad joins.
