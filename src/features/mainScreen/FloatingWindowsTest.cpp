@@ -1,8 +1,10 @@
 #include <map>
 
+#include "config/InstanceMaps.h"
 #include "config/Table.h"
 #include "config/messages/MessageCatalog.h"
 #include "devserver/domains/Bag.h"
+#include "devserver/domains/Instances.h"
 #include "engine/Stage.h"
 #include "features/mainScreen/MainUIController.h"
 #include "features/mainScreen/MainUIFrame.h"
@@ -448,6 +450,24 @@ TEST_F(FloatingWindows, ThePushStripStandsClearOfTheOwnRoleInTheCity) {
         EXPECT_FALSE(strip.getWorldBox().intersects(figure)) << width;
         for (const Shown& push : floatingWindows())
             EXPECT_FALSE(push.box.intersects(figure)) << width << ": " << push.name;
+    }
+}
+
+TEST_F(FloatingWindows, ThePushesKeepClearOfTheSidePanelOfAnInstance) {
+    // The rabbit god's panel is the tallest of the side panels: before, the pushes stood over its lowest lines.
+    addEveryPush();
+    domain<devserver::Instances>().enter(player(), HOLIDAY_RABBIT_MAP_ID);
+    ASSERT_TRUE(advanceUntilOn(HOLIDAY_RABBIT_MAP_ID));
+    settle();
+    for (const int width : {1280, 960}) {
+        showAt(width);
+        const Node* side = panel("TuYeBossInfoView");
+        ASSERT_TRUE(side && side->isShown()) << width;
+        const auto windows = floatingWindows();
+        EXPECT_TRUE(std::ranges::any_of(windows, [](const Shown& window) { return window.name.starts_with("push"); }))
+            << width;
+        for (const Shown& window : windows)
+            EXPECT_FALSE(window.box.intersects(side->getWorldBox())) << width << ": " << window.name;
     }
 }
 
