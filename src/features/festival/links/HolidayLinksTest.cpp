@@ -1,3 +1,4 @@
+#include "features/festival/FestivalEvents.h"
 #include "features/festival/hub/MiscActivityModel.h"
 #include "support/HolidayHubTest.h"
 
@@ -27,6 +28,30 @@ TEST_F(HolidayLinks, EveryPageOfTheHubAndTheWordsOnItKeepWithinItsFrame) {
                     EXPECT_TRUE(inside.contains(part->getWorldBox())) << activity.id() << ": " << part->getText();
             }
         }
+    }
+}
+
+TEST_F(HolidayLinks, TheRewardTipsRowsGoUpwardBetweenItsTitleAndItsButton) {
+    // A feast of seven or more items: before, the second row reached into the title.
+    for (const int count : {1, 7, 15}) {
+        HolidayRewardTip tip{.type = 2};
+        for (int i = 0; i < count; ++i) tip.itemList.push_back({22700101, i + 1, false});
+        openPanel<EventType::OPEN_CLOSE_REWARD_FULLSCREEN_TIP>(tip);
+        settle();
+        const Node* title = find("title");
+        const Node* items = find("items");
+        const Node* confirm = find("确 认");
+        ASSERT_TRUE(title && items && confirm) << count;
+        ASSERT_EQ(items->getChildren().size(), static_cast<size_t>(count));
+        for (const Node* icon : items->getChildren()) {
+            const Rect box = icon->getWorldBox();
+            EXPECT_LE(box.top(), title->getWorldBox().y) << count;
+            EXPECT_GE(box.y, confirm->getWorldBox().top()) << count;
+        }
+        if (count > 5)
+            EXPECT_GT(items->getChildren()[5]->getWorldBox().y, items->getChildren()[0]->getWorldBox().y) << count;
+        closePanel(EventType::OPEN_CLOSE_REWARD_FULLSCREEN_TIP);
+        settle();
     }
 }
 
