@@ -6,6 +6,8 @@
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/Instances.h"
 #include "engine/Stage.h"
+#include "features/instances/runtime/BossController.h"
+#include "features/instances/runtime/BossModel.h"
 #include "features/mainScreen/MainUIController.h"
 #include "features/mainScreen/MainUIFrame.h"
 #include "features/mainScreen/MainUIModel.h"
@@ -21,6 +23,7 @@
 #include "proto/gift_level.pb.h"
 #include "proto/goods.pb.h"
 #include "proto/item.pb.h"
+#include "proto/world_boss_fb.pb.h"
 #include "runtime/screen/LayerManager.h"
 #include "runtime/screen/PanelManager.h"
 #include "support/WorldTest.h"
@@ -453,22 +456,33 @@ TEST_F(FloatingWindows, ThePushStripStandsClearOfTheOwnRoleInTheCity) {
     }
 }
 
-TEST_F(FloatingWindows, ThePushesKeepClearOfTheSidePanelOfAnInstance) {
-    // The rabbit god's panel is the tallest of the side panels: before, the pushes stood over its lowest lines.
+TEST_F(FloatingWindows, ThePushesKeepClearOfTheSidePanelsOfABossMapAndOfAnInstance) {
+    // Before, the pushes stood over the lowest lines of a side panel: the rabbit god's is the tallest of an instance's.
     addEveryPush();
+    const auto expectClearOf = [](const char* name) {
+        for (const int width : {1280, 960}) {
+            showAt(width);
+            const Node* side = panel(name);
+            ASSERT_TRUE(side && side->isShown()) << name << " " << width;
+            const auto windows = floatingWindows();
+            EXPECT_TRUE(
+                std::ranges::any_of(windows, [](const Shown& window) { return window.name.starts_with("push"); }))
+                << name << " " << width;
+            for (const Shown& window : windows)
+                EXPECT_FALSE(window.box.intersects(side->getWorldBox())) << name << " " << width << ": " << window.name;
+        }
+    };
+    BossController::getInstance().showBossView(BossStyle::WORLD_BOSS);
+    deliver<m_world_boss_fb_info_toc>(
+        "monster_statistic { typeid: 83100101 monster_name: '甲' cur_num: 1 max_num: 1 }");
+    advance(0.6);
+    expectClearOf("BossView");
+    closePanel(EventType::OPEN_CLOSE_BOSS_VIEW);
+
     domain<devserver::Instances>().enter(player(), HOLIDAY_RABBIT_MAP_ID);
     ASSERT_TRUE(advanceUntilOn(HOLIDAY_RABBIT_MAP_ID));
     settle();
-    for (const int width : {1280, 960}) {
-        showAt(width);
-        const Node* side = panel("TuYeBossInfoView");
-        ASSERT_TRUE(side && side->isShown()) << width;
-        const auto windows = floatingWindows();
-        EXPECT_TRUE(std::ranges::any_of(windows, [](const Shown& window) { return window.name.starts_with("push"); }))
-            << width;
-        for (const Shown& window : windows)
-            EXPECT_FALSE(window.box.intersects(side->getWorldBox())) << width << ": " << window.name;
-    }
+    expectClearOf("TuYeBossInfoView");
 }
 
 }  // namespace

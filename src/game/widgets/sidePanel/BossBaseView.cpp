@@ -2,6 +2,7 @@
 
 #include "game/widgets/sidePanel/SidePanelEvents.h"
 #include "ui/basics/Atlases.h"
+#include "ui/layout/ScreenRoom.h"
 
 namespace {
 constexpr Size FRAME_SIZE{293, 273};
@@ -17,7 +18,12 @@ BossBaseView::BossBaseView(const BossFrameOptions& options) : BaseLayer({.size =
     });
     addExitListener([isLastDaBao = options.isLastDaBao] {
         dispatchEvent<EventType::MAINUI_FUBEN_INFOR>({FubenInfor::State::Close, isLastDaBao});
+        ScreenRoom::getInstance().moved();
     });
+    // What the boss map tells stays in sight: the floating windows of the screen keep clear of the panel while it
+    // is shown.
+    keep(ScreenRoom::getInstance().keepClear(*this));
+    addEnterListener([] { ScreenRoom::getInstance().moved(); });
 }
 
 void BossBaseView::beforeBuild() {
@@ -43,7 +49,9 @@ void BossBaseView::moveAction(bool show) {
     stopAllActions();
     if (show) setVisible(true);
     const Vec2 bend = *home_ + SLIDE_BEND;
+    // The screen's floating windows make way as it comes, and take the room back once it has gone.
+    ScreenRoom::getInstance().moved();
     runAction(act::sequence(act::parallel(act::bezierTo(SLIDE_SECONDS, bend, bend, show ? *home_ : *home_ + SLIDE_END),
                                           act::scaleTo(SLIDE_SECONDS, show ? 1 : 0)),
-                            show ? act::show() : act::hide()));
+                            show ? act::show() : act::hide(), act::call([] { ScreenRoom::getInstance().moved(); })));
 }

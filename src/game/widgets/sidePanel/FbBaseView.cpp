@@ -25,9 +25,7 @@ FbBaseView::FbBaseView(const SidePanelOptions& options) : BaseLayer({.layout = o
     });
     // What the instance tells stays in sight: the floating windows of the screen (the pushes, a gift) keep clear of
     // the panel while it is shown.
-    keep(ScreenRoom::getInstance().addTaken([this](std::vector<Rect>& rects) {
-        if (isOnScreen() && isShown()) rects.push_back(ScreenRoom::getInstance().sweptBox(*this));
-    }));
+    keep(ScreenRoom::getInstance().keepClear(*this));
     addEnterListener([] { ScreenRoom::getInstance().moved(); });
 }
 
