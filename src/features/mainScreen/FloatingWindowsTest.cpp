@@ -457,9 +457,10 @@ TEST_F(FloatingWindows, ThePushStripStandsClearOfTheOwnRoleInTheCity) {
 }
 
 TEST_F(FloatingWindows, ThePushesKeepClearOfTheSidePanelsOfABossMapAndOfAnInstance) {
-    // Before, the pushes stood over the lowest lines of a side panel: the rabbit god's is the tallest of an instance's.
+    // Before, the pushes stood over the lowest lines of a side panel (the rabbit god's is the tallest of an
+    // instance's), and at 960 the panel, drawn at full size, lay over the buttons beside it.
     addEveryPush();
-    const auto expectClearOf = [](const char* name) {
+    const auto expectClearOf = [](const char* name, bool inItsMap) {
         for (const int width : {1280, 960}) {
             showAt(width);
             const Node* side = panel(name);
@@ -470,19 +471,24 @@ TEST_F(FloatingWindows, ThePushesKeepClearOfTheSidePanelsOfABossMapAndOfAnInstan
                 << name << " " << width;
             for (const Shown& window : windows)
                 EXPECT_FALSE(window.box.intersects(side->getWorldBox())) << name << " " << width << ": " << window.name;
+            // Drawn smaller with the screen's parts at 960, it stays clear of the buttons beside it; in the city,
+            // where the test shows the boss map's panel, the tracker stands there as well.
+            if (!inItsMap) continue;
+            for (const Shown& part : fixedParts())
+                EXPECT_FALSE(part.box.intersects(side->getWorldBox())) << name << " " << width << ": " << part.name;
         }
     };
     BossController::getInstance().showBossView(BossStyle::WORLD_BOSS);
     deliver<m_world_boss_fb_info_toc>(
         "monster_statistic { typeid: 83100101 monster_name: '甲' cur_num: 1 max_num: 1 }");
     advance(0.6);
-    expectClearOf("BossView");
+    expectClearOf("BossView", false);
     closePanel(EventType::OPEN_CLOSE_BOSS_VIEW);
 
     domain<devserver::Instances>().enter(player(), HOLIDAY_RABBIT_MAP_ID);
     ASSERT_TRUE(advanceUntilOn(HOLIDAY_RABBIT_MAP_ID));
     settle();
-    expectClearOf("TuYeBossInfoView");
+    expectClearOf("TuYeBossInfoView", true);
 }
 
 }  // namespace

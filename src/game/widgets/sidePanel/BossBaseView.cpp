@@ -1,6 +1,8 @@
 #include "game/widgets/sidePanel/BossBaseView.h"
 
+#include "engine/Stage.h"
 #include "game/widgets/sidePanel/SidePanelEvents.h"
+#include "runtime/screen/VisibleRect.h"
 #include "ui/basics/Atlases.h"
 #include "ui/layout/ScreenRoom.h"
 
@@ -23,7 +25,14 @@ BossBaseView::BossBaseView(const BossFrameOptions& options) : BaseLayer({.size =
     // What the boss map tells stays in sight: the floating windows of the screen keep clear of the panel while it
     // is shown.
     keep(ScreenRoom::getInstance().keepClear(*this));
-    addEnterListener([] { ScreenRoom::getInstance().moved(); });
+    // A part of the main screen, it is drawn smaller with the screen's other parts on a narrower screen.
+    addEnterListener([this] {
+        setScale(VisibleRect::hudScale());
+        ScreenRoom::getInstance().moved();
+    });
+    Stage::getInstance().visibleRectChanged.connect(*this, [this] {
+        if (isShown()) setScale(VisibleRect::hudScale());
+    });
 }
 
 void BossBaseView::beforeBuild() {
@@ -52,6 +61,6 @@ void BossBaseView::moveAction(bool show) {
     // The screen's floating windows make way as it comes, and take the room back once it has gone.
     ScreenRoom::getInstance().moved();
     runAction(act::sequence(act::parallel(act::bezierTo(SLIDE_SECONDS, bend, bend, show ? *home_ : *home_ + SLIDE_END),
-                                          act::scaleTo(SLIDE_SECONDS, show ? 1 : 0)),
+                                          act::scaleTo(SLIDE_SECONDS, show ? VisibleRect::hudScale() : 0)),
                             show ? act::show() : act::hide(), act::call([] { ScreenRoom::getInstance().moved(); })));
 }
