@@ -1,9 +1,13 @@
 #include <map>
 
+#include "config/InstanceMaps.h"
 #include "config/Table.h"
 #include "config/messages/MessageCatalog.h"
 #include "devserver/domains/Bag.h"
+#include "devserver/domains/Instances.h"
 #include "engine/Stage.h"
+#include "features/instances/runtime/BossController.h"
+#include "features/instances/runtime/BossModel.h"
 #include "features/mainScreen/MainUIController.h"
 #include "features/mainScreen/MainUIFrame.h"
 #include "features/mainScreen/MainUIModel.h"
@@ -19,6 +23,7 @@
 #include "proto/gift_level.pb.h"
 #include "proto/goods.pb.h"
 #include "proto/item.pb.h"
+#include "proto/world_boss_fb.pb.h"
 #include "runtime/screen/LayerManager.h"
 #include "runtime/screen/PanelManager.h"
 #include "support/WorldTest.h"
@@ -449,6 +454,41 @@ TEST_F(FloatingWindows, ThePushStripStandsClearOfTheOwnRoleInTheCity) {
         for (const Shown& push : floatingWindows())
             EXPECT_FALSE(push.box.intersects(figure)) << width << ": " << push.name;
     }
+}
+
+TEST_F(FloatingWindows, ThePushesKeepClearOfTheSidePanelsOfABossMapAndOfAnInstance) {
+    // Before, the pushes stood over the lowest lines of a side panel (the rabbit god's is the tallest of an
+    // instance's), and at 960 the panel, drawn at full size, lay over the buttons beside it.
+    addEveryPush();
+    const auto expectClearOf = [](const char* name, bool inItsMap) {
+        for (const int width : {1280, 960}) {
+            showAt(width);
+            const Node* side = panel(name);
+            ASSERT_TRUE(side && side->isShown()) << name << " " << width;
+            const auto windows = floatingWindows();
+            EXPECT_TRUE(
+                std::ranges::any_of(windows, [](const Shown& window) { return window.name.starts_with("push"); }))
+                << name << " " << width;
+            for (const Shown& window : windows)
+                EXPECT_FALSE(window.box.intersects(side->getWorldBox())) << name << " " << width << ": " << window.name;
+            // Drawn smaller with the screen's parts at 960, it stays clear of the buttons beside it; in the city,
+            // where the test shows the boss map's panel, the tracker stands there as well.
+            if (!inItsMap) continue;
+            for (const Shown& part : fixedParts())
+                EXPECT_FALSE(part.box.intersects(side->getWorldBox())) << name << " " << width << ": " << part.name;
+        }
+    };
+    BossController::getInstance().showBossView(BossStyle::WORLD_BOSS);
+    deliver<m_world_boss_fb_info_toc>(
+        "monster_statistic { typeid: 83100101 monster_name: '甲' cur_num: 1 max_num: 1 }");
+    advance(0.6);
+    expectClearOf("BossView", false);
+    closePanel(EventType::OPEN_CLOSE_BOSS_VIEW);
+
+    domain<devserver::Instances>().enter(player(), HOLIDAY_RABBIT_MAP_ID);
+    ASSERT_TRUE(advanceUntilOn(HOLIDAY_RABBIT_MAP_ID));
+    settle();
+    expectClearOf("TuYeBossInfoView", true);
 }
 
 }  // namespace

@@ -124,7 +124,7 @@ void MainUIFrame::arrangeFloatingWindows() {
 
 /// The parts need the design's width, so a narrower screen shows the whole frame smaller.
 void MainUIFrame::fitScreen() {
-    const float scale = std::min(1.f, VisibleRect::width() / GameGlobal::designResolutionW);
+    const float scale = VisibleRect::hudScale();
     setScale(scale);
     setContentSize(VisibleRect::width() / scale, VisibleRect::height() / scale);
     for (Node* child : getChildren()) {

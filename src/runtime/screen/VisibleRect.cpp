@@ -1,6 +1,9 @@
 #include "runtime/screen/VisibleRect.h"
 
+#include <algorithm>
+
 #include "engine/Stage.h"
+#include "runtime/state/GameGlobal.h"
 
 namespace VisibleRect {
 namespace {
@@ -20,6 +23,9 @@ Size size() {
 }
 float width() {
     return size().width;
+}
+float hudScale() {
+    return std::min(1.f, width() / GameGlobal::designResolutionW);
 }
 float height() {
     return size().height;

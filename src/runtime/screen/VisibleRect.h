@@ -9,6 +9,8 @@ Rect getVisibleRect();
 Size size();
 float width();
 float height();
+/// The scale of the main screen's parts: on a screen narrower than the design they are drawn smaller as a whole.
+float hudScale();
 
 Vec2 center();
 Vec2 left();

@@ -51,6 +51,12 @@ ScreenRoom::ScreenRoom() {
     });
 }
 
+Subscription ScreenRoom::keepClear(const Node& node) {
+    return addTaken([this, &node](std::vector<Rect>& rects) {
+        if (node.isOnScreen() && node.isShown()) rects.push_back(sweptBox(node));
+    });
+}
+
 Subscription ScreenRoom::addTaken(Taken taken) {
     const int id = nextId_++;
     takens_.emplace_back(id, std::move(taken));

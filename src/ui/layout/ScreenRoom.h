@@ -64,6 +64,10 @@ public:
 
     /// Until the subscription ends, `taken` is asked at every arrangement.
     Subscription addTaken(Taken taken);
+    /// Until the subscription ends, which must be before the node goes, the node's box is kept clear while it is
+    /// shown on the screen: for a part that stands by itself, such as an instance's side panel. The part tells
+    /// `moved` as it comes, slides and goes.
+    Subscription keepClear(const Node& node);
     /// Places the window now and at every arrangement for as long as it lives. The others are arranged again as it
     /// comes and goes.
     void hold(Node& window, Hold hold);

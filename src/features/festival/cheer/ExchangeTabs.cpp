@@ -119,9 +119,7 @@ void fillReplacement(TableCell& row, const p_jieri2_zhihuan_row& exchange, int64
 }  // namespace
 
 void FireworksCelebrationView::build() {
-    // What the model holds shows at once; later infos rebuild the page.
-    watch(model().HolidayCheerInfo_update, [this] { updateView(); });
-    updateView();
+    followInfo(model().fireworks(id_), send::m_jieri2_yanhua_info_tos, [this] { updateView(); });
 }
 
 void FireworksCelebrationView::updateView() {
@@ -136,9 +134,7 @@ void FireworksCelebrationView::updateView() {
 }
 
 void ValueReplacementView::build() {
-    // What the model holds shows at once; later infos rebuild the page.
-    watch(model().HolidayCheerInfo_update, [this] { updateView(); });
-    updateView();
+    followInfo(model().valueReplacement(id_), send::m_jieri2_zhihuan_info_tos, [this] { updateView(); });
 }
 
 void ValueReplacementView::updateView() {

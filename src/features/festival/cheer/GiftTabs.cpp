@@ -27,9 +27,7 @@ int64_t firstNumber(std::string_view digits) {
 void DoubleGoldView::build() {
     place("receive", ui::newCustomButton("#doublegold/btn.png", [id = id_] { send::m_jieri2_receive_tos(id); }));
     setText("count", "当前可领取：0/0");
-    // What the model holds shows at once; later infos rebuild the page.
-    watch(model().HolidayCheerInfo_update, [this] { updateView(); });
-    updateView();
+    followInfo(model().doubleGold(id_), send::m_jieri2_info_tos, [this] { updateView(); });
 }
 
 void DoubleGoldView::updateView() {
@@ -55,9 +53,7 @@ void LoginGiftView::build() {
         });
         fillDay(box, day);
     }
-    // What the model holds shows at once; later infos rebuild the page.
-    watch(model().HolidayCheerInfo_update, [this] { updateView(); });
-    updateView();
+    followInfo(model().loginGift(id_), send::m_jieri2_denglu_info_tos, [this] { updateView(); });
 }
 
 const moxproto::p_jieri2_kv* LoginGiftView::entryOf(int day) const {

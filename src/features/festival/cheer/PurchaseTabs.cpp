@@ -66,9 +66,7 @@ void DailyPurchaseView::build() {
                                            cell.setText("name", fmt::format("第{}天", day.day()));
                                    }));
     days_->onSelect([this](const Day& day) { selectDay(day.day()); });
-    // What the model holds shows at once; later infos rebuild the page.
-    watch(model().HolidayCheerInfo_update, [this] { updateView(); });
-    updateView();
+    followInfo(model().dailyPurchase(id_), send::m_jieri2_daily_gift_info_tos, [this] { updateView(); });
 }
 
 void DailyPurchaseView::updateView() {
@@ -147,9 +145,7 @@ void DailyPurchaseView::showTimeLeft(int64_t left, int state) {
 }
 
 void SingleRefillView::build() {
-    // What the model holds shows at once; later infos rebuild the page.
-    watch(model().HolidayCheerInfo_update, [this] { updateView(); });
-    updateView();
+    followInfo(model().singleRefill(id_), send::m_jieri2_danbi_info_tos, [this] { updateView(); });
 }
 
 void SingleRefillView::updateView() {

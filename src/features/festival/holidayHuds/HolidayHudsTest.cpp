@@ -60,6 +60,24 @@ TEST_F(HolidayHuds, TheHuntPagesShowTheirRulesKillsAndEntries) {
     EXPECT_TRUE(shows("击杀"));
 }
 
+TEST_F(HolidayHuds, TheInstancePagesRewardsStandCentredBetweenTheirCaptionAndTheEntry) {
+    // The big boss's five rewards take two rows: before, the grid grew upward from its left foot at the page's middle,
+    // over the caption and the banner.
+    for (const int id : {105, 110}) {
+        openPanel(EventType::OPEN_CLOSE_MISC_ACTIVITY_VIEW, {.id = id});
+        settle();
+        const Node* caption = find("副本奖励");
+        const Node* rewards = find("rewards");
+        const Node* enter = find("进入副本");
+        ASSERT_TRUE(caption && rewards && enter) << id;
+        const Rect grid = rewards->getWorldBox();
+        EXPECT_GT(grid.height, 0) << id;
+        EXPECT_LE(grid.top(), caption->getWorldBox().y) << id;
+        EXPECT_GE(grid.y, enter->getWorldBox().top()) << id;
+        EXPECT_NEAR(grid.center().x, caption->getWorldBox().center().x, 1) << id;
+    }
+}
+
 }  // namespace
 
 }  // namespace holidayHudsTest

@@ -17,7 +17,6 @@ namespace {
 constexpr int LINK_COLUMNS = 4;
 constexpr size_t PRAYER_ICONS_IN_VIEW = 6;
 constexpr float ICON_PITCH = 92;
-constexpr Size PRAYER_PAGE_SIZE{773, 410};
 constexpr int TREASURE_COLUMNS = 4;
 constexpr float TREASURE_ICON_SCALE = 0.9f;
 constexpr int LOG_FONT = 18;
@@ -72,11 +71,6 @@ void LinkPanel::buildPage() {
               const bool open = holidayLinkPagesModel().isActOpened(holiday::PRAYER).value_or(false);
               link.setGrey(!open);
           });
-}
-
-TabPageOptions PrayForReward::withOwnSize(TabPageOptions options) {
-    options.size = PRAYER_PAGE_SIZE;
-    return options;
 }
 
 void PrayForReward::buildPage() {

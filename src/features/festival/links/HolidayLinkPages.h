@@ -15,14 +15,10 @@ protected:
 /// What the blessing in the main city can give.
 class PrayForReward : public HubPage {
 public:
-    explicit PrayForReward(const TabPageOptions& options)
-        : HubPage(withOwnSize(options), {.layout = "PrayForReward"}) {}
+    explicit PrayForReward(const TabPageOptions& options) : HubPage(options, {.layout = "PrayForReward"}) {}
 
 protected:
     void buildPage() override;
-
-private:
-    static TabPageOptions withOwnSize(TabPageOptions options);
 };
 
 /// The treasure hunt's common goal, and the players who drew its top prizes.

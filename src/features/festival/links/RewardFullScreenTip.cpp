@@ -28,14 +28,17 @@ RewardFullScreenTip::RewardFullScreenTip(const OpenCloseRequest& request)
 void RewardFullScreenTip::build() {
     ui::dimScreenBehind(*this, VEIL_ALPHA);
     if (const std::string* title = findIn(TITLES, type_)) place("title", ui::newSpr(*title));
-    // Rows of five, centred; each further row stands above the one before.
+    // Rows of five, centred; each further row stands above the one before, and the rows together are centred
+    // between the title and the button, so that a second or third row does not reach into the title.
     auto& icons = place("items", ui::newNode());
+    const size_t rows = (items_.size() + ICONS_A_ROW - 1) / ICONS_A_ROW;
     for (size_t i = 0; i < items_.size(); ++i) {
         const size_t row = i / ICONS_A_ROW, inRow = std::min<size_t>(ICONS_A_ROW, items_.size() - row * ICONS_A_ROW);
         const float x = (static_cast<float>(i % ICONS_A_ROW) - static_cast<float>(inRow - 1) / 2) *
                         REWARD_FULL_SCREEN_TIP_ICON_PITCH;
-        ui::addChild(icons, ui::newGoodsIcon(items_[i]),
-                     {x, static_cast<float>(row) * REWARD_FULL_SCREEN_TIP_ICON_PITCH}, anchor::CENTER);
+        const float y =
+            (static_cast<float>(row) - static_cast<float>(rows - 1) / 2) * REWARD_FULL_SCREEN_TIP_ICON_PITCH;
+        ui::addChild(icons, ui::newGoodsIcon(items_[i]), {x, y}, anchor::CENTER);
     }
     place("confirm", ui::newYellow1Button("确 认", [] { closePanel(EventType::OPEN_CLOSE_REWARD_FULLSCREEN_TIP); }));
     place("silence",

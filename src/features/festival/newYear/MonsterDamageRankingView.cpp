@@ -5,6 +5,7 @@
 #include "base/Containers.h"
 #include "base/Text.h"
 #include "features/festival/newYear/NewYearEvents.h"
+#include "features/mainScreen/MainUIModel.h"
 #include "proto/yuan_dan.send.h"
 #include "tables/buffVO.h"
 #include "ui/controls/Buttons.h"
@@ -39,6 +40,9 @@ void MonsterDamageRankingView::build() {
                                       [] { dispatchEvent<EventType::NEWYEAR_MONSTER_INFO_VISIBLE>(false); }));
     place("buy", ui::newGreen3Button("购买BUFF", [this] { buyBuff(); })).setGrey(true);
     for (const char* name : {"myRank", "myName", "myDamage"}) setText(name, "");
+    // It stands where the quest tracker does, which makes way while the fight's view is open; the main screen may
+    // have placed the tracker in this very frame.
+    after(0, [] { MainUIModel::getInstance().setMisPanelVisible(false); });
 }
 
 void MonsterDamageRankingView::updateFbInfo(const moxproto::m_yuan_dan_fb_info_toc& info) {

@@ -7,6 +7,7 @@
 #include "features/festival/newYear/NewYearActivityView.h"
 #include "features/festival/newYear/NewYearEvents.h"
 #include "features/festival/newYear/UseXuYuanItemView.h"
+#include "features/mainScreen/MainUIModel.h"
 #include "features/mainScreen/icons/ActivityIcons.h"
 #include "game/scene/SceneModule.h"
 #include "proto/yuan_dan.pb.h"
@@ -44,10 +45,16 @@ void NewYearActivityController::init() {
                         {.atlases = {"allPlist/newyear.plist"},
                          .layer = LayerManager::topLayer,
                          .screenAnchor = anchor::LEFT,
-                         // The badge and the side button belong to the fight's view and go with it.
+                         // The badge and the side button belong to the fight's view and go with it. The quest
+                         // tracker, which made way for the view, comes back if the map (changed maybe just now)
+                         // wants it, as the main screen has decided by the next frame.
                          .onClosed = [this] {
                              ui::removeSelf(sideButton_);
                              removeBadge();
+                             after(0, [] {
+                                 auto& screen = MainUIModel::getInstance();
+                                 if (screen.isMissonViewVisible()) screen.setMisPanelVisible(true);
+                             });
                          }});
     listen<EventType::NEWYEAR_MONSTER_INFO_VISIBLE>(&NewYearActivityController::damageViewVisiableHandler);
 

@@ -4,6 +4,7 @@
 #include "proto/yuan_dan.pb.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/ClientTest.h"
+#include "support/WorldTest.h"
 #include "ui/windows/PanelOpener.h"
 
 namespace newYearActivityTest {
@@ -88,6 +89,25 @@ TEST_F(NewYearActivity, TheDamageViewSlidesAwayAndLeavesWithTheBeastMap) {
     frame();
     EXPECT_FALSE(shows("凶兽副本"));
     EXPECT_FALSE(shows("07:0"));
+}
+
+/// In the field, where the quest tracker stands.
+using NewYearBeast = WorldTest;
+
+TEST_F(NewYearBeast, TheQuestTrackerMakesWayForTheDamageViewUntilTheFightEnds) {
+    // The view stands at the left edge, where the tracker does: before, it was drawn over the tracker's lines.
+    settle();
+    ASSERT_TRUE(find("questTracker"));
+    const int64_t now = gameGlobal().serverTime;
+    deliver<m_yuan_dan_fb_info_toc>(fmt::format("start_time: {} end_time: {}", now - 10, now + 425));
+    frame();
+    EXPECT_TRUE(shows("凶兽副本"));
+    EXPECT_FALSE(find("questTracker"));
+
+    deliver<m_yuan_dan_fb_event_toc>("state: 2");
+    frame();
+    EXPECT_FALSE(shows("凶兽副本"));
+    EXPECT_TRUE(find("questTracker"));
 }
 
 }  // namespace

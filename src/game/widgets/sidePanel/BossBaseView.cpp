@@ -1,7 +1,10 @@
 #include "game/widgets/sidePanel/BossBaseView.h"
 
+#include "engine/Stage.h"
 #include "game/widgets/sidePanel/SidePanelEvents.h"
+#include "runtime/screen/VisibleRect.h"
 #include "ui/basics/Atlases.h"
+#include "ui/layout/ScreenRoom.h"
 
 namespace {
 constexpr Size FRAME_SIZE{293, 273};
@@ -17,6 +20,18 @@ BossBaseView::BossBaseView(const BossFrameOptions& options) : BaseLayer({.size =
     });
     addExitListener([isLastDaBao = options.isLastDaBao] {
         dispatchEvent<EventType::MAINUI_FUBEN_INFOR>({FubenInfor::State::Close, isLastDaBao});
+        ScreenRoom::getInstance().moved();
+    });
+    // What the boss map tells stays in sight: the floating windows of the screen keep clear of the panel while it
+    // is shown.
+    keep(ScreenRoom::getInstance().keepClear(*this));
+    // A part of the main screen, it is drawn smaller with the screen's other parts on a narrower screen.
+    addEnterListener([this] {
+        setScale(VisibleRect::hudScale());
+        ScreenRoom::getInstance().moved();
+    });
+    Stage::getInstance().visibleRectChanged.connect(*this, [this] {
+        if (isShown()) setScale(VisibleRect::hudScale());
     });
 }
 
@@ -43,7 +58,9 @@ void BossBaseView::moveAction(bool show) {
     stopAllActions();
     if (show) setVisible(true);
     const Vec2 bend = *home_ + SLIDE_BEND;
+    // The screen's floating windows make way as it comes, and take the room back once it has gone.
+    ScreenRoom::getInstance().moved();
     runAction(act::sequence(act::parallel(act::bezierTo(SLIDE_SECONDS, bend, bend, show ? *home_ : *home_ + SLIDE_END),
-                                          act::scaleTo(SLIDE_SECONDS, show ? 1 : 0)),
-                            show ? act::show() : act::hide()));
+                                          act::scaleTo(SLIDE_SECONDS, show ? VisibleRect::hudScale() : 0)),
+                            show ? act::show() : act::hide(), act::call([] { ScreenRoom::getInstance().moved(); })));
 }

@@ -1,8 +1,11 @@
 #include "game/widgets/sidePanel/FbBaseView.h"
 
 #include "base/Text.h"
+#include "engine/Stage.h"
 #include "runtime/Hook.h"
+#include "runtime/screen/VisibleRect.h"
 #include "ui/basics/Atlases.h"
+#include "ui/layout/ScreenRoom.h"
 #include "ui/windows/PanelOpener.h"
 
 namespace {
@@ -20,7 +23,17 @@ FbBaseView::FbBaseView(const SidePanelOptions& options) : BaseLayer({.layout = o
     addExitListener([this, isLastDaBao = options.isLastDaBao] {
         closing_.stop();
         dispatchEvent<EventType::MAINUI_FUBEN_INFOR>({FubenInfor::State::Close, isLastDaBao});
+        ScreenRoom::getInstance().moved();
     });
+    // What the instance tells stays in sight: the floating windows of the screen (the pushes, a gift) keep clear of
+    // the panel while it is shown.
+    keep(ScreenRoom::getInstance().keepClear(*this));
+    // A part of the main screen, it is drawn smaller with the screen's other parts on a narrower screen.
+    addEnterListener([this] {
+        setScale(VisibleRect::hudScale());
+        ScreenRoom::getInstance().moved();
+    });
+    Stage::getInstance().visibleRectChanged.connect(*this, [this] { setScale(VisibleRect::hudScale()); });
 }
 
 PanelRules FbBaseView::rules(float belowTop) {
@@ -64,7 +77,10 @@ void FbBaseView::moveAction(bool show) {
         const float next = std::lerp(from, to, fraction);
         setPositionX(getPositionX() + next - std::exchange(slide_, next));
     };
-    runAction(act::sequence(act::tween(FB_BASE_VIEW_SLIDE_SECONDS, slide), show ? act::show() : act::hide()),
+    // The screen's floating windows make way as it comes, and take the room back once it has gone.
+    ScreenRoom::getInstance().moved();
+    runAction(act::sequence(act::tween(FB_BASE_VIEW_SLIDE_SECONDS, slide), show ? act::show() : act::hide(),
+                            act::call([] { ScreenRoom::getInstance().moved(); })),
               SLIDE_TAG);
 }
 

@@ -49,6 +49,7 @@ class CheerNianHunts : public Domain {
     void init() override {
         on(&CheerNianHunts::sendInfo);
         on(&CheerNianHunts::enter);
+        on(&CheerNianHunts::askFinish);
         domain<Instances>().addKind({
             .covers = [](int64_t mapId) { return gameconfig::jieri2_shoulienianshouMaps().contains(mapId); },
             .plan = [](Player&, InstanceRun& run) { plan(run); },
@@ -156,11 +157,21 @@ class CheerNianHunts : public Domain {
 
     void finish(Player& player, const InstanceRun& run) {
         if (run.state != InstanceRun::Won) return;
+        tellFinish(player);
+        domain<Bag>().add(player, 22700101, 2, true);
+        sendInfo(player);
+    }
+
+    /// The way out, asked for: told again in a hunt that has been won, and not at all before.
+    void askFinish(Player& player, const moxproto::m_jieri2_nianshou_fb_finish_tos&) {
+        const InstanceRun* run = domain<Instances>().runOf(player);
+        if (inHunt(player) && run->state == InstanceRun::Won) tellFinish(player);
+    }
+
+    static void tellFinish(Player& player) {
         moxproto::m_jieri2_nianshou_fb_finish_toc news;
         news.set_secs(FINISH_SECONDS);
         player.send(news);
-        domain<Bag>().add(player, 22700101, 2, true);
-        sendInfo(player);
     }
 
     struct Beast {
