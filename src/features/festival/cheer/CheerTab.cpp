@@ -12,9 +12,3 @@ void CheerTab::showRules(int64_t start, int64_t end, const std::string& depict) 
     // The rules are the server's own rich text, as the event's info record carries it.
     setHtml("rules", HtmlUtil::fromServer(depict));
 }
-
-void CheerTab::followInfo(const void* record, void (*ask)(), std::function<void()> show) {
-    watch(model().HolidayCheerInfo_update, show);
-    show();
-    if (!record) ask();
-}

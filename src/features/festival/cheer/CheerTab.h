@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "ui/windows/BaseLayer.h"
@@ -18,9 +17,6 @@ protected:
     static HolidayCheerModel& model();
     /// "活动时间：" with the period in green, and "活动规则：" with the server's rule text.
     void showRules(int64_t start, int64_t end, const std::string& depict);
-    /// Shows the sub-activity's record now and again after each info. The server sends these records by itself; a
-    /// page that opens before its record has come (`record` null) asks for it once, so that it is not left empty.
-    void followInfo(const void* record, void (*ask)(), std::function<void()> show);
 
     int64_t id_;
 };

@@ -119,7 +119,9 @@ void fillReplacement(TableCell& row, const p_jieri2_zhihuan_row& exchange, int64
 }  // namespace
 
 void FireworksCelebrationView::build() {
-    followInfo(model().fireworks(id_), send::m_jieri2_yanhua_info_tos, [this] { updateView(); });
+    // What the model holds shows at once; later infos rebuild the page.
+    watch(model().HolidayCheerInfo_update, [this] { updateView(); });
+    updateView();
 }
 
 void FireworksCelebrationView::updateView() {
@@ -134,7 +136,9 @@ void FireworksCelebrationView::updateView() {
 }
 
 void ValueReplacementView::build() {
-    followInfo(model().valueReplacement(id_), send::m_jieri2_zhihuan_info_tos, [this] { updateView(); });
+    // What the model holds shows at once; later infos rebuild the page.
+    watch(model().HolidayCheerInfo_update, [this] { updateView(); });
+    updateView();
 }
 
 void ValueReplacementView::updateView() {

@@ -27,7 +27,9 @@ int64_t firstNumber(std::string_view digits) {
 void DoubleGoldView::build() {
     place("receive", ui::newCustomButton("#doublegold/btn.png", [id = id_] { send::m_jieri2_receive_tos(id); }));
     setText("count", "当前可领取：0/0");
-    followInfo(model().doubleGold(id_), send::m_jieri2_info_tos, [this] { updateView(); });
+    // What the model holds shows at once; later infos rebuild the page.
+    watch(model().HolidayCheerInfo_update, [this] { updateView(); });
+    updateView();
 }
 
 void DoubleGoldView::updateView() {
@@ -53,7 +55,9 @@ void LoginGiftView::build() {
         });
         fillDay(box, day);
     }
-    followInfo(model().loginGift(id_), send::m_jieri2_denglu_info_tos, [this] { updateView(); });
+    // What the model holds shows at once; later infos rebuild the page.
+    watch(model().HolidayCheerInfo_update, [this] { updateView(); });
+    updateView();
 }
 
 const moxproto::p_jieri2_kv* LoginGiftView::entryOf(int day) const {

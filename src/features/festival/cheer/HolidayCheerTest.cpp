@@ -115,41 +115,6 @@ TEST_F(HolidayCheer, ThePanelOpensFromItsIconWhileItIsOnWithTabsInTheirOrder) {
     EXPECT_THAT(panels(), Not(Contains("HolidayCheerPanel")));
 }
 
-TEST_F(HolidayCheer, APageWhoseInfoHasNotComeAsksForItOnceAndOneThatHasItAsksNothing) {
-    openPanel(EventType::OPEN_CLOSE_HOLIDAYCHEER_PANEL, {.iconid = ICON});
-    frame();
-    requests();
-    deliver<m_jieri2_all_info_act_toc>(
-        "act_list { key: '1' val1: 1 val2: 'A' } act_list { key: '2' val1: 2 val2: 'B' } "
-        "act_list { key: '4' val1: 3 val2: 'C' } act_list { key: '5' val1: 4 val2: 'D' } "
-        "act_list { key: '6' val1: 5 val2: 'E' } act_list { key: '7' val1: 6 val2: 'F' }");
-    frame();
-    EXPECT_EQ(requests(), Texts{"m_jieri2_info_tos"}) << "the first page, shown with the tabs";
-    const struct {
-        const char* tab;
-        const char* ask;
-    } pages[] = {
-        {"B", "m_jieri2_denglu_info_tos"},  {"C", "m_jieri2_daily_gift_info_tos"}, {"D", "m_jieri2_danbi_info_tos"},
-        {"E", "m_jieri2_zhihuan_info_tos"}, {"F", "m_jieri2_yanhua_info_tos"},
-    };
-    for (const auto& page : pages) {
-        tap(page.tab);
-        frame();
-        EXPECT_EQ(requests(), Texts{page.ask}) << page.tab;
-    }
-
-    // The answer fills the page that asked; a record of another sub-activity's id is none of this page's.
-    deliver<m_jieri2_info_toc>("list { id: 1 has_gained: 100 wait_gain: 50 max_gain: 500 }");
-    deliver<m_jieri2_zhihuan_info_toc>("list { id: 9 }");
-    tap("A");
-    frame();
-    EXPECT_TRUE(shows("当前可领取：50/500"));
-    EXPECT_THAT(requests(), testing::IsEmpty());
-    tap("E");
-    frame();
-    EXPECT_EQ(requests(), Texts{"m_jieri2_zhihuan_info_tos"});
-}
-
 TEST_F(HolidayCheer, TheHuntIsOfferedOnlyBelowTheDailyLimit) {
     openPanel(EventType::OPEN_CLOSE_NIAN_SHOU_ALERT, {.id = 77});
     EXPECT_FALSE(shows("是否立即进入副本狩猎年兽？"));
@@ -297,7 +262,7 @@ TEST_F(HolidayCheerHunt, TheNianBeastIsHuntedInItsInstanceUntilItIsKilled) {
 
 namespace {
 
-TEST_F(HolidayCheerHunt, TheInfosComeUnaskedOnEnteringTheWorldAndAfterAClaim) {
+TEST_F(HolidayCheerHunt, TheInfosThatTheClientNeverAsksForComeOnEnteringTheWorldAndAfterAClaim) {
     settle();
     ASSERT_NE(model().doubleGold(1), nullptr);
     EXPECT_EQ(model().doubleGold(1)->wait_gain(), 200);

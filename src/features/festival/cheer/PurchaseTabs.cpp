@@ -66,7 +66,9 @@ void DailyPurchaseView::build() {
                                            cell.setText("name", fmt::format("第{}天", day.day()));
                                    }));
     days_->onSelect([this](const Day& day) { selectDay(day.day()); });
-    followInfo(model().dailyPurchase(id_), send::m_jieri2_daily_gift_info_tos, [this] { updateView(); });
+    // What the model holds shows at once; later infos rebuild the page.
+    watch(model().HolidayCheerInfo_update, [this] { updateView(); });
+    updateView();
 }
 
 void DailyPurchaseView::updateView() {
@@ -145,7 +147,9 @@ void DailyPurchaseView::showTimeLeft(int64_t left, int state) {
 }
 
 void SingleRefillView::build() {
-    followInfo(model().singleRefill(id_), send::m_jieri2_danbi_info_tos, [this] { updateView(); });
+    // What the model holds shows at once; later infos rebuild the page.
+    watch(model().HolidayCheerInfo_update, [this] { updateView(); });
+    updateView();
 }
 
 void SingleRefillView::updateView() {
