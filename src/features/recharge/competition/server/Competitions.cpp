@@ -43,7 +43,9 @@ class Competitions : public Domain {
     void init() override {
         on(&Competitions::sendPay);
         on(&Competitions::sendLevel);
+        on(&Competitions::sendRank);
         on(&Competitions::sendSuit);
+        on(&Competitions::sendSuitStatus);
         on(&Competitions::claimPay);
         on(&Competitions::claimLevel);
         on(&Competitions::claimSuit);
@@ -82,8 +84,10 @@ class Competitions : public Domain {
         return info;
     }
 
-    moxproto::m_competition_level_info_toc levelInfo(Player& player, int64_t type) const {
-        moxproto::m_competition_level_info_toc info;
+    /// A comparison list, in the reply of either request that asks for one.
+    template <class Reply>
+    Reply levelInfo(Player& player, int64_t type) const {
+        Reply info;
         info.set_type(static_cast<int32_t>(type));
         info.set_end_time(endTime());
         const auto rows = rowsOf(type);
@@ -118,10 +122,23 @@ class Competitions : public Domain {
     }
 
     void sendLevel(Player& player, const moxproto::m_competition_level_info_tos& request) {
-        if (isOneOf(request.type(), LEVEL_TYPES)) player.send(levelInfo(player, request.type()));
+        if (isOneOf(request.type(), LEVEL_TYPES))
+            player.send(levelInfo<moxproto::m_competition_level_info_toc>(player, request.type()));
+    }
+
+    void sendRank(Player& player, const moxproto::m_competition_rank_info_tos& request) {
+        if (isOneOf(request.type(), LEVEL_TYPES))
+            player.send(levelInfo<moxproto::m_competition_rank_info_toc>(player, request.type()));
     }
 
     void sendSuit(Player& player, const moxproto::m_shenhua_competition_info_tos&) { player.send(suitInfo(player)); }
+
+    /// The whole server's divine-suit reward: no world of the local server reaches it.
+    void sendSuitStatus(Player& player, const moxproto::m_competition_suit_info_tos&) {
+        moxproto::m_competition_suit_info_toc status;
+        status.set_status(CLAIM_UNMET);
+        player.send(status);
+    }
 
     static std::vector<config::Item> rewardsOf(Player& player, const CompetitionsRow& row) {
         std::vector<config::Item> items;
