@@ -39,17 +39,18 @@ std::vector<CompetitionsRow> rowsOf(int64_t type) {
     return rows;
 }
 
-/// The war pet's level and the gu curse's tier, as their lines keep them with the role; the divine artifact's stage
-/// is no state of the local server's, so its comparison is never reached here.
+/// The tier that a comparison counts, as the growth lines keep it with the role: the divine artifact's stage (the count
+/// of its script), the war pet's level and the gu curse's tier.
 int64_t tierOf(Player& player, int64_t type) {
-    constexpr int64_t WARGOD_LEVEL = 9, GUZHOU_LEVEL = 11, GUZHOU_STARS_A_TIER = 10;
+    constexpr int64_t HAMMER_LEVEL = 3, WARGOD_LEVEL = 9, GUZHOU_LEVEL = 11, GUZHOU_STARS_A_TIER = 10;
+    if (type == HAMMER_LEVEL) return player.counters["shenqi.stage"];
     if (type == WARGOD_LEVEL) return player.saved<moxproto::m_zhanshen_info_toc>("zhanshen").level();
     if (type == GUZHOU_LEVEL) return player.saved<moxproto::m_guzhou_info_toc>("guzhou").level() / GUZHOU_STARS_A_TIER;
     return 0;
 }
 
 /// The recharge competitions on the local server: their amounts are met by the diamonds recharged in all, their
-/// comparison tiers by the war pet's and the gu curse's, and what is claimed is counted with the role.
+/// comparison tiers by those of the growth lines, and what is claimed is counted with the role.
 class Competitions : public Domain {
     void init() override {
         on(&Competitions::sendPay);
