@@ -8,6 +8,7 @@
 #include "features/recharge/competition/CompetitionHooks.h"
 #include "proto/competition.send.h"
 #include "runtime/events/Dispatcher.h"
+#include "runtime/state/GameGlobal.h"
 #include "runtime/util/Dates.h"
 
 FEATURE_ENTRY(ChongZhiHuiKuiController)
@@ -79,6 +80,9 @@ IconRule iconRule(const Model::EventInfo& info) {
 
 void ChongZhiHuiKuiController::init() {
     listen<EventType::GAME_ENTER>(&ChongZhiHuiKuiController::gameEnterHandler);
+    listen<EventType::UPDATE_ICON_LIST>([this] {
+        if (gameGlobal().alreadyEnterGame) askForRunningEvents();
+    });
     panel_.opensOn(EventType::OPEN_CLOSE_CHONGZHIHUIKUI_VIEW, "allPlist/baojilaixi.plist");
     onMessage(m_competition_pay_info_toc);
     onMessage<moxproto::m_competition_pay_get_reward_toc>([](const auto&) {});
@@ -96,8 +100,17 @@ void ChongZhiHuiKuiController::init() {
 }
 
 void ChongZhiHuiKuiController::gameEnterHandler() {
+    asked_.clear();
+    askForRunningEvents();
+}
+
+void ChongZhiHuiKuiController::askForRunningEvents() {
     for (const auto& info : Model::events()) {
-        if (!MainUIModel::getInstance().isIconOn(info.iconId)) continue;
+        if (!MainUIModel::getInstance().isIconOn(info.iconId)) {
+            asked_.erase(info.event);
+            continue;
+        }
+        if (!asked_.insert(info.event).second) continue;
         send::m_competition_pay_info_tos(info.payType);
         if (info.event == Model::COMPETITION_EVENT_SUIT) {
             send::m_shenhua_competition_info_tos();

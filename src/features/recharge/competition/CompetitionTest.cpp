@@ -122,6 +122,18 @@ TEST_F(Competition, EnteringTheWorldAsksForTheEventsWhoseIconIsOn) {
     EXPECT_EQ(told, 1);
 }
 
+TEST_F(Competition, AnIconThatComesOnInTheWorldAsksForItsListsOnceUntilItGoesOff) {
+    enter();
+    switchIcon(ActIconConstant::ICON_WARGODBIPING);
+    EXPECT_EQ(requests(), (Texts{"m_competition_pay_info_tos type: 8", "m_competition_level_info_tos type: 9"}));
+    switchIcon(ActIconConstant::ICON_GUZHOUBIPING);
+    EXPECT_EQ(requests(), (Texts{"m_competition_pay_info_tos type: 10", "m_competition_level_info_tos type: 11"}));
+    deliver<m_icon_switch_toc>(fmt::format("icon_id: {} op_type: 0", ActIconConstant::ICON_WARGODBIPING));
+    EXPECT_THAT(requests(), IsEmpty());
+    switchIcon(ActIconConstant::ICON_WARGODBIPING);
+    EXPECT_EQ(requests(), (Texts{"m_competition_pay_info_tos type: 8", "m_competition_level_info_tos type: 9"}));
+}
+
 TEST_F(Competition, TheWholeServerSuitRewardIsAskedOnlyWhileTheSuitEventRuns) {
     switchIcon(ActIconConstant::ICON_WARGODBIPING);
     enterGame();
