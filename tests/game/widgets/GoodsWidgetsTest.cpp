@@ -112,6 +112,19 @@ TEST_F(GoodsWidgets, AClaimListPutsWhatCanBeClaimedFirstAndEachStateByItsThresho
     EXPECT_EQ(claimed, (std::vector<int64_t>{5, 3}));
 }
 
+TEST_F(GoodsWidgets, TheClaimPointersWordsStandBesideTheButtonNotOverIt) {
+    auto& list = show(ClaimList::create({.onClaim = [](int64_t) {}, .claimCaption = "领取奖励", .guide = true}));
+    list.setContentSize(860, 400);
+    list.show({{1, "甲", {}, ClaimState::Claimable}});
+    frame();
+    const Node* words = find("点击领取");
+    ASSERT_NE(words, nullptr);
+    const Node* bubble = words->getParent();
+    const Node* button = bubble->getParent()->getParent();
+    EXPECT_FALSE(bubble->getWorldBox().intersects(button->getWorldBox()));
+    tap("领取奖励");
+}
+
 TEST_F(GoodsWidgets, AClaimButtonMayWarnRatherThanRefuse) {
     std::vector<int64_t> claimed;
     const ClaimListOptions options{.onClaim = [&](int64_t id) { claimed.push_back(id); },

@@ -8,6 +8,7 @@
 #include "features/recharge/competition/CompetitionHooks.h"
 #include "proto/competition.send.h"
 #include "runtime/events/Dispatcher.h"
+#include "runtime/state/GameGlobal.h"
 #include "runtime/util/Dates.h"
 
 FEATURE_ENTRY(ChongZhiHuiKuiController)
@@ -35,6 +36,11 @@ void m_competition_rank_info_toc(const moxproto::m_competition_rank_info_toc& re
 
 void m_competition_level_info_toc(const moxproto::m_competition_level_info_toc& reply) {
     chongZhiHuiKuiControllerModel().setRechargeData(reply.type(), 0, reply.end_time(), entriesOf(reply));
+}
+
+/// A claimed comparison row shows as claimed once its list comes again: ask for it at once rather than wait.
+void m_competition_level_get_reward_toc(const moxproto::m_competition_level_get_reward_toc& reply) {
+    if (Model::isLevelType(reply.type())) send::m_competition_rank_info_tos(reply.type());
 }
 
 void m_shenhua_competition_info_toc(const moxproto::m_shenhua_competition_info_toc& reply) {
@@ -74,6 +80,9 @@ IconRule iconRule(const Model::EventInfo& info) {
 
 void ChongZhiHuiKuiController::init() {
     listen<EventType::GAME_ENTER>(&ChongZhiHuiKuiController::gameEnterHandler);
+    listen<EventType::UPDATE_ICON_LIST>([this] {
+        if (gameGlobal().alreadyEnterGame) askForRunningEvents();
+    });
     panel_.opensOn(EventType::OPEN_CLOSE_CHONGZHIHUIKUI_VIEW, "allPlist/baojilaixi.plist");
     onMessage(m_competition_pay_info_toc);
     onMessage<moxproto::m_competition_pay_get_reward_toc>([](const auto&) {});
@@ -81,7 +90,7 @@ void ChongZhiHuiKuiController::init() {
     onMessage<moxproto::m_competition_suit_info_toc>(
         [](const auto& reply) { chongZhiHuiKuiControllerModel().setQuanMingState(reply.status()); });
     onMessage(m_competition_level_info_toc);
-    onMessage<moxproto::m_competition_level_get_reward_toc>([](const auto&) {});
+    onMessage(m_competition_level_get_reward_toc);
     onMessage(m_shenhua_competition_info_toc);
     onMessage(m_shenhua_competition_fetch_toc);
     for (const auto& info : Model::events()) ActivityIcons::add(info.iconKey, iconRule(info));
@@ -91,11 +100,21 @@ void ChongZhiHuiKuiController::init() {
 }
 
 void ChongZhiHuiKuiController::gameEnterHandler() {
+    asked_.clear();
+    askForRunningEvents();
+}
+
+void ChongZhiHuiKuiController::askForRunningEvents() {
     for (const auto& info : Model::events()) {
-        if (!MainUIModel::getInstance().isIconOn(info.iconId)) continue;
+        if (!MainUIModel::getInstance().isIconOn(info.iconId)) {
+            asked_.erase(info.event);
+            continue;
+        }
+        if (!asked_.insert(info.event).second) continue;
         send::m_competition_pay_info_tos(info.payType);
         if (info.event == Model::COMPETITION_EVENT_SUIT) {
             send::m_shenhua_competition_info_tos();
+            send::m_competition_suit_info_tos();
         } else {
             send::m_competition_level_info_tos(info.levelType);
         }

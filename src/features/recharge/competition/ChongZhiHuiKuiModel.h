@@ -41,7 +41,7 @@ public:
     };
     /// The `val` of an entry.
     enum CompetitionRowState { ROW_STATE_CLAIMABLE = 1, ROW_STATE_NOT_REACHED = 2, ROW_STATE_CLAIMED = 3 };
-    /// The `state` of a divine-suit condition.
+    // The `state` of a divine-suit condition is a claim status (`CLAIM_CLAIMABLE`, `CLAIM_CLAIMED`).
 
     /// What an event is made of.
     struct EventInfo {
@@ -78,6 +78,7 @@ public:
     void setTaoZhuangState(int64_t condId);
     bool isTaoZhuangNotice() const;
 
+    /// The whole-server reward of the divine-suit event, as the server reports it; 0 until then.
     void setQuanMingState(int64_t status);
     int64_t getQuanMingState() const { return quanMingState_; }
 
@@ -93,10 +94,11 @@ public:
     /// After every stored list, the divine-suit list and a divine-suit claim.
     Signal<> recharge_reward;
 
-private:
+    /// The recharge types 1, 4, 8 and 10, and the comparison types 3, 9 and 11.
     static bool isPayType(int64_t type);
     static bool isLevelType(int64_t type);
 
+private:
     std::map<int64_t, int64_t> todayChargeNums_;
     std::map<int64_t, std::vector<CompetitionEntry>> chargeDatas_;
     std::map<int64_t, int64_t> endTimes_;

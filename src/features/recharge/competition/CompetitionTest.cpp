@@ -1,5 +1,6 @@
 #include "config/ActIconConstant.h"
 #include "features/recharge/competition/ChongZhiHuiKuiModel.h"
+#include "features/recharge/competition/CompetitionEvents.h"
 #include "features/recharge/competition/CompetitionHooks.h"
 #include "proto/competition.pb.h"
 #include "proto/main_ui.pb.h"
@@ -111,7 +112,34 @@ TEST_F(Competition, EnteringTheWorldAsksForTheEventsWhoseIconIsOn) {
     EXPECT_THAT(asked, Contains("m_competition_level_info_tos type: 3"));
     EXPECT_THAT(asked, Contains("m_competition_pay_info_tos type: 4"));
     EXPECT_THAT(asked, Contains("m_shenhua_competition_info_tos"));
+    EXPECT_THAT(asked, Contains("m_competition_suit_info_tos"));
     EXPECT_THAT(asked, Not(Contains("m_competition_pay_info_tos type: 8")));
+    // The whole server's divine-suit reward is kept and told.
+    int told = 0;
+    listen<events::FELSH_QUANMING_JIANGLI>(this, [&told] { ++told; });
+    deliver<m_competition_suit_info_toc>("status: 2");
+    EXPECT_EQ(model().getQuanMingState(), 2);
+    EXPECT_EQ(told, 1);
+}
+
+TEST_F(Competition, AnIconThatComesOnInTheWorldAsksForItsListsOnceUntilItGoesOff) {
+    enter();
+    switchIcon(ActIconConstant::ICON_WARGODBIPING);
+    EXPECT_EQ(requests(), (Texts{"m_competition_pay_info_tos type: 8", "m_competition_level_info_tos type: 9"}));
+    switchIcon(ActIconConstant::ICON_GUZHOUBIPING);
+    EXPECT_EQ(requests(), (Texts{"m_competition_pay_info_tos type: 10", "m_competition_level_info_tos type: 11"}));
+    deliver<m_icon_switch_toc>(fmt::format("icon_id: {} op_type: 0", ActIconConstant::ICON_WARGODBIPING));
+    EXPECT_THAT(requests(), IsEmpty());
+    switchIcon(ActIconConstant::ICON_WARGODBIPING);
+    EXPECT_EQ(requests(), (Texts{"m_competition_pay_info_tos type: 8", "m_competition_level_info_tos type: 9"}));
+}
+
+TEST_F(Competition, TheWholeServerSuitRewardIsAskedOnlyWhileTheSuitEventRuns) {
+    switchIcon(ActIconConstant::ICON_WARGODBIPING);
+    enterGame();
+    const Texts asked = requests();
+    EXPECT_THAT(asked, Contains("m_competition_level_info_tos type: 9"));
+    EXPECT_THAT(asked, Not(Contains("m_competition_suit_info_tos")));
 }
 
 TEST_F(Competition, TheRechargeTabClaimsOrLeadsToTheRechargePanel) {
@@ -188,6 +216,29 @@ TEST_F(Competition, TierRowsShowTheGrowthLinesTierAndClaimThroughIt) {
     tap("领取奖励", 2);
     EXPECT_THAT(requests(), Not(Contains(testing::StartsWith("m_competition_level_get_reward_tos"))));
     EXPECT_THAT(routed, ElementsAre(std::pair<int64_t, int64_t>{9, 2}));
+}
+
+TEST_F(Competition, AClaimedComparisonRowAsksForItsListAgainAndShowsClaimed) {
+    enter();
+    open(Model::COMPETITION_EVENT_WARPET, 2);
+    requests();
+    const int64_t end = gameGlobal().serverTime + 3600;
+    deliver<m_competition_level_info_toc>(
+        fmt::format("type: 9 end_time: {} list {{ key: 1 val: 2 }} list {{ key: 2 val: 1 }}", end));
+    EXPECT_EQ(model().getShenQiTipNum(Model::COMPETITION_EVENT_WARPET, 2), 1);
+    tap("领取奖励");
+    EXPECT_EQ(requests(), Texts{"m_competition_level_get_reward_tos type: 9 key: 2"});
+    // A refusal, and a claim reply that names no comparison, ask for nothing.
+    deliver<m_competition_level_get_reward_toc>("err_code: 20 type: 9 key: 2");
+    deliver<m_competition_level_get_reward_toc>("type: 8 key: 2");
+    EXPECT_THAT(requests(), IsEmpty());
+    deliver<m_competition_level_get_reward_toc>("type: 9 key: 2");
+    EXPECT_EQ(requests(), Texts{"m_competition_rank_info_tos type: 9"});
+    deliver<m_competition_rank_info_toc>(
+        fmt::format("type: 9 end_time: {} list {{ key: 1 val: 2 }} list {{ key: 2 val: 3 }}", end));
+    EXPECT_EQ(model().getShenQiTipNum(Model::COMPETITION_EVENT_WARPET, 2), 0);
+    EXPECT_FALSE(shows("领取奖励"));
+    EXPECT_TRUE(shows("未达成"));
 }
 
 TEST_F(Competition, SuitConditionsAreSortedAndClaimedThroughTheirOwnMessages) {

@@ -1,3 +1,4 @@
+#include "engine/Node.h"
 #include "features/recharge/crossConsume/CrossConsumeModel.h"
 #include "game/role/RoleModel.h"
 #include "proto/cross_mingrentang.pb.h"
@@ -87,6 +88,36 @@ TEST_F(CrossConsume, TheRankingShowsEmptyPlacesAndThePlayersOwn) {
         fmt::format("total_consume: 950 list {{ rank_index: 1 role_id: {} role_name: '我' }}", me));
     frame();
     EXPECT_EQ(textOf("mine"), "我的排名：1  当前累计消耗钻石：950");
+}
+
+TEST_F(CrossConsume, TheBandStandsBelowTheTabsAndHoldsTwoLinesOfRulesAboveTheRows) {
+    const std::string desc =
+        " desc: '活动结束时按累计消费排名发放奖励，上榜需达到该名次的最低消费，排名相同时先达到者在前。'";
+    const auto boxOf = [](const char* name) {
+        const Node* node = find(name);
+        EXPECT_TRUE(node) << name;
+        return node ? node->getWorldBox() : Rect{};
+    };
+    for (int tab = 1; tab <= 2; ++tab) {
+        open(tab);
+        if (tab == 1) {
+            deliver<m_cross_mingrentang_consume_info_toc>(endingIn(3600) + desc + " list { id: 1 state: 1 }");
+        } else {
+            deliver<m_cross_mingrentang_rank_info_toc>(endingIn(3600) + desc + " list { rank_index: 1 role_id: 7 }");
+        }
+        frame();
+        const Rect band = boxOf("band");
+        for (const char* tabName : {"tab1", "tab2", "tab3"})
+            EXPECT_FALSE(band.intersects(boxOf(tabName))) << "tab " << tab << " under " << tabName;
+        EXPECT_TRUE(band.contains(boxOf("rules"))) << "tab " << tab;
+        EXPECT_FALSE(band.intersects(boxOf("list"))) << "tab " << tab;
+        if (tab == 2) {
+            EXPECT_FALSE(band.intersects(boxOf("mine")));
+            EXPECT_FALSE(boxOf("mine").intersects(boxOf("list")));
+        }
+        closePanel(EventType::OPEN_CLOSE_CROSSCONSUME_VIEW);
+        frame();
+    }
 }
 
 TEST_F(CrossConsume, TheHallOfFameListsPeriodsNewestFirstOnAPodium) {

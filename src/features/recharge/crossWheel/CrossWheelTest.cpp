@@ -1,7 +1,10 @@
 #include <google/protobuf/text_format.h>
 
+#include "engine/Label.h"
+#include "engine/Node.h"
 #include "features/recharge/crossWheel/CrossWheelController.h"
 #include "features/recharge/crossWheel/CrossWheelRules.h"
+#include "game/widgets/goods/GoodsItem.h"
 #include "proto/cross_wheel.pb.h"
 #include "runtime/events/Dispatcher.h"
 #include "support/EnteredClientTest.h"
@@ -65,6 +68,32 @@ TEST_F(CrossWheel, OpeningAsksForTheWheelAndShowsItsPricesAndSlots) {
     tap("closeBtn");
     EXPECT_FALSE(controller().isExistView());
     EXPECT_THAT(requests(), Contains("m_cross_wheel_close_tos"));
+}
+
+TEST_F(CrossWheel, EachSlotsCaptionStandsInsideTheWheelsRingClearOfItsIcon) {
+    open();
+    const Rect wheel = find("wheelBg")->getWorldBox();
+    const Vec2 centre{wheel.x + wheel.width / 2, wheel.y + wheel.height / 2};
+    // The ring's gold rim is a few pixels wide; what stands beside it stays clear of it.
+    const float inside = wheel.width / 2 - 10;
+    for (int slot = 1; slot <= 8; ++slot) {
+        const std::string name = fmt::format("slot{}", slot);
+        int captions = 0;
+        const Node* icon = nullptr;
+        for (const Node* child : find(name)->getChildren())
+            if (dynamic_cast<const GoodsItem*>(child)) icon = child;
+        ASSERT_NE(icon, nullptr) << name;
+        for (const Node* child : find(name)->getChildren()) {
+            if (!dynamic_cast<const Label*>(child)) continue;
+            ++captions;
+            const Rect box = child->getWorldBox();
+            EXPECT_FALSE(box.intersects(icon->getWorldBox())) << name;
+            for (const Vec2 corner :
+                 {Vec2{box.x, box.y}, Vec2{box.right(), box.y}, Vec2{box.x, box.top()}, Vec2{box.right(), box.top()}})
+                EXPECT_LT(std::hypot(corner.x - centre.x, corner.y - centre.y), inside) << name << " " << textOf(name);
+        }
+        EXPECT_GT(captions, 0) << name;
+    }
 }
 
 TEST_F(CrossWheel, ADrawIsSentOnceUntilItsResultOrFailureComes) {

@@ -38,6 +38,9 @@ constexpr int ONE_DRAW = 0, TEN_DRAWS = 1, HUNDRED_DRAWS = 2;
 /// The hundred draws are priced at ten times ten.
 constexpr int64_t HUNDRED_OF_TEN = 10;
 constexpr float SLOT_SCALE = 0.8f, FLIGHT_SCALE = 0.7f, FLIGHT_STAGGER = 0.4f;
+/// Where a slot's icon stands in its cell, and how far from the icon's middle its caption stands, below or above.
+constexpr Vec2 SLOT_ICON{40, 62};
+constexpr float SLOT_CAPTION_DISTANCE = 52;
 constexpr float FLIGHT_START_HEIGHT = 185, FLIGHT_BEND = 15;
 constexpr float LOG_WIDTH = 430;
 constexpr int LOG_FONT = 18, CROSS_WHEEL_VIEW_PRICE_AMOUNT = 2, SCORE_AMOUNT = 2;
@@ -141,8 +144,11 @@ void CrossWheelView::onExit() {
 }
 
 void CrossWheelView::drawSlots() {
+    const Node& wheel = get<Node>("wheelBg");
     for (int slot = 1; slot <= SLOTS; ++slot) {
         auto& cell = place(slotName(slot), ui::newNode({80, 100}));
+        // A caption below a slot at the bottom of the ring would cross the ring: there it stands above, inside it.
+        const bool atBottom = wheel.getPositionY() - cell.getPositionY() > wheel.getHeight() / 4;
         const bool known = slot <= info_.rewards_size();
         GoodsPtr goods;
         std::string caption = PLACEHOLDER_COUNT;
@@ -155,8 +161,9 @@ void CrossWheelView::drawSlots() {
             options.clickEnable = !pool;
             caption = pool ? fmt::format("{}%", reward.val()) : text::number(reward.val());
         }
-        ui::addChild(cell, Node::make<GoodsItem>(goods, options), {40, 62});
-        ui::addChild(cell, ui::newStrokeLabel(caption, 18, ui::color::white), {40, 10});
+        ui::addChild(cell, Node::make<GoodsItem>(goods, options), SLOT_ICON);
+        ui::addChild(cell, ui::newStrokeLabel(caption, 18, ui::color::white),
+                     SLOT_ICON + Vec2{0, atBottom ? SLOT_CAPTION_DISTANCE : -SLOT_CAPTION_DISTANCE});
     }
 }
 

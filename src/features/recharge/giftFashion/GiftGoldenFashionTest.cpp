@@ -1,4 +1,5 @@
 #include "config/ActIconConstant.h"
+#include "engine/Node.h"
 #include "features/recharge/giftFashion/GiftGoldenFashionModel.h"
 #include "game/jump/ConfigEvents.h"
 #include "proto/fashion_mission.pb.h"
@@ -56,6 +57,26 @@ TEST_F(GiftGoldenFashion, ThePanelOpensOnTheFirstActStillInProgress) {
     deliver<m_fashion_mission_info_toc>(acts({{1, 1, 1}, {2, 1, 1}, {2, 1, 1}}));
     open();
     EXPECT_TRUE(shows("购买首次赞助"));
+}
+
+TEST_F(GiftGoldenFashion, EachActsShowpieceStandsClearOfItsCardsAndTimeLeft) {
+    deliver<m_fashion_mission_info_toc>(acts({{0, 0, 0}, {0, 0, 0}, {0, 0, 0}}));
+    open();
+    for (int tab = 1; tab <= 3; ++tab) {
+        tap(fmt::format("tab{}", tab));
+        advance(0.5);
+        Node* showcase = find("showcase");
+        ASSERT_NE(showcase, nullptr) << tab;
+        int pieces = 0;
+        showcase->forEachNode([&](Node& piece) {
+            const Rect box = piece.getWorldBox();
+            if (&piece == showcase || box.empty() || !piece.isShown()) return;
+            ++pieces;
+            for (const char* other : {"mission1", "mission2", "reward", "timeCaption", "time"})
+                EXPECT_FALSE(box.intersects(find(other)->getWorldBox())) << "act " << tab << " over " << other;
+        });
+        EXPECT_GT(pieces, 0) << tab;
+    }
 }
 
 TEST_F(GiftGoldenFashion, AMissionNotDoneSendsThePlayerToItsPlaceAndClosesThePanel) {

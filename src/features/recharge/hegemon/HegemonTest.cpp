@@ -1,3 +1,5 @@
+#include "engine/SpriteFrameCache.h"
+#include "engine/Texture.h"
 #include "features/recharge/hegemon/HegemonModel.h"
 #include "proto/bazhu.pb.h"
 #include "runtime/events/Dispatcher.h"
@@ -86,6 +88,33 @@ TEST_F(Hegemon, TheRedDotListChangesOnlyWhenAClaimAppearsOrGoes) {
     EXPECT_EQ(told, 1);
     deliver<m_bazhu_lianchonghaoli_info_toc>("act_id: 1002 list { pay: 5 day: 1 state: 2 }");
     EXPECT_EQ(told, 2);
+}
+
+/// The pixels of a stand-in's gold lettering in the middle of a picture, where its caption would stand.
+int letteringIn(std::string_view picture) {
+    const SpriteFrame frame = SpriteFrameCache::getInstance().getPicture(picture);
+    EXPECT_TRUE(frame) << picture;
+    if (!frame) return 0;
+    const Image& sheet = frame.texture->pixelsForPage();
+    const Rect& region = frame.rect;
+    const float across = frame.rotated ? region.height : region.width,
+                down = frame.rotated ? region.width : region.height;
+    int gold = 0;
+    for (int y = static_cast<int>(region.y + down / 4); y < region.y + down * 3 / 4; ++y) {
+        for (int x = static_cast<int>(region.x + across / 3); x < region.x + across * 2 / 3; ++x) {
+            const uint8_t* pixel = sheet.at(x, y);
+            if (pixel[0] > 220 && pixel[1] > 150 && pixel[1] < 235 && pixel[2] < 150) ++gold;
+        }
+    }
+    return gold;
+}
+
+TEST_F(Hegemon, TheBannersUnderTheContestsTitlesCarryNoLetteringOfTheirOwn) {
+    open();
+    frame();
+    const int lettered = letteringIn("#hegemon/word102.png");
+    for (const char* banner : {"#hegemon/top101.jpg", "#hegemon/top102.jpg"})
+        EXPECT_LT(letteringIn(banner), lettered / 10) << banner << " against " << lettered;
 }
 
 }  // namespace

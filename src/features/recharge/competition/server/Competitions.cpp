@@ -9,6 +9,8 @@
 #include "devserver/domains/Payments.h"
 #include "devserver/domains/Roles.h"
 #include "proto/competition.pb.h"
+#include "proto/guzhou.pb.h"
+#include "proto/zhanshen.pb.h"
 #include "tables/competition.h"
 
 namespace devserver {
@@ -37,13 +39,25 @@ std::vector<CompetitionsRow> rowsOf(int64_t type) {
     return rows;
 }
 
+/// The tier that a comparison counts, as the growth lines keep it with the role: the divine artifact's stage (the count
+/// of its script), the war pet's level and the gu curse's tier.
+int64_t tierOf(Player& player, int64_t type) {
+    constexpr int64_t HAMMER_LEVEL = 3, WARGOD_LEVEL = 9, GUZHOU_LEVEL = 11, GUZHOU_STARS_A_TIER = 10;
+    if (type == HAMMER_LEVEL) return player.counters["shenqi.stage"];
+    if (type == WARGOD_LEVEL) return player.saved<moxproto::m_zhanshen_info_toc>("zhanshen").level();
+    if (type == GUZHOU_LEVEL) return player.saved<moxproto::m_guzhou_info_toc>("guzhou").level() / GUZHOU_STARS_A_TIER;
+    return 0;
+}
+
 /// The recharge competitions on the local server: their amounts are met by the diamonds recharged in all, their
-/// comparison tiers by nothing that the local server keeps, and what is claimed is counted with the role.
+/// comparison tiers by those of the growth lines, and what is claimed is counted with the role.
 class Competitions : public Domain {
     void init() override {
         on(&Competitions::sendPay);
         on(&Competitions::sendLevel);
+        on(&Competitions::sendRank);
         on(&Competitions::sendSuit);
+        on(&Competitions::sendSuitStatus);
         on(&Competitions::claimPay);
         on(&Competitions::claimLevel);
         on(&Competitions::claimSuit);
@@ -59,10 +73,11 @@ class Competitions : public Domain {
         return player.counters["competition.claimed." + text::number(type) + "." + text::number(id)];
     }
 
-    static int stateOf(Player& player, int64_t type, const CompetitionsRow& row, bool met) {
-        return claimedOf(player, type, row.id()) > 0 ? COMPETITIONS_CLAIMED
-               : met                                 ? COMPETITIONS_CLAIMABLE
-                                                     : COMPETITIONS_NOT_REACHED;
+    /// By the row's `id` in a recharge list, by its place in a comparison.
+    static int stateOf(Player& player, int64_t type, int64_t id, bool met) {
+        return claimedOf(player, type, id) > 0 ? COMPETITIONS_CLAIMED
+               : met                           ? COMPETITIONS_CLAIMABLE
+                                               : COMPETITIONS_NOT_REACHED;
     }
 
     static bool isMet(Player& player, const CompetitionsRow& row) {
@@ -77,20 +92,23 @@ class Competitions : public Domain {
         for (const auto& row : rowsOf(type)) {
             auto& entry = *info.add_list();
             entry.set_key(row.id());
-            entry.set_val(stateOf(player, type, row, isMet(player, row)));
+            entry.set_val(stateOf(player, type, row.id(), isMet(player, row)));
         }
         return info;
     }
 
-    moxproto::m_competition_level_info_toc levelInfo(Player& player, int64_t type) const {
-        moxproto::m_competition_level_info_toc info;
+    /// A comparison list, in the reply of either request that asks for one.
+    template <class Reply>
+    Reply levelInfo(Player& player, int64_t type) const {
+        Reply info;
         info.set_type(static_cast<int32_t>(type));
         info.set_end_time(endTime());
         const auto rows = rowsOf(type);
+        const int64_t tier = tierOf(player, type);
         for (int64_t key = 1; key <= std::ssize(rows); ++key) {
             auto& entry = *info.add_list();
             entry.set_key(key);
-            entry.set_val(claimedOf(player, type, key) > 0 ? COMPETITIONS_CLAIMED : COMPETITIONS_NOT_REACHED);
+            entry.set_val(stateOf(player, type, key, tier >= rows[key - 1].condition()));
         }
         return info;
     }
@@ -118,10 +136,23 @@ class Competitions : public Domain {
     }
 
     void sendLevel(Player& player, const moxproto::m_competition_level_info_tos& request) {
-        if (isOneOf(request.type(), LEVEL_TYPES)) player.send(levelInfo(player, request.type()));
+        if (isOneOf(request.type(), LEVEL_TYPES))
+            player.send(levelInfo<moxproto::m_competition_level_info_toc>(player, request.type()));
+    }
+
+    void sendRank(Player& player, const moxproto::m_competition_rank_info_tos& request) {
+        if (isOneOf(request.type(), LEVEL_TYPES))
+            player.send(levelInfo<moxproto::m_competition_rank_info_toc>(player, request.type()));
     }
 
     void sendSuit(Player& player, const moxproto::m_shenhua_competition_info_tos&) { player.send(suitInfo(player)); }
+
+    /// The whole server's divine-suit reward: no world of the local server reaches it.
+    void sendSuitStatus(Player& player, const moxproto::m_competition_suit_info_tos&) {
+        moxproto::m_competition_suit_info_toc status;
+        status.set_status(CLAIM_UNMET);
+        player.send(status);
+    }
 
     static std::vector<config::Item> rewardsOf(Player& player, const CompetitionsRow& row) {
         std::vector<config::Item> items;
@@ -149,8 +180,15 @@ class Competitions : public Domain {
         const auto rows =
             isOneOf(request.type(), LEVEL_TYPES) ? rowsOf(request.type()) : std::vector<CompetitionsRow>{};
         if (request.key() < 1 || request.key() > std::ssize(rows)) return refuse<Reply>(player, ERR_ACTIVITY_NOT_OPEN);
-        if (claimedOf(player, request.type(), request.key()) > 0) return refuse<Reply>(player, ERR_ALREADY_FETCHED);
-        refuse<Reply>(player, ERR_CONDITION_NOT_MET);
+        const CompetitionsRow& row = rows[request.key() - 1];
+        if (const int code =
+                domain<Bag>().giveOnce(player, claimedOf(player, request.type(), request.key()), rewardsOf(player, row),
+                                       tierOf(player, request.type()) >= row.condition()))
+            return refuse<Reply>(player, code);
+        Reply reply;
+        reply.set_type(request.type());
+        reply.set_key(request.key());
+        player.send(reply);
     }
 
     void claimSuit(Player& player, const moxproto::m_shenhua_competition_fetch_tos& request) {

@@ -1,0 +1,59 @@
+#include "features/recharge/competition/ChongZhiHuiKuiModel.h"
+#include "features/recharge/competition/CompetitionEvents.h"
+#include "features/recharge/competition/CompetitionHooks.h"
+#include "proto/competition.send.h"
+#include "runtime/events/Dispatcher.h"
+#include "support/WorldTest.h"
+
+namespace competitionInWorldTest {
+
+namespace {
+
+using CompetitionInWorld = WorldTest;
+using Model = ChongZhiHuiKuiModel;
+
+TEST_F(CompetitionInWorld, TheLocalServerAnswersTheRankingAndTheWholeServerSuitReward) {
+    Model& model = Model::getInstance();
+    send::m_competition_rank_info_tos(Model::COMPETITION_TYPE_WARGOD_LEVEL);
+    settle();
+    // Every war-pet row until the end of tomorrow, those up to the veteran's pet reached.
+    const auto& rows = Model::getChongZhiConfigData(Model::COMPETITION_TYPE_WARGOD_LEVEL);
+    EXPECT_EQ(model.getRankDatas(Model::COMPETITION_TYPE_WARGOD_LEVEL).size(), rows.size());
+    const int64_t petLevel = competitionHooks().getGodOfWarLevel();
+    EXPECT_EQ(model.getShenQiTipNum(Model::COMPETITION_EVENT_WARPET, 2),
+              std::ranges::count_if(rows, [petLevel](const auto& row) { return row.condition() <= petLevel; }));
+    EXPECT_GT(model.getEndTime(Model::COMPETITION_TYPE_WARGOD_LEVEL), gameGlobal().serverTime);
+    // A type that is no comparison has no ranking.
+    send::m_competition_rank_info_tos(Model::COMPETITION_TYPE_SUIT_LEVEL);
+    settle();
+    EXPECT_EQ(model.getEndTime(Model::COMPETITION_TYPE_SUIT_LEVEL), 0);
+
+    int told = 0;
+    listen<events::FELSH_QUANMING_JIANGLI>(this, [&told] { ++told; });
+    send::m_competition_suit_info_tos();
+    settle();
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(model.getQuanMingState(), 0);
+}
+
+TEST_F(CompetitionInWorld, TheVeteransGuCurseTierIsReachedClaimedOnceAndShownClaimed) {
+    Model& model = Model::getInstance();
+    openPanel(EventType::OPEN_CLOSE_CHONGZHIHUIKUI_VIEW, {.index = 2, .type = Model::COMPETITION_EVENT_GUZHOU});
+    settle();
+    // The veteran's gu curse stands at its first tier: the first row is reached.
+    ASSERT_EQ(model.getShenQiTipNum(Model::COMPETITION_EVENT_GUZHOU, 2), 1);
+    EXPECT_TRUE(shows("(当前阶位:1/1)"));
+    tap("领取奖励");
+    settle();
+    EXPECT_THAT(requests(), testing::Contains("m_competition_rank_info_tos type: 11"));
+    EXPECT_EQ(model.getShenQiTipNum(Model::COMPETITION_EVENT_GUZHOU, 2), 0);
+    EXPECT_FALSE(shows("领取奖励"));
+    // Asked again, the row stays claimed.
+    send::m_competition_level_get_reward_tos(Model::COMPETITION_TYPE_GUZHOU_LEVEL, 1);
+    settle();
+    EXPECT_EQ(model.getShenQiTipNum(Model::COMPETITION_EVENT_GUZHOU, 2), 0);
+}
+
+}  // namespace
+
+}  // namespace competitionInWorldTest
