@@ -38,11 +38,6 @@ void m_competition_level_info_toc(const moxproto::m_competition_level_info_toc& 
     chongZhiHuiKuiControllerModel().setRechargeData(reply.type(), 0, reply.end_time(), entriesOf(reply));
 }
 
-/// A claimed comparison row shows as claimed once its list comes again: ask for it at once rather than wait.
-void m_competition_level_get_reward_toc(const moxproto::m_competition_level_get_reward_toc& reply) {
-    if (Model::isLevelType(reply.type())) send::m_competition_rank_info_tos(reply.type());
-}
-
 void m_shenhua_competition_info_toc(const moxproto::m_shenhua_competition_info_toc& reply) {
     chongZhiHuiKuiControllerModel().setTaoZhuangData({reply.list().begin(), reply.list().end()});
     dispatchEvent<events::UPDATE_TAOZHUANGLAIXI_LIST>();
@@ -90,7 +85,7 @@ void ChongZhiHuiKuiController::init() {
     onMessage<moxproto::m_competition_suit_info_toc>(
         [](const auto& reply) { chongZhiHuiKuiControllerModel().setQuanMingState(reply.status()); });
     onMessage(m_competition_level_info_toc);
-    onMessage(m_competition_level_get_reward_toc);
+    onMessage<moxproto::m_competition_level_get_reward_toc>([](const auto&) {});
     onMessage(m_shenhua_competition_info_toc);
     onMessage(m_shenhua_competition_fetch_toc);
     for (const auto& info : Model::events()) ActivityIcons::add(info.iconKey, iconRule(info));
@@ -114,7 +109,6 @@ void ChongZhiHuiKuiController::askForRunningEvents() {
         send::m_competition_pay_info_tos(info.payType);
         if (info.event == Model::COMPETITION_EVENT_SUIT) {
             send::m_shenhua_competition_info_tos();
-            send::m_competition_suit_info_tos();
         } else {
             send::m_competition_level_info_tos(info.levelType);
         }

@@ -94,11 +94,11 @@ public:
     /// After every stored list, the divine-suit list and a divine-suit claim.
     Signal<> recharge_reward;
 
+private:
     /// The recharge types 1, 4, 8 and 10, and the comparison types 3, 9 and 11.
     static bool isPayType(int64_t type);
     static bool isLevelType(int64_t type);
 
-private:
     std::map<int64_t, int64_t> todayChargeNums_;
     std::map<int64_t, std::vector<CompetitionEntry>> chargeDatas_;
     std::map<int64_t, int64_t> endTimes_;

@@ -45,7 +45,6 @@ TEST_F(CompetitionInWorld, TheVeteransGuCurseTierIsReachedClaimedOnceAndShownCla
     EXPECT_TRUE(shows("(当前阶位:1/1)"));
     tap("领取奖励");
     settle();
-    EXPECT_THAT(requests(), testing::Contains("m_competition_rank_info_tos type: 11"));
     EXPECT_EQ(model.getShenQiTipNum(Model::COMPETITION_EVENT_GUZHOU, 2), 0);
     EXPECT_FALSE(shows("领取奖励"));
     // Asked again, the row stays claimed.

@@ -112,7 +112,7 @@ TEST_F(Competition, EnteringTheWorldAsksForTheEventsWhoseIconIsOn) {
     EXPECT_THAT(asked, Contains("m_competition_level_info_tos type: 3"));
     EXPECT_THAT(asked, Contains("m_competition_pay_info_tos type: 4"));
     EXPECT_THAT(asked, Contains("m_shenhua_competition_info_tos"));
-    EXPECT_THAT(asked, Contains("m_competition_suit_info_tos"));
+    EXPECT_THAT(asked, Not(Contains("m_competition_suit_info_tos")));
     EXPECT_THAT(asked, Not(Contains("m_competition_pay_info_tos type: 8")));
     // The whole server's divine-suit reward is kept and told.
     int told = 0;
@@ -132,14 +132,6 @@ TEST_F(Competition, AnIconThatComesOnInTheWorldAsksForItsListsOnceUntilItGoesOff
     EXPECT_THAT(requests(), IsEmpty());
     switchIcon(ActIconConstant::ICON_WARGODBIPING);
     EXPECT_EQ(requests(), (Texts{"m_competition_pay_info_tos type: 8", "m_competition_level_info_tos type: 9"}));
-}
-
-TEST_F(Competition, TheWholeServerSuitRewardIsAskedOnlyWhileTheSuitEventRuns) {
-    switchIcon(ActIconConstant::ICON_WARGODBIPING);
-    enterGame();
-    const Texts asked = requests();
-    EXPECT_THAT(asked, Contains("m_competition_level_info_tos type: 9"));
-    EXPECT_THAT(asked, Not(Contains("m_competition_suit_info_tos")));
 }
 
 TEST_F(Competition, TheRechargeTabClaimsOrLeadsToTheRechargePanel) {
@@ -218,7 +210,7 @@ TEST_F(Competition, TierRowsShowTheGrowthLinesTierAndClaimThroughIt) {
     EXPECT_THAT(routed, ElementsAre(std::pair<int64_t, int64_t>{9, 2}));
 }
 
-TEST_F(Competition, AClaimedComparisonRowAsksForItsListAgainAndShowsClaimed) {
+TEST_F(Competition, AClaimedComparisonRowShowsClaimedWhenItsListComesAgain) {
     enter();
     open(Model::COMPETITION_EVENT_WARPET, 2);
     requests();
@@ -228,12 +220,9 @@ TEST_F(Competition, AClaimedComparisonRowAsksForItsListAgainAndShowsClaimed) {
     EXPECT_EQ(model().getShenQiTipNum(Model::COMPETITION_EVENT_WARPET, 2), 1);
     tap("领取奖励");
     EXPECT_EQ(requests(), Texts{"m_competition_level_get_reward_tos type: 9 key: 2"});
-    // A refusal, and a claim reply that names no comparison, ask for nothing.
-    deliver<m_competition_level_get_reward_toc>("err_code: 20 type: 9 key: 2");
-    deliver<m_competition_level_get_reward_toc>("type: 8 key: 2");
-    EXPECT_THAT(requests(), IsEmpty());
+    // The claim's reply asks for nothing: the changed row comes with the next list, and so does a ranking.
     deliver<m_competition_level_get_reward_toc>("type: 9 key: 2");
-    EXPECT_EQ(requests(), Texts{"m_competition_rank_info_tos type: 9"});
+    EXPECT_THAT(requests(), IsEmpty());
     deliver<m_competition_rank_info_toc>(
         fmt::format("type: 9 end_time: {} list {{ key: 1 val: 2 }} list {{ key: 2 val: 3 }}", end));
     EXPECT_EQ(model().getShenQiTipNum(Model::COMPETITION_EVENT_WARPET, 2), 0);

@@ -189,6 +189,7 @@ class Competitions : public Domain {
         reply.set_type(request.type());
         reply.set_key(request.key());
         player.send(reply);
+        player.send(levelInfo<moxproto::m_competition_level_info_toc>(player, request.type()));
     }
 
     void claimSuit(Player& player, const moxproto::m_shenhua_competition_fetch_tos& request) {
