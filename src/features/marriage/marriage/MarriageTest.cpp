@@ -203,6 +203,15 @@ TEST_F(Marriage, AProposalToAnotherPlayerWaitsForTheReceiversNextLogin) {
     EXPECT_EQ(proposals[0].info(0).role_name(), player().name);
 }
 
+TEST_F(Marriage, ASingleRolesPartnerPlaceAndProposalNameNobodyTillItIsEngaged) {
+    openPanel(EventType::OPEN_CLOSE_MARRIAGE_VIEW);
+    settle();
+    EXPECT_EQ(textOf("partnerName"), "[伴侣]") << "the role's own name read as if it were its own partner";
+    tap("propose");
+    EXPECT_EQ(textOf("partner"), "[伴侣]");
+    EXPECT_FALSE(shows(myRole().role_name() + "[伴侣]"));
+}
+
 /// The partner of the peers, while nobody plays it, answers for itself: one player proposes, weds and has a child.
 TEST_F(Marriage, AnIntendedWhomNobodyPlaysAcceptsAndWedsSoThatAChildIsBorn) {
     devserver::Player& intended = suitor().player();
