@@ -183,6 +183,12 @@ TEST_F(Marriage, AnAcceptedProposalEngagesBothAndLeadsToTheFlowers) {
     tap("献花");
     EXPECT_THAT(panels(), Contains("MarriageFlowerView"));
     EXPECT_TRUE(shows(suitor().player().name));
+
+    openPanel(EventType::OPEN_CLOSE_MARRIAGE_VIEW);
+    settle();
+    EXPECT_EQ(textOf("partnerName"), suitor().player().name + "[伴侣]");
+    EXPECT_TRUE(shows("订婚时间：")) << "the engaged half is no longer empty";
+    EXPECT_FALSE(shows("完婚时间："));
 }
 
 TEST_F(Marriage, AProposalToAnotherPlayerWaitsForTheReceiversNextLogin) {

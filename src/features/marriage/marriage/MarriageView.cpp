@@ -68,6 +68,11 @@ void MarriageInfoView::showState() {
                             closePanel(EventType::OPEN_CLOSE_MARRIAGE_VIEW);
                         }));
             break;
+        case MARRIAGE_STATUS_ENGAGED:
+            // The engaged couple saw an empty half here, as if the engagement had come to nothing: it bears the day
+            // of the engagement, as the married half does.
+            state.place("engaged", dateLine("订婚时间：", marriageViewModel().getMarriageInfo().propose_stamp()));
+            break;
         case MARRIAGE_STATUS_MARRIED:
             state.place("engaged", dateLine("订婚时间：", marriageViewModel().getMarriageInfo().propose_stamp()));
             state.place("married", dateLine("完婚时间：", marriageViewModel().getMarriageInfo().marriage_stamp()));
