@@ -34,6 +34,7 @@
 #include "support/WorldTest.h"
 #include "tables/family_yunsong.h"
 #include "ui/controls/UIButton.h"
+#include "ui/layout/ScreenRoom.h"
 #include "ui/text/HtmlUtil.h"
 
 namespace familyMapTest {
@@ -121,6 +122,23 @@ TEST_F(FamilyMap, ARunningEscortShowsItsSidePanelAndAfterAHandInOffersTheNext) {
     frame();
     EXPECT_TRUE(shows("今天还能运送1次物资，是否前往帮派地图？"));
     EXPECT_FALSE(model().getYunSongSucc());
+}
+
+TEST_F(FamilyMap, TheScreenKeepsTheSidePanelClearOfThePushes) {
+    // The panel takes the place of the tracker, which it hides; the pushes beside the tracker rose over its lines.
+    enterGame();
+    deliver<m_family_yabiao_info_toc>(fmt::format("end_time: {} remain_times: 2", gameGlobal().serverTime + 125));
+    deliver<m_family_yabiao_pos_toc>("tx: 12 ty: 30");
+    advance(0.5);
+    const Rect panel = find("请护送物资车到达指定地点")->getParent()->getWorldBox();
+    const Texts kept = [] {
+        Texts boxes;
+        for (const Rect& box : ScreenRoom::getInstance().occupied())
+            boxes.push_back(fmt::format("{:.0f},{:.0f} {:.0f}x{:.0f}", box.x, box.y, box.width, box.height));
+        return boxes;
+    }();
+    EXPECT_THAT(kept,
+                Contains(fmt::format("{:.0f},{:.0f} {:.0f}x{:.0f}", panel.x, panel.y, panel.width, panel.height)));
 }
 
 TEST_F(FamilyMap, TheSidePanelStandsAboveTheJoystickWithItsCartLineInReach) {

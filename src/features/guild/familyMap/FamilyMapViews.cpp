@@ -17,6 +17,7 @@
 #include "tables/family_yunsong.h"
 #include "tables/mapClientVO.h"
 #include "tables/npcBaseVo.h"
+#include "ui/layout/ScreenRoom.h"
 #include "ui/notices/GuideTip.h"
 
 namespace {
@@ -163,6 +164,16 @@ void FamilyMapYunSongTaskInfoView::build() {
     setText("time", firstTimeText(std::max<int64_t>(0, endTime_ - gameGlobal().serverTime)));
     every(1, [this] { tick(); });
     fleshMyCarPos();
+    keepClear();
+}
+
+void FamilyMapYunSongTaskInfoView::keepClear() {
+    // It stands where the quest tracker does, which it hides: the floating windows (the pushes beside the tracker)
+    // keep clear of it as of the tracker, else they rise over its lower lines.
+    auto& room = ScreenRoom::getInstance();
+    keep(room.keepClear(*this));
+    room.moved();
+    addExitListener([] { ScreenRoom::getInstance().moved(); });
 }
 
 void FamilyMapYunSongTaskInfoView::tick() {

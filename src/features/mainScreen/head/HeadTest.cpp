@@ -1,5 +1,8 @@
 #include "config/Table.h"
 #include "engine/ProgressTimer.h"
+#include "features/mainScreen/chat/ChatEvents.h"
+#include "features/mainScreen/icons/IconEvents.h"
+#include "features/mainScreen/icons/IconHooks.h"
 #include "game/scene/ElementsManager.h"
 #include "game/scene/elements/MyPlayer.h"
 #include "game/widgets/sidePanel/SidePanelEvents.h"
@@ -148,6 +151,24 @@ TEST_F(Head, TheSevenDayButtonFollowsLevelAndRecord) {
     EXPECT_THAT(statusFor(79, {2, 0}), Contains(testing::MatchesRegex("..:..:..")));
     statusFor(79, {2, 2});
     EXPECT_EQ(part("sevenDayLoginBtn").getChildrenCount(), 0);
+}
+
+TEST_F(Head, TheActivityNoticesBubbleIsDrawnOverTheSevenDayButtonBesideIt) {
+    // The bubble reaches right over the seven-day button's caption, which hid its words when drawn after them.
+    static constexpr int64_t INVASION_ACTIVITY = 54;
+    setLevel(50);
+    mainUIHooks().get7DayServerData = [] { return SevenDayRecord{{1}}; };
+    dispatchEvent<EventType::FLESH_SYSTEM_NOTICE>();
+    iconHooks().getActNoticeShowId = [] { return std::optional<int64_t>{INVASION_ACTIVITY}; };
+    dispatchEvent<EventType::MAINUI_ACTNOTICE_CHANGE>();
+    dispatchEvent<EventType::YIJIERUQING_FLESH_GUIDE>();
+    frame();
+    const Texts shown = texts();
+    const auto caption = std::ranges::find(shown, "79级可领取");
+    const auto words = std::ranges::find(shown, "新一波异界BOSS入侵了，快来击杀！");
+    ASSERT_NE(caption, shown.end());
+    ASSERT_NE(words, shown.end());
+    EXPECT_GT(words, caption) << "the words are drawn after the caption that they overlap";
 }
 
 TEST_F(Head, TheSevenDayCountDownRunsToTheServersMidnight) {

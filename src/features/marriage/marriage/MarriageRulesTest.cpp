@@ -83,8 +83,9 @@ TEST_F(MarriageRules, TheOathIsCutAtItsLimitAndABlankOneIsRefused) {
 
     openPanel(EventType::OPEN_CLOSE_MARRIAGE_PROPOSE_VIEW);
     EXPECT_EQ(textOf("counter"), "11/33");
-    // The request names no receiver, so the frame bears the proposer's own name; the server picks the partner.
-    EXPECT_EQ(textOf("partner"), myRole().role_name() + "[伴侣]");
+    // The request names no receiver, so the frame names nobody, least of all the proposer; the server picks the
+    // partner.
+    EXPECT_EQ(textOf("partner"), "[伴侣]");
     tap("input");
     for (const std::string oath : {"", "   "}) {
         auto& box = dynamic_cast<EditBox&>(*find("input"));

@@ -183,6 +183,11 @@ TEST_F(Marriage, AnAcceptedProposalEngagesBothAndLeadsToTheFlowers) {
     tap("献花");
     EXPECT_THAT(panels(), Contains("MarriageFlowerView"));
     EXPECT_TRUE(shows(suitor().player().name));
+
+    openPanel(EventType::OPEN_CLOSE_MARRIAGE_VIEW);
+    settle();
+    EXPECT_EQ(textOf("partnerName"), suitor().player().name + "[伴侣]");
+    EXPECT_FALSE(shows("订婚时间：")) << "an engaged couple's half of the panel holds nothing yet";
 }
 
 TEST_F(Marriage, AProposalToAnotherPlayerWaitsForTheReceiversNextLogin) {
@@ -201,6 +206,15 @@ TEST_F(Marriage, AProposalToAnotherPlayerWaitsForTheReceiversNextLogin) {
     EXPECT_TRUE(proposals[0].is_show());
     EXPECT_EQ(proposals[0].info(0).text(), "等你归来");
     EXPECT_EQ(proposals[0].info(0).role_name(), player().name);
+}
+
+TEST_F(Marriage, ASingleRolesPartnerPlaceAndProposalNameNobodyTillItIsEngaged) {
+    openPanel(EventType::OPEN_CLOSE_MARRIAGE_VIEW);
+    settle();
+    EXPECT_EQ(textOf("partnerName"), "[伴侣]") << "the role's own name read as if it were its own partner";
+    tap("propose");
+    EXPECT_EQ(textOf("partner"), "[伴侣]");
+    EXPECT_FALSE(shows(myRole().role_name() + "[伴侣]"));
 }
 
 /// The partner of the peers, while nobody plays it, answers for itself: one player proposes, weds and has a child.

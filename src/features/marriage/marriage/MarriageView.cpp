@@ -54,9 +54,9 @@ void MarriageInfoView::build() {
 }
 
 void MarriageInfoView::showState() {
-    // The partner's name, once the record names one; before, the role's own stands there as a placeholder.
-    const std::string& partner = marriageViewModel().getLoverName();
-    setText("partnerName", (partner.empty() ? myRole().role_name() : partner) + "[伴侣]", PARTNER_PINK);
+    // The partner's name, once the record names one. A single role's place stays unnamed: its own name there read as
+    // if it were its own partner.
+    setText("partnerName", marriageViewModel().getLoverName() + "[伴侣]", PARTNER_PINK);
     auto& state = place("state", ui::newView("MarriageInfoView.stateView"));
     switch (marriageViewModel().status()) {
         case MARRIAGE_STATUS_SINGLE:

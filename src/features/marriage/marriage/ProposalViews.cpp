@@ -51,7 +51,8 @@ void MarriageProposeView::build() {
           ui::newMultiLabel(
               {{"", ui::color::green}, {"/", ui::color::white}, {text::number(OATH_LIMIT), ui::color::white}},
               {.fontSize = 18}));
-    place("partner", ui::newLabel(myRole().role_name() + "[伴侣]", 18, ui::color::white));
+    // The request names no receiver (the server knows the intended), so the frame names nobody either.
+    place("partner", ui::newLabel("[伴侣]", 18, ui::color::white));
     place("public", ui::newGreen1Button("公众天下", [this] { propose(PROPOSE_KIND_PUBLIC); }));
     place("lowKey", ui::newYellow1Button("低调表白", [this] { propose(PROPOSE_KIND_LOW_KEY); }));
     setOath(FIRST_OATH);

@@ -101,10 +101,12 @@ TEST_F(TheMapPanel, AWalkToAnNpcEndsBesideItNotOnItsCell) {
 }
 
 TEST_F(TheMapPanel, ATouchOnAnNpcsNameLeadsBesideTheNpcAsOneOnItsPointDoes) {
-    // The leaders' statue has its name below the picture's edge.
-    constexpr int64_t IDLE_ENVOY = 5100314, WEDDING_HOST = 10000314, LEADERS_STATUE = 10000322;
+    // The leaders' statue has its name below the picture's edge. The guild's demon hunt was found only by walking
+    // the city till its master stood on the screen.
+    constexpr int64_t IDLE_ENVOY = 5100314, WEDDING_HOST = 10000314, LEADERS_STATUE = 10000322,
+                      DEMON_HUNT_MASTER = 10000288;
     open();
-    for (const int64_t id : {IDLE_ENVOY, WEDDING_HOST, LEADERS_STATUE}) {
+    for (const int64_t id : {IDLE_ENVOY, WEDDING_HOST, LEADERS_STATUE, DEMON_HUNT_MASTER}) {
         const Cell place =
             gameconfig::cellOf(gameconfig::elementpos3().at({gameconfig::PLACEMENT_NPC, MAIN_CITY_MAP_ID, id}));
         Node* name = find(GameUtil::getNpcName(id));
