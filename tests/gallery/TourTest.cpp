@@ -10,6 +10,7 @@
 #include "ui/tabs/TabBar.h"
 #include "ui/text/HtmlUtil.h"
 #include "ui/windows/BasePanel.h"
+#include "ui/windows/NoThroughLayer.h"
 
 namespace {
 
@@ -122,6 +123,75 @@ TEST(Tour, TheToastOfARefusedTabIsGoneFromThePicturesAfterIt) {
     };
     EXPECT_THAT(tour.run(), testing::IsEmpty());
     EXPECT_THAT(pages, testing::ElementsAre("GatedView", "GatedView-3"));
+}
+
+/// A panel whose second tab refuses without a word, whose third lies under a part of the panel that takes its touches,
+/// and whose fourth closes the panel.
+class TabFaultsView : public BasePanel {
+public:
+    TabFaultsView() : BasePanel({.style = 2, .size = {600, 400}}) {
+        auto& bar = ui::addChild(*this,
+                                 ui::newTabBar({.labels = {"一", "二", "三", "四"},
+                                                .onSelect =
+                                                    [this](int tab) {
+                                                        if (tab == 4) close();
+                                                    },
+                                                .gate = [](int tab) { return tab != 2; }}),
+                                 {30, 330}, anchor::TOP_LEFT);
+        const Rect third = bar.getButtonAtIndex(3).getWorldBox();
+        auto cover = std::make_unique<BaseLayer>(LayerOptions{.size = third.size(), .touches = Touches::Inside});
+        cover->setName("cover");
+        ui::addChild(*this, std::move(cover), convertToNodeSpace(third.origin()), anchor::BOTTOM_LEFT, 5);
+    }
+};
+
+TEST(Tour, FindsATabThatRefusesWithoutAWordOneThatIsCoveredAndOneThatClosesTheView) {
+    Client::getInstance().boot();
+    const auto open = [](gallery::LocalWorld&) { PanelManager::pushView(std::make_unique<TabFaultsView>()); };
+    EXPECT_THAT(gallery::Tour({.name = "TabFaultsView", .beforeLogin = true, .open = open}).run(),
+                UnorderedElementsAre(ContainsRegex("TabFaultsView-2: tab \"二\" is refused without a word"),
+                                     ContainsRegex("TabFaultsView-3: tab \"三\" cannot be tapped: .*cover"),
+                                     ContainsRegex("TabFaultsView-4: the view is gone once tab \"四\" is chosen")));
+}
+
+/// A panel that builds its bar anew whenever a tab is chosen, as a hall does with a menu from the server.
+class RebuiltTabsView : public BasePanel {
+public:
+    RebuiltTabsView() : BasePanel({.style = 2, .size = {600, 400}}) { placeTabs(1); }
+
+private:
+    void placeTabs(int selected) {
+        ui::removeSelf(bar_);
+        bar_ = ui::addChild(*this,
+                            ui::newTabBar({.labels = {"一", "二", "三"},
+                                           .defaultSelected = selected,
+                                           .onSelect =
+                                               [this, selected](int tab) {
+                                                   if (tab != selected) placeTabs(tab);
+                                               }}),
+                            {30, 330}, anchor::TOP_LEFT);
+    }
+
+    Handle<TabBar> bar_;
+};
+
+TEST(Tour, FollowsABarThatAChoiceBuildsAnewAndLeavesADialogOverTheTabsInPlace) {
+    Client::getInstance().boot();
+    const auto rebuilt = [](gallery::LocalWorld&) { PanelManager::pushView(std::make_unique<RebuiltTabsView>()); };
+    gallery::Tour tour({.name = "RebuiltTabsView", .beforeLogin = true, .open = rebuilt});
+    std::vector<std::string> pages;
+    tour.onPage = [&pages](const std::string& page) { pages.push_back(page); };
+    EXPECT_THAT(tour.run(), testing::IsEmpty());
+    EXPECT_THAT(pages, testing::ElementsAre("RebuiltTabsView", "RebuiltTabsView-2", "RebuiltTabsView-3"));
+
+    // A menu that the sample opened over the tabs stays open on every page; the tabs are chosen by hand under it.
+    const auto gated = [](gallery::LocalWorld&) { PanelManager::pushView(std::make_unique<GatedView>()); };
+    const auto menu = [](gallery::LocalWorld&) {
+        LayerManager::topLayer().addChild(ui::newNoThroughLayer({.outclose = true}));
+    };
+    gallery::Tour underAMenu(
+        {.name = "GatedView", .view = "GatedView", .beforeLogin = true, .open = gated, .then = menu});
+    EXPECT_THAT(underAMenu.run(), testing::IsEmpty());
 }
 
 /// The closings' waits run several twentieths as one frame in the city, where nothing can fight the role; the

@@ -16,6 +16,7 @@
 #include "support/Heap.h"
 #include "support/WorldTest.h"
 #include "ui/layout/LayoutStore.h"
+#include "ui/tabs/TabBar.h"
 
 #if __has_feature(address_sanitizer)
 #include <sanitizer/common_interface_defs.h>
@@ -81,6 +82,10 @@ protected:
         });
         return shown;
     }
+
+    /// Plays in the page shown for `seconds`, and as long in each other tab of the bars of the views that opened
+    /// since `before`; answers the seconds played.
+    double playInEachTab(const std::vector<Node*>& before, double seconds);
 
     void cutAndComeBack(int64_t cuts, const std::function<void()>& beforeEachCut);
 
@@ -158,6 +163,32 @@ TEST_P(RandomPlay, TapsDragsAndKeysCauseNoFailure) {
     }
 }
 
+double RandomPlay::playInEachTab(const std::vector<Node*>& before, double seconds) {
+    constexpr double TURNING = 0.3;
+    std::vector<Handle<TabBar>> bars;
+    for (Node* view : PanelManager::views()) {
+        if (std::ranges::find(before, view) != before.end()) continue;
+        for (TabBar* bar : TabBar::findAll(*view)) bars.emplace_back(bar);
+    }
+    play(seconds);
+    double played = seconds;
+    for (const Handle<TabBar>& bar : bars) {
+        for (int index = 1; bar && index <= bar->getTabCount() && !HasFailure(); ++index) {
+            if (index == bar->getSelectedIndex() || !bar->isTabVisible(index)) continue;
+            {
+                // Whether a tab opens soundly is the panel sweep's business too.
+                const ExpectedFailures ignored;
+                if (!bar->select(index)) continue;
+                advance(TURNING);
+            }
+            if (loginShown()) return played;
+            play(seconds);
+            played += TURNING + seconds;
+        }
+    }
+    return played;
+}
+
 /// Cuts the connection PLAY_DISCONNECTS times (`cuts` by default), each after `beforeEachCut`, and comes back each
 /// time; no reconnect may leave a descriptor.
 void RandomPlay::cutAndComeBack(int64_t cuts, const std::function<void()>& beforeEachCut) {
@@ -185,19 +216,21 @@ TEST_P(RandomPlay, TheClientComesBackAfterEveryDisconnect) {
     cutAndComeBack(6, [this] { play(upTo(60) / 10.0); });
 }
 
-/// Each panel in turn, opened as its event opens it and played in for PLAY_PANEL_MILLISECONDS; whatever the taps open
-/// or close on the way is played in too. Whether a panel opens soundly without data is the panel sweep's business.
+/// Each panel in turn, opened as its event opens it and played in for PLAY_PANEL_MILLISECONDS in each of its tabs;
+/// whatever the taps open or close on the way is played in too. Whether a panel opens soundly without data is the
+/// panel sweep's business.
 TEST_P(RandomPlay, TapsDragsAndKeysInEveryPanelCauseNoFailure) {
     const double seconds = static_cast<double>(environment("PLAY_PANEL_MILLISECONDS", 150)) / 1000;
     for (const EventType event : panelEvents()) {
         SCOPED_TRACE(EventName(event));
+        const auto before = PanelManager::views();
         {
             const ExpectedFailures ignored;
             openPanel(event);
             advance(0.3);
         }
         // The login's screens are played before the world, in the login's own tests.
-        if (!loginShown()) play(seconds);
+        if (!loginShown()) playInEachTab(before, seconds);
         if (HasFailure()) return;
         const ExpectedFailures ignored;
         closePanel(event);
@@ -233,8 +266,9 @@ std::string areaOfPanel(const Node& view) {
 }
 
 /// The panels of the areas that PLAY_AREAS names (folders of src/features, or "shared", separated by commas), each
-/// opened by its event in turn and played in for PLAY_PANEL_MILLISECONDS, round after round, until PLAY_MINUTES of
-/// play. The heap and the descriptors are held as in the random play above, from the end of the first minute.
+/// opened by its event in turn and played in for PLAY_PANEL_MILLISECONDS in each of its tabs, round after round, until
+/// PLAY_MINUTES of play. The heap and the descriptors are held as in the random play above, from the end of the first
+/// minute.
 TEST_P(RandomPlay, TapsDragsAndKeysInAnAreasPanelsCauseNoFailure) {
     const auto areas = text::split(environment("PLAY_AREAS", "welfare"), ",");
     const double seconds = static_cast<double>(environment("PLAY_PANEL_MILLISECONDS", 3000)) / 1000;
@@ -275,13 +309,13 @@ TEST_P(RandomPlay, TapsDragsAndKeysInAnAreasPanelsCauseNoFailure) {
     for (int round = 1; played < minutes * 60 && !HasFailure(); ++round) {
         for (const EventType event : panels) {
             SCOPED_TRACE(EventName(event));
+            const auto before = PanelManager::views();
             {
                 const ExpectedFailures ignored;
                 openPanel(event);
                 advance(0.3);
             }
-            if (!loginShown()) play(seconds);
-            played += seconds + 0.6;
+            played += (loginShown() ? 0 : playInEachTab(before, seconds)) + 0.6;
             if (HasFailure()) return;
             const ExpectedFailures ignored;
             closePanel(event);

@@ -25,9 +25,9 @@ struct Piece {
 
 /// The node itself or the nearest above it that is of one of the kinds.
 template <class... Kinds>
-Node* enclosing(Node& node) {
-    Node* each = &node;
-    while (each && !(dynamic_cast<Kinds*>(each) || ...)) each = each->getParent();
+const Node* enclosing(const Node& node) {
+    const Node* each = &node;
+    while (each && !(dynamic_cast<const Kinds*>(each) || ...)) each = each->getParent();
     return each;
 }
 
@@ -74,8 +74,8 @@ std::string describe(const Piece& piece, const Node& view) {
                        corner.x, corner.y, piece.box.width, piece.box.height);
 }
 
-Node* windowOf(const Piece& piece) {
-    return enclosing<BasePanel, AlertView, NoThroughLayer>(*piece.node);
+const Node* windowOf(const Piece& piece) {
+    return enclosingWindow(*piece.node);
 }
 
 bool liesOutside(const Piece& piece, const Node& view) {
@@ -96,6 +96,10 @@ bool overlap(const Piece& lower, const Piece& upper) {
 }
 
 }  // namespace
+
+const Node* enclosingWindow(const Node& node) {
+    return enclosing<BasePanel, AlertView, NoThroughLayer>(node);
+}
 
 std::vector<std::string> inspectLayout(Node& view) {
     std::vector<std::string> findings;

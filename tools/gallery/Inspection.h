@@ -10,4 +10,7 @@ namespace gallery {
 /// What is wrong with a view's layout, a line for each text or button that lies outside its window or over another.
 std::vector<std::string> inspectLayout(Node& view);
 
+/// The window that holds the node (a panel, a dialog or a layer that lets no touch through), or null.
+const Node* enclosingWindow(const Node& node);
+
 }  // namespace gallery

@@ -24,6 +24,8 @@ constexpr double OPENING_SECONDS = 0.6;
 constexpr double FADING_SECONDS = 6;
 /// How often a closing like one before it looks whether the client is back where that one left it.
 constexpr double SETTLING_STEP = 0.25;
+/// Long enough for a refused tab's toast or dialog to come, from the client or from the server's answer.
+constexpr double REFUSAL_SECONDS = 0.2;
 
 /// Arriving in a safe area, or a tab that refuses to open, raises a toast, which would lie over the middle of the
 /// picture.
@@ -60,6 +62,37 @@ size_t actingNodes() {
         });
     }
     return acting;
+}
+
+/// The toasts, shown or waiting for room, and the views of the overlay layers at one moment: what tells a player
+/// why a tap did nothing comes after it.
+class Notices {
+public:
+    Notices() {
+        Stage::getInstance().getRoot().forEachNode([this](Node& node) {
+            if (node.getName() == "toast") seen_.emplace_back(&node);
+        });
+        for (Node* view : overlayViews()) seen_.emplace_back(view);
+    }
+
+    bool anyNewSince() const {
+        bool found = false;
+        Stage::getInstance().getRoot().forEachNode(
+            [&](Node& node) { found = found || (node.getName() == "toast" && isNew(node)); });
+        return found || std::ranges::any_of(overlayViews(), [this](Node* view) { return isNew(*view); });
+    }
+
+private:
+    bool isNew(const Node& node) const {
+        return !findIf(seen_, [&](const Handle<Node>& each) { return each.get() == &node; });
+    }
+
+    std::vector<Handle<Node>> seen_;
+};
+
+/// Whether what takes a touch first is a window of its own over the tab's, such as a dialog or a menu.
+bool isDialogOver(const Node& front, const Node& tab) {
+    return enclosingWindow(front) != enclosingWindow(tab);
 }
 
 }  // namespace
@@ -199,21 +232,87 @@ void Tour::visitTabs(const std::string& page, std::vector<Handle<TabBar>> passed
 
     // Inner bars first: turning an outer one takes them away.
     for (size_t depth = fresh.size(); depth-- > 0;) {
-        const Handle<TabBar> bar = fresh[depth];
-        const int first = bar ? bar->getSelectedIndex() : 0;
-        for (int index = 1; bar && index <= bar->getTabCount(); ++index) {
-            if (index == first || !bar->isTabVisible(index)) continue;
-            if (!bar->select(index)) {
-                // A refused tab says why in a toast, which would lie over the pictures of the tabs after it.
-                waitOutToasts(world_);
-                continue;
+        Handle<TabBar> bar = fresh[depth];
+        if (!bar) continue;
+        const std::vector<std::string> captions = captionsOf(*bar);
+        const int first = bar->getSelectedIndex();
+        for (int index = 1; index <= std::ssize(captions); ++index) {
+            if (!bar) {
+                // The choice before rebuilt the bar, as a menu from the server does: its tabs go on in the new one.
+                bar = findBar(captions);
+                if (!bar) {
+                    note(page, fmt::format("the tabs after \"{}\" are out of reach: choosing it took its bar away",
+                                           captions.at(index - 2)));
+                    break;
+                }
+                passed.push_back(bar);
             }
-            LocalWorld::advance(OPENING_SECONDS);
+            if (index == first || !bar->isTabVisible(index)) continue;
             const std::string tabPage = fmt::format("{}-{}{}", page, std::string(depth, '_'), index);
+            if (!turnTo(*bar, index, tabPage)) continue;
+            if (!view_) {
+                note(tabPage, fmt::format("the view is gone once tab \"{}\" is chosen", captions.at(index - 1)));
+                return;
+            }
+            if (!bar) {
+                bar = findBar(captions);
+                if (bar) passed.push_back(bar);
+            }
             show(tabPage);
             visitTabs(tabPage, passed);
         }
     }
+}
+
+std::vector<std::string> Tour::captionsOf(TabBar& bar) {
+    std::vector<std::string> captions;
+    for (int index = 1; index <= bar.getTabCount(); ++index)
+        captions.push_back(bar.getButtonAtIndex(index).getString());
+    return captions;
+}
+
+TabBar* Tour::findBar(const std::vector<std::string>& captions) const {
+    if (!view_) return nullptr;
+    for (TabBar* bar : TabBar::findAll(*view_)) {
+        if (captionsOf(*bar) == captions) return bar;
+    }
+    return nullptr;
+}
+
+bool Tour::turnTo(TabBar& bar, int index, const std::string& page) {
+    const Handle<TabBar> held(&bar);
+    UIButton& tab = bar.getButtonAtIndex(index);
+    const std::string caption = tab.getString();
+    // As a finger would: the tab is brought into its bar's view and tapped there, unless a dialog that the sample
+    // opened lies over it, which the tap would close.
+    bar.reveal(tab);
+    const Vec2 middle = tab.getWorldBox().center();
+    const auto targets = Stage::getInstance().getTouchTargets(middle);
+    const Node* front = targets.empty() ? nullptr : targets.front();
+    const Notices before;
+    bool chosen = false;
+    if (front && !front->isWithin(tab) && isDialogOver(*front, tab)) {
+        chosen = bar.select(index);
+    } else {
+        Stage::getInstance().tap(middle);
+        chosen = !held || held->getSelectedIndex() == index;
+        if (!chosen && !before.anyNewSince() && held->select(index)) {
+            chosen = true;
+            note(page, fmt::format("tab \"{}\" cannot be tapped: {}", caption,
+                                   front ? "it is covered by " + classNameOf(typeid(*front)) + " " + front->getName()
+                                         : "nothing takes a touch there"));
+        }
+    }
+    if (chosen) {
+        LocalWorld::advance(OPENING_SECONDS);
+        return true;
+    }
+    // A tab that is not open yet says why, in a toast or a dialog.
+    LocalWorld::advance(REFUSAL_SECONDS);
+    if (!before.anyNewSince()) note(page, fmt::format("tab \"{}\" is refused without a word", caption));
+    // That toast would lie over the pictures of the tabs after it.
+    waitOutToasts(world_);
+    return false;
 }
 
 void Tour::show(const std::string& page) {

@@ -50,6 +50,11 @@ private:
     bool openAgain();
     void close(Node& view);
     void visitTabs(const std::string& page, std::vector<Handle<TabBar>> passed);
+    static std::vector<std::string> captionsOf(TabBar& bar);
+    /// The bar of the view with these tabs, as a choice may have built it anew.
+    TabBar* findBar(const std::vector<std::string>& captions) const;
+    /// Taps the tab as a player would, and waits for its page; false, having looked at why, when the tab refuses.
+    bool turnTo(TabBar& bar, int index, const std::string& page);
     void show(const std::string& page);
     /// Closes what the tour opened and waits for the closing to end; with `settled`, what a closing like it left at the
     /// end of its full wait, only until the client is back there.

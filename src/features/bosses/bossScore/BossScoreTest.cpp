@@ -1,4 +1,5 @@
 #include "engine/Node.h"
+#include "features/bosses/BossHallPages.h"
 #include "features/bosses/bossScore/BossScoreModel.h"
 #include "features/inventory/exchange/ExchangeShopModel.h"
 #include "game/items/ShopEvents.h"
@@ -103,6 +104,27 @@ TEST_F(BossScore, PagesHoldTenLevelsAndOpenOnTheNextOne) {
     deliver<m_boss_score_info_toc>("level: 11");
     EXPECT_EQ(textOf("cost1"), "BOSS积分已是最高等级");
     EXPECT_FALSE(find("right")) << "the last level's page is the last";
+}
+
+TEST_F(BossScore, TheHallsTabsAndItsCloseButtonTakeATapOverTheScorePage) {
+    struct Hall {
+        EventType event;
+        int score, other;
+    };
+    for (const Hall hall :
+         {Hall{EventType::OPEN_CLOSE_BOSS_ALL_VIEW, int(AllBossTab::Score), int(AllBossTab::Rare)},
+          Hall{EventType::OPEN_CLOSE_BOSSFB_VIEW, int(InstanceBossTab::Score), int(InstanceBossTab::Personal)}}) {
+        SCOPED_TRACE(EventName(hall.event));
+        openPanel(hall.event, {.index = hall.score});
+        deliver<m_boss_score_info_toc>("level: 1");
+        tap("ballBtn1");
+        EXPECT_TRUE(shows("【已激活】"));
+        tap(fmt::format("tab{}", hall.other));
+        EXPECT_FALSE(find("activate")) << "the score's page is left";
+        tap(fmt::format("tab{}", hall.score));
+        tap("closeBtn");
+        EXPECT_TRUE(panels().empty());
+    }
 }
 
 }  // namespace

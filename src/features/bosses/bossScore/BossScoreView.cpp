@@ -90,7 +90,8 @@ void showSuccess() {
 }  // namespace
 
 BossScorePage::BossScorePage(BossScoreLook look)
-    : BaseLayer({.layout = look.layout, .touches = Touches::Everywhere}), look_(std::move(look)) {}
+    // A touch on the page closes a star's tip; one beyond it, on the hall's tabs or its close button, goes to them.
+    : BaseLayer({.layout = look.layout, .touches = Touches::Inside}), look_(std::move(look)) {}
 
 void BossScorePage::build() {
     if (!ui::usePlist(*this, "bossScore")) return;
