@@ -134,7 +134,7 @@ TEST_F(BossOffered, ThePanelListsUnclaimedFirstAndClaimsOnlyACompletedBounty) {
     EXPECT_THAT(panels(), Not(Contains("BossOfferedView")));
 }
 
-TEST_F(BossOffered, EachFigureStandsWholeWithinItsCardAsFarAsItsOffsetAllows) {
+TEST_F(BossOffered, EachFigureStandsWholeWithinItsCardAndAboveItsNameAsFarAsItsOffsetAllows) {
     openPanel(PANEL);
     showBounties();
     advance(0.5);
@@ -151,6 +151,8 @@ TEST_F(BossOffered, EachFigureStandsWholeWithinItsCardAsFarAsItsOffsetAllows) {
         EXPECT_GE(figure.x, card.x);
         EXPECT_LE(figure.right(), card.right());
         EXPECT_LE(figure.right(), strip.right()) << "not cut where the strip ends";
+        EXPECT_GE(figure.y, cell->getChildByName("nameBg")->getWorldBox().top() - 1)
+            << "the feet stand on the name band, whatever the offset below it";
         const Node* feet = cell->getChildByName("figure");
         const float fromMiddle = feet->convertToWorldSpace({}).x - (card.x + card.width / 2);
         // The first bounty's offsets are none, none, 7 and 42 pixels to the right; the first figure fits its card as

@@ -22,9 +22,10 @@ BossOfferedModel& bossOfferedViewModel() {
     return BossOfferedModel::getInstance();
 }
 
-/// The offsets were made for figures of other widths: one that would pass its cell's side moves back in, so far as
-/// its cell has room, and is not cut where the row of cells ends. One wider than its cell stands in its middle.
-void keepWithinCell(Node& figure, float cellWidth) {
+/// The offsets were made for figures of other sizes: one that would pass its cell's side moves back in, so far as
+/// its cell has room, and is not cut where the row of cells ends. One wider than its cell stands in its middle. One
+/// whose feet would sink below `floor` (the top of the name band, in the cell's space) rises to stand on it.
+void keepWithinCell(Node& figure, float cellWidth, float floor) {
     const auto* body = dynamic_cast<const Animations*>(figure.getChildByName("monsterFigure"));
     if (!body || body->bodyBox().empty()) return;
     const Rect box = body->bodyBox();
@@ -38,7 +39,8 @@ void keepWithinCell(Node& figure, float cellWidth) {
         shift = cellWidth - right;
     else if (left < 0)
         shift = -left;
-    figure.setPositionX(figure.getPositionX() + shift);
+    const float bottom = figure.getPositionY() + (body->getPositionY() + box.y) * scale;
+    figure.setPosition(figure.getPosition() + Vec2{shift, std::max(0.f, floor - bottom)});
 }
 
 }  // namespace
@@ -119,7 +121,9 @@ void BossOfferedView::showBoss(BaseLayer& cell, const gameconfig::gold_offerRow&
     if (auto* figure = cell.find<Node>("figure"); figure && pos.size() >= 3) {
         figure->setPosition(figure->getPosition() + Vec2{static_cast<float>(pos[0]), static_cast<float>(pos[1])});
         figure->setScale(static_cast<float>(pos[2]));
-        keepWithinCell(*figure, cell.getContentSize().width);
+        const Node* nameBand = cell.find<Node>("nameBg");
+        const float floor = nameBand ? cell.convertToNodeSpace({0, nameBand->getWorldBox().top()}).y : 0;
+        keepWithinCell(*figure, cell.getContentSize().width, floor);
     }
     cell.setShown({"killed"}, offer.bosses[boss - 1] == 1);
     cell.setText("bossName", bounty.boss_name(boss));

@@ -148,6 +148,20 @@ TEST_F(BossScoreOnTheServer, ALevelTakesItsPointsAndIngots) {
     EXPECT_EQ(myRole().money(MONEY_TYPE_SILVER), ingots - first.cost_silver());
 }
 
+TEST_F(BossScoreOnTheServer, ALevelAddsItsAttributesToTheRole) {
+    ASSERT_TRUE(advanceUntil([] { return ExchangeShopModel::getInstance().getBossScore().has_value(); }));
+    const auto first = BossScoreModel::getDataByLevel(1).value();
+    const int64_t attack = myRole().fight().attack(), defence = myRole().fight().defence();
+    const int64_t magicDefence = myRole().fight().magic_defence();
+    openPanel(EventType::OPEN_CLOSE_BOSS_ALL_VIEW, {.index = 3});
+    settle();
+    tap("激  活");
+    ASSERT_TRUE(advanceUntil([&] { return myRole().fight().attack() == attack + first.attack(); }))
+        << "the attack shown under 累计属性加成 is the role's";
+    EXPECT_EQ(myRole().fight().defence(), defence + first.defence());
+    EXPECT_EQ(myRole().fight().magic_defence(), magicDefence + first.mofang());
+}
+
 }  // namespace
 
 }  // namespace bossScoreTest

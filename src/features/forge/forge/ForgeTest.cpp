@@ -249,6 +249,13 @@ TEST_F(ForgeQuality, TheChosenPositionShowsItsNextLevelAndSendsTheRaise) {
     EXPECT_EQ(textOf("bigLevel"), "2");
 }
 
+TEST_F(ForgeQuality, APositionsStarsStayWithinItsRow) {
+    openQuality(3);
+    const Node* stars = find("stars");
+    ASSERT_TRUE(stars && stars->getParent());
+    EXPECT_LE(stars->getWorldBox().right(), stars->getParent()->getWorldBox().right());
+}
+
 TEST_F(ForgeQuality, APositionAtItsTopLevelShowsNoMaterial) {
     openQuality(9);
     EXPECT_TRUE(shows("该装备已提品到最高级"));

@@ -18,6 +18,7 @@
 #include "ui/controls/Buttons.h"
 #include "ui/lists/TableView.h"
 #include "ui/text/HtmlLabel.h"
+#include "ui/text/Labels.h"
 
 namespace {
 
@@ -66,6 +67,9 @@ std::string suitHealthColumn() {
     return "hp" + text::number(myRole().category());
 }
 
+/// What the stars keep clear of a row's right edge.
+constexpr float TI_PIN_STARS_MARGIN = 6;
+
 void fillRow(TableCell& row, const int64_t& position) {
     const int64_t level = levelAt(position);
     row.setPicture("icon", tiPinViewSlotPicture(position));
@@ -77,6 +81,8 @@ void fillRow(TableCell& row, const int64_t& position) {
     const auto* config = tiPinViewRowAt(position);
     for (int64_t star = 1; config && star <= config->max_level(); ++star)
         stars.addItem(ui::newSpr(star <= level ? "#forge/star_s_on.png" : "#forge/star_s_off.png"));
+    // A position of many levels draws its stars smaller rather than past its row's edge.
+    ui::shrinkToFit(stars, row.getWidth() - stars.getPositionX() - TI_PIN_STARS_MARGIN);
     ui::setRedPoint(row, tiPinViewSuit().isCanTiPin(position));
 }
 

@@ -93,6 +93,8 @@ void GemstoneView::redraw() {
     showHoles();
     slotList_->flushView();
     if (selectedIndex_ > 0) slotList_->setItemSelected(selectedIndex_);
+    // The chosen position's big card carries the same marks as its cell in the list.
+    if (selected_) showSlot(get<BaseLayer>("bigSlot"), selected_->slot());
 }
 
 void GemstoneView::showGems() {

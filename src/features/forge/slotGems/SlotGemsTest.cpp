@@ -134,6 +134,20 @@ TEST_F(SlotGems, InlaysOneGemIntoTheFirstOpenEmptyHoleOrSaysWhy) {
     EXPECT_EQ(requests(), Texts{"m_equip_slot_stone_unload_tos slot: 101 hole: 2"});
 }
 
+TEST_F(SlotGems, TheChosenPositionsCardMarksTheGemsItHoldsAfterEachChange) {
+    openGemTab();
+    tapCell("slots", 1);
+    const auto marked = [](int hole) {
+        const Node* mark = find("bigSlot")->getChildByName("mark" + std::to_string(hole));
+        return mark && mark->isShown();
+    };
+    EXPECT_TRUE(marked(2));
+    deliver<m_equip_slot_stone_unload_toc>("data { slot: 101 }");
+    EXPECT_FALSE(marked(2)) << "a gem taken out leaves the card";
+    deliver<m_equip_slot_stone_load_toc>("data { slot: 101 list { key: 1 val: 28610102 } }");
+    EXPECT_TRUE(marked(1)) << "a gem put in shows on the card";
+}
+
 TEST_F(SlotGems, OneKeyInlayFillsTheOpenHolesAndReplacesWeakerGems) {
     standAs({.grade = 5, .superVip = 5, .category = 1});
     hold(1, ATTACK_1 + 4);

@@ -9,11 +9,25 @@ namespace {
 
 constexpr const char* LEVEL = "bossScore.level";
 
-/// The boss score: a level is activated for its boss points and ingots, by a role of its rebirth tier.
+/// The boss score: a level is activated for its boss points and ingots, by a role of its rebirth tier. Every level
+/// reached adds its row's attack and defences to the role, as the score tab sums them.
 class BossScores : public Domain {
     void init() override {
         on(&BossScores::sendInfo);
         on(&BossScores::levelUp);
+        using Line = AttributeLine;
+        domain<Roles>().addLine({
+            .columns = {{"attack", Line::Adds::ATTACK},
+                        {"defence", Line::Adds::DEFENCE},
+                        {"mofang", Line::Adds::MAGIC_DEFENCE}},
+            .rows =
+                [](Player& player) {
+                    std::vector<config::Row> reached;
+                    for (const auto& row : gameconfig::bossScore())
+                        if (row.level() >= 1 && row.level() <= levelOf(player)) reached.push_back(row);
+                    return reached;
+                },
+        });
     }
 
     static int64_t& levelOf(Player& player) { return player.counters[LEVEL]; }
@@ -45,6 +59,7 @@ class BossScores : public Domain {
         roles.payScore(player, ScoreType::BOSSSCORE, next->needScore());
         roles.pay(player, MONEY_TYPE_SILVER, next->cost_silver());
         ++levelOf(player);
+        roles.refresh(player);
         return 0;
     }
 };
