@@ -61,7 +61,3 @@ void DungeonController::initSharedMessages() {
         [](const moxproto::m_xinghun_fb_info_toc& reply) { DungeonModel::getInstance().setXingHunFBInfo(reply); });
     onMessage<moxproto::m_activity_join_toc>([] {});
 }
-
-void DungeonController::requestGuajiNumInfo() {
-    send::m_dabao_fb_role_num_tos();
-}
