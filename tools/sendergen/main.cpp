@@ -73,7 +73,7 @@ std::string parameterOf(const pb::FieldDescriptor& field) {
 /// The statement that puts the parameter into `request`.
 std::string fillOf(const pb::FieldDescriptor& field) {
     const std::string name = nameOf(field);
-    const std::string member = field.name();
+    const std::string& member = field.name();
     if (field.is_repeated())
         return "    request.mutable_" + member + "()->Add(" + name + ".begin(), " + name + ".end());\n";
     if (isRecord(field)) return "    *request.mutable_" + member + "() = " + name + ";\n";
