@@ -206,8 +206,7 @@ BENCHMARK(crowdDoubled)->Iterations(1);
     // As the window's loop does, spare time decodes ahead the panels that the screen opens; BENCH_DECODING=frame
     // leaves that out. Only from here: the world's frames on the manual clock take no time in which a thread could
     // decode the pictures that the way into the world waits for.
-    const char* decoding = std::getenv("BENCH_DECODING");
-    Stage::getInstance().setDecodingInBackground(!decoding || std::string_view(decoding) != "frame");
+    Stage::getInstance().setDecodingInBackground(benchDecoding() != "frame");
     const std::vector<Actor*> crowd = gather(world, count);
     // A frame and its spare time: true while the spare time had work left.
     const auto frame = [] {

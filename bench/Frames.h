@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <string_view>
 #include <thread>
 
 #include "engine/IdleWork.h"
@@ -27,6 +28,13 @@ inline double threadSeconds() {
 /// nothing; programs that they start do the same.
 inline void useDisplayOrMemory() {
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) ::setenv("SDL_VIDEODRIVER", "dummy", 0);
+}
+
+/// How the benchmarks decode pictures, by `BENCH_DECODING`: "background" (the default, as the player's window does),
+/// "frame" (in the frames that show them), or "both" (each way in turn, where a benchmark offers that).
+inline std::string_view benchDecoding() {
+    const char* decoding = std::getenv("BENCH_DECODING");
+    return decoding ? decoding : "background";
 }
 
 /// The window and renderer that a player gets, but that a frame is drawn at once rather than at the screen's next

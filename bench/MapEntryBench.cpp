@@ -1,7 +1,6 @@
 #include <fmt/format.h>
 
 #include <cstdlib>
-#include <string_view>
 
 #include "Frames.h"
 #include "Instructions.h"
@@ -36,8 +35,7 @@ void enteringMaps(benchmark::State& state) {
     // The way into the world runs on the manual clock, whose frames leave a decoding thread no time: the background
     // decoding starts once the role is in it, before the entries that are measured.
     world.enter();
-    const char* decoding = std::getenv("BENCH_DECODING");
-    Stage::getInstance().setDecodingInBackground(!decoding || std::string_view(decoding) != "frame");
+    Stage::getInstance().setDecodingInBackground(benchDecoding() != "frame");
     showForHalfASecond();
     for (auto _ : state) {
         for (const int64_t mapId : ROUND_TRIP) {

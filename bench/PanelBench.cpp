@@ -282,7 +282,7 @@ void openingPanelsDrawn(benchmark::State& state) {
         const gallery::FreshClient client;
         return gallery::listSamples();
     }();
-    const std::string_view decoding = std::getenv("BENCH_DECODING") ? std::getenv("BENCH_DECODING") : "background";
+    const std::string_view decoding = benchDecoding();
     const bool inTheFrame = decoding == "both" || decoding == "frame";
     const bool inTheBackground = decoding != "frame";
     Openings inFrame, inBackground;

@@ -39,6 +39,7 @@ RunningProgram::RunningProgram(const std::string& name, std::vector<std::string>
     arguments.insert(arguments.begin(), program);
     std::ranges::replace(arguments, std::string(FOLDER), folder_.native());
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
 

@@ -119,9 +119,14 @@ std::string readText(const std::string& line) {
     return line.substr(1);
 }
 
+/// A figure that every record holds: a missing one ("-") is a malformed record, and throws as any other text would.
+double readNumber(const std::string& text) {
+    return std::stod(text);
+}
+
 std::optional<double> readFigure(const std::string& text) {
     if (text == "-") return {};
-    return std::stod(text);
+    return readNumber(text);
 }
 
 }  // namespace
@@ -153,15 +158,15 @@ void TargetTable::read(std::istream& in) {
         }
         if (lines.size() == 9 && lines[0] == "row") {
             rows.push_back({.target = {.what = readText(lines[1]),
-                                       .atMost = *readFigure(lines[2]),
+                                       .atMost = readNumber(lines[2]),
                                        .unit = readText(lines[3]),
                                        .bare = readFigure(lines[4]),
                                        .instructions = readFigure(lines[5])},
-                            .figure = *readFigure(lines[6]),
+                            .figure = readNumber(lines[6]),
                             .timed = lines[7] == "1",
                             .relativeTo = readText(lines[8])});
         } else if (lines.size() == 3 && lines[0] == "seconds") {
-            seconds[readText(lines[1])] = *readFigure(lines[2]);
+            seconds[readText(lines[1])] = readNumber(lines[2]);
         }
         lines.clear();
     }

@@ -2,6 +2,7 @@
 # each family's requests, generated/proto/*.send.{h,cpp}, which become a part of `client`.
 
 add_executable(sendergen tools/sendergen/main.cpp)
+target_include_directories(sendergen PRIVATE tools)
 target_link_libraries(sendergen PRIVATE protobuf::libprotobuf)
 
 file(GLOB schema_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/proto/*.proto)

@@ -25,6 +25,13 @@ endif()
 option(EMBERSONG_UNITY "Compile the sources of each folder together" ${unity_by_default})
 set(EMBERSONG_UNITY_AREA_BYTES 100000 CACHE STRING "The most source that one group of an area's features holds")
 
+# A grouping file includes its members' sources, which is what it is for: clang-tidy, checking the grouping files, is
+# told to leave that alone there and to check the rest as the project's .clang-tidy says.
+if(EMBERSONG_UNITY)
+    file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/unity/.clang-tidy
+        CONTENT "InheritParentConfig: true\nChecks: -bugprone-suspicious-include\n")
+endif()
+
 # Sets `result` to the group of `source`: its folder, a feature's whole folder (server/ included) or the files that
 # an area's features share, or for the generated senders their family's first letter. A feature's group is dealt to its area's below.
 function(unity_group result source)

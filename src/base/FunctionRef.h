@@ -15,7 +15,9 @@ public:
     template <class Callable>
     requires(!std::is_same_v<std::remove_cvref_t<Callable>, FunctionRef> &&
              std::is_invocable_r_v<Result, Callable&, Args...>)
-        FunctionRef(Callable&& callable)  // NOLINT(google-explicit-constructor): passed as a lambda
+        // Passed as a lambda, so not explicit; the constraint above keeps a FunctionRef's own copies off this
+        // constructor, which the forwarding-reference check does not read.
+        FunctionRef(Callable&& callable)  // NOLINT(google-explicit-constructor,bugprone-forwarding-reference-overload)
         : callable_(const_cast<void*>(static_cast<const void*>(std::addressof(callable)))),
           call_([](void* callable, Args... args) -> Result {
               return (*static_cast<std::remove_reference_t<Callable>*>(callable))(std::forward<Args>(args)...);

@@ -16,7 +16,8 @@ public:
     SlotList();
     /// A copy starts without listeners: they listen to one object, not to its value.
     SlotList(const SlotList&);
-    SlotList& operator=(const SlotList&) { return *this; }
+    /// An assignment keeps the listeners of each side, so there is nothing that assigning to itself could lose.
+    SlotList& operator=(const SlotList&) { return *this; }  // NOLINT(bugprone-unhandled-self-assignment)
     ~SlotList();
 
     /// The number of listeners whose owner still lives.

@@ -9,7 +9,7 @@ inline constexpr int ICON_STATUS_ON = 1;
 /// The ids by which the server switches activities on and off.
 namespace ActIconConstant {
 enum Id : int64_t {
-#define ACT_ICON(name, id) name = id,
+#define ACT_ICON(name, id) name = (id),
 #include "config/ActIcons.inc"
 #undef ACT_ICON
 };

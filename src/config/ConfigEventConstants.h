@@ -47,7 +47,8 @@ enum Code : int {
 
     OPEN_EVERY_DAY_RECHARGE = 401,
     DAILY_CHARGE = 402,
-    DAILY__SHOU_CHARGE = 403,
+    // The server's name for this jump, double underscore and all.
+    DAILY__SHOU_CHARGE = 403,  // NOLINT(bugprone-reserved-identifier)
     PACK = 404,
     FIX_ALL = 405,
     FIGURE = 406,

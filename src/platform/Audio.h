@@ -8,7 +8,7 @@
 #include "base/Singleton.h"
 
 struct Mix_Chunk;
-struct _Mix_Music;
+struct _Mix_Music;  // NOLINT(bugprone-reserved-identifier): the sound library's own name for its music
 
 /// Plays music and sound effects by resource name. Without a sound device, or without the file, there is silence.
 /// The sound library is bound on a thread of its own when the first sound that has a file is asked for; until it is

@@ -34,5 +34,8 @@ const Functions* lateLibrary(const char* soname) {
         LIST(LATE_DECLARE_)                                                              \
         bool bind(void* library, const char* soname) { return (true LIST(LATE_BIND_)); } \
     };
+// `name` is a function's name, which `::name` and the member of that name need bare.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define LATE_DECLARE_(name) decltype(&::name) name = nullptr;
 #define LATE_BIND_(name) &&(name = reinterpret_cast<decltype(name)>(late::find(library, soname, #name)))
+// NOLINTEND(bugprone-macro-parentheses)

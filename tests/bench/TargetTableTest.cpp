@@ -74,12 +74,20 @@ TEST(TargetTable, WhatARunOfItsOwnWritesReadsBackTheSame) {
     EXPECT_EQ(read.rows[0].target.bare, 0.129);
 }
 
+/// A benchmark whose one figure is `figure`, against a target of 1.5 ms.
+template <int figure>
+void tableTest(benchmark::State& state) {
+    for (auto _ : state) target(state, {fmt::format("figure {}", figure), 1.5, "ms"}, figure);
+}
+
+// Registered once for the process, as the library's BENCHMARK does, which keeps what it registers; only the test
+// below runs them.
+benchmark::internal::Benchmark* const TABLE_TEST_1 =
+    benchmark::RegisterBenchmark("tableTest1", &tableTest<1>)->Iterations(1);
+benchmark::internal::Benchmark* const TABLE_TEST_2 =
+    benchmark::RegisterBenchmark("tableTest2", &tableTest<2>)->Iterations(1);
+
 TEST(TargetTable, ABenchmarkRunAloneGivesItsOwnRows) {
-    for (const double figure : {1.0, 2.0}) {
-        benchmark::RegisterBenchmark(fmt::format("tableTest{}", figure).c_str(), [figure](benchmark::State& state) {
-            for (auto _ : state) target(state, {fmt::format("figure {}", figure), 1.5, "ms"}, figure);
-        })->Iterations(1);
-    }
     benchmark::SetBenchmarkFilter("^tableTest2/");
     const TargetTable alone = runBenchmarksHere();
     ASSERT_EQ(alone.rows.size(), 1);

@@ -16,7 +16,7 @@ protected:
         for (long frames = std::lround(seconds * 10); frames > 0; --frames) stage.tick(0.1f);
     }
     /// A callback that writes `word` into `log`.
-    auto note(std::string word) {
+    auto note(const std::string& word) {
         return [this, word](auto&&...) { log += log.empty() ? word : " " + word; };
     }
     std::string takeLog() { return std::exchange(log, {}); }

@@ -908,6 +908,7 @@ TEST_F(EngineDrawingTest, AFiguresSheetsJoinThePageOfTheirGroupAndANewFigureTheP
 TEST_F(EngineDrawingTest, AGridOfFramesFreedUnderACoverGoesBackWhereItWasOnItsNextOpening) {
     // The frames of a sheet fill rows of the page's whole width; rows of one width join into a room of several.
     std::vector<PixelRect> frames;
+    frames.reserve(170);
     for (int frame = 0; frame < 170; ++frame) frames.push_back({(frame % 13) * 89, (frame / 13) * 75, 89, 75});
     const auto sheet = [&] {
         auto texture = std::make_shared<Texture>((scratchFolder() / "quarters.png").string(), 1157, 1052);
@@ -1158,6 +1159,7 @@ TEST_F(EngineDrawingTest, AFrameNeverWaitsForADecodingThreadKeptOffItsCore) {
         }
     });
     std::vector<std::jthread> posters;
+    posters.reserve(3);
     for (int i = 0; i < 3; ++i) {
         posters.emplace_back([&done, core = cores[1], sender = Inbox::sender()] {
             pin(::gettid(), core);
@@ -1284,6 +1286,7 @@ TEST_F(EngineDrawingTest, APictureThatAShownFrameWaitsForIsDecodedBeforeThoseAsk
     const std::string file = (scratchFolder() / "noise.png").string();
     noise.savePng(file);
     std::vector<std::unique_ptr<HeldFile>> held;
+    held.reserve(6);
     for (int i = 0; i < 6; ++i)
         held.push_back(std::make_unique<HeldFile>(scratchFolder() / fmt::format("held{}.png", i)));
     auto& decoder = BackgroundDecoder::getInstance();
@@ -1318,7 +1321,7 @@ TEST_F(EngineDrawingTest, APictureThatAShownFrameWaitsForIsDecodedBeforeThoseAsk
     // Pictures asked for ahead, the first of them begun behind the frame and then hurried; then one asked for now.
     std::vector<std::string> answers;
     std::vector<BackgroundDecoder::JobPtr> jobs;
-    const auto ask = [&](const std::string& picture, std::string name, bool urgent) {
+    const auto ask = [&](const std::string& picture, const std::string& name, bool urgent) {
         jobs.push_back(
             decoder.decode(picture, {.urgent = urgent}, [&answers, name](DecodedPicture decoded, const std::string&) {
                 answers.push_back(decoded.pixels.width == SIDE ? name : name + " (not decoded)");

@@ -8,6 +8,7 @@
 template <class Rows, class GetCell>
 auto columnOf(const Rows& rows, GetCell cellOf) {
     std::vector<std::remove_cvref_t<std::invoke_result_t<GetCell, const typename Rows::value_type&>>> cells;
+    cells.reserve(rows.size());
     for (const auto& row : rows) cells.push_back(std::invoke(cellOf, row));
     return cells;
 }

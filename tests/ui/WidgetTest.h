@@ -31,7 +31,7 @@ protected:
 
     /// What the widgets have reported since the last call.
     Texts reports() { return std::exchange(reports_, {}); }
-    auto report(std::string what) {
+    auto report(const std::string& what) {
         return [this, what](const auto&... values) { reports_.push_back((what + ... + fmt::format(" {}", values))); };
     }
 

@@ -8,29 +8,16 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "GeneratedFiles.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 namespace pb = google::protobuf;
-
-std::string contentOf(const fs::path& file) {
-    std::ostringstream content;
-    content << std::ifstream(file, std::ios::binary).rdbuf();
-    return content.str();
-}
-
-/// Leaves an unchanged file alone, so that what includes it is not rebuilt.
-void writeIfChanged(const fs::path& file, const std::string& content) {
-    if (fs::exists(file) && contentOf(file) == content) return;
-    if (!(std::ofstream(file, std::ios::binary) << content << std::flush)) {
-        throw std::runtime_error("cannot write " + file.string());
-    }
-}
 
 /// The C++ name of a field, as the protocol compiler makes it.
 std::string nameOf(const pb::FieldDescriptor& field) {
@@ -86,7 +73,7 @@ std::string parameterOf(const pb::FieldDescriptor& field) {
 /// The statement that puts the parameter into `request`.
 std::string fillOf(const pb::FieldDescriptor& field) {
     const std::string name = nameOf(field);
-    const std::string member = field.name();
+    const std::string& member = field.name();
     if (field.is_repeated())
         return "    request.mutable_" + member + "()->Add(" + name + ".begin(), " + name + ".end());\n";
     if (isRecord(field)) return "    *request.mutable_" + member + "() = " + name + ";\n";
@@ -211,8 +198,8 @@ int main(int argc, char** argv) {
     for (int i = 3; i < argc; ++i) {
         try {
             const Family family = familyOf(pool, argv[i]);
-            writeIfChanged(folder / (family.name + ".send.h"), headerOf(family));
-            writeIfChanged(folder / (family.name + ".send.cpp"), sourceOf(family));
+            generated::writeIfChanged(folder / (family.name + ".send.h"), headerOf(family));
+            generated::writeIfChanged(folder / (family.name + ".send.cpp"), sourceOf(family));
         } catch (const std::exception& error) {
             std::fprintf(stderr, "proto/%s.proto: error: %s\n", argv[i], error.what());
             status = 1;

@@ -1,29 +1,15 @@
 #include <fmt/format.h>
 
 #include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 
+#include "GeneratedFiles.h"
 #include "config/TableError.h"
 #include "tablegen/RowView.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string contentOf(const fs::path& file) {
-    std::ostringstream content;
-    content << std::ifstream(file, std::ios::binary).rdbuf();
-    return content.str();
-}
-
-void writeIfChanged(const fs::path& file, const std::string& content) {
-    if (contentOf(file) == content) return;
-    if (!(std::ofstream(file, std::ios::binary) << content << std::flush)) {
-        throw config::TableError("cannot write " + file.string());
-    }
-}
 
 /// Returns false when a table was at fault.
 bool generateAll(const fs::path& dataFolder, const fs::path& headerFolder) {
@@ -37,7 +23,8 @@ bool generateAll(const fs::path& dataFolder, const fs::path& headerFolder) {
             const fs::path header = headerFolder / (name + ".h");
             if (!headers.insert(header).second) throw config::TableError("another area has a table of this name");
             const auto path = file.lexically_relative(dataFolder).generic_string();
-            writeIfChanged(header, tablegen::generateHeader(name, path, contentOf(file)));
+            generated::writeIfChanged<config::TableError>(
+                header, tablegen::generateHeader(name, path, generated::contentOf(file)));
         } catch (const config::TableError& error) {
             fmt::print(stderr, "{}: error: {}\n", file.string(), error.what());
             sound = false;

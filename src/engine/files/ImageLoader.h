@@ -18,7 +18,7 @@
 class ImageLoader : private Owner {
 public:
     ImageLoader();
-    ~ImageLoader();
+    ~ImageLoader() override;
 
     /// A damaged file is reported and gives an empty image.
     void load(std::string file, std::function<void(Image)> done);

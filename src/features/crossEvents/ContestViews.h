@@ -107,6 +107,7 @@ struct ContestRewardRow {
 template <class Entry, class Name, class IsOwn>
 std::vector<RankingRow> contestScoreRows(const std::vector<Entry>& ranking, Name name, IsOwn isOwn) {
     std::vector<RankingRow> rows;
+    rows.reserve(ranking.size());
     for (const Entry& entry : ranking)
         rows.push_back({.cells = {std::to_string(rows.size() + 1), name(entry), std::to_string(entry.score())},
                         .color = isOwn(entry) ? ui::color::green : ui::color::white});

@@ -56,7 +56,7 @@ protected:
 
 private:
     /// By value, so that a callback may replace itself.
-    static void call(Callback callback) {
+    static void call(Callback callback) {  // NOLINT(performance-unnecessary-value-param)
         if (callback) callback();
     }
 

@@ -23,6 +23,7 @@ void RankingList::onResize() {
     auto& header = ui::addChild(*this, ui::new9Spr("#common/smalltitlebg.png", {getWidth(), HEADER_HEIGHT - ROW_GAP}),
                                 {0, getHeight()}, anchor::TOP_LEFT);
     std::vector<std::string> titles;
+    titles.reserve(options_.columns.size());
     for (const auto& column : options_.columns) titles.push_back(column.title);
     writeCells(header, titles, ui::color::def);
 

@@ -39,6 +39,7 @@ public:
     template <class Range, class ToRow>
     void show(const Range& entries, ToRow toRow) {
         std::vector<RankingRow> rows;
+        if constexpr (std::ranges::sized_range<const Range>) rows.reserve(std::ranges::size(entries));
         for (const auto& entry : entries) rows.push_back(toRow(entry, static_cast<int>(rows.size()) + 1));
         show(std::move(rows));
     }

@@ -85,7 +85,11 @@ private:
     void recycle(TableCell& cell);
     void highlight(int index);
     Vec2 cornerOf(int index) const;
-    float lineStart(int index) const { return (index - 1) / options_.columns * lineStep(); }
+    /// Where the line of the cell at `index` (from 1) starts: the line's number is a whole one.
+    float lineStart(int index) const {
+        const int line = (index - 1) / options_.columns;
+        return static_cast<float>(line) * lineStep();
+    }
     void selectAt(Vec2 world);
     void reportDefault();
 

@@ -23,8 +23,6 @@ public:
     static void requestQuitFB();
     static void requestReward(int rewardType);
 
-    static void requestGuajiNumInfo();
-
 private:
     void initSharedMessages();
     void changeMapHandler();

@@ -19,8 +19,9 @@ void IdleRewardModel::updateOffLineGoodsList(const google::protobuf::RepeatedPtr
 
 std::vector<GoodsPtr> IdleRewardModel::getDepotModel() const {
     std::vector<GoodsPtr> cells;
-    if (!offLineGoods->has_value()) return cells;
-    const auto& depot = **offLineGoods;
+    const auto& record = *offLineGoods;
+    if (!record) return cells;
+    const auto& depot = *record;
     for (const auto& goods : depot.goods_lst()) cells.push_back(GoodsModel::createWithPGoods(goods));
     // No depot is as large as an absurd record says.
     constexpr int64_t MOST_CELLS = 1000;
@@ -31,8 +32,9 @@ std::vector<GoodsPtr> IdleRewardModel::getDepotModel() const {
 
 std::vector<int64_t> IdleRewardModel::nextWithdrawal() const {
     std::vector<int64_t> ids;
-    if (!offLineGoods->has_value()) return ids;
-    for (const auto& goods : (*offLineGoods)->goods_lst()) {
+    const auto& depot = *offLineGoods;
+    if (!depot) return ids;
+    for (const auto& goods : depot->goods_lst()) {
         if (std::ssize(ids) == DEPOT_FETCH_SIZE) break;
         ids.push_back(goods.id());
     }

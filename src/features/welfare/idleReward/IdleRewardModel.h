@@ -33,7 +33,10 @@ public:
     void updateOffLineGoodsList(const google::protobuf::RepeatedPtrField<moxproto::p_goods>& taken);
     /// The depot's cells: its goods in order, then empty cells up to its size.
     std::vector<GoodsPtr> getDepotModel() const;
-    int64_t getDepotGridNum() const { return offLineGoods->has_value() ? (*offLineGoods)->depot_num() : 0; }
+    int64_t getDepotGridNum() const {
+        const auto& depot = *offLineGoods;
+        return depot ? depot->depot_num() : 0;
+    }
     /// The ids of the first goods of the depot, as many as one withdrawal takes.
     std::vector<int64_t> nextWithdrawal() const;
 

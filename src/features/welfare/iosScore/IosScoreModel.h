@@ -11,7 +11,6 @@
 class IosScoreModel : public BaseModel, public Singleton<IosScoreModel> {
 public:
     static std::optional<gameconfig::iosScoreRewardRow> getIosScoreInfoById(int64_t id);
-    static int64_t geIosScoreCount();
 
     bool wentToStore = false;
     bool claimed = false;

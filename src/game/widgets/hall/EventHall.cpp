@@ -10,6 +10,7 @@ namespace {
 
 std::vector<std::string> labelsOf(const std::vector<Tab>& tabs) {
     std::vector<std::string> labels;
+    labels.reserve(tabs.size());
     for (const Tab& tab : tabs) labels.push_back(tab.label);
     return labels;
 }
