@@ -34,6 +34,13 @@ void takeAll() {
     FindTreasureController::m_hunt_depot_fetch_tos(0);
 }
 
+bool isRecyclable(const GoodsRecord& record, int64_t level, int64_t leastReborn, int64_t mostReborn) {
+    const auto row = gameconfig::equipRecycle().find(record.typeid_);
+    if (!row || row->lev() > level || row->reborn() < leastReborn || row->reborn() > mostReborn) return false;
+    if (!gameGlobal().isMerge && row->recycle_open_day() >= GameUtil::getFewDaysAfterOpenSever()) return false;
+    return !GameUtil::isHaveBestEquip(*GoodsModel::createWithPGoods(std::make_shared<GoodsRecord>(record)));
+}
+
 }  // namespace
 
 void TreasureDepotView::build() {
@@ -66,6 +73,14 @@ void TreasureDepotView::fillCell(TableCell& cell, int index) const {
     });
     icon.setModel(shown);
     icon.showUpRocket(shown->id() > 0 && GameUtil::isHaveBestEquip(*shown));
+}
+
+std::vector<int64_t> TreasureDepotView::getGoodsList(int64_t level, int64_t leastReborn, int64_t mostReborn) {
+    std::vector<int64_t> ids;
+    for (const RecordPtr& record : treasureDepotViewsModel().getHuntDepotBagData().goods_lst) {
+        if (isRecyclable(*record, level, leastReborn, mostReborn)) ids.push_back(record->id);
+    }
+    return ids;
 }
 
 void TreasureNpcDepotView::build() {

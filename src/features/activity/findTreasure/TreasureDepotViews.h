@@ -14,6 +14,9 @@ public:
 
     TreasureDepotView() : BaseLayer({.layout = "TreasureDepotView"}) {}
 
+    /// The ids of the depot's equipment that the recycle would take at this level and rebirth tiers.
+    static std::vector<int64_t> getGoodsList(int64_t level, int64_t leastReborn, int64_t mostReborn);
+
 protected:
     void build() override;
 

@@ -25,6 +25,10 @@ void HangupPracticeController::init() {
     });
 }
 
+void HangupPracticeController::fetchHandler() {
+    send::m_lixianguaji_fetch_tos(OFFLINE_EXPERIENCE);
+}
+
 void HangupPracticeController::showOffline() {
     if (auto* panel = panel_.get()) panel->updateOfflineView(offline_.time);
 }

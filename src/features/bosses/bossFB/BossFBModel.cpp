@@ -139,6 +139,14 @@ void BossFBModel::lockTeamBossInviteState() {
     });
 }
 
+int64_t BossFBModel::getPersonalBossTimes() {
+    return DungeonModel::getInstance().getFBRemainNum();
+}
+
+int64_t BossFBModel::getPrerogativeBossTimes() {
+    return DungeonModel::getInstance().getFBRemainNumByMapId(PREROGATIVE_BOSS_MAP_ID).value_or(0);
+}
+
 int BossFBModel::getBossScoreTimes() {
     return BossScoreModel::getInstance().getBossScoreTipNum();
 }

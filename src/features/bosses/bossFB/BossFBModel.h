@@ -81,6 +81,8 @@ public:
     void lockTeamBossInviteState();
 
     int64_t getBossInfoTimes() { return static_cast<int64_t>(getCurBossList().size()); }
+    static int64_t getPersonalBossTimes();
+    static int64_t getPrerogativeBossTimes();
     static int getBossScoreTimes();
     static bool isNotice() { return getBossScoreTimes() > 0; }
     /// The red-dot count of a tab of the boss instance panel.

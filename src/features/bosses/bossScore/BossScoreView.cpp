@@ -266,3 +266,9 @@ void BossScorePage::clearTipNode() {
 void BossScorePage::onTouchEnded(const Touch& touch) {
     if (tip_ && !tip_->getWorldBox().contains(touch.location)) clearTipNode();
 }
+
+void BossScorePage::updateSilver() {
+    if (BossScoreModel::getNextLevelData(level_) && checkScoreLevelUp().passes())
+        SystemGuideModule::addGuideOnViewChild(*this, get<Node>("activate"), "点击激活", 5);
+    createPageView();
+}

@@ -19,6 +19,9 @@ class BossScorePage : public BaseLayer {
 public:
     explicit BossScorePage(BossScoreLook look);
 
+    /// The tutorial's finger on the activate button, when the next level can be activated now; then the pages anew.
+    void updateSilver();
+
 protected:
     void build() override;
     void onTouchEnded(const Touch& touch) override;

@@ -79,6 +79,11 @@ bool ForgeModel::isNotice3() {
                                [this](const auto& entry) { return isNoticeComposeType(entry.first); });
 }
 
+bool ForgeModel::isNotice4() {
+    buildComposePanelMenus();
+    return std::ranges::any_of(composeMenu_, [this](const auto& entry) { return isNoticeComposeNewType(entry.first); });
+}
+
 bool ForgeModel::isListedForRole(const gameconfig::composeRow& recipe) {
     if (!isOwnRecipe(recipe)) return false;
     if (recipe.titleType() == FORGE_MODEL_TITLE_LEVEL_DRUG) return suitsRoleLevel(recipe);

@@ -163,6 +163,10 @@ void FamilyModel::saveFamilyShopItem(const google::protobuf::RepeatedPtrField<mo
     shopGoods.emit();
 }
 
+const moxproto::p_fmlshop_item* FamilyModel::getFamilyShopGoodsByIndex(int index) const {
+    return index >= 0 && index < static_cast<int>(shopGoods_.size()) ? &shopGoods_[index] : nullptr;
+}
+
 void FamilyModel::updateFamilyShopItem(int64_t itemId, int32_t count) {
     const auto found =
         std::find_if(shopGoods_.begin(), shopGoods_.end(), [&](const auto& entry) { return entry.id() == itemId; });

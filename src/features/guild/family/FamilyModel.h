@@ -146,6 +146,7 @@ public:
     // --- Sacrifice, tokens, buff
 
     void updateSacrificeInfo(const moxproto::m_family_consume_info_toc& reply);
+    bool isSacrificeReward() const;
     int64_t getSacrificeTotal() const { return sacrificeTotal_; }
     const std::map<int64_t, int64_t>& getSacrificeLeftTime() const { return sacrificeLeftTime_; }
     const std::map<int64_t, int64_t>& getSacrificeRewards() const { return sacrificeRewardsLeftNum_; }
@@ -204,6 +205,7 @@ public:
     // --- The shop
 
     void saveFamilyShopItem(const google::protobuf::RepeatedPtrField<moxproto::p_fmlshop_item>& items);
+    const moxproto::p_fmlshop_item* getFamilyShopGoodsByIndex(int index) const;
     const std::vector<moxproto::p_fmlshop_item>& getFamilyShopGoods() const { return shopGoods_; }
     void updateFamilyShopItem(int64_t itemId, int32_t count);
 

@@ -165,6 +165,19 @@ void FamilyModel::updateSacrificeInfo(const moxproto::m_family_consume_info_toc&
     sacrificeChange.emit();
 }
 
+bool FamilyModel::isSacrificeReward() const {
+    for (const auto& point : gameconfig::family_pointList()) {
+        const auto left = sacrificeRewardsLeftNum_.find(point.id());
+        const auto taken = sacrificeRewarded_.find(point.id());
+        if (point.needPoint() <= sacrificeTotal_ && left != sacrificeRewardsLeftNum_.end() && left->second > 0 &&
+            (taken == sacrificeRewarded_.end() || !taken->second))
+            return true;
+    }
+    return std::any_of(missions_.begin(), missions_.end(), [](const FamilyMission& mission) {
+        return mission.id == SACRIFICE_MISSION && mission.status == STATUS_UNDER_WAY;
+    });
+}
+
 // --- Tokens
 
 bool FamilyModel::getDecreeNotice(int kind) {

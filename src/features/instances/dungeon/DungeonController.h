@@ -23,6 +23,8 @@ public:
     static void requestQuitFB();
     static void requestReward(int rewardType);
 
+    static void requestGuajiNumInfo();
+
 private:
     void initSharedMessages();
     void changeMapHandler();

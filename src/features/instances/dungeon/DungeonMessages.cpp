@@ -65,3 +65,7 @@ void DungeonController::initSharedMessages() {
     onMessage<moxproto::m_xinghun_fb_next_toc>([] {});
     onMessage<moxproto::m_activity_join_toc>([] {});
 }
+
+void DungeonController::requestGuajiNumInfo() {
+    send::m_dabao_fb_role_num_tos();
+}

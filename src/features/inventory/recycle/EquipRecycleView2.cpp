@@ -136,6 +136,25 @@ void EquipRecycleView2::doGuideSomething() {
     filterEquip(1, true);
 }
 
+bool EquipRecycleView2::isHaveBestEquipTips(std::function<void()> proceed, const std::optional<GoodsList>& pieces) {
+    const GoodsList candidates = pieces ? *pieces : BagModel::getInstance().getEquip(myRole().category());
+    if (std::ranges::none_of(candidates, [](const GoodsPtr& goods) { return GameUtil::isHaveBestEquip(*goods); }))
+        return false;
+    ui::createAlertView({.desc = "你有更好的装备可以替换！是否继续回收？",
+                         .btns = {{"",
+                                   [] {
+                                       closePanel(EventType::OPEN_CLOSE_EQUIP_RECYCLE_VIEW);
+                                       openPanel(EventType::OPEN_CLOSE_BAG_VIEW);
+                                   }},
+                                  {"", std::move(proceed)}},
+                         .alertTag = "surbtn"});
+    return true;
+}
+
+bool EquipRecycleView2::isHaveSuitEquip(const GoodsList& pieces) {
+    return std::ranges::any_of(pieces, [](const GoodsPtr& goods) { return goods->p_goods().is_suit; });
+}
+
 void EquipRecycleView2::addRewardLines() {
     rewards_ = place("rewards", ui::newScrollview({.direction = ui::Direction::Horizontal}));
     const int64_t rate = RecycleModel::stoneBonusRate();

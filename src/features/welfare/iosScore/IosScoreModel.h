@@ -11,6 +11,7 @@
 class IosScoreModel : public BaseModel, public Singleton<IosScoreModel> {
 public:
     static std::optional<gameconfig::iosScoreRewardRow> getIosScoreInfoById(int64_t id);
+    static int64_t geIosScoreCount();
 
     bool wentToStore = false;
     bool claimed = false;
