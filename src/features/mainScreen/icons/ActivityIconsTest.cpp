@@ -395,9 +395,11 @@ TEST_F(Icons, PushesCloseUpAndTheWarPetRefusesHastyTaps) {
     model.removePush(PUSH_TYPE_GOD_OF_WAR);
     model.addPush({PUSH_TYPE_GOD_OF_WAR, [&summons] { ++summons; }});
     model.addPush({PUSH_TYPE_BAG_FULL, [] {}});
-    const float mailPlace = centreOf("push1").x;
+    // In the strip, which stands where its new width finds room.
+    const auto inStrip = [](const char* push) { return centreOf(push).x - shown("pushStrip")->getWorldBox().x; };
+    const float mailPlace = inStrip("push1");
     tap("push1");
-    EXPECT_EQ(centreOf("push4").x, mailPlace);
+    EXPECT_EQ(inStrip("push4"), mailPlace);
 
     tap("push17");
     tap("push17");
