@@ -456,6 +456,25 @@ TEST_F(FloatingWindows, ThePushStripStandsClearOfTheOwnRoleInTheCity) {
     }
 }
 
+TEST_F(FloatingWindows, AStripOfThreePushesStaysAtItsHomeBesideTheJoystick) {
+    // The strip is as wide as the pushes it holds: three fit the gap between the joystick and the toasts' lane at
+    // 1280, where four nominal slots rose beside the role.
+    MainUIModel::getInstance().removePush(PUSH_TYPE_MAIL);
+    for (const int width : {1280, 960}) {
+        showAt(width);
+        const Node& strip = *screen().findByName("pushStrip");
+        ASSERT_TRUE(strip.isShown()) << width;
+        // Its home, by its bottom left corner, right of the joystick's box and above the chat box's buttons.
+        const float scale = std::min(1.f, static_cast<float>(width) / 1280);
+        const Rect box = strip.getWorldBox();
+        EXPECT_NEAR(box.x, 210 * scale, 1) << width;
+        EXPECT_NEAR(box.y, 140 * scale, 1) << width;
+        const MyPlayer& me = ElementsManager::getMyPlayer();
+        EXPECT_FALSE(box.intersects(me.getWorldTransform().bounds(me.bodyBox()))) << width;
+        expectNoOverlap(width);
+    }
+}
+
 TEST_F(FloatingWindows, ThePushesKeepClearOfTheSidePanelsOfABossMapAndOfAnInstance) {
     // Before, the pushes stood over the lowest lines of a side panel (the rabbit god's is the tallest of an
     // instance's), and at 960 the panel, drawn at full size, lay over the buttons beside it.

@@ -3,6 +3,7 @@
 #include "base/Containers.h"
 #include "devserver/domains/GameMaster.h"
 #include "proto/main_ui.pb.h"
+#include "tables/competition.h"
 #include "tables/openServerActivity.h"
 #include "tables/openServerPackageVO.h"
 #include "tables/seven_day.h"
@@ -63,12 +64,29 @@ Days daysOf(const Table& table) {
     return days;
 }
 
-/// The opening events, on the days that their tables give.
+/// The first and the last server day of a recharge competition: those of the rows of its type that every channel has.
+Days competitionDays(int64_t type) {
+    Days days{INT64_MAX, 0};
+    for (const auto& row : gameconfig::competition()) {
+        if (row.type() != type || row.agent() != "default") continue;
+        days.first = std::min(days.first, row.startday());
+        days.last = std::max(days.last, row.endday());
+    }
+    return days;
+}
+
+/// The opening events and the recharge competitions, on the days that their tables give. A competition's icon follows
+/// the rows by which the client counts its days left.
 const std::map<Id, Days>& openingEvents() {
+    constexpr int64_t HAMMER_LEVEL = 3, SUIT_LEVEL = 7, WARGOD_LEVEL = 9, GUZHOU_LEVEL = 11;
     static const std::map<Id, Days> events = {
         {SEVENDAY_ACTIVITY, daysOf(gameconfig::seven_day())},
         {SERVER_OPEN_ACTIVITY, daysOf(gameconfig::openServerActivity())},
         {OPEN_SERVER_PACKAGE, daysOf(gameconfig::openServerPackageVO())},
+        {LEISHEN_ICON_BIPING, competitionDays(HAMMER_LEVEL)},
+        {SHENHUATAOZHUANG_ICON, competitionDays(SUIT_LEVEL)},
+        {ICON_WARGODBIPING, competitionDays(WARGOD_LEVEL)},
+        {ICON_GUZHOUBIPING, competitionDays(GUZHOU_LEVEL)},
     };
     return events;
 }

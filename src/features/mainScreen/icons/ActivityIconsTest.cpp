@@ -2,6 +2,7 @@
 
 #include "base/Containers.h"
 #include "config/WorldConstants.h"
+#include "devserver/domains/GameMaster.h"
 #include "engine/Stage.h"
 #include "features/instances/InstanceHooks.h"
 #include "features/instances/runtime/BossModel.h"
@@ -19,6 +20,7 @@
 #include "runtime/state/GameGlobal.h"
 #include "support/WorldTest.h"
 #include "tables/activity.h"
+#include "tables/activityIcons2.h"
 #include "ui/basics/RedPoint.h"
 #include "ui/notices/BroadcastMessage.h"
 #include "ui/windows/PanelOpener.h"
@@ -141,6 +143,40 @@ TEST_F(Icons, AFeaturesRuleGivesGateDotAndCountDown) {
     advance(2.5);
     EXPECT_FALSE(hasDot("hefuhuodong"));
     EXPECT_FALSE(shown("countDown"));
+}
+
+TEST_F(Icons, ACountDownStandsClearOfTheIconsOfTheRowBelowWithEverySwitchOn) {
+    // Every switch that the local server has, turned on as a developer does, and a count-down under every icon.
+    for (const char* name : {
+#define ACT_ICON(name, id) #name,
+#include "config/ActIcons.inc"
+#undef ACT_ICON
+         })
+        ASSERT_EQ(domain<devserver::GameMaster>().run(player(), fmt::format("icon {} on", name)), "") << name;
+    const int64_t end = gameGlobal().serverTime + 3600;
+    for (const auto& row : gameconfig::activityIcons2()) {
+        ActivityIcons::add(row.key(), {.endTime = [end] { return end; }});
+        ActivityIcons::refresh({row.key().c_str()});
+    }
+    for (const int width : {1280, 960}) {
+        Stage::getInstance().setPixelSize(width, 720);
+        advance(1.1);
+        std::vector<const Node*> buttons;
+        shown("activityArea")->forEachNode([&buttons](Node& node) {
+            if (dynamic_cast<IconButton*>(&node) && node.isShown()) buttons.push_back(&node);
+        });
+        int countDowns = 0;
+        for (const Node* button : buttons) {
+            const Node* countDown = button->getChildByName("countDown");
+            if (!countDown || !countDown->isShown()) continue;
+            ++countDowns;
+            for (const Node* other : buttons)
+                EXPECT_TRUE(other == button || !countDown->getWorldBox().intersects(other->getWorldBox()))
+                    << button->getName() << "'s count-down over " << other->getName() << " at " << width << ": "
+                    << countDown->getWorldBox().y << " below " << other->getWorldBox().y + other->getWorldBox().height;
+        }
+        EXPECT_GE(countDowns, 20) << width;
+    }
 }
 
 TEST_F(Icons, TheFirstRequestIsSentOncePerRun) {
@@ -359,9 +395,11 @@ TEST_F(Icons, PushesCloseUpAndTheWarPetRefusesHastyTaps) {
     model.removePush(PUSH_TYPE_GOD_OF_WAR);
     model.addPush({PUSH_TYPE_GOD_OF_WAR, [&summons] { ++summons; }});
     model.addPush({PUSH_TYPE_BAG_FULL, [] {}});
-    const float mailPlace = centreOf("push1").x;
+    // In the strip, which stands where its new width finds room.
+    const auto inStrip = [](const char* push) { return centreOf(push).x - shown("pushStrip")->getWorldBox().x; };
+    const float mailPlace = inStrip("push1");
     tap("push1");
-    EXPECT_EQ(centreOf("push4").x, mailPlace);
+    EXPECT_EQ(inStrip("push4"), mailPlace);
 
     tap("push17");
     tap("push17");

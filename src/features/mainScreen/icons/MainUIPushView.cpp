@@ -17,7 +17,8 @@
 namespace {
 
 constexpr float SLOT = 64, BOB_HEIGHT = 10, BOB_SECONDS = 1.5f, BAG_TIP_SCALE = 0.6f;
-constexpr size_t SLOTS_AT_LEAST = 4;
+/// The strip's size as it is made, before it knows its pushes.
+constexpr size_t NOMINAL_SLOTS = 4;
 constexpr int FLIGHT_Z = 100, BAG_TIP_Z = 10;
 
 const char* getGodIconPath() {
@@ -56,7 +57,7 @@ std::vector<int> typesToShow() {
 
 }  // namespace
 
-MainUIPushView::MainUIPushView() : PushStripPart({.size = {SLOTS_AT_LEAST * SLOT, SLOT + BOB_HEIGHT}}) {}
+MainUIPushView::MainUIPushView() : PushStripPart({.size = {NOMINAL_SLOTS * SLOT, SLOT + BOB_HEIGHT}}) {}
 
 void MainUIPushView::build() {
     iconLayer_ = add();
@@ -81,8 +82,9 @@ void MainUIPushView::updateView() {
         if (!icon) icon = &createIcon(type);
         icon->getParent()->setPosition(SLOT / 2 + SLOT * index++, SLOT / 2);
     }
-    // The box holds every slot and the height of the bob, so that the room it asks for is what it shows.
-    const Size size(SLOT * static_cast<float>(std::max(types.size(), SLOTS_AT_LEAST)), SLOT + BOB_HEIGHT);
+    // The box holds the slots of the pushes shown, one at least, and the height of the bob, so that the room it asks
+    // for is what it shows: three pushes fit the gap beside the joystick that four nominal slots do not.
+    const Size size(SLOT * static_cast<float>(std::max<size_t>(types.size(), 1)), SLOT + BOB_HEIGHT);
     if (size != getContentSize()) {
         setContentSize(size);
         ScreenRoom::getInstance().arrange();

@@ -21,7 +21,9 @@ void switchEverythingOn(LocalWorld& world) {
     const int64_t end = gameGlobal().serverTime + 30000;
     for (const char* key : {"activity", "baozang", "yueka", "caishen", "rewardsquare", "fashion_mission", "cloud"})
         ActivityIcons::add(key, {.redDot = [] { return true; }});
-    for (const char* key : {"kaifuhuodong", "qingdianhuodong", "competition", "xianshiqianggou"})
+    // The recharge competitions' count-downs among them, on the first and the third floor, over the icons below.
+    for (const char* key : {"kaifuhuodong", "qingdianhuodong", "competition", "xianshiqianggou", "shenhuataozhuang",
+                            "godofwarbiping", "guzhoubiping"})
         ActivityIcons::add(key, {.endTime = [end] { return end; }});
     for (const int type : {PUSH_TYPE_MAIL, PUSH_TYPE_EXP_BEAD, PUSH_TYPE_COMPOSE, PUSH_TYPE_BAG_FULL})
         MainUIModel::getInstance().addPush({type, [] {}});

@@ -1,8 +1,11 @@
+#include "devserver/domains/GameMaster.h"
+#include "engine/Node.h"
 #include "features/recharge/competition/ChongZhiHuiKuiModel.h"
 #include "features/recharge/competition/CompetitionEvents.h"
 #include "features/recharge/competition/CompetitionHooks.h"
 #include "proto/competition.send.h"
 #include "runtime/events/Dispatcher.h"
+#include "runtime/screen/LayerManager.h"
 #include "support/WorldTest.h"
 
 namespace competitionInWorldTest {
@@ -51,6 +54,28 @@ TEST_F(CompetitionInWorld, TheVeteransGuCurseTierIsReachedClaimedOnceAndShownCla
     send::m_competition_level_get_reward_tos(Model::COMPETITION_TYPE_GUZHOU_LEVEL, 1);
     settle();
     EXPECT_EQ(model.getShenQiTipNum(Model::COMPETITION_EVENT_GUZHOU, 2), 0);
+}
+
+TEST_F(CompetitionInWorld, EachIconShowsOnItsOwnServerDaysWithItsDaysLeftUnderIt) {
+    struct Case {
+        const char* icon;
+        int first, last;
+    };
+    const auto shownIcon = [](const char* name) {
+        return LayerManager::createLayers().findNode(
+            [name](Node& node) { return node.getName() == name && node.isShown(); });
+    };
+    for (const auto& [icon, first, last] : {Case{"competition", 5, 6}, Case{"shenhuataozhuang", 7, 8},
+                                            Case{"godofwarbiping", 9, 10}, Case{"guzhoubiping", 11, 12}}) {
+        for (int day = first - 1; day <= last + 1; ++day) {
+            ASSERT_EQ(domain<devserver::GameMaster>().run(player(), fmt::format("day {}", day)), "");
+            settle();
+            const bool running = first <= day && day <= last;
+            const Node* button = shownIcon(icon);
+            EXPECT_EQ(button != nullptr, running) << icon << " on day " << day;
+            if (button) EXPECT_TRUE(button->getChildByName("countDown")) << icon << " on day " << day;
+        }
+    }
 }
 
 }  // namespace
