@@ -119,8 +119,10 @@ std::vector<AttributeLine::Gain> wornGains(Player& player) {
         const auto adds = row ? roleAttributeOf(row->attr_type()) : std::nullopt;
         if (!adds) continue;
         int64_t percent = basic.general_add();
-        if (type && type->optimal_wx() != 0 && record.wuxing() == type->optimal_wx()) percent = basic.optimal_add();
-        else if (type && type->worst_wx() != 0 && record.wuxing() == type->worst_wx()) percent = basic.worst_add();
+        if (type && type->optimal_wx() != 0 && record.wuxing() == type->optimal_wx())
+            percent = basic.optimal_add();
+        else if (type && type->worst_wx() != 0 && record.wuxing() == type->worst_wx())
+            percent = basic.worst_add();
         const int64_t change = row->attr() * std::abs(percent - 100);
         const int64_t bonus = (change + 99) / 100;
         gains.push_back({*adds, row->attr() + (percent < 100 ? -bonus : bonus)});
