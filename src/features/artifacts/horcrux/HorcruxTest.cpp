@@ -21,6 +21,7 @@
 #include "proto/role.pb.h"
 #include "runtime/state/DataGlobal.h"
 #include "runtime/state/GameGlobal.h"
+#include "support/RoleFigures.h"
 #include "support/WorldTest.h"
 #include "tables/itemVO.h"
 #include "ui/windows/BasePanel.h"
@@ -498,6 +499,65 @@ TEST_F(HorcruxInWorld, AHuntedArtifactIsWornInHoleTwoAndCultivated) {
     tap("一键培养");
     ASSERT_TRUE(advanceUntil([&] { return model.getHorcruxInfo(hunted).reinforce_result == 2; }));
     EXPECT_THAT(toasts(), Contains(HasSubstr("至2级")));
+}
+
+/// Athena's shield: a defence of 1555 at level 1 and 3205 at level 2, with no element of its own, so that every
+/// element gives it the whole.
+constexpr int64_t SHIELD = 1430006;
+
+class HorcruxFigures : public WorldTest {
+protected:
+    void SetUp() override {
+        enterWorld({.prepare = [](devserver::Server&, devserver::Player& player) {
+            player.saved<p_role_detail>().mutable_attr()->set_grade(20);
+            auto& depot = *player.saved<m_hunqi_depot_info_toc>("hunqi.depot").mutable_goods_lst();
+            for (int i = depot.size() - 1; i >= 0; --i)
+                if (depot[i].typeid_() != SHIELD) depot.DeleteSubrange(i, 1);
+        }});
+        ASSERT_TRUE(advanceUntil([] { return HorcruxModel::getInstance().getHunQiHoleInfo().has_value(); }));
+    }
+    static HorcruxModel& model() { return HorcruxModel::getInstance(); }
+    RoleFigures defence(int64_t value) { return {.defence = value}; }
+};
+
+TEST_F(HorcruxFigures, WearingRaisingAndTakingOffMoveTheRolesDefenceAsTheLevelsRowSays) {
+    const RoleFigures bare = RoleFigures::ofServer(player());
+    openPanel(EventType::OPEN_CLOSE_HORCRUX_VIEW, {.index = 1});
+    settle();
+    tap("tab2");
+    settle();
+    // The shield is the one artifact in the depot: its cell's tip offers to wear it.
+    auto* grid = dynamic_cast<HorcruxGrid*>(find("grid"));
+    ASSERT_TRUE(grid);
+    for (int cell = 0; cell < 4 && !find("穿 戴"); ++cell) {
+        if (!grid->table().getCellByIndex(cell)) continue;
+        tap(*grid->table().getCellByIndex(cell));
+        frame();
+    }
+    tap("穿 戴");
+    ASSERT_TRUE(advanceUntil([] { return model().hasLoadedHunQi(SHIELD); }));
+    settle();
+    expectGained(player(), bare, defence(1555));
+
+    const RoleFigures worn = RoleFigures::ofServer(player());
+    tap("tab3");
+    settle();
+    dispatchEvent<events::M_HORCRUX_TRAIN_ITEM_CLICK>({.goodsModel = GoodsModel::create(SHIELD)});
+    tap("一键培养");
+    ASSERT_TRUE(advanceUntil([] { return model().getHorcruxInfo(SHIELD).reinforce_result == 2; }));
+    settle();
+    expectGained(player(), worn, defence(3205 - 1555));
+
+    tap("tab2");
+    settle();
+    const int hole = model().getHorcruxInfo(SHIELD).loadposition;
+    tap(fmt::format("hole{}", hole));
+    frame();
+    tap("卸 下");
+    ASSERT_TRUE(advanceUntil([] { return !model().hasLoadedHunQi(SHIELD); }));
+    settle();
+    EXPECT_EQ(RoleFigures::ofServer(player()), bare) << "taken off, it gives nothing";
+    expectToldAndShown(player());
 }
 
 TEST_F(HorcruxInWorld, ASharedArtifactReachesTheOtherPlayer) {

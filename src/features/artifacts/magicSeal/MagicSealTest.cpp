@@ -8,8 +8,10 @@
 #include "proto/role.pb.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/BagFixture.h"
+#include "support/RoleFigures.h"
 #include "support/WorldTest.h"
 #include "tables/functionopenday.h"
+#include "tables/moyin_attr.h"
 #include "ui/windows/PanelOpener.h"
 
 namespace magicSealTest {
@@ -129,6 +131,48 @@ TEST_F(MagicSealInWorld, AnUpgradeRaisesTheSealAGradeAndBindsIt) {
     ASSERT_TRUE(advanceUntil([&] { return BagModel::getInstance().getBagGoodsById(seal->id())->typeId() != before; }));
     EXPECT_EQ(BagModel::getInstance().getBagGoodsById(seal->id())->typeId(), before + 1);
     EXPECT_THAT(toasts(), Contains("升阶成功！"));
+}
+
+/// What a worn seal of this type gives a role of `category`: its class's attack, its defences and its life.
+RoleFigures sealGives(int64_t typeId, int category) {
+    const auto row = gameconfig::moyin_attr().at(typeId);
+    const int64_t attacks[] = {row.max_attack(), row.max_magic(), row.max_daoshu()};
+    return {.attack = attacks[category - 1],
+            .defence = row.defence(),
+            .magicDefence = row.magic_defence(),
+            .life = row.cell("max_hp_" + std::to_string(category)).asInt()};
+}
+
+TEST_F(MagicSealInWorld, WearingUpgradingAndTakingOffASealMoveTheRolesFiguresAsItsGradesRowSays) {
+    const int category = myRole().category();
+    const RoleFigures bare = RoleFigures::ofServer(player());
+    const auto sealOf = [](int64_t id) {
+        for (const GoodsPtr& seal : MagicSealModel::wornSeals())
+            if (seal->id() == id) return seal;
+        return GoodsPtr();
+    };
+    const GoodsPtr held = MagicSealModel::bagSeals([](const auto& row) { return row.type_id() == GRADE1; }).front();
+    const int64_t id = held->id();
+    dispatchEvent<EventType::REQUEST_USE_GOODS>(held);
+    ASSERT_TRUE(advanceUntil([&] { return sealOf(id) != nullptr; }));
+    settle();
+    const auto withoutPower = [](RoleFigures figures) { return figures.power = 0, figures; };
+    const RoleFigures worn = RoleFigures::ofServer(player());
+    EXPECT_EQ(withoutPower(worn - bare), sealGives(GRADE1, category));
+    EXPECT_GT(worn.power, bare.power);
+    expectToldAndShown(player());
+
+    MagicSealController::m_moyin_upgrade_tos(id, true);
+    ASSERT_TRUE(advanceUntil([&] { return sealOf(id) && sealOf(id)->typeId() == GRADE2; }));
+    settle();
+    EXPECT_EQ(withoutPower(RoleFigures::ofServer(player()) - bare), sealGives(GRADE2, category));
+    expectToldAndShown(player());
+
+    dispatchEvent<EventType::REQUEST_UNLOAD_EQUIP>(sealOf(id));
+    ASSERT_TRUE(advanceUntil([&] { return sealOf(id) == nullptr; }));
+    settle();
+    EXPECT_EQ(RoleFigures::ofServer(player()), bare) << "taken off, it gives nothing";
+    expectToldAndShown(player());
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cstdlib>
+#include <optional>
 
 #include "base/Containers.h"
 #include "base/Random.h"
@@ -92,6 +94,42 @@ p_hunqi artifactOf(int64_t typeId, int loadposition = 0) {
     return record;
 }
 
+/// The role attribute that an artifact's attribute type adds to, or none: the attack of every class and of the
+/// warrior, the defences and the life; the rest (against a class, blocks, damage taken and dealt, skill chances) has
+/// no place in the role's record.
+std::optional<AttributeLine::Adds> roleAttributeOf(int64_t attrType) {
+    using Adds = AttributeLine::Adds;
+    switch (attrType) {
+        case 1: return Adds::ATTACK;
+        case 4: return Adds::DEFENCE;
+        case 5: return Adds::MAGIC_DEFENCE;
+        case 6: return Adds::LIFE;
+        default: return std::nullopt;
+    }
+}
+
+/// What the worn artifacts add to the role: each one's attribute at its level, scaled by its element's percentage
+/// as its combat power is (the difference from the whole raised to the next whole number).
+std::vector<AttributeLine::Gain> wornGains(Player& player) {
+    const auto basic = settings();
+    std::vector<AttributeLine::Gain> gains;
+    for (const p_hunqi& record : worn(player)) {
+        const auto row = gameconfig::hunqi_up().find(record.typeid_() * 100 + record.reinforce_result());
+        const auto type = gameconfig::hunqiVO().find(record.typeid_());
+        const auto adds = row ? roleAttributeOf(row->attr_type()) : std::nullopt;
+        if (!adds) continue;
+        int64_t percent = basic.general_add();
+        if (type && type->optimal_wx() != 0 && record.wuxing() == type->optimal_wx())
+            percent = basic.optimal_add();
+        else if (type && type->worst_wx() != 0 && record.wuxing() == type->worst_wx())
+            percent = basic.worst_add();
+        const int64_t change = row->attr() * std::abs(percent - 100);
+        const int64_t bonus = (change + 99) / 100;
+        gains.push_back({*adds, row->attr() + (percent < 100 ? -bonus : bonus)});
+    }
+    return gains;
+}
+
 void removeFrom(Artifacts& list, int64_t typeId) {
     for (int i = 0; i < list.size(); ++i) {
         if (list[i].typeid_() == typeId) {
@@ -140,6 +178,7 @@ class Horcruxes : public Domain {
         on(&Horcruxes::shareList);
         on(&Horcruxes::copyShare);
         on(&Horcruxes::convert);
+        domain<Roles>().addLine({.gains = wornGains});
     }
 
     void onCreateVeteran(Player& player) override {
@@ -259,6 +298,7 @@ class Horcruxes : public Domain {
             *reply.add_equip() = moved;
         }
         player.send(reply);
+        domain<Roles>().refresh(player);
     }
 
     void holeInfo(Player& player, const moxproto::m_hunqi_hole_info_tos& request) {
@@ -317,6 +357,7 @@ class Horcruxes : public Domain {
         reply.set_double_times(doubled);
         player.send(reply);
         refineTimes(player, {});
+        domain<Roles>().refresh(player);
     }
 
     void shareList(Player& player, const moxproto::m_hunqi_share_list_tos&) {
@@ -373,6 +414,7 @@ class Horcruxes : public Domain {
         reply.set_goods_id(record->typeid_());
         reply.set_wuxing(record->wuxing());
         player.send(reply);
+        domain<Roles>().refresh(player);
     }
 
     void degrade(Player& player, const moxproto::m_hunqi_degrade_tos& request) {
@@ -393,6 +435,7 @@ class Horcruxes : public Domain {
         player.send(reply);
         sendWorn(player, {});
         sendDepot(player, {});
+        domain<Roles>().refresh(player);
     }
 };
 DEVSERVER_DOMAIN(Horcruxes);

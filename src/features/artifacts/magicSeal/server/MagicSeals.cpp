@@ -48,6 +48,24 @@ class MagicSeals : public Domain {
         on(&MagicSeals::upgrade);
         on(&MagicSeals::recast);
         on(&MagicSeals::recycle);
+        // A worn seal adds its grade's attack of the role's class, its defences and its life; its random
+        // attributes are rates, which the role's record has no place for.
+        using Line = AttributeLine;
+        domain<Roles>().addLine({
+            .columns = {{"max_attack", Line::Adds::ATTACK, Line::ByClass::NONE, 1},
+                        {"max_magic", Line::Adds::ATTACK, Line::ByClass::NONE, 2},
+                        {"max_daoshu", Line::Adds::ATTACK, Line::ByClass::NONE, 3},
+                        {"defence", Line::Adds::DEFENCE},
+                        {"magic_defence", Line::Adds::MAGIC_DEFENCE},
+                        {"max_hp_", Line::Adds::LIFE, Line::ByClass::SUFFIX}},
+            .rows =
+                [](Player& player) {
+                    std::vector<config::Row> rows;
+                    for (const Goods& goods : Equipment::worn(player))
+                        if (const auto row = gameconfig::moyin_attr().find(goods.typeid_())) rows.push_back(*row);
+                    return rows;
+                },
+        });
     }
 
     void onCreateVeteran(Player& player) override {
@@ -106,6 +124,7 @@ class MagicSeals : public Domain {
         }
         player.send(Reply());
         changed(player, *seal, request.loaded());
+        if (request.loaded()) domain<Roles>().refresh(player);
     }
 
     void recast(Player& player, const moxproto::m_moyin_recast_tos& request) {
