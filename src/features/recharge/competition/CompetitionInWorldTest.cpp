@@ -1,3 +1,4 @@
+#include "devserver/core/Calendar.h"
 #include "devserver/domains/GameMaster.h"
 #include "engine/Node.h"
 #include "features/recharge/competition/ChongZhiHuiKuiModel.h"
@@ -19,7 +20,7 @@ TEST_F(CompetitionInWorld, TheLocalServerAnswersTheRankingAndTheWholeServerSuitR
     Model& model = Model::getInstance();
     send::m_competition_rank_info_tos(Model::COMPETITION_TYPE_WARGOD_LEVEL);
     settle();
-    // Every war-pet row until the end of tomorrow, those up to the veteran's pet reached.
+    // Every war-pet row, those up to the veteran's pet reached.
     const auto& rows = Model::getChongZhiConfigData(Model::COMPETITION_TYPE_WARGOD_LEVEL);
     EXPECT_EQ(model.getRankDatas(Model::COMPETITION_TYPE_WARGOD_LEVEL).size(), rows.size());
     const int64_t petLevel = competitionHooks().getGodOfWarLevel();
@@ -60,20 +61,29 @@ TEST_F(CompetitionInWorld, EachIconShowsOnItsOwnServerDaysWithItsDaysLeftUnderIt
     struct Case {
         const char* icon;
         int first, last;
+        int64_t rechargeType;
     };
     const auto shownIcon = [](const char* name) {
         return LayerManager::createLayers().findNode(
             [name](Node& node) { return node.getName() == name && node.isShown(); });
     };
-    for (const auto& [icon, first, last] : {Case{"competition", 5, 6}, Case{"shenhuataozhuang", 7, 8},
-                                            Case{"godofwarbiping", 9, 10}, Case{"guzhoubiping", 11, 12}}) {
+    for (const auto& [icon, first, last, rechargeType] :
+         {Case{"competition", 5, 6, Model::COMPETITION_TYPE_HAMMER_PAY},
+          Case{"shenhuataozhuang", 7, 8, Model::COMPETITION_TYPE_SUIT_PAY},
+          Case{"godofwarbiping", 9, 10, Model::COMPETITION_TYPE_WARGOD_PAY},
+          Case{"guzhoubiping", 11, 12, Model::COMPETITION_TYPE_GUZHOU_PAY}}) {
         for (int day = first - 1; day <= last + 1; ++day) {
             ASSERT_EQ(domain<devserver::GameMaster>().run(player(), fmt::format("day {}", day)), "");
             settle();
             const bool running = first <= day && day <= last;
             const Node* button = shownIcon(icon);
             EXPECT_EQ(button != nullptr, running) << icon << " on day " << day;
-            if (button) EXPECT_TRUE(button->getChildByName("countDown")) << icon << " on day " << day;
+            if (!button) continue;
+            EXPECT_TRUE(button->getChildByName("countDown")) << icon << " on day " << day;
+            // The panel counts down to the same end as the icon: that of the event's last day, its last day too.
+            EXPECT_EQ(Model::getInstance().getEndTime(rechargeType),
+                      devserver::Calendar::lastSecondOf(server().calendar().midnight(), last - day + 1))
+                << icon << " on day " << day;
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "config/codes/GuildTitles.h"
 #include "config/codes/RoleConstants.h"
 #include "config/derived/Guild.h"
+#include "devserver/domains/GameMaster.h"
 #include "devserver/domains/Roles.h"
 #include "features/guild/family/server/Guilds.h"
 
@@ -29,6 +30,18 @@ void Guilds::levelUp(Player& player, const moxproto::m_family_uplevel_tos&) {
     reply.set_new_level(guild->level());
     reply.set_money(guild->money());
     tellMembers(*guild, reply);
+}
+
+void Guilds::setLevel(Player& player, int64_t level) {
+    auto* guild = guildOf(player);
+    if (!guild) throw GameMaster::Refusal{"您还没有加入帮派"};
+    if (level < 1) throw GameMaster::Refusal{"帮派等级从1级起"};
+    guild->set_level(static_cast<int32_t>(level));
+    moxproto::m_family_uplevel_toc news;
+    news.set_succ(true);
+    news.set_new_level(guild->level());
+    news.set_money(guild->money());
+    tellMembers(*guild, news);
 }
 
 void Guilds::donate(Player& player, const moxproto::m_family_donate_tos& request) {

@@ -5,6 +5,7 @@
 #include "base/Containers.h"
 #include "config/codes/GuildTitles.h"
 #include "config/derived/Guild.h"
+#include "devserver/domains/GameMaster.h"
 #include "devserver/domains/Peers.h"
 #include "devserver/domains/Roles.h"
 #include "tables/misc_config.h"
@@ -70,6 +71,10 @@ void Guilds::init() {
     on(&Guilds::escortInfo);
     on(&Guilds::escort);
     on(&Guilds::raiseToken);
+    domain<GameMaster>().add({"guildlevel N", "sets the level of the role's guild, whatever its funds"},
+                             [this](Player& player, const GameMaster::Arguments& a) {
+                                 setLevel(player, a.number(1, std::ssize(gameconfig::familyLevels())));
+                             });
     server().changed.connect(*this, [this](Player& player, const std::string& subject) {
         if (subject == "day") tellMissions(player);
     });

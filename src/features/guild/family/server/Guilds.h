@@ -76,6 +76,9 @@ private:
     void publicNotice(Player& player, const moxproto::m_family_update_pub_notice_tos& request);
     void privateNotice(Player& player, const moxproto::m_family_update_pri_notice_tos& request);
     void levelUp(Player& player, const moxproto::m_family_uplevel_tos& request);
+    /// The developer's `guildlevel N`: the role's guild at that level, whatever its funds, told to its members as a
+    /// raise is.
+    void setLevel(Player& player, int64_t level);
     void donate(Player& player, const moxproto::m_family_donate_tos& request);
     void exchange(Player& player, const moxproto::m_family_exchange_tos& request);
     void dismiss(Player& player, const moxproto::m_family_dismiss_tos& request);

@@ -6,6 +6,7 @@
 #include "config/codes/RoleConstants.h"
 #include "devserver/domains/GoodsErrors.h"
 #include "devserver/domains/Instances.h"
+#include "devserver/domains/Maps.h"
 #include "devserver/domains/Roles.h"
 #include "features/guild/family/server/Guilds.h"
 #include "proto/family.pb.h"
@@ -46,7 +47,13 @@ class Guardians : public Domain {
         domain<Instances>().addKind({
             .covers = [](int64_t mapId) { return mapId == GUILD_INSTANCE_MAP_ID; },
             .plan = [this](Player& player, InstanceRun& run) { plan(player, run); },
+            .started =
+                [this](Player& player, InstanceRun& run) {
+                    if (Challenge* challenge = findIn(challengers_, player.id)) challenge->copy = run.copy;
+                },
+            .ended = [this](Player& player, InstanceRun& run) { ended(player, run); },
         });
+        domain<Maps>().left.connect(*this, [this](Player& player, MapCopy& copy) { tellResult(player, copy); });
     }
 
     void info(Player& player, const moxproto::m_family_defensor_info_tos&) {
@@ -68,7 +75,7 @@ class Guardians : public Domain {
         const int32_t post = Guilds::titleOf(*guild, player);
         if (post < 1 || post > FAMILY_TITLE_DEPUTY || guardians_[guild->family_id()].active)
             return refuse<moxproto::m_family_defensor_active_toc>(player, ERR_CONDITION_NOT_MET);
-        challengers_[player.id] = guild->family_id();
+        challengers_[player.id] = {.familyId = guild->family_id()};
         if (const int refusal = domain<Instances>().enter(player, GUILD_INSTANCE_MAP_ID)) {
             challengers_.erase(player.id);
             return refuse<moxproto::m_family_defensor_active_toc>(player, refusal);
@@ -95,16 +102,29 @@ class Guardians : public Domain {
         player.send(reply);
     }
 
+    /// Leaving the challenge by this request or by any other way out tells its result.
     void quit(Player& player, const moxproto::m_family_defensor_quit_tos&) {
-        const InstanceRun* run = domain<Instances>().runOf(player);
-        const bool won = run && run->state == InstanceRun::Won;
-        if (const auto* familyId = findIn(challengers_, player.id); familyId && won)
-            guardians_[*familyId].active = true;
-        challengers_.erase(player.id);
+        const Challenge* challenge = findIn(challengers_, player.id);
+        const bool inChallenge = challenge && challenge->copy.get() == domain<Maps>().copyOf(player);
         domain<Instances>().leave(player);
-        moxproto::m_family_defensor_quit_toc reply;
-        reply.set_is_active(won);
-        player.send(reply);
+        if (!inChallenge) player.send(moxproto::m_family_defensor_quit_toc());
+    }
+
+    /// The guardian is activated as it falls.
+    void ended(Player& player, const InstanceRun& run) {
+        Challenge* challenge = findIn(challengers_, player.id);
+        if (!challenge || run.state != InstanceRun::Won) return;
+        challenge->won = true;
+        guardians_[challenge->familyId].active = true;
+    }
+
+    void tellResult(Player& player, const MapCopy& left) {
+        const Challenge* challenge = findIn(challengers_, player.id);
+        if (!challenge || challenge->copy.get() != &left) return;
+        moxproto::m_family_defensor_quit_toc result;
+        result.set_is_active(challenge->won);
+        challengers_.erase(player.id);
+        player.send(result);
     }
 
     /// The guardian alone, where the settings place it.
@@ -116,8 +136,14 @@ class Guardians : public Domain {
 
     /// By guild.
     std::map<int64_t, Guardian> guardians_;
-    /// The guild of each role in a challenge.
-    std::map<int64_t, int64_t> challengers_;
+    struct Challenge {
+        int64_t familyId = 0;
+        /// The instance of the challenge, once the role is there.
+        Handle<MapCopy> copy{};
+        bool won = false;
+    };
+    /// By the challenging role.
+    std::map<int64_t, Challenge> challengers_;
 };
 
 }  // namespace

@@ -23,9 +23,6 @@ constexpr int64_t PAY_TYPES[] = {1, 4, 8, 10};
 constexpr int64_t LEVEL_TYPES[] = {3, 9, 11};
 constexpr int64_t SUIT_LEVEL_TYPE = 7;
 
-/// The events run until the end of tomorrow on the local server.
-constexpr int64_t DAYS_LEFT = 2;
-
 bool isOneOf(int64_t type, const auto& types) {
     return std::ranges::count(types, type) > 0;
 }
@@ -67,7 +64,17 @@ class Competitions : public Domain {
         });
     }
 
-    int64_t endTime() const { return Calendar::lastSecondOf(server().calendar().midnight(), DAYS_LEFT); }
+    /// The end of the last day of the type's rows that run today, as the main screen counts the event's icon down to
+    /// it and switches the icon off then; the end of today while none runs (an icon switched on by hand).
+    int64_t endTime(int64_t type) const {
+        const Calendar& calendar = server().calendar();
+        const int64_t today = calendar.serverDay();
+        int64_t daysLeft = 1;
+        for (const auto& row : rowsOf(type))
+            if (row.startday() <= today && today <= row.endday())
+                daysLeft = std::max(daysLeft, row.endday() - today + 1);
+        return Calendar::lastSecondOf(calendar.midnight(), daysLeft);
+    }
 
     static int64_t& claimedOf(Player& player, int64_t type, int64_t id) {
         return player.counters["competition.claimed." + text::number(type) + "." + text::number(id)];
@@ -88,7 +95,7 @@ class Competitions : public Domain {
         moxproto::m_competition_pay_info_toc info;
         info.set_type(static_cast<int32_t>(type));
         info.set_gold(player.daily(Payments::RECHARGED_GOLD));
-        info.set_end_time(endTime());
+        info.set_end_time(endTime(type));
         for (const auto& row : rowsOf(type)) {
             auto& entry = *info.add_list();
             entry.set_key(row.id());
@@ -102,7 +109,7 @@ class Competitions : public Domain {
     Reply levelInfo(Player& player, int64_t type) const {
         Reply info;
         info.set_type(static_cast<int32_t>(type));
-        info.set_end_time(endTime());
+        info.set_end_time(endTime(type));
         const auto rows = rowsOf(type);
         const int64_t tier = tierOf(player, type);
         for (int64_t key = 1; key <= std::ssize(rows); ++key) {

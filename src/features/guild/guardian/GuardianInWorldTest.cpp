@@ -1,0 +1,97 @@
+#include <map>
+
+#include "config/InstanceMaps.h"
+#include "config/WorldConstants.h"
+#include "devserver/domains/GameMaster.h"
+#include "devserver/domains/Maps.h"
+#include "devserver/domains/Monsters.h"
+#include "features/guild/FamilyEvents.h"
+#include "features/guild/family/FamilyModel.h"
+#include "features/guild/guardian/GuidePsEvents.h"
+#include "runtime/events/Dispatcher.h"
+#include "runtime/state/GameGlobal.h"
+#include "support/WorldTest.h"
+#include "ui/windows/PanelOpener.h"
+
+namespace guardianInWorldTest {
+
+namespace {
+
+/// The veteran leads a guild of the guardian's level, which the developer's command gives it.
+class GuardianInWorld : public WorldTest {
+protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        ASSERT_EQ(command("guild"), "");
+        ASSERT_EQ(command("guildlevel 6"), "");
+        ASSERT_TRUE(advanceUntil([] { return FamilyModel::getInstance().getFamilyInfo().level() == 6; }, 5));
+    }
+
+    std::string command(const std::string& line) { return domain<devserver::GameMaster>().run(player(), line); }
+
+    /// As a player finds it: in the guild's own panel.
+    void openGuardianPanel() {
+        openFamilyView("my");
+        settle();
+        tap("守护神");
+        ASSERT_TRUE(advanceUntil([] { return isOpen("GuidePsView"); }, 5));
+    }
+
+    void startChallenge() {
+        openGuardianPanel();
+        tap("激 活");
+        settle();
+        tap("confirm");
+        ASSERT_TRUE(advanceUntilOff(MAIN_CITY_MAP_ID));
+        ASSERT_EQ(gameGlobal().map.mapId, GUILD_INSTANCE_MAP_ID);
+        ASSERT_TRUE(isOpen("GuidePsViewInfoView"));
+    }
+
+    void killTheGuardian() {
+        devserver::MapCopy& here = *domain<devserver::Maps>().copyOf(player());
+        for (const auto& [id, monster] : std::map(here.monsters)) {
+            domain<devserver::Monsters>().provoke(id, player());
+            domain<devserver::Monsters>().kill(here, id);
+        }
+        settle();
+    }
+
+    /// By the main screen's leave button, as a player leaves any instance.
+    void leaveByTheMainScreen() {
+        tap("leaveBtn");
+        settle();
+        tap("confirm");
+        ASSERT_TRUE(advanceUntil([] { return gameGlobal().map.mapId == MAIN_CITY_MAP_ID; }, 10));
+        settle();
+    }
+};
+
+TEST_F(GuardianInWorld, AGuildGivenTheGuardiansLevelByTheCommandActivatesItByAWonChallengeLeftByTheLeaveButton) {
+    EXPECT_EQ(command("guildlevel 0"), "帮派等级从1级起");
+    startChallenge();
+    killTheGuardian();
+    leaveByTheMainScreen();
+    EXPECT_FALSE(isOpen("GuidePsViewInfoView")) << "the challenge's side panel leaves with the challenge";
+    EXPECT_TRUE(shows("挑战成功，激活帮派守护神！"));
+    tap("确 定");
+
+    closePanel(EventType::OPEN_CLOSE_FAMILY_VIEW);
+    openGuardianPanel();
+    EXPECT_FALSE(find("激 活")) << "the guardian is active";
+}
+
+TEST_F(GuardianInWorld, AChallengeLeftBeforeTheGuardianFallsSaysSoAndActivatesNothing) {
+    startChallenge();
+    leaveByTheMainScreen();
+    EXPECT_FALSE(isOpen("GuidePsViewInfoView"));
+    EXPECT_TRUE(shows("挑战失败，请提高战力再战！"));
+    tap("确 定");
+
+    closePanel(EventType::OPEN_CLOSE_FAMILY_VIEW);
+    openGuardianPanel();
+    EXPECT_TRUE(find("激 活"));
+}
+
+}  // namespace
+
+}  // namespace guardianInWorldTest
