@@ -150,6 +150,35 @@ TEST_F(CrossQualifying, AResultIsBuiltFromTheOldStandingBeforeTheModelTakesTheNe
     EXPECT_TRUE(isOpen("crossQualifyingChallengeView"));
 }
 
+TEST_F(CrossQualifying, TheResultsBannerEmblemsAndSentenceStandApart) {
+    const struct {
+        const char* message;
+        std::vector<const char*> parts;
+    } styles[] = {
+        {"is_win: true new_dan: 2 new_dan_level: 1 new_star_num: 1", {"banner", "big", "old", "new", "outcome"}},
+        {"season", {"big", "inherit"}},
+    };
+    model().setMyRankMatchInfo({.dan = 1, .danLevel = 3, .starNum = 3});
+    for (const auto& [message, parts] : styles) {
+        if (message == std::string_view("season")) {
+            deliver<m_cross_rankmatch_cycle_update_toc>("new_dan: 2 new_dan_level: 1 new_star_num: 1");
+        } else {
+            deliver<m_cross_rankmatch_challenge_result_toc>(message);
+        }
+        ASSERT_TRUE(isOpen("crossQualifyingResultView")) << message;
+        for (size_t i = 0; i < parts.size(); ++i) {
+            for (size_t j = i + 1; j < parts.size(); ++j) {
+                const Node* one = find(parts[i]);
+                const Node* other = find(parts[j]);
+                ASSERT_TRUE(one && other) << parts[i] << " " << parts[j];
+                EXPECT_FALSE(one->getWorldBox().intersects(other->getWorldBox()))
+                    << parts[i] << " covers " << parts[j] << " in " << message;
+            }
+        }
+        closePanel(EventType::OPEN_CLOSE_CROSSQUALIFYINGRESULT_VIEW);
+    }
+}
+
 TEST_F(CrossQualifying, TheShopSortsTheGoodsLeftBeforeThoseSoldOut) {
     model().setMyRankMatchInfo({.dan = 3, .danLevel = 1, .starNum = 1});
     openPanel(EventType::OPEN_CLOSE_CROSSQUALIFYING_SHOP_VIEW);
