@@ -31,6 +31,9 @@ public:
     void moveTo(Player& player, int64_t mapId, std::optional<Cell> cell = {});
     /// To where the role last stood on a field map.
     void sendBack(Player& player);
+    /// Why the role may not go onto the map (it is dead, the map is closed, or its row's level or rebirth tier is not
+    /// reached); empty where it may.
+    std::string refusal(Player& player, int64_t mapId) const;
     /// Within its map, at once.
     void place(Player& player, Cell cell);
 
@@ -64,7 +67,6 @@ private:
     void transfer(Player& player, const moxproto::m_map_transfer_tos& request);
     void walk(Player& player, const moxproto::m_move_walk_tos& request);
 
-    std::string refusal(Player& player, int64_t mapId) const;
     MapCopy& open(int64_t mapId, bool isPrivate);
     /// A new private copy of an instance map, the shared one of any other.
     MapCopy& copyFor(int64_t mapId);

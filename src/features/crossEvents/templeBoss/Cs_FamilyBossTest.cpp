@@ -2,6 +2,8 @@
 
 #include "config/InstanceMaps.h"
 #include "config/MapGrid.h"
+#include "config/Table.h"
+#include "config/WorldConstants.h"
 #include "devserver/domains/GameMaster.h"
 #include "engine/Stage.h"
 #include "game/role/RoleModel.h"
@@ -19,6 +21,7 @@
 #include "support/StandingMonsters.h"
 #include "support/WorldTest.h"
 #include "tables/cross_magic.h"
+#include "tables/mapServerVO.h"
 #include "tables/monsterVO.h"
 
 namespace cs_FamilyBossTest {
@@ -146,6 +149,24 @@ TEST_F(TempleInWorld, ASlotTheDeveloperStartsOutsideItsHoursLetsRolesInForTheLen
     enter();
     ASSERT_TRUE(advanceUntilOn(CROSS_TEMPLE_BOSS_MAP_ID, 5));
     EXPECT_TRUE(advanceUntil([] { return shows("00:30:00") || shows("00:29:5"); }, 3)) << "half an hour from its start";
+}
+
+TEST_F(TempleInWorld, TheWayInAsksTheRebirthTierThatTheMapsRowGives) {
+    // The sample row asks none; a row that asks the first tier, as the temple's rules read.
+    config::substitute(gameconfig::mapServerVO,
+                       "map_id,is_copy,enter_level,enter_reincarnation,enter_reincarnation_max\n"
+                       "100002,0,1,0,999\n300008,2,1,1,999\n");
+    const auto run = [this](const std::string& line) { return domain<devserver::GameMaster>().run(player(), line); };
+    ASSERT_EQ(run("contest 73 on"), "");
+    ASSERT_EQ(run("t4_grade 0"), "");
+    enter();
+    ASSERT_TRUE(advanceUntil([] { return !toasts().empty(); }, 3));
+    EXPECT_THAT(toasts(), Contains("达到1转才能进入该地图"));
+    EXPECT_EQ(gameGlobal().map.mapId, MAIN_CITY_MAP_ID);
+
+    ASSERT_EQ(run("t4_grade 1"), "");
+    enter();
+    EXPECT_TRUE(advanceUntilOn(CROSS_TEMPLE_BOSS_MAP_ID, 5));
 }
 
 TEST_F(TempleInWorld, TheWeeklyEveningWhoseRowsLeadToThePageLetsRolesInAndCarriesOnTheEveningSlot) {

@@ -56,6 +56,12 @@ void CrossServers::enter(Player& player, const moxproto::m_cross_server_enter_to
             return player.send(reply);
         }
     }
+    // The gates of the map's own row (its level and rebirth tier), as every other way onto a map asks them.
+    if (const std::string why = domain<Maps>().refusal(player, request.map_id()); !why.empty()) {
+        reply.set_error_code(ERR_CONDITION_NOT_MET);
+        reply.set_reason(why);
+        return player.send(reply);
+    }
     domain<Maps>().moveTo(player, request.map_id());
     if (const int64_t stay = stayOn(request.map_id())) {
         moxproto::m_map_option_toc option;
