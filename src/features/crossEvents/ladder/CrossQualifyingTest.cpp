@@ -1,6 +1,7 @@
 #include "config/InstanceMaps.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/GameMaster.h"
+#include "devserver/domains/Roles.h"
 #include "features/crossEvents/ladder/CrossQualifyingEvents.h"
 #include "features/crossEvents/ladder/CrossQualifyingFight.h"
 #include "game/role/RoleModel.h"
@@ -204,7 +205,12 @@ bool isOpenInWorld(std::string_view view) {
 
 using CrossQualifyingInWorld = WorldTest;
 
-TEST_F(CrossQualifyingInWorld, AWonChallengeRaisesTheDanAndTheSeasonPaysItsReward) {
+TEST_F(CrossQualifyingInWorld, AWonChallengeRaisesTheDanPaysWhatItsResultShowsAndTheSeasonPaysItsReward) {
+    const auto attributes = [this] { return devserver::Roles::of(player()).attr(); };
+    // The won challenge's medal of the role's class, 2061015 to 2061017.
+    const int64_t medal = 2061014 + attributes().category();
+    const int64_t medals = devserver::Bag::count(player(), medal);
+    const std::pair experience{attributes().level(), attributes().exp()};
     domain<devserver::GameMaster>().run(player(), "ladder 1 3 3");
     openPanel(EventType::OPEN_CLOSE_CROSSQUALIFYING_VIEW);
     settle();
@@ -216,6 +222,9 @@ TEST_F(CrossQualifyingInWorld, AWonChallengeRaisesTheDanAndTheSeasonPaysItsRewar
     EXPECT_TRUE(isOpenInWorld("CrossQualifyingFbView"));
     ASSERT_TRUE(advanceUntil([] { return isOpenInWorld("crossQualifyingResultView"); }, 20));
     EXPECT_TRUE(shows("本局比赛结果：倔强青铜I提升到秩序白银III"));
+    EXPECT_TRUE(shows("经验值：+3000000"));
+    EXPECT_EQ(devserver::Bag::count(player(), medal), medals + 6);
+    EXPECT_NE((std::pair{attributes().level(), attributes().exp()}), experience);
     tap("继续");
     settle();
     EXPECT_TRUE(shows("秩序白银III"));

@@ -19,7 +19,7 @@ constexpr int64_t CHALLENGES_A_DAY = 15, FREE_REFRESHES = 2, REFRESH_GOLD = 200,
 constexpr int64_t REFRESH_SECONDS = 1800, SEASON_DAYS = 28;
 /// Seconds before the fight starts, and its length on the local server, where the role always wins.
 constexpr int64_t SETOUT_SECONDS = 4, FIGHT_SECONDS = 6;
-constexpr int64_t TOP_DAN = 6, SEASON_REWARD = 1;
+constexpr int64_t TOP_DAN = 6, SEASON_REWARD = 1, WON_CHALLENGE_REWARD = 2;
 constexpr int OTHERS_RANKED = 20;
 constexpr const char* SERVERS[] = {"S2", "S3", "S5", "S8"};
 constexpr const char* NAMES[] = {"霜刃", "烬歌", "寒鸦", "北风", "孤狼", "落雪", "长歌", "夜枭"};
@@ -238,6 +238,8 @@ class Ladder : public Domain {
         }
         ++player.counters["ladder.wins"];
         ++player.counters["ladder.fights"];
+        // What the result shows as won: the row of the won challenges, which names no dan.
+        pay(player, WON_CHALLENGE_REWARD, 0);
         domain<Maps>().sendBack(player);
         moxproto::m_cross_rankmatch_challenge_result_toc result;
         result.set_is_win(true);
@@ -247,16 +249,22 @@ class Ladder : public Domain {
         player.send(result);
     }
 
+    /// The items of the reward row for the role's class, and its experience.
+    void pay(Player& player, int64_t type, int64_t dan) {
+        const auto* dans = gameconfig::cross_rankmatch_rewardByType().find(type);
+        const auto* reward = dans ? dans->find(dan) : nullptr;
+        if (!reward) return;
+        const int category = Roles::of(player).attr().category();
+        domain<Bag>().add(player, category == 2   ? reward->reward2()
+                                  : category == 3 ? reward->reward3()
+                                                  : reward->reward1());
+        if (reward->exp() > 0) domain<Roles>().addExp(player, reward->exp());
+    }
+
     /// Pays the season reward of the dan, for the role's class, and carries the dan into the next season.
     void endSeason(Player& player) {
         auto& standing = standingOf(player);
-        const auto* dans = gameconfig::cross_rankmatch_rewardByType().find(SEASON_REWARD);
-        if (const auto* reward = dans ? dans->find(standing.dan()) : nullptr) {
-            const int category = Roles::of(player).attr().category();
-            domain<Bag>().add(player, category == 2   ? reward->reward2()
-                                      : category == 3 ? reward->reward3()
-                                                      : reward->reward1());
-        }
+        pay(player, SEASON_REWARD, standing.dan());
         const auto* levels = gameconfig::cross_rankmatch_danByLevel().find(standing.dan());
         if (const auto* row = levels ? levels->find(standing.dan_level()) : nullptr) {
             standing.set_dan(static_cast<int32_t>(row->new_dan()));
