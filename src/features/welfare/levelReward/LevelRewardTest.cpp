@@ -76,6 +76,15 @@ TEST_F(LevelReward, ALevelPassedInTheGameHasItsGiftWaitOverThePanelsUntilItIsCla
     EXPECT_EQ(devserver::Bag::count(player(), FIRST_GIFT_ITEM), 7);
 }
 
+using LevelRewardOfTheVeteran = WorldTest;
+
+TEST_F(LevelRewardOfTheVeteran, LevelsGivenWhileAwayBringNoGiftAtTheNextLevelUp) {
+    // The veteran came into the game at level 500, past every gift of the sample table.
+    domain<devserver::Roles>().setLevel(player(), 501);
+    advance(2);
+    EXPECT_FALSE(PanelRegistry::find("LevelRewardView")->isOpen());
+}
+
 TEST_F(LevelReward, AGiftThatTheBagCannotHoldIsRefusedAndWaitsAgainAtTheNextLevel) {
     while (domain<devserver::Bag>().add(player(), UNSTACKED_ITEM)) {
     }

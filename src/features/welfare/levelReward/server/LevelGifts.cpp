@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "config/codes/LevelGiftCodes.h"
 #include "config/codes/RoleConstants.h"
 #include "devserver/core/ErrorCodes.h"
@@ -21,17 +23,23 @@ class LevelGifts : public Domain {
         on(&LevelGifts::claim);
         domain<Roles>().levelChanged.connect(*this, [](Player& player) {
             if (!player.session) return;
+            int64_t& counted = countedFrom(player);
             for (const auto row : gameconfig::levelGifBag())
-                if (row.level() <= level(player)) due(player, row.level()) = 1;
+                if (counted < row.level() && row.level() <= level(player)) due(player, row.level()) = 1;
+            counted = std::max(counted, level(player));
             tell(player);
         });
     }
 
     void onEnterGame(Player& player) override {
+        // What the role reached while away is behind it: only the levels it passes from here on count.
+        countedFrom(player) = std::max(countedFrom(player), level(player));
         if (waiting(player)) tell(player);
     }
 
     static int64_t level(Player& player) { return Roles::of(player).attr().level(); }
+    /// The level above which a level reached in the game makes a gift due.
+    static int64_t& countedFrom(Player& player) { return player.counters["levelGift.countedFrom"]; }
     static int64_t& due(Player& player, int64_t level) {
         return player.counters["levelGift.due." + std::to_string(level)];
     }
