@@ -30,9 +30,9 @@ constexpr int64_t ADEPT_TYPE_STEP = 10000, ADEPT_CLASS_STEP = 1000, ADEPT_TIER =
 /// The rinse attributes that the role's record holds, by their `alchemist_attr` id; the others (rates, skills) have
 /// no place in it. An attribute of one class counts only for a role of that class, by the row's `category`.
 using Line = AttributeLine;
-constexpr std::pair<int64_t, Line::Adds> ROLE_ATTRIBUTES[] = {
-    {1, Line::Adds::ATTACK},        {2, Line::Adds::ATTACK}, {3, Line::Adds::ATTACK}, {4, Line::Adds::DEFENCE},
-    {5, Line::Adds::MAGIC_DEFENCE}, {6, Line::Adds::LIFE},   {7, Line::Adds::LIFE},   {8, Line::Adds::LIFE},
+constexpr std::pair<int64_t, const char*> ROLE_ATTRIBUTES[] = {
+    {1, attribute::ATTACK},        {2, attribute::ATTACK}, {3, attribute::ATTACK}, {4, attribute::DEFENCE},
+    {5, attribute::MAGIC_DEFENCE}, {6, attribute::LIFE},   {7, attribute::LIFE},   {8, attribute::LIFE},
 };
 
 /// The rolled values of every worn piece, as the role's attributes.
@@ -41,7 +41,7 @@ std::vector<Line::Gain> wornGains(Player& player) {
     const int category = Roles::of(player).attr().category();
     for (const Goods& worn : Equipment::worn(player)) {
         for (const auto& prop : worn.alchemist_prop_list()) {
-            const auto adds = std::ranges::find(ROLE_ATTRIBUTES, prop.key(), &std::pair<int64_t, Line::Adds>::first);
+            const auto adds = std::ranges::find(ROLE_ATTRIBUTES, prop.key(), &std::pair<int64_t, const char*>::first);
             const auto row = gameconfig::alchemist_attr().find(prop.key());
             if (adds == std::end(ROLE_ATTRIBUTES) || !row || (row->category() != 0 && row->category() != category))
                 continue;
