@@ -29,6 +29,11 @@ constexpr Standing STANDING[] = {
     {attribute::MAGIC_DEFENCE, Into::MAGIC_DEFENCE},
     {attribute::DAMAGE, Into::FURTHER},
     {attribute::DAMAGE_TAKEN_LESS, Into::FURTHER},
+    {attribute::HIT, Into::FURTHER},
+    {attribute::DODGE, Into::FURTHER},
+    {attribute::CRIT, Into::FURTHER},
+    {attribute::CRIT_DAMAGE, Into::FURTHER},
+    {attribute::TOUGHNESS, Into::FURTHER},
 };
 
 void addTo(moxproto::p_role_fight& fight, Into into, int64_t value) {

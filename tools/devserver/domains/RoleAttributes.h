@@ -23,6 +23,8 @@ inline constexpr char ATTACK[] = "attack", WARRIOR_ATTACK[] = "max_attack", MAGI
                       DAOSHU_ATTACK[] = "max_daoshu";
 inline constexpr char DEFENCE[] = "defence", MAGIC_DEFENCE[] = "magic_defence", BOTH_DEFENCES[] = "both_defences";
 inline constexpr char DAMAGE[] = "amplify", DAMAGE_TAKEN_LESS[] = "immune";
+inline constexpr char HIT[] = "hit", DODGE[] = "dodge", CRIT[] = "crit", CRIT_DAMAGE[] = "crit_damage",
+                      TOUGHNESS[] = "tough";
 }  // namespace attribute
 
 /// One attribute of the role: its id, the name that the panels give it, and how it sums.
