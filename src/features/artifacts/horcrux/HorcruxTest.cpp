@@ -570,7 +570,10 @@ protected:
         const auto figure = [](std::string_view name) -> int64_t {
             // The head has a power too; the tip lies above it.
             const auto named = screen::findAll(name);
-            if (named.empty()) return ADD_FAILURE() << "the tip shows no " << name, 0;
+            if (named.empty()) {
+                ADD_FAILURE() << "the tip shows no " << name;
+                return 0;
+            }
             const std::string shown = text::join(texts(*named.back()), "");
             return std::stoll(shown.substr(shown.find(':') + 1));
         };
@@ -621,7 +624,6 @@ TEST_F(HorcruxFigures, AnAttackAgainstAClassAndThePowerThatTheTipShowsArePartOfT
         const RoleFigures now = RoleFigures::ofServer(player());
         EXPECT_EQ(devserver::Roles::further(player(), against), level.effect);
         EXPECT_EQ(myRole().fight().further().at(against), level.effect) << "the client is told";
-        EXPECT_EQ(now.power - bare.power, level.power);
         EXPECT_EQ(tipPower(), level.power) << "the tip says what it adds";
         EXPECT_EQ(now - bare, RoleFigures{.power = level.power}) << "nor attack nor defences nor life";
         expectToldAndShown(player());

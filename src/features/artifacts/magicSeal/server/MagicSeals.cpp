@@ -47,11 +47,14 @@ std::string randomAttributeId(int64_t attrId) {
     return "moyin" + std::to_string(attrId);
 }
 
-/// Each random attribute that a seal can carry, under its name, in hundredths of a percent.
+/// Each random attribute that a seal can carry, under its name (that of the later row where the table lists an id
+/// twice), in hundredths of a percent.
 void defineRandomAttributes(RoleAttributes& attributes) {
     for (const auto row : gameconfig::moyin_attr_name()) {
-        attributes.define(
-            {.id = randomAttributeId(row.attr_id()), .name = row.name(), .unit = RoleAttribute::Unit::HUNDREDTHS});
+        const std::string id = randomAttributeId(row.attr_id());
+        if (attributes.contains(id)) continue;
+        const auto named = gameconfig::moyin_attr_name().at(row.attr_id());
+        attributes.define({.id = id, .name = named.name(), .unit = RoleAttribute::Unit::HUNDREDTHS});
     }
 }
 
