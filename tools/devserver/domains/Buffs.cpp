@@ -61,12 +61,12 @@ void tell(const MapCopy& copy, const moxproto::p_actor& actor, const Buffs::List
 }  // namespace
 
 void Buffs::init() {
-    domain<Roles>().addBonus([](Player& player, moxproto::p_role_fight& fight) {
+    domain<Roles>().addLine({.gains = [](Player& player) {
         const List& buffs = Roles::of(player).buffs();
-        fight.set_attack(fight.attack() + total(buffs, &buffVORow::attack));
-        fight.set_defence(fight.defence() + total(buffs, &buffVORow::fangyu));
-        fight.set_magic_defence(fight.magic_defence() + total(buffs, &buffVORow::mofang));
-    });
+        return std::vector<AttributeLine::Gain>{{attribute::ATTACK, total(buffs, &buffVORow::attack)},
+                                                {attribute::DEFENCE, total(buffs, &buffVORow::fangyu)},
+                                                {attribute::MAGIC_DEFENCE, total(buffs, &buffVORow::mofang)}};
+    }});
     domain<Maps>().describing.connect(*this, [](Player&, moxproto::p_map_role& role) {
         role.set_move_speed(role.move_speed() + static_cast<int>(speedRate(role.state_buffs()) * 100 / WHOLE_RATE));
     });

@@ -28,17 +28,20 @@ std::optional<Goods> strip(Player& player, const std::function<bool(const Goods&
     return goods;
 }
 
-void addAttributes(Player& player, moxproto::p_role_fight& fight) {
+/// What the worn pieces' item rows give.
+std::vector<AttributeLine::Gain> wornGains(Player& player) {
     const int category = Roles::of(player).attr().category();
+    std::vector<AttributeLine::Gain> gains;
     for (const Goods& goods : Equipment::worn(player)) {
         const auto row = gameconfig::itemVO().at(goods.typeid_());
-        fight.set_attack(fight.attack() + std::max({row.attack(), row.magic(), row.daoshu()}));
-        fight.set_defence(fight.defence() + row.defense());
-        fight.set_magic_defence(fight.magic_defence() + row.mofang());
-        fight.set_max_hp(fight.max_hp() +
-                         (category == 1 ? row.hp() : row.cell("hp" + std::to_string(category)).asInt()));
-        fight.set_max_mp(fight.max_mp() + row.mp());
+        gains.push_back({attribute::ATTACK, std::max({row.attack(), row.magic(), row.daoshu()})});
+        gains.push_back({attribute::DEFENCE, row.defense()});
+        gains.push_back({attribute::MAGIC_DEFENCE, row.mofang()});
+        gains.push_back(
+            {attribute::LIFE, category == 1 ? row.hp() : row.cell("hp" + std::to_string(category)).asInt()});
+        gains.push_back({attribute::MANA, row.mp()});
     }
+    return gains;
 }
 
 }  // namespace
@@ -55,7 +58,7 @@ void Equipment::init() {
     on(&Equipment::list);
     on(&Equipment::load);
     on(&Equipment::unload);
-    domain<Roles>().addBonus(addAttributes);
+    domain<Roles>().addLine({.gains = wornGains});
 }
 
 // A middling set, so that the veteran's bag holds both better and worse.

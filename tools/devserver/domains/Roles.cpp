@@ -74,6 +74,16 @@ void setAttributesOfLevel(moxproto::p_role_fight& fight, int category, int level
     fight.set_magic_defence(scaled(row.addMagicDefence()));
 }
 
+/// Adds a line's share to the role's figures.
+void addShare(moxproto::p_role_fight& fight, const moxproto::p_role_fight& share) {
+    fight.set_max_hp(fight.max_hp() + share.max_hp());
+    fight.set_max_mp(fight.max_mp() + share.max_mp());
+    fight.set_attack(fight.attack() + share.attack());
+    fight.set_defence(fight.defence() + share.defence());
+    fight.set_magic_defence(fight.magic_defence() + share.magic_defence());
+    for (const auto& [id, value] : share.further()) (*fight.mutable_further())[id] += value;
+}
+
 void fillUp(p_role_detail& role) {
     role.mutable_fight()->set_hp(role.fight().max_hp());
     role.mutable_fight()->set_mp(role.fight().max_mp());
@@ -173,72 +183,52 @@ void Roles::restore(Player& player, int64_t hp, int64_t mp) {
     });
 }
 
-std::vector<AttributeLine::Column> AttributeLine::classAttacks(std::vector<Column> more) {
-    std::vector<Column> columns{{"attack", Adds::ATTACK, ByClass::NONE, 1},
-                                {"magic", Adds::ATTACK, ByClass::NONE, 2},
-                                {"daoshu", Adds::ATTACK, ByClass::NONE, 3}};
-    columns.insert(columns.end(), more.begin(), more.end());
-    return columns;
-}
-
-std::vector<AttributeLine::Column> AttributeLine::itemColumns(std::vector<Column> more) {
-    std::vector<Column> columns{{"defense", Adds::DEFENCE}, {"mofang", Adds::MAGIC_DEFENCE}};
-    columns.insert(columns.end(), more.begin(), more.end());
-    return classAttacks(columns);
-}
-
-void AttributeLine::add(const config::Row& row, int category, moxproto::p_role_fight& fight) const {
-    for (const Column& column : columns) {
-        if (column.onlyClass != 0 && column.onlyClass != category) continue;
-        int64_t value = 0;
-        if (column.byClass == ByClass::NONE) value = row.cell(column.name).asInt();
-        if (column.byClass == ByClass::SUFFIX) value = row.cell(column.name + std::to_string(category)).asInt();
-        if (column.byClass == ByClass::LIST) {
-            const std::vector<int64_t> values = row.cell(column.name).asInts();
-            const auto index = values.size() == 1 ? 0 : static_cast<size_t>(category - 1);
-            if (category >= 1 && index < values.size()) value = values[index];
-        }
-        add({column.adds, value}, fight);
-    }
-}
-
-void AttributeLine::add(Gain gain, moxproto::p_role_fight& fight) {
-    switch (gain.adds) {
-        case Adds::ATTACK: fight.set_attack(fight.attack() + gain.value); break;
-        case Adds::DEFENCE: fight.set_defence(fight.defence() + gain.value); break;
-        case Adds::MAGIC_DEFENCE: fight.set_magic_defence(fight.magic_defence() + gain.value); break;
-        case Adds::BOTH_DEFENCES:
-            fight.set_defence(fight.defence() + gain.value);
-            fight.set_magic_defence(fight.magic_defence() + gain.value);
-            break;
-        case Adds::LIFE: fight.set_max_hp(fight.max_hp() + gain.value); break;
-        case Adds::MANA: fight.set_max_mp(fight.max_mp() + gain.value); break;
-    }
-}
-
 void Roles::addLine(AttributeLine line) {
-    addBonus([line = std::move(line)](Player& player, moxproto::p_role_fight& fight) {
-        const int category = of(player).attr().category();
-        if (line.rows)
-            for (const config::Row& row : line.rows(player)) line.add(row, category, fight);
-        if (line.gains)
-            for (const AttributeLine::Gain gain : line.gains(player)) AttributeLine::add(gain, fight);
-    });
+    for (const AttributeLine::Column& column : line.columns) attributes_.at(column.adds);
+    lines_.push_back(std::move(line));
+}
+
+int64_t Roles::further(Player& player, std::string_view id) {
+    const auto& further = of(player).fight().further();
+    const auto found = further.find(std::string(id));
+    return found == further.end() ? 0 : found->second;
 }
 
 void Roles::refresh(Player& player) {
     change(player, [&](p_role_detail&) { computeAttributes(player); });
 }
 
+// A line that says what power it gives gives that; every other line, and the level, give what their attributes are
+// worth. The further attributes that the role no longer has stay at 0, so that a client that merges the change
+// forgets them.
 void Roles::computeAttributes(Player& player) const {
     p_role_detail& role = of(player);
     moxproto::p_role_fight& fight = *role.mutable_fight();
-    setAttributesOfLevel(fight, role.attr().category(), role.attr().level());
-    for (const Bonus& bonus : bonuses_) bonus(player, fight);
+    const int category = role.attr().category();
+    std::vector<std::string> had;
+    for (const auto& [id, value] : fight.further()) had.push_back(id);
+    fight.clear_further();
+    setAttributesOfLevel(fight, category, role.attr().level());
+    moxproto::p_role_fight worth = fight;
+    int64_t stated = 0;
+    for (const AttributeLine& line : lines_) {
+        moxproto::p_role_fight share;
+        if (line.rows)
+            for (const config::Row& row : line.rows(player)) line.add(attributes_, row, category, share);
+        if (line.gains)
+            for (const AttributeLine::Gain& gain : line.gains(player))
+                attributes_.add(gain.adds, gain.value, category, share);
+        addShare(fight, share);
+        if (line.power)
+            stated += line.power(player);
+        else
+            addShare(worth, share);
+    }
+    for (const std::string& id : had) fight.mutable_further()->try_emplace(id, 0);
     fight.set_hp(std::min(fight.hp(), fight.max_hp()));
     fight.set_mp(std::min(fight.mp(), fight.max_mp()));
-    role.mutable_attr()->set_combat_power(fight.max_hp() / 2 + fight.attack() * 10 +
-                                          (fight.defence() + fight.magic_defence()) * 5);
+    role.mutable_attr()->set_combat_power(worth.max_hp() / 2 + worth.attack() * 10 +
+                                          (worth.defence() + worth.magic_defence()) * 5 + stated);
 }
 
 int64_t Roles::money(Player& player, MoneyType type) {

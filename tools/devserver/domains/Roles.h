@@ -1,13 +1,15 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "config/Row.h"
 #include "config/codes/RoleConstants.h"
 #include "devserver/core/Domain.h"
+#include "devserver/domains/RoleAttributes.h"
 #include "proto/role.pb.h"
 
 namespace moxproto {
@@ -15,48 +17,6 @@ class m_role_score_query_tos;
 }
 
 namespace devserver {
-
-/// A growth line's share of the role's attributes: the columns of its table that add to them, and the rows of that
-/// table that the role's place in the line names; or, for a line whose values are rolled rather than read from a
-/// row, those values as they stand with the role.
-struct AttributeLine {
-    enum class Adds { ATTACK, DEFENCE, MAGIC_DEFENCE, BOTH_DEFENCES, LIFE, MANA };
-    /// How a column tells the classes apart: not at all, by a list of one value for all or one a class (1, 2, 3),
-    /// or by a column a class with the class's number after the name (`hp1`, `hp2`, `hp3`).
-    enum class ByClass { NONE, LIST, SUFFIX };
-    struct Column {
-        std::string name;
-        Adds adds;
-        ByClass byClass = ByClass::NONE;
-        int onlyClass = 0;  ///< read only for a role of this class, as the attack of one class; 0: for all
-    };
-
-    /// A value that is no table's row, as one rolled into a piece of equipment.
-    struct Gain {
-        Adds adds;
-        int64_t value = 0;
-    };
-
-    std::vector<Column> columns;
-    /// The row of the role's level in the line, or every row it has reached; none before the line starts.
-    std::function<std::vector<config::Row>(Player&)> rows;
-    /// What the role has of the line beside its rows.
-    std::function<std::vector<Gain>(Player&)> gains;
-
-    /// The attack of each class in a column of its own (`attack`, `magic`, `daoshu`), then `more`.
-    static std::vector<Column> classAttacks(std::vector<Column> more);
-    /// The item table's columns: the class attacks, `defense` and `mofang`, then `more`.
-    static std::vector<Column> itemColumns(std::vector<Column> more);
-    /// What the line's `rows` answers for a level that may have no row.
-    template <class TableRow>
-    static std::vector<config::Row> only(const std::optional<TableRow>& row) {
-        if (!row) return {};
-        return {*row};
-    }
-    /// What one row adds to `fight` for a role of class `category`.
-    void add(const config::Row& row, int category, moxproto::p_role_fight& fight) const;
-    static void add(Gain gain, moxproto::p_role_fight& fight);
-};
 
 /// A role's own record: level and experience, fighting attributes, money and scores.
 class Roles : public Domain {
@@ -93,11 +53,13 @@ public:
     /// As `pay`.
     int payScore(Player& player, int type, int64_t amount);
 
-    /// Adds what a domain gives the role (worn equipment, buffs) to the attributes of its level.
-    using Bonus = std::function<void(Player&, moxproto::p_role_fight&)>;
-    void addBonus(Bonus bonus) { bonuses_.push_back(std::move(bonus)); }
-    /// Adds a growth line's rows to the role's attributes. The line calls `refresh` after every change of its place.
+    /// What the role's record holds, and how each attribute sums.
+    RoleAttributes& attributes() { return attributes_; }
+    /// Adds what a line (a growth line, worn pieces, buffs) gives the role to the attributes of its level. Throws when
+    /// a column names an attribute that nothing has defined. The line calls `refresh` after every change of its place.
     void addLine(AttributeLine line);
+    /// What the role has of an attribute that its fight record holds among the further ones: 0 when none.
+    static int64_t further(Player& player, std::string_view id);
     /// Works out the attributes and the combat power anew, after a bonus has changed.
     void refresh(Player& player);
 
@@ -122,7 +84,8 @@ private:
     void setSkin(Player& player, const moxproto::m_skin_set_tos& request);
     void sendUpgrades(Player& player, const moxproto::m_jinjie_skill_info_tos&);
 
-    std::vector<Bonus> bonuses_;
+    RoleAttributes attributes_;
+    std::vector<AttributeLine> lines_;
 };
 
 }  // namespace devserver

@@ -86,15 +86,9 @@ int64_t HorcruxModel::getCurHunQiPower(const SoulArtifactRecord& record) {
     return row ? row->combat_power() : 0;
 }
 
-HorcruxModel::Rating HorcruxModel::ratingOf(int64_t typeId, int64_t element) {
-    const auto row = gameconfig::hunqiVO().find(typeId);
-    if (row && row->optimal_wx() != 0 && element == row->optimal_wx()) return Rating::Optimal;
-    if (row && row->worst_wx() != 0 && element == row->worst_wx()) return Rating::Worst;
-    return Rating::Neither;
-}
-
 std::string HorcruxModel::getCurHunQiEvaluat(int64_t typeId, int64_t element) {
-    switch (ratingOf(typeId, element)) {
+    using soulArtifactElements::Rating;
+    switch (soulArtifactElements::ratingOf(typeId, element)) {
         case Rating::Optimal: return "(最优)";
         case Rating::Worst: return "(最差)";
         case Rating::Neither: return "(一般)";
@@ -104,7 +98,8 @@ std::string HorcruxModel::getCurHunQiEvaluat(int64_t typeId, int64_t element) {
 
 ElementBonus HorcruxModel::getHunQiJiaCheng(const SoulArtifactRecord& record) {
     const auto basic = settings();
-    const Rating rating = ratingOf(record.typeid_, record.wuxing);
+    using soulArtifactElements::Rating;
+    const Rating rating = soulArtifactElements::ratingOf(record.typeid_, record.wuxing);
     if (rating == Rating::Optimal) return {"+" + text::number(basic.optimal_add() - 100) + "%", ui::color::green};
     if (rating == Rating::Worst) return {"-" + text::number(100 - basic.worst_add()) + "%", ui::color::red};
     // The neither-element bonus keeps its sign: a setting below 100 weakens.
@@ -113,7 +108,7 @@ ElementBonus HorcruxModel::getHunQiJiaCheng(const SoulArtifactRecord& record) {
 }
 
 gameconfig::hunqiBasicRow HorcruxModel::settings() {
-    return gameconfig::hunqiBasic().find(SETTINGS_ROW).value_or(gameconfig::hunqiBasicRow());
+    return soulArtifactElements::settings();
 }
 
 std::string HorcruxModel::elementName(int64_t element) {

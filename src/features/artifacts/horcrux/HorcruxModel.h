@@ -10,6 +10,7 @@
 #include "base/Color.h"
 #include "base/Signal.h"
 #include "base/Singleton.h"
+#include "game/items/SoulArtifactElements.h"
 #include "tables/hunqiBasic.h"
 #include "tables/hunqiVO.h"
 #include "tables/hunqi_up.h"
@@ -74,7 +75,6 @@ public:
     static constexpr int GRID_COLUMNS = 5, GRID_ROWS = 10;
     /// The row of `functionopenday` that opens the feature.
     static constexpr int64_t OPEN_SYSTEM = 11;
-    static constexpr int64_t SETTINGS_ROW = 3;
     /// The panel's tabs, and the tab of the share view, which reuses the panel's grid.
     static constexpr int HORCRUX_TAB_HUNT = 1, HORCRUX_TAB_WEAR = 2, HORCRUX_TAB_CULTIVATE = 3, HORCRUX_TAB_ALBUM = 4,
                          HORCRUX_TAB_SHARE = 6;
@@ -85,9 +85,6 @@ public:
     static std::optional<gameconfig::hunqi_upRow> getHunqiUpInfo(int64_t typeId, int64_t level = 0);
     static bool isHunQiType(int64_t kind);
     static int64_t getCurHunQiPower(const SoulArtifactRecord& record);
-    enum class Rating { Optimal, Worst, Neither };
-    /// How the type takes the element; a type whose best or worst element is 0 has none.
-    static Rating ratingOf(int64_t typeId, int64_t element);
     static std::string getCurHunQiEvaluat(int64_t typeId, int64_t element);
     static ElementBonus getHunQiJiaCheng(const SoulArtifactRecord& record);
     /// The settings row; every setting of the feature is read there.

@@ -1,3 +1,5 @@
+#include <google/protobuf/text_format.h>
+
 #include "devserver/core/LocalPeer.h"
 #include "devserver/domains/Accounts.h"
 #include "devserver/domains/Maps.h"
@@ -501,62 +503,137 @@ TEST_F(HorcruxInWorld, AHuntedArtifactIsWornInHoleTwoAndCultivated) {
     EXPECT_THAT(toasts(), Contains(HasSubstr("至2级")));
 }
 
+/// A role of rebirth tier 20 that wears no artifact and holds one in its depot, of level 1 and the element given, which
+/// the tests wear, raise and take off through the panel.
+class HorcruxFigures : public WorldTest {
+protected:
+    void SetUp() override {}  // each test enters with its artifact
+    void enterWith(int64_t typeId, int element) {
+        enterWorld({.prepare = [=](devserver::Server&, devserver::Player& player) {
+            player.saved<p_role_detail>().mutable_attr()->set_grade(20);
+            player.saved<m_hunqi_info_toc>("hunqi.worn").clear_equip_list();
+            auto& depot = *player.saved<m_hunqi_depot_info_toc>("hunqi.depot").mutable_goods_lst();
+            depot.Clear();
+            google::protobuf::TextFormat::ParseFromString(
+                fmt::format("typeid: {} type: {} reinforce_result: 1 wuxing: {} bind: true", typeId, typeId / 10000,
+                            element),
+                depot.Add());
+        }});
+        typeId_ = typeId;
+        ASSERT_TRUE(advanceUntil([] { return HorcruxModel::getInstance().getHunQiHoleInfo().has_value(); }));
+        openPanel(EventType::OPEN_CLOSE_HORCRUX_VIEW, {.index = 1});
+        settle();
+    }
+    static HorcruxModel& model() { return HorcruxModel::getInstance(); }
+    SoulArtifactRecord record() const { return model().getHorcruxInfo(typeId_); }
+
+    void wear() {
+        tap("tab2");
+        settle();
+        // The one artifact in the depot: its cell's tip offers to wear it.
+        auto* grid = dynamic_cast<HorcruxGrid*>(find("grid"));
+        ASSERT_TRUE(grid);
+        for (int cell = 0; cell < 4 && !find("穿 戴"); ++cell) {
+            if (!grid->table().getCellByIndex(cell)) continue;
+            tap(*grid->table().getCellByIndex(cell));
+            frame();
+        }
+        tap("穿 戴");
+        ASSERT_TRUE(advanceUntil([this] { return model().hasLoadedHunQi(typeId_); }));
+        settle();
+    }
+    void raise() {
+        const int64_t level = record().reinforce_result;
+        tap("tab3");
+        settle();
+        dispatchEvent<events::M_HORCRUX_TRAIN_ITEM_CLICK>({.goodsModel = GoodsModel::create(typeId_)});
+        tap("一键培养");
+        ASSERT_TRUE(advanceUntil([&] { return record().reinforce_result == level + 1; }));
+        settle();
+    }
+    /// Opens the worn artifact's tip from its hole.
+    void tapHole() {
+        tap("tab2");
+        settle();
+        tap(fmt::format("hole{}", record().loadposition));
+        frame();
+    }
+    void takeOff() {
+        tapHole();
+        tap("卸 下");
+        ASSERT_TRUE(advanceUntil([this] { return !model().hasLoadedHunQi(typeId_); }));
+        settle();
+    }
+    /// The power that the worn artifact's tip says it gives: its base power and what its element adds.
+    int64_t tipPower() {
+        tapHole();
+        const auto figure = [](std::string_view name) -> int64_t {
+            // The head has a power too; the tip lies above it.
+            const auto named = screen::findAll(name);
+            if (named.empty()) {
+                ADD_FAILURE() << "the tip shows no " << name;
+                return 0;
+            }
+            const std::string shown = text::join(texts(*named.back()), "");
+            return std::stoll(shown.substr(shown.find(':') + 1));
+        };
+        const int64_t power = figure("power") + figure("powerBonus");
+        closePanel(EventType::OPEN_CLOSE_HUNQI_GOODS_TIPS_VIEW);
+        settle();
+        return power;
+    }
+
+private:
+    int64_t typeId_ = 0;
+};
+
 /// Athena's shield: a defence of 1555 at level 1 and 3205 at level 2, with no element of its own, so that every
 /// element gives it the whole.
 constexpr int64_t SHIELD = 1430006;
 
-class HorcruxFigures : public WorldTest {
-protected:
-    void SetUp() override {
-        enterWorld({.prepare = [](devserver::Server&, devserver::Player& player) {
-            player.saved<p_role_detail>().mutable_attr()->set_grade(20);
-            auto& depot = *player.saved<m_hunqi_depot_info_toc>("hunqi.depot").mutable_goods_lst();
-            for (int i = depot.size() - 1; i >= 0; --i)
-                if (depot[i].typeid_() != SHIELD) depot.DeleteSubrange(i, 1);
-        }});
-        ASSERT_TRUE(advanceUntil([] { return HorcruxModel::getInstance().getHunQiHoleInfo().has_value(); }));
-    }
-    static HorcruxModel& model() { return HorcruxModel::getInstance(); }
-    RoleFigures defence(int64_t value) { return {.defence = value}; }
-};
-
 TEST_F(HorcruxFigures, WearingRaisingAndTakingOffMoveTheRolesDefenceAsTheLevelsRowSays) {
+    enterWith(SHIELD, 1);
     const RoleFigures bare = RoleFigures::ofServer(player());
-    openPanel(EventType::OPEN_CLOSE_HORCRUX_VIEW, {.index = 1});
-    settle();
-    tap("tab2");
-    settle();
-    // The shield is the one artifact in the depot: its cell's tip offers to wear it.
-    auto* grid = dynamic_cast<HorcruxGrid*>(find("grid"));
-    ASSERT_TRUE(grid);
-    for (int cell = 0; cell < 4 && !find("穿 戴"); ++cell) {
-        if (!grid->table().getCellByIndex(cell)) continue;
-        tap(*grid->table().getCellByIndex(cell));
-        frame();
-    }
-    tap("穿 戴");
-    ASSERT_TRUE(advanceUntil([] { return model().hasLoadedHunQi(SHIELD); }));
-    settle();
-    expectGained(player(), bare, defence(1555));
+    wear();
+    expectGained(player(), bare, {.defence = 1555});
 
     const RoleFigures worn = RoleFigures::ofServer(player());
-    tap("tab3");
-    settle();
-    dispatchEvent<events::M_HORCRUX_TRAIN_ITEM_CLICK>({.goodsModel = GoodsModel::create(SHIELD)});
-    tap("一键培养");
-    ASSERT_TRUE(advanceUntil([] { return model().getHorcruxInfo(SHIELD).reinforce_result == 2; }));
-    settle();
-    expectGained(player(), worn, defence(3205 - 1555));
+    raise();
+    expectGained(player(), worn, {.defence = 3205 - 1555});
 
-    tap("tab2");
-    settle();
-    const int hole = model().getHorcruxInfo(SHIELD).loadposition;
-    tap(fmt::format("hole{}", hole));
-    frame();
-    tap("卸 下");
-    ASSERT_TRUE(advanceUntil([] { return !model().hasLoadedHunQi(SHIELD); }));
-    settle();
+    takeOff();
     EXPECT_EQ(RoleFigures::ofServer(player()), bare) << "taken off, it gives nothing";
+    expectToldAndShown(player());
+}
+
+// Durandal's attack against warriors has no figure of its own in the role's record: it is one of the further
+// attributes. Its element is made its best one, which adds a tenth to its effect and its power, rounded up.
+TEST_F(HorcruxFigures, AnAttackAgainstAClassAndThePowerThatTheTipShowsArePartOfTheRole) {
+    constexpr int BEST = 3;
+    config::substitute(gameconfig::hunqiVO, fmt::format("type_id,name,max_level,optimal_wx,worst_wx\n"
+                                                        "{},杜兰德尔,15,{},4\n",
+                                                        FREE_A, BEST));
+    enterWith(FREE_A, BEST);
+    const std::string against = "hunqi10";
+    const RoleFigures bare = RoleFigures::ofServer(player());
+    const struct { int64_t effect, power; } levels[] = {{1555 + 156, 15550 + 1556}, {3205 + 321, 32050 + 3206}};
+
+    wear();
+    for (const auto& level : levels) {
+        SCOPED_TRACE(record().reinforce_result);
+        const RoleFigures now = RoleFigures::ofServer(player());
+        EXPECT_EQ(devserver::Roles::further(player(), against), level.effect);
+        EXPECT_EQ(myRole().fight().further().at(against), level.effect) << "the client is told";
+        EXPECT_EQ(tipPower(), level.power) << "the tip says what it adds";
+        EXPECT_EQ(now - bare, RoleFigures{.power = level.power}) << "nor attack nor defences nor life";
+        expectToldAndShown(player());
+        if (record().reinforce_result == 1) raise();
+    }
+
+    takeOff();
+    EXPECT_EQ(RoleFigures::ofServer(player()), bare) << "taken off, it gives nothing";
+    EXPECT_EQ(devserver::Roles::further(player(), against), 0);
+    EXPECT_EQ(myRole().fight().further().at(against), 0) << "the client forgets it";
     expectToldAndShown(player());
 }
 

@@ -1,7 +1,5 @@
 #include "features/artifacts/horcrux/HorcruxTip.h"
 
-#include <cmath>
-
 #include "base/Text.h"
 #include "features/artifacts/horcrux/HorcruxController.h"
 #include "features/artifacts/horcrux/HorcruxGrid.h"
@@ -15,14 +13,14 @@
 
 namespace {
 
-using Element = HorcruxModel::Rating;
+using Element = soulArtifactElements::Rating;
 
 Element elementOf(const SoulArtifactRecord& record) {
-    return HorcruxModel::ratingOf(record.typeid_, record.wuxing);
+    return soulArtifactElements::ratingOf(record.typeid_, record.wuxing);
 }
 
-std::string signedNumber(int64_t value) {
-    return (value < 0 ? "-" : "+") + text::number(value < 0 ? -value : value);
+std::string signedNumber(int64_t value, bool minus = false) {
+    return (value < 0 || minus ? "-" : "+") + text::number(value < 0 ? -value : value);
 }
 
 SoulArtifactRecord recordOf(const OpenCloseRequest& request) {
@@ -50,21 +48,11 @@ std::string horcruxBonusText(const SoulArtifactRecord& record) {
 }
 
 PowerBonus horcruxPowerBonus(const SoulArtifactRecord& record) {
-    const auto basic = HorcruxModel::settings();
-    const double power = static_cast<double>(HorcruxModel::getCurHunQiPower(record));
-    switch (elementOf(record)) {
-        case Element::Optimal:
-            return {"+" + text::number(static_cast<int64_t>(std::ceil(power * (basic.optimal_add() / 100.0 - 1)))),
-                    ui::color::green};
-        case Element::Worst:
-            return {"-" + text::number(static_cast<int64_t>(std::ceil(power * (1 - basic.worst_add() / 100.0)))),
-                    ui::color::red};
-        case Element::Neither: {
-            const int64_t bonus = static_cast<int64_t>(std::ceil(power * (basic.general_add() / 100.0 - 1)));
-            return {signedNumber(bonus), bonus < 0 ? ui::color::red : ui::color::green};
-        }
-    }
-    return {};
+    const Element element = elementOf(record);
+    const int64_t bonus = soulArtifactElements::bonusOf(element, HorcruxModel::getCurHunQiPower(record));
+    // The worst element's loss is red even where it rounds to nothing.
+    const bool loss = element == Element::Worst || bonus < 0;
+    return {signedNumber(bonus, element == Element::Worst), loss ? ui::color::red : ui::color::green};
 }
 
 void HunQiGoodsTipView::build() {

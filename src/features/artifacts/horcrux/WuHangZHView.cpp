@@ -33,7 +33,7 @@ bool wuHangZHViewIsOpen(int hole) {
 }
 
 bool isOptimal(const SoulArtifactRecord& record) {
-    return HorcruxModel::ratingOf(record.typeid_, record.wuxing) == HorcruxModel::Rating::Optimal;
+    return soulArtifactElements::ratingOf(record.typeid_, record.wuxing) == soulArtifactElements::Rating::Optimal;
 }
 
 std::string hundredMillions(int64_t exp) {

@@ -3,6 +3,7 @@
 #include "features/artifacts/magicSeal/MagicSealView.h"
 #include "features/artifacts/magicSeal/SealList.h"
 #include "features/inventory/bag/BagHooks.h"
+#include "game/items/ItemEvents.h"
 #include "game/role/RoleModel.h"
 #include "proto/moyin.pb.h"
 #include "proto/role.pb.h"
@@ -172,6 +173,72 @@ TEST_F(MagicSealInWorld, WearingUpgradingAndTakingOffASealMoveTheRolesFiguresAsI
     ASSERT_TRUE(advanceUntil([&] { return sealOf(id) == nullptr; }));
     settle();
     EXPECT_EQ(RoleFigures::ofServer(player()), bare) << "taken off, it gives nothing";
+    expectToldAndShown(player());
+}
+
+using Attributes = std::map<std::string, int64_t>;
+
+Attributes furtherOf(const p_role_fight& fight) {
+    return {fight.further().begin(), fight.further().end()};
+}
+
+/// A seal's random attributes under their ids in the role's record.
+Attributes randomOf(const GoodsModel& seal) {
+    Attributes random;
+    for (const auto& attr : seal.p_goods().moyin_attr_list)
+        random["moyin" + std::to_string(attr.skill_id)] = attr.value;
+    return random;
+}
+
+/// What the role had, with `gained` added and the attributes of `lost` kept, at 0 where it had none of them.
+Attributes withGains(Attributes had, const Attributes& gained, const Attributes& lost = {}) {
+    for (const auto& [attribute, value] : gained) had[attribute] += value;
+    for (const auto& [attribute, value] : lost) had.try_emplace(attribute, 0);
+    return had;
+}
+
+// The veteran wears other seals and artifacts, whose further attributes stay as they are. The tip of the worn seal says
+// what it is worth; a recast rolls its attributes anew.
+TEST_F(MagicSealInWorld, AWornSealsRandomAttributesAndTheTipsPowerArePartOfTheRole) {
+    const RoleFigures bare = RoleFigures::ofServer(player());
+    const Attributes had = furtherOf(devserver::Roles::of(player()).fight());
+    // The veteran's bag holds seals of its own making, whose attributes were drawn, beside plain ones.
+    const auto seals = MagicSealModel::bagSeals([](const auto& row) { return row.type_id() == GRADE1; });
+    const auto drawn = std::ranges::find_if(seals, [](const GoodsPtr& seal) { return !randomOf(*seal).empty(); });
+    ASSERT_NE(drawn, seals.end());
+    const int64_t id = (*drawn)->id();
+    const auto worn = [id] {
+        for (const GoodsPtr& seal : MagicSealModel::wornSeals())
+            if (seal->id() == id) return seal;
+        return GoodsPtr();
+    };
+    dispatchEvent<EventType::REQUEST_USE_GOODS>(*drawn);
+    ASSERT_TRUE(advanceUntil([&] { return worn() != nullptr; }));
+    settle();
+    const Attributes first = randomOf(*worn());
+    EXPECT_EQ(furtherOf(devserver::Roles::of(player()).fight()), withGains(had, first));
+    EXPECT_EQ(furtherOf(myRole().fight()), withGains(had, first)) << "the client is told";
+
+    openPanel(EventType::OPEN_CLOSE_MAGIC_SEAL_VIEW, {.index = 1});
+    settle();
+    tap("slot1");
+    settle();
+    EXPECT_EQ(text::number(RoleFigures::ofServer(player()).power - bare.power), textOf("zonghepower"))
+        << "the tip's whole power";
+
+    MagicSealController::m_moyin_recast_tos(id, true);
+    ASSERT_TRUE(advanceUntil([&] { return std::ranges::count(toasts(), "重铸成功！") > 0; }));
+    settle();
+    const Attributes second = randomOf(*worn());
+    EXPECT_EQ(furtherOf(devserver::Roles::of(player()).fight()), withGains(had, second, first))
+        << "those it lost are kept at 0";
+    EXPECT_EQ(furtherOf(myRole().fight()), withGains(had, second, first));
+
+    tap("卸 下");  // on the tip, still open
+    ASSERT_TRUE(advanceUntil([&] { return worn() == nullptr; }));
+    settle();
+    EXPECT_EQ(RoleFigures::ofServer(player()), bare);
+    EXPECT_EQ(furtherOf(myRole().fight()), withGains(had, {}, withGains(first, second)));
     expectToldAndShown(player());
 }
 

@@ -1,5 +1,5 @@
 #include <algorithm>
-#include <cstdlib>
+#include <map>
 #include <optional>
 
 #include "base/Containers.h"
@@ -12,12 +12,14 @@
 #include "devserver/domains/Chat.h"
 #include "devserver/domains/GoodsErrors.h"
 #include "devserver/domains/Roles.h"
+#include "game/items/SoulArtifactElements.h"
 #include "proto/chat.pb.h"
 #include "proto/hunqi.pb.h"
 #include "proto/role.pb.h"
 #include "proto/system.pb.h"
 #include "tables/hunqiBasic.h"
 #include "tables/hunqiHole.h"
+#include "tables/hunqiProperty.h"
 #include "tables/hunqiVO.h"
 #include "tables/hunqi_up.h"
 #include "tables/itemVO.h"
@@ -29,7 +31,6 @@ namespace {
 using moxproto::p_hunqi;
 using Artifacts = google::protobuf::RepeatedPtrField<p_hunqi>;
 
-constexpr int64_t SETTINGS_ROW = 3;
 constexpr int HOLES = 8;
 constexpr int64_t UNLOCKS_A_DAY = 3;
 /// The tables give no daily limit of cultivations; this is the local server's.
@@ -46,10 +47,6 @@ constexpr int64_t VETERAN_DEPOT[] = {1430006, 1460005, 1450006};
 constexpr int VETERAN_OPEN_HOLES = 3;
 constexpr int64_t CULTIVATION_ITEMS = 40, UNSEAL_STONES = 60;
 constexpr int64_t SHARES_A_DAY = 3;
-
-gameconfig::hunqiBasicRow settings() {
-    return gameconfig::hunqiBasic().find(SETTINGS_ROW).value_or(gameconfig::hunqiBasicRow());
-}
 
 Artifacts& worn(Player& player) {
     return *player.saved<moxproto::m_hunqi_info_toc>("hunqi.worn").mutable_equip_list();
@@ -94,40 +91,83 @@ p_hunqi artifactOf(int64_t typeId, int loadposition = 0) {
     return record;
 }
 
-/// The role attribute that an artifact's attribute type adds to, or none: the attack of every class and of the
-/// warrior, the defences and the life; the rest (against a class, blocks, damage taken and dealt, skill chances) has
-/// no place in the role's record.
-std::optional<AttributeLine::Adds> roleAttributeOf(int64_t attrType) {
-    using Adds = AttributeLine::Adds;
-    switch (attrType) {
-        case 1: return Adds::ATTACK;
-        case 4: return Adds::DEFENCE;
-        case 5: return Adds::MAGIC_DEFENCE;
-        case 6: return Adds::LIFE;
-        default: return std::nullopt;
+/// The attribute types that are the role's own figures or the shared vocabulary's, and how many of the attribute's
+/// units one of the artifact's makes: its damage and its damage taken less are whole percents, which the role's
+/// record keeps in hundredths.
+struct Shared {
+    int64_t type;
+    const char* id;
+    int64_t scale = 1;
+};
+constexpr Shared SHARED[] = {
+    {1, attribute::ATTACK},
+    {2, attribute::MAGIC_ATTACK},
+    {3, attribute::DAOSHU_ATTACK},
+    {4, attribute::DEFENCE},
+    {5, attribute::MAGIC_DEFENCE},
+    {6, attribute::LIFE},
+    {19, attribute::DAMAGE_TAKEN_LESS, 100},
+    {20, attribute::DAMAGE, 100},
+};
+/// The types up to this one give points (attacks and resistances against a class, blocks); those after it whole
+/// percents (potions, teleport items, skill chances, speed), as their effect texts say.
+constexpr int64_t LAST_TYPE_IN_POINTS = 15;
+
+std::string ownAttributeId(int64_t type) {
+    return "hunqi" + std::to_string(type);
+}
+
+/// The attribute of the role's record that an artifact's attribute type adds to, and its scale; none for a type that
+/// no name row knows.
+std::optional<std::pair<std::string, int64_t>> attributeOf(int64_t type) {
+    const auto* shared = std::ranges::find(SHARED, type, &Shared::type);
+    if (shared != std::end(SHARED)) return std::pair<std::string, int64_t>{shared->id, shared->scale};
+    if (!gameconfig::hunqiProperty().contains(type)) return std::nullopt;
+    return std::pair<std::string, int64_t>{ownAttributeId(type), 1};
+}
+
+/// Every attribute type of the artifacts that the role's figures and the vocabulary lack, under its name. The table
+/// lists a type twice, and the later row holds.
+void defineAttributes(RoleAttributes& attributes) {
+    std::map<int64_t, std::string> names;
+    for (const auto row : gameconfig::hunqiProperty()) names[row.attr_type()] = row.attr_name_cn();
+    for (const auto& [type, name] : names) {
+        if (std::ranges::count(SHARED, type, &Shared::type) > 0) continue;
+        using Unit = RoleAttribute::Unit;
+        attributes.define({.id = ownAttributeId(type),
+                           .name = name,
+                           .unit = type <= LAST_TYPE_IN_POINTS ? Unit::POINTS : Unit::PERCENT});
     }
 }
 
-/// What the worn artifacts add to the role: each one's attribute at its level, scaled by its element's percentage
-/// as its combat power is (the difference from the whole raised to the next whole number).
+/// What a worn artifact's element makes of one of its figures.
+int64_t withElement(const p_hunqi& record, int64_t value) {
+    return value +
+           soulArtifactElements::bonusOf(soulArtifactElements::ratingOf(record.typeid_(), record.wuxing()), value);
+}
+
+std::optional<gameconfig::hunqi_upRow> levelOf(const p_hunqi& record) {
+    return gameconfig::hunqi_up().find(record.typeid_() * 100 + record.reinforce_result());
+}
+
+/// What the worn artifacts add to the role: each one's attribute at its level, with what its element adds, as the
+/// tip's effect and its 五行加成 say. A type that no name row knows is skipped.
 std::vector<AttributeLine::Gain> wornGains(Player& player) {
-    const auto basic = settings();
     std::vector<AttributeLine::Gain> gains;
     for (const p_hunqi& record : worn(player)) {
-        const auto row = gameconfig::hunqi_up().find(record.typeid_() * 100 + record.reinforce_result());
-        const auto type = gameconfig::hunqiVO().find(record.typeid_());
-        const auto adds = row ? roleAttributeOf(row->attr_type()) : std::nullopt;
-        if (!adds) continue;
-        int64_t percent = basic.general_add();
-        if (type && type->optimal_wx() != 0 && record.wuxing() == type->optimal_wx())
-            percent = basic.optimal_add();
-        else if (type && type->worst_wx() != 0 && record.wuxing() == type->worst_wx())
-            percent = basic.worst_add();
-        const int64_t change = row->attr() * std::abs(percent - 100);
-        const int64_t bonus = (change + 99) / 100;
-        gains.push_back({*adds, row->attr() + (percent < 100 ? -bonus : bonus)});
+        const auto row = levelOf(record);
+        const auto adds = row ? attributeOf(row->attr_type()) : std::nullopt;
+        if (adds) gains.push_back({adds->first, withElement(record, row->attr()) * adds->second});
     }
     return gains;
+}
+
+/// The power of the worn artifacts, as the tip gives it: 基础战斗力 and 五行加成战斗力.
+int64_t artifactPower(Player& player) {
+    int64_t power = 0;
+    for (const p_hunqi& record : worn(player))
+        if (const auto row = levelOf(record)) power += withElement(record, row->combat_power());
+    return power;
 }
 
 void removeFrom(Artifacts& list, int64_t typeId) {
@@ -178,7 +218,8 @@ class Horcruxes : public Domain {
         on(&Horcruxes::shareList);
         on(&Horcruxes::copyShare);
         on(&Horcruxes::convert);
-        domain<Roles>().addLine({.gains = wornGains});
+        defineAttributes(domain<Roles>().attributes());
+        domain<Roles>().addLine({.gains = wornGains, .power = artifactPower});
     }
 
     void onCreateVeteran(Player& player) override {
@@ -188,7 +229,7 @@ class Horcruxes : public Domain {
         worn(player)[0].set_exp(5000);
         auto& open = holes(player);
         for (int i = 0; i < VETERAN_OPEN_HOLES; ++i) open.mutable_hole_info(i)->set_is_open(true);
-        domain<Bag>().add(player, settings().refine_consume_item(), CULTIVATION_ITEMS, true);
+        domain<Bag>().add(player, soulArtifactElements::settings().refine_consume_item(), CULTIVATION_ITEMS, true);
         const auto hole = gameconfig::hunqiHole().find(2);
         if (hole) domain<Bag>().add(player, hole->needItem1(), UNSEAL_STONES, true);
     }
@@ -229,8 +270,8 @@ class Horcruxes : public Domain {
         using Reply = moxproto::m_hunqi_buy_refine_times_toc;
         if (request.type() != BUY_REFINES || request.num() < 1 || request.num() > MOST_BOUGHT)
             return refuse<Reply>(player, ERR_CONDITION_NOT_MET);
-        if (const int code =
-                domain<Roles>().pay(player, MONEY_TYPE_BSILVER, settings().consume_silver() * request.num()))
+        if (const int code = domain<Roles>().pay(player, MONEY_TYPE_BSILVER,
+                                                 soulArtifactElements::settings().consume_silver() * request.num()))
             return refuse<Reply>(player, code);
         player.daily("hunqi.refines") -= request.num();
         Reply reply;
@@ -244,12 +285,13 @@ class Horcruxes : public Domain {
             for (int64_t weight = 0; weight < row.prob() && !owned(player, row.type_id()); ++weight)
                 unowned.push_back(row.type_id());
         }
-        if (const int code = domain<Roles>().pay(player, MONEY_TYPE_GOLD, settings().advanced_gold()))
+        if (const int code =
+                domain<Roles>().pay(player, MONEY_TYPE_GOLD, soulArtifactElements::settings().advanced_gold()))
             return refuse<moxproto::m_hunqi_fetch_toc>(player, code);
         moxproto::m_hunqi_fetch_toc reply;
         if (unowned.empty()) {
             // Every type is owned: the consolation item goes into the bag.
-            const int64_t award = settings().fail_award();
+            const int64_t award = soulArtifactElements::settings().fail_award();
             domain<Bag>().add(player, award, 1, true);
             auto& gained = *reply.add_goods();
             gained.set_typeid_(award);
@@ -332,7 +374,7 @@ class Horcruxes : public Domain {
         if (!record) return refuse<moxproto::m_hunqi_refine_toc>(player, ERR_GOODS_NOT_FOUND);
         if (expNeeded(record->typeid_(), record->reinforce_result()) <= 0)
             return refuse<moxproto::m_hunqi_refine_toc>(player, ERR_MAX_LEVEL);
-        const auto basic = settings();
+        const auto basic = soulArtifactElements::settings();
         int64_t& refined = player.daily("hunqi.refines");
         const int startLevel = record->reinforce_result();
         int doubled = 0;
@@ -400,7 +442,7 @@ class Horcruxes : public Domain {
     void convert(Player& player, const moxproto::m_hunqi_wuxing_tos& request) {
         p_hunqi* record = findIn(worn(player), request.goods_id());
         if (!record) return refuse<moxproto::m_hunqi_wuxing_toc>(player, ERR_GOODS_NOT_FOUND);
-        const auto basic = settings();
+        const auto basic = soulArtifactElements::settings();
         if (request.type() == ADVANCED_CONVERSION) {
             if (const int code = domain<Roles>().pay(player, MONEY_TYPE_GOLD, basic.consume_gold()))
                 return refuse<moxproto::m_hunqi_wuxing_toc>(player, code);
@@ -418,7 +460,7 @@ class Horcruxes : public Domain {
     }
 
     void degrade(Player& player, const moxproto::m_hunqi_degrade_tos& request) {
-        const auto basic = settings();
+        const auto basic = soulArtifactElements::settings();
         int64_t spent = 0;
         for (const int64_t typeId : request.goods_id()) {
             p_hunqi* record = owned(player, typeId);

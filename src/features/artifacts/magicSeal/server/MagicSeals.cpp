@@ -8,8 +8,10 @@
 #include "devserver/domains/Roles.h"
 #include "proto/equip.pb.h"
 #include "proto/moyin.pb.h"
+#include "tables/itemVO.h"
 #include "tables/moyinVO.h"
 #include "tables/moyin_attr.h"
+#include "tables/moyin_attr_name.h"
 
 namespace devserver {
 namespace {
@@ -40,6 +42,58 @@ void drawAttributes(Goods& seal, Draw draw = Draw::AtRandom) {
     }
 }
 
+/// The id in the role's record of a random attribute of the seals.
+std::string randomAttributeId(int64_t attrId) {
+    return "moyin" + std::to_string(attrId);
+}
+
+/// Each random attribute that a seal can carry, under its name (that of the later row where the table lists an id
+/// twice), in hundredths of a percent.
+void defineRandomAttributes(RoleAttributes& attributes) {
+    for (const auto row : gameconfig::moyin_attr_name()) {
+        const std::string id = randomAttributeId(row.attr_id());
+        if (attributes.contains(id)) continue;
+        const auto named = gameconfig::moyin_attr_name().at(row.attr_id());
+        attributes.define({.id = id, .name = named.name(), .unit = RoleAttribute::Unit::HUNDREDTHS});
+    }
+}
+
+std::vector<const Goods*> wornSeals(Player& player) {
+    std::vector<const Goods*> seals;
+    for (const Goods& goods : Equipment::worn(player))
+        if (gameconfig::moyinVO().contains(goods.typeid_())) seals.push_back(&goods);
+    return seals;
+}
+
+/// Its grade's row: the attack of each class, both defences and the life of each class.
+std::vector<config::Row> sealRows(Player& player) {
+    std::vector<config::Row> rows;
+    for (const Goods* seal : wornSeals(player))
+        if (const auto row = gameconfig::moyin_attr().find(seal->typeid_())) rows.push_back(*row);
+    return rows;
+}
+
+/// The random attributes that it carries; one that no name row knows is skipped.
+std::vector<AttributeLine::Gain> sealRandomGains(Player& player) {
+    std::vector<AttributeLine::Gain> gains;
+    for (const Goods* seal : wornSeals(player)) {
+        for (const auto& attr : seal->moyin_attr_list())
+            if (gameconfig::moyin_attr_name().contains(attr.skill_id()))
+                gains.push_back({randomAttributeId(attr.skill_id()), attr.value()});
+    }
+    return gains;
+}
+
+/// The power that its tip gives as its whole: the record's, else its item row's.
+int64_t sealPower(Player& player) {
+    int64_t power = 0;
+    for (const Goods* seal : wornSeals(player)) {
+        const auto item = gameconfig::itemVO().find(seal->typeid_());
+        power += seal->has_power() ? seal->power() : (item ? item->combatPower() : 0);
+    }
+    return power;
+}
+
 }  // namespace
 
 /// Magic seals: upgrades and recasts of bag or worn seals for stones and diamonds, and recycling into stones.
@@ -48,23 +102,18 @@ class MagicSeals : public Domain {
         on(&MagicSeals::upgrade);
         on(&MagicSeals::recast);
         on(&MagicSeals::recycle);
-        // A worn seal adds its grade's attack of the role's class, its defences and its life; its random
-        // attributes are rates, which the role's record has no place for.
+        defineRandomAttributes(domain<Roles>().attributes());
         using Line = AttributeLine;
         domain<Roles>().addLine({
-            .columns = {{"max_attack", Line::Adds::ATTACK, Line::ByClass::NONE, 1},
-                        {"max_magic", Line::Adds::ATTACK, Line::ByClass::NONE, 2},
-                        {"max_daoshu", Line::Adds::ATTACK, Line::ByClass::NONE, 3},
-                        {"defence", Line::Adds::DEFENCE},
-                        {"magic_defence", Line::Adds::MAGIC_DEFENCE},
-                        {"max_hp_", Line::Adds::LIFE, Line::ByClass::SUFFIX}},
-            .rows =
-                [](Player& player) {
-                    std::vector<config::Row> rows;
-                    for (const Goods& goods : Equipment::worn(player))
-                        if (const auto row = gameconfig::moyin_attr().find(goods.typeid_())) rows.push_back(*row);
-                    return rows;
-                },
+            .columns = {{"max_attack", attribute::WARRIOR_ATTACK},
+                        {"max_magic", attribute::MAGIC_ATTACK},
+                        {"max_daoshu", attribute::DAOSHU_ATTACK},
+                        {"defence", attribute::DEFENCE},
+                        {"magic_defence", attribute::MAGIC_DEFENCE},
+                        {"max_hp_", attribute::LIFE, Line::ByClass::SUFFIX}},
+            .rows = sealRows,
+            .gains = sealRandomGains,
+            .power = sealPower,
         });
     }
 
@@ -138,6 +187,7 @@ class MagicSeals : public Domain {
         *reply.mutable_new_equip() = *seal;
         player.send(reply);
         changed(player, *seal, request.loaded());
+        if (request.loaded()) domain<Roles>().refresh(player);
     }
 
     void recycle(Player& player, const moxproto::m_moyin_recycle_tos& request) {

@@ -15,11 +15,10 @@ class BossScores : public Domain {
     void init() override {
         on(&BossScores::sendInfo);
         on(&BossScores::levelUp);
-        using Line = AttributeLine;
         domain<Roles>().addLine({
-            .columns = {{"attack", Line::Adds::ATTACK},
-                        {"defence", Line::Adds::DEFENCE},
-                        {"mofang", Line::Adds::MAGIC_DEFENCE}},
+            .columns = {{"attack", attribute::ATTACK},
+                        {"defence", attribute::DEFENCE},
+                        {"mofang", attribute::MAGIC_DEFENCE}},
             .rows =
                 [](Player& player) {
                     std::vector<config::Row> reached;

@@ -62,9 +62,8 @@ class Forge : public Domain {
         on(&Forge::upgradeLuck);
         on(&Forge::deify);
         // A slot's level of either line adds its row's attack and defences to the role.
-        using Line = AttributeLine;
         domain<Roles>().addLine({
-            .columns = {{"attack", Line::Adds::ATTACK}, {"defense", Line::Adds::BOTH_DEFENCES}},
+            .columns = {{"attack", attribute::ATTACK}, {"defense", attribute::BOTH_DEFENCES}},
             .rows = slotRows,
         });
     }

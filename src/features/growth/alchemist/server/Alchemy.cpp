@@ -27,13 +27,37 @@ constexpr int MOST_ONE_KEY_ROLLS = 50;
 constexpr int ADEPT_GRADE = 22;
 constexpr int64_t ADEPT_TYPE_STEP = 10000, ADEPT_CLASS_STEP = 1000, ADEPT_TIER = 21;
 
-/// The rinse attributes that the role's record holds, by their `alchemist_attr` id; the others (rates, skills) have
-/// no place in it. An attribute of one class counts only for a role of that class, by the row's `category`.
+/// The rinse attributes that are the role's own figures or the shared vocabulary's, by their `alchemist_attr` id; the
+/// skill attributes after them are the line's own. An attribute of one class counts only for a role of that class, by
+/// the row's `category`.
 using Line = AttributeLine;
-constexpr std::pair<int64_t, Line::Adds> ROLE_ATTRIBUTES[] = {
-    {1, Line::Adds::ATTACK},        {2, Line::Adds::ATTACK}, {3, Line::Adds::ATTACK}, {4, Line::Adds::DEFENCE},
-    {5, Line::Adds::MAGIC_DEFENCE}, {6, Line::Adds::LIFE},   {7, Line::Adds::LIFE},   {8, Line::Adds::LIFE},
+constexpr std::pair<int64_t, const char*> SHARED_ATTRIBUTES[] = {
+    {1, attribute::ATTACK},        {2, attribute::ATTACK},
+    {3, attribute::ATTACK},        {4, attribute::DEFENCE},
+    {5, attribute::MAGIC_DEFENCE}, {6, attribute::LIFE},
+    {7, attribute::LIFE},          {8, attribute::LIFE},
+    {9, attribute::DAMAGE},        {10, attribute::DAMAGE_TAKEN_LESS},
+    {11, attribute::HIT},          {12, attribute::DODGE},
+    {13, attribute::CRIT},         {14, attribute::CRIT_DAMAGE},
+    {15, attribute::TOUGHNESS},
 };
+
+std::string attributeIdOf(int64_t key) {
+    const auto* shared = std::ranges::find(SHARED_ATTRIBUTES, key, &std::pair<int64_t, const char*>::first);
+    return shared != std::end(SHARED_ATTRIBUTES) ? shared->second : "alchemist" + std::to_string(key);
+}
+
+/// The skill attributes of the rinse, under their names, in hundredths of a percent where the row says so.
+void defineAttributes(RoleAttributes& attributes) {
+    for (const auto row : gameconfig::alchemist_attr()) {
+        const std::string id = attributeIdOf(row.id());
+        if (row.id() == 0 || attributes.contains(id)) continue;
+        attributes.define(
+            {.id = id,
+             .name = row.attr_name(),
+             .unit = row.is_percent() == 1 ? RoleAttribute::Unit::HUNDREDTHS : RoleAttribute::Unit::POINTS});
+    }
+}
 
 /// The rolled values of every worn piece, as the role's attributes.
 std::vector<Line::Gain> wornGains(Player& player) {
@@ -41,11 +65,9 @@ std::vector<Line::Gain> wornGains(Player& player) {
     const int category = Roles::of(player).attr().category();
     for (const Goods& worn : Equipment::worn(player)) {
         for (const auto& prop : worn.alchemist_prop_list()) {
-            const auto adds = std::ranges::find(ROLE_ATTRIBUTES, prop.key(), &std::pair<int64_t, Line::Adds>::first);
             const auto row = gameconfig::alchemist_attr().find(prop.key());
-            if (adds == std::end(ROLE_ATTRIBUTES) || !row || (row->category() != 0 && row->category() != category))
-                continue;
-            gains.push_back({adds->second, prop.value()});
+            if (!row || row->id() == 0 || (row->category() != 0 && row->category() != category)) continue;
+            gains.push_back({attributeIdOf(prop.key()), prop.value()});
         }
     }
     return gains;
@@ -152,6 +174,7 @@ void Alchemy::init() {
     on(&Alchemy::reset);
     on(&Alchemy::makeContract);
     on(&Alchemy::fastExp);
+    defineAttributes(domain<Roles>().attributes());
     domain<Roles>().addLine({.gains = wornGains});
 }
 

@@ -109,7 +109,7 @@ void Armoury::init() {
     on(&Armoury::remove);
     using Line = AttributeLine;
     domain<Roles>().addLine({
-        .columns = Line::itemColumns({{"hp", Line::Adds::LIFE, Line::ByClass::SUFFIX}}),
+        .columns = Line::itemColumns({{"hp", attribute::LIFE, Line::ByClass::SUFFIX}}),
         .rows = wornLevels,
     });
 }

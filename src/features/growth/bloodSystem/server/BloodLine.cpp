@@ -17,7 +17,7 @@ class BloodLine : public Domain {
         on(&BloodLine::raise);
         using Line = AttributeLine;
         domain<Roles>().addLine({
-            .columns = {{"hp", Line::Adds::LIFE, Line::ByClass::SUFFIX}},
+            .columns = {{"hp", attribute::LIFE, Line::ByClass::SUFFIX}},
             .rows = [](Player& player) { return Line::only(gameconfig::blood().find(state(player).level())); },
         });
     }

@@ -24,9 +24,9 @@ class Schools : public Domain {
         // A step's item row holds what it gives: attack and life by the class's own columns, and both defences.
         using Line = AttributeLine;
         domain<Roles>().addLine({
-            .columns = Line::itemColumns({{"hp", Line::Adds::LIFE, Line::ByClass::NONE, 1},
-                                          {"hp2", Line::Adds::LIFE, Line::ByClass::NONE, 2},
-                                          {"hp3", Line::Adds::LIFE, Line::ByClass::NONE, 3}}),
+            .columns = Line::itemColumns({{"hp", attribute::LIFE, Line::ByClass::NONE, 1},
+                                          {"hp2", attribute::LIFE, Line::ByClass::NONE, 2},
+                                          {"hp3", attribute::LIFE, Line::ByClass::NONE, 3}}),
             .rows = reachedSteps,
         });
     }

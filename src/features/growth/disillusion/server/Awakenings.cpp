@@ -19,10 +19,10 @@ class Awakenings : public Domain {
         on(&Awakenings::awaken);
         using Line = AttributeLine;
         domain<Roles>().addLine({
-            .columns = {{"attack", Line::Adds::ATTACK, Line::ByClass::LIST},
-                        {"defense", Line::Adds::DEFENCE},
-                        {"mofang", Line::Adds::MAGIC_DEFENCE},
-                        {"hp", Line::Adds::LIFE, Line::ByClass::LIST}},
+            .columns = {{"attack", attribute::ATTACK, Line::ByClass::LIST},
+                        {"defense", attribute::DEFENCE},
+                        {"mofang", attribute::MAGIC_DEFENCE},
+                        {"hp", attribute::LIFE, Line::ByClass::LIST}},
             .rows = awakenedRows,
         });
     }

@@ -29,9 +29,9 @@ class GuZhouLines : public Domain {
         // class, the cut's one for all.
         using Line = AttributeLine;
         const auto columns = [](Line::ByClass byClass) {
-            std::vector<Line::Column> more{{"defence", Line::Adds::BOTH_DEFENCES}, {"hp", Line::Adds::LIFE, byClass}};
+            std::vector<Line::Column> more{{"defence", attribute::BOTH_DEFENCES}, {"hp", attribute::LIFE, byClass}};
             if (byClass != Line::ByClass::NONE) return Line::classAttacks(more);
-            more.insert(more.begin(), {"attack", Line::Adds::ATTACK});
+            more.insert(more.begin(), {"attack", attribute::ATTACK});
             return more;
         };
         domain<Roles>().addLine({

@@ -21,9 +21,7 @@ class OfficialRanks : public Domain {
         on(&OfficialRanks::sealUp);
         using Line = AttributeLine;
         domain<Roles>().addLine({
-            .columns = {{"attack", Line::Adds::ATTACK},
-                        {"defense", Line::Adds::BOTH_DEFENCES},
-                        {"hp", Line::Adds::LIFE}},
+            .columns = {{"attack", attribute::ATTACK}, {"defense", attribute::BOTH_DEFENCES}, {"hp", attribute::LIFE}},
             .rows = [](Player& player) { return Line::only(gameconfig::cfg_guanwei().find(rank(player).level())); },
         });
     }

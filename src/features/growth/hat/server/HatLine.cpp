@@ -20,9 +20,7 @@ class HatLine : public Domain {
         on(&HatLine::advance);
         using Line = AttributeLine;
         domain<Roles>().addLine({
-            .columns = {{"attack", Line::Adds::ATTACK},
-                        {"defence", Line::Adds::BOTH_DEFENCES},
-                        {"hp", Line::Adds::LIFE}},
+            .columns = {{"attack", attribute::ATTACK}, {"defence", attribute::BOTH_DEFENCES}, {"hp", attribute::LIFE}},
             .rows = [](Player& player) { return Line::only(rowOf(state(player).jie(), state(player).star())); },
         });
     }

@@ -36,7 +36,7 @@ class RuneTower : public Domain {
     void init() override {
         on(&RuneTower::sendProgress);
         on(&RuneTower::challenge);
-        domain<Roles>().addBonus(addBonus);
+        domain<Roles>().addLine({.gains = clearedGains});
         domain<Instances>().addKind({
             .covers = [](int64_t mapId) { return mapId == TOWER_MAP_ID; },
             .admit =
@@ -90,12 +90,14 @@ class RuneTower : public Domain {
         domain<Roles>().refresh(player);
     }
 
-    static void addBonus(Player& player, moxproto::p_role_fight& fight) {
+    /// The life of the role's class that the highest floor cleared gives.
+    static std::vector<AttributeLine::Gain> clearedGains(Player& player) {
         const auto floor = gameconfig::rune_tower().find(cleared(player));
-        if (!floor) return;
+        if (!floor) return {};
         const auto hpByClass = floor->hp();
-        if (const int64_t* hp = nth(hpByClass, Roles::of(player).attr().category()))
-            fight.set_max_hp(fight.max_hp() + *hp);
+        const int64_t* hp = nth(hpByClass, Roles::of(player).attr().category());
+        if (!hp) return {};
+        return {{attribute::LIFE, *hp}};
     }
 };
 
