@@ -830,8 +830,8 @@ AskedAhead aheadOf(const Command& command, const Quad& quad, const spans::Pixels
     if (!command.textured || source.held.width <= 0 || !command.coverage.rowRuns) return {};
     const PixelRect reach = spans::intersection(spans::intersection(command.bounds, command.clip), band);
     if (spans::isEmpty(reach)) return {};
-    const auto [highest, lowest] = std::minmax({quad[0].y, quad[1].y, quad[2].y, quad[3].y});
-    const auto [upper, lower] = std::minmax({quad[0].v, quad[1].v, quad[2].v, quad[3].v});
+    const float highest = std::min({quad[0].y, quad[1].y, quad[2].y, quad[3].y});
+    const float upper = std::min({quad[0].v, quad[1].v, quad[2].v, quad[3].v});
     if (!(highest > -1e6f && highest < 1e6f && upper > -1e3f && upper < 1e3f)) return {};
     const int line =
         std::clamp(spans::floorOf(upper * static_cast<float>(source.height)) + (reach.y - spans::floorOf(highest)),
