@@ -810,21 +810,32 @@ TEST(SpanDrawingTest, FramesOnAPageOfPastesEdgesAndOnAPageShrunkDrawAsOnAPageInO
 // A mixed run shorter than a vector is widened into the clear pixels beside it, never over the runs next to it nor
 // past its row: short runs at a row's ends, between clear gaps of four to seven pixels and beside opaque runs, drawn
 // every way, must give the picture of the same frame on a page in one piece. So must long stretches of each kind,
-// which are found eight pixels at a time, ending anywhere in the eight, in frames pasted at two offsets.
+// which are found eight pixels at a time, ending anywhere in the eight, in frames pasted at two offsets; gaps just
+// shorter and just longer than those blended with the runs round them; and opaque runs just too short to be copied
+// as they are, blended with the mixed ones beside them, and just long enough, copied.
 TEST(SpanDrawingTest, ShortMixedRunsAmongShortGapsDrawAsOnAPageInOnePiece) {
-    // m mixed, o opaque, . clear
-    constexpr std::array<std::string_view, 9> ROWS{
-        "mm....mm.....mmm......m....m...........m", ".m....mmm....oooooooooo....mm....m.....m",
-        "m.....m......m......m.....m....m....m...", "oooooooooooo....m....oooooooooooo....m..",
-        "...mm....mm....mm....mm....mm....mm....m", "mmmmmmmmmmmmmmmm....m....mmmmmmmmmmmmmmm",
-        "ooooooooooooooooooo.mmmmmmmmmmmmmmmmmm.o", "........................mmmmmmmmmooooooo",
-        "mmmmmmmmmmmmmmmmm.......oooooooooooooooo"};
-    constexpr int WIDTH = 40, HEIGHT = static_cast<int>(ROWS.size());
+    // m mixed, o opaque, . clear; a row ends in clear pixels where it is shorter than the frame
+    constexpr std::array<std::string_view, 12> ROWS{
+        "mm....mm.....mmm......m....m...........m",
+        ".m....mmm....oooooooooo....mm....m.....m",
+        "m.....m......m......m.....m....m....m...",
+        "oooooooooooo....m....oooooooooooo....m..",
+        "...mm....mm....mm....mm....mm....mm....m",
+        "mmmmmmmmmmmmmmmm....m....mmmmmmmmmmmmmmm",
+        "ooooooooooooooooooo.mmmmmmmmmmmmmmmmmm.o",
+        "........................mmmmmmmmmooooooo",
+        "mmmmmmmmmmmmmmmmm.......oooooooooooooooo",
+        "mm...............mmmm................mm",
+        "mooooooooooooooooooooooooooooooooooooooooooooooom.oooooooooooooo",
+        "moooooooooooooooooooooooooooooooooooooooooooooooom..............",
+    };
+    constexpr int WIDTH = 64, HEIGHT = static_cast<int>(ROWS.size());
     Image framed(WIDTH + 2, HEIGHT + 2);
     for (int y = 0; y < HEIGHT + 2; ++y) {
         for (int x = 0; x < WIDTH + 2; ++x) {
             const int column = std::clamp(x - 1, 0, WIDTH - 1), row = std::clamp(y - 1, 0, HEIGHT - 1);
-            const char kind = ROWS[static_cast<size_t>(row)][static_cast<size_t>(column)];
+            const std::string_view kinds = ROWS[static_cast<size_t>(row)];
+            const char kind = static_cast<size_t>(column) < kinds.size() ? kinds[static_cast<size_t>(column)] : '.';
             put(framed, x, y,
                 kind == 'm'   ? Color{30, 220, uint8_t(20 * column), 128}
                 : kind == 'o' ? Color{200, uint8_t(5 * column), 40, 255}
@@ -833,7 +844,7 @@ TEST(SpanDrawingTest, ShortMixedRunsAmongShortGapsDrawAsOnAPageInOnePiece) {
     }
     const TwoPages pages;
     const auto& [canvas, whole, pastes] = pages;
-    const std::vector<Frame> frames{{4, 3, WIDTH, HEIGHT}, {53, 13, WIDTH, HEIGHT}};
+    const std::vector<Frame> frames{{4, 3, WIDTH, HEIGHT}, {77, 19, WIDTH, HEIGHT}};
     for (const Frame& frame : frames) {
         whole->paste(framed, frame.x - 1, frame.y - 1);
         pastes->paste(framed, frame.x - 1, frame.y - 1);

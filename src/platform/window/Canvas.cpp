@@ -809,11 +809,75 @@ void Canvas::finishDrawing() {
     quads_.clear();
 }
 
+namespace {
+
+/// What a command that copies from a picture kept in memory of its own, as a figure's frame is, reads and writes
+/// first in a band, near enough to ask for it ahead: worked out from its first quad's corners, its clip and the band,
+/// not from the copy's own rectangle. Nothing is read or written by it but the row's place among the runs.
+struct AskedAhead {
+    const uint32_t* firstRowRuns = nullptr;  // where the first source row's place among the runs is kept
+    const uint32_t* pixels = nullptr;        // the first pixel of that row that the picture keeps
+    const uint32_t* target = nullptr;        // the first pixel of the target that the command may write
+    int width = 0;                           // the pixels asked for of each row
+    int rows = 0;                            // the rows asked for of both, at most two
+    ptrdiff_t stride = 0;                    // of the source
+};
+
+/// Of a `Canvas::Command`, which lies out of reach of the code outside the canvas.
+template <class Command>
+AskedAhead aheadOf(const Command& command, const Quad& quad, const spans::Pixels& into, const PixelRect& band) {
+    const spans::Pixels& source = command.source;
+    if (!command.textured || source.held.width <= 0 || !command.coverage.rowRuns) return {};
+    const PixelRect reach = spans::intersection(spans::intersection(command.bounds, command.clip), band);
+    if (spans::isEmpty(reach)) return {};
+    const float highest = std::min({quad[0].y, quad[1].y, quad[2].y, quad[3].y});
+    const float upper = std::min({quad[0].v, quad[1].v, quad[2].v, quad[3].v});
+    if (!(highest > -1e6f && highest < 1e6f && upper > -1e3f && upper < 1e3f)) return {};
+    const int line =
+        std::clamp(spans::floorOf(upper * static_cast<float>(source.height)) + (reach.y - spans::floorOf(highest)),
+                   source.held.y, source.held.y + source.held.height - 1);
+    return {.firstRowRuns = command.coverage.rowRuns + (line - command.coverage.top),
+            .pixels = source.at(source.held.x, line),
+            .target = into.row(reach.y) + reach.x,
+            .width = std::min(source.held.width, reach.width),
+            .rows = std::min({2, reach.height, source.held.y + source.held.height - line}),
+            .stride = source.stride};
+}
+
+}  // namespace
+
 void Canvas::replay(const PixelRect& band) const {
     const spans::Pixels& into = pendingTarget_;
     const auto top = static_cast<float>(band.y) - 1, bottom = static_cast<float>(band.y + band.height) + 1;
     const spans::Vectors vectors = spans::vectorsInUse();
-    for (const Command& command : commands_) {
+    // A figure's frame lies in memory of its own, far from the one drawn before it, and its copy would wait for its
+    // runs, its pixels and the target's rows one after the other. So while a command is drawn the next one's first
+    // rows of pixels, of the target and of its runs are asked for, and where its runs begin, which tells where they
+    // lie, was asked for while the command before was drawn.
+    const auto ask = [&](size_t index) {
+        if (index >= commands_.size()) return AskedAhead{};
+        const Command& command = commands_[index];
+        if (command.isFill || command.count == 0) return AskedAhead{};
+        const AskedAhead asked = aheadOf(command, quads_[command.first], into, band);
+        if (asked.firstRowRuns) __builtin_prefetch(asked.firstRowRuns);
+        return asked;
+    };
+    // Of the command after the one drawn, whose place among its runs was asked for one command before.
+    AskedAhead ahead = ask(1);
+    for (size_t index = 0; index < commands_.size(); ++index) {
+        const Command& command = commands_[index];
+        if (ahead.pixels) {
+            constexpr int LINE = 16;
+            for (int row = 0; row < ahead.rows; ++row) {
+                const uint32_t* const pixels = ahead.pixels + row * ahead.stride;
+                for (int x = 0; x < ahead.width; x += LINE) __builtin_prefetch(pixels + x);
+                const uint32_t* const target = ahead.target + row * into.stride;
+                __builtin_prefetch(target, 1);
+                __builtin_prefetch(target + ahead.width - 1, 1);
+            }
+            __builtin_prefetch(commands_[index + 1].coverage.runs + ahead.firstRowRuns[0]);
+        }
+        ahead = ask(index + 2);
         const PixelRect clip = spans::intersection(command.clip, band);
         if (areaOf(spans::intersection(command.bounds, band)) == 0) continue;
         if (command.isFill) {

@@ -166,8 +166,10 @@ void Slots::paste(const Image& part, int x, int y) {
 
 std::shared_ptr<const Slots::Runs> Slots::runsOf(const Pixels& own) {
     // A run of opaque pixels shorter than this is blended with the mixed ones round it, and a gap of clear ones
-    // shorter than this between two runs is blended with them: a run's own cost is more than that of a few pixels.
-    constexpr int LEAST_OPAQUE = 8, LEAST_GAP = 4, LEAST_VECTOR = 8;
+    // shorter than this between two runs is blended with them: a run's own cost, its place worked out and its vectors
+    // begun and ended, is that of some forty pixels blended, and a figure's rows are mostly short runs of each kind.
+    // Blending an opaque pixel gives that pixel, and a clear one leaves what lies under it, so the picture is the same.
+    constexpr int LEAST_OPAQUE = 48, LEAST_GAP = 16, LEAST_VECTOR = 8;
     auto runs = std::make_shared<Runs>();
     runs->rows.reserve(static_cast<size_t>(own.height) + 1);
     std::vector<Coverage::Run> row;
