@@ -8,6 +8,7 @@
 #include "proto/role.pb.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/BagFixture.h"
+#include "support/ListTaps.h"
 #include "support/RoleFigures.h"
 #include "support/WorldTest.h"
 #include "tables/functionopenday.h"
@@ -23,10 +24,10 @@ namespace {
 
 constexpr int64_t GRADE1 = 8031001, GRADE2 = 8031002, GRADE3 = 8031003, GRADE5 = 8031005, TOP = 8031006;
 
-class MagicSeal : public BagFixture {
+class MagicSeal : public WithListTaps<BagFixture> {
 protected:
     void SetUp() override {
-        BagFixture::SetUp();
+        WithListTaps::SetUp();
         setGrade(40);
         gameGlobal().openedTime = gameGlobal().serverTime - 9 * 24 * 3600;
     }
@@ -97,6 +98,28 @@ TEST_F(MagicSeal, RecyclingSumsTheYieldsByStone) {
     EXPECT_EQ(requests(), Texts{"m_moyin_recycle_tos goods_id_list: [10]"});
     deliver<m_moyin_recycle_toc>();
     EXPECT_THAT(toasts(), Contains("回收物品成功！"));
+}
+
+TEST_F(MagicSeal, ASealTakenBackFromTheChosenListIsDrawnPlainInTheGridAgain) {
+    holdSeals({GRADE2, GRADE3});
+    openPanel(EventType::OPEN_CLOSE_MAGIC_SEAL_VIEW, {.index = 4});
+    const auto cellOf = [](int index) -> TableCell& {
+        return *dynamic_cast<TableView&>(*find("grid")).getCellByIndex(index);
+    };
+    const auto drawnPlain = [&](int index) {
+        return cellOf(index).get<Node>("icon").getOpacity() == 255 && !cellOf(index).get<Node>("selected").isVisible();
+    };
+    tapCell("grid", 1);
+    tapCell("grid", 2);
+    EXPECT_FALSE(drawnPlain(1));
+    EXPECT_FALSE(drawnPlain(2)) << "the last one tapped";
+    tapCell("chosen", 2);
+    EXPECT_TRUE(drawnPlain(2)) << "let go, though it was the last one tapped";
+    EXPECT_FALSE(drawnPlain(1)) << "still chosen";
+    tapCell("chosen", 1);
+    EXPECT_TRUE(drawnPlain(1));
+    tap("确 定");
+    EXPECT_THAT(toasts(), Contains("请先选择要回收的魔印！"));
 }
 
 TEST_F(MagicSeal, ARecastAsksFirstAndAFailureShowsOnlyTheError) {
