@@ -4,6 +4,8 @@
 #include "features/artifacts/magicSeal/SealList.h"
 #include "features/inventory/bag/BagHooks.h"
 #include "game/role/RoleModel.h"
+#include "game/widgets/tip/GoodsTip.h"
+#include "proto/gm.send.h"
 #include "proto/moyin.pb.h"
 #include "proto/role.pb.h"
 #include "runtime/state/GameGlobal.h"
@@ -154,6 +156,28 @@ TEST_F(MagicSealInWorld, AnUpgradeRaisesTheSealAGradeAndBindsIt) {
     ASSERT_TRUE(advanceUntil([&] { return BagModel::getInstance().getBagGoodsById(seal->id())->typeId() != before; }));
     EXPECT_EQ(BagModel::getInstance().getBagGoodsById(seal->id())->typeId(), before + 1);
     EXPECT_THAT(toasts(), Contains("升阶成功！"));
+}
+
+TEST_F(MagicSealInWorld, EverySealCarriesItsRandomAttributesHoweverItCameIntoTheBag) {
+    const auto bare = [] {
+        Texts found;
+        for (const GoodsPtr& seal : MagicSealModel::bagSeals())
+            if (seal->p_goods().moyin_attr_list.empty()) found.push_back(seal->itemConfig().name());
+        return found;
+    };
+    EXPECT_EQ(bare(), Texts{}) << "the ready-made role's, those of its full bag among them";
+    const size_t held = MagicSealModel::bagSeals().size();
+    send::m_gm_command_tos("give 8031001 2");
+    ASSERT_TRUE(advanceUntil([&] { return MagicSealModel::bagSeals().size() == held + 2; }));
+    settle();
+    EXPECT_EQ(bare(), Texts{}) << "given ones";
+    const GoodsPtr seal = MagicSealModel::bagSeals().back();
+    GoodsTip::showGoodsTip(seal);
+    frame();
+    const MoYinInfo info = seal->getMoYinInfo();
+    ASSERT_FALSE(info.base.empty());
+    EXPECT_TRUE(shows(fmt::format("{}:{}", info.base.front().name, info.base.front().baseVal)));
+    for (const auto& line : info.random) EXPECT_TRUE(shows(line.name + ":"));
 }
 
 /// What a worn seal of this type gives a role of `category`: its class's attack, its defences and its life.
