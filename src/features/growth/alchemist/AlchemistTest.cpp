@@ -347,6 +347,21 @@ int64_t rolledAttack(devserver::Player& player, int64_t* last = nullptr) {
     return sum;
 }
 
+TEST_F(AlchemistInWorld, TheRankingsOwnRowShowsTheRolesSegmentSpecializationAndPoints) {
+    openPanel(EventType::OPEN_CLOSE_ALCHEMIST_VIEW);
+    settle();
+    tap("tab4");
+    settle();
+    ASSERT_TRUE(find("list"));
+    const Texts shown = texts(*find("list"));
+    const auto own = std::ranges::find(shown, myRole().role_name());
+    ASSERT_NE(own, shown.end());
+    ASSERT_GE(shown.end() - own, 4);
+    EXPECT_EQ(Texts(own + 1, own + 4),
+              (Texts{text::number(model().getLevel()), "武器专精", text::number(model().getAchievement())}))
+        << "the role's specialisation is the weapon's";
+}
+
 TEST_F(AlchemistInWorld, TheWornPiecesRolledAttackIsTheRolesUntilRolledAgain) {
     ASSERT_EQ(myRole().category(), 1);
     openPanel(EventType::OPEN_CLOSE_ALCHEMIST_VIEW);
