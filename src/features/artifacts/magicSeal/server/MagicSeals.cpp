@@ -67,8 +67,10 @@ class MagicSeals : public Domain {
                 },
         });
         // A seal carries its random attributes from its making, however it comes into the bag: a reward, a purchase
-        // or the `give` command make it as plain goods.
+        // or the `give` command make it as plain goods. A role being made is left to `onCreateVeteran`, which draws
+        // without chance, so that making it takes nothing from the chance that the rest of the world shares.
         domain<Bag>().changed.connect(*this, [this](Player& player) {
+            if (!player.session) return;
             if (const auto drawn = drawMissing(player); !drawn.empty()) domain<Bag>().push(player, drawn);
         });
     }
