@@ -1,6 +1,5 @@
 #include "ui/Toolkit.h"
 
-#include "base/Text.h"
 #include "engine/Stage.h"
 #include "runtime/Helper.h"
 #include "runtime/Prompts.h"
@@ -8,6 +7,7 @@
 #include "ui/basics/Atlases.h"
 #include "ui/layout/LayoutEditor.h"
 #include "ui/notices/BroadcastMessage.h"
+#include "ui/notices/CodeReason.h"
 #include "ui/notices/NotifyOnScreen.h"
 #include "ui/windows/AlertView.h"
 #include "ui/windows/Dialogs.h"
@@ -35,8 +35,7 @@ Node* showPromptAlert(const Prompts::Alert& prompt) {
 void fillPrompts() {
     auto& prompts = Prompts::getInstance();
     prompts.showRefusal = [](int64_t code, const std::string& reason) {
-        // The reply names no item, so the text's item placeholder is read as the materials the request lacked.
-        const std::string text = text::replaceAll(Helper::errorText(code), "|item|", "材料");
+        const std::string text = readableErrorText(Helper::errorText(code));
         showTip(reason.empty() ? HtmlUtil::fromDesign(text) : HtmlUtil::escape(reason));
     };
     prompts.showToast = [](const std::string& text) {

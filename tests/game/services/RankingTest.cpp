@@ -26,7 +26,8 @@ TEST_F(Ranking, EachBoardGoesWhereItsKeyIsAwaited) {
     EXPECT_EQ(baifuPlaces, 3);
     EXPECT_EQ(alchemists.self_ranking, 3);
     ASSERT_EQ(alchemists.ranking_list.size(), 3);
-    EXPECT_EQ(alchemists.ranking_list[2], "3|" + myRole().role_name() + "|0|900|0|0|0|2|2");
+    // The role's own row is the alchemist's standing: segment 3 and 900 points, no specialisation chosen yet.
+    EXPECT_EQ(alchemists.ranking_list[2], "3|" + myRole().role_name() + "|0|900|0|0|0|0|3");
     EXPECT_EQ(arrived, std::vector<int64_t>{RankingModel::FLOWER_CHARM});
 
     const auto& board = model.getRankingDataByKey(RankingModel::FLOWER_CHARM);

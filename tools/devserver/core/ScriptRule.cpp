@@ -121,6 +121,7 @@ std::optional<int64_t> valueOf(const std::string& word, const std::string& name,
     if (word == "weekday") return calendar.weekday();
     if (word == "role_id") return player.id;
     if (word == "drawn") return values.drawn;
+    if (const ScriptNumber* number = values.offered ? findIn(*values.offered, word) : nullptr) return (*number)(player);
     return std::nullopt;
 }
 

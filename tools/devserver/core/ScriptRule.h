@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,12 +13,17 @@ namespace devserver {
 
 class Calendar;
 
+/// A number that a domain keeps of a role and offers to the scripts as a `$word` (`Scripts::offer`).
+using ScriptNumber = std::function<int64_t(Player&)>;
+
 /// What a script's `$word` stands for when it is read: `$now`, `$day`, `$drawn`, `$daily.NAME`, `$total.NAME`…
 struct ScriptValues {
     Player& player;
     const Calendar& calendar;
     /// The place, from 1, of what the rule drew; 0 before.
     int64_t drawn = 0;
+    /// The words that domains offer; none when null.
+    const std::map<std::string, ScriptNumber>* offered = nullptr;
 };
 
 /// Reads a script file in the form that docs/devserver.md describes; throws, naming file and line, when it is wrong.

@@ -68,11 +68,15 @@ Scripts::Scripts(Server& server) : server_(server), texts_(shippedScripts()) {
     server_.changed.connect(*this, [this](Player& player, const std::string& subject) { hear(player, subject); });
 }
 
+const Calendar& Scripts::calendar() const {
+    return server_.calendar();
+}
+
 bool Scripts::findRule(Player& player, const std::vector<std::string>& words, const Visit& visit) const {
     for (const auto& [fileName, source] : texts_) {
         if (std::ranges::none_of(words, [&](const std::string& word) { return text::contains(source, word); }))
             continue;
-        const auto script = parseScript(fileName, source, {player, server_.calendar()});
+        const auto script = parseScript(fileName, source, valuesOf(player));
         const auto rules = entriesOf(*script, "rule");
         for (size_t i = 0; i < rules.size(); ++i) {
             const ScriptRule rule(*rules[i]);
@@ -127,7 +131,7 @@ void Scripts::refuse(const ScriptRule& rule, Player& player, int code) const {
 }
 
 void Scripts::follow(const std::string& fileName, size_t index, Player& player, const Message* request) {
-    ScriptValues values{player, server_.calendar()};
+    ScriptValues values = valuesOf(player);
     {
         const auto script = parseScript(fileName, texts_.at(fileName), values);
         const ScriptRule rule(*entriesOf(*script, "rule").at(index));
@@ -159,7 +163,7 @@ void Scripts::pushStates(Player& player, const StateFilter& wanted) {
     std::vector<std::unique_ptr<Message>> requests;
     for (const auto& [fileName, source] : texts_) {
         if (!text::contains(source, "state")) continue;
-        const auto script = parseScript(fileName, source, {player, server_.calendar()});
+        const auto script = parseScript(fileName, source, valuesOf(player));
         for (const Message* state : entriesOf(*script, "state")) {
             const ScriptRule entry(*state);
             if (!wanted(fileName, entry.texts("after"))) continue;
@@ -213,7 +217,7 @@ void Scripts::readTimedRules() {
         if (std::ranges::any_of(TIMED_WORDS, [&](const std::string& word) { return text::contains(source, word); })) {
             // The times are read as written; only what a rule does is read again for the role it is followed for.
             Player nobody;
-            const auto script = parseScript(fileName, source, {nobody, server_.calendar()});
+            const auto script = parseScript(fileName, source, valuesOf(nobody));
             const auto rules = entriesOf(*script, "rule");
             for (size_t i = 0; i < rules.size(); ++i) {
                 const ScriptRule rule(*rules[i]);
@@ -260,7 +264,7 @@ void Scripts::tick() {
             for (const TimedRule& timed : rules) {
                 if (!isDue(timed, entered, last)) continue;
                 // Its `if` and `unless` are read as the script stands for this role.
-                if (!script) script = parseScript(fileName, texts_.at(fileName), {*player, server_.calendar()});
+                if (!script) script = parseScript(fileName, texts_.at(fileName), valuesOf(*player));
                 if (ScriptRule(*entriesOf(*script, "rule").at(timed.index)).isOpenTo(*player))
                     due.emplace_back(fileName, timed.index);
             }
@@ -287,7 +291,7 @@ bool Scripts::forEachRule(Player& player, const std::vector<std::string>& words,
 
 void Scripts::checkAll() const {
     Player nobody;
-    for (const auto& [fileName, source] : texts_) parseScript(fileName, source, {nobody, server_.calendar()});
+    for (const auto& [fileName, source] : texts_) parseScript(fileName, source, valuesOf(nobody));
 }
 
 }  // namespace devserver

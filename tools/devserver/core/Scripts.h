@@ -37,6 +37,8 @@ public:
     void clear();
     /// Throws, naming file and line, when a script is malformed.
     void checkAll() const;
+    /// Lets the scripts write `$word` for a number that a domain keeps of the role, such as its standing in a line.
+    void offer(const std::string& word, ScriptNumber number) { offered_[word] = std::move(number); }
 
     /// What the rules' `cost` and `gift` ask of the domains, which fill it in.
     struct Purse {
@@ -50,6 +52,9 @@ public:
     Signal<Player&, const std::string&> gave;
 
 private:
+    ScriptValues valuesOf(Player& player) const { return {player, calendar(), 0, &offered_}; }
+    const Calendar& calendar() const;
+
     /// A rule of `every`, `at` or `after`, with its times as its script gives them.
     struct TimedRule {
         std::string fileName;
@@ -84,6 +89,7 @@ private:
 
     Server& server_;
     std::map<std::string, std::string> texts_;
+    std::map<std::string, ScriptNumber> offered_;
     /// The timed rules of each script, read once a script is added: a second of the clock only compares times.
     std::map<std::string, std::vector<TimedRule>> timed_;
     /// The scripts whose timed rules are not read yet.

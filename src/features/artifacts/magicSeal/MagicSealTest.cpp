@@ -5,10 +5,13 @@
 #include "features/inventory/bag/BagHooks.h"
 #include "game/items/ItemEvents.h"
 #include "game/role/RoleModel.h"
+#include "game/widgets/tip/GoodsTip.h"
+#include "proto/gm.send.h"
 #include "proto/moyin.pb.h"
 #include "proto/role.pb.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/BagFixture.h"
+#include "support/ListTaps.h"
 #include "support/RoleFigures.h"
 #include "support/WorldTest.h"
 #include "tables/functionopenday.h"
@@ -24,10 +27,10 @@ namespace {
 
 constexpr int64_t GRADE1 = 8031001, GRADE2 = 8031002, GRADE3 = 8031003, GRADE5 = 8031005, TOP = 8031006;
 
-class MagicSeal : public BagFixture {
+class MagicSeal : public WithListTaps<BagFixture> {
 protected:
     void SetUp() override {
-        BagFixture::SetUp();
+        WithListTaps::SetUp();
         setGrade(40);
         gameGlobal().openedTime = gameGlobal().serverTime - 9 * 24 * 3600;
     }
@@ -100,6 +103,28 @@ TEST_F(MagicSeal, RecyclingSumsTheYieldsByStone) {
     EXPECT_THAT(toasts(), Contains("回收物品成功！"));
 }
 
+TEST_F(MagicSeal, ASealTakenBackFromTheChosenListIsDrawnPlainInTheGridAgain) {
+    holdSeals({GRADE2, GRADE3});
+    openPanel(EventType::OPEN_CLOSE_MAGIC_SEAL_VIEW, {.index = 4});
+    const auto cellOf = [](int index) -> TableCell& {
+        return *dynamic_cast<TableView&>(*find("grid")).getCellByIndex(index);
+    };
+    const auto drawnPlain = [&](int index) {
+        return cellOf(index).get<Node>("icon").getOpacity() == 255 && !cellOf(index).get<Node>("selected").isVisible();
+    };
+    tapCell("grid", 1);
+    tapCell("grid", 2);
+    EXPECT_FALSE(drawnPlain(1));
+    EXPECT_FALSE(drawnPlain(2)) << "the last one tapped";
+    tapCell("chosen", 2);
+    EXPECT_TRUE(drawnPlain(2)) << "let go, though it was the last one tapped";
+    EXPECT_FALSE(drawnPlain(1)) << "still chosen";
+    tapCell("chosen", 1);
+    EXPECT_TRUE(drawnPlain(1));
+    tap("确 定");
+    EXPECT_THAT(toasts(), Contains("请先选择要回收的魔印！"));
+}
+
 TEST_F(MagicSeal, ARecastAsksFirstAndAFailureShowsOnlyTheError) {
     holdSeals({GRADE1});
     openPanel(EventType::OPEN_CLOSE_MAGIC_SEAL_VIEW, {.index = 3});
@@ -132,6 +157,28 @@ TEST_F(MagicSealInWorld, AnUpgradeRaisesTheSealAGradeAndBindsIt) {
     ASSERT_TRUE(advanceUntil([&] { return BagModel::getInstance().getBagGoodsById(seal->id())->typeId() != before; }));
     EXPECT_EQ(BagModel::getInstance().getBagGoodsById(seal->id())->typeId(), before + 1);
     EXPECT_THAT(toasts(), Contains("升阶成功！"));
+}
+
+TEST_F(MagicSealInWorld, EverySealCarriesItsRandomAttributesHoweverItCameIntoTheBag) {
+    const auto bare = [] {
+        Texts found;
+        for (const GoodsPtr& seal : MagicSealModel::bagSeals())
+            if (seal->p_goods().moyin_attr_list.empty()) found.push_back(seal->itemConfig().name());
+        return found;
+    };
+    EXPECT_EQ(bare(), Texts{}) << "the ready-made role's, those of its full bag among them";
+    const size_t held = MagicSealModel::bagSeals().size();
+    send::m_gm_command_tos("give 8031001 2");
+    ASSERT_TRUE(advanceUntil([&] { return MagicSealModel::bagSeals().size() == held + 2; }));
+    settle();
+    EXPECT_EQ(bare(), Texts{}) << "given ones";
+    const GoodsPtr seal = MagicSealModel::bagSeals().back();
+    GoodsTip::showGoodsTip(seal);
+    frame();
+    const MoYinInfo info = seal->getMoYinInfo();
+    ASSERT_FALSE(info.base.empty());
+    EXPECT_TRUE(shows(fmt::format("{}:{}", info.base.front().name, info.base.front().baseVal)));
+    for (const auto& line : info.random) EXPECT_TRUE(shows(line.name + ":"));
 }
 
 /// What a worn seal of this type gives a role of `category`: its class's attack, its defences and its life.

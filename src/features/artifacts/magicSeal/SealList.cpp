@@ -53,5 +53,9 @@ void SealList::keepMarked(int64_t goodsId, bool kept) {
     } else {
         kept_.erase(goodsId);
     }
-    if (grid_) grid_->flushView();
+    if (!grid_) return;
+    // A seal let go loses the highlight of the tap that chose it too, or its cell would stay dimmed.
+    const GoodsPtr* highlighted = nth(seals_, grid_->getSelectedIndex());
+    if (!kept && highlighted && (*highlighted)->id() == goodsId) grid_->setItemSelected(0);
+    grid_->flushView();
 }

@@ -15,6 +15,7 @@
 #include "support/RoleStates.h"
 #include "support/WorldTest.h"
 #include "tables/alchemist_attr.h"
+#include "ui/layout/ScreenRoom.h"
 
 namespace alchemistTest {
 
@@ -171,6 +172,19 @@ TEST_F(Alchemist, ChoosingEquipmentFillsPotionAndEnhancerAndTheChecksComeInOrder
     tap("一键洗炼");
     EXPECT_EQ(requests(), Texts{"m_alchemist_shuffle_tos equip_id: 50 up_item_id: 20000634 up_item_num: 1 a_key: true "
                                 "a_key_to_star: 5"});
+}
+
+TEST_F(Alchemist, TheChosenEquipmentsNameStandsUnderItsIconApartFromTheResetLink) {
+    info(1);
+    wear("equips { id: 50 typeid: 1011012 num: 1 loadposition: 101 }");
+    openView();
+    tap("icon");
+    const auto boxOf = [](std::string_view name) { return ScreenRoom::drawnBox(*find(name)).value(); };
+    const Rect equipName = boxOf("equipName"), link = boxOf("resetBtn"), icon = boxOf("slot4");
+    ASSERT_FALSE(textOf("equipName").empty());
+    EXPECT_LT(equipName.top(), icon.y) << "under the icon it names";
+    EXPECT_GT(link.y - equipName.top(), icon.height) << "not read as one line with the link";
+    for (const std::string_view slot : {"slot1", "slot2", "slot3"}) EXPECT_FALSE(equipName.intersects(boxOf(slot)));
 }
 
 TEST_F(Alchemist, AContractOfAnotherSpecializationSwitchesTheListUntilTheReRoll) {
@@ -331,6 +345,21 @@ int64_t rolledAttack(devserver::Player& player, int64_t* last = nullptr) {
                 if (last) *last = prop.value();
             }
     return sum;
+}
+
+TEST_F(AlchemistInWorld, TheRankingsOwnRowShowsTheRolesSegmentSpecializationAndPoints) {
+    openPanel(EventType::OPEN_CLOSE_ALCHEMIST_VIEW);
+    settle();
+    tap("tab4");
+    settle();
+    ASSERT_TRUE(find("list"));
+    const Texts shown = texts(*find("list"));
+    const auto own = std::ranges::find(shown, myRole().role_name());
+    ASSERT_NE(own, shown.end());
+    ASSERT_GE(shown.end() - own, 4);
+    EXPECT_EQ(Texts(own + 1, own + 4),
+              (Texts{text::number(model().getLevel()), "武器专精", text::number(model().getAchievement())}))
+        << "the role's specialisation is the weapon's";
 }
 
 TEST_F(AlchemistInWorld, TheWornPiecesRolledAttackIsTheRolesUntilRolledAgain) {

@@ -84,6 +84,7 @@ TEST_F(Arsenal, AnUpgradeSucceedsOnlyWithCodeZeroAndARefusalShowsTheTablesText) 
     EXPECT_EQ(upgrades, 0);
     deliver<m_equip_fursuit_upgrade_toc>("err_code: 8");
     EXPECT_EQ(toasts().size(), shown + 1);
+    EXPECT_THAT(toasts(), Contains("材料数量不足")) << "the reply names no item for the text's placeholder";
     deliver<m_equip_fursuit_upgrade_toc>("");
     EXPECT_THAT(toasts(), Contains("升阶成功！"));
     EXPECT_EQ(upgrades, 1);

@@ -140,7 +140,7 @@ TEST_F(Disillusion, TheRowShowsItsAwakeningOnlyOnceTheSkillHasFlownToIt) {
     }
 }
 
-/// On the local server, the veteran awakens its first rebirth skill.
+/// On the local server, the veteran awakens its skills.
 class DisillusionInWorld : public WorldTest {};
 
 TEST_F(DisillusionInWorld, TheFirstRebirthSkillIsAwakenedAndItsAttackIsTheRoles) {
@@ -157,6 +157,29 @@ TEST_F(DisillusionInWorld, TheFirstRebirthSkillIsAwakenedAndItsAttackIsTheRoles)
     expectToldAndShown(player());
     tap("属性汇总");
     EXPECT_TRUE(shows("◆攻击+552"));
+}
+
+TEST_F(DisillusionInWorld, TheStrengtheningAndSublimationTotalsAreThoseOfTheForgesSlots) {
+    // The veteran's ten slots stand at +5 strengthened and 2 sublimated: totals 50 and 20.
+    constexpr int SOLACE = 100011, SPRING = 100015, EVERGREEN = 100016, IRON_WALL = 100022, CITADEL = 100023;
+    openPanel(EventType::OPEN_CLOSE_DISILLUSION_VIEW);
+    settle();
+    EXPECT_EQ(model().stateOf(SPRING), AWAKENING_READY);
+    EXPECT_EQ(model().stateOf(EVERGREEN), AWAKENING_UNMET);
+    EXPECT_EQ(model().stateOf(IRON_WALL), AWAKENING_READY);
+    EXPECT_EQ(model().stateOf(CITADEL), AWAKENING_UNMET);
+    const RoleFigures before = RoleFigures::ofServer(player());
+    tap("强化觉醒");
+    settle();
+    tap("觉醒");
+    settle();
+    EXPECT_EQ(model().stateOf(SOLACE), AWAKENING_DONE);
+    const int64_t lives[] = {9360, 4680, 7020};
+    RoleFigures gain = RoleFigures::ofServer(player()) - before;
+    EXPECT_GT(gain.power, 0);
+    gain.power = 0;
+    EXPECT_EQ(gain, (RoleFigures{.life = lives[myRole().category() - 1]})) << "its row's life of the role's class";
+    expectToldAndShown(player());
 }
 
 TEST_F(DisillusionInWorld, TheFunctionBarOpensTheWindowAndMarksASkillReady) {

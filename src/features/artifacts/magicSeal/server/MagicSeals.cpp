@@ -115,9 +115,28 @@ class MagicSeals : public Domain {
             .gains = sealRandomGains,
             .power = sealPower,
         });
+        // A seal carries its random attributes from its making, however it comes into the bag: a reward, a purchase
+        // or the `give` command make it as plain goods. A role being made is left to `onCreateVeteran`, which draws
+        // without chance, so that making it takes nothing from the chance that the rest of the world shares.
+        domain<Bag>().changed.connect(*this, [this](Player& player) {
+            if (!player.session) return;
+            if (const auto drawn = drawMissing(player); !drawn.empty()) domain<Bag>().push(player, drawn);
+        });
+    }
+
+    /// Draws the attributes of the bag's seals that have none yet; returns the seals drawn.
+    static std::vector<Goods> drawMissing(Player& player, Draw draw = Draw::AtRandom) {
+        std::vector<Goods> drawn;
+        for (Goods& goods : *Bag::content(player).mutable_goods()) {
+            if (goods.moyin_attr_list_size() > 0 || !gameconfig::moyin_attr().find(goods.typeid_())) continue;
+            drawAttributes(goods, draw);
+            if (goods.moyin_attr_list_size() > 0) drawn.push_back(goods);
+        }
+        return drawn;
     }
 
     void onCreateVeteran(Player& player) override {
+        drawMissing(player, Draw::First);  // the seal of its full bag
         for (const int64_t typeId : VETERAN_BAG_SEALS) {
             Goods seal = Bag::make(player, {typeId, 1});
             drawAttributes(seal, Draw::First);

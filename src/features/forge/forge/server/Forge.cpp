@@ -6,6 +6,7 @@
 #include "devserver/domains/Equipment.h"
 #include "devserver/domains/GoodsErrors.h"
 #include "devserver/domains/Roles.h"
+#include "features/forge/forge/server/SlotLevels.h"
 #include "proto/equip.pb.h"
 #include "proto/equip_lucky_upgrade.pb.h"
 #include "proto/equip_slot_deify.pb.h"
@@ -269,6 +270,15 @@ class Forge : public Domain {
 };
 
 }  // namespace
+
+SlotLevels slotLevels(Player& player) {
+    SlotLevels sums;
+    for (const auto& slot : slotsOf(player).datas()) {
+        sums.reinforce += slot.reinforce_lv();
+        sums.shenghua += slot.shenghua_lv();
+    }
+    return sums;
+}
 
 DEVSERVER_DOMAIN(Forge);
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "base/Random.h"
+#include "devserver/core/Scripts.h"
+#include "devserver/core/Server.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/Equipment.h"
 #include "devserver/domains/GoodsErrors.h"
@@ -176,6 +178,10 @@ void Alchemy::init() {
     on(&Alchemy::fastExp);
     defineAttributes(domain<Roles>().attributes());
     domain<Roles>().addLine({.gains = wornGains});
+    // The alchemist ranking is a script; the role's own row shows its segment, specialisation and points.
+    server().scripts().offer("alchemist_level", [](Player& player) { return state(player).level(); });
+    server().scripts().offer("alchemist_major", [](Player& player) { return state(player).major(); });
+    server().scripts().offer("alchemist_score", [](Player& player) { return state(player).score(); });
 }
 
 void Alchemy::onCreateVeteran(Player& player) {

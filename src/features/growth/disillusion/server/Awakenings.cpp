@@ -3,15 +3,27 @@
 #include "devserver/core/Domain.h"
 #include "devserver/core/ErrorCodes.h"
 #include "devserver/domains/Roles.h"
+#include "features/forge/forge/server/SlotLevels.h"
 #include "proto/disillusion.pb.h"
 #include "tables/disillusion.h"
 
 namespace devserver {
 namespace {
 
-constexpr int KIND_REBIRTH = 1;
+enum Kind { KIND_REBIRTH = 1, KIND_REINFORCE = 2, KIND_SHENGHUA = 3 };
 
-/// The awakenings of a role. Only the rebirth tier is weighed here: the other lines' conditions count as unmet.
+/// What the role has reached of a condition's kind: its rebirth tier, or the summed strengthening or sublimation of
+/// its equipment slots; none for the kinds of lines that the local server does not keep (merit, mounts, wings, …).
+std::optional<int64_t> reached(Player& player, int64_t kind) {
+    switch (kind) {
+        case KIND_REBIRTH: return Roles::of(player).attr().grade();
+        case KIND_REINFORCE: return slotLevels(player).reinforce;
+        case KIND_SHENGHUA: return slotLevels(player).shenghua;
+        default: return std::nullopt;
+    }
+}
+
+/// The awakenings of a role. The conditions of the kinds that `reached` knows are weighed; the others count as unmet.
 /// An awakening paid for always succeeds.
 class Awakenings : public Domain {
     void init() override {
@@ -49,7 +61,8 @@ class Awakenings : public Domain {
 
     static int stateOf(Player& player, const gameconfig::disillusionRow& row) {
         if (isAwakened(player, row.skillid())) return AWAKENING_DONE;
-        const bool met = row.arousal_type() == KIND_REBIRTH && Roles::of(player).attr().grade() >= row.neednumber();
+        const auto measure = reached(player, row.arousal_type());
+        const bool met = measure && *measure >= row.neednumber();
         return met ? AWAKENING_READY : AWAKENING_UNMET;
     }
 
