@@ -180,7 +180,7 @@ std::optional<std::pair<Opening, Opening>> drawnOpeningsOf(const gallery::Sample
             if (wait == Wait::Panel) ++result.framesBeforeBuilt;
             if (wait == Wait::Pictures) ++result.framesForPictures;
             if (wait == Wait::LeftOut) ++result.framesLeftOut;
-            if (std::getenv("BENCH_VERBOSE") && !slot) {
+            if (std::getenv("BENCH_VERBOSE")) {
                 for (const Texture* texture : stage.findUndecoded(LayerManager::windowLayer()))
                     fmt::print("  left out: a picture of {} x {}\n", texture->getSize().width,
                                texture->getSize().height);
@@ -286,7 +286,7 @@ void openingPanelsDrawn(benchmark::State& state) {
     const bool inTheFrame = decoding == "both" || decoding == "frame";
     const bool inTheBackground = decoding != "frame";
     Openings inFrame, inBackground;
-    std::map<std::string, Opening> firstOpenings;
+    std::map<std::string, Opening> firstOpenings, nextOpenings;
     for (auto _ : state) {
         for (const gallery::Sample& sample : samples) {
             if (!chosen(sample.name)) continue;
@@ -303,7 +303,10 @@ void openingPanelsDrawn(benchmark::State& state) {
                 continue;
             }
             if ((inTheFrame && !measured[0]) || (inTheBackground && !measured[1])) continue;
-            if (measured[inTheBackground]) firstOpenings[sample.name] = measured[inTheBackground]->first;
+            if (measured[inTheBackground]) {
+                firstOpenings[sample.name] = measured[inTheBackground]->first;
+                nextOpenings[sample.name] = measured[inTheBackground]->second;
+            }
             for (const bool background : {false, true}) {
                 if (!measured[background]) continue;
                 Openings& into = background ? inBackground : inFrame;
@@ -320,6 +323,12 @@ void openingPanelsDrawn(benchmark::State& state) {
     for (size_t i = 0; i < std::min(SLOWEST_DRAWN_SHOWN, inBackground.first.size()); ++i) {
         const auto& [drawn, name] = inBackground.first[i];
         fmt::print("slowest first opening {}: {} {:.1f} ms, {}\n", i + 1, name, drawn, waitsOf(firstOpenings[name]));
+    }
+    // A next opening over its 4 ms is either its frame's cost or a wait: a picture let go at the close and decoded
+    // again, or an opening that the panel's own code puts off.
+    for (size_t i = 0; i < std::min(SLOWEST_DRAWN_SHOWN, inBackground.next.size()); ++i) {
+        const auto& [drawn, name] = inBackground.next[i];
+        fmt::print("slowest next opening {}: {} {:.1f} ms, {}\n", i + 1, name, drawn, waitsOf(nextOpenings[name]));
     }
 }
 BENCHMARK(openingPanelsDrawn)->Iterations(1)->Unit(benchmark::kMillisecond);

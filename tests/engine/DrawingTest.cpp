@@ -2,6 +2,7 @@
 // drawn in parts or not at all.
 #include <chrono>
 #include <cstring>
+#include <random>
 #include <thread>
 
 #include "engine/BlurredBackdrop.h"
@@ -9,6 +10,7 @@
 #include "engine/ParticleSystem.h"
 #include "engine/ProgressTimer.h"
 #include "engine/render/DrawListLayout.h"
+#include "engine/render/Filters.h"
 #include "engine/render/Renderer.h"
 #include "support/Waiting.h"
 
@@ -910,6 +912,35 @@ TEST_F(EngineDrawingTest, BlursWhatIsBehindAndRendersANodeToATexture) {
     place(ColorLayer::create(BLUE, {40, 40}));
     place(Sprite::create(SpriteFrame::whole(copy)));
     EXPECT_EQ(lookAtQuarters(), "BBGB");
+}
+
+TEST(EngineBlur, EachPixelIsTheMeanOfThoseWithinReachAcrossThenDownThatLieInThePicture) {
+    Image picture(37, 23);
+    std::mt19937 random(7);
+    for (uint8_t& byte : picture.bytes) byte = static_cast<uint8_t>(random());
+    // Worked out window by window, each channel's sum divided by the count of pixels in it.
+    const auto meansOf = [](const Image& from, int reach, bool across) {
+        Image means(from.width, from.height);
+        for (int y = 0; y < from.height; ++y) {
+            for (int x = 0; x < from.width; ++x) {
+                int sums[4] = {}, count = 0;
+                for (int step = -reach; step <= reach; ++step) {
+                    const int column = across ? x + step : x, row = across ? y : y + step;
+                    if (column < 0 || column >= from.width || row < 0 || row >= from.height) continue;
+                    ++count;
+                    for (int channel = 0; channel < 4; ++channel) sums[channel] += from.at(column, row)[channel];
+                }
+                for (int channel = 0; channel < 4; ++channel)
+                    means.at(x, y)[channel] = static_cast<uint8_t>(sums[channel] / count);
+            }
+        }
+        return means;
+    };
+    // Reaches within the picture, and past both its sides.
+    for (const int reach : {1, 2, 5, 40}) {
+        EXPECT_EQ(blurred(picture, reach).bytes, meansOf(meansOf(picture, reach, true), reach, false).bytes)
+            << "reach " << reach;
+    }
 }
 
 TEST_F(EngineDrawingTest, AVeilReachingPastTheScreenDimsEveryCornerOfIt) {

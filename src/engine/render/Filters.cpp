@@ -1,29 +1,87 @@
 #include "engine/render/Filters.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include "platform/window/Canvas.h"
 
 namespace {
 
-/// The mean of the pixels of `area` that lie in the image; there must be one.
-void average(const Image& image, const PixelRect& area, uint8_t* result) {
-    const int left = std::max(area.x, 0), right = std::min(area.x + area.width, image.width);
-    const int top = std::max(area.y, 0), bottom = std::min(area.y + area.height, image.height);
-    int sums[4] = {};
-    for (int y = top; y < bottom; ++y) {
-        const uint8_t* row = image.at(left, y);
-        for (int i = 0; i < (right - left) * 4; ++i) sums[i & 3] += row[i];
+/// Divides the sums of windows of up to `most` pixels by their count as integers do, by a multiplication: with the
+/// inverse rounded up to 40 bits, the quotient of a sum of at most 255 a pixel is exact for any count within a
+/// picture's side (it would take a count over 65,000 to be wrong).
+class Means {
+public:
+    explicit Means(int most) {
+        inverses_.push_back(0);
+        for (uint64_t count = 1; count <= static_cast<uint64_t>(most); ++count)
+            inverses_.push_back(((uint64_t{1} << SHIFT) + count - 1) / count);
     }
-    for (int i = 0; i < 4; ++i) result[i] = static_cast<uint8_t>(sums[i] / ((right - left) * (bottom - top)));
+    uint8_t of(int sum, int count) const {
+        return static_cast<uint8_t>((static_cast<uint64_t>(sum) * inverses_[count]) >> SHIFT);
+    }
+
+private:
+    static constexpr int SHIFT = 40;
+    std::vector<uint64_t> inverses_;
+};
+
+/// How many pixels of a line `length` long lie within `reach` of `i`.
+int countWithin(int i, int reach, int length) {
+    return std::min(i + reach + 1, length) - std::max(i - reach, 0);
 }
 
-Image smeared(const Image& image, int reachX, int reachY) {
+/// Each pixel the mean of those of its row within `reach` of it that lie in the image, each channel's sum divided by
+/// their count and the rest dropped. The window's sums are carried from one pixel to the next, one pixel coming in and
+/// one going out, so the cost does not grow with the reach.
+Image smearedAcross(const Image& image, int reach) {
     Image result(image.width, image.height);
+    const int width = image.width;
+    const Means means(std::min(2 * reach + 1, width));
     for (int y = 0; y < image.height; ++y) {
-        for (int x = 0; x < image.width; ++x) {
-            average(image, {x - reachX, y - reachY, 2 * reachX + 1, 2 * reachY + 1}, result.at(x, y));
+        const uint8_t* const row = image.at(0, y);
+        uint8_t* out = result.at(0, y);
+        int sums[4] = {};
+        for (int x = 0; x < std::min(reach, width); ++x) {
+            for (int channel = 0; channel < 4; ++channel) sums[channel] += row[4 * x + channel];
         }
+        for (int x = 0; x < width; ++x, out += 4) {
+            if (x + reach < width) {
+                for (int channel = 0; channel < 4; ++channel) sums[channel] += row[4 * (x + reach) + channel];
+            }
+            if (x - reach - 1 >= 0) {
+                for (int channel = 0; channel < 4; ++channel) sums[channel] -= row[4 * (x - reach - 1) + channel];
+            }
+            const int count = countWithin(x, reach, width);
+            for (int channel = 0; channel < 4; ++channel) out[channel] = means.of(sums[channel], count);
+        }
+    }
+    return result;
+}
+
+/// The same down each column, the rows' sums carried from one row to the next.
+Image smearedDown(const Image& image, int reach) {
+    Image result(image.width, image.height);
+    const int height = image.height, values = 4 * image.width;
+    const Means means(std::min(2 * reach + 1, height));
+    std::vector<int> sums(static_cast<size_t>(values));
+    for (int y = 0; y < std::min(reach, height); ++y) {
+        const uint8_t* const row = image.at(0, y);
+        for (int i = 0; i < values; ++i) sums[i] += row[i];
+    }
+    for (int y = 0; y < height; ++y) {
+        if (y + reach < height) {
+            const uint8_t* const row = image.at(0, y + reach);
+            for (int i = 0; i < values; ++i) sums[i] += row[i];
+        }
+        if (y - reach - 1 >= 0) {
+            const uint8_t* const row = image.at(0, y - reach - 1);
+            for (int i = 0; i < values; ++i) sums[i] -= row[i];
+        }
+        const int count = countWithin(y, reach, height);
+        uint8_t* const out = result.at(0, y);
+        for (int i = 0; i < values; ++i) out[i] = means.of(sums[i], count);
     }
     return result;
 }
@@ -47,5 +105,5 @@ Image greyedPart(const Image& image, const PixelRect& area) {
 }
 
 Image blurred(const Image& image, int radius) {
-    return smeared(smeared(image, radius, 0), 0, radius);
+    return smearedDown(smearedAcross(image, radius), radius);
 }

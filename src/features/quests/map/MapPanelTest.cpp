@@ -65,6 +65,23 @@ TEST_F(TheMapPanel, ASecondOpeningShrinksItMoreSlowlyThanAClose) {
     EXPECT_THAT(panels(), Not(Contains("MapPanel")));
 }
 
+TEST_F(TheMapPanel, OpenedAgainItShowsThePictureThatItsLastOpeningDecoded) {
+    world().goTo(PLAINS);
+    const auto pictureShown = [] {
+        const auto* sheet = dynamic_cast<const Sprite*>(find("map"));
+        return sheet && sheet->getSpriteFrame().texture ? sheet->getSpriteFrame().texture->getId() : 0;
+    };
+    open();
+    const uint64_t first = pictureShown();
+    ASSERT_NE(first, 0u);
+    tap("closeBtn");
+    advance(0.6);
+    ASSERT_THAT(panels(), Not(Contains("MapPanel")));
+
+    open();
+    EXPECT_EQ(pictureShown(), first) << "the small map was let go when the panel closed, and decoded again";
+}
+
 TEST_F(TheMapPanel, ATouchWalksTheRoleThereUnlessTheTeleportItemIsReady) {
     open();
     EXPECT_TRUE(shows("昆仑镜：未获取"));

@@ -32,6 +32,8 @@ std::optional<Cell> MapSheet::walkableCellAt(Vec2 world) const {
     return MCAstar::getInstance().getValidNodeByPos(pixelToGrid_22(inside / scale), SNAP_REACH);
 }
 
+// Released, not removed: the panel opened again soon after finds the picture decoded, within the cache's bound for
+// what it keeps so.
 void MapSheet::onExit() {
-    TextureCache::getInstance().removeTextureForKey(getPicture());
+    TextureCache::getInstance().release(getPicture());
 }
