@@ -15,9 +15,7 @@ protected:
     static int64_t now() { return gameGlobal().serverTime; }
 
     void arriveOn(int64_t mapId) {
-        gameGlobal().map.mapId = mapId;
-        dispatchEvent<EventType::CHANGED_MAP>();
-        dispatchEvent<EventType::CHANGED_MAP_A>();
+        mapChangedTo(mapId);
         requests();
     }
 

@@ -24,9 +24,7 @@ protected:
     }
 
     void arriveOn(int64_t mapId) {
-        gameGlobal().map.mapId = mapId;
-        dispatchEvent<EventType::CHANGED_MAP>();
-        dispatchEvent<EventType::CHANGED_MAP_A>();
+        mapChangedTo(mapId);
         SpareTime time;
         time.countdown = gameGlobal().serverTime + 600;
         dispatchEvent<EventType::UPDATE_SPARE_TIME>(time);

@@ -10,6 +10,7 @@
 #include "engine/Sprite.h"
 #include "engine/Stage.h"
 #include "gallery/Screen.h"
+#include "game/scene/SceneEvents.h"
 #include "platform/MessageDispatcher.h"
 #include "platform/net/Http.h"
 #include "runtime/events/Dispatcher.h"
@@ -134,6 +135,12 @@ std::vector<std::string> ClientTest::takeBodies(const Message& kind) {
         }
     }
     return bodies;
+}
+
+void ClientTest::mapChangedTo(int64_t mapId) {
+    gameGlobal().map.mapId = mapId;
+    dispatchEvent<EventType::CHANGED_MAP>();
+    dispatchEvent<EventType::CHANGED_MAP_A>();
 }
 
 void ClientTest::frame() {

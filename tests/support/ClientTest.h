@@ -77,6 +77,11 @@ protected:
     std::map<std::string, std::string> webPages;
     Texts webRequests;
 
+    // --- The map
+
+    /// The scene's news of a new map without the scene itself: the map's id, then CHANGED_MAP and CHANGED_MAP_A.
+    static void mapChangedTo(int64_t mapId);
+
     // --- Time
 
     /// Runs a frame in which no time passes.

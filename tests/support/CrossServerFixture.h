@@ -15,9 +15,7 @@ protected:
 
     /// The scene's news of a new map, as after the server moved the role there.
     void standOn(int64_t mapId) {
-        gameGlobal().map.mapId = mapId;
-        dispatchEvent<EventType::CHANGED_MAP>();
-        dispatchEvent<EventType::CHANGED_MAP_A>();
+        mapChangedTo(mapId);
         dispatchEvent<EventType::MAP_ENTER>();
         frame();
     }

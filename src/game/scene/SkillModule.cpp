@@ -111,10 +111,12 @@ void setOut(Journey journey) {
     } else if (GameUtil::isCopyFBMap()) {
         ui::showTip("副本中无法寻路到其他地图");
     } else if (const auto map = gameconfig::mapClientVO().find(journey.mapId)) {
-        // No road leads there: the walk goes on from the map's arrival cell.
-        SceneController::getInstance().changeMap(journey.mapId, toCell(map->liveMapX(), map->liveMapY()),
+        // No road leads there: the walk goes on from the map's arrival cell. The id is read before the journey moves
+        // into the call, whose arguments may be taken in any order.
+        const int64_t mapId = journey.mapId;
+        SceneController::getInstance().changeMap(mapId, toCell(map->liveMapX(), map->liveMapY()),
                                                  std::exchange(journey.departure, {}));
-        awaitMap(journey.mapId, std::move(journey));
+        awaitMap(mapId, std::move(journey));
     }
 }
 

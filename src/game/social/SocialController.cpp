@@ -35,9 +35,10 @@ void sendAbout(const OtherRole& role) {
 
 template <class Reply>
 void tipOnSuccess(Markup text) {
-    ProtoManager::addListenServer<Reply>(&SocialController::getInstance(), [text](const Reply& reply) {
-        if (Helper::errorHandler(reply)) ui::showTip(text);
-    });
+    ProtoManager::addListenServer<Reply>(&SocialController::getInstance(),
+                                         [text = std::move(text)](const Reply& reply) {
+                                             if (Helper::errorHandler(reply)) ui::showTip(text);
+                                         });
 }
 
 }  // namespace

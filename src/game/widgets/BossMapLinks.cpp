@@ -39,7 +39,7 @@ void offerTravel(int64_t npcId, const std::function<void()>& closePanel, const s
 
 namespace ui {
 
-std::unique_ptr<HtmlLabel> newBossMapLinks(BossMapLinksOptions options) {
+std::unique_ptr<HtmlLabel> newBossMapLinks(const BossMapLinksOptions& options) {
     Markup links = options.caption;
     for (const auto& map : BOSS_MAPS) {
         if (!links.str().empty()) links += Markup("  ");

@@ -27,6 +27,6 @@ namespace ui {
 /// The links to the three maps where the random bosses roam, which the server events and the celebration offer. A tap
 /// asks "是否前往？": walking there or teleporting there, the panel closing on the way, and the map's NPC talked to on
 /// arrival.
-std::unique_ptr<HtmlLabel> newBossMapLinks(BossMapLinksOptions options);
+std::unique_ptr<HtmlLabel> newBossMapLinks(const BossMapLinksOptions& options);
 
 }  // namespace ui

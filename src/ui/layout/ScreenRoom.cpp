@@ -181,13 +181,14 @@ void ScreenRoom::slide(Node& part, Vec2 to, float seconds, int tag, std::functio
     const int id = nextId_++;
     slides_.push_back({.id = id, .part = part, .to = to, .tag = tag});
     part.stopActionByTag(tag);
-    part.runAction(act::sequence(act::moveTo(seconds, to), act::call([this, id, then, token = life()] {
-                                     if (!token.alive()) return;
-                                     std::erase_if(slides_, [id](const Slide& slide) { return slide.id == id; });
-                                     if (then) then();
-                                     moved();
-                                 })),
-                   tag);
+    part.runAction(
+        act::sequence(act::moveTo(seconds, to), act::call([this, id, then = std::move(then), token = life()] {
+                          if (!token.alive()) return;
+                          std::erase_if(slides_, [id](const Slide& slide) { return slide.id == id; });
+                          if (then) then();
+                          moved();
+                      })),
+        tag);
     moved();
 }
 

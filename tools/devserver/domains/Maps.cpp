@@ -4,6 +4,7 @@
 #include "config/MapGrid.h"
 #include "config/WorldConstants.h"
 #include "config/derived/Placements.h"
+#include "devserver/domains/GoodsErrors.h"
 #include "devserver/domains/Roles.h"
 #include "devserver/domains/TimedMaps.h"
 #include "tables/mapClientVO.h"
@@ -16,7 +17,6 @@ DEVSERVER_DOMAIN(Maps);
 
 namespace {
 
-constexpr int ERROR_REFUSED = 1;
 constexpr int COLLECTABLE_SPREAD = 3;
 
 int64_t kindOfMap(int64_t mapId) {
@@ -54,14 +54,6 @@ bool showsOnMap(const moxproto::m_role_attr_change_toc& change) {
     const auto& attr = change.attr();
     return change.has_base() || attr.has_skin() || attr.has_level() || attr.has_grade() || attr.has_category() ||
            change.fight().has_max_hp();
-}
-
-template <class Reply>
-void mapsRefuse(Player& player, const std::string& reason) {
-    Reply reply;
-    reply.set_err_code(ERROR_REFUSED);
-    reply.set_reason(reason);
-    player.send(reply);
 }
 
 template <class Move>
@@ -265,7 +257,7 @@ std::string Maps::refusal(Player& player, int64_t mapId) const {
 
 void Maps::changeMap(Player& player, const moxproto::m_map_change_map_tos& request) {
     if (const std::string why = refusal(player, request.map_id()); !why.empty())
-        return mapsRefuse<moxproto::m_map_change_map_toc>(player, why);
+        return refuse<moxproto::m_map_change_map_toc>(player, ERR_CONDITION_NOT_MET, why);
     MapCopy* here = copyOf(player);
     moveTo(player, here->mapId == request.map_id() ? *here : copyFor(request.map_id()),
            Cell{request.tx(), request.ty()});
@@ -273,7 +265,7 @@ void Maps::changeMap(Player& player, const moxproto::m_map_change_map_tos& reque
 
 void Maps::transfer(Player& player, const moxproto::m_map_transfer_tos& request) {
     if (const std::string why = refusal(player, request.map_id()); !why.empty())
-        return mapsRefuse<moxproto::m_map_transfer_toc>(player, why);
+        return refuse<moxproto::m_map_transfer_toc>(player, ERR_CONDITION_NOT_MET, why);
     const Cell wish{request.tx(), request.ty()};
     MapCopy& here = *copyOf(player);
     if (here.mapId != request.map_id()) return join(player, copyFor(request.map_id()), wish, true);

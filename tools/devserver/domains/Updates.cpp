@@ -162,7 +162,7 @@ class Updates : public Domain {
 
     /// Serves the package at `pattern` and its signed manifest beside it.
     void routePackage(const std::string& pattern, std::function<Package(const Groups&)> content) {
-        domain<Web>().route(pattern + "(\\.sig)?", [this, content](const WebRequest& request) {
+        domain<Web>().route(pattern + "(\\.sig)?", [this, content = std::move(content)](const WebRequest& request) {
             Package package = dataFolder().empty() ? Package() : content(request.groups);
             if (package.entries.empty()) return WebReply{.status = NOT_FOUND};
             const std::string bytes = pack(package.entries);

@@ -21,7 +21,7 @@ constexpr int64_t SKY_BOXES_NPC = 10000218;
 constexpr Size REWARDS_VIEW{675, 90};
 
 std::string conditionOf(const ActivityPlayModel::ActivityRow& row) {
-    const std::string level = row.level() > 0 ? text::number(row.level()) + "级" : "";
+    std::string level = row.level() > 0 ? text::number(row.level()) + "级" : "";
     if (row.jingjie() > 0)
         return GameUtil::getFlyRaiseName(row.jingjie()) + "以上" + (level.empty() ? "" : "、" + level);
     return level;

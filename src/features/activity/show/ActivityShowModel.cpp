@@ -13,7 +13,7 @@ void ActivityShowModel::setShopInfo(const moxproto::m_shop_items_toc& reply) {
                           .shopVO = gameconfig::shop2().find(reply.sale_list(k))};
         // A good newer than the table keeps its place in the reply.
         good.sortIndex = good.shopVO ? good.shopVO->tabOrder() : k + 1;
-        itemList.push_back(std::move(good));
+        itemList.push_back(good);
     }
     std::ranges::stable_sort(itemList, {}, &ShowcaseGood::sortIndex);
     notifyChanged();

@@ -8,9 +8,9 @@ void SealList::build() {
     setText("empty", options_.emptyText, ui::color::red);
 }
 
-void SealList::show(GoodsList seals) {
+void SealList::show(const GoodsList& seals) {
     seals_.clear();
-    for (GoodsPtr& seal : seals) {
+    for (const GoodsPtr& seal : seals) {
         // A model of its own, so that the worn mark shows in this list alone.
         GoodsPtr shown = GoodsModel::createWithPGoods(seal->record());
         shown->is_moyin_show_tag = options_.markWorn;

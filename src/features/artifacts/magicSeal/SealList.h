@@ -24,7 +24,7 @@ public:
         : BaseLayer({.layout = "MagicSealView.list"}), options_(std::move(options)) {}
 
     /// Draws the seals anew.
-    void show(GoodsList seals);
+    void show(const GoodsList& seals);
     const GoodsList& seals() const { return seals_; }
     /// Keeps a cell marked while its seal is chosen elsewhere; false lets it go.
     void keepMarked(int64_t goodsId, bool kept);

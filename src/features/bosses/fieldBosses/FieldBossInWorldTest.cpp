@@ -51,7 +51,7 @@ TEST_F(FieldBossInWorld, TheBossLevelsCountTheBossesThatTheirMapsPlaceUntilTheyD
         openPanel(EventType::OPEN_CLOSE_BOSSFB_VIEW, {.index = BOSS_LEVELS_TAB});
         settle();
         tap("70级BOSS");
-        const std::string counts = textOf("maps");
+        std::string counts = textOf("maps");
         closePanel(EventType::OPEN_CLOSE_BOSSFB_VIEW);
         return counts;
     };

@@ -126,10 +126,11 @@ void BlessingEquipmentView::fillAtOneTouch() {
 }
 
 void BlessingEquipmentView::bless() {
-    if (selection_.empty()) return ui::showTip("请先放入第一件装备!");
+    const auto deal = selection_.deal();
+    if (selection_.empty() || !deal) return ui::showTip("请先放入第一件装备!");
     std::vector<int64_t> ids;
     for (const GoodsPtr& piece : selection_.pieces()) ids.push_back(piece->id());
-    send::m_cross_devil_deal_tos(selection_.deal()->deal_typeid(), ids);
+    send::m_cross_devil_deal_tos(deal->deal_typeid(), ids);
 }
 
 void BlessingEquipmentView::reset() {

@@ -17,7 +17,7 @@ void HonorRegressionModel::setActs(const moxproto::m_regression_info_toc& reply)
     acts_change.emit();
 }
 
-void HonorRegressionModel::setInfo(int64_t kind, RegressionInfo info) {
+void HonorRegressionModel::setInfo(int64_t kind, const RegressionInfo& info) {
     if (hasClaims(kind)) {
         auto& states = states_[kind];
         states.clear();

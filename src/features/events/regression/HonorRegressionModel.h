@@ -30,7 +30,7 @@ public:
     const std::vector<moxproto::p_regression_act>& getActs() const { return acts_; }
 
     /// Keeps the row states of a kind that has claims, and tells the window.
-    void setInfo(int64_t kind, RegressionInfo info);
+    void setInfo(int64_t kind, const RegressionInfo& info);
     /// Marks a row claimed; a row that the states lack is not added.
     void setState(int64_t kind, int64_t type);
 

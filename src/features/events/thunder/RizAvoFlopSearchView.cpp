@@ -171,12 +171,13 @@ void RizAvoFlopSearchView::turn(int position, int64_t reward, std::function<void
     Sprite& card = *cards_[position - 1];
     card.stopActionByTag(TURN_TAG);
     // Turned back to a scale of +1, so the icon put on at the half is never mirrored.
-    card.runAction(act::sequence(act::scaleTo(HALF_TURN, 0, 1), act::call([this, position, reward, atHalf] {
-                                     showFace(position, reward);
-                                     if (atHalf) atHalf();
-                                 }),
-                                 act::scaleTo(HALF_TURN, 1, 1)),
-                   TURN_TAG);
+    card.runAction(
+        act::sequence(act::scaleTo(HALF_TURN, 0, 1), act::call([this, position, reward, atHalf = std::move(atHalf)] {
+                          showFace(position, reward);
+                          if (atHalf) atHalf();
+                      }),
+                      act::scaleTo(HALF_TURN, 1, 1)),
+        TURN_TAG);
 }
 
 void RizAvoFlopSearchView::opened() {

@@ -78,7 +78,8 @@ struct DailyKind {
 /// The daily recharge or consumption rewards: a row a threshold, each claimed once it is met.
 class DailyContent : public BaseLayer {
 public:
-    DailyContent(int64_t type, DailyKind kind) : BaseLayer({.layout = kind.layout}), type_(type), kind_(kind) {}
+    DailyContent(int64_t type, DailyKind kind)
+        : BaseLayer({.layout = kind.layout}), type_(type), kind_(std::move(kind)) {}
 
 protected:
     void build() override {

@@ -138,7 +138,8 @@ public:
         std::string caption;
         std::function<void()> action;
     };
-    explicit CommonContent(Options options) : BaseLayer({.layout = "JieRiCommonContent"}), options_(options) {}
+    explicit CommonContent(Options options)
+        : BaseLayer({.layout = "JieRiCommonContent"}), options_(std::move(options)) {}
 
 protected:
     void build() override {

@@ -54,7 +54,7 @@ int64_t groupTotal(const std::vector<gameconfig::composeRow>& recipes) {
     return total;
 }
 
-std::string withCount(std::string caption, int64_t count) {
+std::string withCount(const std::string& caption, int64_t count) {
     return count > 0 ? caption + "(" + text::number(count) + ")" : caption;
 }
 

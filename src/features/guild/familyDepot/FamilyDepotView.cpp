@@ -44,7 +44,8 @@ std::string goodsName(const GoodsModel& goods) {
 template <class Tap>
 std::unique_ptr<Node> newGrid(const std::string& cell, GoodsList cells, Tap tap, std::function<bool(int)> isShown) {
     auto grid = ui::newList<GoodsPtr>(
-        {.cell = cell, .columns = CELLS_A_ROW, .gap = 4}, [tap, isShown](TableCell& cell, const GoodsPtr& goods) {
+        {.cell = cell, .columns = CELLS_A_ROW, .gap = 4},
+        [tap, isShown = std::move(isShown)](TableCell& cell, const GoodsPtr& goods) {
             auto& icon = cell.placeOnce("icon", [] { return std::make_unique<GoodsItem>(); });
             icon.setModel(goods);
             icon.setVisible(isShown(cell.getIndex()));

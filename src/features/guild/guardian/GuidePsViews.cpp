@@ -128,8 +128,8 @@ void DonateTipsView::onCloseClickedHandler() {
 
 void DonateTipsView::confirm() {
     auto& box = get<EditBox>("amount");
-    const auto refuse = [&box](Markup tip) {
-        ui::showTip(std::move(tip));
+    const auto refuse = [&box](const Markup& tip) {
+        ui::showTip(tip);
         box.setString("");
     };
     const auto typed = text::toReal(box.getString());

@@ -46,9 +46,7 @@ constexpr int64_t GOD_STONE_MINE = 631001, GOD_STONE = 25100301;
 class InstanceRules : public ClientTest {
 protected:
     void arriveOn(int64_t mapId) {
-        gameGlobal().map.mapId = mapId;
-        dispatchEvent<EventType::CHANGED_MAP>();
-        dispatchEvent<EventType::CHANGED_MAP_A>();
+        mapChangedTo(mapId);
         requests();
     }
 

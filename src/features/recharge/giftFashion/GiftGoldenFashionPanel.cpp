@@ -71,7 +71,7 @@ void GiftGoldenFashionPanel::updateNotice() {
 }
 
 GiftFashionActView::GiftFashionActView(GiftGoldenFashionModel::ActRow act)
-    : BaseLayer({.layout = "GiftGoldenFashionPanel.act"}), act_(std::move(act)) {}
+    : BaseLayer({.layout = "GiftGoldenFashionPanel.act"}), act_(act) {}
 
 void GiftFashionActView::build() {
     if (const auto title = ui::ownPicture("#giftFashion/", act_.ad2())) setPicture("titlePicture", *title);

@@ -51,8 +51,7 @@ std::vector<MergeExtraPage> mergeExtraPages() {
     return pages;
 }
 
-HeFuHuoDongTab::HeFuHuoDongTab(gameconfig::hefu_allRow row)
-    : BaseLayer({.layout = "HeFuHuoDongTab"}), row_(std::move(row)) {}
+HeFuHuoDongTab::HeFuHuoDongTab(gameconfig::hefu_allRow row) : BaseLayer({.layout = "HeFuHuoDongTab"}), row_(row) {}
 
 HeFuHuoDongTab::HeFuHuoDongTab(std::unique_ptr<MergePage> (*makePage)())
     : BaseLayer({.layout = "HeFuHuoDongTab"}), makePage_(makePage) {}

@@ -1,8 +1,8 @@
 #include "features/welfare/openServerGift/OpenServerGiftModel.h"
 #include "proto/org_activity.pb.h"
 #include "runtime/events/Dispatcher.h"
+#include "support/ClearWorldTest.h"
 #include "support/RoleStates.h"
-#include "support/WorldTest.h"
 #include "tables/quanminfuli.h"
 
 namespace quanMinFuLiTest {
@@ -14,12 +14,10 @@ namespace {
 using testing::Contains;
 using testing::Not;
 
-class QuanMinFuLi : public WorldTest {
+class QuanMinFuLi : public ClearWorldTest {
 protected:
     void SetUp() override {
-        enterWorld();
-        advance(0.5);
-        closePanel(EventType::OPEN_CLOSE_OFFLINE_REWARD_VIEW);
+        ClearWorldTest::SetUp();
         openPanel(EventType::OPEN_CLOSE_ONLINEREWARD_VIEW, {.index = 3});
         settle();
     }

@@ -3,8 +3,8 @@
 #include "game/role/RoleModel.h"
 #include "runtime/events/Dispatcher.h"
 #include "runtime/screen/LayerManager.h"
+#include "support/ClearWorldTest.h"
 #include "support/RoleStates.h"
-#include "support/WorldTest.h"
 #include "tables/openServerGiftVO.h"
 #include "ui/controls/UIButton.h"
 
@@ -16,14 +16,8 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::Not;
 
-class GiftHall : public WorldTest {
+class GiftHall : public ClearWorldTest {
 protected:
-    void SetUp() override {
-        enterWorld();
-        advance(0.5);
-        closePanel(EventType::OPEN_CLOSE_OFFLINE_REWARD_VIEW);
-    }
-
     static UIButton& buyButton(int row) {
         auto& list = dynamic_cast<TableView&>(*find("list"));
         return dynamic_cast<UIButton&>(*list.getCellByIndex(row)->getChildByName("buy"));

@@ -10,9 +10,9 @@
 #include "runtime/events/Dispatcher.h"
 #include "runtime/state/GameGlobal.h"
 #include "runtime/util/Dates.h"
+#include "support/ClearWorldTest.h"
 #include "support/DeviceZone.h"
 #include "support/Sandbox.h"
-#include "support/WorldTest.h"
 #include "tables/itemVO.h"
 #include "ui/controls/UIButton.h"
 
@@ -26,14 +26,8 @@ using testing::Contains;
 using testing::Not;
 using testing::StartsWith;
 
-class OpeningOffers : public WorldTest {
+class OpeningOffers : public ClearWorldTest {
 protected:
-    void SetUp() override {
-        enterWorld();
-        advance(0.5);
-        closePanel(EventType::OPEN_CLOSE_OFFLINE_REWARD_VIEW);
-    }
-
     static void openTab(int tab) {
         openPanel(EventType::OPEN_CLOSE_7_DAY_LOGIN_VIEW, {.index = tab});
         settle();

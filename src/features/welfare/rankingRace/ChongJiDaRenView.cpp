@@ -187,9 +187,8 @@ void ChongJiDaRenView::showPhase(TableCell& cell, int row, const std::optional<R
         } else if (status == CHONG_JI_DA_REN_VIEW_CLAIMED) {
             cell.setText("holder", "");
             cell.setText("state", "已领取", ui::color::red);
-        } else if (!held || ranking_[row - 1].name() == " ") {
-            ended();
-        } else if (mine || (unqualifiedPlace_ && *unqualifiedPlace_ < row)) {
+        } else if (!held || ranking_[row - 1].name() == " " || mine ||
+                   (unqualifiedPlace_ && *unqualifiedPlace_ < row)) {
             ended();
         }
     } else if (!place) {

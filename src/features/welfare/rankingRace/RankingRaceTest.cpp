@@ -8,7 +8,7 @@
 #include "proto/open_server_rank.pb.h"
 #include "runtime/events/Dispatcher.h"
 #include "runtime/state/GameGlobal.h"
-#include "support/WorldTest.h"
+#include "support/ClearWorldTest.h"
 #include "ui/lists/TableView.h"
 
 namespace rankingRaceTest {
@@ -21,14 +21,8 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::Not;
 
-class RankingRace : public WorldTest {
+class RankingRace : public ClearWorldTest {
 protected:
-    void SetUp() override {
-        enterWorld();
-        advance(0.5);
-        closePanel(EventType::OPEN_CLOSE_OFFLINE_REWARD_VIEW);
-    }
-
     /// The level race's state, running from an hour ago for `left` seconds more.
     void deliverLevelRace(int64_t left, const std::string& list = "") {
         const int64_t now = gameGlobal().serverTime;

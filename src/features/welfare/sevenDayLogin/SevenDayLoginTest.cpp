@@ -10,8 +10,8 @@
 #include "proto/welfare.pb.h"
 #include "runtime/events/Dispatcher.h"
 #include "runtime/screen/LayerManager.h"
+#include "support/ClearWorldTest.h"
 #include "support/RoleStates.h"
-#include "support/WorldTest.h"
 #include "ui/controls/UIButton.h"
 
 namespace sevenDayLoginTest {
@@ -23,14 +23,8 @@ namespace {
 using testing::Contains;
 using testing::Not;
 
-class SevenDayLogin : public WorldTest {
+class SevenDayLogin : public ClearWorldTest {
 protected:
-    void SetUp() override {
-        enterWorld();
-        advance(0.5);
-        closePanel(EventType::OPEN_CLOSE_OFFLINE_REWARD_VIEW);
-    }
-
     static void openCelebration(std::optional<int> tab = {}) {
         openPanel(EventType::OPEN_CLOSE_7_DAY_LOGIN_VIEW, {.index = tab});
         settle();

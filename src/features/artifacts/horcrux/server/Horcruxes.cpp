@@ -295,7 +295,8 @@ class Horcruxes : public Domain {
             domain<Bag>().add(player, award, 1, true);
             auto& gained = *reply.add_goods();
             gained.set_typeid_(award);
-            gained.set_name(gameconfig::itemVO().find(award) ? gameconfig::itemVO().find(award)->name() : "");
+            const auto item = gameconfig::itemVO().find(award);
+            gained.set_name(item ? item->name() : "");
         } else {
             const p_hunqi record = artifactOf(Random::pick(unowned));
             *depot(player).Add() = record;

@@ -3,6 +3,7 @@
 
 #include "config/derived/Guild.h"
 #include "devserver/domains/Bag.h"
+#include "devserver/domains/GoodsErrors.h"
 #include "devserver/domains/Roles.h"
 #include "features/guild/family/server/Guilds.h"
 #include "tables/family_pay.h"
@@ -22,14 +23,6 @@ std::string takenKey(int64_t rewardId) {
 
 std::string stockKey(int64_t rewardId) {
     return "family.statue.fetched." + std::to_string(rewardId);
-}
-
-template <class Reply>
-void refuseSacrifice(Player& player, const char* reason) {
-    Reply reply;
-    reply.set_err_code(1);
-    reply.set_reason(reason);
-    player.send(reply);
 }
 
 }  // namespace
@@ -68,11 +61,11 @@ void Guilds::sacrifice(Player& player, const moxproto::m_family_consume_pay_tos&
     auto* guild = guildOf(player);
     Player* holder = guild ? holderOf(*guild) : nullptr;
     const auto kind = gameconfig::family_pay().find(request.id());
-    if (!holder || !kind) return refuseSacrifice<Reply>(player, "您还没有加入帮派");
+    if (!holder || !kind) return refuse<Reply>(player, ERR_CONDITION_NOT_MET, "您还没有加入帮派");
     int64_t& spent = player.daily(spentKey(kind->number()));
-    if (spent >= kind->times()) return refuseSacrifice<Reply>(player, "今日献祭次数已用完");
+    if (spent >= kind->times()) return refuse<Reply>(player, ERR_CONDITION_NOT_MET, "今日献祭次数已用完");
     if (domain<Roles>().pay(player, gameconfig::familyPayCurrency(kind->id()), kind->pay()) != 0)
-        return refuseSacrifice<Reply>(player, "货币不足");
+        return refuse<Reply>(player, ERR_CONDITION_NOT_MET, "货币不足");
     ++spent;
     holder->daily("family.statue.total") += kind->point();
     auto& log = statueLogs_[guild->family_id()];
@@ -96,13 +89,14 @@ void Guilds::claimStatueReward(Player& player, const moxproto::m_family_consume_
     const auto& points = gameconfig::family_pointList();
     const auto point =
         std::find_if(points.begin(), points.end(), [&](const auto& p) { return p.id() == request.id(); });
-    if (!holder || point == points.end()) return refuseSacrifice<Reply>(player, "奖励不存在");
-    if (holder->daily("family.statue.total") < point->needPoint()) return refuseSacrifice<Reply>(player, "神魂不足");
+    if (!holder || point == points.end()) return refuse<Reply>(player, ERR_CONDITION_NOT_MET, "奖励不存在");
+    if (holder->daily("family.statue.total") < point->needPoint())
+        return refuse<Reply>(player, ERR_CONDITION_NOT_MET, "神魂不足");
     int64_t& taken = player.daily(takenKey(point->id()));
     int64_t& stock = holder->daily(stockKey(point->id()));
-    if (taken > 0) return refuseSacrifice<Reply>(player, "已经领取过该奖励");
-    if (stock >= point->sum()) return refuseSacrifice<Reply>(player, "奖励已被领完");
-    if (!domain<Bag>().add(player, point->reward())) return refuseSacrifice<Reply>(player, "背包已满");
+    if (taken > 0) return refuse<Reply>(player, ERR_CONDITION_NOT_MET, "已经领取过该奖励");
+    if (stock >= point->sum()) return refuse<Reply>(player, ERR_CONDITION_NOT_MET, "奖励已被领完");
+    if (!domain<Bag>().add(player, point->reward())) return refuse<Reply>(player, ERR_CONDITION_NOT_MET, "背包已满");
     ++taken;
     ++stock;
     player.send(Reply());

@@ -1,4 +1,5 @@
 #include "devserver/domains/Bag.h"
+#include "devserver/domains/GoodsErrors.h"
 #include "game/items/ItemConstant.h"
 #include "proto/children.pb.h"
 #include "tables/children_equip_lv.h"
@@ -11,14 +12,6 @@ using namespace moxproto;
 
 constexpr int64_t VETERAN_WEAPON = 20051101, VETERAN_CLOTHES = 20051201, VETERAN_ENERGY = 1000, VETERAN_STONES = 20;
 constexpr int KINDS = 3;
-
-template <class Reply>
-void childEquipmentRefuseWith(Player& player, const char* reason) {
-    Reply reply;
-    reply.set_err_code(1);
-    reply.set_reason(reason);
-    player.send(reply);
-}
 
 /// The energy of the three kinds of child equipment, and the pieces of the bag that it raises a level, forging
 /// stones a grade, and that break down into it.
@@ -55,14 +48,14 @@ class ChildEquipment : public Domain {
     void levelUp(Player& player, const m_children_equip_up_level_tos& request) {
         Goods* piece = Bag::container(player).find(request.equip_id());
         const auto row = piece ? gameconfig::children_equip_lv().find(piece->typeid_()) : std::nullopt;
-        if (!row) return childEquipmentRefuseWith<m_children_equip_up_level_toc>(player, "装备不存在");
+        if (!row) return refuse<m_children_equip_up_level_toc>(player, ERR_CONDITION_NOT_MET, "装备不存在");
         const int level = piece->children_fengling().level();
         const std::vector<int64_t> needs = row->exp();
         if (level >= row->level_max() || level + 1 >= std::ssize(needs))
-            return childEquipmentRefuseWith<m_children_equip_up_level_toc>(player, "已是最高等级");
+            return refuse<m_children_equip_up_level_toc>(player, ERR_CONDITION_NOT_MET, "已是最高等级");
         const int64_t need = needs.at(static_cast<size_t>(level + 1));
         auto& held = energy(player, row->item_type());
-        if (held.val() < need) return childEquipmentRefuseWith<m_children_equip_up_level_toc>(player, "能量不足");
+        if (held.val() < need) return refuse<m_children_equip_up_level_toc>(player, ERR_CONDITION_NOT_MET, "能量不足");
         held.set_val(held.val() - need);
         piece->mutable_children_fengling()->set_level(level + 1);
         piece->mutable_children_fengling()->set_total_value(piece->children_fengling().total_value() + need);
@@ -77,9 +70,9 @@ class ChildEquipment : public Domain {
         const Goods* piece = Bag::container(player).find(request.equip_id());
         const auto row = piece ? gameconfig::children_equip_lv().find(piece->typeid_()) : std::nullopt;
         if (!row || row->upitem() == 0 || piece->children_fengling().level() < row->level_max())
-            return childEquipmentRefuseWith<m_children_equip_up_grade_toc>(player, "该装备不可进阶");
+            return refuse<m_children_equip_up_grade_toc>(player, ERR_CONDITION_NOT_MET, "该装备不可进阶");
         if (!domain<Bag>().remove(player, ItemId::FORGING_STONE, row->consume()))
-            return childEquipmentRefuseWith<m_children_equip_up_grade_toc>(player, "烈焰锻造石不足");
+            return refuse<m_children_equip_up_grade_toc>(player, ERR_CONDITION_NOT_MET, "烈焰锻造石不足");
         const int position = piece->position();
         domain<Bag>().take(player, request.equip_id());
         Goods next = Bag::make(player, {row->upitem(), 1, true});
@@ -92,7 +85,7 @@ class ChildEquipment : public Domain {
     void recycle(Player& player, const m_children_equip_recycle_tos& request) {
         const Goods* piece = Bag::container(player).find(request.equip_id());
         const auto yield = piece ? gameconfig::children_equip_recycle().find(piece->typeid_()) : std::nullopt;
-        if (!yield) return childEquipmentRefuseWith<m_children_equip_urecycle_toc>(player, "该物品不可分解");
+        if (!yield) return refuse<m_children_equip_urecycle_toc>(player, ERR_CONDITION_NOT_MET, "该物品不可分解");
         auto& gained = energy(player, yield->item_type());
         gained.set_val(gained.val() + yield->sale_get() + piece->children_fengling().total_value());
         domain<Bag>().take(player, request.equip_id());

@@ -6,6 +6,7 @@
 #include "config/derived/Growth.h"
 #include "devserver/core/ErrorCodes.h"
 #include "devserver/domains/Bag.h"
+#include "devserver/domains/GoodsErrors.h"
 #include "devserver/domains/Roles.h"
 #include "features/marriage/marriage/server/Marriages.h"
 #include "proto/children.pb.h"
@@ -192,16 +193,19 @@ class Children : public Domain {
     void birth(Player& player, const m_children_birth_tos& request) {
         const auto& info = Marriages::of(player);
         if (info.status() != MARRIAGE_STATUS_MARRIED)
-            return refuseWith<m_children_birth_toc>(player, "已婚玩家才可生育子女");
+            return refuse<m_children_birth_toc>(player, ERR_CONDITION_NOT_MET, "已婚玩家才可生育子女");
         const int born = info.children_list_size();
-        if (born >= childrenRules().number()) return refuseWith<m_children_birth_toc>(player, "子女数量已达上限");
+        if (born >= childrenRules().number())
+            return refuse<m_children_birth_toc>(player, ERR_CONDITION_NOT_MET, "子女数量已达上限");
         const auto love = childrenRules().love();
         if (born >= std::ssize(love) || info.intimacy() < love[born])
-            return refuseWith<m_children_birth_toc>(player, "爱意值不足，相亲相爱才能生育宝宝");
+            return refuse<m_children_birth_toc>(player, ERR_CONDITION_NOT_MET, "爱意值不足，相亲相爱才能生育宝宝");
         auto* candidate = findIf(*candidates(player).mutable_refresh_list(),
                                  [&](const p_children_birth& each) { return each.id() == request.id(); });
-        if (!candidate || candidate->status()) return refuseWith<m_children_birth_toc>(player, "该子女已不可选择");
-        if (request.sex() != 1 && request.sex() != 2) return refuseWith<m_children_birth_toc>(player, "性别不存在");
+        if (!candidate || candidate->status())
+            return refuse<m_children_birth_toc>(player, ERR_CONDITION_NOT_MET, "该子女已不可选择");
+        if (request.sex() != 1 && request.sex() != 2)
+            return refuse<m_children_birth_toc>(player, ERR_CONDITION_NOT_MET, "性别不存在");
         candidate->set_status(true);
         bear(player, candidate->quality(), candidate->talent(), request.sex(), request.sex() == 1 ? "小宝" : "小贝");
         player.send(m_children_birth_toc());
@@ -231,7 +235,8 @@ class Children : public Domain {
     }
 
     void battle(Player& player, const m_children_battle_tos& request) {
-        if (!childOf(player, request.children_id())) return refuseWith<m_children_battle_toc>(player, "子女不存在");
+        if (!childOf(player, request.children_id()))
+            return refuse<m_children_battle_toc>(player, ERR_CONDITION_NOT_MET, "子女不存在");
         Marriages::of(player).set_cur_battle_id(request.children_id());
         m_children_battle_toc reply;
         reply.set_cur_battle_id(request.children_id());
@@ -245,13 +250,14 @@ class Children : public Domain {
 
     void hualing(Player& player, const m_children_hualing_tos& request) {
         const p_children* child = childOf(player, request.children_id());
-        if (!child) return refuseWith<m_children_hualing_toc>(player, "子女不存在");
+        if (!child) return refuse<m_children_hualing_toc>(player, ERR_CONDITION_NOT_MET, "子女不存在");
         if (Marriages::of(player).cur_battle_id() == child->children_id())
-            return refuseWith<m_children_hualing_toc>(player, "出战的子女无法化灵");
-        if (child->children_equips_size() > 0) return refuseWith<m_children_hualing_toc>(player, "子女有装备未脱下");
+            return refuse<m_children_hualing_toc>(player, ERR_CONDITION_NOT_MET, "出战的子女无法化灵");
+        if (child->children_equips_size() > 0)
+            return refuse<m_children_hualing_toc>(player, ERR_CONDITION_NOT_MET, "子女有装备未脱下");
         const int64_t items = child->children_level();
         if (!domain<Bag>().add(player, childrenRules().desert_item(), items))
-            return refuseWith<m_children_hualing_toc>(player, "背包空间不足");
+            return refuse<m_children_hualing_toc>(player, ERR_CONDITION_NOT_MET, "背包空间不足");
         for (Player* each : {&player, domain<Marriages>().partnerOf(player)}) {
             if (!each) continue;
             auto& children = list(*each);
@@ -267,12 +273,12 @@ class Children : public Domain {
         p_children* child = childOf(player, request.children_id());
         Container bag = Bag::container(player);
         const Goods* goods = bag.find(request.equip_id());
-        if (!child || !goods) return refuseWith<m_children_equip_load_toc>(player, "装备不存在");
+        if (!child || !goods) return refuse<m_children_equip_load_toc>(player, ERR_CONDITION_NOT_MET, "装备不存在");
         const auto piece = gameconfig::itemVO().find(goods->typeid_());
         const int position = piece ? static_cast<int>(piece->kind()) : 0;
         if (!gameconfig::children_equip_lv().find(goods->typeid_()) || position < FIRST_WEAR_POSITION ||
             position > LAST_WEAR_POSITION)
-            return refuseWith<m_children_equip_load_toc>(player, "该物品不是子女装备");
+            return refuse<m_children_equip_load_toc>(player, ERR_CONDITION_NOT_MET, "该物品不是子女装备");
         const int cell = goods->position();
         Goods worn = *bag.take(request.equip_id());
         worn.set_bind(true);
@@ -299,13 +305,15 @@ class Children : public Domain {
 
     void unload(Player& player, const m_children_equip_unload_tos& request) {
         p_children* child = childOf(player, request.children_id());
-        if (!child) return refuseWith<m_children_equip_unload_toc>(player, "子女不存在");
+        if (!child) return refuse<m_children_equip_unload_toc>(player, ERR_CONDITION_NOT_MET, "子女不存在");
         auto& equips = *child->mutable_children_equips();
         const auto worn =
             std::ranges::find_if(equips, [&](const Goods& each) { return each.id() == request.equip_id(); });
-        if (worn == equips.end()) return refuseWith<m_children_equip_unload_toc>(player, "装备不存在");
+        if (worn == equips.end())
+            return refuse<m_children_equip_unload_toc>(player, ERR_CONDITION_NOT_MET, "装备不存在");
         Container bag = Bag::container(player);
-        if (bag.freeCells() <= 0) return refuseWith<m_children_equip_unload_toc>(player, "背包空间不足");
+        if (bag.freeCells() <= 0)
+            return refuse<m_children_equip_unload_toc>(player, ERR_CONDITION_NOT_MET, "背包空间不足");
         Goods back = *worn;
         back.set_loadposition(0);
         back.set_bagid(1);
@@ -319,10 +327,11 @@ class Children : public Domain {
     /// The experience of the next level is spent on it.
     void levelUp(Player& player, const m_children_up_level_tos& request) {
         const p_children* child = childOf(player, request.children_id());
-        if (!child) return refuseWith<m_children_up_level_toc>(player, "子女不存在");
+        if (!child) return refuse<m_children_up_level_toc>(player, ERR_CONDITION_NOT_MET, "子女不存在");
         const auto next = gameconfig::children_level().find(child->children_level() + 1);
-        if (!next) return refuseWith<m_children_up_level_toc>(player, "子女已达最高等级");
-        if (child->children_exp() < next->exp()) return refuseWith<m_children_up_level_toc>(player, "当前升级经验不足");
+        if (!next) return refuse<m_children_up_level_toc>(player, ERR_CONDITION_NOT_MET, "子女已达最高等级");
+        if (child->children_exp() < next->exp())
+            return refuse<m_children_up_level_toc>(player, ERR_CONDITION_NOT_MET, "当前升级经验不足");
         edit(player, request.children_id(), [&](p_children& each) {
             each.set_children_level(each.children_level() + 1);
             each.set_children_exp(each.children_exp() - next->exp());

@@ -6,6 +6,7 @@
 #include "devserver/core/ErrorCodes.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/GameMaster.h"
+#include "devserver/domains/GoodsErrors.h"
 #include "devserver/domains/ItemUse.h"
 #include "devserver/domains/MapCopy.h"
 #include "devserver/domains/Maps.h"
@@ -97,14 +98,14 @@ void Marriages::sendInfo(Player& player, const m_marriage_info_tos&) {
 
 void Marriages::propose(Player& player, const m_marriage_propose_tos& request) {
     if (of(player).status() != MARRIAGE_STATUS_SINGLE)
-        return refuseWith<m_marriage_propose_toc>(player, "你已有伴侣，不能再求婚");
+        return refuse<m_marriage_propose_toc>(player, ERR_CONDITION_NOT_MET, "你已有伴侣，不能再求婚");
     if (request.text().empty() || request.text().size() > MOST_OATH_BYTES)
-        return refuseWith<m_marriage_propose_toc>(player, "求婚誓言不符合要求");
+        return refuse<m_marriage_propose_toc>(player, ERR_CONDITION_NOT_MET, "求婚誓言不符合要求");
     if (request.op() != PROPOSE_KIND_LOW_KEY && request.op() != PROPOSE_KIND_PUBLIC)
-        return refuseWith<m_marriage_propose_toc>(player, "求婚方式不存在");
+        return refuse<m_marriage_propose_toc>(player, ERR_CONDITION_NOT_MET, "求婚方式不存在");
     Player& receiver = suitorOf(player);
     if (of(receiver).status() != MARRIAGE_STATUS_SINGLE)
-        return refuseWith<m_marriage_propose_toc>(player, "对方已有伴侣");
+        return refuse<m_marriage_propose_toc>(player, ERR_CONDITION_NOT_MET, "对方已有伴侣");
     const bool isPublic = request.op() == PROPOSE_KIND_PUBLIC;
     const int64_t cost = isPublic ? marriagesRules().high_pay() : marriagesRules().lower_pay();
     if (const int refused = domain<Roles>().pay(player, MONEY_TYPE_GOLD, cost)) {
@@ -133,13 +134,14 @@ void Marriages::answer(Player& player, const m_marriage_deal_propose_tos& reques
     const auto found = std::ranges::find_if(waiting, [&](const p_marriage_propose& each) {
         return each.role_id() == request.role_id() && each.timestamp() == request.timestamp();
     });
-    if (found == waiting.end()) return refuseWith<m_marriage_deal_propose_toc>(player, "该求婚已失效");
+    if (found == waiting.end())
+        return refuse<m_marriage_deal_propose_toc>(player, ERR_CONDITION_NOT_MET, "该求婚已失效");
     waiting.erase(found);
     Player* proposer = server().findPlayer(request.role_id());
     if (request.op() == PROPOSAL_ANSWER_ACCEPT) {
         if (!proposer || of(*proposer).status() != MARRIAGE_STATUS_SINGLE ||
             of(player).status() != MARRIAGE_STATUS_SINGLE)
-            return refuseWith<m_marriage_deal_propose_toc>(player, "对方已有伴侣");
+            return refuse<m_marriage_deal_propose_toc>(player, ERR_CONDITION_NOT_MET, "对方已有伴侣");
         accept(player, *proposer);
     }
     m_marriage_deal_propose_toc reply;
@@ -179,7 +181,7 @@ void Marriages::wed(Player& player, Player& partner) {
 void Marriages::wedding(Player& player, const m_marriage_wedding_req_tos& request) {
     Player* partner = partnerOf(player);
     if (of(player).status() != MARRIAGE_STATUS_ENGAGED || !partner)
-        return refuseWith<m_marriage_wedding_req_toc>(player, "尚未订婚");
+        return refuse<m_marriage_wedding_req_toc>(player, ERR_CONDITION_NOT_MET, "尚未订婚");
     m_marriage_wedding_req_toc news;
     switch (request.op()) {
         case WEDDING_OP_ASK:
@@ -188,7 +190,8 @@ void Marriages::wedding(Player& player, const m_marriage_wedding_req_tos& reques
                 news.set_op(WEDDING_OP_AGREE);
                 return player.send(news);
             }
-            if (!server().isInGame(*partner)) return refuseWith<m_marriage_wedding_req_toc>(player, "对方不在线");
+            if (!server().isInGame(*partner))
+                return refuse<m_marriage_wedding_req_toc>(player, ERR_CONDITION_NOT_MET, "对方不在线");
             player.counters[WEDDING_ASKED] = 1;
             news.set_op(WEDDING_OP_ASK);
             partner->send(news);
@@ -197,20 +200,20 @@ void Marriages::wedding(Player& player, const m_marriage_wedding_req_tos& reques
             break;
         case WEDDING_OP_AGREE:
             if (!valueOr(partner->counters, WEDDING_ASKED))
-                return refuseWith<m_marriage_wedding_req_toc>(player, "对方未请求完婚");
+                return refuse<m_marriage_wedding_req_toc>(player, ERR_CONDITION_NOT_MET, "对方未请求完婚");
             wed(player, *partner);
             news.set_op(WEDDING_OP_AGREE);
             partner->send(news);
             break;
         case WEDDING_OP_REFUSE:
             if (!valueOr(partner->counters, WEDDING_ASKED))
-                return refuseWith<m_marriage_wedding_req_toc>(player, "对方未请求完婚");
+                return refuse<m_marriage_wedding_req_toc>(player, ERR_CONDITION_NOT_MET, "对方未请求完婚");
             partner->counters.erase(WEDDING_ASKED);
             news.set_op(WEDDING_OP_REFUSE);
             partner->send(news);
             news.set_op(0);
             break;
-        default: return refuseWith<m_marriage_wedding_req_toc>(player, "操作不存在");
+        default: return refuse<m_marriage_wedding_req_toc>(player, ERR_CONDITION_NOT_MET, "操作不存在");
     }
     if (request.op() != WEDDING_OP_AGREE) news.set_op(0);
     player.send(news);
@@ -218,7 +221,7 @@ void Marriages::wedding(Player& player, const m_marriage_wedding_req_tos& reques
 
 void Marriages::divorce(Player& player, const m_marriage_divorce_tos&) {
     Player* partner = partnerOf(player);
-    if (!partner) return refuseWith<m_marriage_divorce_toc>(player, "你还没有伴侣");
+    if (!partner) return refuse<m_marriage_divorce_toc>(player, ERR_CONDITION_NOT_MET, "你还没有伴侣");
     for (Player* each : {&player, partner}) {
         auto& info = of(*each);
         info.set_status(MARRIAGE_STATUS_SINGLE);

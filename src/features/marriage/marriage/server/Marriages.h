@@ -1,7 +1,6 @@
 #pragma once
 
 #include "devserver/core/Domain.h"
-#include "devserver/core/ErrorCodes.h"
 #include "devserver/core/Player.h"
 #include "devserver/domains/ItemUse.h"
 
@@ -16,15 +15,6 @@ class m_marriage_divorce_tos;
 }  // namespace moxproto
 
 namespace devserver {
-
-/// Refuses a marriage or children request with a reason of its own.
-template <class Reply>
-void refuseWith(Player& player, const char* reason) {
-    Reply reply;
-    reply.set_err_code(ERR_CONDITION_NOT_MET);
-    reply.set_reason(reason);
-    player.send(reply);
-}
 
 /// The marriages of the roles: a proposal goes to the role's intended (its partner of the peers), waits for an
 /// answer (also across logins), engages both, a wedding asked and agreed marries them, and a divorce ends it. Roses
