@@ -15,12 +15,16 @@
 #include "runtime/state/GameGlobal.h"
 #include "ui/controls/Buttons.h"
 #include "ui/layout/ScreenRoom.h"
+#include "ui/notices/NotifyOnScreen.h"
 
 namespace {
 
 constexpr float MAIN_UI_VIEW_SLIDE_SECONDS = 0.2f;
 constexpr Vec2 SKILL_BAR_AWAY{688, 0};
 constexpr int PUSH_STRIP_LEVEL = 100;
+/// The room at the push strip's home, from its bottom left corner: from the joystick's box to the toasts' lane at 1280,
+/// and from the chat box's buttons to the tracker and the left buttons.
+constexpr Size PUSH_STRIP_ROOM{220, 120};
 constexpr double COMPOSE_CHECK_DELAY = 3;
 
 // The fold arrow stands left of the icons of one floor.
@@ -58,6 +62,8 @@ void MainUIView::addPushStrip() {
     ScreenRoom::getInstance().hold(*strip,
                                    {.wish =
                                         [this, strip, drawn] {
+                                            // The lane may have moved with the screen's width.
+                                            strip->fitInto(pushStripRooms());
                                             const Rect home = ScreenRoom::boxAt(*strip, homeOf("pushStrip"));
                                             const Rect now = strip->getWorldBox(), shown = drawn();
                                             return Rect(shown.origin() + (home.origin() - now.origin()), shown.size());
@@ -70,6 +76,16 @@ void MainUIView::addPushStrip() {
         *shown = true;
         ScreenRoom::getInstance().arrange();
     });
+}
+
+std::vector<Size> MainUIView::pushStripRooms() const {
+    // Below 1280 the frame is drawn smaller but the toasts' lane is not, so the lane reaches into the room: the strip
+    // may then take its width below the lane or its height beside it.
+    const Rect room(const_cast<MainUIView*>(this)->homeOf("pushStrip"), PUSH_STRIP_ROOM);
+    const Rect lane = NotifyOnScreen::laneWish();
+    const Vec2 corner = convertToNodeSpace(lane.origin());
+    if (corner.x >= room.right() || corner.y >= room.top()) return {room.size()};
+    return {{std::max(0.f, corner.x - room.x), room.height}, {room.width, std::max(0.f, corner.y - room.y)}};
 }
 
 void MainUIView::slide(Node& part, Vec2 to) {
