@@ -57,13 +57,12 @@ void MainUIView::addPushStrip() {
     if (!strip) return;
     // Once shown, the strip stays, and stands aside for the windows that float over the screen.
     auto shown = std::make_shared<bool>(myRole().level() >= PUSH_STRIP_LEVEL);
+    strip->fitInto(pushStripRooms());
     // It asks for the room of what it shows, which its icons' bob and the full bag's pointer take beyond its box.
     const auto drawn = [strip] { return strip->drawnBox(); };
     ScreenRoom::getInstance().hold(*strip,
                                    {.wish =
                                         [this, strip, drawn] {
-                                            // The lane may have moved with the screen's width.
-                                            strip->fitInto(pushStripRooms());
                                             const Rect home = ScreenRoom::boxAt(*strip, homeOf("pushStrip"));
                                             const Rect now = strip->getWorldBox(), shown = drawn();
                                             return Rect(shown.origin() + (home.origin() - now.origin()), shown.size());
@@ -126,6 +125,8 @@ void MainUIView::onRefitted() {
     if (skillView_ && menuOpen) skillView_->setPosition(homeOf("skillBar") + SKILL_BAR_AWAY);
     if (missionView_ && !isTrackerWanted()) missionView_->setPosition(trackerOutPosition());
     if (arrow_) arrow_->setPosition(arrowPosition(MainUIModel::getInstance().isHideActivityView));
+    // The toasts' lane, which is not drawn smaller with the frame, reaches into the strip's room below 1280.
+    if (auto* strip = dynamic_cast<PushStripPart*>(getChildByName("pushStrip"))) strip->fitInto(pushStripRooms());
 }
 
 void MainUIView::moveSkillBar(bool shown) {
