@@ -36,6 +36,8 @@ protected:
 
 private:
     void showContent(bool shown);
+    /// How far it slides away to leave its tab alone on the screen.
+    float foldedOffset() const;
     /// Moves the view to a fold, 0 being in view.
     void slideTo(float to, float seconds);
 
