@@ -1,5 +1,6 @@
 #include "features/crossServer/KuafuCopyBaseView.h"
 
+#include "engine/Stage.h"
 #include "ui/basics/Atlases.h"
 #include "ui/basics/Nodes.h"
 #include "ui/controls/Buttons.h"
@@ -62,10 +63,15 @@ void KuafuCopyBaseView::init() {
         {width - TAB_WIDTH / 2, height / 2}, anchor::CENTER, TAB_Z);
     tab_->setName("taskTab");
     tab_->setVisibleEnable(false);
+    // After the panel takes the screen's scale as it enters, which the slide away follows; and again when the screen
+    // changes while it is folded.
+    addEnterListener([this] { foldAtStart(); });
+    Stage::getInstance().visibleRectChanged.connect(*this, [this] {
+        if (folded_ && !sliding_) slideTo(foldedOffset(), 0);
+    });
 }
 
-void KuafuCopyBaseView::onEnter() {
-    FbBaseView::onEnter();
+void KuafuCopyBaseView::foldAtStart() {
     if (!options_.startsFolded || folded_ || slide_ != 0) return;
     folded_ = true;
     slideTo(foldedOffset(), 0);

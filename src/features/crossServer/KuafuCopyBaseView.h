@@ -32,9 +32,9 @@ public:
 
 protected:
     void init() override;
-    void onEnter() override;
 
 private:
+    void foldAtStart();
     void showContent(bool shown);
     /// How far it slides away to leave its tab alone on the screen.
     float foldedOffset() const;
