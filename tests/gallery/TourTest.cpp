@@ -6,6 +6,7 @@
 #include "engine/Stage.h"
 #include "gallery/Screen.h"
 #include "runtime/screen/LayerManager.h"
+#include "ui/notices/GuideTip.h"
 #include "ui/notices/Tips.h"
 #include "ui/tabs/TabBar.h"
 #include "ui/text/HtmlUtil.h"
@@ -43,6 +44,38 @@ TEST(Tour, FindsFaultsOnEveryTabAndWhatIsLeftBehind) {
                                      ContainsRegex("FaultyView-2: .*出界的文字.* lies outside"),
                                      ContainsRegex("glitter is left"), ContainsRegex("a timer is left"),
                                      ContainsRegex("a listener is left"), ContainsRegex("a node is left")));
+}
+
+/// A panel with pictures laid over its texts and buttons: of them only the stamp on a caption that it does not belong
+/// to is a fault. A backdrop below a text, a frame around one, a red dot and a guide on their own buttons and a stamp
+/// on its own card's button are laid there by design.
+class PicturedView : public BasePanel {
+public:
+    PicturedView() : BasePanel({.style = 2, .size = {600, 400}}) {
+        ui::addChild(*this, ui::newSpr("#common/goodsBj.png"), {80, 300});
+        ui::addChild(*this, ui::newLabel("垫在下面"), {80, 300});
+        ui::addChild(*this, ui::newLabel("选中"), {200, 300});
+        ui::addChild(*this, ui::newSpr("#common/goodsBjSelected.png"), {200, 300});
+
+        auto& claim = ui::addChild(*this, ui::newGreen1Button("领取"), {80, 180});
+        ui::setRedPoint(claim, true);
+        ui::addCentered(claim, ui::newGuideTip({.noBigLight = true}));
+
+        auto& card = ui::addChild(*this, ui::newNode({160, 80}), {300, 180});
+        ui::addChild(card, ui::newGreen1Button("购买"), {80, 40}).setGrey(true);
+        ui::addChild(card, ui::newSpr("#common/ylq.png"), {80, 40});
+
+        ui::addChild(*this, ui::newLabel("被盖住的字"), {500, 80});
+        ui::addChild(*this, ui::newSpr("#common/ylq.png"), {500, 80}).setName("stamp");
+    }
+};
+
+TEST(Tour, FindsAPictureOverATextThatItDoesNotBelongToAndNoneLaidThereByDesign) {
+    Client::getInstance().boot();
+    const auto open = [](gallery::LocalWorld&) { PanelManager::pushView(std::make_unique<PicturedView>()); };
+    EXPECT_THAT(
+        gallery::Tour({.name = "PicturedView", .beforeLogin = true, .open = open}).run(),
+        testing::ElementsAre(ContainsRegex("picture stamp \"#common/ylq.png\" .* lies over text .*被盖住的字")));
 }
 
 /// A panel each of whose openings leaves a node on the screen some seconds later, by a timeout or by a delayed call:

@@ -1,9 +1,18 @@
 #include "gallery/Inspection.h"
 
+#include <unordered_map>
+
+#include "base/Containers.h"
 #include "base/Utf8.h"
 #include "engine/ClippingNode.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
 #include "engine/Stage.h"
+#include "engine/TextureCache.h"
 #include "gallery/Screen.h"
+#include "platform/Files.h"
+#include "platform/window/Image.h"
+#include "ui/notices/GuideTip.h"
 #include "ui/tabs/TabBar.h"
 #include "ui/windows/AlertView.h"
 #include "ui/windows/BasePanel.h"
@@ -16,11 +25,17 @@ namespace {
 constexpr float SLACK = 5;
 constexpr size_t QUOTED_CHARACTERS = 16;
 
-/// A text or a button, as far as it can be seen.
+enum class Kind { Text, Button, Picture };
+
+/// A text, a button or a picture, as far as it can be seen, with its place in the order of drawing.
 struct Piece {
     Node* node;
     Rect box;
-    bool isButton;
+    Kind kind;
+    size_t drawn = 0;
+
+    bool isButton() const { return kind == Kind::Button; }
+    bool isPicture() const { return kind == Kind::Picture; }
 };
 
 /// The node itself or the nearest above it that is of one of the kinds.
@@ -50,16 +65,47 @@ Rect visiblePart(const Node& node, Rect box) {
     return box;
 }
 
+/// Numbers the visible nodes in the order that they are drawn: a node's children of negative z before the node itself.
+void numberDrawn(Node& node, std::unordered_map<const Node*, size_t>& order) {
+    if (!node.isVisible() || node.getOpacity() == 0) return;
+    const std::vector<Node*> children = node.getChildren();
+    auto child = children.begin();
+    for (; child != children.end() && (*child)->getZOrder() < 0; ++child) numberDrawn(**child, order);
+    order.emplace(&node, order.size());
+    for (; child != children.end(); ++child) numberDrawn(**child, order);
+}
+
+/// Whether a picture is part of a button's own look: within it, and inside its box.
+bool isButtonsLook(const Node& picture, const Rect& box) {
+    const Node* button = picture.getParent() ? enclosing<UIButton>(*picture.getParent()) : nullptr;
+    return button && button->getWorldBox().grown(SLACK).contains(box);
+}
+
+/// A text of spaces only, which keeps room for pictures beside it, has nothing to cover.
+bool isBlank(const std::string& text) {
+    return std::ranges::all_of(utf8::decode(text), [](char32_t each) { return each == U' ' || each == U'\u3000'; });
+}
+
 std::vector<Piece> collectPieces(Node& view) {
     std::vector<Piece> pieces;
+    std::unordered_map<const Node*, size_t> order;
+    numberDrawn(view, order);
     screen::walkVisible(view, [&](Node& node) {
-        if (node.getOpacity() == 0 || dynamic_cast<RedPoint*>(&node)) return false;
+        if (node.getOpacity() == 0) return false;
         const auto* label = dynamic_cast<Label*>(&node);
-        const bool isButton = dynamic_cast<UIButton*>(&node);
-        if (!isButton && !label && !dynamic_cast<DigitLabel*>(&node)) return true;
-        const Rect box = visiblePart(node, label ? inkBox(*label) : node.getWorldBox());
-        if (!box.empty()) pieces.push_back({&node, box, isButton});
-        return true;
+        std::optional<Kind> kind;
+        if (dynamic_cast<UIButton*>(&node)) {
+            kind = Kind::Button;
+        } else if ((label && !isBlank(label->getString())) || dynamic_cast<DigitLabel*>(&node)) {
+            kind = Kind::Text;
+        } else if (dynamic_cast<Sprite*>(&node)) {
+            kind = Kind::Picture;
+        }
+        const Rect box = kind ? visiblePart(node, label ? inkBox(*label) : node.getWorldBox()) : Rect();
+        if (kind && !box.empty() && !(kind == Kind::Picture && isButtonsLook(node, box)))
+            pieces.push_back({&node, box, *kind, order.at(&node)});
+        // A red badge's count belongs to it.
+        return !dynamic_cast<RedPoint*>(&node);
     });
     return pieces;
 }
@@ -69,9 +115,13 @@ std::string describe(const Piece& piece, const Node& view) {
     const Node* named = piece.node;
     while (named != &view && named->getName().empty()) named = named->getParent();
     const Vec2 corner = view.convertToNodeSpace(piece.box.origin());
-    return fmt::format("{} {} \"{}\" ({:.0f},{:.0f} {:.0f}x{:.0f})", piece.isButton ? "button" : "text",
-                       named->getName(), words.empty() ? "" : utf8::substr(words.front(), 0, QUOTED_CHARACTERS),
-                       corner.x, corner.y, piece.box.width, piece.box.height);
+    const auto* picture = dynamic_cast<const Sprite*>(piece.node);
+    const std::string shows = piece.isPicture() ? (picture ? picture->getPicture() : "")
+                              : words.empty()   ? ""
+                                                : utf8::substr(words.front(), 0, QUOTED_CHARACTERS);
+    constexpr const char* KINDS[] = {"text", "button", "picture"};
+    return fmt::format("{} {} \"{}\" ({:.0f},{:.0f} {:.0f}x{:.0f})", KINDS[static_cast<int>(piece.kind)],
+                       named->getName(), shows, corner.x, corner.y, piece.box.width, piece.box.height);
 }
 
 const Node* windowOf(const Piece& piece) {
@@ -92,7 +142,126 @@ bool overlap(const Piece& lower, const Piece& upper) {
     if (shared.width <= SLACK || shared.height <= SLACK || windowOf(lower) != windowOf(upper)) return false;
     if (upper.node->isWithin(*lower.node)) return false;
     // A caption need not be its button's child.
-    return !(lower.isButton && !upper.isButton && lower.box.grown(SLACK).contains(upper.box));
+    return !(lower.isButton() && !upper.isButton() && lower.box.grown(SLACK).contains(upper.box));
+}
+
+/// Reads how much of a picture is opaque where it lies over something, from its file: a frame or a highlight is
+/// clear in its middle, a stamp or a bubble is not. Each file is read once a page.
+class Opacity {
+public:
+    /// The share of the part of `box` (in world space) that the picture covers with pixels at least half opaque. A
+    /// picture that is not read from a file, or that its atlas stores turned, counts as opaque. A node does not tell
+    /// whether it is drawn upside down (a bubble whose tail points up), so the picture counts as covering only as much
+    /// as it does either way up.
+    float shareOpaque(const Sprite& picture, const Rect& box) {
+        return std::min(shareOpaque(picture, box, false), shareOpaque(picture, box, true));
+    }
+
+private:
+    static constexpr int MAX_SAMPLES = 48;
+    static constexpr uint8_t HALF_OPAQUE = 128;
+
+    float shareOpaque(const Sprite& picture, const Rect& box, bool upsideDown) {
+        const SpriteFrame& frame = picture.getSpriteFrame();
+        const Image* pixels = frame && !frame.rotated ? imageOf(fileOf(picture)) : nullptr;
+        if (!pixels) return 1;
+        const Size size = picture.getContentSize();
+        if (size.width <= 0 || size.height <= 0) return 0;
+        const Rect trimmed = frame.trimmedBox();
+        const int columns = std::clamp(static_cast<int>(box.width), 1, MAX_SAMPLES);
+        const int rows = std::clamp(static_cast<int>(box.height), 1, MAX_SAMPLES);
+        int opaque = 0;
+        for (int row = 0; row < rows; ++row) {
+            for (int column = 0; column < columns; ++column) {
+                const Vec2 world{box.x + (column + 0.5f) * box.width / columns,
+                                 box.y + (row + 0.5f) * box.height / rows};
+                Vec2 local = picture.convertToNodeSpace(world);
+                if (picture.isFlippedX()) local.x = size.width - local.x;
+                if (upsideDown) local.y = size.height - local.y;
+                // Into the untrimmed picture, y upwards, and then into the region that the atlas keeps of it.
+                const float u = local.x * frame.size.width / size.width - trimmed.x;
+                const float v = local.y * frame.size.height / size.height - trimmed.y;
+                if (u < 0 || v < 0 || u >= trimmed.width || v >= trimmed.height) continue;
+                const int x = static_cast<int>(frame.rect.x + u);
+                const int y = static_cast<int>(frame.rect.y + frame.rect.height - v);
+                if (x < 0 || y < 0 || x >= pixels->width || y >= pixels->height) continue;
+                opaque += pixels->at(x, y)[3] >= HALF_OPAQUE;
+            }
+        }
+        return static_cast<float>(opaque) / static_cast<float>(columns * rows);
+    }
+
+    /// The file of a loose picture or of its atlas's page; empty for one of a figure's sheets.
+    std::string fileOf(const Sprite& picture) {
+        const std::string& name = picture.getPicture();
+        if (!name.empty() && !name.starts_with('#')) return pathOf(name);
+        if (pages_.empty()) {
+            for (const std::string& atlas : SpriteFrameCache::getInstance().getLoadedAtlases()) {
+                const std::string page = SpriteFrameCache::texturePathOf(atlas);
+                if (const TexturePtr texture = TextureCache::getInstance().getTextureForKey(page))
+                    pages_.emplace(texture.get(), pathOf(page));
+            }
+        }
+        return valueOr(pages_, picture.getSpriteFrame().texture.get());
+    }
+
+    static std::string pathOf(std::string_view name) {
+        const auto file = Files::getInstance().find(name);
+        return file ? file->string() : "";
+    }
+
+    const Image* imageOf(const std::string& file) {
+        if (file.empty()) return nullptr;
+        auto [kept, isNew] = images_.try_emplace(file);
+        if (isNew) {
+            try {
+                kept->second = Image::load(file);
+            } catch (const std::exception&) {
+                // A picture that cannot be read is reported where it is drawn.
+            }
+        }
+        return kept->second.empty() ? nullptr : &kept->second;
+    }
+
+    std::unordered_map<std::string, Image> images_;
+    std::unordered_map<const Texture*, std::string> pages_;
+};
+
+/// A guide's hand reaches this far left of the spot that it points to, which may lie beside a button's end.
+constexpr float HAND_REACH = 26;
+/// Pictures that hide less than this share of what they lie over leave it readable: a frame, a ring of light.
+constexpr float COVERING_SHARE = 0.1f;
+
+/// The button that the piece is or is the caption of, else the piece itself.
+const Node& buttonOf(const Piece& piece) {
+    const Node* button = enclosing<UIButton>(*piece.node);
+    return button ? *button : *piece.node;
+}
+
+/// Whether a picture drawn after a text or a button hides part of it; see docs/testing.md for what belongs.
+bool covers(const Piece& picture, const Piece& piece, Opacity& opacity) {
+    if (picture.drawn < piece.drawn || !overlap(piece, picture)) return false;
+    // Its own: a caption's badge, the button's icon or the red dot on its corner.
+    if (piece.node->isWithin(*picture.node) || picture.node->isWithin(buttonOf(piece))) return false;
+    const Node& button = buttonOf(piece);
+    if (const auto* guide = enclosing<GuideTip>(*picture.node)) {
+        // A guide's hand and bubble on what it points at, caption and all.
+        const Node* parent = guide->getParent();
+        const Vec2 spot = parent ? parent->convertToWorldSpace(guide->getPosition()) : guide->getPosition();
+        if (button.getWorldBox().grown(HAND_REACH).contains(spot)) return false;
+    } else if (dynamic_cast<const UIButton*>(&button) && picture.node->getParent() &&
+               picture.node->getParent() != windowOf(picture) && button.isWithin(*picture.node->getParent())) {
+        // A stamp laid on its own card's button, such as 已售罄 on the button that can no longer buy.
+        return false;
+    }
+    const auto* sprite = dynamic_cast<const Sprite*>(picture.node);
+    if (!sprite) return true;
+    // A frame or a highlight around it, clear in its middle, as a selected cell's.
+    const Rect middle(picture.box.center() - Vec2(picture.box.width, picture.box.height) / 4,
+                      picture.box.size() * 0.5f);
+    if (picture.box.grown(SLACK).contains(piece.box) && opacity.shareOpaque(*sprite, middle) < COVERING_SHARE)
+        return false;
+    return opacity.shareOpaque(*sprite, picture.box.intersection(piece.box)) >= COVERING_SHARE;
 }
 
 }  // namespace
@@ -104,10 +273,18 @@ const Node* enclosingWindow(const Node& node) {
 std::vector<std::string> inspectLayout(Node& view) {
     std::vector<std::string> findings;
     const std::vector<Piece> pieces = collectPieces(view);
+    Opacity opacity;
     for (auto piece = pieces.begin(); piece != pieces.end(); ++piece) {
+        if (piece->isPicture()) {
+            for (const Piece& covered : pieces) {
+                if (covered.isPicture() || !covers(*piece, covered, opacity)) continue;
+                findings.push_back(describe(*piece, view) + " lies over " + describe(covered, view));
+            }
+            continue;
+        }
         if (liesOutside(*piece, view)) findings.push_back(describe(*piece, view) + " lies outside its window");
         for (auto lower = pieces.begin(); lower != piece; ++lower) {
-            if (!overlap(*lower, *piece)) continue;
+            if (lower->isPicture() || !overlap(*lower, *piece)) continue;
             findings.push_back(describe(*piece, view) + " lies over " + describe(*lower, view));
         }
     }

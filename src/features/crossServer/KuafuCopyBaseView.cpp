@@ -1,5 +1,6 @@
 #include "features/crossServer/KuafuCopyBaseView.h"
 
+#include "engine/Stage.h"
 #include "ui/basics/Atlases.h"
 #include "ui/basics/Nodes.h"
 #include "ui/controls/Buttons.h"
@@ -62,13 +63,18 @@ void KuafuCopyBaseView::init() {
         {width - TAB_WIDTH / 2, height / 2}, anchor::CENTER, TAB_Z);
     tab_->setName("taskTab");
     tab_->setVisibleEnable(false);
+    // After the panel takes the screen's scale as it enters, which the slide away follows; and again when the screen
+    // changes while it is folded.
+    addEnterListener([this] { foldAtStart(); });
+    Stage::getInstance().visibleRectChanged.connect(*this, [this] {
+        if (folded_ && !sliding_) slideTo(foldedOffset(), 0);
+    });
 }
 
-void KuafuCopyBaseView::onEnter() {
-    FbBaseView::onEnter();
+void KuafuCopyBaseView::foldAtStart() {
     if (!options_.startsFolded || folded_ || slide_ != 0) return;
     folded_ = true;
-    slideTo(TAB_WIDTH - getWidth(), 0);
+    slideTo(foldedOffset(), 0);
     showContent(false);
     tab_->setVisibleEnable(true);
 }
@@ -81,7 +87,7 @@ void KuafuCopyBaseView::moveAction(bool show) {
         showContent(true);
     }
     sliding_ = true;
-    slideTo(show ? 0 : TAB_WIDTH - getWidth(), SLIDE_SECONDS);
+    slideTo(show ? 0 : foldedOffset(), SLIDE_SECONDS);
     runAction(act::sequence(act::delay(SLIDE_SECONDS), act::call([this, show] {
                                 sliding_ = false;
                                 folded_ = !show;
@@ -90,6 +96,12 @@ void KuafuCopyBaseView::moveAction(bool show) {
                                 tab_->setVisibleEnable(true);
                             })),
               SLIDE_TAG + 1);
+}
+
+float KuafuCopyBaseView::foldedOffset() const {
+    // In its parent's units: below 1280 the panel is drawn smaller with the screen's parts, and a full width's slide
+    // took its tab off the screen.
+    return (TAB_WIDTH - getWidth()) * getScaleX();
 }
 
 void KuafuCopyBaseView::slideTo(float to, float seconds) {

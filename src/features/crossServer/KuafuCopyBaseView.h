@@ -32,10 +32,12 @@ public:
 
 protected:
     void init() override;
-    void onEnter() override;
 
 private:
+    void foldAtStart();
     void showContent(bool shown);
+    /// How far it slides away to leave its tab alone on the screen.
+    float foldedOffset() const;
     /// Moves the view to a fold, 0 being in view.
     void slideTo(float to, float seconds);
 

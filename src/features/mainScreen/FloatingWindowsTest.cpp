@@ -1,4 +1,5 @@
 #include <map>
+#include <optional>
 
 #include "config/InstanceMaps.h"
 #include "config/Table.h"
@@ -379,11 +380,16 @@ TEST_F(FloatingWindows, AToastTakesNoPlaceWhereTheFoldArrowIsHeading) {
 }
 
 TEST_F(FloatingWindows, APushFliesInOnlyOnceItsStripIsSeen) {
-    // Every push and the gift: the strip waits unseen, and the war field's push, new in the main city, owes its
-    // flight from the icon 称霸天下. Before, it flew across the icons (over 灵戒) to where nothing was seen.
+    // A part that keeps the whole screen clear: the strip waits unseen, and the war field's push, new in the main city,
+    // owes its flight from the icon 称霸天下. Before, it flew across the icons (over 灵戒) to where nothing was seen.
+    // (Every push in two rows now finds room beside the gift and the banners, which left a row of them none.)
     showAt(1280);
-    offerGift();
-    broadcast();
+    const Rect whole = Stage::getInstance().getVisibleRect();
+    Node& cover = LayerManager::uiLayer().add();
+    cover.setContentSize(whole.size());
+    cover.setPosition(whole.origin());
+    std::optional<Subscription> everything = ScreenRoom::getInstance().keepClear(cover);
+    ScreenRoom::getInstance().moved();
     addEveryPush();
     const Node& strip = *screen().findByName("pushStrip");
     const auto flight = [] { return LayerManager::topLayer().getChildByName("pushFlight"); };
@@ -392,7 +398,9 @@ TEST_F(FloatingWindows, APushFliesInOnlyOnceItsStripIsSeen) {
         ASSERT_FALSE(strip.isShown()) << step;
         EXPECT_FALSE(flight()) << step;
     }
-    deliver<m_gift_level_toc>("type: 2 sub_type: 2");
+    everything.reset();
+    cover.removeFromParent();
+    ScreenRoom::getInstance().moved();
     bool flown = false;
     for (int step = 0; step < 60; ++step) {
         advance(0.05);
@@ -456,22 +464,52 @@ TEST_F(FloatingWindows, ThePushStripStandsClearOfTheOwnRoleInTheCity) {
     }
 }
 
-TEST_F(FloatingWindows, AStripOfThreePushesStaysAtItsHomeBesideTheJoystick) {
-    // The strip is as wide as the pushes it holds: three fit the gap between the joystick and the toasts' lane at
-    // 1280, where four nominal slots rose beside the role.
-    MainUIModel::getInstance().removePush(PUSH_TYPE_MAIL);
-    for (const int width : {1280, 960}) {
-        showAt(width);
-        const Node& strip = *screen().findByName("pushStrip");
-        ASSERT_TRUE(strip.isShown()) << width;
-        // Its home, by its bottom left corner, right of the joystick's box and above the chat box's buttons.
-        const float scale = std::min(1.f, static_cast<float>(width) / 1280);
-        const Rect box = strip.getWorldBox();
-        EXPECT_NEAR(box.x, 210 * scale, 1) << width;
-        EXPECT_NEAR(box.y, 140 * scale, 1) << width;
-        const MyPlayer& me = ElementsManager::getMyPlayer();
-        EXPECT_FALSE(box.intersects(me.getWorldTransform().bounds(me.bodyBox()))) << width;
-        expectNoOverlap(width);
+TEST_F(FloatingWindows, AnyNumberOfPushesStaysAtItsHomeBesideTheJoystickAndClearOfTheRole) {
+    // The strip lays its pushes out in the home's room between the joystick and the toasts' lane, below the tracker
+    // and the left buttons (at 960 below the lane or beside it): three in a row at full size, four a little smaller,
+    // more in two rows. Before, it was one row of full slots, and four or more rose beside the role (256 px against a
+    // gap of 220), ten over it.
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        size_t pushes;
+    };
+    const Case cases[] = {
+        {"three", [] { MainUIModel::getInstance().removePush(PUSH_TYPE_MAIL); }, 3},
+        {"four", [] { MainUIModel::getInstance().addPush({.type = PUSH_TYPE_MAIL, .callback = [] {}}); }, 4},
+        {"six",
+         [] {
+             for (const int type : {PUSH_TYPE_TEAM_SUMMON, PUSH_TYPE_FAMILY_SUMMON})
+                 MainUIModel::getInstance().addPush({.type = type, .callback = [] {}});
+         },
+         6},
+        {"all", [] { addEveryPush(); }, 10},
+    };
+    for (const Case& each : cases) {
+        each.change();
+        for (const int width : {1280, 960}) {
+            SCOPED_TRACE(fmt::format("{} pushes at {}", each.what, width));
+            showAt(width);
+            Node& strip = *screen().findByName("pushStrip");
+            ASSERT_TRUE(strip.isShown());
+            size_t pushes = 0;
+            strip.forEachNode([&](Node& node) { pushes += dynamic_cast<UIButton*>(&node) != nullptr; });
+            EXPECT_EQ(pushes, each.pushes);
+            // Its home, by its bottom left corner, right of the joystick's box and above the chat box's buttons, and
+            // what it shows within the home's room.
+            const float scale = std::min(1.f, static_cast<float>(width) / 1280);
+            const Rect room(210 * scale, 140 * scale, 220 * scale, 120 * scale);
+            EXPECT_NEAR(strip.getWorldBox().x, room.x, 1);
+            EXPECT_NEAR(strip.getWorldBox().y, room.y, 1);
+            const MyPlayer& me = ElementsManager::getMyPlayer();
+            const Rect figure = me.getWorldTransform().bounds(me.bodyBox());
+            for (const Shown& push : floatingWindows()) {
+                if (!push.name.starts_with("push")) continue;
+                EXPECT_TRUE(room.grown(1).contains(push.box)) << push.name;
+                EXPECT_FALSE(push.box.intersects(figure)) << push.name;
+            }
+            expectNoOverlap(width);
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "base/Singleton.h"
 #include "ui/windows/BaseLayer.h"
@@ -49,6 +50,9 @@ public:
 
     /// In world space, what it shows over the whole of its icons' bob, and what stands on them.
     virtual Rect drawnBox() const = 0;
+    /// Lays its pushes out to fit one of these rooms at its home (in its parent's units, from its bottom left corner),
+    /// whichever leaves them largest.
+    virtual void fitInto(std::vector<Size> rooms) = 0;
 };
 
 /// Where features put their parts into the main screen, from their `init`:

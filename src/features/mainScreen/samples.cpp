@@ -126,10 +126,12 @@ void crowdAToastOut(LocalWorld& world) {
 }
 
 const Samples mainScreenSamples{
-    {.name = "MainUIView", .prepare = addBuffs, .then = addOffers},
+    // The count-down's strip has no colon: the dots stand in its gaps.
+    {.name = "MainUIView", .prepare = addBuffs, .then = addOffers, .tolerated = {"mainui_time_dot.png"}},
     {.name = "MainUIView.beginner", .role = {.veteran = false}, .then = letBarsFill},
     {.name = "MainUIView.menu", .then = [](LocalWorld& world) { world.tap("menuArrow"); }},
-    {.name = "MainUIView.pushes", .then = showEveryPush},
+    // The tracker's bobbing arrow, which says that more rows follow, stands on the last row.
+    {.name = "MainUIView.pushes", .then = showEveryPush, .tolerated = {"picture trackerArrow"}},
     {.name = "MainUIView.toast", .then = showToast},
     {.name = "MainUIView.toasts", .then = showTwoToasts},
     {.name = "MainUIView.toastWaiting", .then = crowdAToastOut},

@@ -13,11 +13,14 @@ const Samples ladderSamples{
     {.name = "CrossQualifyingView.rank",
      .view = "CrossQualifyingView",
      .prepare = setStanding,
-     .then = [](LocalWorld& world) { world.tap("rankBtn"); }},
+     .then = [](LocalWorld& world) { world.tap("rankBtn"); },
+     // A drawer that slides over the view, as a dialog would, and is closed by its arrow.
+     .tolerated = {"picture bg "}},
     {.name = "CrossQualifyingView.info",
      .view = "CrossQualifyingView",
      .prepare = setStanding,
-     .then = [](LocalWorld& world) { world.tap("infoBtn"); }},
+     .then = [](LocalWorld& world) { world.tap("infoBtn"); },
+     .tolerated = {"picture bg "}},
     {.name = "crossQualifyingResultView",
      .open =
          [](LocalWorld&) {

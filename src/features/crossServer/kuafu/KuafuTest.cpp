@@ -1,6 +1,7 @@
 #include "config/InstanceMaps.h"
 #include "devserver/domains/GameMaster.h"
 #include "devserver/domains/Maps.h"
+#include "engine/Stage.h"
 #include "features/crossServer/CrossServerEvents.h"
 #include "features/crossServer/KuafuCopyBaseView.h"
 #include "features/crossServer/kuafu/KuafuController.h"
@@ -148,6 +149,27 @@ TEST_F(Kuafu, TheSidePanelSlidesAwayToItsTabAndBack) {
     EXPECT_NEAR(hud->getPositionX(), inView, 0.01);
     EXPECT_FALSE(shown("taskTab"));
     EXPECT_TRUE(shows("剩余时间："));
+}
+
+TEST_F(Kuafu, AtNineHundredAndSixtyTheFoldedPanelsTabStaysOnTheScreen) {
+    // The panel is drawn smaller there with the screen's parts: before, it slid its full width in its parent's units,
+    // which took the tab off the screen, so that the panel could not be brought back.
+    Stage::getInstance().setPixelSize(960, 720);
+    advance(0.3);
+    standOn(CROSS_BOSS_COPY_MAP_ID);
+    deliver<m_cross_server_enter_toc>();
+    ASSERT_TRUE(find("foldBtn"));
+    const Node* hud = find("foldBtn")->getParent();
+    ASSERT_LT(hud->getScaleX(), 1);
+    const Rect unfolded = hud->getWorldBox();
+    tap("foldBtn");
+    advance(1.05);
+    const Rect tab = hud->getChildByName("taskTab")->getWorldBox();
+    EXPECT_NEAR(tab.x, unfolded.x, 1);
+    EXPECT_TRUE(Stage::getInstance().getVisibleRect().contains(tab));
+    tap("taskTab");
+    advance(1.05);
+    EXPECT_NEAR(hud->getWorldBox().x, unfolded.x, 1);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "config/InstanceMaps.h"
+#include "engine/Stage.h"
 #include "features/crossServer/CrossServerModel.h"
 #include "game/role/RoleModel.h"
 #include "game/scene/SceneEvents.h"
@@ -29,6 +30,22 @@ protected:
     static CrossServerModel& model() { return CrossServerModel::getInstance(); }
     static std::pair<int, int> counts() { return {model().myNum.get(), model().otherNum.get()}; }
 };
+
+TEST_F(ThreeVsThree, AtNineHundredAndSixtyThePanelStartsFoldedToATabOnTheScreen) {
+    // Drawn smaller there, it folded before it took the screen's scale, by a full width that took its tab off the
+    // screen: the panel could not be opened.
+    Stage::getInstance().setPixelSize(960, 720);
+    advance(0.3);
+    standOn(CROSS_3V3_MAP_ID);
+    ASSERT_TRUE(isOpen("CSThreeVsThreeInfoView"));
+    const Node* tab = find("taskTab");
+    ASSERT_TRUE(tab && tab->isShown());
+    EXPECT_TRUE(Stage::getInstance().getVisibleRect().contains(tab->getWorldBox()));
+    EXPECT_NEAR(tab->getWorldBox().x, 0, 1);
+    tap("taskTab");
+    advance(1.05);
+    EXPECT_TRUE(shows("PK时间:"));
+}
 
 TEST_F(ThreeVsThree, TheFirstRosterCountsBothSidesAndLaterOnesNameTheFallen) {
     standOn(CROSS_3V3_MAP_ID);

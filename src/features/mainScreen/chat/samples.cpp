@@ -51,11 +51,15 @@ auto tapping(const char* name) {
 
 const Samples chatSamples{
     {.name = "ChatView", .prepare = chatter},
-    {.name = "ChatView.emoticons", .prepare = chatter, .then = tapping("expressionBtn")},
+    // The picker opens over the lines, as a menu does.
+    {.name = "ChatView.emoticons",
+     .prepare = chatter,
+     .then = tapping("expressionBtn"),
+     .tolerated = {"picture emoticon"}},
     {.name = "ChatView.voice", .prepare = chatterWithVoice, .request = {.index = CHANNEL::FAMILY}},
     {.name = "MainUIChatView", .view = "MainUIView", .prepare = chatter},
     {.name = "ChatView.menu", .prepare = chatter, .request = {.index = CHANNEL::WORLD}, .then = tapping("portrait")},
-    {.name = "ChatLaBaView.emoticons", .then = tapping("expressionBtn")},
+    {.name = "ChatLaBaView.emoticons", .then = tapping("expressionBtn"), .tolerated = {"picture emoticon"}},
     {.name = "ChatLaBaView", .prepare = rememberHorns},
 };
 

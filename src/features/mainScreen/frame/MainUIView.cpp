@@ -15,12 +15,16 @@
 #include "runtime/state/GameGlobal.h"
 #include "ui/controls/Buttons.h"
 #include "ui/layout/ScreenRoom.h"
+#include "ui/notices/NotifyOnScreen.h"
 
 namespace {
 
 constexpr float MAIN_UI_VIEW_SLIDE_SECONDS = 0.2f;
 constexpr Vec2 SKILL_BAR_AWAY{688, 0};
 constexpr int PUSH_STRIP_LEVEL = 100;
+/// The room at the push strip's home, from its bottom left corner: from the joystick's box to the toasts' lane at 1280,
+/// and from the chat box's buttons to the tracker and the left buttons.
+constexpr Size PUSH_STRIP_ROOM{220, 120};
 constexpr double COMPOSE_CHECK_DELAY = 3;
 
 // The fold arrow stands left of the icons of one floor.
@@ -53,6 +57,7 @@ void MainUIView::addPushStrip() {
     if (!strip) return;
     // Once shown, the strip stays, and stands aside for the windows that float over the screen.
     auto shown = std::make_shared<bool>(myRole().level() >= PUSH_STRIP_LEVEL);
+    strip->fitInto(pushStripRooms());
     // It asks for the room of what it shows, which its icons' bob and the full bag's pointer take beyond its box.
     const auto drawn = [strip] { return strip->drawnBox(); };
     ScreenRoom::getInstance().hold(*strip,
@@ -70,6 +75,16 @@ void MainUIView::addPushStrip() {
         *shown = true;
         ScreenRoom::getInstance().arrange();
     });
+}
+
+std::vector<Size> MainUIView::pushStripRooms() const {
+    // Below 1280 the frame is drawn smaller but the toasts' lane is not, so the lane reaches into the room: the strip
+    // may then take its width below the lane or its height beside it.
+    const Rect room(const_cast<MainUIView*>(this)->homeOf("pushStrip"), PUSH_STRIP_ROOM);
+    const Rect lane = NotifyOnScreen::laneWish();
+    const Vec2 corner = convertToNodeSpace(lane.origin());
+    if (corner.x >= room.right() || corner.y >= room.top()) return {room.size()};
+    return {{std::max(0.f, corner.x - room.x), room.height}, {room.width, std::max(0.f, corner.y - room.y)}};
 }
 
 void MainUIView::slide(Node& part, Vec2 to) {
@@ -110,6 +125,8 @@ void MainUIView::onRefitted() {
     if (skillView_ && menuOpen) skillView_->setPosition(homeOf("skillBar") + SKILL_BAR_AWAY);
     if (missionView_ && !isTrackerWanted()) missionView_->setPosition(trackerOutPosition());
     if (arrow_) arrow_->setPosition(arrowPosition(MainUIModel::getInstance().isHideActivityView));
+    // The toasts' lane, which is not drawn smaller with the frame, reaches into the strip's room below 1280.
+    if (auto* strip = dynamic_cast<PushStripPart*>(getChildByName("pushStrip"))) strip->fitInto(pushStripRooms());
 }
 
 void MainUIView::moveSkillBar(bool shown) {

@@ -28,6 +28,7 @@ private:
 
     void addArrow();
     void addPushStrip();
+    std::vector<Size> pushStripRooms() const;
     void showSlidingParts(bool shown);
     void moveSkillBar(bool shown);
     void moveTracker(int state);

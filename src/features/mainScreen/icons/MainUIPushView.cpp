@@ -19,6 +19,47 @@ namespace {
 constexpr float SLOT = 64, BOB_HEIGHT = 10, BOB_SECONDS = 1.5f, BAG_TIP_SCALE = 0.6f;
 /// The strip's size as it is made, before it knows its pushes.
 constexpr size_t NOMINAL_SLOTS = 4;
+/// The room at its home until the frame tells it: the gap beside the joystick at 1280.
+constexpr Size NOMINAL_ROOM{220, 120};
+/// The rows that the home's height holds.
+constexpr size_t MAX_ROWS = 2;
+
+/// How the pushes are laid out in a room at the strip's home: in one row or two, whichever leaves them largest, each
+/// slot shrunk with its bob where the room asks it. At 1280 three stand in a row at full size, four a little smaller
+/// and more in two rows.
+struct PushGrid {
+    PushGrid(size_t pushes, const std::vector<Size>& rooms) {
+        const size_t count = std::max<size_t>(pushes, 1);
+        bool found = false;
+        for (const Size& room : rooms) {
+            for (size_t tried = 1; tried <= MAX_ROWS; ++tried) {
+                const size_t across = (count + tried - 1) / tried;
+                const float fits = std::min({1.f, room.width / (SLOT * static_cast<float>(across)),
+                                             room.height / ((SLOT + BOB_HEIGHT) * static_cast<float>(tried))});
+                if (found && fits <= scale) continue;
+                found = true;
+                rows = tried;
+                columns = across;
+                scale = fits;
+            }
+        }
+    }
+
+    float slot() const { return SLOT * scale; }
+    float pitch() const { return (SLOT + BOB_HEIGHT) * scale; }
+    Size size() const { return {slot() * static_cast<float>(columns), pitch() * static_cast<float>(rows)}; }
+    /// The middle of the `index`th slot from 0, reading from the top row's left.
+    Vec2 middleOf(size_t index) const {
+        const size_t row = index / columns, column = index % columns;
+        return {slot() * (static_cast<float>(column) + 0.5f),
+                pitch() * static_cast<float>(rows - 1 - row) + slot() / 2};
+    }
+
+    size_t rows = 1;
+    size_t columns = 1;
+    float scale = 1;
+};
+
 constexpr int FLIGHT_Z = 100, BAG_TIP_Z = 10;
 
 const char* getGodIconPath() {
@@ -57,7 +98,8 @@ std::vector<int> typesToShow() {
 
 }  // namespace
 
-MainUIPushView::MainUIPushView() : PushStripPart({.size = {NOMINAL_SLOTS * SLOT, SLOT + BOB_HEIGHT}}) {}
+MainUIPushView::MainUIPushView()
+    : PushStripPart({.size = {NOMINAL_SLOTS * SLOT, SLOT + BOB_HEIGHT}}), rooms_{NOMINAL_ROOM} {}
 
 void MainUIPushView::build() {
     iconLayer_ = add();
@@ -77,20 +119,34 @@ void MainUIPushView::updateView() {
         icon.second->getParent()->removeFromParent();
         return true;
     });
-    for (int index = 0; const int type : types) {
-        UIButton* icon = iconOf(type);
-        if (!icon) icon = &createIcon(type);
-        icon->getParent()->setPosition(SLOT / 2 + SLOT * index++, SLOT / 2);
+    for (const int type : types) {
+        if (!iconOf(type)) createIcon(type);
     }
-    // The box holds the slots of the pushes shown, one at least, and the height of the bob, so that the room it asks
-    // for is what it shows: three pushes fit the gap beside the joystick that four nominal slots do not.
-    const Size size(SLOT * static_cast<float>(std::max<size_t>(types.size(), 1)), SLOT + BOB_HEIGHT);
-    if (size != getContentSize()) {
-        setContentSize(size);
-        ScreenRoom::getInstance().arrange();
-    }
+    shown_ = types;
+    layOut();
     onMapChangedHandler();
     updateGodIcon();
+}
+
+void MainUIPushView::fitInto(std::vector<Size> rooms) {
+    if (rooms.empty() || rooms == rooms_) return;
+    rooms_ = std::move(rooms);
+    layOut();
+}
+
+void MainUIPushView::layOut() {
+    const PushGrid grid(shown_.size(), rooms_);
+    for (size_t index = 0; const int type : shown_) {
+        Node& slot = *iconOf(type)->getParent();
+        slot.setPosition(grid.middleOf(index++));
+        slot.setScale(grid.scale);
+    }
+    // The box holds the slots of the pushes shown, one at least, with the height of their bob, so that the room it
+    // asks for is what it shows.
+    if (grid.size() != getContentSize()) {
+        setContentSize(grid.size());
+        ScreenRoom::getInstance().arrange();
+    }
 }
 
 Rect MainUIPushView::drawnBox() const {

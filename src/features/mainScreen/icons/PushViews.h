@@ -17,12 +17,15 @@ public:
 
     /// The icons and what stands on them (the full bag's pointer); its own box while it shows none.
     Rect drawnBox() const override;
+    void fitInto(std::vector<Size> rooms) override;
 
 protected:
     void build() override;
 
 private:
     void updateView();
+    /// Places the icons of the pushes shown in the rooms, and fits its box to them.
+    void layOut();
     UIButton& createIcon(int type);
     UIButton* iconOf(int type) const;
     void click(int type);
@@ -33,6 +36,8 @@ private:
 
     Handle<Node> iconLayer_;
     std::map<int, Handle<UIButton>> icons_;  ///< by push type; each bobs inside a slot of its own
+    std::vector<int> shown_;                 ///< the types shown, in their order
+    std::vector<Size> rooms_;                ///< where its home lets it lay them out
     bool isShowEff_ = false;                 ///< a fly-in is owed for the next arrival in the main city
     std::optional<int> owedFlight_;          ///< the type whose fly-in waits for the strip to be shown
     std::optional<int64_t> lastGodClick_;

@@ -54,7 +54,7 @@ void crowdTheScreen(LocalWorld& world) {
 const Samples iconsSamples{
     {.name = "MainUIView.allIcons", .prepare = switchEverythingOn},
     {.name = "MainUIView.crowded", .prepare = switchEverythingOn, .then = crowdTheScreen},
-    {.name = "MainUIView.monthCard", .prepare = endMonthCardSoon, .tolerated = {"text guideTip"}},
+    {.name = "MainUIView.monthCard", .prepare = endMonthCardSoon, .tolerated = {"text guideTip", "picture guideTip"}},
     {.name = "MainUIView.foldedIcons", .then = [](LocalWorld& world) { world.tap("foldArrow"); }},
     {.name = "MainUIView.iconGuide",
      .then =
@@ -66,7 +66,9 @@ const Samples iconsSamples{
          [](LocalWorld&) {
              BossModel::getInstance().addActNoticeShowId(QUIZ);
              dispatchEvent<EventType::MAINUI_ACTNOTICE_CHANGE>();
-         }},
+         },
+     // Its bubble is drawn over the seven-day button beside it, as its Head test holds.
+     .tolerated = {"picture back \"#common/guidetalkleft.png\""}},
     {.name = "MainUIView.leaveGuide",
      .map = AN_INSTANCE,
      .then = [](LocalWorld&) { dispatchEvent<EventType::SHOW_GUIDE_TIP_LEAVE>(); }},

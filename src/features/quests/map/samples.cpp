@@ -8,17 +8,20 @@ namespace gallery {
 namespace {
 
 constexpr int64_t PLAINS = 100003, BATTLEFIELD = 10531;
+/// The findings of the map's own marks of the role and of where it walks, in the map's picture.
+const std::vector<std::string> MARKS{"picture map ", "picture destination "};
 
 std::vector<CaptureFlag> flags() {
     return {{{.family_id = 6, .server_name = "S2", .family_name = "铁血盟"}, {24, 80}}, {{}, {84, 80}}};
 }
 
 const Samples mapSamples{
-    {.name = "MapPanel"},
-    {.name = "MapPanel.field", .map = PLAINS, .then = [](LocalWorld& world) { world.tap("map"); }},
+    // The marks of the role and of where it walks stand where the world puts them, over the names as they come.
+    {.name = "MapPanel", .tolerated = MARKS},
+    {.name = "MapPanel.field", .map = PLAINS, .then = [](LocalWorld& world) { world.tap("map"); }, .tolerated = MARKS},
     {.name = "MapPanel.tutorial",
      .prepare = [](LocalWorld&) { dataGlobal().isGuideOpenMapPanel = true; },
-     .tolerated = {"点击地面"}},
+     .tolerated = {"点击地面", "picture guideTip", MARKS[0], MARKS[1]}},
     {.name = "MapPanel.battle",
      .map = BATTLEFIELD,
      .prepare = [](LocalWorld&) { mapHooks().getCrossGVGFlagsData = flags; },

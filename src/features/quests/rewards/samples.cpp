@@ -22,7 +22,10 @@ void clearInstance(LocalWorld& world) {
 const Samples rewardsSamples{
     {.name = "CreateGiftView", .open = openGift},
     {.name = "ActivityRewardView", .map = DAILY_INSTANCE, .prepare = clearInstance},
-    {.name = "JipinExpireView", .open = [](LocalWorld& world) { world.play("topItemsExpired"); }},
+    // The stamp 已过期 lies on its own item, count and all.
+    {.name = "JipinExpireView",
+     .open = [](LocalWorld& world) { world.play("topItemsExpired"); },
+     .tolerated = {"yiguoqi.png"}},
 };
 
 }  // namespace

@@ -213,7 +213,9 @@ void GoodsItem::showBadge(const char* name, bool shown, std::string_view picture
 }
 
 void GoodsItem::showUpRocket(bool shown) {
-    showBadge("upImg", shown, "#common/dpsup.png", {64, 18}, Z_COUNT);
+    // At the middle of the right side, where only the flag of another class stands, which never beats what is worn:
+    // the count stands at the bottom right corner, the marks at the others.
+    showBadge("upImg", shown, "#common/dpsup.png", {64, 40}, Z_COUNT);
 }
 
 void GoodsItem::showSelectEff(bool shown) {
