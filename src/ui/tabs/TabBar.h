@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "ui/basics/Stack.h"
 #include "ui/controls/UIButton.h"
 #include "ui/lists/ScrollView.h"
@@ -12,6 +14,8 @@ struct TabStyle {
     const char* onPicture;
     int fontSize = ui::FONT_SIZE;
     bool upright = false;  ///< the caption runs downwards
+    Color onColor = ui::color::caption;
+    Color offColor = ui::color::brown2;
 };
 
 namespace ui {
@@ -29,7 +33,8 @@ struct TabBarOptions {
     TabStyle style = ui::TOP_TABS;
     Size tabSize;  ///< empty: the style's
     /// Reported once, when the bar is on screen. If it is no tab or is refused, the first that is allowed stands in.
-    int defaultSelected = 1;
+    /// None: no tab is chosen until one is tapped or set.
+    std::optional<int> defaultSelected = 1;
     std::function<void(int index)> onSelect;
     /// May refuse a tab, and say why.
     std::function<bool(int index)> gate;

@@ -105,6 +105,21 @@ TEST_F(Achievement, AClaimMovesTheListToTheNextCategoryWithAReward) {
     EXPECT_EQ(sent<m_achievement_reward_tos>().at(0).classify_id(), 4) << "the list moved on to category 4";
 }
 
+TEST_F(Achievement, ACategorysTabShowsItsOwnList) {
+    setRole(120, 0);
+    deliver<m_achievement_info_toc>(
+        "achievements { classify_id: 2 achieve_id: 1 reward_status: 1 } achievements { classify_id: 4 achieve_id: 1 "
+        "reward_status: 1 }");
+    openPanel(EventType::OPEN_CLOSE_ACHIEVEMENT_VIEW);
+    frame();
+    tap("斩妖除魔");
+    tap("领取奖励");
+    EXPECT_EQ(sent<m_achievement_reward_tos>().at(0).classify_id(), 4);
+    tap("累计登陆");
+    tap("领取奖励");
+    EXPECT_EQ(sent<m_achievement_reward_tos>().at(0).classify_id(), 2);
+}
+
 TEST_F(Achievement, AMedalWantsPointsBeforeItIsAsked) {
     setRole(50, 1'000'000);
     setPoints(100);
