@@ -25,6 +25,11 @@ inline constexpr TabStyle TOP_TABS{Direction::Horizontal, {120, 44}, 4, "#common
 inline constexpr TabStyle MENU_TABS{Direction::Vertical, {170, 56}, 4, "#common/tab3_1.png", "#common/tab3_2.png"};
 /// Narrow tabs that hang on a window's edge.
 inline constexpr TabStyle SIDE_TABS{Direction::Vertical, {57, 86}, 4, "#common/n3.png", "#common/n4.png", 22, true};
+/// Tabs of a panel's own pictures, the chosen one told by its picture alone.
+constexpr TabStyle pictureTabs(Direction direction, Size size, float gap, const char* offPicture, const char* onPicture,
+                               int fontSize = FONT_SIZE) {
+    return {direction, size, gap, offPicture, onPicture, fontSize, false, color::caption, color::caption};
+}
 }  // namespace ui
 
 struct TabBarOptions {

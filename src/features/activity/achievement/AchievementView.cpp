@@ -27,14 +27,8 @@ constexpr const char* ACHIEVEMENT_VIEW_GUIDE = "guide";
 const char* const CATEGORY_NAMES[] = {"初入江湖", "累计登陆", "等级修炼", "斩妖除魔", "系统开启", "系统进阶"};
 const Color LIGHT_YELLOW{255, 240, 160};
 /// The column of categories beside the list; the chosen one looks pressed.
-constexpr TabStyle CATEGORY_TABS{.direction = ui::Direction::Vertical,
-                                 .size = {160, 56},
-                                 .gap = 6,
-                                 .offPicture = "#common/btn_blue2_1.png",
-                                 .onPicture = "#common/btn_blue2_2.png",
-                                 .fontSize = 24,
-                                 .onColor = ui::color::caption,
-                                 .offColor = ui::color::caption};
+constexpr TabStyle CATEGORY_TABS =
+    ui::pictureTabs(ui::Direction::Vertical, {160, 56}, 6, "#common/btn_blue2_1.png", "#common/btn_blue2_2.png", 24);
 
 AchievementModel& achievementViewModel() {
     return AchievementModel::getInstance();

@@ -30,13 +30,8 @@ constexpr const char* CROSS_QUALIFYING_VIEW_RANK_ATLAS = "allPlist/crossQualifyi
 constexpr int LOCAL_RANK = 2, PICTURED_PLACES = 10;
 static_assert(CrossQualifyingModel::CROSS_RANK == 1);
 /// The rank drawer's two lists, tabs 1 and 2 in the order of their kinds.
-constexpr TabStyle RANK_TABS{.direction = ui::Direction::Horizontal,
-                             .size = {110, 44},
-                             .gap = 40,
-                             .offPicture = "#crossQualifyingRank/tab_2.png",
-                             .onPicture = "#crossQualifyingRank/tab_1.png",
-                             .onColor = ui::color::caption,
-                             .offColor = ui::color::caption};
+constexpr TabStyle RANK_TABS = ui::pictureTabs(ui::Direction::Horizontal, {110, 44}, 40,
+                                               "#crossQualifyingRank/tab_2.png", "#crossQualifyingRank/tab_1.png");
 
 CrossQualifyingModel& crossQualifyingViewModel() {
     return CrossQualifyingModel::getInstance();

@@ -15,13 +15,8 @@ namespace {
 
 constexpr int64_t LEAST_LEVEL = 120;
 /// The chosen list's tab is red, the other green.
-constexpr TabStyle LIST_TABS{.direction = ui::Direction::Horizontal,
-                             .size = {130, 50},
-                             .gap = 90,
-                             .offPicture = "#common/btn_green1_1.png",
-                             .onPicture = "#common/btn_red1_1.png",
-                             .onColor = ui::color::caption,
-                             .offColor = ui::color::caption};
+constexpr TabStyle LIST_TABS =
+    ui::pictureTabs(ui::Direction::Horizontal, {130, 50}, 90, "#common/btn_green1_1.png", "#common/btn_red1_1.png");
 
 std::string className(int64_t category) {
     switch (category) {
