@@ -127,6 +127,13 @@ std::vector<Handle<UIButton>> waysIn(Node& view) {
     return ways;
 }
 
+/// How many nodes lie above it.
+int depthOf(const Node* node) {
+    int depth = 0;
+    for (const Node* above = node->getParent(); above; above = above->getParent()) ++depth;
+    return depth;
+}
+
 /// Brings the node into the view of the lists that hold it, as a finger would scroll to it.
 void bringIntoView(Node& node) {
     for (Node* above = node.getParent(); above; above = above->getParent()) {
@@ -265,10 +272,14 @@ void Tour::close(Node& view) {
 /// Turns to every tab of the bars that are new on this page, and from each to the bars that it brings.
 void Tour::visitTabs(const std::string& page, std::vector<Handle<TabBar>> passed) {
     if (!view_ || !followWays(page)) return;
-    std::vector<Handle<TabBar>> fresh;
+    std::vector<TabBar*> found;
     for (TabBar* bar : TabBar::findAll(*view_)) {
-        if (!findIf(passed, [&](const auto& each) { return each.get() == bar; })) fresh.emplace_back(bar);
+        if (!findIf(passed, [&](const auto& each) { return each.get() == bar; })) found.push_back(bar);
     }
+    // A bar deeper in the view stands on a page of one nearer its top, whatever the order of their nodes: a hall's
+    // menu built after its page is still the outer bar.
+    std::ranges::stable_sort(found, {}, depthOf);
+    std::vector<Handle<TabBar>> fresh(found.begin(), found.end());
     passed.insert(passed.end(), fresh.begin(), fresh.end());
 
     // Inner bars first: turning an outer one takes them away.
