@@ -186,6 +186,8 @@ public:
     /// It has a handler, and that is not switched off.
     bool isTouchEnabled() const { return touchEnabled_ && touchHandler_; }
     void setSwallowTouches(bool swallow);
+    /// Whether a touch that it takes goes no further back.
+    bool swallowsTouches() const { return isTouchEnabled() && touchHandler_->swallow; }
     /// Whether a world point lies in the node's box.
     virtual bool hitTest(Vec2 world) const;
     /// Whether a clipping ancestor hides a world point.

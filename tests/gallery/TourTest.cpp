@@ -227,6 +227,66 @@ TEST(Tour, FollowsABarThatAChoiceBuildsAnewAndLeavesADialogOverTheTabsInPlace) {
     EXPECT_THAT(underAMenu.run(), testing::IsEmpty());
 }
 
+/// A sub-panel with a caption that runs out of it.
+class SpillingView : public BasePanel {
+public:
+    SpillingView() : BasePanel({.style = 2, .size = {300, 200}}) {
+        ui::addChild(*this, ui::newLabel("出界的说明"), {295, 100});
+    }
+};
+
+/// A panel whose buttons lead elsewhere: to a sub-panel, to another view of it with tabs of its own, to nothing, from
+/// under a part of it that takes their touches, and out of it; and a claim, which the tour leaves alone.
+class WaysView : public BasePanel {
+public:
+    explicit WaysView(bool leaves) : BasePanel({.style = 2, .size = {600, 400}}) {
+        const auto way = [this](const char* caption, Vec2 at, std::function<void()> onClick) -> UIButton& {
+            return ui::addChild(*this, ui::newGreen3Button(caption, std::move(onClick)), at).leadsToAView();
+        };
+        // A pointer of the guide over it lets the touch on.
+        auto& rules = way("说明", {80, 60}, [] { PanelManager::pushView(std::make_unique<SpillingView>()); });
+        ui::addCentered(rules, ui::newGuideTip({.isTouchEnable = true}));
+        way("排行", {180, 60}, [this] {
+            ui::addChild(*this, ui::newTabBar({.labels = {"全区", "本区"}}), {30, 300}, anchor::TOP_LEFT);
+        });
+        way("无用", {280, 60}, [] {});
+        const Rect covered = way("压住", {380, 60}, [] {}).getWorldBox();
+        auto cover = std::make_unique<BaseLayer>(LayerOptions{.size = covered.size(), .touches = Touches::Inside});
+        cover->setName("cover");
+        ui::addChild(*this, std::move(cover), convertToNodeSpace(covered.origin()), anchor::BOTTOM_LEFT, 5);
+        ui::addChild(*this, ui::newGreen3Button("领取", [] { claimed = true; }), {300, 150});
+        if (!leaves) return;
+        // Another panel in its place, as two that are never shown together take each other's.
+        way("换成", {480, 60}, [this] {
+            close();
+            PanelManager::pushView(std::make_unique<InnerView>());
+        });
+        way("离开", {480, 120}, [this] { close(); });
+    }
+
+    inline static bool claimed = false;
+};
+
+TEST(Tour, FollowsTheButtonsThatLeadToAViewAndFindsTheirFaults) {
+    Client::getInstance().boot();
+    const auto open = [](gallery::LocalWorld&) { PanelManager::pushView(std::make_unique<WaysView>(false)); };
+    gallery::Tour tour({.name = "WaysView", .beforeLogin = true, .open = open});
+    std::vector<std::string> pages;
+    tour.onPage = [&pages](const std::string& page) { pages.push_back(page); };
+    EXPECT_THAT(tour.run(), UnorderedElementsAre(ContainsRegex("WaysView~1: .*出界的说明.* lies outside"),
+                                                 ContainsRegex("WaysView: button \"无用\" does nothing to be seen"),
+                                                 ContainsRegex("WaysView: button \"压住\" cannot be tapped: .*cover")));
+    // The tabs that the second way brings are turned.
+    EXPECT_THAT(pages, testing::ElementsAre("WaysView", "WaysView~2", "WaysView-2"));
+    EXPECT_FALSE(WaysView::claimed);
+
+    const auto leaving = [](gallery::LocalWorld&) { PanelManager::pushView(std::make_unique<WaysView>(true)); };
+    const auto findings = gallery::Tour({.name = "WaysView", .beforeLogin = true, .open = leaving}).run();
+    EXPECT_THAT(findings,
+                testing::Contains(ContainsRegex("WaysView: the view is gone once button \"离开\" is tapped")));
+    EXPECT_THAT(findings, testing::Not(testing::Contains(testing::HasSubstr("换成"))));
+}
+
 /// The closings' waits run several twentieths as one frame in the city, where nothing can fight the role; the
 /// client's frame-rate watch still counts them as twentieths, so it does not hide the scene as on a slow device.
 TEST(Tour, AWaitInTheCityTakesFewerFramesThatStillCountAsSmooth) {

@@ -11,6 +11,8 @@
 #include "runtime/Census.h"
 #include "runtime/Hook.h"
 #include "ui/Toolkit.h"
+#include "ui/controls/UIButton.h"
+#include "ui/lists/ScrollView.h"
 #include "ui/tabs/TabBar.h"
 #include "ui/windows/BaseLayer.h"
 #include "ui/windows/PanelOpener.h"
@@ -95,6 +97,50 @@ bool isDialogOver(const Node& front, const Node& tab) {
     return enclosingWindow(front) != enclosingWindow(tab);
 }
 
+/// Whether what takes a touch first lies on a layer over the button that claims every touch, as a drawer with its shade
+/// does: while it is out the button is not offered.
+bool isModalOver(const Node& front, const Node& button) {
+    for (const Node* node = &front; node; node = node->getParent()) {
+        const auto* layer = dynamic_cast<const BaseLayer*>(node);
+        if (layer && layer->takesEveryTouch() && !button.isWithin(*layer)) return true;
+    }
+    return false;
+}
+
+/// How a player tells a button: by its words, else by its place's name, else by its picture.
+std::string nameOf(UIButton& button) {
+    const std::string& caption = button.getString();
+    if (!caption.empty() && !caption.ends_with(".png")) return caption;
+    return button.getName().empty() ? caption : button.getName();
+}
+
+/// The buttons of the view that lead to another view and take a touch, in drawing order.
+std::vector<Handle<UIButton>> waysIn(Node& view) {
+    std::vector<Handle<UIButton>> ways;
+    screen::walkVisible(view, [&](Node& node) {
+        // A bar's tabs are turned as tabs.
+        if (dynamic_cast<TabBar*>(&node)) return false;
+        auto* button = dynamic_cast<UIButton*>(&node);
+        if (button && button->doesLeadToAView() && button->isEnabled()) ways.emplace_back(button);
+        return true;
+    });
+    return ways;
+}
+
+/// How many nodes lie above it.
+int depthOf(const Node* node) {
+    int depth = 0;
+    for (const Node* above = node->getParent(); above; above = above->getParent()) ++depth;
+    return depth;
+}
+
+/// Brings the node into the view of the lists that hold it, as a finger would scroll to it.
+void bringIntoView(Node& node) {
+    for (Node* above = node.getParent(); above; above = above->getParent()) {
+        if (auto* list = dynamic_cast<ScrollView*>(above)) list->reveal(node);
+    }
+}
+
 }  // namespace
 
 /// What the client holds at one moment.
@@ -153,6 +199,8 @@ std::vector<std::string> Tour::run() {
     const Stock before;
     // Such a view belongs to the screen or the map, and is not ours to open and close.
     const bool standing = findView() != nullptr;
+    // Its buttons are the screen's own, whose panels are samples of their own.
+    followsWays_ = !standing;
     if (!standing || sample_.open) open();
     if (sample_.then) {
         sample_.then(world_);
@@ -223,11 +271,15 @@ void Tour::close(Node& view) {
 
 /// Turns to every tab of the bars that are new on this page, and from each to the bars that it brings.
 void Tour::visitTabs(const std::string& page, std::vector<Handle<TabBar>> passed) {
-    if (!view_) return;
-    std::vector<Handle<TabBar>> fresh;
+    if (!view_ || !followWays(page)) return;
+    std::vector<TabBar*> found;
     for (TabBar* bar : TabBar::findAll(*view_)) {
-        if (!findIf(passed, [&](const auto& each) { return each.get() == bar; })) fresh.emplace_back(bar);
+        if (!findIf(passed, [&](const auto& each) { return each.get() == bar; })) found.push_back(bar);
     }
+    // A bar deeper in the view stands on a page of one nearer its top, whatever the order of their nodes: a hall's
+    // menu built after its page is still the outer bar.
+    std::ranges::stable_sort(found, {}, depthOf);
+    std::vector<Handle<TabBar>> fresh(found.begin(), found.end());
     passed.insert(passed.end(), fresh.begin(), fresh.end());
 
     // Inner bars first: turning an outer one takes them away.
@@ -247,7 +299,8 @@ void Tour::visitTabs(const std::string& page, std::vector<Handle<TabBar>> passed
                 }
                 passed.push_back(bar);
             }
-            if (index == first || !bar->isTabVisible(index)) continue;
+            // A greyed tab says by itself that it is not offered.
+            if (index == first || !bar->isTabVisible(index) || !bar->getButtonAtIndex(index).isEnabled()) continue;
             const std::string tabPage = fmt::format("{}-{}{}", page, std::string(depth, '_'), index);
             if (!turnTo(*bar, index, tabPage)) continue;
             if (!view_) {
@@ -313,6 +366,89 @@ bool Tour::turnTo(TabBar& bar, int index, const std::string& page) {
     // That toast would lie over the pictures of the tabs after it.
     waitOutToasts(world_);
     return false;
+}
+
+bool Tour::followWays(const std::string& page) {
+    if (!followsWays_) return true;
+    int followed = 0;
+    // A way that put another panel in this one's place opened it anew: its ways are looked for again.
+    for (const Node* scanned = nullptr; view_ && view_.get() != scanned;) {
+        scanned = view_.get();
+        for (const Handle<UIButton>& way : waysIn(*view_)) {
+            if (!way || !way->isShown() || contains(followed_, nameOf(*way))) continue;
+            followed_.push_back(nameOf(*way));
+            const std::string wayPage = fmt::format("{}~{}", page, followed + 1);
+            if (follow(*way, page, wayPage)) ++followed;
+            if (view_.get() != scanned) break;
+        }
+    }
+    return static_cast<bool>(view_);
+}
+
+bool Tour::follow(UIButton& button, const std::string& page, const std::string& wayPage) {
+    const std::string name = nameOf(button);
+    bringIntoView(button);
+    const Vec2 middle = button.getWorldBox().center();
+    // What lets a touch on to what lies behind it, such as a pointer of the guide, covers nothing.
+    const auto targets = Stage::getInstance().getTouchTargets(middle);
+    const auto reached = std::ranges::find_if(
+        targets, [&](const Node* node) { return node->isWithin(button) || node->swallowsTouches(); });
+    const Node* front = reached == targets.end() ? nullptr : *reached;
+    if (!front || !front->isWithin(button)) {
+        // A dialog that the sample opened over it is left in place.
+        if (front && (isDialogOver(*front, button) || isModalOver(*front, button))) return false;
+        note(page, fmt::format("button \"{}\" cannot be tapped: {}", name,
+                               front ? "it is covered by " + classNameOf(typeid(*front)) + " " + front->getName()
+                                     : "nothing takes a touch there"));
+        return false;
+    }
+    const Notices before;
+    const Stock held;
+    const std::vector<std::string> looks = screen::texts(*view_);
+    Stage::getInstance().tap(middle);
+    world_.pass(OPENING_SECONDS);
+    std::vector<Handle<Node>> opened;
+    for (Node* view : overlayViews()) {
+        if (!held.holds(*view)) opened.emplace_back(view);
+    }
+    if (!view_) {
+        if (opened.empty()) {
+            note(page, fmt::format("the view is gone once button \"{}\" is tapped", name));
+            return false;
+        }
+        // A panel that takes this one's place, as two that are never shown together do: that one is left again, and
+        // this one opened anew for the ways and tabs after it.
+        for (const Handle<Node>& view : opened) {
+            if (view) close(*view);
+        }
+        world_.pass(OPENING_SECONDS);
+        if (!openAgain()) return false;
+        view_ = findView();
+        return true;
+    }
+    if (opened.empty()) {
+        if (screen::texts(*view_) != looks) {
+            // Another view of this one: a page of its own.
+            show(wayPage);
+            return true;
+        }
+        if (!before.anyNewSince()) note(page, fmt::format("button \"{}\" does nothing to be seen", name));
+        waitOutToasts(world_);
+        return false;
+    }
+    // A sub-panel, or a dialog: looked at, and closed again as a player would leave it.
+    for (const Handle<Node>& view : opened) {
+        if (!view) continue;
+        for (const std::string& finding : inspectLayout(*view)) note(wayPage, finding);
+        close(*view);
+    }
+    for (double waited = 0; waited < FADING_SECONDS &&
+                            std::ranges::any_of(opened, [](const auto& view) { return view && view->isOnScreen(); });
+         waited += SETTLING_STEP) {
+        world_.pass(SETTLING_STEP);
+    }
+    waitOutToasts(world_);
+    return true;
 }
 
 void Tour::show(const std::string& page) {

@@ -9,6 +9,7 @@
 
 class Node;
 class TabBar;
+class UIButton;
 
 namespace gallery {
 
@@ -55,6 +56,11 @@ private:
     TabBar* findBar(const std::vector<std::string>& captions) const;
     /// Taps the tab as a player would, and waits for its page; false, having looked at why, when the tab refuses.
     bool turnTo(TabBar& bar, int index, const std::string& page);
+    /// Taps, once each, the buttons on this page that lead to another view (`UIButton::leadsToAView`): a sub-panel
+    /// is looked at and closed again, another view of this one is looked at as a page. False when the view is gone.
+    bool followWays(const std::string& page);
+    /// False when the button cannot be tapped, is gone, or the tap did nothing to see.
+    bool follow(UIButton& button, const std::string& page, const std::string& wayPage);
     void show(const std::string& page);
     /// Closes what the tour opened and waits for the closing to end; with `settled`, what a closing like it left at the
     /// end of its full wait, only until the client is back there.
@@ -68,6 +74,9 @@ private:
     LocalWorld& world_;
     Shared arrived_ = Shared::None;
     Handle<Node> view_;
+    bool followsWays_ = false;
+    /// The ways already followed, by what a player tells them by: one row of a list stands for all.
+    std::vector<std::string> followed_;
     std::vector<std::string> findings_;
 };
 

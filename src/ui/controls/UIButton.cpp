@@ -47,6 +47,11 @@ UIButton& UIButton::setCoolingTime(float seconds) {
     return *this;
 }
 
+UIButton& UIButton::leadsToAView() {
+    leadsToAView_ = true;
+    return *this;
+}
+
 void UIButton::enable(bool enabled) {
     setTouchEnabled(enabled);
     setPressed(false);

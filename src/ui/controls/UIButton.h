@@ -36,6 +36,11 @@ public:
     void simulateClick();
     /// After a click, further ones are ignored for that long.
     UIButton& setCoolingTime(float seconds);
+    /// Says that a tap only shows something: another panel, or another view of this one, asking the server for
+    /// nothing but what that shows. The panel sweep taps such buttons as a player would; claims, purchases and moves
+    /// are left to random play.
+    UIButton& leadsToAView();
+    bool doesLeadToAView() const { return leadsToAView_; }
 
     void enable(bool enabled);
     bool isEnabled() const { return isTouchEnabled(); }
@@ -71,6 +76,7 @@ private:
     Sprite& captionPicture_;
     bool shrinksWhenPressed_;
     bool pressed_ = false;
+    bool leadsToAView_ = false;
     int64_t coolingMs_ = 0;
     int64_t readyAtMs_ = 0;
 };

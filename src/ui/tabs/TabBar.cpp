@@ -61,7 +61,7 @@ void TabBar::setSelectedIndex(int index) {
     for (int i = 1; UIButton * button : buttons_) {
         const bool on = i++ == selected_;
         button->changeBtnImg({on ? options_.style.onPicture : options_.style.offPicture});
-        button->setTextColor(on ? ui::color::caption : ui::color::brown2);
+        button->setTextColor(on ? options_.style.onColor : options_.style.offColor);
         if (on) reveal(*button);
     }
 }
@@ -116,9 +116,9 @@ void TabBar::onChildResize() {
 
 void TabBar::reportDefault() {
     refreshBadges();
-    if (selected_ > 0 || select(options_.defaultSelected)) return;
+    if (selected_ > 0 || !options_.defaultSelected || select(*options_.defaultSelected)) return;
     for (int index = 1; index <= getTabCount(); ++index) {
-        if (index != options_.defaultSelected && select(index)) return;
+        if (index != *options_.defaultSelected && select(index)) return;
     }
 }
 

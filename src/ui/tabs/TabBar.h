@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "ui/basics/Stack.h"
 #include "ui/controls/UIButton.h"
 #include "ui/lists/ScrollView.h"
@@ -12,6 +14,8 @@ struct TabStyle {
     const char* onPicture;
     int fontSize = ui::FONT_SIZE;
     bool upright = false;  ///< the caption runs downwards
+    Color onColor = ui::color::caption;
+    Color offColor = ui::color::brown2;
 };
 
 namespace ui {
@@ -21,6 +25,11 @@ inline constexpr TabStyle TOP_TABS{Direction::Horizontal, {120, 44}, 4, "#common
 inline constexpr TabStyle MENU_TABS{Direction::Vertical, {170, 56}, 4, "#common/tab3_1.png", "#common/tab3_2.png"};
 /// Narrow tabs that hang on a window's edge.
 inline constexpr TabStyle SIDE_TABS{Direction::Vertical, {57, 86}, 4, "#common/n3.png", "#common/n4.png", 22, true};
+/// Tabs of a panel's own pictures, the chosen one told by its picture alone.
+constexpr TabStyle pictureTabs(Direction direction, Size size, float gap, const char* offPicture, const char* onPicture,
+                               int fontSize = FONT_SIZE) {
+    return {direction, size, gap, offPicture, onPicture, fontSize, false, color::caption, color::caption};
+}
 }  // namespace ui
 
 struct TabBarOptions {
@@ -29,7 +38,8 @@ struct TabBarOptions {
     TabStyle style = ui::TOP_TABS;
     Size tabSize;  ///< empty: the style's
     /// Reported once, when the bar is on screen. If it is no tab or is refused, the first that is allowed stands in.
-    int defaultSelected = 1;
+    /// None: no tab is chosen until one is tapped or set.
+    std::optional<int> defaultSelected = 1;
     std::function<void(int index)> onSelect;
     /// May refuse a tab, and say why.
     std::function<bool(int index)> gate;

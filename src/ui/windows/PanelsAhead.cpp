@@ -164,6 +164,7 @@ bool TextsAsked::due(std::string texts) {
 
 ButtonPtr opensPanel(ButtonPtr button, EventType event, OpenCloseRequest request) {
     button->onClick([event, request = std::move(request)] { openPanel(event, request); });
+    button->leadsToAView();
     PanelsAhead::mayOpen(*button, event);
     return button;
 }

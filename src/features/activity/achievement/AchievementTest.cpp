@@ -29,6 +29,15 @@ protected:
     }
     static void setPoints(int64_t points) { ExchangeShopModel::getInstance().setScore({ScoreType::CHENGJIU, points}); }
 
+    void openWithRewardsInCategories2And4() {
+        setRole(120, 0);
+        deliver<m_achievement_info_toc>(
+            "achievements { classify_id: 2 achieve_id: 1 reward_status: 1 } achievements { classify_id: 4 achieve_id: "
+            "1 reward_status: 1 }");
+        openPanel(EventType::OPEN_CLOSE_ACHIEVEMENT_VIEW);
+        frame();
+    }
+
     static std::vector<int64_t> order(int64_t category) {
         std::vector<int64_t> ids;
         for (const auto& entry : model().getAchievementClassifyID(category)) ids.push_back(entry.row.eventID());
@@ -87,12 +96,7 @@ TEST_F(Achievement, TheNextMedalAndWhetherItCanBeBought) {
 }
 
 TEST_F(Achievement, AClaimMovesTheListToTheNextCategoryWithAReward) {
-    setRole(120, 0);
-    deliver<m_achievement_info_toc>(
-        "achievements { classify_id: 2 achieve_id: 1 reward_status: 1 } achievements { classify_id: 4 achieve_id: 1 "
-        "reward_status: 1 }");
-    openPanel(EventType::OPEN_CLOSE_ACHIEVEMENT_VIEW);
-    frame();
+    openWithRewardsInCategories2And4();
     EXPECT_TRUE(shows("成就积分："));
     tap("领取奖励");
     const auto claims = sent<m_achievement_reward_tos>();
@@ -103,6 +107,16 @@ TEST_F(Achievement, AClaimMovesTheListToTheNextCategoryWithAReward) {
     EXPECT_EQ(model().getAchievementRedNumClassifyID(2), 0);
     tap("领取奖励");
     EXPECT_EQ(sent<m_achievement_reward_tos>().at(0).classify_id(), 4) << "the list moved on to category 4";
+}
+
+TEST_F(Achievement, ACategorysTabShowsItsOwnList) {
+    openWithRewardsInCategories2And4();
+    tap("斩妖除魔");
+    tap("领取奖励");
+    EXPECT_EQ(sent<m_achievement_reward_tos>().at(0).classify_id(), 4);
+    tap("累计登陆");
+    tap("领取奖励");
+    EXPECT_EQ(sent<m_achievement_reward_tos>().at(0).classify_id(), 2);
 }
 
 TEST_F(Achievement, AMedalWantsPointsBeforeItIsAsked) {

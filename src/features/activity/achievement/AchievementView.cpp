@@ -26,8 +26,9 @@ constexpr int64_t MEDAL_RULES = 58;
 constexpr const char* ACHIEVEMENT_VIEW_GUIDE = "guide";
 const char* const CATEGORY_NAMES[] = {"初入江湖", "累计登陆", "等级修炼", "斩妖除魔", "系统开启", "系统进阶"};
 const Color LIGHT_YELLOW{255, 240, 160};
-constexpr const char* CATEGORY_NORMAL = "#common/btn_blue2_1.png";
-constexpr const char* CATEGORY_PRESSED = "#common/btn_blue2_2.png";
+/// The column of categories beside the list; the chosen one looks pressed.
+constexpr TabStyle CATEGORY_TABS =
+    ui::pictureTabs(ui::Direction::Vertical, {160, 56}, 6, "#common/btn_blue2_1.png", "#common/btn_blue2_2.png", 24);
 
 AchievementModel& achievementViewModel() {
     return AchievementModel::getInstance();
@@ -136,12 +137,9 @@ void AchievementView::showGuide() {
 }
 
 void HeroAchiView::build() {
-    auto& buttons = place("categories", ui::newColumn(6));
-    for (int category = 1; category <= AchievementModel::CATEGORIES; ++category) {
-        auto& button = static_cast<UIButton&>(buttons.addItem(
-            ui::newBlue2Button(CATEGORY_NAMES[category - 1], [this, category] { changeAciBtn(category); })));
-        button.setName("category" + text::number(category));
-    }
+    place("categories", ui::newTabBar({.labels = {std::begin(CATEGORY_NAMES), std::end(CATEGORY_NAMES)},
+                                       .style = CATEGORY_TABS,
+                                       .onSelect = [this](int category) { changeAciBtn(category); }}));
     place("list", ui::newList<AchievementEntry>({.cell = "AchievementView.entry", .columns = 2, .gap = 4}, fillEntry));
     listen<EventType::ACHIEVEMENT_INFO_CHANGED>(&HeroAchiView::onInfoChanged);
     changeAciBtn(1, true);
@@ -162,10 +160,10 @@ void HeroAchiView::onInfoChanged(const std::vector<AchievementStatus>& records) 
 }
 
 void HeroAchiView::showNumButtons() {
-    auto& column = get<Node>("categories");
-    for (int category = 1; category <= AchievementModel::CATEGORIES; ++category)
-        if (auto* button = column.getChildByName("category" + text::number(category)))
-            ui::changeRedPoint(*button, achievementViewModel().getAchievementRedNumClassifyID(category));
+    auto& column = get<TabBar>("categories");
+    for (int category = 1; category <= column.getTabCount(); ++category)
+        ui::changeRedPoint(column.getButtonAtIndex(category),
+                           achievementViewModel().getAchievementRedNumClassifyID(category));
 }
 
 void HeroAchiView::nextRedSelect() {
@@ -182,14 +180,7 @@ void HeroAchiView::changeAciBtn(int64_t category, bool force) {
     curSelectClassfyID_ = category;
     listShown_ = true;
     get<ListView<AchievementEntry>>("list").show(achievementViewModel().getAchievementClassifyID(category));
-    auto& column = get<Node>("categories");
-    for (int other = 1; other <= AchievementModel::CATEGORIES; ++other) {
-        auto* button = dynamic_cast<UIButton*>(column.getChildByName("category" + text::number(other)));
-        if (!button) continue;
-        const bool selected = other == category;
-        button->changeBtnImg({selected ? CATEGORY_PRESSED : CATEGORY_NORMAL, CATEGORY_PRESSED, CATEGORY_PRESSED});
-        button->enable(!selected);
-    }
+    get<TabBar>("categories").setSelectedIndex(static_cast<int>(category));
 }
 
 void MedalAchiView::build() {

@@ -9,6 +9,7 @@
 #include "support/WorldTest.h"
 #include "tables/retrieve.h"
 #include "ui/basics/Atlases.h"
+#include "ui/tabs/TabBar.h"
 #include "ui/windows/PanelOpener.h"
 
 namespace findBackTest {
@@ -202,6 +203,25 @@ TEST_F(FindBackPage, ARetrievalIsPaidAndTheOneClickEmptiesTheDay) {
     EXPECT_EQ(model().rewardNum(day), 0);
     EXPECT_TRUE(find(textOfTab(day)) && !find(textOfTab(day))->isTouchEnabled()) << "an emptied day is greyed";
     EXPECT_NE(FindBackView::chooseDay(), day);
+}
+
+TEST_F(FindBackPage, TheWeekdaysAreTabsAndADayWithoutEntriesIsGreyed) {
+    openPage();
+    deliver<m_retrieve_info_toc>(
+        "list { week: 1 list { type: 1 id: 11 remain_times: 3 } } list { week: 2 list { type: 2 id: 21 remain_times: 2 "
+        "} }");
+    settle();
+    auto* days = dynamic_cast<TabBar*>(find("tabs"));
+    ASSERT_NE(days, nullptr);
+    EXPECT_EQ(days->getSelectedIndex(), 2) << "yesterday";
+    EXPECT_TRUE(shows("找回次数:2次"));
+    tap("周一");
+    EXPECT_EQ(days->getSelectedIndex(), 1);
+    EXPECT_TRUE(shows("找回次数:3次"));
+    EXPECT_FALSE(shows("找回次数:2次"));
+    EXPECT_FALSE(days->getButtonAtIndex(3).isEnabled()) << "today has nothing";
+    EXPECT_FALSE(days->select(3));
+    EXPECT_EQ(days->getSelectedIndex(), 1);
 }
 
 TEST_F(FindBackPage, AnEmptyWeekShowsTodayAndRefusesTheOneClick) {

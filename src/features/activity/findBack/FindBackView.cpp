@@ -12,15 +12,21 @@
 #include "ui/controls/Buttons.h"
 #include "ui/lists/TableView.h"
 #include "ui/notices/Tips.h"
+#include "ui/tabs/TabBar.h"
 #include "ui/windows/AlertView.h"
 
 namespace {
 
 constexpr const char* FIND_BACK_VIEW_ATLAS = "allPlist/findBack.plist";
-constexpr const char* TAB_ON = "#findBack/tab1_2.png";
-constexpr const char* TAB_OFF = "#findBack/tab1_1.png";
-constexpr Color TAB_ON_COLOR = ui::color::def;
-constexpr Color TAB_OFF_COLOR = ui::color::dim;
+/// The weekdays' row above the list.
+constexpr TabStyle DAY_TABS{.direction = ui::Direction::Horizontal,
+                            .size = {98, 50},
+                            .gap = 6,
+                            .offPicture = "#findBack/tab1_1.png",
+                            .onPicture = "#findBack/tab1_2.png",
+                            .fontSize = 24,
+                            .onColor = ui::color::def,
+                            .offColor = ui::color::dim};
 constexpr Size CONFIRM_SIZE{451, 290};
 
 FindBackModel& findBackViewModel() {
@@ -82,15 +88,14 @@ int FindBackView::chooseDay() {
 void FindBackView::build() {
     // Without its pictures the page stays empty.
     if (!ui::usePlist(*this, FIND_BACK_VIEW_ATLAS)) return;
-    for (int day = 1; day <= FIND_BACK_DAYS; ++day) {
-        auto& tab = place(fmt::format("tab{}", day), ui::newButton({.pictures = {TAB_ON},
-                                                                    .caption = getTodayWeek(day),
-                                                                    .fontSize = 24,
-                                                                    .color = TAB_OFF_COLOR,
-                                                                    .shrinksWhenPressed = false,
-                                                                    .onClick = [this, day] { onClickCallBack(day); }}));
-        tabs_.push_back(&tab);
-    }
+    std::vector<std::string> days;
+    for (int day = 1; day <= FIND_BACK_DAYS; ++day) days.push_back(getTodayWeek(day));
+    // A day without entries is greyed and takes no touch; until the list arrives no day is chosen.
+    tabs_ = &place("tabs", ui::newTabBar({.labels = days,
+                                          .style = DAY_TABS,
+                                          .defaultSelected = std::nullopt,
+                                          .onSelect = [this](int day) { onClickCallBack(day); },
+                                          .gate = hasEntries}));
     for (const OneClick& click : ONE_CLICKS) {
         place(click.name, ui::newYellow1Button(click.caption, [this, buy = click.buy] {
                   if (curData_.empty()) return ui::showTip("当前无资源可找回！");
@@ -102,36 +107,27 @@ void FindBackView::build() {
 
 void FindBackView::onEnter() {
     BaseLayer::onEnter();
-    if (tabs_.empty()) return;
+    if (!tabs_) return;
     FindBackController::m_retrieve_info_tos();
 }
 
 void FindBackView::refresh() {
-    if (tabs_.empty()) return;
+    if (!tabs_) return;
     dataArrived_ = true;
     if (!selected_ || findBackViewModel().rewardNum(*selected_) <= 0) selected_ = chooseDay();
     createContent(*selected_);
     updateSelTopSpr();
 }
 
-void FindBackView::styleTab(int day) {
-    UIButton& tab = *tabs_.at(day - 1);
-    const bool on = selected_ == day;
-    tab.changeBtnImg({on ? TAB_ON : TAB_OFF});
-    tab.setTextColor(on ? TAB_ON_COLOR : TAB_OFF_COLOR);
-    tab.setGrey(!hasEntries(day));
-}
-
 void FindBackView::updateSelTopSpr() {
-    for (int day = 1; day <= FIND_BACK_DAYS; ++day) styleTab(day);
+    if (selected_) tabs_->setSelectedIndex(*selected_);
+    for (int day = 1; day <= FIND_BACK_DAYS; ++day) tabs_->getButtonAtIndex(day).setGrey(!hasEntries(day));
 }
 
 void FindBackView::onClickCallBack(int day) {
     if (selected_ == day) return;
-    const auto previous = selected_;
     selected_ = day;
-    styleTab(day);
-    if (previous) styleTab(*previous);
+    updateSelTopSpr();
     if (dataArrived_) createContent(day);
 }
 

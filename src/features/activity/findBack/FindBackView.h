@@ -7,7 +7,7 @@
 #include "ui/windows/BaseLayer.h"
 
 class AlertView;
-class UIButton;
+class TabBar;
 
 /// The retrieval page of the welfare hall: a tab for each weekday of the past week, that day's missed activities
 /// with their rewards and remaining times, and the one-click retrieval of the whole day at each buy type.
@@ -31,13 +31,12 @@ protected:
 private:
     void refresh();
     void updateSelTopSpr();
-    void styleTab(int day);
     void createContent(int day);
     void yiJianZhaoHui(RetrieveBuy buy);
 
     std::optional<int> selected_;
     bool dataArrived_ = false;
     std::vector<RetrieveEntry> curData_;
-    std::vector<UIButton*> tabs_;
+    TabBar* tabs_ = nullptr;
     Handle<AlertView> confirmBox_;
 };

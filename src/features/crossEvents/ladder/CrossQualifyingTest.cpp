@@ -57,6 +57,25 @@ TEST_F(CrossQualifying, TheLongestDanNameStaysInsideTheRecordDrawer) {
     EXPECT_GE(drawer.right() - dan->getWorldBox().right(), MARGIN);
 }
 
+TEST_F(CrossQualifying, TheRankDrawersTabsSwitchBetweenTheTwoLists) {
+    openPanel(EventType::OPEN_CLOSE_CROSSQUALIFYING_VIEW);
+    deliver<m_cross_rankmatch_cross_rank_toc>(
+        R"(mirror_list { role_id: 5 role_name: "远方" server_name: "S9" rank_index: 1 })");
+    deliver<m_cross_rankmatch_local_rank_toc>(R"(mirror_list { role_id: 6 role_name: "近邻" rank_index: 1 })");
+    requests();
+    tap("rankBtn");
+    advance(1);
+    EXPECT_TRUE(shows("全区天梯排名"));
+    EXPECT_TRUE(shows("[S9]远方"));
+    tap("本区");
+    EXPECT_TRUE(shows("本区天梯排名"));
+    EXPECT_TRUE(shows("近邻"));
+    EXPECT_FALSE(shows("[S9]远方"));
+    tap("全区");
+    EXPECT_TRUE(shows("[S9]远方"));
+    EXPECT_EQ(requests(), Texts{}) << "both lists came with the panel";
+}
+
 TEST_F(CrossQualifying, ModelLookupsFollowTheLadder) {
     ASSERT_TRUE(CrossQualifyingModel::getDanVOBy_dan_level(6, 0));
     EXPECT_EQ(CrossQualifyingModel::getDanVOBy_dan_level(6, 7)->dan_level(), 1);

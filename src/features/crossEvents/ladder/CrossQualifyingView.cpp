@@ -17,6 +17,7 @@
 #include "ui/basics/Stack.h"
 #include "ui/lists/ScrollView.h"
 #include "ui/lists/TableView.h"
+#include "ui/tabs/TabBar.h"
 #include "ui/text/HtmlUtil.h"
 #include "ui/windows/PanelsAhead.h"
 
@@ -27,6 +28,10 @@ constexpr Size INFO_SIZE{358, 600}, RANK_SIZE{435, 600};
 constexpr float DRAWER_STRIP = 26, SLIDE_SECONDS = 0.3f, SHADE_OPACITY = 153;
 constexpr const char* CROSS_QUALIFYING_VIEW_RANK_ATLAS = "allPlist/crossQualifyingRank.plist";
 constexpr int LOCAL_RANK = 2, PICTURED_PLACES = 10;
+static_assert(CrossQualifyingModel::CROSS_RANK == 1);
+/// The rank drawer's two lists, tabs 1 and 2 in the order of their kinds.
+constexpr TabStyle RANK_TABS = ui::pictureTabs(ui::Direction::Horizontal, {110, 44}, 40,
+                                               "#crossQualifyingRank/tab_2.png", "#crossQualifyingRank/tab_1.png");
 
 CrossQualifyingModel& crossQualifyingViewModel() {
     return CrossQualifyingModel::getInstance();
@@ -56,8 +61,10 @@ void CrossQualifyingView::build() {
     place("shop", ui::opensPanel(ui::newYellow1Button("段位商城"), EventType::OPEN_CLOSE_CROSSQUALIFYING_SHOP_VIEW));
     place("challenge",
           ui::opensPanel(ui::newGreen1Button("发起挑战"), EventType::OPEN_CLOSE_CROSSQUALIFYINGCHALLENGE_VIEW));
-    place("rankBtn", ui::newCustomButton("#crossQualifying/rankBtn.png", [this] { openRankView(); }));
-    place("infoBtn", ui::newCustomButton("#crossQualifying/infoBtn.png", [this] { openInfoView(); }));
+    place("rankBtn", ui::newCustomButton("#crossQualifying/rankBtn.png", [this] { openRankView(); })).leadsToAView();
+    place("infoBtn", ui::newCustomButton("#crossQualifying/infoBtn.png", [this] { openInfoView(); })).leadsToAView();
+    // Until the first answer draws it, so that a drawer opened before then has it to hide.
+    place("content", ui::newNode());
     listen<EventType::UPDATA_CROSSQUALIFYING>(&CrossQualifyingView::redraw);
     CrossQualifyingController::requestMainPanelData();
 }
@@ -171,12 +178,10 @@ crossQualifyingRankView::crossQualifyingRankView(CrossQualifyingView& owner) : L
 
 void crossQualifyingRankView::build() {
     place("arrow", ui::newCustomButton("#crossQualifyingRank/arrow.png", [this] { moveAni(); }));
-    place("all", ui::newButton({.pictures = {"#crossQualifyingRank/tab_1.png", "#crossQualifyingRank/tab_2.png"},
-                                .caption = "全区",
-                                .onClick = [this] { updateRankView(CrossQualifyingModel::CROSS_RANK); }}));
-    place("local", ui::newButton({.pictures = {"#crossQualifyingRank/tab_1.png", "#crossQualifyingRank/tab_2.png"},
-                                  .caption = "本区",
-                                  .onClick = [this] { updateRankView(LOCAL_RANK); }}));
+    // Tab 1 is the cross-server list, tab 2 this server's: the tab's number is the list's kind.
+    place("kinds", ui::newTabBar({.labels = {"全区", "本区"}, .style = RANK_TABS, .onSelect = [this](int kind) {
+                                      updateRankView(kind);
+                                  }}));
 }
 
 void crossQualifyingRankView::updateRankView(int kind) {
@@ -184,8 +189,7 @@ void crossQualifyingRankView::updateRankView(int kind) {
     kind_ = kind;
     const bool all = kind == CrossQualifyingModel::CROSS_RANK;
     setText("title", all ? "全区天梯排名" : "本区天梯排名");
-    get<UIButton>("all").changeBtnImg({all ? "#crossQualifyingRank/tab_1.png" : "#crossQualifyingRank/tab_2.png"});
-    get<UIButton>("local").changeBtnImg({all ? "#crossQualifyingRank/tab_2.png" : "#crossQualifyingRank/tab_1.png"});
+    get<TabBar>("kinds").setSelectedIndex(kind);
 
     auto& own = place("own", ui::newView("crossQualifyingRankView.ownView"));
     own.setPicture("head", fmt::format("#common/head_{}{}_1.png", myRole().category(), myRole().sex()));

@@ -9,10 +9,14 @@
 #include "proto/family.pb.h"
 #include "proto/friend.pb.h"
 #include "ui/lists/TableView.h"
+#include "ui/tabs/TabBar.h"
 
 namespace {
 
 constexpr int64_t LEAST_LEVEL = 120;
+/// The chosen list's tab is red, the other green.
+constexpr TabStyle LIST_TABS =
+    ui::pictureTabs(ui::Direction::Horizontal, {130, 50}, 90, "#common/btn_green1_1.png", "#common/btn_red1_1.png");
 
 std::string className(int64_t category) {
     switch (category) {
@@ -42,7 +46,11 @@ void fillPlayer(TableCell& row, const InviteCandidate& player) {
 
 void InviteListView::build() {
     setTitleTxt("邀请好友");
-    placeTabs();
+    // No list is asked for until a tab is chosen; the tab's number is the list's.
+    place("tabs", ui::newTabBar({.labels = {"好友", "帮派成员"},
+                                 .style = LIST_TABS,
+                                 .defaultSelected = std::nullopt,
+                                 .onSelect = [this](int tab) { choose(static_cast<Tab>(tab)); }}));
     listen<EventType::M_FRIEND_LIST_TOC>([this](const moxproto::m_friend_list_toc& reply) {
         std::vector<InviteCandidate> friends;
         for (const auto& one : reply.friend_list())
@@ -60,19 +68,9 @@ void InviteListView::build() {
     });
 }
 
-void InviteListView::placeTabs() {
-    const auto button = [this](Tab tab, const char* label) {
-        return tab == chosen_ ? ui::newRed1Button(label, [] {})
-                              : ui::newGreen1Button(label, [this, tab] { choose(tab); });
-    };
-    place("friends", button(FRIENDS, "好友"));
-    place("guild", button(GUILD, "帮派成员"));
-}
-
 void InviteListView::choose(Tab tab) {
     if (tab == chosen_) return;
     chosen_ = tab;
-    placeTabs();
     if (Node* shown = find<Node>("list")) shown->removeFromParent();
     if (tab == FRIENDS) return SocialController::m_friend_list_tos();
     FamilyController::getInstance().refreshFamily();

@@ -22,7 +22,6 @@ protected:
 private:
     enum Tab { FRIENDS = 1, GUILD = 2 };
 
-    void placeTabs();
     void choose(Tab tab);
     void show(std::vector<InviteCandidate> players);
 

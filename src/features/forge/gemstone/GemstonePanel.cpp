@@ -144,8 +144,10 @@ void GemstoneInlayView::inlay() {
 
 void GemstoneSynthesisView::build() {
     for (int place = 1; place <= std::ssize(KINDS); ++place) {
+        // Each kind shows its recipes: a page of the list, which the panel sweep turns as it does tabs.
         this->place("kind" + text::number(place), ui::newCustomButton(GemstoneRules::kindPicture(kindAt(place)),
-                                                                      [this, place] { chooseKind(place); }));
+                                                                      [this, place] { chooseKind(place); }))
+            .leadsToAView();
     }
     place("list",
           ui::newList<gameconfig::composeRow>({.cell = "GemstoneSynthesisView.row"},
@@ -180,6 +182,9 @@ void GemstoneSynthesisView::build() {
 }
 
 void GemstoneSynthesisView::chooseKind(int place) {
+    // The shown kind's button takes no touch, as a chosen tab does.
+    for (int other = 1; other <= std::ssize(KINDS); ++other)
+        get<UIButton>("kind" + text::number(other)).enable(other != place);
     get<ListView<gameconfig::composeRow>>("list").show(GemstoneRules::recipesOf(kindAt(place), myRole().category()));
 }
 

@@ -25,8 +25,10 @@ bool isSetNotice(int type) {
 void HeirloomEquipView::build() {
     for (const int type : TYPES) {
         const std::string name = "type" + std::to_string(type);
-        place(name, ui::newCustomButton("#heirloom/set_" + std::to_string(type) + ".png",
-                                        [this, type] { updateView(type); }));
+        // Each set is a page of the panel; the shown one's button takes no touch.
+        place(name,
+              ui::newCustomButton("#heirloom/set_" + std::to_string(type) + ".png", [this, type] { updateView(type); }))
+            .leadsToAView();
     }
     updateView(HEIRLOOM_ZHANSHEN);
     listenAny({EventType::BAG_GOODS_CHANGE, EventType::ROLE_EQUIP_CHANGED}, [this] { requestUpdate(); });
@@ -41,7 +43,8 @@ void HeirloomEquipView::updateView(int type) {
 
 void HeirloomEquipView::updateItems() {
     for (const int type : TYPES) {
-        auto& cell = get<Node>("type" + std::to_string(type));
+        auto& cell = get<UIButton>("type" + std::to_string(type));
+        cell.enable(type != selectIndex_);
         auto* frame = cell.getChildByName("frame");
         if (!frame) {
             frame = &ui::addCentered(cell, ui::newSpr("#common/goodsBjSelected2.png"), 5);

@@ -159,6 +159,18 @@ TEST_F(HeirloomRules, APieceAtTheTopIsFullAndTheSetPopUpShowsTheNextTier) {
     EXPECT_TRUE(shows("1/10"));
 }
 
+TEST_F(HeirloomRules, EachSetsButtonTurnsToItsPageAndTheShownOneTakesNoTouch) {
+    openPanel(EventType::OPEN_CLOSE_HEIRLOOM_VIEW);
+    frame();
+    const auto takesTouches = [](int type) { return find("type" + std::to_string(type))->isTouchEnabled(); };
+    EXPECT_FALSE(takesTouches(HEIRLOOM_ZHANSHEN));
+    Node* first = find("content");
+    tap("type" + std::to_string(HEIRLOOM_SHENGMO));
+    EXPECT_NE(find("content"), first) << "the other set's page";
+    EXPECT_TRUE(takesTouches(HEIRLOOM_ZHANSHEN));
+    EXPECT_FALSE(takesTouches(HEIRLOOM_SHENGMO));
+}
+
 TEST_F(HeirloomRules, TheRecycleListPutsHeldPiecesFirstAndBreaksDownOneOrAll) {
     hold(5, pieceOf(1402, 1));
     hold(6, pieceOf(1404, 1));
