@@ -9,7 +9,8 @@ namespace {
 const auto setStanding = commanding({"ladder 3 2 2"});
 
 const Samples ladderSamples{
-    {.name = "CrossQualifyingView", .prepare = setStanding},
+    // The Tour opens the two drawers from here too.
+    {.name = "CrossQualifyingView", .prepare = setStanding, .tolerated = {"picture bg "}},
     {.name = "CrossQualifyingView.rank",
      .view = "CrossQualifyingView",
      .prepare = setStanding,

@@ -395,11 +395,18 @@ TEST_F(Icons, PushesCloseUpAndTheWarPetRefusesHastyTaps) {
     model.removePush(PUSH_TYPE_GOD_OF_WAR);
     model.addPush({PUSH_TYPE_GOD_OF_WAR, [&summons] { ++summons; }});
     model.addPush({PUSH_TYPE_BAG_FULL, [] {}});
-    // In the strip, which stands where its new width finds room.
-    const auto inStrip = [](const char* push) { return centreOf(push).x - shown("pushStrip")->getWorldBox().x; };
-    const float mailPlace = inStrip("push1");
+    // The strip's slots may change size with the count, so a place is the number of pushes before it.
+    const auto placeOf = [](std::string_view push) {
+        int before = 0;
+        for (int type = 1; type <= 20; ++type) {
+            const std::string other = "push" + std::to_string(type);
+            if (other != push && shown(other) && centreOf(other).x < centreOf(push).x) ++before;
+        }
+        return before;
+    };
+    const int mailPlace = placeOf("push1");
     tap("push1");
-    EXPECT_EQ(inStrip("push4"), mailPlace);
+    EXPECT_EQ(placeOf("push4"), mailPlace);
 
     tap("push17");
     tap("push17");
