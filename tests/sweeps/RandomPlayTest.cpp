@@ -189,25 +189,42 @@ double RandomPlay::playInEachTab(const std::vector<Node*>& before, double second
     return played;
 }
 
+bool reconnectAsked() {
+    return !screen::findAll("重连").empty();
+}
+
 /// Cuts the connection PLAY_DISCONNECTS times (`cuts` by default), each after `beforeEachCut`, and comes back each
 /// time; no reconnect may leave a descriptor.
 void RandomPlay::cutAndComeBack(int64_t cuts, const std::function<void()>& beforeEachCut) {
     const size_t descriptorsBefore = openDescriptors();
     const int64_t all = environment("PLAY_DISCONNECTS", cuts);
+    // The button is tapped as a player taps it, and the touch goes where it goes, once the look over the screen finds
+    // nothing in front of it, or after a second anyway: the unfolded error console takes touches everywhere, so it
+    // stands first among the targets at the button, yet it folds and lets a tap outside its texts through.
+    const auto answerReconnect = [] {
+        Node* button = nullptr;
+        if (!advanceUntil([&button] { return (button = screen::findTappable("重连")) != nullptr; }, 1)) {
+            const auto shown = screen::findAll("重连");
+            if (shown.empty()) return;
+            button = shown.front();
+        }
+        tap(*button);
+    };
     for (int64_t cut = 1; cut <= all && !HasFailure(); ++cut) {
         SCOPED_TRACE(fmt::format("cut {}", cut));
         beforeEachCut();
         server().dropConnections();
-        ASSERT_TRUE(advanceUntil([] { return screen::findTappable("重连"); })) << screen::whyNotTappable("重连");
-        tap("重连");
+        ASSERT_TRUE(advanceUntil(reconnectAsked)) << screen::whyNotTappable("重连");
+        answerReconnect();
         // Now and then the next drop falls into the login that follows.
         if (upTo(4) == 0) {
             advance(upTo(6) * 0.025);
             server().dropConnections();
             advance(5);
-            if (screen::findTappable("重连")) tap("重连");
+            if (reconnectAsked()) answerReconnect();
         }
-        ASSERT_TRUE(advanceUntil([] { return gameGlobal().alreadyEnterGame; }));
+        ASSERT_TRUE(advanceUntil([] { return gameGlobal().alreadyEnterGame; }))
+            << (reconnectAsked() ? "the reconnect question was not answered: " + screen::whyNotTappable("重连") : "");
         EXPECT_LE(openDescriptors(), descriptorsBefore + DESCRIPTOR_GROWTH) << "a connection was left open";
     }
 }
