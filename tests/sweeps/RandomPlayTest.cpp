@@ -199,14 +199,18 @@ void RandomPlay::cutAndComeBack(int64_t cuts, const std::function<void()>& befor
     const size_t descriptorsBefore = openDescriptors();
     const int64_t all = environment("PLAY_DISCONNECTS", cuts);
     // The button is tapped as a player taps it, and the touch goes where it goes, once the look over the screen finds
-    // nothing in front of it, or after a second anyway: the unfolded error console takes touches everywhere, so it
-    // stands first among the targets at the button, yet it folds and lets a tap outside its texts through.
+    // nothing in front of it. Else the player first taps beside everything, at the screen's far corner: the unfolded
+    // error console, which takes touches everywhere and so stands first at the button, folds at a touch outside its
+    // texts, and the question, which only its button answers, lets such a touch pass.
     const auto answerReconnect = [] {
         Node* button = nullptr;
         if (!advanceUntil([&button] { return (button = screen::findTappable("重连")) != nullptr; }, 1)) {
-            const auto shown = screen::findAll("重连");
-            if (shown.empty()) return;
-            button = shown.front();
+            if (!reconnectAsked()) return;
+            const Rect visible = Stage::getInstance().getVisibleRect();
+            Stage::getInstance().tap({visible.right() - 1, visible.y + 1});
+            frame();
+            button = screen::findTappable("重连");
+            if (!button) button = screen::findAll("重连").front();
         }
         tap(*button);
     };
