@@ -189,25 +189,46 @@ double RandomPlay::playInEachTab(const std::vector<Node*>& before, double second
     return played;
 }
 
+bool reconnectAsked() {
+    return !screen::findAll("重连").empty();
+}
+
 /// Cuts the connection PLAY_DISCONNECTS times (`cuts` by default), each after `beforeEachCut`, and comes back each
 /// time; no reconnect may leave a descriptor.
 void RandomPlay::cutAndComeBack(int64_t cuts, const std::function<void()>& beforeEachCut) {
     const size_t descriptorsBefore = openDescriptors();
     const int64_t all = environment("PLAY_DISCONNECTS", cuts);
+    // The button is tapped as a player taps it, and the touch goes where it goes, once the look over the screen finds
+    // nothing in front of it. Else the player first taps beside everything, at the screen's far corner: the unfolded
+    // error console, which takes touches everywhere and so stands first at the button, folds at a touch outside its
+    // texts, and the question, which only its button answers, lets such a touch pass.
+    const auto answerReconnect = [] {
+        Node* button = nullptr;
+        if (!advanceUntil([&button] { return (button = screen::findTappable("重连")) != nullptr; }, 1)) {
+            if (!reconnectAsked()) return;
+            const Rect visible = Stage::getInstance().getVisibleRect();
+            Stage::getInstance().tap({visible.right() - 1, visible.y + 1});
+            frame();
+            button = screen::findTappable("重连");
+            if (!button) button = screen::findAll("重连").front();
+        }
+        tap(*button);
+    };
     for (int64_t cut = 1; cut <= all && !HasFailure(); ++cut) {
         SCOPED_TRACE(fmt::format("cut {}", cut));
         beforeEachCut();
         server().dropConnections();
-        ASSERT_TRUE(advanceUntil([] { return screen::findTappable("重连"); })) << screen::whyNotTappable("重连");
-        tap("重连");
+        ASSERT_TRUE(advanceUntil(reconnectAsked)) << screen::whyNotTappable("重连");
+        answerReconnect();
         // Now and then the next drop falls into the login that follows.
         if (upTo(4) == 0) {
             advance(upTo(6) * 0.025);
             server().dropConnections();
             advance(5);
-            if (screen::findTappable("重连")) tap("重连");
+            if (reconnectAsked()) answerReconnect();
         }
-        ASSERT_TRUE(advanceUntil([] { return gameGlobal().alreadyEnterGame; }));
+        ASSERT_TRUE(advanceUntil([] { return gameGlobal().alreadyEnterGame; }))
+            << (reconnectAsked() ? "the reconnect question was not answered: " + screen::whyNotTappable("重连") : "");
         EXPECT_LE(openDescriptors(), descriptorsBefore + DESCRIPTOR_GROWTH) << "a connection was left open";
     }
 }

@@ -155,7 +155,7 @@ void GemstoneView::tapGem(const GoodsPtr& gem) {
         ui::showTip(NO_SLOT_TIP);
         return;
     }
-    showTip(gem, "镶嵌", [this](const GoodsPtr& chosen) { inlay(chosen); });
+    showTip(gem, "镶嵌", guard([this](const GoodsPtr& chosen) { inlay(chosen); }));
 }
 
 void GemstoneView::inlay(const GoodsPtr& gem) {

@@ -134,6 +134,19 @@ TEST_F(SlotGems, InlaysOneGemIntoTheFirstOpenEmptyHoleOrSaysWhy) {
     EXPECT_EQ(requests(), Texts{"m_equip_slot_stone_unload_tos slot: 101 hole: 2"});
 }
 
+TEST_F(SlotGems, AGemsTipLeftOpenByTheClosedForgeOnlyClosesWhenTapped) {
+    hold(1, DEFENSE + 2);
+    openGemTab();
+    tapCell("slots", 1);
+    tapCell("gems", 1);
+    closePanel(EventType::OPEN_CLOSE_FORGE_VIEW);
+    frame();
+    tap("镶嵌");
+    frame();
+    EXPECT_FALSE(shows("镶嵌"));
+    EXPECT_TRUE(requests().empty());
+}
+
 TEST_F(SlotGems, TheChosenPositionsCardMarksTheGemsItHoldsAfterEachChange) {
     openGemTab();
     tapCell("slots", 1);
