@@ -77,6 +77,22 @@ TEST_F(CrossConflict, TheRewardStateIsAskedAfterEachEntryAndClaimsClearTheirOwnF
     EXPECT_TRUE(CrossConflictModel::getInstance().hasReward_Qu());
 }
 
+TEST_F(CrossConflict, TheRewardListOnShowTakesNoTouchUntilAnotherListIsShown) {
+    openPage();
+    tap("排名奖励");
+    EXPECT_FALSE(greyed("战区奖励"));
+    EXPECT_FALSE(greyed("段位奖励"));
+    tap("战区奖励");
+    EXPECT_TRUE(greyed("战区奖励"));
+    EXPECT_FALSE(greyed("段位奖励"));
+    tap("段位奖励");
+    EXPECT_FALSE(greyed("战区奖励"));
+    EXPECT_TRUE(greyed("段位奖励"));
+    tap("王者帮派");
+    EXPECT_FALSE(greyed("战区奖励"));
+    EXPECT_FALSE(greyed("段位奖励"));
+}
+
 TEST_F(CrossConflict, AGradesRankingIsAskedOnceAWhileTheRankingsAreShown) {
     openPage();
     tap("排名奖励");
