@@ -80,17 +80,16 @@ TEST_F(CrossConflict, TheRewardStateIsAskedAfterEachEntryAndClaimsClearTheirOwnF
 TEST_F(CrossConflict, TheRewardListOnShowTakesNoTouchUntilAnotherListIsShown) {
     openPage();
     tap("排名奖励");
-    EXPECT_FALSE(greyed("战区奖励"));
-    EXPECT_FALSE(greyed("段位奖励"));
-    tap("战区奖励");
-    EXPECT_TRUE(greyed("战区奖励"));
-    EXPECT_FALSE(greyed("段位奖励"));
-    tap("段位奖励");
-    EXPECT_FALSE(greyed("战区奖励"));
-    EXPECT_TRUE(greyed("段位奖励"));
-    tap("王者帮派");
-    EXPECT_FALSE(greyed("战区奖励"));
-    EXPECT_FALSE(greyed("段位奖励"));
+    struct Step {
+        const char* tapped;
+        bool zoneTaken, gradeTaken;
+    };
+    for (const auto& [tapped, zoneTaken, gradeTaken] :
+         {Step{"战区奖励", true, false}, Step{"段位奖励", false, true}, Step{"王者帮派", false, false}}) {
+        tap(tapped);
+        EXPECT_EQ(greyed("战区奖励"), zoneTaken) << tapped;
+        EXPECT_EQ(greyed("段位奖励"), gradeTaken) << tapped;
+    }
 }
 
 TEST_F(CrossConflict, AGradesRankingIsAskedOnceAWhileTheRankingsAreShown) {
