@@ -82,7 +82,7 @@ void AnswerInfoView::build() {
     if (const auto end = BossModel::getInstance().getSpareTime()) time.startUntil(*end);
     place("rules",
           ui::opensPanel(ui::newTextButton("活动规则"), EventType::OPEN_CLOSE_RULE_DESC_VIEW, {.data = QUIZ_RULES}));
-    place("ranking", ui::newTextButton("查看排名", [this] { showRanking(); }));
+    place("ranking", ui::newTextButton("查看排名", [this] { showRanking(); })).leadsToAView();
     updateInfo(param_);
     listen<EventType::MAP_ENTER>([] {
         if (AnswerModel::isInAnswermap()) return;

@@ -133,6 +133,7 @@ void FindBackCellView::build() {
     button_ = place("button", ui::newCustomButton("#findBack/imgFind.png", [entry = cfg_] {
                         openPanel<EventType::OPEN_CLOSE_FINDBACK_TIP_VIEW>(FindBackTipOptions{.cfg = entry});
                     }));
+    button_->leadsToAView();
 }
 
 void FindBackCellView::setBtnImg(ButtonState state) {

@@ -49,10 +49,12 @@ RetrievePreview previewOf(const RetrieveEntry& entry) {
 
 void fillFindBackRow(TableCell& cell, const RetrieveEntry& entry) {
     cell.setText("times", fmt::format("找回次数:{}次", entry.remain_times));
-    cell.placeOnce("retrieve", [] { return ui::newGreen1Button("找 回"); }).onClick([entry] {
-        openPanel<EventType::OPEN_CLOSE_FINDBACK_TIP_VIEW>(
-            FindBackTipOptions{.cfg = entry, .goodsTab = FindBackUtil::previewOf(entry)});
-    });
+    cell.placeOnce("retrieve", [] { return ui::newGreen1Button("找 回"); })
+        .onClick([entry] {
+            openPanel<EventType::OPEN_CLOSE_FINDBACK_TIP_VIEW>(
+                FindBackTipOptions{.cfg = entry, .goodsTab = FindBackUtil::previewOf(entry)});
+        })
+        .leadsToAView();
     const auto row = gameconfig::retrieve().find(entry.type);
     // A kind newer than our table shows no picture and no rewards.
     if (!row) {

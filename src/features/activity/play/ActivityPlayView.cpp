@@ -12,6 +12,7 @@
 #include "ui/lists/TableView.h"
 #include "ui/notices/NotifyOnScreen.h"
 #include "ui/tabs/TabBar.h"
+#include "ui/windows/PanelsAhead.h"
 
 namespace {
 
@@ -85,8 +86,7 @@ void ActivityPlayView::build() {
 void ActivityPlayView::placeHallLinks() {
     // The three lists of the activity hall, which no other screen offers.
     for (const auto& [name, caption, kind] : HALL_LINKS)
-        place(name,
-              ui::newTextButton(caption, [kind] { openPanel(EventType::OPEN_CLOSE_ACTIVITY_VIEW, {.type = kind}); }));
+        place(name, ui::opensPanel(ui::newTextButton(caption), EventType::OPEN_CLOSE_ACTIVITY_VIEW, {.type = kind}));
 }
 
 void ActivityPlayView::updateAllTipNum() {

@@ -20,6 +20,7 @@
 #include "ui/lists/TableView.h"
 #include "ui/notices/GuideTip.h"
 #include "ui/text/Labels.h"
+#include "ui/windows/PanelsAhead.h"
 
 namespace {
 
@@ -102,6 +103,7 @@ void fillDungeon(TableCell& cell, const ActivityPlayModel::DungeonRow& row) {
                                                 openPanel<EventType::OPEN_CLOSE_ACTIVITY_DETAIL_VIEW>(
                                                     {._type = ActivityPlayModel::EVERYDAYFB, .mapId = mapId});
                                             }))
+        .leadsToAView()
         .setGrey(spent);
 }
 
@@ -255,9 +257,8 @@ void EveryDayFBActView::build() {
 
 void FactionMissionView::build() {
     place("help", ui::newHelpButton(FACTION_RULES));
-    place("exchange", ui::newYellow3Button("兑 换", [] {
-              openPanel(EventType::OPEN_CLOSE_EXCHANGE_VIEW, {.index = EXCHANGE_FACTION_TAB});
-          }));
+    place("exchange", ui::opensPanel(ui::newYellow3Button("兑 换"), EventType::OPEN_CLOSE_EXCHANGE_VIEW,
+                                     {.index = EXCHANGE_FACTION_TAB}));
     setText("score", "0", ui::color::green);
     watch(playLayersModel().update_factionmission_data, &FactionMissionView::createList);
     watch(ExchangeShopModel::getInstance().update_score, [this](const RoleScore& score) {

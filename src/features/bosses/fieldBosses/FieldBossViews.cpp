@@ -50,10 +50,13 @@ AliveBossView::AliveBossView(bool showAllBoss) : BaseLayer({.touches = Touches::
 
 void AliveBossView::build() {
     if (!ui::usePlist(*this, "aliveBoss")) return;
-    place("info", ui::newTextButton("BOSS详情", [this] {
-              if (index_ >= 1 && index_ <= static_cast<int>(shown_.size()))
-                  openPanel(EventType::OPEN_CLOSE_BOSS_INFO_SUB_VIEW, {.id = shown_.at(index_ - 1).typeid_});
-          }));
+    place("info", ui::newTextButton("BOSS详情",
+                                    [this] {
+                                        if (index_ >= 1 && index_ <= static_cast<int>(shown_.size()))
+                                            openPanel(EventType::OPEN_CLOSE_BOSS_INFO_SUB_VIEW,
+                                                      {.id = shown_.at(index_ - 1).typeid_});
+                                    }))
+        .leadsToAView();
     place("outline", ui::opensPanel(ui::newTextButton("首领总览"), EventType::OPEN_CLOSE_DABAOOUTLINE_VIEW));
     watch(BossFBModel::getInstance().allBossList, &AliveBossView::refresh);
 }

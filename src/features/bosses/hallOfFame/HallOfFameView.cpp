@@ -56,12 +56,15 @@ void HallOfFameView::build() {
     place("holder", Node::make<LblBtnLineView>(LblBtnLineOptions{.text = "天下第一", .fontSize = 20}));
     place("fastest", ui::newValueLabel("最快通关时间:", "22"));
     place("blood", ui::opensPanel(ui::newTextButton("血脉"), EventType::OPEN_CLOSE_BLOOD_SYSTEM_VIEW));
-    place("strength", ui::newBlueButton("推荐实力", [this] {
-              if (!_curData) return;
-              const int64_t missionId = _curData->mission_id();
-              openPanel<EventType::OPEN_CLOSE_HALL_OF_FAME_TEST_VIEW>(
-                  {.mission_id = missionId, .failure = HallOfFameModel::getInstance().lastFailed == missionId});
-          }));
+    place("strength", ui::newBlueButton("推荐实力",
+                                        [this] {
+                                            if (!_curData) return;
+                                            const int64_t missionId = _curData->mission_id();
+                                            openPanel<EventType::OPEN_CLOSE_HALL_OF_FAME_TEST_VIEW>(
+                                                {.mission_id = missionId,
+                                                 .failure = HallOfFameModel::getInstance().lastFailed == missionId});
+                                        }))
+        .leadsToAView();
     listen<EventType::RECV_HALL_FAME_FB_INFO_TOC>(&HallOfFameView::infoCame);
     ui::watch(this, BloodSystemModel::getInstance().bloodInfo,
               [this](const BloodSystemModel::BloodInfo& info) { showBloodLevel(info.newLevel); });

@@ -87,8 +87,8 @@ void CrossConflictRankView::build() {
     place(get<Node>("right"), "body", newGuildRanking(""));
     setText("myRank", "").setVisible(false);
     setText("myPrestige", "").setVisible(false);
-    place("zone", ui::newYellow3Button("战区奖励", [this] { showRewards(CONFLICT_REWARD_ZONE); }));
-    place("grade", ui::newYellow3Button("段位奖励", [this] { showRewards(CONFLICT_REWARD_GRADE); }));
+    place("zone", ui::newYellow3Button("战区奖励", [this] { showRewards(CONFLICT_REWARD_ZONE); })).leadsToAView();
+    place("grade", ui::newYellow3Button("段位奖励", [this] { showRewards(CONFLICT_REWARD_GRADE); })).leadsToAView();
     place("back", ui::newGreen3Button("返回", [parent = &parentView_] { parent->showEnterView(); }));
 
     std::vector<int64_t> grades;
@@ -118,6 +118,7 @@ void CrossConflictRankView::itemClickedHandler(int64_t grade) {
     if (grade_ == grade) return;
     grade_ = grade;
     rewardKind_.reset();
+    markShownRewards();
     clearRight();
     if (crossConflictRankViewModel().getRankingData(grade)) return showRanking(grade);
     send::m_cross_familylol_rank_tos(static_cast<int32_t>(grade));
@@ -137,6 +138,7 @@ void CrossConflictRankView::showRanking(int64_t grade) {
 void CrossConflictRankView::showRewards(int kind) {
     if (rewardKind_ == kind) return;
     rewardKind_ = kind;
+    markShownRewards();
     grade_.reset();
     clearRight();
     Node& right = get<Node>("right");
@@ -150,6 +152,12 @@ void CrossConflictRankView::showRewards(int kind) {
     place(right, "claim",
           ui::newGreen1Button("领取奖励", [kind] { CrossConflictController::m_cross_familylol_reward_tos(kind); }));
     refreshRewardNotice();
+}
+
+void CrossConflictRankView::markShownRewards() {
+    // The list on show takes no touch, as a chosen tab: a tap there would change nothing.
+    get<UIButton>("zone").enable(rewardKind_ != CONFLICT_REWARD_ZONE);
+    get<UIButton>("grade").enable(rewardKind_ != CONFLICT_REWARD_GRADE);
 }
 
 void CrossConflictRankView::refreshRewardNotice() {

@@ -24,6 +24,7 @@ protected:
 
 private:
     void showRanking(int64_t grade);
+    void markShownRewards();
     void refreshRewardNotice();
     void clearRight();
 

@@ -77,6 +77,21 @@ TEST_F(CrossConflict, TheRewardStateIsAskedAfterEachEntryAndClaimsClearTheirOwnF
     EXPECT_TRUE(CrossConflictModel::getInstance().hasReward_Qu());
 }
 
+TEST_F(CrossConflict, TheRewardListOnShowTakesNoTouchUntilAnotherListIsShown) {
+    openPage();
+    tap("排名奖励");
+    struct Step {
+        const char* tapped;
+        bool zoneTaken, gradeTaken;
+    };
+    for (const auto& [tapped, zoneTaken, gradeTaken] :
+         {Step{"战区奖励", true, false}, Step{"段位奖励", false, true}, Step{"王者帮派", false, false}}) {
+        tap(tapped);
+        EXPECT_EQ(greyed("战区奖励"), zoneTaken) << tapped;
+        EXPECT_EQ(greyed("段位奖励"), gradeTaken) << tapped;
+    }
+}
+
 TEST_F(CrossConflict, AGradesRankingIsAskedOnceAWhileTheRankingsAreShown) {
     openPage();
     tap("排名奖励");

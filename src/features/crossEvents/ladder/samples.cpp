@@ -9,7 +9,8 @@ namespace {
 const auto setStanding = commanding({"ladder 3 2 2"});
 
 const Samples ladderSamples{
-    // The Tour opens the two drawers from here too.
+    // The tour opens the drawers from the rank and info buttons, and each slides over the view, as a dialog would,
+    // and is closed by its arrow.
     {.name = "CrossQualifyingView", .prepare = setStanding, .tolerated = {"picture bg "}},
     {.name = "CrossQualifyingView.rank",
      .view = "CrossQualifyingView",

@@ -8,6 +8,7 @@
 #include "runtime/util/Durations.h"
 #include "ui/basics/Atlases.h"
 #include "ui/tabs/TabHost.h"
+#include "ui/windows/PanelsAhead.h"
 
 namespace {
 
@@ -45,9 +46,8 @@ void WanMoDaoView::build() {
     place("openTime", ui::newValueLabel("开放时间：", "开服天数>=5天的下周一", VALUE_GREEN));
     setText("merged", "或  合服后下周一", VALUE_GREEN);
     setText("week", "周一8:00-周日24:00", VALUE_GREEN);
-    place("rules", ui::newYellow1Button("相关玩法", [] {
-              openPanel(EventType::OPEN_CLOSE_RULE_DESC_VIEW, {.data = DEVIL_ISLAND_RULES});
-          }));
+    place("rules", ui::opensPanel(ui::newYellow1Button("相关玩法"), EventType::OPEN_CLOSE_RULE_DESC_VIEW,
+                                  {.data = DEVIL_ISLAND_RULES}));
     place("go",
           ui::newRed1Button("前往万魔岛", [] { KuafuController::m_cross_server_enter_tos(DEVIL_ISLAND_MAP_ID); }));
 }

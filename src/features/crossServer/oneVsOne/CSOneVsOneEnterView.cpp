@@ -16,6 +16,7 @@
 #include "ui/lists/ScrollText.h"
 #include "ui/lists/TableView.h"
 #include "ui/notices/GuideTip.h"
+#include "ui/windows/PanelsAhead.h"
 
 namespace {
 
@@ -119,10 +120,9 @@ void CSOneVsOneEntryPage::build() {
                             if (const auto arena = gameconfig::cross1V1().find(1))
                                 KuafuController::m_cross_server_enter_tos(arena->waitMapID());
                         }));
-    place("rewards", ui::newYellow1Button("排名奖励", [this] { parent_.showRankView(); }));
-    auto& merit = place("merit", ui::newYellow1Button("战功奖励", [] {
-                            openPanel(EventType::OPEN_CLOSE_EXCHANGE_VIEW, {.index = EXCHANGE_WAR_MERIT_TAB});
-                        }));
+    place("rewards", ui::newYellow1Button("排名奖励", [this] { parent_.showRankView(); })).leadsToAView();
+    auto& merit = place("merit", ui::opensPanel(ui::newYellow1Button("战功奖励"), EventType::OPEN_CLOSE_EXCHANGE_VIEW,
+                                                {.index = EXCHANGE_WAR_MERIT_TAB}));
     auto& shop = ExchangeShopModel::getInstance();
     const auto showDot = [&merit, &shop] { ui::setRedPoint(merit, shop.hasZhangongReward()); };
     showDot();

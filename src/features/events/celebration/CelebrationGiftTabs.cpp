@@ -19,6 +19,7 @@
 #include "ui/controls/Buttons.h"
 #include "ui/text/HtmlLabel.h"
 #include "ui/windows/AlertView.h"
+#include "ui/windows/PanelsAhead.h"
 
 namespace {
 
@@ -58,8 +59,8 @@ void CelebrationBossHuntTab::build() {
 }
 
 void CelebrationTreasureHuntTab::build() {
-    place("go",
-          newPictureButton("#celebration/btn_xunbao.png", [] { openPanel(EventType::OPEN_CLOSE_FIND_TREASURE_VIEW); }));
+    place("go", ui::opensPanel(newPictureButton("#celebration/btn_xunbao.png", {}),
+                               EventType::OPEN_CLOSE_FIND_TREASURE_VIEW));
 }
 
 void CelebrationRandomBossTab::build() {

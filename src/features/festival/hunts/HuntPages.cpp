@@ -8,6 +8,7 @@
 #include "game/widgets/goods/RewardStrip.h"
 #include "proto/copy.send.h"
 #include "runtime/state/GameGlobal.h"
+#include "ui/windows/PanelsAhead.h"
 
 namespace {
 
@@ -61,9 +62,8 @@ void Rabbit::buildPage() {
 }
 
 void YearMonaterView::buildPage() {
-    place("exchange", ui::newRed1Button("查看兑换", [] {
-              openPanel(EventType::OPEN_CLOSE_EXCHANGE_VIEW, {.index = ExchangeList::ACTIVITY_INDEX});
-          }));
+    place("exchange", ui::opensPanel(ui::newRed1Button("查看兑换"), EventType::OPEN_CLOSE_EXCHANGE_VIEW,
+                                     {.index = ExchangeList::ACTIVITY_INDEX}));
     place("enter", ui::newRed1Button("进入副本", [] {
               send::m_copy_enter_tos(BOMB_MAP_ID);
               closePanel(EventType::OPEN_CLOSE_MISC_ACTIVITY_VIEW);

@@ -81,7 +81,7 @@ void MakeSnowmanView::build() {
     setTitleTxt("堆雪人");
     place("bar", ui::newProgress({.bar = "#makesnowman/bar.png"})).setPercentage(0);
     setPicture("snowman", "#makesnowman/snowman1.png");
-    place("shop", ui::newCustomButton("#makesnowman/giftbag.png", [this] { openShop(); }));
+    place("shop", ui::newCustomButton("#makesnowman/giftbag.png", [this] { openShop(); })).leadsToAView();
     setText("handed", "0");
     setText("held", "0");
     placeSelector();

@@ -11,6 +11,7 @@
 #include "game/role/RoleModel.h"
 #include "ui/controls/Buttons.h"
 #include "ui/notices/GuideTip.h"
+#include "ui/windows/PanelsAhead.h"
 
 namespace {
 
@@ -60,8 +61,8 @@ void StrengthView::buildButtons() {
     place("yjqhBtn", ui::newRed1Button("一键强化", ForgeController::m_equip_slot_foster_all_tos));
     setText("costAllLbl", "(消耗所有元宝和强化石)");
     place("ibtn", ui::newHelpButton(STRENGTH_VIEW_HELP_TEXT));
-    place("smeltBtn", ui::newTextButton("装备熔炼", [] { openPanel(events::OPEN_CLOSE_SMELT_VIEW); }));
-    place("inheritBtn", ui::newTextButton("装备传承", [] { openPanel(events::OPEN_CLOSE_INHERIT_VIEW); }));
+    place("smeltBtn", ui::opensPanel(ui::newTextButton("装备熔炼"), events::OPEN_CLOSE_SMELT_VIEW));
+    place("inheritBtn", ui::opensPanel(ui::newTextButton("装备传承"), events::OPEN_CLOSE_INHERIT_VIEW));
 }
 
 void StrengthView::updateCost() {

@@ -19,6 +19,7 @@
 #include "ui/lists/TableView.h"
 #include "ui/text/HtmlLabel.h"
 #include "ui/text/Labels.h"
+#include "ui/windows/PanelsAhead.h"
 
 namespace {
 
@@ -103,14 +104,15 @@ void TiPinView::build() {
               if (selected_ != 0) SuitController::m_equip_slot_deify_tos(selected_, SuitModel::TYPE_TI_PIN, false);
           }));
     place("help", ui::newHelpButton(TI_PIN_VIEW_HELP_TEXT));
-    place("giftBtn", ui::newYellow3Button("折扣礼包", [] {
-              openPanel(EventType::OPEN_CLOSE_SHENQI_ZHEKOUBUY_VIEW, {.type = GIFT_TYPE});
-          }));
-    place("saleBtn", ui::newYellow3Button("限时抢购", [this] {
-              if (isOver_) return ui::showTip("活动已结束");
-              openPanel(EventType::OPEN_CLOSE_XIANSHIQIANGGOU_VIEW,
-                        {.iconid = ActIconConstant::ICON_XIANSHIQIANGGOU_TIPIN});
-          }));
+    place("giftBtn", ui::opensPanel(ui::newYellow3Button("折扣礼包"), EventType::OPEN_CLOSE_SHENQI_ZHEKOUBUY_VIEW,
+                                    {.type = GIFT_TYPE}));
+    place("saleBtn", ui::newYellow3Button("限时抢购",
+                                          [this] {
+                                              if (isOver_) return ui::showTip("活动已结束");
+                                              openPanel(EventType::OPEN_CLOSE_XIANSHIQIANGGOU_VIEW,
+                                                        {.iconid = ActIconConstant::ICON_XIANSHIQIANGGOU_TIPIN});
+                                          }))
+        .leadsToAView();
     setText("name", "装备名称");
     setText("saleLeft", "", ui::color::red);
     startFlashSale();

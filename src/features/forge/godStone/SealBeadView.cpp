@@ -19,6 +19,7 @@
 #include "ui/controls/Buttons.h"
 #include "ui/controls/ProgressBar.h"
 #include "ui/notices/GuideTip.h"
+#include "ui/windows/PanelsAhead.h"
 
 namespace {
 
@@ -46,9 +47,8 @@ void SealBeadView::build() {
     place("upgrade", ui::newRed1Button("升 级", [this] { upgrade(); }));
     // The packs glow beneath their touch area.
     AnimationManager::showEffect("shenlibao", place("discountGlow", ui::newNode()));
-    place("discount", ui::newCustomButton("#godStone/discount.png", [] {
-              openPanel(EventType::OPEN_CLOSE_SHENQI_ZHEKOUBUY_VIEW, {.type = DISCOUNT_GIFT_TYPE});
-          }));
+    place("discount", ui::opensPanel(ui::newCustomButton("#godStone/discount.png"),
+                                     EventType::OPEN_CLOSE_SHENQI_ZHEKOUBUY_VIEW, {.type = DISCOUNT_GIFT_TYPE}));
     ShopController::requestShopItems(DISCOUNT_SHOP);
     redraw();
     watch(RoleModel::getInstance(), &SealBeadView::redraw);

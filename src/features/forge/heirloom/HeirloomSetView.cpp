@@ -69,7 +69,7 @@ void HeirloomSetView::build() {
     updateEquips();
     place("advance", ui::newGreen1Button("进 阶", [this] { onAdvance(); }));
     place("help", ui::newHelpButton(look_.helpId));
-    place("suitBtn", ui::newCustomButton("#heirloom/suit_" + type + ".png", [this] { showSuitDesc(); }));
+    place("suitBtn", ui::newCustomButton("#heirloom/suit_" + type + ".png", [this] { showSuitDesc(); })).leadsToAView();
     updateContent();
     updateRedPoint();
     const auto succeeded =

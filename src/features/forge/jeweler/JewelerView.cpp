@@ -16,6 +16,7 @@
 #include "ui/lists/TableView.h"
 #include "ui/text/MultiLabel.h"
 #include "ui/windows/DropDownMenu.h"
+#include "ui/windows/PanelsAhead.h"
 
 namespace {
 
@@ -41,9 +42,8 @@ void JewelerView::build() {
                                 .columns = SALE_COLUMNS,
                                 .updateCell = [this](TableCell& entry, int index) { fillSaleLine(entry, index); }}));
     place("sellBtn", ui::newYellow1Button("回收", [this] { sell(); }));
-    place("exchangeBtn", ui::newGreen1Button("兑换宝石", [] {
-              openPanel(EventType::OPEN_CLOSE_EXCHANGE_VIEW, {.index = EXCHANGE_GEM_TAB});
-          }));
+    place("exchangeBtn", ui::opensPanel(ui::newGreen1Button("兑换宝石"), EventType::OPEN_CLOSE_EXCHANGE_VIEW,
+                                        {.index = EXCHANGE_GEM_TAB}));
     place("estimate", ui::newValueLabel("本次回收可获得积分：", "0"));
     place("owned", ui::newValueLabel("当前拥有宝石积分：", ""));
     send::m_role_score_query_tos(ScoreType::JEMSTONE);

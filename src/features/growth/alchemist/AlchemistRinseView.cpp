@@ -17,6 +17,7 @@
 #include "ui/notices/Tips.h"
 #include "ui/text/HtmlLabel.h"
 #include "ui/windows/DropDownMenu.h"
+#include "ui/windows/PanelsAhead.h"
 
 namespace {
 
@@ -82,7 +83,7 @@ void AlchemistRinseView::build() {
     place("rinseBtn", ui::newGreen1Button("洗炼", [this] { rinse(false); }));
     place("oneKeyBtn", ui::newYellow1Button("一键洗炼", [this] { rinse(true); }));
     place("help", ui::newHelpButton(ALCHEMIST_RINSE_VIEW_HELP_TEXT));
-    place("resetBtn", ui::newTextButton("已洗炼装备重置", [] { openPanel(events::OPEN_CLOSE_CHEMISTRESET_VIEW); }));
+    place("resetBtn", ui::opensPanel(ui::newTextButton("已洗炼装备重置"), events::OPEN_CLOSE_CHEMISTRESET_VIEW));
     buildStarSelector();
     rebuildEquipList();
     rebuildMaterialList();

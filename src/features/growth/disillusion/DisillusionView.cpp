@@ -146,7 +146,7 @@ void DisillusionView::build() {
     place("list", ui::newList<Row>({.cell = "DisillusionView.row", .gap = 4}, [this](TableCell& cell, const Row& row) {
               fillRow(cell, row, showing_.contains(row.skillid()));
           }));
-    place("summary", ui::newYellow1Button("属性汇总", [this] { showSummary(); }));
+    place("summary", ui::newYellow1Button("属性汇总", [this] { showSummary(); })).leadsToAView();
     watch(disillusionViewModel().disillusion_data_update, [this, &tabs] {
         tabs.refreshBadges();
         refillRows();

@@ -73,7 +73,8 @@ void FairyView::build() {
     place("help", ui::newHelpButton(FAIRY_VIEW_HELP_TEXT));
     for (int skill = 1; skill <= FairyModel::SKILLS; ++skill) {
         place(fmt::format("skill{}", skill),
-              ui::newCustomButton(fmt::format("#fairy/skill{}.png", skill), [this, skill] { showSkillNote(skill); }));
+              ui::newCustomButton(fmt::format("#fairy/skill{}.png", skill), [this, skill] { showSkillNote(skill); }))
+            .leadsToAView();
     }
     place("left", ui::newMultiLabel({{"今日剩余召唤次数："}, {"0", ui::color::green}}));
     place("growth", ui::newGrowthLine({.currentTitle = "当前附加人物属性",

@@ -160,7 +160,7 @@ GuZhouSubView::GuZhouSubView()
 void GuZhouSubView::build() {
     GuZhouLinePage::build();
     growth().cost().setVisible(true);
-    place("skill", ui::newCustomButton("#guZhou/skill.png", [this] { showSkillNote(); }));
+    place("skill", ui::newCustomButton("#guZhou/skill.png", [this] { showSkillNote(); })).leadsToAView();
     const auto* vip = gameconfig::superVipVOByLevel().find(myRole().super_vip_level());
     if (vip && vip->add_guzhou_damage() > 0) {
         place("vipBonus", ui::newMultiLabel({{"+" + percentOf(vip->add_guzhou_damage()), ui::color::green},

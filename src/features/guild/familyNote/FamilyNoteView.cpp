@@ -10,6 +10,7 @@
 #include "tables/family_hongbao.h"
 #include "ui/basics/Stack.h"
 #include "ui/lists/ScrollView.h"
+#include "ui/windows/PanelsAhead.h"
 
 namespace {
 
@@ -117,7 +118,7 @@ void FamilyNoteView::build() {
     place("previous", ui::newArrow2Button(180, [this] { turn(-1); }));
     place("next", ui::newArrow2Button(0, [this] { turn(1); }));
     place("lines", ui::newScrollview()).setContent(ui::newColumn(6));
-    place("horn", ui::newBlue2Button("帮派喇叭", [] { openPanel(events::OPEN_CLOSE_FAMILY_LABA_VIEW); }));
+    place("horn", ui::opensPanel(ui::newBlue2Button("帮派喇叭"), events::OPEN_CLOSE_FAMILY_LABA_VIEW));
     showPage();
 }
 

@@ -166,14 +166,20 @@ void FamilyTeamInfoView::buildTeamTab() {
     arrow_->setVisible(false);
     if (myRole().team_id() <= 0) {
         page.setShown({"joinBg"}, true);
-        page.place("join", ui::newBlueButton("快捷组队", [this] {
-                       if (visible_) openPanel(EventType::OPEN_CLOSE_TEAM_VIEW);
-                   }));
+        page.place("join", ui::newBlueButton("快捷组队",
+                                             [this] {
+                                                 if (visible_) openPanel(EventType::OPEN_CLOSE_TEAM_VIEW);
+                                             }))
+            .leadsToAView();
         return;
     }
-    page.place("viewTeam", ui::newBlueButton("查看队伍", [this] {
-                   if (visible_) openPanel(EventType::OPEN_CLOSE_TEAM_VIEW, {.index = TEAM_TAB_OWN});
-               }));
+    page.place("viewTeam", ui::newBlueButton("查看队伍",
+                                             [this] {
+                                                 if (visible_)
+                                                     openPanel(EventType::OPEN_CLOSE_TEAM_VIEW,
+                                                               {.index = TEAM_TAB_OWN});
+                                             }))
+        .leadsToAView();
     const auto& members = SocialModel::getInstance().getTeamMemberList();
     page.place("members", ui::newList<SocialModel::TeamMember>({.cell = "FamilyTeamInfoView.member"},
                                                                familyTeamInfoViewFillMember))

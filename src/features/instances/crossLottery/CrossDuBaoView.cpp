@@ -12,6 +12,7 @@
 #include "ui/basics/Stack.h"
 #include "ui/controls/ProgressBar.h"
 #include "ui/lists/ScrollView.h"
+#include "ui/windows/PanelsAhead.h"
 
 namespace {
 
@@ -56,9 +57,9 @@ std::unique_ptr<Node> newNumberGrid(const std::vector<int64_t>& numbers, int col
 }
 
 void CrossDuBaoView::build() {
-    place("rules", ui::newBlueButton("规则说明",
-                                     [] { openPanel(EventType::OPEN_CLOSE_RULE_DESC_VIEW, {.data = RULES_TEXT_ID}); }));
-    place("records", ui::newBlueButton("竞夺记录", CrossLotteryController::showHistory));
+    place("rules",
+          ui::opensPanel(ui::newBlueButton("规则说明"), EventType::OPEN_CLOSE_RULE_DESC_VIEW, {.data = RULES_TEXT_ID}));
+    place("records", ui::newBlueButton("竞夺记录", CrossLotteryController::showHistory)).leadsToAView();
     place("draw", ui::newGreen1Button("我要抽奖", CrossLotteryController::showBuyLayer));
     place("bar", ui::newProgress({.size = {440, 24}})).setString("0/0");
     place("myNumbers", ui::newScrollview());

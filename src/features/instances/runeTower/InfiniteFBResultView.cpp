@@ -9,6 +9,7 @@
 #include "proto/copy.send.h"
 #include "ui/basics/Atlases.h"
 #include "ui/windows/BasePanel.h"
+#include "ui/windows/PanelsAhead.h"
 
 namespace {
 
@@ -45,8 +46,8 @@ void InfiniteFBResultView::build() {
     addCCloseSelfFunc();
     ResultPanel::build();
     if (result_.is_win) return showWin(page());
-    page().place("guideBtn", ui::newCustomButton("#mainui/mainui_xinshouzhinan.png",
-                                                 [] { openPanel(EventType::OPEN_CLOSE_NEWER_GUIDE_VIEW); }));
+    page().place("guideBtn", ui::opensPanel(ui::newCustomButton("#mainui/mainui_xinshouzhinan.png"),
+                                            EventType::OPEN_CLOSE_NEWER_GUIDE_VIEW));
 }
 
 void InfiniteFBResultView::showWin(BaseLayer& page) const {

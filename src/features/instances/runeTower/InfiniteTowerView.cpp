@@ -43,6 +43,7 @@ std::unique_ptr<Node> newSkillIcon(const gameconfig::skillVORow& skill) {
     icon->place("skillBtn",
                 ui::newCustomButton(fmt::format("icon/goods/{}.png", skill.path()),
                                     [shown] { openPanel<EventType::OPEN_CLOSE_INFINITE_SKILL_VIEW>(shown); }))
+        .leadsToAView()
         .setGreyEffect(!shown.open);
     icon->setText("name", skill.name());
     return icon;

@@ -11,6 +11,7 @@
 #include "tables/itemVO.h"
 #include "ui/controls/ProgressBar.h"
 #include "ui/text/MultiLabel.h"
+#include "ui/windows/PanelsAhead.h"
 
 namespace {
 
@@ -84,9 +85,8 @@ void ChildrenZiZhiView::build() {
     auto material = GoodsModel::create(TALENT_MATERIAL, 1);
     if (const auto item = gameconfig::itemVO().find(TALENT_MATERIAL)) material->record()->bind = item->bind();
     place("material", Node::make<GoodsItem>(material, GoodsItemOptions{.clickEnable = true, .scale = 0.8f}));
-    place("gift", ui::newCustomButton("#children/gift.png", [] {
-              openPanel(EventType::OPEN_CLOSE_SHENQI_ZHEKOUBUY_VIEW, {.type = TALENT_MATERIAL_DISCOUNT_TYPE});
-          }));
+    place("gift", ui::opensPanel(ui::newCustomButton("#children/gift.png"), EventType::OPEN_CLOSE_SHENQI_ZHEKOUBUY_VIEW,
+                                 {.type = TALENT_MATERIAL_DISCOUNT_TYPE}));
     place("raise", ui::newGreen1Button("提升", [this] { raise(); }));
     place("help", ui::newHelpButton(ZIZHI_RULES_ID));
     auto& bag = BagModel::getInstance();

@@ -11,6 +11,7 @@
 #include "tables/skillVO.h"
 #include "ui/lists/TableView.h"
 #include "ui/windows/AlertView.h"
+#include "ui/windows/PanelsAhead.h"
 
 namespace {
 
@@ -47,9 +48,8 @@ void ChildrenSkillView::build() {
     childrenSkillViewModel().curSkillBookItem.set(GoodsModel::create());
     place("forget", ui::newYellow1Button("遗忘", [this] { forget(); }));
     place("learn", ui::newGreen1Button("学习", [this] { learn(); }));
-    place("buy", ui::newBlueButton("获得技能", [] {
-              openPanel(EventType::OPEN_CLOSE_SHENQI_ZHEKOUBUY_VIEW, {.type = SKILL_BOOK_DISCOUNT_TYPE});
-          }));
+    place("buy", ui::opensPanel(ui::newBlueButton("获得技能"), EventType::OPEN_CLOSE_SHENQI_ZHEKOUBUY_VIEW,
+                                {.type = SKILL_BOOK_DISCOUNT_TYPE}));
     place("help", ui::newHelpButton(SKILL_RULES_ID));
     auto& grid = place(
         "grid", ui::newList<GoodsPtr>({.cell = "ChildrenSkillView.cell", .columns = 3}, [this](TableCell& cell,

@@ -26,6 +26,7 @@
 #include "ui/text/HtmlUtil.h"
 #include "ui/text/Labels.h"
 #include "ui/text/MultiLabel.h"
+#include "ui/windows/PanelsAhead.h"
 
 namespace {
 
@@ -109,9 +110,8 @@ void CrossWheelView::build() {
     place("gold", ui::newMultiLabel({{"拥有"}, {.picture = "#common/gold.png"}, {text::number(myRole().gold())}}));
     place("wheelScore", ui::newMultiLabel({{"积分"}, {"", ui::color::green}}));
     place("time", Node::make<CountDownLabel>(CountDownOptions{.prefix = "活动剩余时间："}));
-    place("exchange", ui::newBlueButton("兑 换", [] {
-              openPanel(EventType::OPEN_CLOSE_EXCHANGE_VIEW, {.index = ExchangeList::CSWHEEL_INDEX});
-          }));
+    place("exchange", ui::opensPanel(ui::newBlueButton("兑 换"), EventType::OPEN_CLOSE_EXCHANGE_VIEW,
+                                     {.index = ExchangeList::CSWHEEL_INDEX}));
     place("tabs",
           ui::newTabBar(
               {.labels = {"全服记录", "个人记录"}, .defaultSelected = SELF_LOG_TAB, .onSelect = [this](int tab) {

@@ -18,6 +18,7 @@
 #include "ui/controls/ProgressBar.h"
 #include "ui/text/HtmlUtil.h"
 #include "ui/windows/BasePanel.h"
+#include "ui/windows/PanelsAhead.h"
 
 namespace {
 
@@ -62,9 +63,8 @@ public:
 protected:
     void build() override {
         showDates(*this, actId_);
-        place("rules", ui::newTextButton("详细团购规则", [] {
-                  openPanel(EventType::OPEN_CLOSE_RULE_DESC_VIEW, {.data = int64_t{GROUP_BUY_RULES}});
-              }));
+        place("rules", ui::opensPanel(ui::newTextButton("详细团购规则"), EventType::OPEN_CLOSE_RULE_DESC_VIEW,
+                                      {.data = int64_t{GROUP_BUY_RULES}}));
         strip_ =
             place("strip",
                   ui::newList<Gift>(

@@ -105,9 +105,11 @@ private:
         const int64_t id = rows_.front().id();
         const int status = entry ? entry->status() : CLAIM_UNMET;
         if (rebirth && status == CLAIM_UNMET) {
-            return ui::newGreen1Button("前往转生", [known = entry != nullptr] {
+            auto go = ui::newGreen1Button("前往转生", [known = entry != nullptr] {
                 if (known) openPanel(EventType::OPEN_CLOSE_REALM_VIEW);
             });
+            go->leadsToAView();
+            return go;
         }
         auto button = ui::newGreen1Button("领取奖励", [type = kind(), id] { claim(type, id); });
         const bool claimable = entry && status == CLAIM_CLAIMABLE;

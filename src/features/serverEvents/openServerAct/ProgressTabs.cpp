@@ -17,6 +17,7 @@
 #include "ui/controls/ProgressBar.h"
 #include "ui/tabs/TabBar.h"
 #include "ui/text/CountDownLabel.h"
+#include "ui/windows/PanelsAhead.h"
 
 namespace {
 
@@ -287,9 +288,8 @@ private:
         if (!card || info.list().empty()) return;
         const int status = info.list(0).status();
         if (status == CLAIM_UNMET || status == NO_WINNER_YET) {
-            card->place("button", ui::newGreen1Button("查看详情", [] {
-                            openPanel(EventType::OPEN_CLOSE_DOMINATE_VIEW, {.index = 1});
-                        }));
+            card->place("button", ui::opensPanel(ui::newGreen1Button("查看详情"), EventType::OPEN_CLOSE_DOMINATE_VIEW,
+                                                 {.index = 1}));
             return;
         }
         const auto state = ClaimCodes{}(status);

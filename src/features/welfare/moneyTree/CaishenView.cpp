@@ -11,6 +11,7 @@
 #include "runtime/state/DataGlobal.h"
 #include "ui/basics/Colors.h"
 #include "ui/windows/AlertView.h"
+#include "ui/windows/PanelsAhead.h"
 
 namespace {
 
@@ -35,9 +36,8 @@ void CaishenView::build() {
     place("price", ui::newMultiLabel({{"强征费用:"}, {"0", ui::color::yellow}, {.picture = "#common/gold.png"}}));
     if (!dataGlobal().month_vip) {
         place("monthCard", ui::newMultiLabel({{"月卡会员", ui::color::green}, {"摇钱无冷却时间"}}));
-        place("becomeMember", ui::newRed1Button("成为会员", [] {
-                  openPanel(EventType::OPEN_CLOSE_RECHARGE_VIEW, {.index = MONTH_CARD_TAB});
-              }));
+        place("becomeMember", ui::opensPanel(ui::newRed1Button("成为会员"), EventType::OPEN_CLOSE_RECHARGE_VIEW,
+                                             {.index = MONTH_CARD_TAB}));
         // A month card bought meanwhile takes the offer away.
         watch(RoleModel::getInstance(), [this] {
             if (myRole().month_vip_level() > 0) setShown({"monthCard", "becomeMember"}, false);

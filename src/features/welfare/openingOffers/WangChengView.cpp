@@ -68,10 +68,13 @@ void WangChengView::build() {
         setText("dates", "2015年11月20日-12月30日", ui::color::blue);
     }
     for (int suitClass = 1; suitClass <= CLASSES; ++suitClass) {
-        place(fmt::format("suit{}", suitClass),
-              ui::newBlue2Button(suitName(suitClass, mergedServer_), [suitClass, merged = mergedServer_] {
-                  openPanel<EventType::OPEN_CLOSE_TAO_ZHUANG_VIEW>({.isMergeServer = merged}, {.index = suitClass});
-              }));
+        place(fmt::format("suit{}", suitClass), ui::newBlue2Button(suitName(suitClass, mergedServer_),
+                                                                   [suitClass, merged = mergedServer_] {
+                                                                       openPanel<EventType::OPEN_CLOSE_TAO_ZHUANG_VIEW>(
+                                                                           {.isMergeServer = merged},
+                                                                           {.index = suitClass});
+                                                                   }))
+            .leadsToAView();
     }
     if (mergedServer_) return;
     listen<EventType::UPDATE_7_DAY_LOGIN_VIEW>(&WangChengView::udpateTime);
