@@ -9,12 +9,13 @@ namespace {
 const auto setStanding = commanding({"ladder 3 2 2"});
 
 const Samples ladderSamples{
-    {.name = "CrossQualifyingView", .prepare = setStanding},
+    // The drawers slide over the view, as a dialog would, and are closed by their arrows: the sweep of the view
+    // taps them open too.
+    {.name = "CrossQualifyingView", .prepare = setStanding, .tolerated = {"picture bg "}},
     {.name = "CrossQualifyingView.rank",
      .view = "CrossQualifyingView",
      .prepare = setStanding,
      .then = [](LocalWorld& world) { world.tap("rankBtn"); },
-     // A drawer that slides over the view, as a dialog would, and is closed by its arrow.
      .tolerated = {"picture bg "}},
     {.name = "CrossQualifyingView.info",
      .view = "CrossQualifyingView",
