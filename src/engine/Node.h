@@ -131,6 +131,7 @@ public:
     void setFlippedX(bool flipped) { setLookField(flippedX_, flipped); }
     void setFlippedY(bool flipped) { setLookField(flippedY_, flipped); }
     bool isFlippedX() const { return flippedX_; }
+    bool isFlippedY() const { return flippedY_; }
 
     Transform getTransform() const;  // to the parent's space
     /// Worked out again only when this node or one above it has moved since it was last asked for.

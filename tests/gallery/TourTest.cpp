@@ -78,6 +78,26 @@ TEST(Tour, FindsAPictureOverATextThatItDoesNotBelongToAndNoneLaidThereByDesign) 
         testing::ElementsAre(ContainsRegex("picture stamp \"#common/ylq.png\" .* lies over text .*被盖住的字")));
 }
 
+/// A bubble whose tail points down, drawn upside down, so that its tail points up: the text under what is drawn of
+/// its body is hidden, the one beside its tail is not, though the bubble the right way up would hide that one and
+/// not the other.
+class UpsideDownBubbleView : public BasePanel {
+public:
+    UpsideDownBubbleView() : BasePanel({.style = 2, .size = {600, 400}}) {
+        constexpr Vec2 AT{300, 200};  // the bubble spans 205-395 by 150-250, its tail 30 high and 20 wide
+        ui::addChild(*this, ui::newLabel("压在身下"), AT + Vec2{40, -37});
+        ui::addChild(*this, ui::newLabel("尾巴旁边"), AT + Vec2{40, 37});
+        ui::addChild(*this, ui::newSpr("#common/guidetalkdown.png"), AT).setFlippedY(true);
+    }
+};
+
+TEST(Tour, ReadsAPictureDrawnUpsideDownTheWayItIsDrawn) {
+    Client::getInstance().boot();
+    const auto open = [](gallery::LocalWorld&) { PanelManager::pushView(std::make_unique<UpsideDownBubbleView>()); };
+    EXPECT_THAT(gallery::Tour({.name = "UpsideDownBubbleView", .beforeLogin = true, .open = open}).run(),
+                testing::ElementsAre(ContainsRegex("guidetalkdown.png.* lies over text .*压在身下")));
+}
+
 /// A panel each of whose openings leaves a node on the screen some seconds later, by a timeout or by a delayed call:
 /// after a closing the tour waits for what is still to come, so the second and third openings' nodes count too.
 class LateLitterView : public BasePanel {

@@ -149,19 +149,10 @@ bool overlap(const Piece& lower, const Piece& upper) {
 /// clear in its middle, a stamp or a bubble is not. Each file is read once a page.
 class Opacity {
 public:
-    /// The share of the part of `box` (in world space) that the picture covers with pixels at least half opaque. A
-    /// picture that is not read from a file, or that its atlas stores turned, counts as opaque. A node does not tell
-    /// whether it is drawn upside down (a bubble whose tail points up), so the picture counts as covering only as much
-    /// as it does either way up.
+    /// The share of the part of `box` (in world space) that the picture covers with pixels at least half opaque, read
+    /// the way the picture is drawn, mirrored or upside down. A picture that is not read from a file, or that its atlas
+    /// stores turned, counts as opaque.
     float shareOpaque(const Sprite& picture, const Rect& box) {
-        return std::min(shareOpaque(picture, box, false), shareOpaque(picture, box, true));
-    }
-
-private:
-    static constexpr int MAX_SAMPLES = 48;
-    static constexpr uint8_t HALF_OPAQUE = 128;
-
-    float shareOpaque(const Sprite& picture, const Rect& box, bool upsideDown) {
         const SpriteFrame& frame = picture.getSpriteFrame();
         const Image* pixels = frame && !frame.rotated ? imageOf(fileOf(picture)) : nullptr;
         if (!pixels) return 1;
@@ -177,7 +168,7 @@ private:
                                  box.y + (row + 0.5f) * box.height / rows};
                 Vec2 local = picture.convertToNodeSpace(world);
                 if (picture.isFlippedX()) local.x = size.width - local.x;
-                if (upsideDown) local.y = size.height - local.y;
+                if (picture.isFlippedY()) local.y = size.height - local.y;
                 // Into the untrimmed picture, y upwards, and then into the region that the atlas keeps of it.
                 const float u = local.x * frame.size.width / size.width - trimmed.x;
                 const float v = local.y * frame.size.height / size.height - trimmed.y;
@@ -190,6 +181,10 @@ private:
         }
         return static_cast<float>(opaque) / static_cast<float>(columns * rows);
     }
+
+private:
+    static constexpr int MAX_SAMPLES = 48;
+    static constexpr uint8_t HALF_OPAQUE = 128;
 
     /// The file of a loose picture or of its atlas's page; empty for one of a figure's sheets.
     std::string fileOf(const Sprite& picture) {

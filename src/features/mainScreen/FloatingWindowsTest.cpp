@@ -466,9 +466,10 @@ TEST_F(FloatingWindows, ThePushStripStandsClearOfTheOwnRoleInTheCity) {
 
 TEST_F(FloatingWindows, AnyNumberOfPushesStaysAtItsHomeBesideTheJoystickAndClearOfTheRole) {
     // The strip lays its pushes out in the home's room between the joystick and the toasts' lane, below the tracker
-    // and the left buttons (at 960 below the lane or beside it): three in a row at full size, four a little smaller,
-    // more in two rows. Before, it was one row of full slots, and four or more rose beside the role (256 px against a
-    // gap of 220), ten over it.
+    // and the left buttons (at 960 below the lane or beside it, at 1600 up to the lane at x 590): three in a row at
+    // full size, four a little smaller, more in two rows. Before, it was one row of full slots, and four or more rose
+    // beside the role (256 px against a gap of 220), ten over it; at 1600 the room stayed 220 wide, so ten were as
+    // small there as at 1280.
     struct Case {
         const char* what;
         std::function<void()> change;
@@ -487,7 +488,8 @@ TEST_F(FloatingWindows, AnyNumberOfPushesStaysAtItsHomeBesideTheJoystickAndClear
     };
     for (const Case& each : cases) {
         each.change();
-        for (const int width : {1280, 960}) {
+        std::map<int, float> slot;
+        for (const int width : {1280, 960, 1600}) {
             SCOPED_TRACE(fmt::format("{} pushes at {}", each.what, width));
             showAt(width);
             Node& strip = *screen().findByName("pushStrip");
@@ -498,7 +500,7 @@ TEST_F(FloatingWindows, AnyNumberOfPushesStaysAtItsHomeBesideTheJoystickAndClear
             // Its home, by its bottom left corner, right of the joystick's box and above the chat box's buttons, and
             // what it shows within the home's room.
             const float scale = std::min(1.f, static_cast<float>(width) / 1280);
-            const Rect room(210 * scale, 140 * scale, 220 * scale, 120 * scale);
+            const Rect room(210 * scale, 140 * scale, (width > 1280 ? 380 : 220) * scale, 120 * scale);
             EXPECT_NEAR(strip.getWorldBox().x, room.x, 1);
             EXPECT_NEAR(strip.getWorldBox().y, room.y, 1);
             const MyPlayer& me = ElementsManager::getMyPlayer();
@@ -507,9 +509,13 @@ TEST_F(FloatingWindows, AnyNumberOfPushesStaysAtItsHomeBesideTheJoystickAndClear
                 if (!push.name.starts_with("push")) continue;
                 EXPECT_TRUE(room.grown(1).contains(push.box)) << push.name;
                 EXPECT_FALSE(push.box.intersects(figure)) << push.name;
+                slot[width] = push.box.width;
             }
             expectNoOverlap(width);
         }
+        // The wider room lets more than three stand larger than at 1280, and three at full size still.
+        if (each.pushes > 3) EXPECT_GT(slot[1600], slot[1280] + 1) << each.what;
+        if (each.pushes <= 3) EXPECT_NEAR(slot[1600], slot[1280], 1) << each.what;
     }
 }
 

@@ -22,8 +22,8 @@ namespace {
 constexpr float MAIN_UI_VIEW_SLIDE_SECONDS = 0.2f;
 constexpr Vec2 SKILL_BAR_AWAY{688, 0};
 constexpr int PUSH_STRIP_LEVEL = 100;
-/// The room at the push strip's home, from its bottom left corner: from the joystick's box to the toasts' lane at 1280,
-/// and from the chat box's buttons to the tracker and the left buttons.
+/// The room at the push strip's home, from its bottom left corner: from the joystick's box to the toasts' lane at 1280
+/// (wider, it follows the lane), and from the chat box's buttons to the tracker and the left buttons.
 constexpr Size PUSH_STRIP_ROOM{220, 120};
 constexpr double COMPOSE_CHECK_DELAY = 3;
 
@@ -78,12 +78,15 @@ void MainUIView::addPushStrip() {
 }
 
 std::vector<Size> MainUIView::pushStripRooms() const {
-    // Below 1280 the frame is drawn smaller but the toasts' lane is not, so the lane reaches into the room: the strip
-    // may then take its width below the lane or its height beside it.
+    // The room reaches from the joystick's box to the toasts' lane. Wider than 1280 the lane, in the middle, leaves
+    // more of it, and the chat box's buttons, which follow the middle too, stay below it. Below 1280 the frame is drawn
+    // smaller but the lane is not, so the lane reaches into the room: the strip may then take its width below the lane
+    // or its height beside it.
     const Rect room(const_cast<MainUIView*>(this)->homeOf("pushStrip"), PUSH_STRIP_ROOM);
     const Rect lane = NotifyOnScreen::laneWish();
     const Vec2 corner = convertToNodeSpace(lane.origin());
-    if (corner.x >= room.right() || corner.y >= room.top()) return {room.size()};
+    if (corner.y >= room.top()) return {room.size()};
+    if (corner.x >= room.right()) return {{corner.x - room.x, room.height}};
     return {{std::max(0.f, corner.x - room.x), room.height}, {room.width, std::max(0.f, corner.y - room.y)}};
 }
 
