@@ -5,12 +5,16 @@
 #include "devserver/domains/GameMaster.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Monsters.h"
+#include "devserver/domains/Roles.h"
+#include "engine/Stage.h"
 #include "features/guild/FamilyEvents.h"
 #include "features/guild/family/FamilyModel.h"
 #include "features/guild/guardian/GuidePsEvents.h"
 #include "runtime/events/Dispatcher.h"
 #include "runtime/state/GameGlobal.h"
+#include "support/RoleFigures.h"
 #include "support/WorldTest.h"
+#include "tables/family_defensor_attr.h"
 #include "ui/windows/PanelOpener.h"
 
 namespace guardianInWorldTest {
@@ -56,6 +60,28 @@ protected:
         settle();
     }
 
+    void activate() {
+        startChallenge();
+        killTheGuardian();
+        leaveByTheMainScreen();
+        tap("确 定");
+        closePanel(EventType::OPEN_CLOSE_FAMILY_VIEW);
+    }
+
+    /// In the guardian's own dialog, in units of ten thousand ingots.
+    void donate(int64_t points) {
+        domain<devserver::Roles>().addMoney(player(), MONEY_TYPE_SILVER, points * 10'000);
+        openGuardianPanel();
+        tap("捐 献");
+        settle();
+        tap("amount");
+        Stage::getInstance().typeText(std::to_string(points));
+        tap("确 定");
+        settle();
+        closePanel(EventType::OPEN_CLOSE_GUIDE_PS_VIEW);
+        closePanel(EventType::OPEN_CLOSE_FAMILY_VIEW);
+    }
+
     /// By the main screen's leave button, as a player leaves any instance.
     void leaveByTheMainScreen() {
         tap("leaveBtn");
@@ -90,6 +116,34 @@ TEST_F(GuardianInWorld, AChallengeLeftBeforeTheGuardianFallsSaysSoAndActivatesNo
     closePanel(EventType::OPEN_CLOSE_FAMILY_VIEW);
     openGuardianPanel();
     EXPECT_TRUE(find("激 活"));
+}
+
+TEST_F(GuardianInWorld, TheGuardianGivesTheMembersItsLevelsAttackAndPowerWhileItShelters) {
+    const RoleFigures before = RoleFigures::ofServer(player());
+    activate();
+    EXPECT_EQ(RoleFigures::ofServer(player()), before) << "level 0 gives nothing";
+
+    // Level 12, the first with a damage bonus and reduction.
+    const auto twelve = gameconfig::family_defensor_attr().at(12);
+    donate(twelve.need_value());
+    const RoleFigures gained = RoleFigures::ofServer(player()) - before;
+    const int64_t attacks[] = {twelve.attack(), twelve.magic(), twelve.daoshi()};
+    EXPECT_EQ(gained.attack, attacks[myRole().category() - 1]);
+    EXPECT_EQ(gained.power, twelve.power()) << "the power that the panel gives the level";
+    EXPECT_EQ(devserver::Roles::further(player(), "amplify"), twelve.amplify());
+    EXPECT_EQ(devserver::Roles::further(player(), "immune"), twelve.immune());
+    expectToldAndShown(player());
+
+    // A guild that falls below the guardian's level loses its shelter, and has it again when it rises.
+    ASSERT_EQ(command("guildlevel 5"), "");
+    settle();
+    EXPECT_EQ(RoleFigures::ofServer(player()), before);
+    expectToldAndShown(player());
+    ASSERT_EQ(command("guildlevel 6"), "");
+    settle();
+    EXPECT_EQ((RoleFigures::ofServer(player()) - before).power, twelve.power());
+    openGuardianPanel();
+    EXPECT_FALSE(find("激 活")) << "the value stays, and the guardian is active again";
 }
 
 }  // namespace

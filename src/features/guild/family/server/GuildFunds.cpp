@@ -30,6 +30,7 @@ void Guilds::levelUp(Player& player, const moxproto::m_family_uplevel_tos&) {
     reply.set_new_level(guild->level());
     reply.set_money(guild->money());
     tellMembers(*guild, reply);
+    levelChanged.emit(*guild);
 }
 
 void Guilds::setLevel(Player& player, int64_t level) {
@@ -42,6 +43,7 @@ void Guilds::setLevel(Player& player, int64_t level) {
     news.set_new_level(guild->level());
     news.set_money(guild->money());
     tellMembers(*guild, news);
+    levelChanged.emit(*guild);
 }
 
 void Guilds::donate(Player& player, const moxproto::m_family_donate_tos& request) {

@@ -214,6 +214,7 @@ void Guilds::join(moxproto::p_family_info& guild, Player& player) {
     for (Player* each : membersOf(guild))
         if (each != &player) each->send(news);
     tellMissions(player);
+    membershipChanged.emit(player);
 }
 
 void Guilds::removeMember(moxproto::p_family_info& guild, Player& player) {
@@ -224,6 +225,7 @@ void Guilds::removeMember(moxproto::p_family_info& guild, Player& player) {
         role.mutable_base()->set_family_id(0);
         role.mutable_base()->set_family_name("");
     });
+    membershipChanged.emit(player);
 }
 
 void Guilds::onEnterGame(Player& player) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Signal.h"
 #include "devserver/core/Domain.h"
 #include "proto/equip_token.pb.h"
 #include "proto/family.pb.h"
@@ -25,6 +26,11 @@ void refuseGuildRequest(Player& player, const std::string& reason) {
 /// contribution the role's `family_contribute`.
 class Guilds : public Domain {
 public:
+    /// After a role has joined a guild or left it.
+    Signal<Player&> membershipChanged;
+    /// After a guild's level has changed.
+    Signal<const moxproto::p_family_info&> levelChanged;
+
     /// Null for a player outside a guild.
     moxproto::p_family_info* guildOf(Player& player);
     /// The guild of that id; null for none.

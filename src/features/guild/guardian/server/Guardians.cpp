@@ -1,4 +1,5 @@
 #include <map>
+#include <optional>
 
 #include "base/Containers.h"
 #include "config/InstanceMaps.h"
@@ -37,9 +38,26 @@ int32_t levelOf(int64_t value) {
 }
 
 /// The guild guardian of each guild: activated by a won challenge of its leader or deputy against the guardian in
-/// the guild's instance map, raised by the ingots that members give.
+/// the guild's instance map, raised by the ingots that members give. While it shelters the guild, every member has
+/// the attributes and the power of its level.
 class Guardians : public Domain {
     void init() override {
+        domain<Roles>().addLine({
+            .columns = {{"attack", attribute::WARRIOR_ATTACK},
+                        {"magic", attribute::MAGIC_ATTACK},
+                        {"daoshi", attribute::DAOSHU_ATTACK},
+                        {"amplify", attribute::DAMAGE},
+                        {"immune", attribute::DAMAGE_TAKEN_LESS}},
+            .rows = [this](Player& player) { return AttributeLine::only(shelterOf(player)); },
+            .power =
+                [this](Player& player) {
+                    const auto row = shelterOf(player);
+                    return row ? row->power() : 0;
+                },
+        });
+        domain<Guilds>().membershipChanged.connect(*this, [this](Player& player) { domain<Roles>().refresh(player); });
+        domain<Guilds>().levelChanged.connect(*this,
+                                              [this](const moxproto::p_family_info& guild) { refreshMembers(guild); });
         on(&Guardians::info);
         on(&Guardians::activate);
         on(&Guardians::donate);
@@ -56,13 +74,29 @@ class Guardians : public Domain {
         domain<Maps>().left.connect(*this, [this](Player& player, MapCopy& copy) { tellResult(player, copy); });
     }
 
+    /// Leaving the guild or a fall of its level below the guardian's puts the guardian to rest; its value stays.
+    bool shelters(const moxproto::p_family_info& guild) {
+        return guild.level() >= settings().family_level_limit() && guardians_[guild.family_id()].active;
+    }
+
+    /// The row of the level that shelters the role; none outside a guild or while its guardian rests.
+    std::optional<gameconfig::family_defensor_attrRow> shelterOf(Player& player) {
+        const auto* guild = domain<Guilds>().guildOf(player);
+        if (!guild || !shelters(*guild)) return std::nullopt;
+        return gameconfig::family_defensor_attr().find(levelOf(guardians_[guild->family_id()].value));
+    }
+
+    void refreshMembers(const moxproto::p_family_info& guild) {
+        for (Player* member : domain<Guilds>().membersOf(guild)) domain<Roles>().refresh(*member);
+    }
+
     void info(Player& player, const moxproto::m_family_defensor_info_tos&) {
         const auto* guild = domain<Guilds>().guildOf(player);
         if (!guild) return refuse<moxproto::m_family_defensor_info_toc>(player, ERR_CONDITION_NOT_MET);
         const Guardian& guardian = guardians_[guild->family_id()];
         moxproto::m_family_defensor_info_toc reply;
         reply.set_level(levelOf(guardian.value));
-        reply.set_is_active(guardian.active);
+        reply.set_is_active(shelters(*guild));
         reply.set_current_value(guardian.value);
         player.send(reply);
     }
@@ -97,6 +131,7 @@ class Guardians : public Domain {
             return refuse<moxproto::m_family_defensor_donate_toc>(player, ERR_GOLD_NOT_ENOUGH);
         }
         guardians_[guild->family_id()].value += request.value();
+        refreshMembers(*guild);
         moxproto::m_family_defensor_donate_toc reply;
         reply.set_value(request.value());
         player.send(reply);
@@ -116,6 +151,7 @@ class Guardians : public Domain {
         if (!challenge || run.state != InstanceRun::Won) return;
         challenge->won = true;
         guardians_[challenge->familyId].active = true;
+        if (const auto* guild = domain<Guilds>().guildById(challenge->familyId)) refreshMembers(*guild);
     }
 
     void tellResult(Player& player, const MapCopy& left) {
