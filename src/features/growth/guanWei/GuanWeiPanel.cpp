@@ -25,6 +25,8 @@ constexpr int64_t RANK_HELP = 200;
 constexpr int64_t QUICK_BUY_RANK = 1;
 constexpr Size SEAL_PAGE{360, 260};
 constexpr int SEAL_LOOKS = 10;
+/// The seal's table keeps its life bonus in hundredths of a point of life.
+constexpr double SEAL_LIFE_SCALE = 100;
 enum GuanWeiPanelPart { GUAN_WEI_PANEL_VALUE = 2, GUAN_WEI_PANEL_MARK = 3 };
 
 GuanWeiModel& guanWeiPanelModel() {
@@ -176,7 +178,7 @@ void GuanXiView::showPage(int page) {
     const int64_t count = GuanWeiModel::sealCount();
     get<UIButton>("left").setVisibleEnable(page > 1);
     get<UIButton>("right").setVisibleEnable(page < count);
-    get<MultiLabel>("sealHp").setString(text::number(static_cast<double>(seal->hp()) / 100) + "%",
+    get<MultiLabel>("sealHp").setString(text::number(static_cast<double>(seal->hp()) / SEAL_LIFE_SCALE),
                                         GUAN_WEI_PANEL_VALUE);
 
     const int64_t rankLevel = guanWeiPanelModel().getGuanWeiLevel();

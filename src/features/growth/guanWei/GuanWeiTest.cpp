@@ -122,7 +122,7 @@ TEST_F(GuanWei, TheSealTabOpensOnTheNextSealAndNamesEachPagesButton) {
     open(2);
     EXPECT_EQ(textOf("rank"), "称谓需求：四品参军（未达成）");
     EXPECT_EQ(textOf("merit"), "消耗功勋：100000/95550（已达成）");
-    EXPECT_EQ(textOf("sealHp"), "生命加成：30%");
+    EXPECT_EQ(textOf("sealHp"), "生命加成：30");
     requests();
     tap("兑换官玺");
     EXPECT_EQ(requests(), Texts{"m_guanxi_upgrade_tos"});
@@ -171,9 +171,13 @@ TEST_F(GuanWeiInWorld, TheRankRisesAndOpensTheFirstSeal) {
     EXPECT_TRUE(model().isGuanXiNotice());
     tap("tab2");
     settle();
+    EXPECT_EQ(textOf("sealHp"), "生命加成：30");
+    const int64_t life = role.fight().max_hp();
     tap("兑换官玺");
     settle();
     EXPECT_EQ(model().getGuanXiLevel(), 1);
+    EXPECT_EQ(role.fight().max_hp() - life, 30) << "the life bonus that the seal's page shows";
+    EXPECT_EQ(myRole().fight().max_hp(), role.fight().max_hp()) << "the client is told";
     EXPECT_EQ(callHook(npcHooks().getGuanXiLevel), 1);
 }
 

@@ -10,9 +10,12 @@ namespace devserver {
 namespace {
 
 constexpr int64_t VETERAN_RANK = 6, VETERAN_RENOWN = 60'000, VETERAN_MERIT = 300'000;
+/// The seal's table keeps its life bonus in hundredths of a point of life.
+constexpr int64_t SEAL_LIFE_SCALE = 100;
 
 /// The official rank, reached with renown that it keeps, and the seal, exchanged for merit behind a rank. A step
-/// is answered by its result and then by the new record.
+/// is answered by its result and then by the new record. The rank adds its row's attack, defences and life, the seal
+/// its row's life bonus.
 class OfficialRanks : public Domain {
     void init() override {
         on(&OfficialRanks::rankInfo);
@@ -23,6 +26,14 @@ class OfficialRanks : public Domain {
         domain<Roles>().addLine({
             .columns = {{"attack", attribute::ATTACK}, {"defense", attribute::BOTH_DEFENCES}, {"hp", attribute::LIFE}},
             .rows = [](Player& player) { return Line::only(gameconfig::cfg_guanwei().find(rank(player).level())); },
+        });
+        domain<Roles>().addLine({
+            .gains =
+                [](Player& player) {
+                    const auto row = gameconfig::cfg_guanxi().find(seal(player).level());
+                    return row ? std::vector<Line::Gain>{{attribute::LIFE, row->hp() / SEAL_LIFE_SCALE}}
+                               : std::vector<Line::Gain>{};
+                },
         });
     }
 
@@ -63,6 +74,7 @@ class OfficialRanks : public Domain {
         if (record.gongxun() < next->gongxun()) return refuse<Reply>(player, ERR_CONDITION_NOT_MET);
         record.set_gongxun(record.gongxun() - next->gongxun());
         record.set_level(record.level() + 1);
+        domain<Roles>().refresh(player);
         player.send(Reply{});
     }
 };
