@@ -144,6 +144,18 @@ TEST_F(GuardianInWorld, TheGuardianGivesTheMembersItsLevelsAttackAndPowerWhileIt
     EXPECT_EQ((RoleFigures::ofServer(player()) - before).power, twelve.power());
     openGuardianPanel();
     EXPECT_FALSE(find("激 活")) << "the value stays, and the guardian is active again";
+    closePanel(EventType::OPEN_CLOSE_GUIDE_PS_VIEW);
+    closePanel(EventType::OPEN_CLOSE_FAMILY_VIEW);
+
+    // A day takes the upkeep of the level that the value reaches, level 12's, which leaves level 11.
+    ASSERT_EQ(command(fmt::format("day {}", server().calendar().serverDay() + 1)), "");
+    settle();
+    closePanel(EventType::OPEN_CLOSE_DAILY_RECHARGE_VIEW);  // the new day's offer
+    EXPECT_EQ((RoleFigures::ofServer(player()) - before).power, gameconfig::family_defensor_attr().at(11).power());
+    expectToldAndShown(player());
+    openGuardianPanel();
+    settle();
+    EXPECT_EQ(textOf("value"), "当前庇护值:" + text::number(twelve.need_value() - twelve.day_consumes_value()));
 }
 
 }  // namespace

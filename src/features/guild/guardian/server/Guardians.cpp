@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <map>
 #include <optional>
+#include <string>
 
 #include "base/Containers.h"
 #include "config/InstanceMaps.h"
@@ -23,6 +25,8 @@ constexpr int64_t SETTINGS_ROW = 1;
 struct Guardian {
     bool active = false;
     int64_t value = 0;
+    /// The day up to which the daily upkeep has been taken; 0 before the first look.
+    int64_t upkeepDay = 0;
 };
 
 gameconfig::family_defensor_kvRow settings() {
@@ -38,8 +42,8 @@ int32_t levelOf(int64_t value) {
 }
 
 /// The guild guardian of each guild: activated by a won challenge of its leader or deputy against the guardian in
-/// the guild's instance map, raised by the ingots that members give. While it shelters the guild, every member has
-/// the attributes and the power of its level.
+/// the guild's instance map, raised by the ingots that members give and lowered by a daily upkeep. While it shelters
+/// the guild, every member has the attributes and the power of its level.
 class Guardians : public Domain {
     void init() override {
         domain<Roles>().addLine({
@@ -58,6 +62,9 @@ class Guardians : public Domain {
         domain<Guilds>().membershipChanged.connect(*this, [this](Player& player) { domain<Roles>().refresh(player); });
         domain<Guilds>().levelChanged.connect(*this,
                                               [this](const moxproto::p_family_info& guild) { refreshMembers(guild); });
+        server().changed.connect(*this, [this](Player& player, const std::string& subject) {
+            if (subject == "day" && domain<Guilds>().guildOf(player)) domain<Roles>().refresh(player);
+        });
         on(&Guardians::info);
         on(&Guardians::activate);
         on(&Guardians::donate);
@@ -74,16 +81,32 @@ class Guardians : public Domain {
         domain<Maps>().left.connect(*this, [this](Player& player, MapCopy& copy) { tellResult(player, copy); });
     }
 
+    /// The guild's guardian, with the upkeep of every day since it was last looked at taken: each day the row of
+    /// the level that the value reaches that day, down to no value. It is taken whether the guardian shelters or rests.
+    Guardian& guardianOf(int64_t familyId) {
+        Guardian& guardian = guardians_[familyId];
+        const int64_t day = today();
+        if (guardian.upkeepDay > 0)
+            for (int64_t d = guardian.upkeepDay; d < day && guardian.value > 0; ++d) {
+                const auto row = gameconfig::family_defensor_attr().find(levelOf(guardian.value));
+                const int64_t upkeep = row ? row->day_consumes_value() : 0;
+                if (upkeep <= 0) break;
+                guardian.value = std::max<int64_t>(0, guardian.value - upkeep);
+            }
+        guardian.upkeepDay = day;
+        return guardian;
+    }
+
     /// Leaving the guild or a fall of its level below the guardian's puts the guardian to rest; its value stays.
     bool shelters(const moxproto::p_family_info& guild) {
-        return guild.level() >= settings().family_level_limit() && guardians_[guild.family_id()].active;
+        return guild.level() >= settings().family_level_limit() && guardianOf(guild.family_id()).active;
     }
 
     /// The row of the level that shelters the role; none outside a guild or while its guardian rests.
     std::optional<gameconfig::family_defensor_attrRow> shelterOf(Player& player) {
         const auto* guild = domain<Guilds>().guildOf(player);
         if (!guild || !shelters(*guild)) return std::nullopt;
-        return gameconfig::family_defensor_attr().find(levelOf(guardians_[guild->family_id()].value));
+        return gameconfig::family_defensor_attr().find(levelOf(guardianOf(guild->family_id()).value));
     }
 
     void refreshMembers(const moxproto::p_family_info& guild) {
@@ -93,7 +116,7 @@ class Guardians : public Domain {
     void info(Player& player, const moxproto::m_family_defensor_info_tos&) {
         const auto* guild = domain<Guilds>().guildOf(player);
         if (!guild) return refuse<moxproto::m_family_defensor_info_toc>(player, ERR_CONDITION_NOT_MET);
-        const Guardian& guardian = guardians_[guild->family_id()];
+        const Guardian& guardian = guardianOf(guild->family_id());
         moxproto::m_family_defensor_info_toc reply;
         reply.set_level(levelOf(guardian.value));
         reply.set_is_active(shelters(*guild));
@@ -107,7 +130,7 @@ class Guardians : public Domain {
         if (guild->level() < settings().family_level_limit())
             return refuse<moxproto::m_family_defensor_active_toc>(player, ERR_LEVEL_NOT_ENOUGH);
         const int32_t post = Guilds::titleOf(*guild, player);
-        if (post < 1 || post > FAMILY_TITLE_DEPUTY || guardians_[guild->family_id()].active)
+        if (post < 1 || post > FAMILY_TITLE_DEPUTY || guardianOf(guild->family_id()).active)
             return refuse<moxproto::m_family_defensor_active_toc>(player, ERR_CONDITION_NOT_MET);
         challengers_[player.id] = {.familyId = guild->family_id()};
         if (const int refusal = domain<Instances>().enter(player, GUILD_INSTANCE_MAP_ID)) {
@@ -119,7 +142,7 @@ class Guardians : public Domain {
 
     void donate(Player& player, const moxproto::m_family_defensor_donate_tos& request) {
         const auto* guild = domain<Guilds>().guildOf(player);
-        if (!guild || !guardians_[guild->family_id()].active || request.value() < 1)
+        if (!guild || !guardianOf(guild->family_id()).active || request.value() < 1)
             return refuse<moxproto::m_family_defensor_donate_toc>(player, ERR_CONDITION_NOT_MET);
         const int64_t ingots = request.value() * settings().donate_unit();
         // One kind of ingots pays the whole gift, unbound first.
@@ -130,7 +153,7 @@ class Guardians : public Domain {
         } else {
             return refuse<moxproto::m_family_defensor_donate_toc>(player, ERR_GOLD_NOT_ENOUGH);
         }
-        guardians_[guild->family_id()].value += request.value();
+        guardianOf(guild->family_id()).value += request.value();
         refreshMembers(*guild);
         moxproto::m_family_defensor_donate_toc reply;
         reply.set_value(request.value());
@@ -150,7 +173,7 @@ class Guardians : public Domain {
         Challenge* challenge = findIn(challengers_, player.id);
         if (!challenge || run.state != InstanceRun::Won) return;
         challenge->won = true;
-        guardians_[challenge->familyId].active = true;
+        guardianOf(challenge->familyId).active = true;
         if (const auto* guild = domain<Guilds>().guildById(challenge->familyId)) refreshMembers(*guild);
     }
 
