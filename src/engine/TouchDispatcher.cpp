@@ -21,6 +21,31 @@ bool TouchDispatcher::reaches(const Node& candidate, Vec2 point) {
     return candidate.touchHandler_->anywhere || (candidate.hitTest(point) && !candidate.isClippedAt(point));
 }
 
+bool TouchDispatcher::letsThrough(const Node& node, Vec2 point) {
+    const auto& passes = node.touchHandler_->letsThrough;
+    return node.touchHandler_->anywhere && passes && passes(point);
+}
+
+TouchDispatcher::Reach TouchDispatcher::reach(const std::vector<Node*>& candidates, Vec2 point) {
+    for (Node* candidate : candidates) {
+        if (!reaches(*candidate, point) || !candidate->touchHandler_->swallow || letsThrough(*candidate, point))
+            continue;
+        const bool passing = candidate->touchHandler_->anywhere && candidate->touchHandler_->letsThrough;
+        return {.keeper = candidate, .passingCover = passing ? candidate : nullptr};
+    }
+    return {};
+}
+
+bool TouchDispatcher::getsTo(const std::vector<Node*>& candidates, const Node& target, Vec2 point) {
+    if (!reaches(target, point) || letsThrough(target, point)) return false;
+    for (const Node* candidate : candidates) {
+        if (candidate == &target) return true;
+        if (reaches(*candidate, point) && candidate->touchHandler_->swallow && !letsThrough(*candidate, point))
+            return false;
+    }
+    return false;
+}
+
 std::vector<Node*> TouchDispatcher::findTargets(Node& root, Vec2 point) {
     std::vector<Node*> targets = findCandidates(root);
     std::erase_if(targets, [point](const Node* candidate) { return !reaches(*candidate, point); });
@@ -48,9 +73,11 @@ void TouchDispatcher::down(Node& root, Vec2 point) {
         if (!takesTouches(*node)) continue;
         const auto handler = node->touchHandler_;
         if (swallower && !(handler->watchesChildren && swallower->isWithin(*node))) continue;
+        // Asked first, as hearing of the touch may change what the node takes.
+        const bool passed = letsThrough(*node, point);
         bool claimed = true;
         if (handler->began && !guarded("touch", [&] { claimed = handler->began(touch_); })) return;
-        if (!claimed) continue;
+        if (!claimed || passed) continue;
         claimants_.emplace_back(node);
         if (!swallower && handler->swallow) swallower = node;
     }
