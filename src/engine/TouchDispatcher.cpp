@@ -30,8 +30,13 @@ TouchDispatcher::Reach TouchDispatcher::reach(const std::vector<Node*>& candidat
     for (Node* candidate : candidates) {
         if (!reaches(*candidate, point) || !candidate->touchHandler_->swallow || letsThrough(*candidate, point))
             continue;
-        const bool passing = candidate->touchHandler_->anywhere && candidate->touchHandler_->letsThrough;
-        return {.keeper = candidate, .passingCover = passing ? candidate : nullptr};
+        Reach found{.keeper = candidate};
+        for (Node* holder = candidate; holder && !found.passingCover; holder = holder->getParent()) {
+            const bool passing = holder->isTouchEnabled() && holder->touchHandler_->anywhere &&
+                                 holder->touchHandler_->letsThrough && holder->isShown();
+            if (passing) found.passingCover = holder;
+        }
+        return found;
     }
     return {};
 }

@@ -23,9 +23,9 @@ public:
     struct Reach {
         /// The front node that the touch reaches and that keeps it from those behind; null when none does.
         Node* keeper = nullptr;
-        /// The keeper when it is a window that covers everything but lets some touches through (an unfolded
-        /// console over its texts): a touch where it lets them through, beside everything, moves it aside. Null
-        /// for a keeper that is such a window's part or keeps every touch (a modal window, a tip's veil).
+        /// The window that covers everything but lets some touches through, when the keeper is that window or a part
+        /// of it (an unfolded console, or the list of its texts): a touch where it lets them through, beside
+        /// everything, moves it aside. Null for any other keeper (a button, a modal window, a tip's veil).
         Node* passingCover = nullptr;
     };
     /// Among `candidates`, front to back as `findCandidates` gives them.

@@ -52,6 +52,12 @@ TEST_F(EngineInputTest, AWindowOverEverythingThatLetsSomeTouchesThroughIsToldApa
     EXPECT_EQ(tap({500, 500}), "") << "let through, and nothing lies behind";
     EXPECT_EQ(tap({50, 50}), "console");
     EXPECT_EQ(heard, 2);
+    // So is a part of it, such as the list of its texts.
+    auto& texts = addTarget(*console, "texts");
+    const auto onItsTexts = TouchDispatcher::reach(root, {50, 50});
+    EXPECT_EQ(onItsTexts.keeper, &texts);
+    EXPECT_EQ(onItsTexts.passingCover, console);
+    texts.removeFromParent();
 
     // Beside its texts the console lets a touch on, though it is told of it.
     bool folded = false;

@@ -201,13 +201,17 @@ void RandomPlay::cutAndComeBack(int64_t cuts, const std::function<void()>& befor
     // by a touch beside everything, which it lets through and the question, which only its button answers, lets
     // pass; any other (a goods tip left over the question) by the back key, which goes to the frontmost window.
     constexpr int MOVES_ASIDE = 4;
-    const auto answerReconnect = [] {
+    int besides = 0, backKeys = 0;  // how often each way was taken, told at the end
+    const auto answerReconnect = [&besides, &backKeys] {
         Node* button = nullptr;
         for (int moved = 0; moved <= MOVES_ASIDE; ++moved) {
             if (advanceUntil([&button] { return (button = screen::findTappable("重连")) != nullptr; }, 1)) break;
             if (!reconnectAsked()) return;
-            if (!screen::moveAsidePassingCover(screen::findAll("重连").front()->getWorldBox().center())) {
+            if (screen::moveAsidePassingCover(screen::findAll("重连").front()->getWorldBox().center())) {
+                ++besides;
+            } else {
                 Stage::getInstance().pressKey(Key::Back);
+                ++backKeys;
             }
             frame();
         }
@@ -231,6 +235,9 @@ void RandomPlay::cutAndComeBack(int64_t cuts, const std::function<void()>& befor
             << (reconnectAsked() ? "the reconnect question was not answered: " + screen::whyNotTappable("重连") : "");
         EXPECT_LE(openDescriptors(), descriptorsBefore + DESCRIPTOR_GROWTH) << "a connection was left open";
     }
+    fmt::print(
+        "what stood over the reconnect button: moved aside {} times by a tap beside everything, {} by the back key\n",
+        besides, backKeys);
 }
 
 TEST_P(RandomPlay, TheClientComesBackAfterEveryDisconnect) {
