@@ -26,27 +26,28 @@ bool TouchDispatcher::letsThrough(const Node& node, Vec2 point) {
     return node.touchHandler_->anywhere && passes && passes(point);
 }
 
+bool TouchDispatcher::keeps(const Node& candidate, Vec2 point) {
+    return reaches(candidate, point) && candidate.touchHandler_->swallow && !letsThrough(candidate, point);
+}
+
 TouchDispatcher::Reach TouchDispatcher::reach(const std::vector<Node*>& candidates, Vec2 point) {
-    for (Node* candidate : candidates) {
-        if (!reaches(*candidate, point) || !candidate->touchHandler_->swallow || letsThrough(*candidate, point))
-            continue;
-        Reach found{.keeper = candidate};
-        for (Node* holder = candidate; holder && !found.passingCover; holder = holder->getParent()) {
-            const bool passing = holder->isTouchEnabled() && holder->touchHandler_->anywhere &&
-                                 holder->touchHandler_->letsThrough && holder->isShown();
-            if (passing) found.passingCover = holder;
-        }
-        return found;
+    const auto keeper =
+        std::ranges::find_if(candidates, [point](const Node* candidate) { return keeps(*candidate, point); });
+    if (keeper == candidates.end()) return {};
+    Reach found{.keeper = *keeper};
+    for (Node* holder = *keeper; holder && !found.passingCover; holder = holder->getParent()) {
+        const bool letsSome =
+            holder->isTouchEnabled() && holder->touchHandler_->anywhere && holder->touchHandler_->letsThrough;
+        if (letsSome) found.passingCover = holder;
     }
-    return {};
+    return found;
 }
 
 bool TouchDispatcher::getsTo(const std::vector<Node*>& candidates, const Node& target, Vec2 point) {
     if (!reaches(target, point) || letsThrough(target, point)) return false;
     for (const Node* candidate : candidates) {
         if (candidate == &target) return true;
-        if (reaches(*candidate, point) && candidate->touchHandler_->swallow && !letsThrough(*candidate, point))
-            return false;
+        if (keeps(*candidate, point)) return false;
     }
     return false;
 }

@@ -47,6 +47,8 @@ private:
 
     static void gather(Node& node, std::vector<Node*>& candidates);
     static bool takesTouches(const Node& node) { return node.isTouchEnabled() && node.isShown(); }
+    /// Whether a touch at `point` that reaches the candidate goes no further back.
+    static bool keeps(const Node& candidate, Vec2 point);
     void notify(const Handle<Node>& claimant, Callback callback) const;
     void moveTo(Vec2 point);
 

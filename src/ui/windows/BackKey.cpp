@@ -22,12 +22,13 @@ public:
             *this, [this](const KeyEvent& event) { return event.key == Key::Back && !event.repeat && dispatch(); });
     }
 
-    /// The answers of the windows shown, front first; `front` is told the frontmost window.
-    std::vector<ui::BackKeyAnswer> answersInFront(Node** front = nullptr) {
-        struct Shown {
-            Node* node;
-            ui::BackKeyAnswer answer;
-        };
+    struct Shown {
+        Node* node;
+        ui::BackKeyAnswer answer;
+    };
+
+    /// The windows shown, front first: the panels of the stack among them as their top one.
+    std::vector<Shown> shownFrontFirst() {
         std::vector<Shown> shown;
         for (const Window& window : windows_) {
             if (window.node && window.node->isShown()) shown.push_back({window.node.get(), window.answer});
@@ -36,10 +37,7 @@ public:
             shown.push_back({panels.back(), [] { return PanelManager::closeTopByBackKey(); }});
         }
         std::ranges::stable_sort(shown, [](const Shown& a, const Shown& b) { return a.node->isDrawnOver(*b.node); });
-        if (front) *front = shown.empty() ? nullptr : shown.front().node;
-        std::vector<ui::BackKeyAnswer> answers;
-        for (Shown& one : shown) answers.push_back(std::move(one.answer));
-        return answers;
+        return shown;
     }
 
 private:
@@ -50,7 +48,7 @@ private:
 
     /// A window that lets the key go has done nothing, so those behind it are still there to be asked.
     bool dispatch() {
-        return std::ranges::any_of(answersInFront(), [](const ui::BackKeyAnswer& answer) { return answer(); });
+        return std::ranges::any_of(shownFrontFirst(), [](const Shown& window) { return window.answer(); });
     }
 
     std::vector<Window> windows_;
@@ -70,7 +68,6 @@ void ui::closeOnBackKey(Node& view, std::function<void()> close) {
 }
 
 Node* ui::backKeyWindow() {
-    Node* front = nullptr;
-    BackKeyWindows::getInstance().answersInFront(&front);
-    return front;
+    const auto shown = BackKeyWindows::getInstance().shownFrontFirst();
+    return shown.empty() ? nullptr : shown.front().node;
 }
