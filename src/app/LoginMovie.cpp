@@ -5,6 +5,7 @@
 #include "engine/Stage.h"
 #include "platform/bridges/Bridges.h"
 #include "platform/bridges/Device.h"
+#include "ui/windows/BackKey.h"
 
 void LoginMovie::onEnter() {
     setTouchHandler({.began =
@@ -13,13 +14,17 @@ void LoginMovie::onEnter() {
                              return true;
                          },
                      .anywhere = true});
+    // Every key is the movie's; the back key goes to it as to any window, so that a question over it hears it first.
     Stage::getInstance().addKeyListener(*this, [this](const KeyEvent& event) {
         if (videoPlayer_) {
             // A key takes the phone's player out of its full-screen mode.
             videoPlayer_->setFullScreenEnabled(false);
             videoPlayer_->setFullScreenEnabled(true);
         }
-        if (event.key == Key::Back) askToExit();
+        return event.key != Key::Back;
+    });
+    ui::answerBackKey(*this, [] {
+        askToExit();
         return true;
     });
 }

@@ -4,6 +4,7 @@
 #include "engine/Sprite.h"
 #include "engine/Stage.h"
 #include "platform/MessageDispatcher.h"
+#include "ui/windows/BackKey.h"
 
 namespace {
 
@@ -27,8 +28,9 @@ void showExitDialog(const ExitDialog& dialog) {
     buttons.push_back({dialog.confirmText, [] { MessageDispatcher::getInstance().exit(); }});
     Node& box = SystemDialog::show(dialog.title, {{dialog.message}}, buttons);
     box.setName(EXIT_DIALOG);
-    stage.addKeyListener(box, [&box, cancellable](const KeyEvent& event) {
-        if (event.key == Key::Back && cancellable) box.removeFromParent();
+    // It stands over everything, and keeps the back key from all behind it.
+    ui::answerBackKey(box, [&box, cancellable] {
+        if (cancellable) box.removeFromParent();
         return true;
     });
 }

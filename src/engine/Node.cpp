@@ -211,6 +211,21 @@ bool Node::isWithin(const Node& ancestor) const {
     return this == &ancestor || (parent_ && parent_->isWithin(ancestor));
 }
 
+bool Node::isDrawnOver(const Node& other) const {
+    std::vector<const Node*> mine, theirs;  // from the node up to its root
+    for (const Node* node = this; node; node = node->parent_) mine.push_back(node);
+    for (const Node* node = &other; node; node = node->parent_) theirs.push_back(node);
+    if (this == &other || mine.back() != theirs.back()) return false;
+    // Below the last ancestor they share, each lies under one of its children, or is that ancestor itself.
+    auto own = mine.rbegin(), others = theirs.rbegin();
+    while (own + 1 != mine.rend() && others + 1 != theirs.rend() && own[1] == others[1]) ++own, ++others;
+    const auto drawnAt = [](const Node* child) { return std::pair(child->zOrder_, child->arrival_); };
+    // A child below 0 is drawn before its parent's own picture, the others after it.
+    if (own + 1 == mine.rend()) return others[1]->zOrder_ < 0;
+    if (others + 1 == theirs.rend()) return own[1]->zOrder_ >= 0;
+    return drawnAt(own[1]) > drawnAt(others[1]);
+}
+
 void Node::setZOrder(int zOrder) {
     if (std::exchange(zOrder_, zOrder) == zOrder) return;
     if (parent_) parent_->childrenSorted_ = false;

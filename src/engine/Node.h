@@ -84,6 +84,9 @@ public:
     void forEachNode(const std::function<void(Node&)>& visit);
     /// Whether `ancestor` is this node or above it.
     bool isWithin(const Node& ancestor) const;
+    /// Whether this node's own picture is drawn after that of `other`, so over it where they meet. False for two
+    /// nodes of different trees.
+    bool isDrawnOver(const Node& other) const;
 
     void setName(std::string name) { name_ = std::move(name); }
     const std::string& getName() const { return name_; }

@@ -23,5 +23,8 @@ struct TouchHandler {
     std::function<bool(float notches)> wheel;     // positive is away from the user; true uses it up
     bool swallow = true;                          // a claimed touch goes no further back
     bool anywhere = false;                        // also outside the node's own box, as a modal layer wants
+    // For one that takes touches anywhere: the touches that it only hears of (`began`) and lets go on to what lies
+    // behind, as a console that folds at a touch outside its texts does. It neither claims nor keeps them.
+    std::function<bool(Vec2 point)> letsThrough;
     bool watchesChildren = false;  // is offered even what a descendant swallowed, as a scrolling list wants
 };

@@ -21,6 +21,37 @@ bool TouchDispatcher::reaches(const Node& candidate, Vec2 point) {
     return candidate.touchHandler_->anywhere || (candidate.hitTest(point) && !candidate.isClippedAt(point));
 }
 
+bool TouchDispatcher::letsThrough(const Node& node, Vec2 point) {
+    const auto& passes = node.touchHandler_->letsThrough;
+    return node.touchHandler_->anywhere && passes && passes(point);
+}
+
+bool TouchDispatcher::keeps(const Node& candidate, Vec2 point) {
+    return reaches(candidate, point) && candidate.touchHandler_->swallow && !letsThrough(candidate, point);
+}
+
+TouchDispatcher::Reach TouchDispatcher::reach(const std::vector<Node*>& candidates, Vec2 point) {
+    const auto keeper =
+        std::ranges::find_if(candidates, [point](const Node* candidate) { return keeps(*candidate, point); });
+    if (keeper == candidates.end()) return {};
+    Reach found{.keeper = *keeper};
+    for (Node* holder = *keeper; holder && !found.passingCover; holder = holder->getParent()) {
+        const bool letsSome =
+            holder->isTouchEnabled() && holder->touchHandler_->anywhere && holder->touchHandler_->letsThrough;
+        if (letsSome) found.passingCover = holder;
+    }
+    return found;
+}
+
+bool TouchDispatcher::getsTo(const std::vector<Node*>& candidates, const Node& target, Vec2 point) {
+    if (!reaches(target, point) || letsThrough(target, point)) return false;
+    for (const Node* candidate : candidates) {
+        if (candidate == &target) return true;
+        if (keeps(*candidate, point)) return false;
+    }
+    return false;
+}
+
 std::vector<Node*> TouchDispatcher::findTargets(Node& root, Vec2 point) {
     std::vector<Node*> targets = findCandidates(root);
     std::erase_if(targets, [point](const Node* candidate) { return !reaches(*candidate, point); });
@@ -48,9 +79,11 @@ void TouchDispatcher::down(Node& root, Vec2 point) {
         if (!takesTouches(*node)) continue;
         const auto handler = node->touchHandler_;
         if (swallower && !(handler->watchesChildren && swallower->isWithin(*node))) continue;
+        // Asked first, as hearing of the touch may change what the node takes.
+        const bool passed = letsThrough(*node, point);
         bool claimed = true;
         if (handler->began && !guarded("touch", [&] { claimed = handler->began(touch_); })) return;
-        if (!claimed) continue;
+        if (!claimed || passed) continue;
         claimants_.emplace_back(node);
         if (!swallower && handler->swallow) swallower = node;
     }

@@ -2,6 +2,7 @@
 
 #include "engine/ClippingNode.h"
 #include "engine/EngineFixture.h"
+#include "engine/TouchDispatcher.h"
 
 namespace {
 
@@ -32,6 +33,48 @@ TEST_F(EngineInputTest, TouchesGoFrontToBackUntilSwallowed) {
     EXPECT_EQ(tap({500, 50}), "map");
     panel.setVisible(false);
     EXPECT_EQ(tap({50, 50}), "map");
+}
+
+TEST_F(EngineInputTest, AWindowOverEverythingThatLetsSomeTouchesThroughIsToldApartFromOneThatKeepsThem) {
+    auto& button = addTarget(root, "button");
+    // A console over the whole screen: a touch on its texts is its own, one beside them folds it and goes on.
+    int heard = 0;
+    Node* console = &addTarget(root, "console",
+                               {.began = [&](const Touch&) { return ++heard > 0; },
+                                .anywhere = true,
+                                .letsThrough = [](Vec2 point) { return point.x >= 100; }});
+    const auto candidates = [this] { return TouchDispatcher::findCandidates(root); };
+    const auto asked = TouchDispatcher::reach(root, {50, 50});
+    EXPECT_EQ(asked.keeper, console);
+    EXPECT_EQ(asked.passingCover, console);
+    EXPECT_FALSE(TouchDispatcher::getsTo(candidates(), button, {50, 50}));
+    EXPECT_EQ(TouchDispatcher::reach(root, {500, 500}).keeper, nullptr);
+    EXPECT_EQ(tap({500, 500}), "") << "let through, and nothing lies behind";
+    EXPECT_EQ(tap({50, 50}), "console");
+    EXPECT_EQ(heard, 2);
+    // So is a part of it, such as the list of its texts.
+    auto& texts = addTarget(*console, "texts");
+    const auto onItsTexts = TouchDispatcher::reach(root, {50, 50});
+    EXPECT_EQ(onItsTexts.keeper, &texts);
+    EXPECT_EQ(onItsTexts.passingCover, console);
+    texts.removeFromParent();
+
+    // Beside its texts the console lets a touch on, though it is told of it.
+    bool folded = false;
+    console->setTouchHandler({.began = [&](const Touch&) { return folded = true; },
+                              .anywhere = true,
+                              .letsThrough = [](Vec2 point) { return point.x < 100; }});
+    EXPECT_TRUE(TouchDispatcher::getsTo(candidates(), button, {50, 50}));
+    EXPECT_EQ(TouchDispatcher::reach(root, {50, 50}).keeper, &button);
+    EXPECT_EQ(tap({50, 50}), "button");
+    EXPECT_TRUE(folded);
+
+    // A veil that keeps every touch is a keeper, but no passing cover.
+    auto& veil = addTarget(root, "veil", {.anywhere = true});
+    const auto kept = TouchDispatcher::reach(root, {50, 50});
+    EXPECT_EQ(kept.keeper, &veil);
+    EXPECT_EQ(kept.passingCover, nullptr);
+    EXPECT_FALSE(TouchDispatcher::getsTo(candidates(), button, {50, 50}));
 }
 
 TEST_F(EngineInputTest, WhatIsClippedTakesNoTouch) {

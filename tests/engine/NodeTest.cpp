@@ -17,6 +17,27 @@ TEST_F(EngineNodeTest, OrdersChildrenByZThenArrival) {
     EXPECT_EQ(log, "dabc");
 }
 
+TEST_F(EngineNodeTest, TellsWhichOfTwoNodesIsDrawnOverTheOtherWhereverTheyLie) {
+    // The tree, in drawing order: behind (below 0 under layer), layer, old, late (its z above older's), deep in old.
+    auto& layer = root.add();
+    auto& behind = layer.addChild(Node::create(), -1);
+    auto& late = layer.addChild(Node::create(), 5);
+    auto& old = layer.addChild(Node::create(), 1);
+    auto& deep = old.add();
+    auto& elsewhere = *Node::create().release();
+    const std::unique_ptr<Node> owned(&elsewhere);
+    const struct {
+        const Node *over, *under;
+    } drawn[] = {{&layer, &behind}, {&old, &layer}, {&deep, &old}, {&late, &deep}, {&late, &old}, {&deep, &behind}};
+    for (const auto& [over, under] : drawn) {
+        EXPECT_TRUE(over->isDrawnOver(*under));
+        EXPECT_FALSE(under->isDrawnOver(*over));
+    }
+    EXPECT_FALSE(late.isDrawnOver(late));
+    EXPECT_FALSE(late.isDrawnOver(elsewhere));
+    EXPECT_FALSE(elsewhere.isDrawnOver(late));
+}
+
 TEST_F(EngineNodeTest, ConvertsThroughAnchorScaleAndRotation) {
     auto& parent = root.add(Size(100, 50));
     parent.setAnchorPoint(anchor::CENTER);

@@ -99,18 +99,15 @@ private:
 
     /// The middle of something that a finger can reach; most points of the screen would hit nothing.
     Vec2 anyControl() {
-        // The visible nodes that take touches, gathered once: their middles are the points to try, and the front one
-        // of them that a touch at a point reaches is what it would touch. Most points lie under a panel and are tried
-        // in vain.
+        // The visible nodes that take touches, gathered once: their middles are the points to try, and one is taken
+        // when a touch there gets to its node, as the dispatcher says, through what lets it pass. Most points lie
+        // under a panel and are tried in vain.
         const std::vector<Node*> candidates = TouchDispatcher::findCandidates(stage().getRoot());
-        std::vector<Vec2> points;
-        points.reserve(candidates.size());
-        for (const Node* candidate : candidates) points.push_back(candidate->getWorldBox().center());
-        std::ranges::shuffle(points, chance_);
-        for (const Vec2 point : points) {
-            const auto front = std::ranges::find_if(
-                candidates, [point](const Node* candidate) { return TouchDispatcher::reaches(*candidate, point); });
-            if (front != candidates.end() && (*front)->getWorldBox().center() == point) return point;
+        std::vector<Node*> shuffled = candidates;
+        std::ranges::shuffle(shuffled, chance_);
+        for (const Node* candidate : shuffled) {
+            const Vec2 point = candidate->getWorldBox().center();
+            if (TouchDispatcher::getsTo(candidates, *candidate, point)) return point;
         }
         return anyPoint();
     }
@@ -198,21 +195,28 @@ bool reconnectAsked() {
 void RandomPlay::cutAndComeBack(int64_t cuts, const std::function<void()>& beforeEachCut) {
     const size_t descriptorsBefore = openDescriptors();
     const int64_t all = environment("PLAY_DISCONNECTS", cuts);
-    // The button is tapped as a player taps it, and the touch goes where it goes, once the look over the screen finds
-    // nothing in front of it. Else the player first taps beside everything, at the screen's far corner: the unfolded
-    // error console, which takes touches everywhere and so stands first at the button, folds at a touch outside its
-    // texts, and the question, which only its button answers, lets such a touch pass.
-    const auto answerReconnect = [] {
+    // The button is tapped as a player taps it, and the touch goes where it goes, once the dispatcher says that a
+    // touch there gets to it. Else the player moves aside what stands in front, as the dispatcher tells it: a window
+    // that covers everything but lets some touches through (the unfolded error console, its texts over the button)
+    // by a touch beside everything, which it lets through and the question, which only its button answers, lets
+    // pass; any other (a goods tip left over the question) by the back key, which goes to the frontmost window.
+    constexpr int MOVES_ASIDE = 4;
+    int besides = 0, backKeys = 0;  // how often each way was taken, told at the end
+    const auto answerReconnect = [&besides, &backKeys] {
         Node* button = nullptr;
-        if (!advanceUntil([&button] { return (button = screen::findTappable("重连")) != nullptr; }, 1)) {
+        for (int moved = 0; moved <= MOVES_ASIDE; ++moved) {
+            if (advanceUntil([&button] { return (button = screen::findTappable("重连")) != nullptr; }, 1)) break;
             if (!reconnectAsked()) return;
-            const Rect visible = Stage::getInstance().getVisibleRect();
-            Stage::getInstance().tap({visible.right() - 1, visible.y + 1});
+            if (screen::moveAsidePassingCover(screen::findAll("重连").front()->getWorldBox().center())) {
+                ++besides;
+            } else {
+                Stage::getInstance().pressKey(Key::Back);
+                ++backKeys;
+            }
             frame();
-            button = screen::findTappable("重连");
-            if (!button) button = screen::findAll("重连").front();
         }
-        tap(*button);
+        if (!button && reconnectAsked()) button = screen::findAll("重连").front();
+        if (button) tap(*button);
     };
     for (int64_t cut = 1; cut <= all && !HasFailure(); ++cut) {
         SCOPED_TRACE(fmt::format("cut {}", cut));
@@ -231,6 +235,9 @@ void RandomPlay::cutAndComeBack(int64_t cuts, const std::function<void()>& befor
             << (reconnectAsked() ? "the reconnect question was not answered: " + screen::whyNotTappable("重连") : "");
         EXPECT_LE(openDescriptors(), descriptorsBefore + DESCRIPTOR_GROWTH) << "a connection was left open";
     }
+    fmt::print(
+        "what stood over the reconnect button: moved aside {} times by a tap beside everything, {} by the back key\n",
+        besides, backKeys);
 }
 
 TEST_P(RandomPlay, TheClientComesBackAfterEveryDisconnect) {

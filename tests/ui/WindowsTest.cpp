@@ -19,6 +19,7 @@
 #include "ui/tabs/TabBar.h"
 #include "ui/tabs/TabHost.h"
 #include "ui/windows/AlertView.h"
+#include "ui/windows/BackKey.h"
 #include "ui/windows/NoThroughLayer.h"
 #include "ui/windows/PanelOpener.h"
 #include "ui/windows/PanelsAhead.h"
@@ -403,6 +404,45 @@ TEST_F(Windows, TheBackKeyEndsTheTopAlertAsItsCloseButtonWouldAndNoMore) {
     EXPECT_TRUE(shows("断开"));
     EXPECT_EQ(backsBelow, 0);
     tap("重连");
+    stage().pressKey(Key::Back);
+    EXPECT_EQ(backsBelow, 1);
+}
+
+TEST_F(Windows, TheBackKeyGoesToTheWindowDrawnInFrontWhicheverOpenedFirst) {
+    constexpr int OVER_THE_ALERTS = 9999;
+    int backsBelow = 0;
+    stage().addKeyListener(*this,
+                           [&backsBelow](const KeyEvent& event) { return event.key == Key::Back && ++backsBelow; });
+    const auto layerClosedByATouchOutside = [this](Node& parent, int zOrder) -> Node& {
+        return parent.addChild(
+            ui::newNoThroughLayer({.size = {50, 50}, .outclose = true, .closeCallBack = report("layer closed")}),
+            zOrder);
+    };
+    // Opened first, but drawn over the question that comes after it: it hears the key first, and the question, which
+    // only a button ends, keeps the next one.
+    Node& over = layerClosedByATouchOutside(LayerManager::alertLayer(), OVER_THE_ALERTS);
+    Prompts::getInstance().showAlert({.text = "断开", .confirmLabel = "重连", .onConfirm = report("again")});
+    EXPECT_EQ(ui::backKeyWindow(), &over);
+    stage().pressKey(Key::Back);
+    frame();
+    EXPECT_EQ(reports(), Texts{"layer closed"});
+    stage().pressKey(Key::Back);
+    EXPECT_TRUE(shows("断开"));
+    tap("重连");
+    EXPECT_EQ(reports(), Texts{"again"});
+
+    // The other order: a question over a layer opened after it on a layer below.
+    ui::confirm("再问", report("yes")).setCloseBtnCallback(report("question dismissed"));
+    Node& under = layerClosedByATouchOutside(LayerManager::topLayer(), 0);
+    EXPECT_NE(ui::backKeyWindow(), &under);
+    stage().pressKey(Key::Back);
+    frame();
+    EXPECT_EQ(reports(), Texts{"question dismissed"});
+    stage().pressKey(Key::Back);
+    EXPECT_EQ(reports(), Texts{"layer closed"});
+    EXPECT_EQ(backsBelow, 0);
+    frame();
+    EXPECT_EQ(ui::backKeyWindow(), nullptr);
     stage().pressKey(Key::Back);
     EXPECT_EQ(backsBelow, 1);
 }

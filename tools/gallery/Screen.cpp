@@ -4,6 +4,7 @@
 #include "base/Containers.h"
 #include "base/Text.h"
 #include "engine/Stage.h"
+#include "engine/TouchDispatcher.h"
 
 namespace screen {
 namespace {
@@ -16,8 +17,11 @@ Vec2 centerOf(const Node& node) {
 std::optional<float> touchArea(Node& node) {
     if (node.isClippedAt(centerOf(node))) return std::nullopt;
     const auto targets = Stage::getInstance().getTouchTargets(centerOf(node));
-    if (targets.empty()) return std::numeric_limits<float>::max();
-    const Node& front = *targets.front();
+    // What lets this touch through, as an unfolded console beside its texts does, is no cover.
+    const auto first = std::ranges::find_if(
+        targets, [&](const Node* target) { return !TouchDispatcher::letsThrough(*target, centerOf(node)); });
+    if (first == targets.end()) return std::numeric_limits<float>::max();
+    const Node& front = **first;
     // A caption may lie on a button that is its sibling.
     const bool related = front.isWithin(node) || node.isWithin(front) || front.getParent() == node.getParent();
     if (!related) return std::nullopt;
@@ -83,6 +87,22 @@ std::string whyNotTappable(std::string_view textOrName, int which) {
 
 void tap(Node& node) {
     Stage::getInstance().tap(centerOf(node));
+}
+
+bool moveAsidePassingCover(Vec2 point) {
+    Stage& stage = Stage::getInstance();
+    const Node* cover = TouchDispatcher::reach(stage.getRoot(), point).passingCover;
+    if (!cover) return false;
+    const Rect visible = stage.getVisibleRect();
+    const Vec2 corners[] = {{visible.right() - 1, visible.y + 1},
+                            {visible.x + 1, visible.y + 1},
+                            {visible.right() - 1, visible.top() - 1},
+                            {visible.x + 1, visible.top() - 1}};
+    const auto beside = std::ranges::find_if(
+        corners, [&](Vec2 corner) { return TouchDispatcher::reach(stage.getRoot(), corner).keeper != cover; });
+    if (beside == std::end(corners)) return false;
+    stage.tap(*beside);
+    return true;
 }
 
 }  // namespace screen

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/Geometry.h"
+
 class Node;
 
 /// Reads and touches the screen as a player would.
@@ -22,5 +24,9 @@ std::vector<std::string> texts(Node& root);
 Node* findTappable(std::string_view textOrName, int which = 1);
 std::string whyNotTappable(std::string_view textOrName, int which = 1);
 void tap(Node& node);
+/// Where a window that covers everything but lets some touches through takes a touch at `point` (an unfolded console
+/// whose texts lie over it), taps beside everything, at a corner of the screen where that window lets the touch go on,
+/// which moves it aside as such a touch does. False, and no tap, when no such window takes the touch there.
+bool moveAsidePassingCover(Vec2 point);
 
 }  // namespace screen

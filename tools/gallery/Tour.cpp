@@ -5,6 +5,7 @@
 #include "base/Text.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/Stage.h"
+#include "engine/TouchDispatcher.h"
 #include "features/quests/guide/PlayerGuideModule.h"
 #include "gallery/Inspection.h"
 #include "gallery/Screen.h"
@@ -105,6 +106,14 @@ bool isModalOver(const Node& front, const Node& button) {
         if (layer && layer->takesEveryTouch() && !button.isWithin(*layer)) return true;
     }
     return false;
+}
+
+/// What keeps a touch at `point` from all behind it, as the dispatcher says: what lets a touch on, such as a pointer
+/// of the guide, covers nothing. A window over everything that lets some touches through (an unfolded console whose
+/// texts lie there) is first moved aside by a touch beside everything, as a player would.
+const Node* frontAt(Vec2 point) {
+    if (screen::moveAsidePassingCover(point)) LocalWorld::advance(0.1);
+    return TouchDispatcher::reach(Stage::getInstance().getRoot(), point).keeper;
 }
 
 /// How a player tells a button: by its words, else by its place's name, else by its picture.
@@ -340,8 +349,7 @@ bool Tour::turnTo(TabBar& bar, int index, const std::string& page) {
     // opened lies over it, which the tap would close.
     bar.reveal(tab);
     const Vec2 middle = tab.getWorldBox().center();
-    const auto targets = Stage::getInstance().getTouchTargets(middle);
-    const Node* front = targets.empty() ? nullptr : targets.front();
+    const Node* front = frontAt(middle);
     const Notices before;
     bool chosen = false;
     if (front && !front->isWithin(tab) && isDialogOver(*front, tab)) {
@@ -389,11 +397,7 @@ bool Tour::follow(UIButton& button, const std::string& page, const std::string& 
     const std::string name = nameOf(button);
     bringIntoView(button);
     const Vec2 middle = button.getWorldBox().center();
-    // What lets a touch on to what lies behind it, such as a pointer of the guide, covers nothing.
-    const auto targets = Stage::getInstance().getTouchTargets(middle);
-    const auto reached = std::ranges::find_if(
-        targets, [&](const Node* node) { return node->isWithin(button) || node->swallowsTouches(); });
-    const Node* front = reached == targets.end() ? nullptr : *reached;
+    const Node* front = frontAt(middle);
     if (!front || !front->isWithin(button)) {
         // A dialog that the sample opened over it is left in place.
         if (front && (isDialogOver(*front, button) || isModalOver(*front, button))) return false;

@@ -13,7 +13,6 @@
 #include "game/scene/SceneEvents.h"
 #include "game/scene/SceneModule.h"
 #include "platform/bridges/Bridges.h"
-#include "runtime/screen/PanelManager.h"
 #include "runtime/screen/VisibleRect.h"
 #include "runtime/state/GameGlobal.h"
 #include "runtime/util/Dates.h"
@@ -22,6 +21,7 @@
 #include "ui/layout/ScreenRoom.h"
 #include "ui/notices/BroadcastMessage.h"
 #include "ui/notices/NotifyOnScreen.h"
+#include "ui/windows/BackKey.h"
 
 namespace {
 
@@ -153,10 +153,9 @@ void MainUIFrame::listenToTheWorld() {
     listen<EventType::MAINUI_ROLEHEAD_CLICKED>(
         [this] { updateState(ui_state_ == MAINUI_STATE_NORMAL ? MAINUI_STATE_MENU : MAINUI_STATE_NORMAL); });
     // The unfolded menu is the topmost thing open when no panel stands over it: the back key folds it before anything
-    // asks whether to leave the game. A panel or a window opened over it hears the key first.
-    Stage::getInstance().addKeyListener(*this, [this](const KeyEvent& event) {
-        if (event.key != Key::Back || ui_state_ != MAINUI_STATE_MENU || !isShown() || PanelManager::hasView())
-            return false;
+    // asks whether to leave the game. A panel or a window drawn over it hears the key first.
+    ui::answerBackKey(*this, [this] {
+        if (ui_state_ != MAINUI_STATE_MENU) return false;
         updateState(MAINUI_STATE_NORMAL);
         return true;
     });

@@ -3,6 +3,7 @@
 #include "engine/Stage.h"
 #include "engine/TextureCache.h"
 #include "platform/MessageDispatcher.h"
+#include "ui/windows/BackKey.h"
 
 namespace {
 
@@ -36,9 +37,9 @@ void DownloadScreen::build() {
 }
 
 void DownloadScreen::onEnter() {
-    Stage::getInstance().addKeyListener(*this, [](const KeyEvent& event) {
-        if (event.key == Key::Back) askToExit();
-        return event.key == Key::Back;
+    ui::answerBackKey(*this, [] {
+        askToExit();
+        return true;
     });
 }
 

@@ -7,6 +7,7 @@
 #include "runtime/util/UserKeys.h"
 #include "ui/Toolkit.h"
 #include "ui/controls/CheckBox.h"
+#include "ui/windows/BackKey.h"
 
 namespace {
 
@@ -45,10 +46,9 @@ void AlertView::build() {
     addFrame();
     if (options_.needCheckBox == true) addCheckBox();
     addStandardButtons();
-    // The box stands above every panel, so the back key is its own: it closes the box as the close button would, and
-    // a box that only a button may end keeps it from the panels below.
-    Stage::getInstance().addKeyListener(*this, [this](const KeyEvent& event) {
-        if (event.key != Key::Back) return false;
+    // The back key closes the box as the close button would, and a box that only a button may end keeps it from the
+    // windows behind.
+    ui::answerBackKey(*this, [this] {
         if (closable_) closeHandler();
         return true;
     });

@@ -69,14 +69,15 @@ void BaseLayer::addCCloseSelfFunc() {
     if (gameGlobal().isDesktop) listen<EventType::WINDOWS_PRESS_KEY_C>([this] { ui::dismiss(*this); });
 }
 
-void BaseLayer::setTouches(Touches touches, bool swallow) {
+void BaseLayer::setTouches(Touches touches, bool swallow, std::function<bool(Vec2 point)> letsThrough) {
     takesEveryTouch_ = swallow && touches == Touches::Everywhere;
     setTouchHandler({.began = [this](const Touch& touch) { return onTouchBegan(touch); },
                      .moved = [this](const Touch& touch) { onTouchMoved(touch); },
                      .ended = [this](const Touch& touch) { onTouchEnded(touch); },
                      .wheel = [modal = swallow && touches == Touches::Everywhere](float) { return modal; },
                      .swallow = swallow,
-                     .anywhere = touches == Touches::Everywhere});
+                     .anywhere = touches == Touches::Everywhere,
+                     .letsThrough = std::move(letsThrough)});
     setTouchEnabled(touches != Touches::None);
 }
 

@@ -82,7 +82,9 @@ public:
     /// Lets the desktop's C key remove this view.
     void addCCloseSelfFunc();
 
-    void setTouches(Touches touches, bool swallow = true);
+    /// `letsThrough`, for one that takes touches everywhere: the touches that it hears of and lets go on
+    /// (`onTouchBegan` is still asked).
+    void setTouches(Touches touches, bool swallow = true, std::function<bool(Vec2 point)> letsThrough = {});
     /// Whether it claims every touch of the screen, as a modal window does.
     bool takesEveryTouch() const { return takesEveryTouch_; }
     const LayoutUtil& layout();

@@ -5,6 +5,7 @@
 #include "runtime/screen/LayerManager.h"
 #include "ui/Toolkit.h"
 #include "ui/basics/Atlases.h"
+#include "ui/windows/BackKey.h"
 #include "ui/windows/BaseLayer.h"
 
 bool PanelSlot::showsGrey(std::string_view atlas) const {
@@ -81,44 +82,18 @@ void PanelSlot::show(std::unique_ptr<Node> view) {
 }
 
 void PanelSlot::takeBackKey(Node& view) {
-    // A view off the stack that takes every touch of the screen is a window the player must be able to leave: while
-    // nothing modal is drawn over it, the back key closes it as its close button would.
+    // A view off the stack that takes every touch of the screen is a window the player must be able to leave: the back
+    // key closes it as its close button would, when it is the frontmost window that answers the key.
     // The login's screens on the full layer are no windows to leave, and alerts take the key by themselves.
     auto* modal = dynamic_cast<BaseLayer*>(&view);
     if (!modal || !modal->takesEveryTouch() || rules_.layer == LayerManager::fullLayer ||
         rules_.layer == LayerManager::alertLayer) {
         return;
     }
-    Stage::getInstance().addKeyListener(view, [this, modal](const KeyEvent& event) {
-        if (event.key != Key::Back || node_.get() != modal || isCovered(*modal)) return false;
+    ui::answerBackKey(view, [this, modal] {
+        if (node_.get() != modal) return false;
         if (!modal->closeByBackKey()) close();
         return true;
-    });
-}
-
-bool PanelSlot::isCovered(const Node& view) {
-    const auto isModal = [](const Node& node) {
-        const auto* layer = dynamic_cast<const BaseLayer*>(&node);
-        return layer && layer->takesEveryTouch() && node.isShown();
-    };
-    const Node* own = view.getParent();
-    if (!own) return false;
-    const auto siblings = own->getChildren();
-    const auto self = std::ranges::find(siblings, &view);
-    if (std::any_of(self == siblings.end() ? self : self + 1, siblings.end(),
-                    [&](Node* node) { return isModal(*node); })) {
-        return true;
-    }
-    // The layers from the bottom up; the panels of the stack stand on the window layer.
-    Node* const layers[] = {&LayerManager::sceneLayer(),  &LayerManager::sceneMaskLayer(), &LayerManager::uiLayer(),
-                            &LayerManager::windowLayer(), &LayerManager::topLayer(),       &LayerManager::fullLayer(),
-                            &LayerManager::alertLayer()};
-    const auto layer = std::ranges::find(layers, own);
-    if (layer == std::end(layers)) return false;
-    return std::any_of(layer + 1, std::end(layers), [&](Node* above) {
-        if (above == &LayerManager::windowLayer() && PanelManager::hasView()) return true;
-        const auto drawn = above->getChildren();
-        return std::ranges::any_of(drawn, [&](Node* node) { return isModal(*node); });
     });
 }
 

@@ -76,8 +76,6 @@ private:
     /// Shows the view once the pictures that its first drawing needs are decoded on worker threads, or at once.
     void showWhenDecoded(std::unique_ptr<Node> view);
     void takeBackKey(Node& view);
-    /// Whether a modal window, or a panel of the stack, is drawn over the view.
-    static bool isCovered(const Node& view);
 
     std::string name_;
     std::optional<EventType> event_;

@@ -1,9 +1,15 @@
 #include "config/derived/Shops.h"
 #include "devserver/domains/Bag.h"
+#include "engine/Stage.h"
+#include "engine/TouchDispatcher.h"
 #include "features/inventory/bag/BagController.h"
 #include "features/inventory/shop/ShopController.h"
+#include "gallery/Screen.h"
 #include "game/items/WornModel.h"
 #include "game/role/RoleModel.h"
+#include "game/widgets/tip/GoodsTip.h"
+#include "runtime/screen/PanelManager.h"
+#include "runtime/state/GameGlobal.h"
 #include "support/WorldTest.h"
 
 namespace bagInWorldTest {
@@ -33,6 +39,48 @@ TEST_F(BagInWorld, EquipmentChangesPlacesAndTheRoleFollows) {
     EXPECT_FALSE(weapon());
     EXPECT_TRUE(bag().findFirst(BETTER_WEAPON));
     EXPECT_LT(myRole().fight().attack(), oldAttack);
+}
+
+// The window that a player sees in front is the one that the back key closes and that the taps reach, whichever of
+// the two opened first: a tip opened from the reconnect question's layer stands over the question, one from the bag
+// under it.
+TEST_F(BagInWorld, AnItemsTipAndTheReconnectQuestionAnswerTheBackKeyAndTheTapsInTheOrderTheyAreDrawn) {
+    const GoodsPtr goods = bag().getAllBagGoodsByBagPosition().at(0);
+    const auto asked = [] { return shows("网络断开是否进行重新连接"); };
+    const auto press = [] {
+        Stage::getInstance().pressKey(Key::Back);
+        frame();
+    };
+    server().dropConnections();
+    ASSERT_TRUE(advanceUntil(asked));
+    GoodsTip::showGoodsTip(goods, {.opener = find("重连")});
+    ASSERT_TRUE(find("mainTip"));
+    const auto reach = TouchDispatcher::reach(Stage::getInstance().getRoot(), find("重连")->getWorldBox().center());
+    ASSERT_TRUE(reach.keeper);
+    EXPECT_FALSE(reach.keeper->isWithin(*find("重连")->getParent()));
+    EXPECT_EQ(reach.passingCover, nullptr) << "the tip's veil keeps every touch";
+    EXPECT_EQ(screen::findTappable("重连"), nullptr);
+    press();
+    EXPECT_FALSE(find("mainTip"));
+    press();
+    EXPECT_TRUE(asked()) << "only its button ends the question";
+    EXPECT_FALSE(shows("你确定要退出游戏吗"));
+    tap("重连");
+    ASSERT_TRUE(advanceUntil([] { return gameGlobal().alreadyEnterGame && !find("重连"); }));
+
+    // The other order: the tip from the bag first, then the question over it.
+    openPanel(EventType::OPEN_CLOSE_BAG_VIEW);
+    GoodsTip::showGoodsTip(goods);
+    server().dropConnections();
+    ASSERT_TRUE(advanceUntil(asked));
+    press();
+    EXPECT_TRUE(find("mainTip")) << "the question in front keeps the key";
+    EXPECT_TRUE(asked());
+    tap("重连");
+    ASSERT_TRUE(advanceUntil([] { return gameGlobal().alreadyEnterGame && !find("重连"); }));
+    press();
+    EXPECT_FALSE(find("mainTip"));
+    EXPECT_TRUE(PanelManager::hasView()) << "the bag stays for the next press";
 }
 
 TEST_F(BagInWorld, APackOpensAndGoodsAreSold) {

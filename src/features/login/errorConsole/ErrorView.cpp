@@ -29,9 +29,13 @@ void ErrorView::onErrorMsg(const std::string& text) {
 
 bool ErrorView::onTouchBegan(const Touch& touch) {
     if (state_ == ERROR_CONSOLE_COLLAPSED) return false;
-    if (get("panel").hitTest(touch.location)) return true;
+    if (!letsThrough(touch.location)) return true;
     updateState(ERROR_CONSOLE_COLLAPSED);
     return false;
+}
+
+bool ErrorView::letsThrough(Vec2 point) {
+    return !get("panel").hitTest(point);
 }
 
 void ErrorView::toggle() {
@@ -44,7 +48,8 @@ void ErrorView::updateState(State state) {
     const bool expanded = state == ERROR_CONSOLE_EXPANDED;
     // Folded, it is only its arrow in the corner: it must not count as a window over all the others, which would
     // keep the back key from closing them and stand in front of every button of the screen.
-    setTouches(expanded ? Touches::Everywhere : Touches::None);
+    // Unfolded, a touch outside its texts folds it and goes on to what lies behind.
+    setTouches(expanded ? Touches::Everywhere : Touches::None, true, [this](Vec2 point) { return letsThrough(point); });
     if (expanded) createContent();
     setShown({"panel", "list"}, expanded);
     get("button").setOpacity(expanded ? 255 : COLLAPSED_OPACITY);

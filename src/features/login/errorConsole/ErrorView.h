@@ -22,6 +22,8 @@ private:
     void toggle();
     void updateState(State state);
     void createContent();
+    /// Unfolded, the touches that it lets go on: those outside its texts.
+    bool letsThrough(Vec2 point);
 
     State state_ = ERROR_CONSOLE_COLLAPSED;
     std::deque<std::string> pending_;
