@@ -22,7 +22,7 @@ const Samples horcruxSamples{
      .open =
          [](LocalWorld&) {
              moxproto::m_hunqi_copy_share_toc notice;
-             notice.set_role_name("<b>路人甲</b>");
+             notice.set_role_name("路人甲");
              notice.mutable_hunqi()->set_typeid_(1440035);
              notice.mutable_hunqi()->set_reinforce_result(4);
              openPanel<EventType::OPEN_CLOSE_HORCRUX_SHARE_TIP>(notice);

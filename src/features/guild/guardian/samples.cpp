@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "config/InstanceMaps.h"
 #include "devserver/domains/GameMaster.h"
 #include "features/guild/family/server/Guilds.h"
 #include "features/guild/guardian/GuidePsEvents.h"
@@ -32,7 +33,10 @@ const Samples guardianSamples{
     {.name = "GuidePsFinishView.failed",
      .view = "GuidePsFinishView",
      .request = {.options = GuardianChallenge{.is_active = false}}},
-    {.name = "GuidePsViewInfoView", .open = pushing<moxproto::m_family_defensor_active_toc>("")},
+    // On the guild's instance, where the challenge is fought and the side panel takes the tracker's place.
+    {.name = "GuidePsViewInfoView",
+     .map = GUILD_INSTANCE_MAP_ID,
+     .open = pushing<moxproto::m_family_defensor_active_toc>("")},
 };
 
 }  // namespace
