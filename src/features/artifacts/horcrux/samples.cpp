@@ -1,5 +1,6 @@
 #include "gallery/Samples.h"
 #include "features/artifacts/horcrux/HorcruxEvents.h"
+#include "gallery/LocalWorld.h"
 #include "game/items/GoodsModel.h"
 #include "game/items/ShowGoodsEvents.h"
 #include "game/social/SocialEvents.h"
@@ -27,7 +28,8 @@ const Samples horcruxSamples{
              notice.mutable_hunqi()->set_reinforce_result(4);
              openPanel<EventType::OPEN_CLOSE_HORCRUX_SHARE_TIP>(notice);
          }},
-    {.name = "WuHangZHView", .role = HORCRUX_REBORN},
+    // Opened from the wear page, once the artifacts' lists, which the world's entry asks for later, have come.
+    {.name = "WuHangZHView", .role = HORCRUX_REBORN, .prepare = [](LocalWorld&) { LocalWorld::advance(2); }},
     {.name = "BuyLieHunView", .role = HORCRUX_REBORN},
     {.name = "HunQiGoodsTipView",
      .open =
