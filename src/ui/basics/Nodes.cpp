@@ -5,6 +5,7 @@
 #include "engine/BlurredBackdrop.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/Stage.h"
+#include "runtime/screen/VisibleRect.h"
 #include "ui/basics/Colors.h"
 
 namespace ui {
@@ -108,6 +109,13 @@ void screenShotCreateBlurredSpr(Node& view) {
 
 void dimScreenBehind(Node& view, uint8_t opacity) {
     addBackdrop(view, newLayer(color::black.withAlpha(opacity), {}));
+}
+
+void drawAtHudScale(Node& node, std::function<bool()> follows) {
+    node.addEnterListener([&node] { node.setScale(VisibleRect::hudScale()); });
+    Stage::getInstance().visibleRectChanged.connect(node, [&node, follows = std::move(follows)] {
+        if (!follows || follows()) node.setScale(VisibleRect::hudScale());
+    });
 }
 
 }  // namespace ui

@@ -53,6 +53,10 @@ inline bool isExist(const Handle<Node>& node) {
 /// Does nothing for a node that is gone.
 void removeSelf(const Handle<Node>& node);
 
+/// Draws a part of the main screen at the scale of the screen's other parts, smaller on a narrower screen: from when
+/// it enters the screen, and whenever the visible size changes while `follows` (if given) says so.
+void drawAtHudScale(Node& node, std::function<bool()> follows = {});
+
 void addTouchEvent(Node& node, TouchHandler handler);
 /// Whether a touch has stayed close to where it began.
 bool isTap(const Touch& touch);

@@ -307,6 +307,14 @@ TEST_F(Horcrux, TheCultivationPageShowsTheTopLevelAndSendsTheChosenType) {
     EXPECT_EQ(textOf("timesLeft"), "剩余次数:0次");
 }
 
+TEST_F(Horcrux, TheCultivationPanelOpenedBeforeTheListsShowsTheArtifactOnceTheyCome) {
+    openPanel(EventType::OPEN_CLOSE_LIAN_HUN_VIEW);
+    frame();
+    EXPECT_FALSE(shows("佛拉格拉克"));
+    own({}, {artifact(FREE_B, 2)});
+    EXPECT_TRUE(shows("佛拉格拉克"));
+}
+
 TEST_F(Horcrux, RefinesAreBoughtByTheCountForItsIngots) {
     openPanel(EventType::OPEN_CLOSE_BUY_LIE_HUN_VIEW);
     requests();
@@ -377,6 +385,16 @@ TEST_F(Horcrux, AShareNeedsAListAPlayerAndAChoice) {
     EXPECT_FALSE(isOpen("HorcruxShareView"));
     deliver<m_hunqi_copy_share_toc>("role_id: 99 role_name: \"me\"");
     EXPECT_EQ(std::ranges::count(toasts(), "分享成功"), 1) << "not sharing any more";
+}
+
+TEST_F(Horcrux, AShareToTheRoleOpensItsTipWithTheSharersNameAsWritten) {
+    m_hunqi_copy_share_toc notice;
+    notice.set_role_id(myRole().role_id());
+    notice.set_role_name("<b>路人甲</b>");
+    notice.mutable_hunqi()->set_typeid_(1440035);
+    deliver(notice);
+    ASSERT_TRUE(isOpen("HorcruxShareTip"));
+    EXPECT_TRUE(shows("来自玩家:<b>路人甲</b>分享")) << "another player's name is never markup";
 }
 
 TEST_F(Horcrux, TheShareViewWaitsForTheLevel) {

@@ -62,6 +62,12 @@ void LianHunView::build() {
     showTimesLeft(lianHunViewModel().getLeftRefineTimes());
 
     listen<events::M_HUNQI_REFINE_TOC>([this] { show(typeId_); });
+    // Opened before the lists came, it shows the artifact to raise once they do.
+    listen<events::M_UPDATE_HUNQI_BAG>([this] {
+        const SoulArtifacts all = lianHunViewModel().getTotalHunqiInfo();
+        if (const SoulArtifactRecord* first = nth(all, lianHunViewModel().getSelectIndex()); first && typeId_ == 0)
+            show(first->typeid_);
+    });
     listen<events::M_HORCRUX_TRAIN_ITEM_CLICK>([this](const HorcruxItemClick& click) {
         if (click.goodsModel) show(click.goodsModel->typeId());
     });

@@ -1,5 +1,6 @@
 #include "gallery/Samples.h"
 #include "features/artifacts/horcrux/HorcruxEvents.h"
+#include "gallery/LocalWorld.h"
 #include "game/items/GoodsModel.h"
 #include "game/items/ShowGoodsEvents.h"
 #include "game/social/SocialEvents.h"
@@ -22,12 +23,13 @@ const Samples horcruxSamples{
      .open =
          [](LocalWorld&) {
              moxproto::m_hunqi_copy_share_toc notice;
-             notice.set_role_name("<b>路人甲</b>");
+             notice.set_role_name("路人甲");
              notice.mutable_hunqi()->set_typeid_(1440035);
              notice.mutable_hunqi()->set_reinforce_result(4);
              openPanel<EventType::OPEN_CLOSE_HORCRUX_SHARE_TIP>(notice);
          }},
-    {.name = "WuHangZHView", .role = HORCRUX_REBORN},
+    // Opened from the wear page, once the artifacts' lists, which the world's entry asks for later, have come.
+    {.name = "WuHangZHView", .role = HORCRUX_REBORN, .prepare = [](LocalWorld&) { LocalWorld::advance(2); }},
     {.name = "BuyLieHunView", .role = HORCRUX_REBORN},
     {.name = "HunQiGoodsTipView",
      .open =

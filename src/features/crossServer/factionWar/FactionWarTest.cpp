@@ -100,6 +100,22 @@ TEST_F(FactionWar, TheRankingShowsTheOwnLineInGreenAndTheBarsGoWithTheMap) {
     EXPECT_TRUE(ruleClosed);
 }
 
+TEST_F(FactionWar, AtNineHundredAndSixtyTheTopBarIsDrawnWithTheScreensPartsAndClearOfTheRanking) {
+    // Drawn at full size there, the bar reached over the ranking's scores.
+    Stage::getInstance().setPixelSize(960, 720);
+    standOn(WAR_MAP);
+    deliver<m_cross_faction_rank_toc>("my_score: 350 rank_list { rank: 1 role_id: 7 faction_id: 2 score: 900 }");
+    deliver<m_cross_faction_info_toc>("end_time: 1900000000 info1 { total_score: 1 } info2 { total_score: 2 }");
+    frame();
+    const Node* bar = PanelRegistry::find("CsFactionWarFbTopView")->getNode();
+    const Node* ranking = PanelRegistry::find("CsFactionWarFbInfoView")->getNode();
+    ASSERT_TRUE(bar && ranking);
+    EXPECT_FLOAT_EQ(bar->getScaleX(), ranking->getScaleX());
+    EXPECT_LT(bar->getScaleX(), 1);
+    EXPECT_FALSE(bar->getWorldBox().intersects(ranking->getWorldBox()));
+    EXPECT_NEAR(bar->getWorldBox().center().x, Stage::getInstance().getVisibleRect().center().x, 1);
+}
+
 TEST_F(FactionWar, TheResultShowsTheTotalsAndTheRewardsOnce) {
     std::string rewards;
     for (int item = 0; item < 11; ++item) rewards += " rewards { key: 22700101 val: 2 val2: 1 }";

@@ -8,6 +8,7 @@
 #include "features/mainScreen/MainUIModel.h"
 #include "proto/yuan_dan.send.h"
 #include "tables/buffVO.h"
+#include "ui/basics/Nodes.h"
 #include "ui/controls/Buttons.h"
 #include "ui/lists/TableView.h"
 #include "ui/windows/AlertView.h"
@@ -40,8 +41,9 @@ void MonsterDamageRankingView::build() {
                                       [] { dispatchEvent<EventType::NEWYEAR_MONSTER_INFO_VISIBLE>(false); }));
     place("buy", ui::newGreen3Button("购买BUFF", [this] { buyBuff(); })).setGrey(true);
     for (const char* name : {"myRank", "myName", "myDamage"}) setText(name, "");
-    // It stands where the quest tracker does, which makes way while the fight's view is open; the main screen may
-    // have placed the tracker in this very frame.
+    // It stands where the quest tracker does, which makes way while the fight's view is open, and is drawn at the
+    // tracker's scale; the main screen may have placed the tracker in this very frame.
+    ui::drawAtHudScale(*this);
     after(0, [] { MainUIModel::getInstance().setMisPanelVisible(false); });
 }
 

@@ -1,7 +1,9 @@
+#include "engine/Stage.h"
 #include "features/festival/newYear/MonsterDamageRankingView.h"
 #include "features/festival/newYear/NewYearActivityModel.h"
 #include "features/festival/newYear/NewYearEvents.h"
 #include "proto/yuan_dan.pb.h"
+#include "runtime/screen/VisibleRect.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/ClientTest.h"
 #include "support/WorldTest.h"
@@ -89,6 +91,18 @@ TEST_F(NewYearActivity, TheDamageViewSlidesAwayAndLeavesWithTheBeastMap) {
     frame();
     EXPECT_FALSE(shows("凶兽副本"));
     EXPECT_FALSE(shows("07:0"));
+}
+
+TEST_F(NewYearActivity, AtNineHundredAndSixtyTheDamageViewIsDrawnAtTheTrackersScale) {
+    Stage::getInstance().setPixelSize(960, 720);
+    frame();
+    const int64_t now = gameGlobal().serverTime;
+    deliver<m_yuan_dan_fb_info_toc>(fmt::format("start_time: {} end_time: {}", now - 10, now + 425));
+    frame();
+    const Node* view = PanelRegistry::find("MonsterDamageRankingView")->getNode();
+    ASSERT_TRUE(view);
+    EXPECT_FLOAT_EQ(view->getScaleX(), VisibleRect::hudScale());
+    EXPECT_LT(view->getScaleX(), 1);
 }
 
 /// In the field, where the quest tracker stands.

@@ -185,7 +185,18 @@ void GemstoneSynthesisView::chooseKind(int place) {
     // The shown kind's button takes no touch, as a chosen tab does.
     for (int other = 1; other <= std::ssize(KINDS); ++other)
         get<UIButton>("kind" + text::number(other)).enable(other != place);
-    get<ListView<gameconfig::composeRow>>("list").show(GemstoneRules::recipesOf(kindAt(place), myRole().category()));
+    auto& list = get<ListView<gameconfig::composeRow>>("list");
+    list.show(GemstoneRules::recipesOf(kindAt(place), myRole().category()));
+    // The chosen row stays where it was, now a recipe of the new kind, and the product and its materials follow it,
+    // so that what is shown is what "合成" makes.
+    if (const gameconfig::composeRow* recipe = list.selectedItem()) return chooseRecipe(*recipe);
+    recipe_.reset();
+    get<GoodsItem>("product").setModel(nullptr);
+    setText("name", "");
+    get<Stack>("materials").clear();
+    setShown({"ingotCaption"}, false);
+    setText("ingots", "");
+    goldToConfirm_ = 0;
 }
 
 void GemstoneSynthesisView::chooseRecipe(const gameconfig::composeRow& recipe) {

@@ -111,6 +111,16 @@ TEST_F(Gemstone, SynthesisCountsAreBoundByTheMaterials) {
     EXPECT_EQ(requests(), Texts{"m_item_compose_tos compose_id: 28610102 number: 2"});
 }
 
+TEST_F(Gemstone, AnotherKindShowsAndComposesTheRecipeOfItsChosenRow) {
+    openPanel(EventType::OPEN_CLOSE_GEMSTONE_VIEW_1);
+    tap("kind1");
+    tapCell("list", 1);
+    tap("kind2");
+    requests();
+    tap("compose");
+    EXPECT_EQ(requests(), Texts{"m_item_compose_tos compose_id: 28610402 number: 1"});
+}
+
 TEST_F(Gemstone, TheRealmPanelOffersTheNextInstanceAndItsSidePanelWarnsInTheLastSeconds) {
     deliver<m_equip_list_toc>("");
     openPanel(EventType::OPEN_CLOSE_REALM_COPY_PANEL);

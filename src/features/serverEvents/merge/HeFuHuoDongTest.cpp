@@ -304,6 +304,7 @@ TEST_F(HeFuHuoDong, TheHalfPriceAdvancementShowsTheServersSaleState) {
     open(9);
     EXPECT_THAT(requests(), Contains("m_merge_jinjie_info_tos"));
     EXPECT_TRUE(shows("立即购买"));
+    EXPECT_NE(find("1240003_1"), nullptr) << "the fourth mount stage, in the look that its row's kind gives";
     tap("立即购买");
     EXPECT_THAT(requests(), Contains("m_merge_jinjie_buy_tos jinjie_id: 124 jinjie_level: 3"));
     deliver<m_merge_jinjie_info_toc>("jinjie_id: 123 jinjie_level: 5");

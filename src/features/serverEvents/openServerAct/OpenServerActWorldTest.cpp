@@ -1,9 +1,11 @@
 #include "devserver/core/Player.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/Roles.h"
+#include "features/serverEvents/openServerAct/OpenServerActController.h"
 #include "features/serverEvents/openServerAct/OpenServerActModel.h"
 #include "game/role/RoleModel.h"
 #include "runtime/events/Dispatcher.h"
+#include "runtime/state/GameGlobal.h"
 #include "support/WorldTest.h"
 
 namespace openServerActWorldTest {
@@ -40,6 +42,18 @@ TEST_F(OpenServerActWorld, ALevelRushRewardIsClaimedOnceAndStaysClaimed) {
     openPanel(EventType::OPEN_CLOSE_OPEN_SERVER_ACT_VIEW, {.type = 1});
     settle();
     EXPECT_EQ(model().getInfoByType(1)->list(0).status(), CLAIM_CLAIMED);
+}
+
+TEST_F(OpenServerActWorld, ARaceThatHasEndedStillReadsFromItsFirstDayToItsLast) {
+    // The mount race runs on the first day only.
+    OpenServerActController::m_open_server_act_info_tos(2);
+    settle();
+    const auto* info = model().getInfoByType(2);
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->list_size(), 0);
+    const int64_t opening = info->start_time();
+    EXPECT_EQ(info->end_time(), opening + 24 * 3600 - 1);
+    EXPECT_LT(info->end_time(), gameGlobal().serverTime);
 }
 
 TEST_F(OpenServerActWorld, AnOfferOfTheSaleCostsItsPriceAndSellsOut) {

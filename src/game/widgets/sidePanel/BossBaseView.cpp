@@ -1,9 +1,9 @@
 #include "game/widgets/sidePanel/BossBaseView.h"
 
-#include "engine/Stage.h"
 #include "game/widgets/sidePanel/SidePanelEvents.h"
 #include "runtime/screen/VisibleRect.h"
 #include "ui/basics/Atlases.h"
+#include "ui/basics/Nodes.h"
 #include "ui/layout/ScreenRoom.h"
 
 namespace {
@@ -25,14 +25,9 @@ BossBaseView::BossBaseView(const BossFrameOptions& options) : BaseLayer({.size =
     // What the boss map tells stays in sight: the floating windows of the screen keep clear of the panel while it
     // is shown.
     keep(ScreenRoom::getInstance().keepClear(*this));
-    // A part of the main screen, it is drawn smaller with the screen's other parts on a narrower screen.
-    addEnterListener([this] {
-        setScale(VisibleRect::hudScale());
-        ScreenRoom::getInstance().moved();
-    });
-    Stage::getInstance().visibleRectChanged.connect(*this, [this] {
-        if (isShown()) setScale(VisibleRect::hudScale());
-    });
+    // It slides its scale in and out, so a change of the screen is followed only while it is shown.
+    ui::drawAtHudScale(*this, [this] { return isShown(); });
+    addEnterListener([] { ScreenRoom::getInstance().moved(); });
 }
 
 void BossBaseView::beforeBuild() {

@@ -70,13 +70,13 @@ class OpenServerActs : public Domain {
 
     int serverDay() const { return server().calendar().serverDay(); }
 
-    /// The channel's rows of that type, or of its group, that run today.
-    std::vector<Row> rowsOf(int64_t type) const {
+    /// The channel's rows of that type, or of its group, that run today, or on any day.
+    std::vector<Row> rowsOf(int64_t type, bool todayOnly = true) const {
         std::vector<Row> rows;
         for (const auto& row : gameconfig::openServerActivity()) {
             const bool ofType = isAdvance(type) ? row.type() == type : groupOf(row.type()) == type;
-            if (row.agent() == "default" && ofType && row.startDay() <= serverDay() && serverDay() <= row.endDay())
-                rows.push_back(row);
+            const bool runs = !todayOnly || (row.startDay() <= serverDay() && serverDay() <= row.endDay());
+            if (row.agent() == "default" && ofType && runs) rows.push_back(row);
         }
         std::ranges::sort(rows, {}, &Row::id);
         return rows;
@@ -121,16 +121,16 @@ class OpenServerActs : public Domain {
     moxproto::m_open_server_act_info_toc infoOf(Player& player, int64_t type) const {
         moxproto::m_open_server_act_info_toc info;
         info.set_type(static_cast<int32_t>(type));
-        const auto rows = rowsOf(type);
         const int64_t opening = server().calendar().midnight() - (serverDay() - 1) * Calendar::SECONDS_A_DAY;
+        for (const auto& row : rowsOf(type)) *info.add_list() = entryOf(player, type, row);
+        // The dates span all of the type's days, so that one that has ended still reads from its first to its last.
         int64_t first = LAST_DAY, last = 1;
-        for (const auto& row : rows) {
-            *info.add_list() = entryOf(player, type, row);
+        for (const auto& row : rowsOf(type, false)) {
             first = std::min(first, row.startDay());
             last = std::max(last, row.endDay());
         }
-        info.set_start_time(opening + (std::min<int64_t>(first, serverDay()) - 1) * Calendar::SECONDS_A_DAY);
-        info.set_end_time(Calendar::lastSecondOf(opening, std::max<int64_t>(last, 1)));
+        info.set_start_time(opening + (std::min(first, last) - 1) * Calendar::SECONDS_A_DAY);
+        info.set_end_time(Calendar::lastSecondOf(opening, last));
         if (type == RECHARGE) info.set_total_gold(recharged(player));
         return info;
     }
