@@ -25,9 +25,13 @@ bool decodedUntil(const std::function<bool()>& done, int fewestFrames, const std
         const BackgroundDecoder* decoder = BackgroundDecoder::existing();
         return decoder != nullptr && !decoder->idle();
     };
+    // A picture decoded just now is handed over in the next frame: the threads count as done only once they have
+    // been idle across a few frames.
+    int idleChecks = 0;
     for (int count = 0; !done(); ++count) {
         const auto now = std::chrono::steady_clock::now();
-        if (count >= fewestFrames && now > patient && (!decoding() || now > deadline)) return done();
+        idleChecks = decoding() ? 0 : idleChecks + 1;
+        if (count >= fewestFrames && now > patient && (idleChecks > 2 || now > deadline)) return done();
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
         frame();
     }
