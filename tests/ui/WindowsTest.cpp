@@ -1,3 +1,5 @@
+#include <list>
+#include <span>
 #include <thread>
 
 #include "config/fixed/ExpressionConfig.h"
@@ -239,6 +241,58 @@ TEST_F(Windows, TheLoosePicturesThatAPanelsFirstPageShowsAreDecodedAheadWithItsA
     EXPECT_GT(beforeOpen, 0);
     framesUntil([] { return false; }, 70);
     EXPECT_EQ(*asked, beforeOpen);
+}
+
+TEST_F(Windows, APanelWithALargeAtlasIsDecodedAheadOnlyWhereItFitsBesideTheSmallerOnesOnScreen) {
+    Stage& stage = Stage::getInstance();
+    stage.openWindow("test");
+    stage.setDecodingInBackground(true);
+    TextureCache& textures = TextureCache::getInstance();
+    // Each under half the room, 20.4 MiB together; the large one over half, which fits beside the first alone.
+    const std::pair<EventType, const char*> smaller[] = {
+        {EventType::OPEN_CLOSE_ACHIEVEMENT_VIEW, "allPlist/crossQualifying.plist"},
+        {EventType::OPEN_CLOSE_ACTCODE_VIEW, "allPlist/csThreeeVsThree.plist"},
+        {EventType::OPEN_CLOSE_ACTIVITY_BOX, "allPlist/carnival.plist"},
+        {EventType::OPEN_CLOSE_RECHARGE_VIEW, "allPlist/baifu.plist"},
+    };
+    const auto bytesOf = [](const char* atlas) {
+        return TextureCache::decodedBytes(SpriteFrameCache::texturePathOf(atlas));
+    };
+    const char* const large = "allPlist/activityShow.plist";
+    const size_t room = textures.getRoomForAtlases();
+    size_t together = 0;
+    for (const auto& [event, atlas] : smaller) {
+        together += bytesOf(atlas);
+        ASSERT_LT(bytesOf(atlas), room / 2);
+    }
+    ASSERT_GT(bytesOf(large), room / 2);
+    ASSERT_GT(together + bytesOf(large), room) << "the case needs more than the room";
+    ASSERT_LE(bytesOf(smaller[0].second) + bytesOf(large), room);
+
+    std::list<PanelOpener<SampleView>> openers;
+    std::vector<Node*> buttons;
+    for (const auto& [event, atlas] : smaller) {
+        openers.emplace_back().opensOn(event, {.atlases = {atlas}});
+        buttons.push_back(
+            &LayerManager::uiLayer().addChild(ui::opensPanel(ui::newCustomButton("#common/helpBtn.png"), event)));
+    }
+    // Offered last, it would be asked for first where the room went to whoever asks first, and shut out three others.
+    opener.opensOn(EVENT, {.atlases = {large}});
+    LayerManager::uiLayer().addChild(ui::opensPanel(ui::newCustomButton("#common/helpBtn.png"), EVENT));
+    const auto ready = [&](size_t count) {
+        return std::ranges::all_of(std::span(smaller).first(count), [&](const auto& each) {
+            return textures.isReadyAhead(SpriteFrameCache::texturePathOf(each.second));
+        });
+    };
+    const std::string largeTexture = SpriteFrameCache::texturePathOf(large);
+    EXPECT_TRUE(framesUntil([&] { return ready(4); }));
+    framesUntil([] { return false; }, 40);
+    EXPECT_TRUE(ready(4));
+    EXPECT_FALSE(textures.isReadyAhead(largeTexture)) << "it does not fit beside them";
+
+    for (size_t gone = 1; gone < buttons.size(); ++gone) buttons[gone]->removeFromParent();
+    EXPECT_TRUE(framesUntil([&] { return textures.isReadyAhead(largeTexture); })) << "now it does";
+    EXPECT_TRUE(ready(1));
 }
 
 TEST_F(Windows, TheAtlasReleasedLastIsKeptEvenWhenItIsOverTheBound) {
