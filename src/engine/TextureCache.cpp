@@ -12,8 +12,10 @@ namespace {
 
 /// Released textures kept for a reopening, in decoded pixels: a few panels' atlases.
 constexpr size_t MOST_RELEASED_BYTES = 16 << 20;
-/// Pictures decoded in case they are shown, in decoded pixels: the atlases of the panels that the screen opens.
-constexpr size_t MOST_WANTED_BYTES = 32 << 20;
+/// Pictures decoded in case they are shown, in decoded pixels: the atlases of the panels that the screen opens. Of it
+/// the shared atlas's grey copy takes 8 MiB and the small pictures 2; the 24 left hold the city's panels up to its
+/// ladder's (5.9 MiB, the fourteenth icon), for 4 MiB more in the still city.
+constexpr size_t MOST_WANTED_BYTES = 34 << 20;
 /// Of those, the room that only small loose pictures take: the icons of a panel's first page, asked for after the
 /// atlases of all the panels that the screen opens, and each, left out, a file decoded in the frame that shows it.
 constexpr size_t SMALL_PICTURES_ROOM = 2 << 20;
@@ -270,6 +272,18 @@ void TextureCache::dropOne() {
     const auto last = std::ranges::find_if(wanted_, [oldest](const Wanted& each) { return each.round != oldest; });
     wantedBytes_ -= std::prev(last)->bytes();
     wanted_.erase(std::prev(last));  // its decoding, if it has not begun, is cancelled with it
+}
+
+size_t TextureCache::getRoomForAtlases() const {
+    const TexturePtr grey = greyWanted_.lock();
+    const size_t beside = heldAheadBytes_ + (grey ? grey->getByteCount() : 0) + SMALL_PICTURES_ROOM;
+    const size_t room = roomForWants();
+    return room > beside ? room - beside : 0;
+}
+
+size_t TextureCache::decodedBytes(std::string_view path) {
+    const TexturePtr texture = unopened(keyOf(path));
+    return texture ? texture->getByteCount() : 0;
 }
 
 size_t TextureCache::getWantedBytes() const {

@@ -71,6 +71,11 @@ public:
     void startWanting();
     /// In bytes of decoded pixels, those still being decoded included, a grey copy wanted and those held ahead.
     size_t getWantedBytes() const;
+    /// The room that the wants of a round share, beside the grey copy, those held ahead and the small pictures' own:
+    /// less, down to none, the more pictures are in use.
+    size_t getRoomForAtlases() const;
+    /// What the picture takes decoded, in bytes, from its file's header alone; 0 where it is missing or damaged.
+    static size_t decodedBytes(std::string_view path);
     /// Whether a wanted picture is decoded and uploaded, waiting to be loaded.
     bool isReadyAhead(std::string_view path) const;
     void removeIfUnused(std::string_view path);

@@ -1,3 +1,5 @@
+#include <list>
+#include <span>
 #include <thread>
 
 #include "config/fixed/ExpressionConfig.h"
@@ -240,6 +242,84 @@ TEST_F(Windows, TheLoosePicturesThatAPanelsFirstPageShowsAreDecodedAheadWithItsA
     EXPECT_GT(beforeOpen, 0);
     framesUntil([] { return false; }, 70);
     EXPECT_EQ(*asked, beforeOpen);
+}
+
+/// Four panels of 4.6 to 5.9 MiB, 20.4 MiB together, each under half the room for pictures decoded ahead, and one of
+/// 21.3 MiB, over half, which fits beside the first alone.
+class WindowsRoomAhead : public Windows {
+protected:
+    static constexpr std::pair<EventType, const char*> SMALLER[] = {
+        {EventType::OPEN_CLOSE_ACHIEVEMENT_VIEW, "allPlist/crossQualifying.plist"},
+        {EventType::OPEN_CLOSE_ACTCODE_VIEW, "allPlist/csThreeeVsThree.plist"},
+        {EventType::OPEN_CLOSE_ACTIVITY_BOX, "allPlist/carnival.plist"},
+        {EventType::OPEN_CLOSE_RECHARGE_VIEW, "allPlist/baifu.plist"},
+    };
+    static constexpr char LARGE[] = "allPlist/activityShow.plist";
+
+    void SetUp() override {
+        Windows::SetUp();
+        Stage::getInstance().openWindow("test");
+        Stage::getInstance().setDecodingInBackground(true);
+        const size_t room = TextureCache::getInstance().getRoomForAtlases();
+        size_t together = 0;
+        for (const auto& [event, atlas] : SMALLER) {
+            together += bytesOf(atlas);
+            ASSERT_LT(bytesOf(atlas), room / 2);
+        }
+        ASSERT_GT(bytesOf(LARGE), room / 2);
+        ASSERT_GT(together + bytesOf(LARGE), room) << "the case needs more than the room";
+        ASSERT_LE(bytesOf(SMALLER[0].second) + bytesOf(LARGE), room);
+    }
+    static size_t bytesOf(const char* atlas) {
+        return TextureCache::decodedBytes(SpriteFrameCache::texturePathOf(atlas));
+    }
+    static bool isReady(const char* atlas) {
+        return TextureCache::getInstance().isReadyAhead(SpriteFrameCache::texturePathOf(atlas));
+    }
+    /// Whether the first `count` of the smaller ones are decoded ahead.
+    static bool ready(size_t count) {
+        return std::ranges::all_of(std::span(SMALLER).first(count),
+                                   [](const auto& each) { return isReady(each.second); });
+    }
+    void offerSmaller() {
+        for (const auto& [event, atlas] : SMALLER) {
+            openers.emplace_back().opensOn(event, {.atlases = {atlas}});
+            buttons.push_back(
+                &LayerManager::uiLayer().addChild(ui::opensPanel(ui::newCustomButton("#common/helpBtn.png"), event)));
+        }
+    }
+    void offerLarge() {
+        opener.opensOn(EVENT, {.atlases = {LARGE}});
+        LayerManager::uiLayer().addChild(ui::opensPanel(ui::newCustomButton("#common/helpBtn.png"), EVENT));
+    }
+
+    std::list<PanelOpener<SampleView>> openers;
+    std::vector<Node*> buttons;
+};
+
+TEST_F(WindowsRoomAhead, APanelWithALargeAtlasIsDecodedAheadOnlyWhereItFitsBesideTheSmallerOnesOnScreen) {
+    offerSmaller();
+    // Offered last, it would be asked for first where the room went to whoever asks first, and shut out three others.
+    offerLarge();
+    EXPECT_TRUE(framesUntil([] { return ready(4); }));
+    framesUntil([] { return false; }, 40);
+    EXPECT_TRUE(ready(4));
+    EXPECT_FALSE(isReady(LARGE)) << "it does not fit beside them";
+
+    for (size_t gone = 1; gone < buttons.size(); ++gone) buttons[gone]->removeFromParent();
+    EXPECT_TRUE(framesUntil([] { return isReady(LARGE); })) << "now it does";
+    EXPECT_TRUE(ready(1));
+}
+
+TEST_F(WindowsRoomAhead, TheButtonsOfferedLastHaveTheirPanelsDecodedAheadFirstHoweverLarge) {
+    offerSmaller();
+    framesUntil([] { return false; }, 2);
+    // As a panel's own buttons come over the screen's.
+    offerLarge();
+    EXPECT_TRUE(framesUntil([] { return isReady(LARGE) && isReady(SMALLER[3].second); }));
+    framesUntil([] { return false; }, 40);
+    EXPECT_TRUE(isReady(LARGE));
+    EXPECT_FALSE(ready(4)) << "the nearest of the others fill what room is left";
 }
 
 TEST_F(Windows, TheAtlasReleasedLastIsKeptEvenWhenItIsOverTheBound) {

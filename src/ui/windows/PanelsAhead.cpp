@@ -1,5 +1,7 @@
 #include "ui/windows/PanelsAhead.h"
 
+#include <limits>
+
 #include "engine/IdleWork.h"
 #include "engine/Label.h"
 #include "engine/Stage.h"
@@ -17,6 +19,8 @@ namespace {
 constexpr long FRAMES_BETWEEN_LOOKS = 30;
 /// The atlas that every panel shares, whose greyed buttons (what cannot be afforded or claimed yet) many panels show.
 constexpr std::string_view SHARED_ATLAS = "allPlist/common.plist";
+/// A panel whose atlases take more than this part of the room for wants is asked for after the others.
+constexpr size_t SHARES_OF_THE_ROOM = 2;
 
 /// What the panels read ahead beside their pictures (`ui::readsAhead`), and the panels whose reading is due.
 class ReadersAhead : public Singleton<ReadersAhead>, public Owner {
@@ -64,6 +68,7 @@ void PanelsAhead::mayOpen(Node& opener, EventType event, Place place) {
         ahead.openers_, [&](const Opener& each) { return each.node.get() == &opener && each.event == event; });
     if (known) return;
     ahead.openers_.push_back({opener, event, place});
+    ahead.openers_.back().offered = Stage::getInstance().getFrameCount();
     ahead.changed_ = true;
 }
 
@@ -75,6 +80,7 @@ void PanelsAhead::mayShow(Node& screen, PanelSlot& panel) {
     });
     if (known) return;
     ahead.openers_.push_back({screen, EventType{}, Place::Screen, true, panel});
+    ahead.openers_.back().offered = Stage::getInstance().getFrameCount();
     ahead.changed_ = true;
 }
 
@@ -86,6 +92,7 @@ void PanelsAhead::mayShow(PanelSlot& screen, PanelSlot& panel) {
     if (known) return;
     Opener opener{{}, EventType{}, Place::Screen, true, panel};
     opener.over = screen;
+    opener.offered = Stage::getInstance().getFrameCount();
     ahead.openers_.push_back(std::move(opener));
     ahead.changed_ = true;
 }
@@ -101,41 +108,75 @@ bool PanelsAhead::offers(EventType event) {
     });
 }
 
+std::vector<PanelsAhead::Need> PanelsAhead::neededOnScreen() {
+    std::vector<Need> needs;
+    // The openers offered last stand in front, unless all of them came at once: a screen's own.
+    long newest = 0, oldest = std::numeric_limits<long>::max();
+    for (const Opener& opener : openers_) {
+        if (!opener.shown()) continue;
+        newest = std::max(newest, opener.offered);
+        oldest = std::min(oldest, opener.offered);
+    }
+    // The newest openers are the front ones: a panel's buttons over the screen's icons, and those over the map.
+    for (const Place place : {Place::Screen, Place::Map}) {
+        for (auto opener = openers_.rbegin(); opener != openers_.rend(); ++opener) {
+            if (opener->place != place || !opener->shown()) continue;
+            PanelSlot* slot = opener->byMessage ? opener->panel.get() : PanelRegistry::findByEvent(opener->event);
+            const auto asked = [slot](const Need& need) { return need.slot == slot; };
+            if (!slot || slot->isOpen() || std::ranges::any_of(needs, asked)) continue;
+            Need& need =
+                needs.emplace_back(Need{.slot = slot, .inFront = opener->offered == newest && newest != oldest});
+            for (const auto* atlases : {&slot->getAtlases(), &slot->getPageAtlases()}) {
+                for (const std::string& atlas : *atlases) {
+                    const Atlas& known = atlasOf(atlas);
+                    if (known.texture.empty()) continue;
+                    const bool grey = slot->showsGrey(atlas);
+                    need.atlases.push_back({&known.texture, grey});
+                    need.bytes += known.bytes * (grey ? 2 : 1);
+                }
+            }
+        }
+    }
+    return needs;
+}
+
 bool PanelsAhead::wantPictures() {
     std::erase_if(openers_, [](const Opener& opener) { return opener.gone(); });
     TextureCache& textures = TextureCache::getInstance();
     textures.startWanting();
     // First, since any panel that opens in the world may show it: else a greyed button would have the whole atlas
     // decoded again. Only in the world: at the login screen it would hold 8 MiB for buttons that are not there.
-    const std::string& shared = textureOfAtlas(SHARED_ATLAS);
+    const std::string& shared = atlasOf(SHARED_ATLAS).texture;
     if (gameGlobal().alreadyEnterGame && !shared.empty()) textures.wantGrey(shared);
-    std::vector<PanelSlot*> asked;
-    // The newest openers are the front ones: a panel's buttons over the screen's icons, and those over the map.
-    for (const Place place : {Place::Screen, Place::Map}) {
-        for (auto opener = openers_.rbegin(); opener != openers_.rend(); ++opener) {
-            if (opener->place != place || !opener->shown()) continue;
-            PanelSlot* slot = opener->byMessage ? opener->panel.get() : PanelRegistry::findByEvent(opener->event);
-            if (!slot || slot->isOpen() || std::ranges::find(asked, slot) != asked.end()) continue;
-            asked.push_back(slot);
-            for (const auto* atlases : {&slot->getAtlases(), &slot->getPageAtlases()}) {
-                for (const std::string& atlas : *atlases) {
-                    // One that does not fit leaves the room to smaller ones offered after it.
-                    const std::string& texture = textureOfAtlas(atlas);
-                    if (!texture.empty()) textures.want(texture, slot->showsGrey(atlas));
-                }
-            }
-            for (const std::string& picture : slot->getPicturesAhead()) textures.wantLoose(picture);
-            if (const auto event = slot->getEvent()) ReadersAhead::getInstance().ask(*event);
-        }
+    const std::vector<Need> needs = neededOnScreen();
+    // The room is shared by need, not by who asks first. The panels of the openers offered last go first: a panel's
+    // own buttons, which the player looks at. The others go the nearest first, but a panel that takes more than a
+    // share of the room goes after them all, the smallest first, and only where it fits beside them: one such atlas
+    // early in the line would take the room of several panels after it. An atlas that does not fit lets go of
+    // nothing asked for in this round, and leaves the room to smaller ones after it.
+    const size_t share = textures.getRoomForAtlases() / SHARES_OF_THE_ROOM;
+    std::vector<const Need*> order;
+    for (const Need& need : needs) order.push_back(&need);
+    const auto large = std::ranges::stable_partition(
+        order, [share](const Need* need) { return need->inFront || need->bytes <= share; });
+    std::ranges::stable_sort(large, std::less{}, &Need::bytes);
+    for (const Need* need : order) {
+        for (const Need::Picture& atlas : need->atlases) textures.want(*atlas.texture, atlas.grey);
+    }
+    for (const Need& need : needs) {
+        for (const std::string& picture : need.slot->getPicturesAhead()) textures.wantLoose(picture);
+        if (const auto event = need.slot->getEvent()) ReadersAhead::getInstance().ask(*event);
     }
     return false;
 }
 
-const std::string& PanelsAhead::textureOfAtlas(std::string_view atlas) {
-    auto known = atlasTextures_.find(atlas);
-    if (known == atlasTextures_.end()) {
+const PanelsAhead::Atlas& PanelsAhead::atlasOf(std::string_view atlas) {
+    auto known = atlases_.find(atlas);
+    if (known == atlases_.end()) {
         // A panel may name its atlas either way, as a load takes it: "forge" or "allPlist/forge.plist".
-        known = atlasTextures_.emplace(std::string(atlas), ui::atlasTexture(atlas)).first;
+        std::string texture = ui::atlasTexture(atlas);
+        const size_t bytes = texture.empty() ? 0 : TextureCache::decodedBytes(texture);
+        known = atlases_.emplace(std::string(atlas), Atlas{std::move(texture), bytes}).first;
     }
     return known->second;
 }

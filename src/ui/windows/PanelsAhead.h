@@ -50,18 +50,43 @@ private:
         Handle<PanelSlot> panel;
         /// For a panel shown by a message while this one is open, in place of `node`.
         Handle<PanelSlot> over;
+        /// The frame in which it was offered: those of the newest frame are the nearest, a panel's own buttons.
+        long offered = 0;
 
         bool gone() const { return !over && !node; }
         /// What stands on screen for it now, if anything.
         Node* shown() const;
     };
 
-    /// The picture that the atlas file names; empty when there is none.
-    const std::string& textureOfAtlas(std::string_view atlas);
+    struct Atlas {
+        /// The picture that the atlas file names; empty when there is none.
+        std::string texture;
+        /// What it takes decoded.
+        size_t bytes = 0;
+    };
+    /// What a panel that an opener on screen opens asks to have decoded ahead.
+    struct Need {
+        PanelSlot* slot = nullptr;
+        struct Picture {
+            const std::string* texture;
+            /// Its grey copy is wanted too.
+            bool grey;
+        };
+        /// Its atlases' pictures.
+        std::vector<Picture> atlases;
+        /// What they take decoded, grey copies included.
+        size_t bytes = 0;
+        /// Offered in the newest frame that offered any on screen.
+        bool inFront = false;
+    };
+
+    const Atlas& atlasOf(std::string_view atlas);
+    /// The panels that the openers on screen open, the nearest to the front first.
+    std::vector<Need> neededOnScreen();
 
     std::vector<Opener> openers_;
-    /// The atlas files are read once: the picture that each names.
-    std::map<std::string, std::string, std::less<>> atlasTextures_;
+    /// The atlas files are read once: the picture that each names, and its size.
+    std::map<std::string, Atlas, std::less<>> atlases_;
     bool scheduled_ = false;
     bool changed_ = false;
 };

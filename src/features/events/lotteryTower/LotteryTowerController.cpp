@@ -21,7 +21,9 @@ LotteryTowerModel& lotteryTowerControllerModel() {
 }  // namespace
 
 void LotteryTowerController::init() {
-    panel_.opensOn(EventType::OPEN_CLOSE_LOTTERY_TOWER_VIEW, "allPlist/linglongtower.plist");
+    // Its two buttons, of its own atlas, are greyed while they cannot be used.
+    panel_.opensOn(EventType::OPEN_CLOSE_LOTTERY_TOWER_VIEW,
+                   {.atlases = {"allPlist/linglongtower.plist"}, .shownGrey = {"allPlist/linglongtower.plist"}});
     onMessage<moxproto::m_linglongtower_info_toc>(
         [](const auto& reply) { lotteryTowerControllerModel().setInfo(reply); });
     onMessage<moxproto::m_linglongtower_fetch_toc>([] { ui::showTip("领取成功"); });
