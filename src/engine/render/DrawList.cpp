@@ -311,7 +311,8 @@ public:
         bool several = false;
     };
 
-    explicit DigestSet(const std::vector<std::vector<Crossing>>& found) {
+    /// In the room of `slots`, which it keeps for the next table.
+    DigestSet(const std::vector<std::vector<Crossing>>& found, std::vector<Entry>& slots) : slots_(slots) {
         size_t count = 0;
         for (const std::vector<Crossing>& quads : found) count += quads.size();
         // At most half full, so that a digest that is not held is told after a few steps.
@@ -353,10 +354,22 @@ private:
         entry->several = entry->several || entry->order != quad.order;
     }
 
-    std::vector<Entry> slots_;
+    std::vector<Entry>& slots_;
     std::optional<Entry> empty_;
     int shift_ = 0;
 };
+
+}  // namespace
+
+/// The room in which a list finds what changed: for each region the quads of each frame that cross it, and the two
+/// frames' tables of them. Kept from one frame to the next, so that a crowd's lists and tables, which pass the size
+/// from which the allocator maps a block apart, are not mapped again and faulted in page by page in every frame.
+struct DrawList::Layout::Search {
+    std::vector<std::vector<Crossing>> now, then;
+    std::vector<DigestSet::Entry> nowSlots, thenSlots;
+};
+
+namespace {
 
 /// Whether the quads that both frames have lie in the same order wherever two of them may set the same pixel: in
 /// batches of their own, the quads of a tree added in one step lie after others that, painted one by one, they came
@@ -454,16 +467,26 @@ void DrawList::Layout::reset(int width, int height) {
     // Squares of 8 pixels on a screen 720 high: on a coarser grid, figures that stand close seem to overlap and
     // split their pages' batches; on a finer one, filling the squares costs more than the calls it saves.
     constexpr unsigned MOST_ROWS = 128;
-    // A batch keeps room for twice the quads that it held when the list was last filled: the room that a crowd took,
-    // or that another material took in the same place of the list, is given back rather than kept for every frame.
+    // The batches keep room for twice the quads that each held when the list was last filled: the room that a crowd
+    // took is given back rather than kept for every frame. That is a bound on all of them together: in a crowd the
+    // same materials fall in other places of the list from frame to frame, and room given back by one batch would be
+    // taken again by another in the next frame, from pages faulted in anew. Only past it, as when a crowd has gone,
+    // does each batch give back what is over its own share.
     constexpr size_t LEAST_KEPT_QUADS = 256;
+    const auto share = [&](size_t index) {
+        return std::max(2 * (index < used_ ? batches_[index].quads.size() : 0), LEAST_KEPT_QUADS);
+    };
+    size_t room = 0, bound = 0;
     for (size_t index = 0; index < batches_.size(); ++index) {
+        room += batches_[index].quads.capacity();
+        bound += share(index);
+    }
+    for (size_t index = 0; index < batches_.size() && room > bound; ++index) {
         std::vector<Quad>& quads = batches_[index].quads;
-        const size_t held = index < used_ ? quads.size() : 0;
-        if (quads.capacity() <= std::max(2 * held, LEAST_KEPT_QUADS)) continue;
-        std::vector<Quad> room;
-        room.reserve(held);
-        quads.swap(room);
+        if (quads.capacity() <= share(index)) continue;
+        std::vector<Quad> kept;
+        kept.reserve(index < used_ ? quads.size() : 0);
+        quads.swap(kept);
     }
     width_ = width;
     height_ = height;
@@ -1028,9 +1051,13 @@ std::optional<std::vector<PixelRect>> DrawList::Layout::changedRegions(const Lay
         for (int row = above; row <= below && (rows & columns) != columns; ++row) rows |= inRow[row];
         return columns & rows;
     };
-    // For each region, the quads of a list that cross it, in the order in which they are drawn.
-    const auto crossing = [&](const Layout& list) {
-        std::vector<std::vector<Crossing>> found(regions.size());
+    // The room of the search before, which the list on screen holds: the two lists take turns.
+    if (!search_) search_ = before.search_ ? std::move(before.search_) : std::make_unique<Search>();
+    // For each region, the quads of a list that cross it, in the order in which they are drawn, into `found`.
+    const auto crossing = [&](const Layout& list, std::vector<std::vector<Crossing>>& found) {
+        // Those past the regions of this frame stay, empty, for their room.
+        if (found.size() < regions.size()) found.resize(regions.size());
+        for (std::vector<Crossing>& quads : found) quads.clear();
         // The place of a batch's first quad in the list's drawing order.
         uint32_t first = 0;
         for (const auto& [material, quads, digests, reached, sum] : std::span(list.batches_).first(list.used_)) {
@@ -1053,10 +1080,12 @@ std::optional<std::vector<PixelRect>> DrawList::Layout::changedRegions(const Lay
                 }
             }
         }
-        return found;
     };
-    const auto now = crossing(*this), then = crossing(before);
-    const DigestSet nowHas(now), thenHas(then);
+    crossing(*this, search_->now);
+    crossing(before, search_->then);
+    const std::vector<std::vector<Crossing>>& now = search_->now;
+    const std::vector<std::vector<Crossing>>& then = search_->then;
+    const DigestSet nowHas(now, search_->nowSlots), thenHas(then, search_->thenSlots);
     for (size_t i = 0; i < regions.size(); ++i)
         regions[i] = whatDiffersIn(regions[i], now[i], then[i], nowHas, thenHas);
     std::erase_if(regions, [](const PixelRect& region) { return region.width == 0 || region.height == 0; });

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -117,6 +118,9 @@ struct DrawList::Layout {
     int markColumns_ = 0;
     std::function<void()> whenDecoded_;
     mutable std::vector<const Texture*> leftOut_;
+    /// What finding the changed regions keeps for its room; it passes to the list that looks next (`changedRegions`).
+    struct Search;
+    mutable std::unique_ptr<Search> search_;
 };
 
 /// What a run of pieces adds to a list by itself: its own batches, the squares that each covers and what they fold
