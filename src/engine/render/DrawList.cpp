@@ -467,26 +467,16 @@ void DrawList::Layout::reset(int width, int height) {
     // Squares of 8 pixels on a screen 720 high: on a coarser grid, figures that stand close seem to overlap and
     // split their pages' batches; on a finer one, filling the squares costs more than the calls it saves.
     constexpr unsigned MOST_ROWS = 128;
-    // The batches keep room for twice the quads that each held when the list was last filled: the room that a crowd
-    // took is given back rather than kept for every frame. That is a bound on all of them together: in a crowd the
-    // same materials fall in other places of the list from frame to frame, and room given back by one batch would be
-    // taken again by another in the next frame, from pages faulted in anew. Only past it, as when a crowd has gone,
-    // does each batch give back what is over its own share.
+    // A batch keeps room for twice the quads that it held when the list was last filled: the room that a crowd took,
+    // or that another material took in the same place of the list, is given back rather than kept for every frame.
     constexpr size_t LEAST_KEPT_QUADS = 256;
-    const auto share = [&](size_t index) {
-        return std::max(2 * (index < used_ ? batches_[index].quads.size() : 0), LEAST_KEPT_QUADS);
-    };
-    size_t room = 0, bound = 0;
     for (size_t index = 0; index < batches_.size(); ++index) {
-        room += batches_[index].quads.capacity();
-        bound += share(index);
-    }
-    for (size_t index = 0; index < batches_.size() && room > bound; ++index) {
         std::vector<Quad>& quads = batches_[index].quads;
-        if (quads.capacity() <= share(index)) continue;
-        std::vector<Quad> kept;
-        kept.reserve(index < used_ ? quads.size() : 0);
-        quads.swap(kept);
+        const size_t held = index < used_ ? quads.size() : 0;
+        if (quads.capacity() <= std::max(2 * held, LEAST_KEPT_QUADS)) continue;
+        std::vector<Quad> room;
+        room.reserve(held);
+        quads.swap(room);
     }
     width_ = width;
     height_ = height;
