@@ -469,7 +469,11 @@ void DrawList::Layout::reset(int width, int height) {
     constexpr unsigned MOST_ROWS = 128;
     // A batch keeps room for twice the quads that it held when the list was last filled: the room that a crowd took,
     // or that another material took in the same place of the list, is given back rather than kept for every frame.
+    // What a batch gives back is spare until the list is filled, for a batch that outgrows its own room meanwhile:
+    // in a crowd the same materials fall in other places of the list from frame to frame, and the room that one
+    // place gives back, another needs.
     constexpr size_t LEAST_KEPT_QUADS = 256;
+    spareRooms_.clear();
     for (size_t index = 0; index < batches_.size(); ++index) {
         std::vector<Quad>& quads = batches_[index].quads;
         const size_t held = index < used_ ? quads.size() : 0;
@@ -477,6 +481,8 @@ void DrawList::Layout::reset(int width, int height) {
         std::vector<Quad> room;
         room.reserve(held);
         quads.swap(room);
+        room.clear();
+        spareRooms_.push_back(std::move(room));
     }
     width_ = width;
     height_ = height;
@@ -596,6 +602,7 @@ uint32_t DrawList::Layout::place(const Quad& quad, const Material& material, con
     bounds = {std::min(bounds.left, reach.left), std::min(bounds.top, reach.top), std::max(bounds.right, reach.right),
               std::max(bounds.bottom, reach.bottom)};
     const uint64_t digest = digestOf(batch);
+    if (batch.quads.size() == batch.quads.capacity()) outgrow(batch.quads, batch.quads.size() + 1);
     batch.quads.push_back(quad);
     batch.digests.push_back(digest);
     mark(digest, pixels);
@@ -763,6 +770,8 @@ void DrawList::Layout::add(const Run& run) {
             index = earlierBatchFor(from.material, from.bounds, earliest).value_or(used_);
         if (index == used_) index = newBatch(from.material);
         Batch& into = batches_[index];
+        if (into.quads.capacity() < into.quads.size() + from.quads.size())
+            outgrow(into.quads, into.quads.size() + from.quads.size());
         into.quads.insert(into.quads.end(), from.quads.begin(), from.quads.end());
         into.digests.insert(into.digests.end(), from.digests.begin(), from.digests.end());
         into.bounds = {std::min(into.bounds.left, from.bounds.left), std::min(into.bounds.top, from.bounds.top),
@@ -861,6 +870,19 @@ std::optional<uint32_t> DrawList::Layout::earlierBatchFor(const Material& materi
         }
     }
     return {};
+}
+
+void DrawList::Layout::outgrow(std::vector<Quad>& quads, size_t wanted) {
+    // The smallest spare room that holds twice what is wanted, as the vector would grow.
+    const auto fits = [&](const std::vector<Quad>& room) { return room.capacity() >= 2 * wanted; };
+    auto best = spareRooms_.end();
+    for (auto room = spareRooms_.begin(); room != spareRooms_.end(); ++room) {
+        if (fits(*room) && (best == spareRooms_.end() || room->capacity() < best->capacity())) best = room;
+    }
+    if (best == spareRooms_.end()) return;
+    best->assign(quads.begin(), quads.end());
+    quads.swap(*best);
+    spareRooms_.erase(best);
 }
 
 uint32_t DrawList::Layout::newBatch(const Material& material) {
@@ -1114,6 +1136,10 @@ void DrawList::reset(int width, int height) {
     layout_->reset(width, height);
     width_ = width;
     height_ = height;
+}
+
+void DrawList::filled() {
+    layout_->spareRooms_.clear();
 }
 
 std::optional<uint64_t> DrawList::add(const Quad& quad, const Material& material) {
