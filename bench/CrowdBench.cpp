@@ -1,7 +1,9 @@
+#include <sys/resource.h>
 #include <unistd.h>
 #include <ctime>
 #include <fstream>
 #include <memory>
+#include <string>
 #include <thread>
 
 #include "Frames.h"
@@ -105,6 +107,23 @@ void stir(const std::vector<Actor*>& crowd) {
     }
 }
 
+/// What the kernel counted for this thread: its time in the kernel, page faults, waits for something it asked for (a
+/// lock, a reply), and times it was taken off its core for another.
+struct ThreadUsage {
+    double kernelMs = 0;
+    long faults = 0, waits = 0, preempted = 0;
+
+    static ThreadUsage now() {
+        rusage usage{};
+        ::getrusage(RUSAGE_THREAD, &usage);
+        return {static_cast<double>(usage.ru_stime.tv_sec) * 1e3 + static_cast<double>(usage.ru_stime.tv_usec) / 1e3,
+                usage.ru_minflt + usage.ru_majflt, usage.ru_nvcsw, usage.ru_nivcsw};
+    }
+    ThreadUsage operator-(const ThreadUsage& before) const {
+        return {kernelMs - before.kernelMs, faults - before.faults, waits - before.waits, preempted - before.preempted};
+    }
+};
+
 void waitForDecoding() {
     while (TextureCache::getInstance().isDecoding()) std::this_thread::sleep_for(std::chrono::microseconds(200));
 }
@@ -121,13 +140,15 @@ Figures measure(int count) {
     double allProcessorSeconds = 0;
     InstructionCounter instructions;
     if (!Stage::getInstance().hasWindow()) openPlayersWindow();
-    // `BENCH_FRAME_LOG=file` writes a line for each measured frame: what it did beside what it took.
+    // `BENCH_FRAME_LOG=file` writes a line for each measured frame: what it did beside what it took. Twice the crowd
+    // writes file.400.
     const char* logName = std::getenv("BENCH_FRAME_LOG");
-    const std::unique_ptr<FILE, int (*)(FILE*)> log(logName ? std::fopen(logName, "w") : nullptr, std::fclose);
+    const std::string logFile = !logName ? "" : count == CROWD ? logName : fmt::format("{}.{}", logName, 2 * count);
+    const std::unique_ptr<FILE, int (*)(FILE*)> log(logName ? std::fopen(logFile.c_str(), "w") : nullptr, std::fclose);
     if (log) {
         fmt::print(log.get(),
                    "frame ms stir_ms tick_ms draw_ms processor_ms drawn regions drawn_share changed_share whole "
-                   "pastes page_growths pictures_left_out\n");
+                   "pastes page_growths pictures_left_out main_ms kernel_ms faults waits preempted\n");
     }
     for (int frame = -WARM_UP_FRAMES; frame < FRAMES; ++frame) {
         // Pictures join their shared pages only when they are decoded.
@@ -143,20 +164,26 @@ Figures measure(int count) {
         // Outside the frame's time: what the frames before and the stirring asked for comes in at this frame's tick,
         // in every run, not at whichever frame its threads, which share the cores with the frames, happen to be done.
         waitForDecoding();
-        const double frameStart = secondsOf(CLOCK_PROCESS_CPUTIME_ID);
+        const double frameStart = secondsOf(CLOCK_PROCESS_CPUTIME_ID), mainStart = threadSeconds();
+        const ThreadUsage usageBefore = ThreadUsage::now();
         if (frame >= 0) instructions.start();
         tickMs = millisecondsOf([&] { Stage::getInstance().tick(1.f / 60); });
         drawMs = millisecondsOf([&] { drew = Stage::getInstance().draw(); });
         instructions.stop();
         processorSeconds += secondsOf(CLOCK_PROCESS_CPUTIME_ID) - frameStart;
+        const double mainMs = (threadSeconds() - mainStart) * 1000;
+        const ThreadUsage usage = ThreadUsage::now() - usageBefore;
         const double took = stirMs + tickMs + drawMs;
         if (frame < 0) continue;
         if (log) {
             const Renderer::Drawn& drawn = Renderer::lastDrawn();
-            fmt::print(log.get(), "{} {:.3f} {:.3f} {:.3f} {:.3f} {:.3f} {:d} {} {:.3f} {:.3f} {:d} {} {} {}\n", frame,
-                       took, stirMs, tickMs, drawMs, processorSeconds * 1000, drew, drawn.regions, drawn.share,
-                       drawn.changedShare, drawn.share == 1, drawn.pastes - pastesBefore,
-                       TexturePage::getGrowthCount() - growthsBefore, Stage::getInstance().getPicturesLeftOut());
+            fmt::print(
+                log.get(),
+                "{} {:.3f} {:.3f} {:.3f} {:.3f} {:.3f} {:d} {} {:.3f} {:.3f} {:d} {} {} {} {:.3f} {:.3f} {} {} {}\n",
+                frame, took, stirMs, tickMs, drawMs, processorSeconds * 1000, drew, drawn.regions, drawn.share,
+                drawn.changedShare, drawn.share == 1, drawn.pastes - pastesBefore,
+                TexturePage::getGrowthCount() - growthsBefore, Stage::getInstance().getPicturesLeftOut(), mainMs,
+                usage.kernelMs, usage.faults, usage.waits, usage.preempted);
         }
         allProcessorSeconds += processorSeconds;
         times.push_back(took);
@@ -189,9 +216,18 @@ void crowdDrawCalls(benchmark::State& state) {
 }
 BENCHMARK(crowdDrawCalls)->Iterations(1);
 
+/// The crowd measured before and after twice the crowd, and twice the crowd against the two: one after the other in
+/// one run, each measurement takes some seconds, and the machine's other work, which slows a crowd's frames by half
+/// and more as it comes and goes, would otherwise weigh on one of the two alone.
 void crowdDoubled(benchmark::State& state) {
     for (auto _ : state) {
-        target(state, {"twice that crowd against it", 2.2, "times"}, measure(2 * CROWD).meanMs / measure(CROWD).meanMs);
+        const double before = measure(CROWD).meanMs;
+        const double doubled = measure(2 * CROWD).meanMs;
+        const double after = measure(CROWD).meanMs;
+        state.counters["crowd_before_ms"] = before;
+        state.counters["doubled_ms"] = doubled;
+        state.counters["crowd_after_ms"] = after;
+        target(state, {"twice that crowd against it", 2.2, "times"}, doubled / ((before + after) / 2));
     }
 }
 BENCHMARK(crowdDoubled)->Iterations(1);

@@ -291,6 +291,37 @@ TEST_F(EngineDrawingTest, AQuadJoinsOnlyABatchOfItsWholeMaterialAndNoneLeftFromT
     EXPECT_EQ(list.getQuadCount(), 2);
 }
 
+TEST_F(EngineDrawingTest, ABatchGrownIntoTheRoomThatAnotherGaveBackKeepsAndDrawsAllItsQuads) {
+    // Filled three times: the second fill leaves 1,024 quads of room in the second place holding 200; the third gives
+    // that room back and then puts 600 quads there, whose batch outgrows the 200 it kept and takes that room, its first
+    // 200 quads moved over. The list draws what a list filled once with the third fill draws.
+    const auto quadOf = [](uint64_t material, int i) {
+        const float x = static_cast<float>(i % 40) * 4, y = static_cast<float>(i / 40 % 16) * 4;
+        const Color color{static_cast<uint8_t>(40 * material), static_cast<uint8_t>(i), static_cast<uint8_t>(i / 3),
+                          255};
+        const auto corner = [&](float cx, float cy) { return Vertex{cx, cy, color, 0, 0}; };
+        return Quad{corner(x, y), corner(x + 3, y), corner(x + 3, y + 3), corner(x, y + 3)};
+    };
+    const auto fill = [&](DrawList& list, std::initializer_list<std::pair<uint64_t, int>> batches) {
+        list.reset(160, 64);
+        for (const auto& [material, count] : batches) {
+            for (int i = 0; i < count; ++i)
+                list.add(quadOf(material, i), {.textureId = material, .clip = {0, 0, 160, 64}});
+        }
+        list.filled();
+    };
+    constexpr uint64_t ONE = 1, SMALL = 2, MANY = 3;
+    DrawList refilled, once;
+    fill(refilled, {{SMALL, 200}, {MANY, 600}});
+    fill(refilled, {{ONE, 1}, {SMALL, 200}, {MANY, 600}});
+    fill(refilled, {{ONE, 1}, {MANY, 600}, {SMALL, 200}});
+    fill(once, {{ONE, 1}, {MANY, 600}, {SMALL, 200}});
+    EXPECT_EQ(refilled.getQuadCount(), 801);
+    EXPECT_TRUE(refilled.looksLike(once));
+    const auto canvas = Canvas::createOffscreen(160, 64);
+    EXPECT_EQ(refilled.rasterise(*canvas, WHITE).bytes, once.rasterise(*canvas, WHITE).bytes);
+}
+
 TEST_F(EngineDrawingTest, ARunOfManyBatchesAcrossManyColumnsJoinsAsItsQuadsWouldOneByOne) {
     // A list 1,280 pixels wide on squares of 4 pixels: 321 columns. Under a cover, a quad of each of 300 pictures,
     // each in squares of its own; then, over the cover, a quad of each picture in the same place and one apart. Both

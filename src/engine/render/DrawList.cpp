@@ -311,7 +311,8 @@ public:
         bool several = false;
     };
 
-    explicit DigestSet(const std::vector<std::vector<Crossing>>& found) {
+    /// In the room of `slots`, which it keeps for the next table.
+    DigestSet(const std::vector<std::vector<Crossing>>& found, std::vector<Entry>& slots) : slots_(slots) {
         size_t count = 0;
         for (const std::vector<Crossing>& quads : found) count += quads.size();
         // At most half full, so that a digest that is not held is told after a few steps.
@@ -353,10 +354,22 @@ private:
         entry->several = entry->several || entry->order != quad.order;
     }
 
-    std::vector<Entry> slots_;
+    std::vector<Entry>& slots_;
     std::optional<Entry> empty_;
     int shift_ = 0;
 };
+
+}  // namespace
+
+/// The room in which a list finds what changed: for each region the quads of each frame that cross it, and the two
+/// frames' tables of them. Kept from one frame to the next, so that a crowd's lists and tables, which pass the size
+/// from which the allocator maps a block apart, are not mapped again and faulted in page by page in every frame.
+struct DrawList::Layout::Search {
+    std::vector<std::vector<Crossing>> now, then;
+    std::vector<DigestSet::Entry> nowSlots, thenSlots;
+};
+
+namespace {
 
 /// Whether the quads that both frames have lie in the same order wherever two of them may set the same pixel: in
 /// batches of their own, the quads of a tree added in one step lie after others that, painted one by one, they came
@@ -456,7 +469,11 @@ void DrawList::Layout::reset(int width, int height) {
     constexpr unsigned MOST_ROWS = 128;
     // A batch keeps room for twice the quads that it held when the list was last filled: the room that a crowd took,
     // or that another material took in the same place of the list, is given back rather than kept for every frame.
+    // What a batch gives back is spare until the list is filled, for a batch that outgrows its own room meanwhile:
+    // in a crowd the same materials fall in other places of the list from frame to frame, and the room that one
+    // place gives back, another needs.
     constexpr size_t LEAST_KEPT_QUADS = 256;
+    spareRooms_.clear();
     for (size_t index = 0; index < batches_.size(); ++index) {
         std::vector<Quad>& quads = batches_[index].quads;
         const size_t held = index < used_ ? quads.size() : 0;
@@ -464,6 +481,8 @@ void DrawList::Layout::reset(int width, int height) {
         std::vector<Quad> room;
         room.reserve(held);
         quads.swap(room);
+        room.clear();
+        spareRooms_.push_back(std::move(room));
     }
     width_ = width;
     height_ = height;
@@ -583,6 +602,7 @@ uint32_t DrawList::Layout::place(const Quad& quad, const Material& material, con
     bounds = {std::min(bounds.left, reach.left), std::min(bounds.top, reach.top), std::max(bounds.right, reach.right),
               std::max(bounds.bottom, reach.bottom)};
     const uint64_t digest = digestOf(batch);
+    if (batch.quads.size() == batch.quads.capacity()) outgrow(batch.quads, batch.quads.size() + 1);
     batch.quads.push_back(quad);
     batch.digests.push_back(digest);
     mark(digest, pixels);
@@ -750,6 +770,8 @@ void DrawList::Layout::add(const Run& run) {
             index = earlierBatchFor(from.material, from.bounds, earliest).value_or(used_);
         if (index == used_) index = newBatch(from.material);
         Batch& into = batches_[index];
+        if (into.quads.capacity() < into.quads.size() + from.quads.size())
+            outgrow(into.quads, into.quads.size() + from.quads.size());
         into.quads.insert(into.quads.end(), from.quads.begin(), from.quads.end());
         into.digests.insert(into.digests.end(), from.digests.begin(), from.digests.end());
         into.bounds = {std::min(into.bounds.left, from.bounds.left), std::min(into.bounds.top, from.bounds.top),
@@ -848,6 +870,19 @@ std::optional<uint32_t> DrawList::Layout::earlierBatchFor(const Material& materi
         }
     }
     return {};
+}
+
+void DrawList::Layout::outgrow(std::vector<Quad>& quads, size_t wanted) {
+    // The smallest spare room that holds twice what is wanted, as the vector would grow.
+    const auto fits = [&](const std::vector<Quad>& room) { return room.capacity() >= 2 * wanted; };
+    auto best = spareRooms_.end();
+    for (auto room = spareRooms_.begin(); room != spareRooms_.end(); ++room) {
+        if (fits(*room) && (best == spareRooms_.end() || room->capacity() < best->capacity())) best = room;
+    }
+    if (best == spareRooms_.end()) return;
+    best->assign(quads.begin(), quads.end());
+    quads.swap(*best);
+    spareRooms_.erase(best);
 }
 
 uint32_t DrawList::Layout::newBatch(const Material& material) {
@@ -1028,9 +1063,13 @@ std::optional<std::vector<PixelRect>> DrawList::Layout::changedRegions(const Lay
         for (int row = above; row <= below && (rows & columns) != columns; ++row) rows |= inRow[row];
         return columns & rows;
     };
-    // For each region, the quads of a list that cross it, in the order in which they are drawn.
-    const auto crossing = [&](const Layout& list) {
-        std::vector<std::vector<Crossing>> found(regions.size());
+    // The room of the search before, which the list on screen holds: the two lists take turns.
+    if (!search_) search_ = before.search_ ? std::move(before.search_) : std::make_unique<Search>();
+    // For each region, the quads of a list that cross it, in the order in which they are drawn, into `found`.
+    const auto crossing = [&](const Layout& list, std::vector<std::vector<Crossing>>& found) {
+        // Those past the regions of this frame stay, empty, for their room.
+        if (found.size() < regions.size()) found.resize(regions.size());
+        for (std::vector<Crossing>& quads : found) quads.clear();
         // The place of a batch's first quad in the list's drawing order.
         uint32_t first = 0;
         for (const auto& [material, quads, digests, reached, sum] : std::span(list.batches_).first(list.used_)) {
@@ -1053,10 +1092,12 @@ std::optional<std::vector<PixelRect>> DrawList::Layout::changedRegions(const Lay
                 }
             }
         }
-        return found;
     };
-    const auto now = crossing(*this), then = crossing(before);
-    const DigestSet nowHas(now), thenHas(then);
+    crossing(*this, search_->now);
+    crossing(before, search_->then);
+    const std::vector<std::vector<Crossing>>& now = search_->now;
+    const std::vector<std::vector<Crossing>>& then = search_->then;
+    const DigestSet nowHas(now, search_->nowSlots), thenHas(then, search_->thenSlots);
     for (size_t i = 0; i < regions.size(); ++i)
         regions[i] = whatDiffersIn(regions[i], now[i], then[i], nowHas, thenHas);
     std::erase_if(regions, [](const PixelRect& region) { return region.width == 0 || region.height == 0; });
@@ -1095,6 +1136,10 @@ void DrawList::reset(int width, int height) {
     layout_->reset(width, height);
     width_ = width;
     height_ = height;
+}
+
+void DrawList::filled() {
+    layout_->spareRooms_.clear();
 }
 
 std::optional<uint64_t> DrawList::add(const Quad& quad, const Material& material) {

@@ -45,6 +45,8 @@ public:
     ~DrawList();
 
     void reset(int width, int height);
+    /// The list is filled: the room that its batches gave back at its reset and that no batch took goes back.
+    void filled();
     /// Its corners must be finite, and the material's clip must lie within the list, as a painter's does. A quad
     /// outside the clip is dropped; else the answer is its digest, which adds the same quad again without working it
     /// out.

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -71,6 +72,9 @@ struct DrawList::Layout {
     [[gnu::noinline]] std::optional<uint32_t> earlierBatchFor(const Material& material, const Reach& reach,
                                                               uint32_t top) const;
     [[gnu::noinline]] uint32_t newBatch(const Material& material);
+    /// Before `quads` grows past its room to hold `wanted`: takes the smallest spare room that holds twice as many,
+    /// where there is one, so that the vector grows into pages that are already the process's.
+    [[gnu::noinline]] void outgrow(std::vector<Quad>& quads, size_t wanted);
     static std::optional<Reach> reachOf(const Quad& quad, const PixelRect& clip);
     /// Whether a batch of these bounds may draw in a region, or cross it as changedRegions looks for what crosses it.
     static bool reaches(const Reach& bounds, const PixelRect& region);
@@ -98,6 +102,9 @@ struct DrawList::Layout {
     void decodeNewPictures(const Canvas& canvas) const;
 
     std::vector<Batch> batches_;  // those from used_ on are kept for their memory, within reason (see reset)
+    /// The room that the batches gave back when the list was reset, for those that outgrow theirs (`outgrow`) until
+    /// the list is filled.
+    std::vector<std::vector<Quad>> spareRooms_;
     /// The low half of each batch's texture's number, side by side, so that batchFor reads four batches at a step;
     /// it holds room for a step of four past the last batch.
     std::vector<uint32_t> textureKeys_;
@@ -117,6 +124,9 @@ struct DrawList::Layout {
     int markColumns_ = 0;
     std::function<void()> whenDecoded_;
     mutable std::vector<const Texture*> leftOut_;
+    /// What finding the changed regions keeps for its room; it passes to the list that looks next (`changedRegions`).
+    struct Search;
+    mutable std::unique_ptr<Search> search_;
 };
 
 /// What a run of pieces adds to a list by itself: its own batches, the squares that each covers and what they fold

@@ -100,6 +100,7 @@ const DrawList& Renderer::collect(Node& root) {
         painter.clipTo(Rect({}, root.getContentSize()), [&] { painter.paint(root); });
         keptQuads_ = painter.getKeptQuadCount();
     });
+    collected_.filled();
     return collected_;
 }
 

@@ -633,8 +633,12 @@ void visiblePieces(const std::vector<Occluder>& occluders, const PixelRect& rect
 /// Leaves out of what waits to be drawn what a later shape hides: a shape hidden in part is drawn only in what
 /// is left of it, each piece as a command of its own whose clip is that piece. A pixel's worth does not depend on
 /// where a clip cuts its shape, so the picture is the same to the byte.
+/// `left` is room for the commands that are left, which it gives to `commands` and takes theirs: kept from frame to
+/// frame, so that a crowd's commands, which pass the size from which the allocator maps a block apart, are not mapped
+/// again and faulted in page by page in every frame.
 template <class Command>
-void leaveOutWhatIsHidden(std::vector<Command>& commands, const std::vector<Quad>& quads, const PixelRect& target) {
+void leaveOutWhatIsHidden(std::vector<Command>& commands, const std::vector<Quad>& quads, const PixelRect& target,
+                          std::vector<Command>& left) {
     // Where what is drawn lies over each other little, as in a frame that draws only what changed, cutting every
     // shape round what hides it costs more than it saves; only the fills are looked at there: each region drawn
     // again is filled first, and the map's opaque slices over it mostly hide all of its fill.
@@ -644,7 +648,7 @@ void leaveOutWhatIsHidden(std::vector<Command>& commands, const std::vector<Quad
     if (onlyFills && std::ranges::none_of(commands, &Command::isFill)) return;
     const std::vector<Occluder> occluders = occludersOf(commands, quads);
     if (occluders.empty()) return;
-    std::vector<Command> left;
+    left.clear();
     left.reserve(commands.size());
     std::vector<PixelRect> pieces;
     const auto eachPiece = [&](const PixelRect& rect, size_t order, const auto& add) {
@@ -695,7 +699,7 @@ void leaveOutWhatIsHidden(std::vector<Command>& commands, const std::vector<Quad
         }
         endRun(0);
     }
-    commands = std::move(left);
+    commands.swap(left);
 }
 
 }  // namespace
@@ -781,7 +785,7 @@ void Canvas::recordDrawOfPastes(Command command, const spans::Slots& slots) {
 void Canvas::finishDrawing() {
     if (commands_.empty()) return;
     const spans::Pixels& into = pendingTarget_;
-    leaveOutWhatIsHidden(commands_, quads_, {0, 0, into.width, into.height});
+    leaveOutWhatIsHidden(commands_, quads_, {0, 0, into.width, into.height}, visibleCommands_);
     // The work of each row, to cut the bands where each holds an even share.
     int64_t work = 0;
     rowWork_.assign(static_cast<size_t>(into.height) + 1, 0);

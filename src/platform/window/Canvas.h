@@ -299,6 +299,8 @@ private:
     int bands_ = 0;
     /// What waits to be drawn, into `pendingTarget_`.
     std::vector<Command> commands_;
+    /// Room for what is left of them once what a later shape hides is left out, kept as theirs is.
+    std::vector<Command> visibleCommands_;
     std::vector<Quad> quads_;
     spans::Pixels pendingTarget_;
     std::vector<int64_t> rowWork_;
