@@ -148,6 +148,8 @@ TEST_P(RandomPlay, TapsDragsAndKeysCauseNoFailure) {
     size_t heapAfterFirst = 0, descriptorsAfterFirst = 0;
     for (int64_t minute = 1; minute <= minutes && !HasFailure(); ++minute) {
         play(60);
+        // The profile's symbolizer keeps its pipes open, so it starts before the descriptors are counted.
+        if (minute == 1) printHeapProfile();
         const size_t heap = heapMebibytes(), descriptors = openDescriptors();
         if (minute == 1 || minute % 10 == 0) fmt::print("minute {}: {} MiB on the heap\n", minute, heap);
         if (minute == 1) {
@@ -158,6 +160,7 @@ TEST_P(RandomPlay, TapsDragsAndKeysCauseNoFailure) {
         EXPECT_LE(heap, heapAfterFirst + HEAP_GROWTH_MEBIBYTES) << "minute " << minute;
         EXPECT_LE(descriptors, descriptorsAfterFirst + DESCRIPTOR_GROWTH) << "minute " << minute;
     }
+    printHeapProfile();
 }
 
 double RandomPlay::playInEachTab(const std::vector<Node*>& before, double seconds) {
