@@ -207,22 +207,6 @@ uint64_t digestOf(const Quad& quad, uint64_t materialSum) {
     return mix(sum, KEYS.size());
 }
 
-PixelRect intersection(const PixelRect& a, const PixelRect& b) {
-    const int left = std::max(a.x, b.x), top = std::max(a.y, b.y);
-    const int right = std::min(a.x + a.width, b.x + b.width), bottom = std::min(a.y + a.height, b.y + b.height);
-    return {left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
-}
-
-PixelRect united(const PixelRect& a, const PixelRect& b) {
-    const int left = std::min(a.x, b.x), top = std::min(a.y, b.y);
-    const int right = std::max(a.x + a.width, b.x + b.width), bottom = std::max(a.y + a.height, b.y + b.height);
-    return {left, top, right - left, bottom - top};
-}
-
-int64_t areaOf(const PixelRect& rect) {
-    return int64_t{rect.width} * rect.height;
-}
-
 /// Joins the two regions whose bounds take in the least that neither held, again and again until at most `most` are
 /// left; a region that lies wholly in the joined bounds goes into them. Figures that turn all over the screen thus
 /// redraw a few boxes round groups of them rather than the bounds of all.
