@@ -443,8 +443,11 @@ void drawQuad(const spans::Pixels& into, const Quad& quad, const spans::Paint& p
         spans::triangle(into, paint, source, a, c, d);
         return;
     }
-    const auto& [a, b, c, d] = *level;
-    const Copy rectangle = copyOf(*level, width, height);
+    // By name rather than a structured binding of the optional's value, over which clang-tidy 16's optional check
+    // crashes.
+    const Quad& corners = *level;
+    const Vertex &a = corners[0], &c = corners[2], &d = corners[3];
+    const Copy rectangle = copyOf(corners, width, height);
     const PixelRect to = pixelRect(rectangle.to);
     if (!source) return spans::fillRectangle(into, paint, to, a.color);
     // The colours of a picture's corners change from its top to its bottom, if at all.
@@ -579,7 +582,7 @@ std::vector<Occluder> occludersOf(const std::vector<Command>& commands, const st
             if (command.textured) {
                 const PixelRect from = intersection(pixelRect(rectangle.from), {0, 0, width, height});
                 if (areaOf(from) == 0) continue;
-                const auto& [a, b, c, d] = *level;
+                const Vertex &a = (*level)[0], &c = (*level)[2];
                 const PixelRect read = sampledFor(area, pixelRect(rectangle.to), from, (c.x - a.x) * (c.u - a.u) < 0,
                                                   (c.y - a.y) * (c.v - a.v) < 0);
                 if (!isOpaque(command.source, command.coverage, read)) continue;
