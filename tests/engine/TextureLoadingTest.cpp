@@ -480,7 +480,7 @@ TEST_F(EngineDrawingTest, APictureWantedAheadIsTakenByALoadInTheBackgroundWithou
     // Decoded ahead, and its file damaged since: the load takes what was decoded, in the next frame.
     ASSERT_TRUE(textures.want("large.png"));
     ASSERT_TRUE(decodeAheadUntil(stage, [&] { return textures.isReadyAhead("large.png"); }));
-    const std::string png = *files::read(scratchFolder() / "large.png");
+    const std::string png = files::read(scratchFolder() / "large.png").value();
     files::write(scratchFolder() / "large.png", png.substr(0, 50));
     load("large.png");
     EXPECT_FALSE(loaded) << "not in the same frame";
@@ -507,7 +507,7 @@ TEST_F(EngineDrawingTest, APictureWantedAheadIsTakenByALoadInTheBackgroundWithou
 
 TEST_F(EngineDrawingTest, ADamagedPictureLoadedInTheBackgroundIsNamedOnce) {
     stage.openWindow("test");
-    files::write(scratchFolder() / "cut.png", files::read(scratchFolder() / "quarters.png")->substr(0, 50));
+    files::write(scratchFolder() / "cut.png", files::read(scratchFolder() / "quarters.png").value().substr(0, 50));
     ExpectedFailures failures;
     bool answered = false;
     textures.addImageAsync("cut.png", root, [&](const TexturePtr& texture) {
@@ -524,7 +524,7 @@ TEST_F(EngineDrawingTest, ADamagedPictureLoadedInTheBackgroundIsNamedOnce) {
 }
 
 TEST_F(EngineDrawingTest, DamagedFilesAreNamedAndDrawNothing) {
-    const std::string png = *files::read(scratchFolder() / "quarters.png");
+    const std::string png = files::read(scratchFolder() / "quarters.png").value();
     std::string deep;
     for (int i = 0; i < 100000; ++i) deep += "<key>k</key><dict>";
     for (int i = 0; i < 100000; ++i) deep += "</dict>";
@@ -565,7 +565,7 @@ TEST_F(EngineDrawingTest, APictureLargerThanACopyingStripArrivesWhole) {
 }
 
 TEST_F(EngineDrawingTest, NewPicturesOfOneFrameAreDecodedTogetherAndEachDamagedOneIsNamedOnce) {
-    const std::string png = *files::read(scratchFolder() / "quarters.png");
+    const std::string png = files::read(scratchFolder() / "quarters.png").value();
     files::write(scratchFolder() / "paged.png", png);
     files::write(scratchFolder() / "cut.png", png.substr(0, 50));
     files::write(scratchFolder() / "empty.png", "");

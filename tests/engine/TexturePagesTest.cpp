@@ -26,7 +26,7 @@ TEST_F(EngineDrawingTest, TexturesOnOnePageAreOneCallAndAFreedSlotShowsItsNewOwn
 }
 
 TEST_F(EngineDrawingTest, ADamagedPictureOnAPageShowsNothingInTheSlotThatAnotherPictureLeft) {
-    files::write(scratchFolder() / "cut.png", files::read(scratchFolder() / "quarters.png")->substr(0, 50));
+    files::write(scratchFolder() / "cut.png", files::read(scratchFolder() / "quarters.png").value().substr(0, 50));
     const auto shared = [&](const char* file) {
         auto texture = std::make_shared<Texture>((scratchFolder() / file).string(), 40, 40);
         texture->allowSharing(PagePool::Pictures);
