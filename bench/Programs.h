@@ -21,7 +21,6 @@ public:
     RunningProgram& operator=(const RunningProgram&) = delete;
     ~RunningProgram();
 
-    const std::filesystem::path& getFolder() const { return folder_; }
     /// Until its log holds `line`, for at most 10 seconds.
     bool waitForLog(const std::string& line);
     /// Until `done` holds, or for that long.

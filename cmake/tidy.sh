@@ -19,9 +19,10 @@ mkdir -p "$out"
 # A group file includes its members by paths relative to itself (build/release/unity/client/../../../../src/...),
 # which a filter of "$PWD/src/" alone would not take in.
 export TIDY_FILTER="$PWD/(build/[^/]+/unity/[^/]+/(\.\./)+)?(src|tools|tests|bench)/"
-# clang-tidy 16 crashes in these with bugprone-unchecked-optional-access, or in the configuration tests' group takes
-# more than four minutes over it (11 s without): they are checked without it.
-export TIDY_WITHOUT_OPTIONAL_CHECK='tests/game/jump/JumpRouterTest.cpp|unity/core/src_platform_window_1.cpp|unity/server/features_forge.cpp|unity/server/tools_devserver_domains_1.cpp|unity/embersong_tests/tests_config.cpp'
+# In the configuration tests' group clang-tidy 16 takes more than four minutes over bugprone-unchecked-optional-access
+# (11 s without): it is checked without it. (The check crashes over a structured binding of a pair, or of what an
+# optional holds: the sources bind such values by name.)
+export TIDY_WITHOUT_OPTIONAL_CHECK='unity/embersong_tests/tests_config.cpp'
 export TIDY_BUILD=$build TIDY_OUT=$out
 
 # The group files, but for those of the generated messages, and the sources that no group file includes.

@@ -306,10 +306,10 @@ CanvasTexture* Texture::greyInParts(Canvas& canvas) {
     for (; decoded.greyRegionsPasted < decoded.greyRegions.size(); ++decoded.greyRegionsPasted) {
         const PixelRect& region = decoded.greyRegions[decoded.greyRegionsPasted];
         // With the ring of pixels round it, which smoothing reads as it would from the whole copy.
-        const PixelRect paste = spans::intersection(
+        const PixelRect paste = intersection(
             {region.x - GREY_RING, region.y - GREY_RING, region.width + 2 * GREY_RING, region.height + 2 * GREY_RING},
             sheet);
-        if (!spans::isEmpty(paste)) grey_->paste(greyedPart(pixels, paste), paste.x, paste.y);
+        if (!isEmpty(paste)) grey_->paste(greyedPart(pixels, paste), paste.x, paste.y);
     }
     return grey_.get();
 }

@@ -1,5 +1,5 @@
-// How pictures reach the stage: the holders of atlases and textures, decoding in the background, damaged files, and
-// the shared pages.
+// How pictures reach the stage: the holders of atlases and textures, decoding in the background and damaged files.
+// The shared pages are in TexturePagesTest.cpp.
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -20,8 +20,8 @@
 #include "engine/IdleWork.h"
 #include "engine/ParticleSystem.h"
 #include "engine/TexturePage.h"
+#include "engine/TexturePictures.h"
 #include "engine/files/BackgroundDecoder.h"
-#include "support/CrowdPicture.h"
 #include "support/Waiting.h"
 
 TEST_F(EngineDrawingTest, CountsTheHoldersOfAtlasesAndTextures) {
@@ -73,34 +73,6 @@ void prepareLargePicture(Stage& stage) {
     stage.openWindow("test");
     stage.setDecodingInBackground(true);
     IdleWork::getInstance().finish();
-}
-
-/// Writes "bands.png", 600 × 300: red, green and blue from the top, a band each.
-void saveBands() {
-    Image bands(600, 300);
-    for (int y = 0; y < bands.height; ++y) {
-        const Color color = y < 100 ? RED : y < 200 ? GREEN : BLUE;
-        for (int x = 0; x < bands.width; ++x) std::memcpy(bands.at(x, y), &color, sizeof color);
-    }
-    bands.savePng(scratchFolder() / "bands.png");
-}
-
-/// "bands.png" as a picture that goes onto a pictures' page when it is first drawn.
-std::shared_ptr<Texture> sharedBands() {
-    auto texture = std::make_shared<Texture>((scratchFolder() / "bands.png").string(), 600, 300);
-    texture->allowSharing(PagePool::Pictures);
-    return texture;
-}
-
-/// Writes "crowd.png", a crowd's pictures, 6,000 x 6,000 unless told.
-void saveCrowd(int width = 6000) {
-    saveCrowdPicture(scratchFolder() / "crowd.png", width);
-}
-
-/// The width of a crowd's picture that leaves `room` bytes of the cache's 120 MiB beside what the canvas holds now.
-int crowdWidthLeaving(size_t room) {
-    constexpr size_t BUDGET = 120 << 20, COLUMN = 4 * 6000;
-    return static_cast<int>((BUDGET - TextureCache::getInstance().getHeldBytes() - room) / COLUMN);
 }
 
 /// What a crowd 5,000 wide leaves beside nothing else: 5.6 MiB.
@@ -508,7 +480,7 @@ TEST_F(EngineDrawingTest, APictureWantedAheadIsTakenByALoadInTheBackgroundWithou
     // Decoded ahead, and its file damaged since: the load takes what was decoded, in the next frame.
     ASSERT_TRUE(textures.want("large.png"));
     ASSERT_TRUE(decodeAheadUntil(stage, [&] { return textures.isReadyAhead("large.png"); }));
-    const std::string png = *files::read(scratchFolder() / "large.png");
+    const std::string png = files::read(scratchFolder() / "large.png").value();
     files::write(scratchFolder() / "large.png", png.substr(0, 50));
     load("large.png");
     EXPECT_FALSE(loaded) << "not in the same frame";
@@ -535,7 +507,7 @@ TEST_F(EngineDrawingTest, APictureWantedAheadIsTakenByALoadInTheBackgroundWithou
 
 TEST_F(EngineDrawingTest, ADamagedPictureLoadedInTheBackgroundIsNamedOnce) {
     stage.openWindow("test");
-    files::write(scratchFolder() / "cut.png", files::read(scratchFolder() / "quarters.png")->substr(0, 50));
+    files::write(scratchFolder() / "cut.png", files::read(scratchFolder() / "quarters.png").value().substr(0, 50));
     ExpectedFailures failures;
     bool answered = false;
     textures.addImageAsync("cut.png", root, [&](const TexturePtr& texture) {
@@ -552,7 +524,7 @@ TEST_F(EngineDrawingTest, ADamagedPictureLoadedInTheBackgroundIsNamedOnce) {
 }
 
 TEST_F(EngineDrawingTest, DamagedFilesAreNamedAndDrawNothing) {
-    const std::string png = *files::read(scratchFolder() / "quarters.png");
+    const std::string png = files::read(scratchFolder() / "quarters.png").value();
     std::string deep;
     for (int i = 0; i < 100000; ++i) deep += "<key>k</key><dict>";
     for (int i = 0; i < 100000; ++i) deep += "</dict>";
@@ -593,7 +565,7 @@ TEST_F(EngineDrawingTest, APictureLargerThanACopyingStripArrivesWhole) {
 }
 
 TEST_F(EngineDrawingTest, NewPicturesOfOneFrameAreDecodedTogetherAndEachDamagedOneIsNamedOnce) {
-    const std::string png = *files::read(scratchFolder() / "quarters.png");
+    const std::string png = files::read(scratchFolder() / "quarters.png").value();
     files::write(scratchFolder() / "paged.png", png);
     files::write(scratchFolder() / "cut.png", png.substr(0, 50));
     files::write(scratchFolder() / "empty.png", "");
@@ -609,438 +581,6 @@ TEST_F(EngineDrawingTest, NewPicturesOfOneFrameAreDecodedTogetherAndEachDamagedO
     EXPECT_EQ(look({{10, 30}, {70, 10}}), "RW");
     EXPECT_EQ(failures.collected.size(), 2u);
     EXPECT_TRUE(failures.mention("cut.png") && failures.mention("empty.png"));
-}
-
-TEST_F(EngineDrawingTest, TexturesOnOnePageAreOneCallAndAFreedSlotShowsItsNewOwner) {
-    Image(40, 40).savePng(scratchFolder() / "clear.png");
-    const auto shared = [&](const char* file) {
-        auto texture = std::make_shared<Texture>((scratchFolder() / file).string(), 40, 40);
-        texture->allowSharing(PagePool::Figures);
-        return Sprite::create(SpriteFrame::whole(texture));
-    };
-    place(shared("quarters.png"), {0, 680});
-    auto& veil = place(shared("clear.png"), {20, 680});
-    EXPECT_EQ(stage.collect().drawCalls, 1);
-    EXPECT_EQ(stage.screenshot().colorAt(30, 10), GREEN);
-
-    veil.removeFromParent();
-    pass(0.1f);
-    place(shared("quarters.png"), {20, 680});
-    EXPECT_EQ(stage.screenshot().colorAt(30, 10), RED);
-}
-
-TEST_F(EngineDrawingTest, ADamagedPictureOnAPageShowsNothingInTheSlotThatAnotherPictureLeft) {
-    files::write(scratchFolder() / "cut.png", files::read(scratchFolder() / "quarters.png")->substr(0, 50));
-    const auto shared = [&](const char* file) {
-        auto texture = std::make_shared<Texture>((scratchFolder() / file).string(), 40, 40);
-        texture->allowSharing(PagePool::Pictures);
-        return Sprite::create(SpriteFrame::whole(texture));
-    };
-    const std::vector<Vec2> both = {{10, 30}, {30, 30}, {10, 10}, {30, 10}, {50, 30}, {70, 30}, {50, 10}, {70, 10}};
-    place(shared("quarters.png"));
-    auto& gone = place(shared("quarters.png"), {40, 0});
-    EXPECT_EQ(look(both), "RGBWRGBW");
-    gone.removeFromParent();
-    pass(0.1f);
-
-    // The damaged one takes the slot that the second left, whose pixels are still on the page.
-    ExpectedFailures failures;
-    place(shared("cut.png"), {40, 0});
-    EXPECT_EQ(look(both), "RGBW....");
-    EXPECT_EQ(look(both), "RGBW....");
-    EXPECT_EQ(failures.collected.size(), 1u);
-    EXPECT_TRUE(failures.mention("cut.png"));
-}
-
-TEST_F(EngineDrawingTest, AnEffectJoinsAFiguresPageButOpensNone) {
-    const auto sharing = [&](PagePool pool) {
-        auto texture = std::make_shared<Texture>((scratchFolder() / "quarters.png").string(), 40, 40);
-        texture->allowSharing(pool);
-        return texture;
-    };
-    EXPECT_EQ(sharing(PagePool::Effects)->getPage(), nullptr);
-    const auto figure = sharing(PagePool::Figures), effect = sharing(PagePool::Effects);
-    ASSERT_NE(figure->getPage(), nullptr);
-    EXPECT_EQ(effect->getPage(), figure->getPage());
-}
-
-TEST_F(EngineDrawingTest, AnEffectDrawnByItselfStaysSoWhenAPageWouldTakeItLater) {
-    std::filesystem::copy_file(scratchFolder() / "quarters.png", scratchFolder() / "effect.png");
-    const auto effect = std::make_shared<Texture>((scratchFolder() / "effect.png").string(), 40, 40);
-    effect->allowSharing(PagePool::Effects);
-    place(Sprite::create(SpriteFrame::whole(effect)));
-    EXPECT_EQ(lookAtNextFrame({{10, 30}, {30, 30}, {10, 10}, {30, 10}}), "RGBW") << "no figures' page to join yet";
-    EXPECT_FALSE(effect->maySharePage());
-
-    // A figure opens a page with room for it, and the next frame of its sheet offers it again. Moving it there would
-    // decode its file once more, in the frame that draws it from the page: the file is gone, which would be named.
-    const auto figure = std::make_shared<Texture>((scratchFolder() / "quarters.png").string(), 40, 40);
-    figure->allowSharing(PagePool::Figures);
-    place(Sprite::create(SpriteFrame::whole(figure)), {100, 0});
-    EXPECT_EQ(lookAtNextFrame({{130, 10}}), "W");
-    ASSERT_TRUE(figure->getPage());
-    std::filesystem::remove(scratchFolder() / "effect.png");
-    effect->allowSharing(PagePool::Effects);
-    EXPECT_EQ(lookAtNextFrame({{10, 30}, {30, 30}, {10, 10}, {30, 10}, {130, 10}}), "RGBWW");
-    EXPECT_FALSE(effect->maySharePage());
-}
-
-TEST_F(EngineDrawingTest, OfASheetOnlyItsFramesGoOnAPageAndAnyOtherPartIsDrawnFromTheSheet) {
-    auto sheet = std::make_shared<Texture>((scratchFolder() / "quarters.png").string(), 40, 40);
-    sheet->allowSharing(PagePool::Figures, {{20, 0, 20, 20}, {0, 20, 20, 20}});
-    const auto part = [&](float x, float y) {
-        return Sprite::create(SpriteFrame{.texture = sheet, .rect = {x, y, 20, 20}, .size = {20, 20}});
-    };
-    place(part(20, 0), {0, 700});
-    place(part(0, 20), {40, 700});
-    place(part(0, 0), {80, 700});
-    EXPECT_EQ(stage.collect().drawCalls, 2);
-    const Image shot = stage.screenshot();
-    EXPECT_EQ(shot.colorAt(10, 10), GREEN);
-    EXPECT_EQ(shot.colorAt(50, 10), BLUE);
-    EXPECT_EQ(shot.colorAt(90, 10), RED);
-}
-
-namespace {
-
-/// A copy of "quarters.png" by that name, as a sheet of four frames of 20 x 20.
-TexturePtr quartersSheet(const char* name) {
-    std::filesystem::copy_file(scratchFolder() / "quarters.png", scratchFolder() / name);
-    return std::make_shared<Texture>((scratchFolder() / name).string(), 40, 40);
-}
-
-std::unique_ptr<Sprite> quarter(const TexturePtr& sheet, float x, float y) {
-    return Sprite::create(SpriteFrame{.texture = sheet, .rect = {x, y, 20, 20}, .size = {20, 20}});
-}
-
-}  // namespace
-
-TEST_F(EngineDrawingTest, RegionsSharedLaterJoinThePageFromPixelsKeptForThemAndDrawAsTheWholeSheetDoes) {
-    const auto sheetOf = quartersSheet;
-    const auto part = quarter;
-    const std::vector<PixelRect> green{{20, 0, 20, 20}}, blue{{0, 20, 20, 20}}, red{{0, 0, 20, 20}};
-    const auto sheet = sheetOf("growing.png");
-    sheet->allowSharing(PagePool::Figures, green, {blue[0], red[0], green[0]});
-    place(part(sheet, 20, 0), {0, 700});
-    EXPECT_EQ(look({{10, 710}}), "G");
-    ASSERT_TRUE(sheet->getPage());
-    EXPECT_EQ(sheet->getKeptForPageBytes(), 40 * 40 * 4) << "for the regions yet to come";
-    EXPECT_GT(TexturePage::getHeldBytes(), 40 * 40 * 4) << "counted with the frame pasted";
-    EXPECT_FALSE(sheet->getPage()->offsetOf(*sheet, {0, 20}));
-
-    // Its file gone, what comes later is pasted from the pixels kept: a decoding would be named as a failure.
-    std::filesystem::remove(scratchFolder() / "growing.png");
-    // Drawn grey, which a page never is, it is drawn by itself: its copy is made from those pixels too.
-    Sprite& grey = place(part(sheet, 20, 0), {120, 700});
-    grey.setGrey(true);
-    EXPECT_EQ(look({{130, 710}}), "?");
-    grey.removeFromParent();
-    sheet->shareAlso(blue);
-    place(part(sheet, 0, 20), {40, 700});
-    EXPECT_EQ(look({{10, 710}, {50, 710}}), "GB");
-    EXPECT_TRUE(sheet->getPage()->offsetOf(*sheet, {0, 20}));
-    EXPECT_EQ(sheet->getKeptForPageBytes(), 40 * 40 * 4);
-    sheet->shareAlso({red[0], green[0], {0, 0, 40, 40}});  // one on the page already, and one never named later
-    place(part(sheet, 0, 0), {80, 700});
-    const Image grown = stage.screenshot();
-    EXPECT_EQ(stage.collect().drawCalls, 1) << "all three from the page";
-    EXPECT_EQ(sheet->getKeptForPageBytes(), 0) << "the last of them pasted";
-
-    root.removeAllChildren();
-    const auto whole = sheetOf("whole.png");
-    whole->allowSharing(PagePool::Figures, {green[0], blue[0], red[0]});
-    place(part(whole, 20, 0), {0, 700});
-    place(part(whole, 0, 20), {40, 700});
-    place(part(whole, 0, 0), {80, 700});
-    EXPECT_TRUE(stage.screenshot().bytes == grown.bytes);
-}
-
-TEST_F(EngineDrawingTest, ASheetWhosePageKeepsItsPixelsIsGreyedInTheRegionsDrawnGreyEachWhenFirstDrawn) {
-    const std::vector<PixelRect> green{{20, 0, 20, 20}}, blue{{0, 20, 20, 20}}, red{{0, 0, 20, 20}};
-    // Drawn once from its page, it keeps its pixels for the regions to come; its file gone, a decoding would be
-    // named as a failure.
-    const auto drawGrey = [&](const TexturePtr& sheet, bool fileGone) {
-        place(quarter(sheet, 20, 0), {0, 700});
-        stage.draw();
-        if (fileGone) std::filesystem::remove(scratchFolder() / "kept.png");
-        // Stretched, it is smoothed, which may read the ring of pixels round its frame.
-        Sprite& stretched = place(quarter(sheet, 20, 0), {0, 600});
-        stretched.setGrey(true);
-        stretched.setScale(1.7f);
-        const Image first = stage.screenshot();
-        // The next two meet the first's ring of pixels and each other's, and two of them lie on the sheet's edges.
-        place(quarter(sheet, 0, 20), {40, 600}).setGrey(true);
-        place(quarter(sheet, 0, 0), {80, 600}).setGrey(true);
-        const Image second = stage.screenshot();
-        place(quarter(sheet, 20, 0), {120, 600}).setGrey(true);
-        return std::tuple(first, second, stage.screenshot());
-    };
-    const auto kept = quartersSheet("kept.png");
-    kept->allowSharing(PagePool::Figures, green, {blue[0], red[0]});
-    const auto seen = drawGrey(kept, true);
-    ASSERT_TRUE(kept->getPage());
-    EXPECT_EQ(kept->getKeptForPageBytes(), 40 * 40 * 4);
-    EXPECT_EQ(look({{130, 610}, {50, 610}, {90, 610}}), "???");
-
-    // A sheet whose page let go of its pixels is greyed whole from its file, as before: the pictures are the same.
-    root.removeAllChildren();
-    const auto whole = quartersSheet("whole.png");
-    whole->allowSharing(PagePool::Figures, {green[0], blue[0], red[0]});
-    const auto [first, second, third] = drawGrey(whole, false);
-    EXPECT_TRUE(std::get<0>(seen).bytes == first.bytes);
-    EXPECT_TRUE(std::get<1>(seen).bytes == second.bytes);
-    EXPECT_TRUE(std::get<2>(seen).bytes == third.bytes);
-}
-
-TEST_F(EngineDrawingTest, APageGrowsAsItFillsAndKeepsWhatItHeld) {
-    saveBands();
-    const auto first = sharedBands(), second = sharedBands();
-    place(Sprite::create(SpriteFrame::whole(first)));
-    EXPECT_EQ(look({{5, 295}, {300, 150}, {595, 5}}), "RGB");
-    const float before = first->getPage()->getSize().height;
-    EXPECT_LT(before, 1024);
-
-    // The second does not fit beside the first, so the page grows above it in the frame that shows it.
-    place(Sprite::create(SpriteFrame::whole(second)), {640, 0});
-    EXPECT_EQ(look({{5, 295}, {300, 150}, {595, 5}, {645, 295}, {940, 150}, {1235, 5}}), "RGBRGB");
-    ASSERT_EQ(second->getPage(), first->getPage());
-    EXPECT_GT(first->getPage()->getSize().height, before);
-    EXPECT_EQ(stage.collect().drawCalls, 1);
-}
-
-TEST_F(EngineDrawingTest, ABackdropBlurredInAFrameInWhichAPageGrewHoldsWhatTheFrameShows) {
-    saveBands();
-    const auto first = sharedBands(), second = sharedBands();
-    place(Sprite::create(SpriteFrame::whole(first)));
-    stage.draw();
-    const float before = first->getPage()->getSize().height;
-
-    // The second grows the page after the first was painted, in the frame that opens the backdrop over both.
-    place(Sprite::create(SpriteFrame::whole(second)), {640, 0});
-    place(BlurredBackdrop::create({1280, 720}));
-    const Image taken = stage.screenshot();
-    ASSERT_GT(first->getPage()->getSize().height, before);
-    EXPECT_EQ(look({{300, 250}, {300, 150}, {300, 50}, {940, 250}, {940, 150}, {940, 50}}), "RGBRGB");
-
-    root.getChildren().back()->removeFromParent();
-    place(BlurredBackdrop::create({1280, 720}));
-    EXPECT_TRUE(stage.screenshot().bytes == taken.bytes) << "as one taken in a frame in which nothing grew";
-}
-
-namespace {
-
-/// A texture of that size on a page of the pool, which it joins at once.
-std::shared_ptr<Texture> onPage(PagePool pool, int width, int height) {
-    auto texture = std::make_shared<Texture>((scratchFolder() / "quarters.png").string(), width, height);
-    texture->allowSharing(pool);
-    EXPECT_NE(texture->getPage(), nullptr);
-    return texture;
-}
-
-/// A figure's sheet of that size, which joins a page as it is first drawn.
-std::shared_ptr<Texture> sheetOnFigures(int width, int height, std::string group = {}) {
-    auto texture = std::make_shared<Texture>((scratchFolder() / "quarters.png").string(), width, height);
-    texture->allowSharing(PagePool::Figures, {}, {}, std::move(group));
-    return texture;
-}
-
-Vec2 corner(const std::shared_ptr<Texture>& texture) {
-    return texture->getPage()->offsetOf(*texture, {0, 0}).value_or(Vec2(-1, -1));
-}
-
-}  // namespace
-
-TEST_F(EngineDrawingTest, RoomsFreedSideBySideOnAPageHoldAFrameAsLargeAsBoth) {
-    auto left = onPage(PagePool::Figures, 100, 100), right = onPage(PagePool::Figures, 100, 100);
-    const auto cover = onPage(PagePool::Figures, 4094, 50);  // over both, the whole width of the page
-    ASSERT_EQ(corner(right), Vec2(103, 1));
-    left.reset();
-    right.reset();
-    EXPECT_EQ(corner(onPage(PagePool::Figures, 202, 100)), Vec2(1, 1)) << "in the two rooms joined, under the cover";
-}
-
-TEST_F(EngineDrawingTest, PicturesDrawnOneAfterTheOtherJoinOnePageThoughAnEarlierPageHasRoom) {
-    // A first figures' page nearly full, and a second opened by a tall sheet: a small one fits on either.
-    const auto filler = onPage(PagePool::Figures, 4094, 3990);
-    const auto tall = onPage(PagePool::Figures, 100, 300);
-    TexturePage* const first = filler->getPage();
-    ASSERT_NE(tall->getPage(), first);
-    // Figures overlap: one whose body lies on the second page and what it holds, drawn over it, under another figure
-    // of the second page; over them one whose body lies on the first. Each page in one call, where the held sheets
-    // placed by the order of the pages' rooms would split the second page's figures into three calls.
-    const auto held = sheetOnFigures(40, 40), otherHeld = sheetOnFigures(40, 40);
-    place(Sprite::create(SpriteFrame::whole(tall)), {50, 150});
-    place(Sprite::create(SpriteFrame::whole(held)), {60, 160});
-    place(Sprite::create(SpriteFrame::whole(tall)), {70, 150});
-    place(Sprite::create(SpriteFrame::whole(filler)), {0, 0});
-    place(Sprite::create(SpriteFrame::whole(otherHeld)), {60, 60});
-    EXPECT_EQ(stage.collect().drawCalls, 2);
-    EXPECT_EQ(held->getPage(), tall->getPage());
-    EXPECT_EQ(otherHeld->getPage(), first);
-}
-
-TEST_F(EngineDrawingTest, AFiguresSheetsJoinThePageOfTheirGroupAndANewFigureThePageOfItsKind) {
-    const auto filler = onPage(PagePool::Figures, 4094, 3990);
-    const auto body = sheetOnFigures(100, 300, "player/archer");
-    ASSERT_NE(body->getPage(), filler->getPage()) << "a second page";
-    // A figure turned away, what it holds drawn under its body and first drawn after a figure of the first page, and
-    // a second such figure facing us, what it holds over it. The held sheet on its body's page keeps the two figures
-    // in one call; on the page drawn from just before, they would take three.
-    const auto held = sheetOnFigures(40, 40, "player/archer"), stranger = sheetOnFigures(40, 40);
-    place(Sprite::create(SpriteFrame::whole(filler)), {0, 0});
-    place(Sprite::create(SpriteFrame::whole(held)), {60, 160});
-    place(Sprite::create(SpriteFrame::whole(body)), {50, 150});
-    place(Sprite::create(SpriteFrame::whole(held)), {60, 170});
-    EXPECT_EQ(stage.collect().drawCalls, 2);
-    EXPECT_EQ(held->getPage(), body->getPage());
-    // Drawn next after the first page's figure, another kind of player goes on its kind's page, and a sheet that
-    // names no group on the page drawn from last.
-    const auto otherPlayer = sheetOnFigures(40, 40, "player/mage");
-    for (const auto& texture : {otherPlayer, stranger}) {
-        place(Sprite::create(SpriteFrame::whole(filler)), {0, 0});
-        place(Sprite::create(SpriteFrame::whole(texture)), {60, 60});
-    }
-    stage.collect();
-    EXPECT_EQ(otherPlayer->getPage(), body->getPage());
-    EXPECT_EQ(stranger->getPage(), filler->getPage());
-}
-
-TEST_F(EngineDrawingTest, AGridOfFramesFreedUnderACoverGoesBackWhereItWasOnItsNextOpening) {
-    // The frames of a sheet fill rows of the page's whole width; rows of one width join into a room of several.
-    std::vector<PixelRect> frames;
-    frames.reserve(170);
-    for (int frame = 0; frame < 170; ++frame) frames.push_back({(frame % 13) * 89, (frame / 13) * 75, 89, 75});
-    const auto sheet = [&] {
-        auto texture = std::make_shared<Texture>((scratchFolder() / "quarters.png").string(), 1157, 1052);
-        texture->allowSharing(PagePool::Figures, frames);
-        EXPECT_NE(texture->getPage(), nullptr);
-        return texture;
-    };
-    auto glow = sheet();
-    const auto cover = onPage(PagePool::Figures, 4094, 50);
-    TexturePage& page = *cover->getPage();
-    const float height = page.getSize().height;
-    const uint64_t changes = TexturePage::getGrowthCount();
-    for (int opening = 0; opening < 3; ++opening) {
-        glow.reset();
-        glow = sheet();
-        ASSERT_EQ(glow->getPage(), &page);
-        EXPECT_EQ(page.getSize().height, height) << "opening " << opening;
-    }
-    EXPECT_EQ(TexturePage::getGrowthCount(), changes) << "nothing drawn from the page moved";
-}
-
-TEST_F(EngineDrawingTest, APageKeepsTheRowsThatAClosingFreesAndGivesThemBackAfterAQuietWhile) {
-    const auto keeper = onPage(PagePool::Pictures, 10, 10);
-    auto tall = onPage(PagePool::Pictures, 1000, 400);
-    TexturePage& page = *keeper->getPage();
-    ASSERT_EQ(page.getSize().height, 512);
-    const uint64_t changes = TexturePage::getGrowthCount();
-    tall.reset();
-    EXPECT_EQ(page.getSize().height, 512) << "the rows are kept for the next opening";
-    tall = onPage(PagePool::Pictures, 1000, 400);
-    EXPECT_EQ(corner(tall), Vec2(13, 1));
-    EXPECT_EQ(TexturePage::getGrowthCount(), changes) << "nothing drawn from the page moved";
-
-    const auto closed = std::chrono::steady_clock::now();
-    tall.reset();
-    TexturePage::giveBackRowsSpareSince(closed - std::chrono::milliseconds(1));
-    EXPECT_EQ(page.getSize().height, 512) << "not spare long enough";
-    TexturePage::giveBackRowsSpareSince(std::chrono::steady_clock::now());
-    EXPECT_EQ(page.getSize().height, 256);
-    EXPECT_GT(TexturePage::getGrowthCount(), changes) << "what is drawn from it is painted again";
-    EXPECT_EQ(corner(keeper), Vec2(1, 1));
-    const auto next = onPage(PagePool::Pictures, 1000, 400);
-    EXPECT_EQ(corner(next), Vec2(13, 1)) << "where the tall one was, not above it";
-    EXPECT_EQ(page.getSize().height, 512);
-}
-
-TEST_F(EngineDrawingTest, APagesSpareRowsGoFirstWhenTheBudgetNeedsTheRoom) {
-    const auto keeper = onPage(PagePool::Pictures, 10, 10);
-    auto tall = onPage(PagePool::Pictures, 1000, 400);
-    TexturePage& page = *keeper->getPage();
-    place(Sprite::create(SpriteFrame::whole(keeper)));
-    stage.tick(0);
-    stage.draw();
-    tall.reset();
-    ASSERT_EQ(page.getSize().height, 512);
-    Image(256, 256).savePng(scratchFolder() / "panel.png");
-    const uint64_t kept = textures.addImage("panel.png")->getId();
-    textures.release("panel.png");
-
-    saveCrowd(crowdWidthLeaving(0) + 10);  // past the budget by less than the page's spare megabyte
-    const TexturePtr crowd = textures.addImage("crowd.png");
-    EXPECT_EQ(page.getSize().height, 256);
-    stage.draw();
-    EXPECT_LE(textures.getCachedTextureSize(), 120);
-    EXPECT_EQ(textures.addImage("panel.png")->getId(), kept) << "the rows went, not the panel kept for a reopening";
-}
-
-TEST_F(EngineDrawingTest, AFiguresPageTellsThatItFillsAgainEachTimeItFillsAnew) {
-    Owner listener;
-    int told = 0;
-    TexturePage::figuresFilling().connect(listener, [&] { ++told; });
-    auto first = onPage(PagePool::Figures, 4094, 200);  // past three quarters of the 256 rows it starts with
-    EXPECT_EQ(told, 1) << "a page opened three quarters full";
-    const auto keeper = onPage(PagePool::Figures, 10, 10);
-    EXPECT_EQ(told, 1) << "nothing has left it since";
-    first.reset();
-    const auto again = onPage(PagePool::Figures, 4094, 200);
-    EXPECT_EQ(corner(again), Vec2(1, 1));
-    EXPECT_EQ(told, 2);
-}
-
-TEST_F(EngineDrawingTest, OpeningAndClosingPanelsInTurnKeepsWhatTheCanvasHoldsWithinItsBudget) {
-    saveCrowd(4600);  // 105 MiB in use, which leaves 15 MiB of the budget
-    const TexturePtr crowd = textures.addImage("crowd.png");
-    std::vector<uint64_t> opened;
-    for (int panel = 0; panel < 8; ++panel) {
-        const std::string name = fmt::format("panel{}.png", panel);
-        Image(1024, 512).savePng(scratchFolder() / name);  // 2 MiB
-        opened.push_back(textures.addImage(name)->getId());
-        textures.release(name);
-        EXPECT_LE(textures.getCachedTextureSize(), 120) << name;
-    }
-    EXPECT_EQ(textures.addImage("panel7.png")->getId(), opened[7]) << "the panel closed last is kept";
-    EXPECT_NE(textures.addImage("panel0.png")->getId(), opened[0]) << "the one closed first made room";
-}
-
-TEST_F(EngineDrawingTest, TheCachesMeasureCountsAPageAndNotThePicturesOnIt) {
-    const TexturePtr shared = textures.addImage("quarters.png");
-    shared->allowSharing(PagePool::Pictures);
-    place(Sprite::create(SpriteFrame::whole(shared)));
-    stage.tick(0);
-    stage.draw();
-    EXPECT_DOUBLE_EQ(textures.getCachedTextureSize(), 1024 * 256 * 4 / 1048576.0);
-}
-
-TEST_F(EngineDrawingTest, AFiguresPageCountsTheFramesItHoldsAndGivesTheirMemoryBackWhenTheyLeave) {
-    const auto figure = [&] {
-        auto texture = std::make_shared<Texture>((scratchFolder() / "quarters.png").string(), 40, 40);
-        texture->allowSharing(PagePool::Figures);
-        return texture;
-    };
-    auto leaving = figure();
-    const auto staying = figure();
-    auto& gone = place(Sprite::create(SpriteFrame::whole(leaving)));
-    place(Sprite::create(SpriteFrame::whole(staying)), {100, 0});
-    EXPECT_EQ(look({{10, 30}, {130, 10}}), "RW");
-    const double both = textures.getCachedTextureSize();
-    EXPECT_LT(both, 0.1) << "two frames, not the 4 MiB of the page's rows";
-
-    gone.removeFromParent();
-    leaving.reset();
-    pass(0.1f);
-    EXPECT_EQ(look({{10, 30}, {130, 10}}), ".W");
-    EXPECT_LT(textures.getCachedTextureSize(), both - 40 * 40 * 4 / 1048576.0) << "the frame's memory is given back";
-}
-
-TEST_F(EngineDrawingTest, TheCachesMeasureCountsTheGlyphsPages) {
-    const double before = textures.getCachedTextureSize();
-    place(Label::create("字", 20));
-    stage.tick(0);
-    stage.draw();
-    EXPECT_DOUBLE_EQ(textures.getCachedTextureSize() - before, 1024 * 1024 * 4 / 1048576.0);
 }
 
 namespace {

@@ -118,7 +118,8 @@ TEST(UserDefault, ADamagedStoreIsSetAside) {
     UserDefault::setBool("again", true);
     std::vector<std::string> setAside;
     for (const auto& file : fs::directory_iterator(folder)) {
-        if (file.path().filename().native().starts_with("settings.db.damaged")) setAside.push_back(*files::read(file));
+        if (file.path().filename().native().starts_with("settings.db.damaged"))
+            setAside.push_back(files::read(file).value());
     }
     EXPECT_THAT(setAside, testing::UnorderedElementsAre(std::string(4096, '?'), std::string(4096, '!')));
 }
@@ -129,7 +130,7 @@ TEST(UserDefault, WhatADamagedStoreStillHoldsIsKept) {
     for (int i = 0; i < SETTINGS; ++i) UserDefault::setString(fmt::format("key{:03}", i), std::string(200, 'v'));
     restartProcess();
     const fs::path store = Files::getInstance().writableFolder() / "settings.db";
-    std::string bytes = *files::read(store);
+    std::string bytes = files::read(store).value();
     ASSERT_GT(bytes.size(), 10 * PAGE);
     bytes.replace(bytes.size() / PAGE / 2 * PAGE, PAGE, std::string(PAGE, '\xff'));
     files::write(store, bytes);

@@ -13,6 +13,9 @@
 /// How a draw list lies in memory. Only the list's own code and the painter's, which keeps runs, include this, and
 /// the tests that make runs.
 struct DrawList::Layout {
+    /// Defined beside the search's room (`Search`), whose type only the search knows.
+    ~Layout();
+
     /// Where in the grid a quad lies, for its batch and its marks; empty when it lies outside its clip.
     struct Reach {
         float left = 0, top = 0, right = 0, bottom = 0;
@@ -78,6 +81,9 @@ struct DrawList::Layout {
     static std::optional<Reach> reachOf(const Quad& quad, const PixelRect& clip);
     /// Whether a batch of these bounds may draw in a region, or cross it as changedRegions looks for what crosses it.
     static bool reaches(const Reach& bounds, const PixelRect& region);
+    /// Whether a quad's bounds reach a region. Each region drawn again asks this of every quad of the batches that
+    /// reach it: the corners are compared in pairs, without the loop of a list.
+    static bool crosses(const Quad& quad, const PixelRect& region);
     /// The last batch drawn in any of the `columns` squares of each of the grid's rows from `first` to `last`, and
     /// those squares given to `batch`, on the grid that the list holds now.
     [[gnu::always_inline]] uint32_t topBatchIn(int first, int last, int columns) const;

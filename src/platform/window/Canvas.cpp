@@ -135,7 +135,7 @@ std::unique_ptr<uint32_t[]> softwareWords(int width, int height) {
 /// Writes `part` at (x, y) of the picture, as far as it lies within it, its colours multiplied by their alpha, and
 /// works out again what the blocks that it covers hold.
 void convertInto(const spans::Pixels& into, const Image& part, int x, int y) {
-    const PixelRect inside = spans::intersection({x, y, part.width, part.height}, {0, 0, into.width, into.height});
+    const PixelRect inside = intersection({x, y, part.width, part.height}, {0, 0, into.width, into.height});
     for (int row = inside.y; row < inside.y + inside.height; ++row) {
         const uint8_t* in = part.at(inside.x - x, row - y);
         spans::premultiplyRow(into.row(row) + inside.x, in, inside.width);
@@ -443,14 +443,17 @@ void drawQuad(const spans::Pixels& into, const Quad& quad, const spans::Paint& p
         spans::triangle(into, paint, source, a, c, d);
         return;
     }
-    const auto& [a, b, c, d] = *level;
-    const Copy rectangle = copyOf(*level, width, height);
+    // By name rather than a structured binding of the optional's value, over which clang-tidy 16's optional check
+    // crashes.
+    const Quad& corners = *level;
+    const Vertex &a = corners[0], &c = corners[2], &d = corners[3];
+    const Copy rectangle = copyOf(corners, width, height);
     const PixelRect to = pixelRect(rectangle.to);
     if (!source) return spans::fillRectangle(into, paint, to, a.color);
     // The colours of a picture's corners change from its top to its bottom, if at all.
     const bool downwards = d.y <= a.y;
     spans::copy(into, paint, *source,
-                {.from = spans::intersection(pixelRect(rectangle.from), {0, 0, source->width, source->height}),
+                {.from = intersection(pixelRect(rectangle.from), {0, 0, source->width, source->height}),
                  .to = to,
                  .flipX = (c.x - a.x) * (c.u - a.u) < 0,
                  .flipY = (c.y - a.y) * (c.v - a.v) < 0,
@@ -474,10 +477,6 @@ void drawQuad(const spans::Pixels& into, const Quad& quad, const spans::Paint& p
     const auto within = [](float value) { return std::isnan(value) ? 0 : std::clamp(value, -1e6f, 1e6f); };
     const int x0 = spans::floorOf(within(left)) - 1, y0 = spans::floorOf(within(top)) - 1;
     return {x0, y0, spans::ceilOf(within(right)) + 1 - x0, spans::ceilOf(within(bottom)) + 1 - y0};
-}
-
-int64_t areaOf(const PixelRect& rect) {
-    return static_cast<int64_t>(rect.width) * rect.height;
 }
 
 /// A shape that covers fewer pixels is not looked at as hiding what lies under it: it would save little.
@@ -539,7 +538,7 @@ PixelRect sampledFor(const PixelRect& area, const PixelRect& to, const PixelRect
     };
     const auto [x, width] = span(area.x, area.width, to.x, to.width, from.x, from.width, flipX);
     const auto [y, height] = span(area.y, area.height, to.y, to.height, from.y, from.height, flipY);
-    return spans::intersection({x, y, width, height}, from);
+    return intersection({x, y, width, height}, from);
 }
 
 /// A part of the target that a shape drawn later sets to pixels of its own, whatever lay under it.
@@ -578,12 +577,12 @@ std::vector<Occluder> occludersOf(const std::vector<Command>& commands, const st
             const auto level = upright(quad, width, height);
             if (!level) continue;
             const Copy rectangle = copyOf(*level, width, height);
-            const PixelRect area = spans::intersection(pixelRect(rectangle.to), command.clip);
+            const PixelRect area = intersection(pixelRect(rectangle.to), command.clip);
             if (areaOf(area) < LEAST_OCCLUDER_AREA) continue;
             if (command.textured) {
-                const PixelRect from = spans::intersection(pixelRect(rectangle.from), {0, 0, width, height});
+                const PixelRect from = intersection(pixelRect(rectangle.from), {0, 0, width, height});
                 if (areaOf(from) == 0) continue;
-                const auto& [a, b, c, d] = *level;
+                const Vertex &a = (*level)[0], &c = (*level)[2];
                 const PixelRect read = sampledFor(area, pixelRect(rectangle.to), from, (c.x - a.x) * (c.u - a.u) < 0,
                                                   (c.y - a.y) * (c.v - a.v) < 0);
                 if (!isOpaque(command.source, command.coverage, read)) continue;
@@ -604,7 +603,7 @@ void visiblePieces(const std::vector<Occluder>& occluders, const PixelRect& rect
         const PixelRect& hidden = occluder->area;
         for (size_t i = 0; i < pieces.size();) {
             const PixelRect piece = pieces[i];
-            const PixelRect both = spans::intersection(piece, hidden);
+            const PixelRect both = intersection(piece, hidden);
             if (areaOf(both) == 0) {
                 ++i;
                 continue;
@@ -682,7 +681,7 @@ void leaveOutWhatIsHidden(std::vector<Command>& commands, const std::vector<Quad
             run.count = 0;
         };
         for (size_t index = command.first; index < command.first + command.count; ++index) {
-            const PixelRect reach = spans::intersection(command.clip, boundsOf(std::span(&quads[index], 1)));
+            const PixelRect reach = intersection(command.clip, boundsOf(std::span(&quads[index], 1)));
             std::vector<Command> parts;
             const bool split = eachPiece(reach, quadOrder(index), [&](const PixelRect& piece) {
                 Command& part = parts.emplace_back(command);
@@ -707,7 +706,7 @@ void leaveOutWhatIsHidden(std::vector<Command>& commands, const std::vector<Quad
 void Canvas::recordFill(const spans::Pixels& into, const PixelRect& region, uint32_t pixel) {
     if (into.data != pendingTarget_.data) finishDrawing();
     pendingTarget_ = into;
-    const PixelRect inside = spans::intersection(region, {0, 0, into.width, into.height});
+    const PixelRect inside = intersection(region, {0, 0, into.width, into.height});
     if (areaOf(inside) == 0) return;
     commands_.push_back({.clip = inside, .bounds = inside, .pixel = pixel, .isFill = true, .first = quads_.size()});
 }
@@ -727,7 +726,7 @@ void Canvas::recordDraw(const spans::Pixels& into, std::span<const Quad> quads, 
             corner.y *= scale_;
         }
     }
-    const PixelRect bounds = spans::intersection(clip, boundsOf(std::span(quads_).subspan(first)));
+    const PixelRect bounds = intersection(clip, boundsOf(std::span(quads_).subspan(first)));
     if (areaOf(bounds) == 0) return quads_.resize(first);
     Command command{.clip = clip, .bounds = bounds, .additive = additive, .first = first, .count = quads.size()};
     // No picture is written into the texture before what is recorded here is drawn: each paste finishes it first.
@@ -761,7 +760,7 @@ void Canvas::recordDrawOfPastes(Command command, const spans::Slots& slots) {
     // Quads one after the other from the same paste stay in one command.
     const auto add = [&](size_t first, size_t end, const spans::Slots::Source& source) {
         Command run = command;
-        run.bounds = spans::intersection(command.clip, boundsOf(std::span(quads_).subspan(first, end - first)));
+        run.bounds = intersection(command.clip, boundsOf(std::span(quads_).subspan(first, end - first)));
         run.first = first;
         run.count = end - first;
         run.textured = true;
@@ -832,8 +831,8 @@ template <class Command>
 AskedAhead aheadOf(const Command& command, const Quad& quad, const spans::Pixels& into, const PixelRect& band) {
     const spans::Pixels& source = command.source;
     if (!command.textured || source.held.width <= 0 || !command.coverage.rowRuns) return {};
-    const PixelRect reach = spans::intersection(spans::intersection(command.bounds, command.clip), band);
-    if (spans::isEmpty(reach)) return {};
+    const PixelRect reach = intersection(intersection(command.bounds, command.clip), band);
+    if (isEmpty(reach)) return {};
     const float highest = std::min({quad[0].y, quad[1].y, quad[2].y, quad[3].y});
     const float upper = std::min({quad[0].v, quad[1].v, quad[2].v, quad[3].v});
     if (!(highest > -1e6f && highest < 1e6f && upper > -1e3f && upper < 1e3f)) return {};
@@ -882,8 +881,8 @@ void Canvas::replay(const PixelRect& band) const {
             __builtin_prefetch(commands_[index + 1].coverage.runs + ahead.firstRowRuns[0]);
         }
         ahead = ask(index + 2);
-        const PixelRect clip = spans::intersection(command.clip, band);
-        if (areaOf(spans::intersection(command.bounds, band)) == 0) continue;
+        const PixelRect clip = intersection(command.clip, band);
+        if (areaOf(intersection(command.bounds, band)) == 0) continue;
         if (command.isFill) {
             spans::fill(into, clip, command.pixel);
             continue;
@@ -926,7 +925,7 @@ PixelRect Canvas::clipInTarget(const spans::Pixels& into) const {
     };
     const int left = scaled(clip_->x, std::floor), top = scaled(clip_->y, std::floor);
     const int right = scaled(clip_->x + clip_->width, std::ceil), bottom = scaled(clip_->y + clip_->height, std::ceil);
-    return spans::intersection({left, top, right - left, bottom - top}, whole);
+    return intersection({left, top, right - left, bottom - top}, whole);
 }
 
 void Canvas::present() {
@@ -949,7 +948,7 @@ void Canvas::showRegions(std::span<const PixelRect> regions) {
     if (!surface) return;
     std::vector<SDL_Rect> rects;
     for (const PixelRect& region : regions) {
-        const PixelRect inside = spans::intersection(region, {0, 0, surface->w, surface->h});
+        const PixelRect inside = intersection(region, {0, 0, surface->w, surface->h});
         if (inside.width == 0 || inside.height == 0) continue;
         rects.push_back({inside.x, inside.y, inside.width, inside.height});
         if (!convertsForWindow_ || pictureWidth_ != surface->w || pictureHeight_ != surface->h) continue;

@@ -11,17 +11,11 @@
 
 #include "base/Color.h"
 #include "platform/window/Image.h"
+#include "platform/window/PixelRect.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Window;
-
-/// In pixels from the top-left.
-struct PixelRect {
-    int x = 0, y = 0, width = 0, height = 0;
-
-    bool operator==(const PixelRect&) const = default;
-};
 
 struct Vertex {
     float x, y;  // in pixels from the top-left

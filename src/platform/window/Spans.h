@@ -51,13 +51,6 @@ constexpr uint32_t premultiplied(Color color) {
 /// several pixels at a time where the processor can, each as `premultiplied` makes it.
 void premultiplyRow(uint32_t* __restrict out, const uint8_t* __restrict in, int count);
 
-/// What two rectangles share; of no width or height where they do not meet. Inline: every copy and quad asks.
-inline PixelRect intersection(const PixelRect& a, const PixelRect& b) {
-    const int left = std::max(a.x, b.x), top = std::max(a.y, b.y);
-    const int right = std::min(a.x + a.width, b.x + b.width), bottom = std::min(a.y + a.height, b.y + b.height);
-    return {left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
-}
-
 /// Where the stretch of bytes alike that begins at `x` ends, before `end`: looked at eight at a time, since the
 /// stretches of a row's kinds of pixels, or of blocks, are mostly long ones. Inline: a copy asks for every row.
 inline int endOfAlike(const uint8_t* bytes, int x, int end) {
@@ -93,10 +86,6 @@ inline int floorOf(double value) {
 /// The least whole number not below `value`, as `std::ceil` gives it, for a value within the range of an int.
 inline int ceilOf(float value) {
     return -floorOf(-value);
-}
-
-inline bool isEmpty(const PixelRect& rect) {
-    return rect.width <= 0 || rect.height <= 0;
 }
 
 /// Sets the pixels to `pixel` as it is, without blending.

@@ -54,7 +54,11 @@ TEST_F(JumpRouter, ArgumentsBecomeThePanelsRequest) {
     using enum EventType;
     hear({OPEN_CLOSE_TALENT_VIEW, OPEN_CLOSE_SKILL_VIEW, OPEN_CLOSE_FORGE_VIEW, OPEN_CLOSE_BOSSFB_VIEW,
           OPEN_CLOSE_ZHIGOU_VIEW, OPEN_CLOSE_ROLE_VIEW, OPEN_JIE_RI});
-    const std::pair<ConfigEventArgs, std::string> cases[] = {
+    struct Case {
+        ConfigEventArgs command;
+        std::string expected;
+    };
+    const Case cases[] = {
         {{ROLE}, "OPEN_CLOSE_ROLE_VIEW"},
         {{TALENT}, "OPEN_CLOSE_TALENT_VIEW index 1"},
         {{TALENT, 0}, "OPEN_CLOSE_TALENT_VIEW index 0"},
@@ -78,7 +82,11 @@ TEST_F(JumpRouter, ArgumentsBecomeThePanelsRequest) {
 
 TEST_F(JumpRouter, ThePanelThatACodeOpensIsKnownBeforeItRuns) {
     using enum EventType;
-    const std::pair<ConfigEventArgs, std::optional<EventType>> cases[] = {
+    struct Case {
+        ConfigEventArgs command;
+        std::optional<EventType> panel;
+    };
+    const Case cases[] = {
         {{ROLE}, OPEN_CLOSE_ROLE_VIEW},
         {{FORGE, 1}, OPEN_CLOSE_FORGE_VIEW},
         {{JIE_RI_LIBAO, 3}, OPEN_JIE_RI},

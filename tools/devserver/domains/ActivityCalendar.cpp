@@ -100,7 +100,10 @@ bool ActivityCalendar::needsTick() const {
 
 void ActivityCalendar::tick(double) {
     weighedAt_ = server().calendar().now();
-    for (auto& [id, activity] : activities_) {
+    // Not a structured binding: clang-tidy 16's optional check crashes over one here.
+    for (auto& entry : activities_) {
+        const int64_t id = entry.first;
+        auto& activity = entry.second;
         const bool now = due(activity);
         if (now == activity.running) continue;
         activity.running = now;

@@ -21,8 +21,6 @@ class TreasureRecordView;
 /// opens the hunt panel, the depot NPC's panel and the record popup.
 class FindTreasureController : public Controller<FindTreasureController> {
 public:
-    /// Draws in one go that a button offers.
-    static constexpr int DRAW_COUNTS[] = {1, 10, 50};
     /// The super-VIP level at which the hunt info is asked for again.
     static constexpr int64_t SVIP_REFRESH_LEVEL = 7;
     /// Seconds between the toasts of a draw's gains.

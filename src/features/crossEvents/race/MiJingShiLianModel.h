@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "base/Signal.h"
 #include "base/Singleton.h"
 #include "proto/race.pb.h"
 #include "proto/war_terminator.pb.h"
@@ -39,8 +38,6 @@ public:
     static std::optional<gameconfig::activityRow> getMiJingShiLianConfig(int64_t npcId);
     /// The honour battle's row of rewards.
     static std::optional<gameconfig::raceRow> getBattleOfHonorVo();
-
-    Signal<> scoreChanged, rank2Changed;
 
 private:
     moxproto::m_race_score_toc score_;

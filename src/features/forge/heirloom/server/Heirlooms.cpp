@@ -46,8 +46,9 @@ class Heirlooms : public Domain {
         const auto* byLevel = levels.find(worn->loadposition());
         const gameconfig::EquipLineLevelEntry* current = nullptr;
         if (byLevel)
-            for (const auto& [level, entry] : *byLevel)
-                if (entry.type_id == worn->typeid_()) current = &entry;
+            // Not a structured binding: clang-tidy 16's optional check crashes over one here.
+            for (const auto& level : *byLevel)
+                if (level.second.type_id == worn->typeid_()) current = &level.second;
         const auto* next = current ? byLevel->find(current->level + 1) : nullptr;
         if (!next) return refuse<Reply>(player, ERR_MAX_LEVEL);
         for (const config::Item& cost : current->item_costs)
