@@ -4,6 +4,7 @@
 
 #include "features/instances/dungeon/DungeonModel.h"
 #include "game/util/Names.h"
+#include "game/widgets/sidePanel/HudScale.h"
 #include "ui/text/CountDownLabel.h"
 
 namespace {
@@ -19,6 +20,10 @@ Markup lineOf(const MonsterProgress& kills) {
 }
 
 }  // namespace
+
+EveryDayFBMsgView::EveryDayFBMsgView() {
+    ui::followHudScale(*this);
+}
 
 void EveryDayFBMsgView::build() {
     const DungeonModel& model = DungeonModel::getInstance();

@@ -1,6 +1,6 @@
 #include "game/widgets/sidePanel/BossBaseView.h"
 
-#include "engine/Stage.h"
+#include "game/widgets/sidePanel/HudScale.h"
 #include "game/widgets/sidePanel/SidePanelEvents.h"
 #include "runtime/screen/VisibleRect.h"
 #include "ui/basics/Atlases.h"
@@ -25,14 +25,8 @@ BossBaseView::BossBaseView(const BossFrameOptions& options) : BaseLayer({.size =
     // What the boss map tells stays in sight: the floating windows of the screen keep clear of the panel while it
     // is shown.
     keep(ScreenRoom::getInstance().keepClear(*this));
-    // A part of the main screen, it is drawn smaller with the screen's other parts on a narrower screen.
-    addEnterListener([this] {
-        setScale(VisibleRect::hudScale());
-        ScreenRoom::getInstance().moved();
-    });
-    Stage::getInstance().visibleRectChanged.connect(*this, [this] {
-        if (isShown()) setScale(VisibleRect::hudScale());
-    });
+    // Folded away, it keeps its scale of nothing.
+    ui::followHudScale(*this, [this] { return isShown(); });
 }
 
 void BossBaseView::beforeBuild() {

@@ -1,9 +1,8 @@
 #include "game/widgets/sidePanel/FbBaseView.h"
 
 #include "base/Text.h"
-#include "engine/Stage.h"
+#include "game/widgets/sidePanel/HudScale.h"
 #include "runtime/Hook.h"
-#include "runtime/screen/VisibleRect.h"
 #include "ui/basics/Atlases.h"
 #include "ui/layout/ScreenRoom.h"
 #include "ui/windows/PanelOpener.h"
@@ -28,12 +27,7 @@ FbBaseView::FbBaseView(const SidePanelOptions& options) : BaseLayer({.layout = o
     // What the instance tells stays in sight: the floating windows of the screen (the pushes, a gift) keep clear of
     // the panel while it is shown.
     keep(ScreenRoom::getInstance().keepClear(*this));
-    // A part of the main screen, it is drawn smaller with the screen's other parts on a narrower screen.
-    addEnterListener([this] {
-        setScale(VisibleRect::hudScale());
-        ScreenRoom::getInstance().moved();
-    });
-    Stage::getInstance().visibleRectChanged.connect(*this, [this] { setScale(VisibleRect::hudScale()); });
+    ui::followHudScale(*this);
 }
 
 PanelRules FbBaseView::rules(float belowTop) {
