@@ -4,6 +4,7 @@
 
 #include "features/instances/dungeon/DungeonModel.h"
 #include "game/util/Names.h"
+#include "ui/basics/Nodes.h"
 #include "ui/text/CountDownLabel.h"
 
 namespace {
@@ -19,6 +20,10 @@ Markup lineOf(const MonsterProgress& kills) {
 }
 
 }  // namespace
+
+EveryDayFBMsgView::EveryDayFBMsgView() {
+    ui::drawAtHudScale(*this);
+}
 
 void EveryDayFBMsgView::build() {
     const DungeonModel& model = DungeonModel::getInstance();

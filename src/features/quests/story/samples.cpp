@@ -1,4 +1,5 @@
 #include "gallery/Samples.h"
+#include "config/InstanceMaps.h"
 #include "features/quests/story/PlotEvents.h"
 
 namespace gallery {
@@ -14,14 +15,16 @@ void showSecondSpeaker(LocalWorld& world) {
     world.advance(2);
 }
 
-void wait(LocalWorld& world) {
-    world.advance(2.4);
+/// Both lines are written two seconds after the opening; the story is left a second and a half later, and the
+/// picture stands between the two.
+void waitForTheLines(LocalWorld& world) {
+    world.advance(1.6);
 }
 
 const Samples storySamples{
     {.name = "PlotTalkView", .open = openTalk},
     {.name = "PlotTalkView.ownRole", .open = openTalk, .then = showSecondSpeaker},
-    {.name = "PlotClosingView", .then = wait},
+    {.name = "PlotClosingView", .map = STORY_MAP_IDS[0], .then = waitForTheLines},
 };
 
 }  // namespace
