@@ -49,6 +49,12 @@ HoldingsChange compare(const Holdings& before, const Holdings& after) {
         const auto had = before.goods.find(typeId);
         if (count > (had == before.goods.end() ? 0 : had->second)) change.arrived = true;
     }
+    // Goods that a price takes, as keys for a draw.
+    for (const auto& [typeId, count] : before.goods) {
+        const auto left = after.goods.find(typeId);
+        const int64_t spent = count - (left == after.goods.end() ? 0 : left->second);
+        if (spent > 0) change.spent.push_back(spent);
+    }
     for (const auto& [name, value] : after.numbers) {
         const int64_t had = valueOf(before.numbers, name);
         if (value > had) change.arrived = true;

@@ -20,8 +20,8 @@ struct Holdings {
 struct HoldingsChange {
     /// Goods or a number rose: something arrived.
     bool arrived = false;
-    /// Each number that fell, by how much; and bound and unbound money of one kind together, as a price may take of
-    /// both.
+    /// Each number and each kind of goods that fell, by how much; and bound and unbound money of one kind together, as
+    /// a price may take of both.
     std::vector<int64_t> spent;
 
     bool any() const { return arrived || !spent.empty(); }
