@@ -351,7 +351,8 @@ TEST(Tour, TapsClaimsPurchasesAndChangesAndFindsThoseThatDoNotAnswer) {
 }
 
 TEST(Tour, ReadsThePricesThatTextsShow) {
-    EXPECT_THAT(gallery::numbersIn({"售价:100元宝", "x3", "1,000", "无"}), testing::ElementsAre(100, 3, 1000));
+    EXPECT_THAT(gallery::numbersIn({"售价:100元宝", "x3", "1,000", "无", "2万", "1.5万", "3亿"}),
+                testing::ElementsAre(100, 3, 1000, 20000, 15000, 300000000));
     gallery::Holdings before, after;
     before.numbers = {{"gold_bind", 20}, {"gold", 100}, {"exp", 5}};
     after.numbers = {{"gold_bind", 0}, {"gold", 70}, {"exp", 5}};

@@ -1,7 +1,8 @@
 #include "gallery/Holdings.h"
 
 #include <algorithm>
-#include <cctype>
+#include <cmath>
+#include <regex>
 
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/reflection.h>
@@ -69,23 +70,23 @@ HoldingsChange compare(const Holdings& before, const Holdings& after) {
 }
 
 std::vector<int64_t> numbersIn(const std::vector<std::string>& texts) {
+    // Digits with the thousands' commas, a fraction, and the ten thousands or hundred millions that a big amount is
+    // shown in: "1,000", "2万", "1.5万".
+    static const std::regex number(R"((\d[\d,]*)(?:\.(\d+))?(万|亿)?)");
     std::vector<int64_t> numbers;
     for (const std::string& text : texts) {
-        std::string digits;
-        const auto flush = [&] {
-            if (!digits.empty() && digits.size() < 19) numbers.push_back(std::stoll(digits));
-            digits.clear();
-        };
-        for (size_t at = 0; at < text.size(); ++at) {
-            const char each = text[at];
-            if (std::isdigit(static_cast<unsigned char>(each))) {
-                digits += each;
-            } else if (!(each == ',' && !digits.empty() && at + 1 < text.size() &&
-                         std::isdigit(static_cast<unsigned char>(text[at + 1])))) {
-                flush();
-            }
+        for (auto match = std::sregex_iterator(text.begin(), text.end(), number); match != std::sregex_iterator();
+             ++match) {
+            std::string whole = (*match)[1];
+            std::erase(whole, ',');
+            const std::string fraction = (*match)[2];
+            const std::string unit = (*match)[3];
+            if (whole.size() + fraction.size() > 15) continue;
+            const int64_t scale = unit == "万" ? 10'000 : unit == "亿" ? 100'000'000 : 1;
+            const double value =
+                std::stod(whole + (fraction.empty() ? "" : "." + fraction)) * static_cast<double>(scale);
+            numbers.push_back(std::llround(value));
         }
-        flush();
     }
     return numbers;
 }
