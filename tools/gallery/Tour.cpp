@@ -558,7 +558,8 @@ void Tour::judge(const Deed& deed, const HoldingsChange& change, bool told, bool
             note(deed.page,
                  fmt::format("purchase \"{}\" costs {}, which the panel does not show", name, change.spent.front()));
         }
-        if (!change.spent.empty() && !change.arrived) {
+        // What is bought may be no goods but a right that the panel then shows held, as a cornucopia bought.
+        if (!change.spent.empty() && !change.arrived && !turned && !redrawn) {
             note(deed.page, fmt::format("purchase \"{}\" costs, but nothing arrives", name));
         } else if (change.spent.empty() && !told) {
             note(deed.page, fmt::format("purchase \"{}\" costs nothing and says nothing", name));
