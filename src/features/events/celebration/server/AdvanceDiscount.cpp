@@ -4,9 +4,9 @@
 #include "devserver/core/ErrorCodes.h"
 #include "devserver/core/Scripts.h"
 #include "devserver/domains/Bag.h"
+#include "devserver/domains/GoodsErrors.h"
 #include "devserver/domains/Roles.h"
 #include "proto/festival_activity.pb.h"
-#include "proto/system.pb.h"
 #include "tables/jieri_jinjie.h"
 
 namespace devserver {
@@ -21,7 +21,8 @@ constexpr const char* BOUGHT_STAGE = "celebration.advance.stage";
 
 /// The celebration's discounted advancement pack: the row of the line and stage that the request names is bought
 /// once, for its price in diamonds; its pack goes into the bag and its rebate into the bound diamonds, and the tab's
-/// state then names the pack bought. The other tabs are scripted.
+/// state then names the pack bought; the purchase's reply has no code, so a refusal comes as the system's notice. The
+/// other tabs are scripted.
 class AdvanceDiscount : public Domain {
     void init() override {
         on(&AdvanceDiscount::info);
@@ -37,13 +38,6 @@ class AdvanceDiscount : public Domain {
         player.send(state);
     }
 
-    /// The purchase's reply has no code: a refusal says why in the system's notice.
-    static void refuse(Player& player, int code) {
-        moxproto::m_system_error_toc notice;
-        notice.set_error_no(code);
-        player.send(notice);
-    }
-
     void info(Player& player, const moxproto::m_festival_activity_info_tos& request) {
         if (request.type() != ADVANCE_DISCOUNT) return static_cast<void>(server().scripts().answer(player, request));
         tell(player);
@@ -55,10 +49,11 @@ class AdvanceDiscount : public Domain {
         for (const auto& each : gameconfig::jieri_jinjie()) {
             if (!row && each.id() == request.jinjie_id() && each.level() == request.jinjie_level()) row = each;
         }
-        if (!row) return refuse(player, ERR_CONDITION_NOT_MET);
-        if (player.counters[BOUGHT_LINE] != 0) return refuse(player, ERR_ALREADY_FETCHED);
-        if (const int code = Roles::lacks(player, MONEY_TYPE_GOLD, row->sale())) return refuse(player, code);
-        if (!domain<Bag>().add(player, {{row->goods(), 1, true}})) return refuse(player, ERR_BAG_POS_NOT_ENOUGH);
+        if (!row) return refuseByNotice(player, ERR_CONDITION_NOT_MET);
+        if (player.counters[BOUGHT_LINE] != 0) return refuseByNotice(player, ERR_ALREADY_FETCHED);
+        if (const int code = Roles::lacks(player, MONEY_TYPE_GOLD, row->sale())) return refuseByNotice(player, code);
+        if (!domain<Bag>().add(player, {{row->goods(), 1, true}}))
+            return refuseByNotice(player, ERR_BAG_POS_NOT_ENOUGH);
         domain<Roles>().pay(player, MONEY_TYPE_GOLD, row->sale());
         domain<Roles>().addMoney(player, MONEY_TYPE_BGOLD, row->rebate());
         player.counters[BOUGHT_LINE] = row->id();
