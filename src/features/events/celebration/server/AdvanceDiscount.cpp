@@ -13,7 +13,7 @@ namespace devserver {
 namespace {
 
 constexpr int ADVANCE_DISCOUNT = 27;
-/// The days that the celebration has left, as the scripted tabs say.
+/// The seconds that the celebration has left, as the scripted tabs say.
 constexpr int64_t SECONDS_LEFT = 561600;
 /// The line and stage of the pack that the role bought; 0 before it bought one.
 constexpr const char* BOUGHT_LINE = "celebration.advance.line";
