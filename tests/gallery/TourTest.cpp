@@ -4,7 +4,9 @@
 
 #include "app/Client.h"
 #include "engine/Stage.h"
+#include "gallery/Holdings.h"
 #include "gallery/Screen.h"
+#include "game/role/RoleModel.h"
 #include "runtime/screen/LayerManager.h"
 #include "ui/notices/GuideTip.h"
 #include "ui/notices/Tips.h"
@@ -305,6 +307,60 @@ TEST(Tour, FollowsTheButtonsThatLeadToAViewAndFindsTheirFaults) {
     EXPECT_THAT(findings,
                 testing::Contains(ContainsRegex("WaysView: the view is gone once button \"离开\" is tapped")));
     EXPECT_THAT(findings, testing::Not(testing::Contains(testing::HasSubstr("换成"))));
+}
+
+/// A panel of claims, purchases and a change, some of which answer as a player expects and some not.
+class DeedsView : public BasePanel {
+public:
+    DeedsView() : BasePanel({.style = 2, .size = {700, 400}}) {
+        RoleModel::getInstance().setModel([](auto& role) { role.mutable_attr()->set_gold(100); });
+        const auto deed = [this](const char* caption, Vec2 at, ButtonKind kind, std::function<void()> onClick) {
+            return &ui::addChild(*this, ui::newGreen3Button(caption, std::move(onClick)), at).kind(kind);
+        };
+        const auto pay = [](int64_t gold, int64_t silver) {
+            RoleModel::getInstance().setModel([=](auto& role) {
+                role.mutable_attr()->set_gold(role.attr().gold() - gold);
+                role.mutable_attr()->set_silver(role.attr().silver() + silver);
+            });
+        };
+        UIButton* claim = deed("领奖", {80, 60}, ButtonKind::Claims, [] {});
+        claim->onClick([claim, pay] {
+            pay(-10, 0);
+            claim->setVisible(false);
+        });
+        deed("空领", {200, 60}, ButtonKind::Claims, [] {});
+        deed("留着", {320, 60}, ButtonKind::Claims, [pay] { pay(-10, 0); });
+        ui::addChild(*this, ui::newLabel("售价 30"), {80, 150});
+        deed("买下", {80, 200}, ButtonKind::Buys, [pay] { pay(30, 1); });
+        deed("贵买", {200, 200}, ButtonKind::Buys, [pay] { pay(45, 1); });
+        deed("白买", {320, 200}, ButtonKind::Buys, [pay] { pay(30, 0); });
+        deed("没钱", {440, 200}, ButtonKind::Buys, [] { ui::showTip("元宝不足"); });
+        deed("改名", {80, 300}, ButtonKind::Changes, [] {});
+    }
+};
+
+TEST(Tour, TapsClaimsPurchasesAndChangesAndFindsThoseThatDoNotAnswer) {
+    Client::getInstance().boot();
+    const auto open = [](gallery::LocalWorld&) { PanelManager::pushView(std::make_unique<DeedsView>()); };
+    EXPECT_THAT(gallery::Tour({.name = "DeedsView", .beforeLogin = true, .open = open}).run(),
+                UnorderedElementsAre(ContainsRegex("claim \"空领\" brings nothing and says nothing"),
+                                     ContainsRegex("claim \"留着\" brings its reward, but its button stays"),
+                                     ContainsRegex("purchase \"贵买\" costs 45, which the panel does not show"),
+                                     ContainsRegex("purchase \"白买\" costs, but nothing arrives"),
+                                     ContainsRegex("button \"改名\" changes nothing to be seen")));
+}
+
+TEST(Tour, ReadsThePricesThatTextsShow) {
+    EXPECT_THAT(gallery::numbersIn({"售价:100元宝", "x3", "1,000", "无", "2万", "1.5万", "3亿"}),
+                testing::ElementsAre(100, 3, 1000, 20000, 15000, 300000000));
+    gallery::Holdings before, after;
+    before.numbers = {{"gold_bind", 20}, {"gold", 100}, {"exp", 5}};
+    after.numbers = {{"gold_bind", 0}, {"gold", 70}, {"exp", 5}};
+    after.goods = {{1001, 1}};
+    const gallery::HoldingsChange change = gallery::compare(before, after);
+    EXPECT_TRUE(change.arrived);
+    // Bound and unbound gold are spent together for a price of 50.
+    EXPECT_THAT(change.spent, testing::UnorderedElementsAre(20, 30, 50));
 }
 
 /// The closings' waits run several twentieths as one frame in the city, where nothing can fight the role; the

@@ -7,6 +7,7 @@
 #include "engine/Stage.h"
 #include "engine/TouchDispatcher.h"
 #include "features/quests/guide/PlayerGuideModule.h"
+#include "gallery/Holdings.h"
 #include "gallery/Inspection.h"
 #include "gallery/Screen.h"
 #include "runtime/Census.h"
@@ -123,17 +124,32 @@ std::string nameOf(UIButton& button) {
     return button.getName().empty() ? caption : button.getName();
 }
 
-/// The buttons of the view that lead to another view and take a touch, in drawing order.
-std::vector<Handle<UIButton>> waysIn(Node& view) {
-    std::vector<Handle<UIButton>> ways;
+/// The buttons of the view of these kinds that take a touch, in drawing order.
+std::vector<Handle<UIButton>> buttonsIn(Node& view, std::initializer_list<ButtonKind> kinds) {
+    std::vector<Handle<UIButton>> found;
     screen::walkVisible(view, [&](Node& node) {
         // A bar's tabs are turned as tabs.
         if (dynamic_cast<TabBar*>(&node)) return false;
         auto* button = dynamic_cast<UIButton*>(&node);
-        if (button && button->doesLeadToAView() && button->isEnabled()) ways.emplace_back(button);
+        if (button && contains(kinds, button->getKind()) && button->isEnabled()) found.emplace_back(button);
         return true;
     });
-    return ways;
+    return found;
+}
+
+/// Those that lead to another view.
+std::vector<Handle<UIButton>> waysIn(Node& view) {
+    return buttonsIn(view, {ButtonKind::ShowsAView, ButtonKind::ReplacesPanel});
+}
+
+/// Those that claim, buy or change something on the server.
+std::vector<Handle<UIButton>> deedsIn(Node& view) {
+    return buttonsIn(view, {ButtonKind::Claims, ButtonKind::Buys, ButtonKind::Changes});
+}
+
+/// Whether the button shows that its deed is done: gone, hidden, greyed or with other words.
+bool hasTurned(const Handle<UIButton>& button, const std::string& caption) {
+    return !button || !button->isShown() || !button->isEnabled() || button->isGrey() || button->getString() != caption;
 }
 
 /// How many nodes lie above it.
@@ -280,7 +296,7 @@ void Tour::close(Node& view) {
 
 /// Turns to every tab of the bars that are new on this page, and from each to the bars that it brings.
 void Tour::visitTabs(const std::string& page, std::vector<Handle<TabBar>> passed) {
-    if (!view_ || !followWays(page)) return;
+    if (!view_ || !followWays(page) || !doDeeds(page)) return;
     std::vector<TabBar*> found;
     for (TabBar* bar : TabBar::findAll(*view_)) {
         if (!findIf(passed, [&](const auto& each) { return each.get() == bar; })) found.push_back(bar);
@@ -393,23 +409,26 @@ bool Tour::followWays(const std::string& page) {
     return static_cast<bool>(view_);
 }
 
-bool Tour::follow(UIButton& button, const std::string& page, const std::string& wayPage) {
-    const std::string name = nameOf(button);
+bool Tour::reach(UIButton& button, const std::string& page) {
     bringIntoView(button);
     const Vec2 middle = button.getWorldBox().center();
     const Node* front = frontAt(middle);
-    if (!front || !front->isWithin(button)) {
-        // A dialog that the sample opened over it is left in place.
-        if (front && (isDialogOver(*front, button) || isModalOver(*front, button))) return false;
-        note(page, fmt::format("button \"{}\" cannot be tapped: {}", name,
-                               front ? "it is covered by " + classNameOf(typeid(*front)) + " " + front->getName()
-                                     : "nothing takes a touch there"));
-        return false;
-    }
+    if (front && front->isWithin(button)) return true;
+    // A dialog that the sample opened over it is left in place.
+    if (front && (isDialogOver(*front, button) || isModalOver(*front, button))) return false;
+    note(page, fmt::format("button \"{}\" cannot be tapped: {}", nameOf(button),
+                           front ? "it is covered by " + classNameOf(typeid(*front)) + " " + front->getName()
+                                 : "nothing takes a touch there"));
+    return false;
+}
+
+bool Tour::follow(UIButton& button, const std::string& page, const std::string& wayPage) {
+    const std::string name = nameOf(button);
+    if (!reach(button, page)) return false;
     const Notices before;
     const Stock held;
     const std::vector<std::string> looks = screen::texts(*view_);
-    Stage::getInstance().tap(middle);
+    Stage::getInstance().tap(button.getWorldBox().center());
     world_.pass(OPENING_SECONDS);
     std::vector<Handle<Node>> opened;
     for (Node* view : overlayViews()) {
@@ -453,6 +472,105 @@ bool Tour::follow(UIButton& button, const std::string& page, const std::string& 
     }
     waitOutToasts(world_);
     return true;
+}
+
+bool Tour::doDeeds(const std::string& page) {
+    if (!followsWays_) return true;
+    // A deed that closes its panel, as a claim of the one gift that it offers may: the view is opened anew for the
+    // deeds after it.
+    for (const Node* scanned = nullptr; view_ && view_.get() != scanned;) {
+        scanned = view_.get();
+        for (const Handle<UIButton>& deed : deedsIn(*view_)) {
+            if (!deed || !deed->isShown() || !deed->isEnabled()) continue;
+            const std::string key = fmt::format("{}:{}", static_cast<int>(deed->getKind()), nameOf(*deed));
+            if (contains(followed_, key)) continue;
+            followed_.push_back(key);
+            answer(*deed, page, *view_);
+            if (view_) continue;
+            if (!openAgain()) return false;
+            view_ = findView();
+            break;
+        }
+    }
+    return static_cast<bool>(view_);
+}
+
+void Tour::answer(UIButton& button, const std::string& page, Node& panel) {
+    const std::string name = nameOf(button);
+    const std::string caption = button.getString();
+    const ButtonKind kind = button.getKind();
+    if (!reach(button, page)) return;
+    const Handle<UIButton> tapped(&button);
+    const Handle<Node> shown(&panel);
+    const Notices before;
+    const Stock held;
+    const Holdings had = Holdings::now();
+    const std::vector<std::string> looks = screen::texts(panel);
+    Stage::getInstance().tap(button.getWorldBox().center());
+    world_.pass(OPENING_SECONDS);
+    // What arrived may be shown only once an effect ends, as a wheel's spin: the panel is given the time of one, in
+    // frames of their ordinary length, which an effect that moves a step a frame needs.
+    const auto showsIt = [&] { return hasTurned(tapped, caption) || (shown && screen::texts(*shown) != looks); };
+    for (double waited = OPENING_SECONDS; waited < FADING_SECONDS && compare(had, Holdings::now()).any() && !showsIt();
+         waited += SETTLING_STEP) {
+        LocalWorld::advance(SETTLING_STEP);
+    }
+
+    std::vector<Handle<Node>> opened;
+    for (Node* view : overlayViews()) {
+        if (!held.holds(*view)) opened.emplace_back(view);
+    }
+    // A dialog that asks first, as a purchase's of how many: its own button of the same kind is what pays or claims.
+    Handle<UIButton> confirm;
+    Handle<Node> dialog;
+    for (const Handle<Node>& view : opened) {
+        for (const Handle<UIButton>& inner : view ? deedsIn(*view) : std::vector<Handle<UIButton>>{}) {
+            if (confirm || !inner || inner->getKind() != kind) continue;
+            confirm = inner;
+            dialog = view;
+        }
+    }
+    if (confirm) {
+        answer(*confirm, page + "~" + name, *dialog);
+    } else {
+        judge({.kind = kind, .name = name, .caption = caption, .page = page}, compare(had, Holdings::now()),
+              before.anyNewSince(), shown && screen::texts(*shown) != looks, hasTurned(tapped, caption),
+              numbersIn(looks));
+    }
+    // What the tap opened, a reward's dialog or a question, is looked at and left as a player would leave it.
+    for (const Handle<Node>& view : opened) {
+        if (!view) continue;
+        for (const std::string& finding : inspectLayout(*view)) note(page + "~" + name, finding);
+        close(*view);
+    }
+    world_.pass(OPENING_SECONDS);
+    waitOutToasts(world_);
+}
+
+void Tour::judge(const Deed& deed, const HoldingsChange& change, bool told, bool redrawn, bool turned,
+                 const std::vector<int64_t>& prices) {
+    const std::string& name = deed.name;
+    if (deed.kind == ButtonKind::Claims) {
+        if (change.arrived && !turned && !redrawn) {
+            note(deed.page, fmt::format("claim \"{}\" brings its reward, but its button stays as it was", name));
+        } else if (!change.arrived && !told) {
+            note(deed.page, fmt::format("claim \"{}\" brings nothing and says nothing", name));
+        }
+    } else if (deed.kind == ButtonKind::Buys) {
+        const bool priced = std::ranges::any_of(change.spent, [&](int64_t spent) { return contains(prices, spent); });
+        if (!change.spent.empty() && !priced) {
+            note(deed.page,
+                 fmt::format("purchase \"{}\" costs {}, which the panel does not show", name, change.spent.front()));
+        }
+        // What is bought may be no goods but a right that the panel then shows held, as a cornucopia bought.
+        if (!change.spent.empty() && !change.arrived && !turned && !redrawn) {
+            note(deed.page, fmt::format("purchase \"{}\" costs, but nothing arrives", name));
+        } else if (change.spent.empty() && !told) {
+            note(deed.page, fmt::format("purchase \"{}\" costs nothing and says nothing", name));
+        }
+    } else if (!change.any() && !told && !redrawn && !turned) {
+        note(deed.page, fmt::format("button \"{}\" changes nothing to be seen", name));
+    }
 }
 
 void Tour::show(const std::string& page) {

@@ -5,11 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "gallery/Holdings.h"
 #include "gallery/Samples.h"
+#include "ui/controls/UIButton.h"
 
 class Node;
 class TabBar;
-class UIButton;
 
 namespace gallery {
 
@@ -61,6 +62,24 @@ private:
     bool followWays(const std::string& page);
     /// False when the button cannot be tapped, is gone, or the tap did nothing to see.
     bool follow(UIButton& button, const std::string& page, const std::string& wayPage);
+    /// False, and a finding unless a dialog that the sample opened lies over it, when a finger cannot reach it.
+    bool reach(UIButton& button, const std::string& page);
+    /// Taps, once each, the claims, purchases and changes on this page (`ButtonKind`), and looks for what each
+    /// promises: a claim brings its reward and turns, a purchase costs the price shown and brings its goods, a change
+    /// shows; or a toast or dialog says why not. False when the view is gone.
+    bool doDeeds(const std::string& page);
+    /// Taps one of them; `panel` shows its price and what it changes.
+    void answer(UIButton& button, const std::string& page, Node& panel);
+    struct Deed {
+        ButtonKind kind;
+        std::string name;
+        std::string caption;
+        std::string page;
+    };
+    /// What is wrong with what a deed's tap brought: `told`, a toast or dialog came; `redrawn`, the panel's texts
+    /// changed; `turned`, the button went or changed; `prices`, the numbers that the panel showed before.
+    void judge(const Deed& deed, const HoldingsChange& change, bool told, bool redrawn, bool turned,
+               const std::vector<int64_t>& prices);
     void show(const std::string& page);
     /// Closes what the tour opened and waits for the closing to end; with `settled`, what a closing like it left at the
     /// end of its full wait, only until the client is back there.

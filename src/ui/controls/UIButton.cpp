@@ -47,8 +47,8 @@ UIButton& UIButton::setCoolingTime(float seconds) {
     return *this;
 }
 
-UIButton& UIButton::leadsToAView() {
-    leadsToAView_ = true;
+UIButton& UIButton::kind(ButtonKind kind) {
+    kind_ = kind;
     return *this;
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/Sprite.h"
+#include "ui/controls/ButtonKind.h"
 #include "ui/layout/Placement.h"
 #include "ui/text/Labels.h"
 
@@ -36,11 +37,11 @@ public:
     void simulateClick();
     /// After a click, further ones are ignored for that long.
     UIButton& setCoolingTime(float seconds);
-    /// Says that a tap only shows something: another panel, or another view of this one, asking the server for
-    /// nothing but what that shows. The panel sweep taps such buttons as a player would; claims, purchases and moves
-    /// are left to random play.
-    UIButton& leadsToAView();
-    bool doesLeadToAView() const { return leadsToAView_; }
+    /// Says what a tap does.
+    UIButton& kind(ButtonKind kind);
+    ButtonKind getKind() const { return kind_; }
+    /// The kind of most marked buttons: a tap only shows something.
+    UIButton& leadsToAView() { return kind(ButtonKind::ShowsAView); }
 
     void enable(bool enabled);
     bool isEnabled() const { return isTouchEnabled(); }
@@ -76,7 +77,7 @@ private:
     Sprite& captionPicture_;
     bool shrinksWhenPressed_;
     bool pressed_ = false;
-    bool leadsToAView_ = false;
+    ButtonKind kind_ = ButtonKind::Unsaid;
     int64_t coolingMs_ = 0;
     int64_t readyAtMs_ = 0;
 };

@@ -114,6 +114,7 @@ void AlertView::addStandardButtons() {
         buttons.push_back(theme(captionOf(i), [action = options_.btns[i].action] {
             if (action) action();
         }));
+        buttons.back()->kind(options_.btns[i].kind);
     }
     addCustomButton(std::move(buttons));
 }

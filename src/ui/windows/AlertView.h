@@ -1,10 +1,13 @@
 #pragma once
 
+#include "ui/controls/ButtonKind.h"
 #include "ui/windows/BaseLayer.h"
 
 struct AlertButton {
     std::string label;  ///< empty: "确定", or "取消" for the first of two
     std::function<void()> action;
+    /// What the action does, as for any button: a question before a purchase says that its yes buys.
+    ButtonKind kind = ButtonKind::Unsaid;
 };
 
 struct AlertViewOptions {

@@ -36,6 +36,7 @@ constexpr const char* SCRIPT_SCHEMA = R"(
         field { number: 1 name: "item" type: TYPE_INT64 }
         field { number: 2 name: "money" type: TYPE_INT32 }
         field { number: 3 name: "num" type: TYPE_INT64 }
+        field { number: 4 name: "exp" type: TYPE_BOOL }
     }
     message_type {
         name: "Limit"
@@ -267,8 +268,8 @@ std::vector<ScriptRule::Goods> ScriptRule::goods(const char* name) const {
     for (const Message* entry : entriesOf(rule_, name)) {
         const auto& read = *entry->GetReflection();
         all.push_back({read.GetInt64(*entry, &fieldOf(*entry, "item")),
-                       read.GetInt32(*entry, &fieldOf(*entry, "money")),
-                       read.GetInt64(*entry, &fieldOf(*entry, "num"))});
+                       read.GetInt32(*entry, &fieldOf(*entry, "money")), read.GetInt64(*entry, &fieldOf(*entry, "num")),
+                       read.GetBool(*entry, &fieldOf(*entry, "exp"))});
     }
     return all;
 }

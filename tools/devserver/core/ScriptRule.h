@@ -39,6 +39,8 @@ public:
         int64_t item = 0;
         int money = 0;
         int64_t num = 0;
+        /// `num` is experience, which only a `gift` gives.
+        bool exp = false;
     };
 
     /// How often a rule may be followed: a count for today or for all time, and what a refusal says.

@@ -4,6 +4,8 @@
 
 #include "devserver/core/ErrorCodes.h"
 #include "devserver/core/Player.h"
+#include "proto/system.pb.h"
+#include "tables/errorCode.h"
 
 namespace devserver {
 
@@ -18,6 +20,18 @@ void refuse(Player& player, int code, const std::string& reason = {}) {
         reply.set_error_code(code);
     if constexpr (requires { reply.set_reason(reason); }) reply.set_reason(reason);
     player.send(reply);
+}
+
+/// Tells the role of a refusal whose reply carries no code of its own, by the system's notice, which the client shows
+/// in words: the words of the code's reason, before any link that the client would draw from its markup.
+inline void refuseByNotice(Player& player, int code) {
+    moxproto::m_system_error_toc notice;
+    notice.set_error_no(code);
+    if (const auto row = gameconfig::errorCode().find(code)) {
+        const std::string reason = row->codeReason();
+        notice.set_error_info(reason.substr(0, reason.find('<')));
+    }
+    player.send(notice);
 }
 
 }  // namespace devserver

@@ -6,7 +6,7 @@
 namespace devserver {
 namespace {
 
-/// Lets the scripts' `cost` and `gift` take from and give to the bag and the role's money.
+/// Lets the scripts' `cost` and `gift` take from and give to the bag and the role's money, and `gift` experience.
 class ScriptGoods : public Domain {
     void init() override {
         Scripts::Purse& purse = server().scripts().purse;
@@ -19,6 +19,7 @@ class ScriptGoods : public Domain {
             domain<Bag>().remove(player, goods.item, goods.num);
         };
         purse.give = [this](Player& player, const ScriptRule::Goods& goods) {
+            if (goods.exp) return domain<Roles>().addExp(player, goods.num);
             if (!goods.item) return domain<Roles>().addMoney(player, money(goods), goods.num);
             domain<Bag>().add(player, goods.item, goods.num);
         };

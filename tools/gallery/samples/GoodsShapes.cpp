@@ -66,7 +66,10 @@ private:
 };
 
 const Samples goodsShapesSamples{
-    {.name = "GoodsShapesView", .open = [](LocalWorld&) { PanelManager::pushView(Node::make<GoodsShapesView>()); }},
+    // A showcase of the shapes, whose claim asks nothing of the server.
+    {.name = "GoodsShapesView",
+     .open = [](LocalWorld&) { PanelManager::pushView(Node::make<GoodsShapesView>()); },
+     .tolerated = {"claim \"领取\" brings nothing"}},
     {.name = "ComposeCardView", .open = [](LocalWorld&) { PanelManager::pushView(Node::make<ComposeCardView>()); }},
 };
 

@@ -65,6 +65,7 @@ void fillEntry(TableCell& cell, const AchievementEntry& entry) {
                                             [classify = row.classifyID(), event = row.eventID()] {
                                                 AchievementController::m_achievement_reward_tos(classify, event);
                                             }))
+        .kind(ButtonKind::Claims)
         .setVisibleEnable(claimable);
     cell.setPicture(
         "state", entry.reward_status == CLAIM_CLAIMED ? "#achievement/yiwancheng.png" : "#achievement/weidacheng.png");
@@ -193,7 +194,7 @@ void MedalAchiView::build() {
                             const auto place = dealId - AchievementModel::FIRST_MEDAL + 1;
                             cell.setShown({"got"}, medals_ && std::ssize(*medals_) >= place);
                         }));
-    place("upgrade", ui::newYellow1Button("升  级", [this] { upgrade(); }));
+    place("upgrade", ui::newYellow1Button("升  级", [this] { upgrade(); })).kind(ButtonKind::Changes);
     place("help", ui::newHelpButton(MEDAL_RULES));
     place("progress", ui::newProgress());
     currID_ = nextID_ = AchievementModel::FIRST_MEDAL;

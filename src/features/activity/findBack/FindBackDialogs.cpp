@@ -74,11 +74,14 @@ void FindBackTipView::build() {
                                                       .onChange = [this](int64_t chosen) { showCosts(chosen); }}));
     count.setScale(COUNT_SCALE);
     for (const BuyButton& button : BUY_BUTTONS) {
-        place(button.name, ui::newGreen1Button(button.caption, [this, &count, buy = button.buy] {
-                  const RetrieveEntry& entry = options_.cfg;
-                  FindBackController::m_retrieve_reward_tos(entry.week, entry.type, entry.id, buy, count.getValue());
-                  close();
-              }));
+        place(button.name, ui::newGreen1Button(button.caption,
+                                               [this, &count, buy = button.buy] {
+                                                   const RetrieveEntry& entry = options_.cfg;
+                                                   FindBackController::m_retrieve_reward_tos(
+                                                       entry.week, entry.type, entry.id, buy, count.getValue());
+                                                   close();
+                                               }))
+            .kind(ButtonKind::Buys);
     }
     showCosts(most);
 }
@@ -111,12 +114,15 @@ void FindBackBuyView::build() {
         place("count",
               ui::newNumberSelect({.max = options_.maxNum > 0 ? options_.maxNum : MOST_UNLESS_GIVEN,
                                    .onChange = [this, &total](int64_t chosen) { total.setMoney(totalOf(chosen)); }}));
-    place("cancelBtn", ui::newYellow1Button("取 消", [this] { close(); }));
-    place("buyBtn", ui::newGreen1Button("#common/btngoumai.png", [this, &count] {
-              const ShopOffer& offer = options_.data;
-              ShopController::buyGoodsHandler(offer.shopId, offer.goodsId, count.getValue());
-              close();
-          }));
+    place("cancelBtn", ui::newYellow1Button("取 消", [this] { close(); })).kind(ButtonKind::Closes);
+    place("buyBtn", ui::newGreen1Button("#common/btngoumai.png",
+                                        [this, &count] {
+                                            const ShopOffer& offer = options_.data;
+                                            ShopController::buyGoodsHandler(offer.shopId, offer.goodsId,
+                                                                            count.getValue());
+                                            close();
+                                        }))
+        .kind(ButtonKind::Buys);
 }
 
 void FindBackCellView::build() {

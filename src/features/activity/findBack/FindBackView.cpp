@@ -97,10 +97,12 @@ void FindBackView::build() {
                                           .onSelect = [this](int day) { onClickCallBack(day); },
                                           .gate = hasEntries}));
     for (const OneClick& click : ONE_CLICKS) {
-        place(click.name, ui::newYellow1Button(click.caption, [this, buy = click.buy] {
-                  if (curData_.empty()) return ui::showTip("当前无资源可找回！");
-                  yiJianZhaoHui(buy);
-              }));
+        place(click.name, ui::newYellow1Button(click.caption,
+                                               [this, buy = click.buy] {
+                                                   if (curData_.empty()) return ui::showTip("当前无资源可找回！");
+                                                   yiJianZhaoHui(buy);
+                                               }))
+            .kind(ButtonKind::Buys);
     }
     listen<EventType::UPDATE_FINDBACK_VIEW>([this] { refresh(); });
 }

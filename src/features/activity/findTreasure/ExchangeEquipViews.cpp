@@ -80,7 +80,7 @@ void fillDeal(TableCell& cell, const ExchangeShopModel::Row& row) {
     cell.place("cost", ui::newMultiLabel(std::move(parts), {.fontSize = handsIn(row) ? 18 : 20}));
     const bool ok = handsIn(row) ? test.scoreOk && test.wornOk : test.scoreOk;
     auto& button = cell.place("exchange", ui::newGreen1Button("兑 换", [row] { exchange(row); }));
-    button.setGrey(!ok);
+    button.kind(ButtonKind::Buys).setGrey(!ok);
     button.enable(ok);
 }
 

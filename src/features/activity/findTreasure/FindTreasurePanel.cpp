@@ -106,7 +106,8 @@ void FindTreasureView::build() {
         const Draw& draw = DRAWS[i];
         const std::string n = std::to_string(i + 1);
         place("cost" + n, ui::newMultiLabel({{.picture = "#findTreasure/key.png"}, {draw.cost}}));
-        auto& button = place("draw" + n, ui::newRed1Button(draw.caption, [this, count = draw.count] { hunt(count); }));
+        auto& button = place("draw" + n, ui::newRed1Button(draw.caption, [this, count = draw.count] { hunt(count); }))
+                           .kind(ButtonKind::Buys);
         GameUtil::addEffToBtn(button, std::nullopt, 0.75f, 0.85f);
     }
     place("boxes", ui::newScrollview({.direction = ui::Direction::Horizontal}));

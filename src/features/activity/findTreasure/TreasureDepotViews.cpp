@@ -44,8 +44,9 @@ bool isRecyclable(const GoodsRecord& record, int64_t level, int64_t leastReborn,
 }  // namespace
 
 void TreasureDepotView::build() {
-    place("takeAll", ui::newGreen1Button("一键提取", takeAll));
-    place("tidy", ui::newGreen1Button("整    理", FindTreasureController::m_hunt_depot_tidy_tos));
+    place("takeAll", ui::newGreen1Button("一键提取", takeAll)).kind(ButtonKind::Claims);
+    place("tidy", ui::newGreen1Button("整    理", FindTreasureController::m_hunt_depot_tidy_tos))
+        .kind(ButtonKind::Changes);
     watch(treasureDepotViewsModel().depotGoodsData, &TreasureDepotView::redraw);
     listen<EventType::ROLE_EQUIP_CHANGED>(&TreasureDepotView::redraw);
 }

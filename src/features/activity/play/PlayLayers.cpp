@@ -135,6 +135,7 @@ void fillMission(TableCell& cell, const FactionMissionEntry& mission) {
         cell.place("button",
                    ui::newGreen3Button("领 奖",
                                        [id = mission.id] { ActivityPlayController::m_faction_mission_fetch_tos(id); }))
+            .kind(ButtonKind::Claims)
             .setScale(0.8f);
     } else if (mission.status == FactionMissionEntry::CLAIMED) {
         cell.place("button", ui::newYellow3Button("已领奖")).setGrey(true);
@@ -247,6 +248,7 @@ void ActivenessView::openClaim(int tier) {
                                                                 ui::removeSelf(self);
                                                             }));
     claim.setGrey(reached && claimed);
+    if (reached && !claimed) claim.kind(ButtonKind::Claims);
     popup_ = ui::addCentered(*this, std::move(popup), 10);
 }
 

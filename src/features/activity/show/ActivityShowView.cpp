@@ -25,10 +25,11 @@ double priceOf(const gameconfig::shop2Row& row) {
 }
 
 void confirmPurchase(const gameconfig::shop2Row& row) {
-    ui::createAlertView(
-        {.desc = HtmlUtil::format("是否确定花费{}钻石购买该道具？", priceOf(row)),
-         .btns = {{"取 消"}, {"确 定", [row] { ShopController::buyGoodsHandler(row.shopId(), row.goodsId(), 1); }}},
-         .alertTag = "activityShowShopBuy"});
+    ui::createAlertView({.desc = HtmlUtil::format("是否确定花费{}钻石购买该道具？", priceOf(row)),
+                         .btns = {{"取 消"},
+                                  {"确 定", [row] { ShopController::buyGoodsHandler(row.shopId(), row.goodsId(), 1); },
+                                   ButtonKind::Buys}},
+                         .alertTag = "activityShowShopBuy"});
 }
 
 void showStock(UIButton& button, int64_t num) {
@@ -104,7 +105,8 @@ void ActivityShowShopViewView::updateView() {
         icon.setItemNum(0);
         card->place("price",
                     ui::newMoneyLabel(MONEY_TYPE_GOLD, text::number(priceOf(shop)), {.color = ui::color::blue}));
-        auto& buy = card->place("buy", ui::newYellow3Button("购 买", [shop] { confirmPurchase(shop); }));
+        auto& buy =
+            card->place("buy", ui::newYellow3Button("购 买", [shop] { confirmPurchase(shop); })).kind(ButtonKind::Buys);
         showStock(buy, good.num);
         buttons_[good.shopId] = &buy;
         ui::addChild(row, std::move(card), {gap * (static_cast<float>(k) + 0.5f), 50}, anchor::CENTER);

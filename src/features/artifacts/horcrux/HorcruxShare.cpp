@@ -93,10 +93,12 @@ void BuyLieHunView::build() {
                                             showPrice();
                                         }}));
     place("cancel", ui::newBlueButton("取 消", [] { closePanel(EventType::OPEN_CLOSE_BUY_LIE_HUN_VIEW); }));
-    place("buy", ui::newYellow1Button("购 买", [this] {
-              send::m_hunqi_buy_refine_times_tos(BUY_REFINES, static_cast<int32_t>(count_));
-              closePanel(EventType::OPEN_CLOSE_BUY_LIE_HUN_VIEW);
-          }));
+    place("buy", ui::newYellow1Button("购 买",
+                                      [this] {
+                                          send::m_hunqi_buy_refine_times_tos(BUY_REFINES, static_cast<int32_t>(count_));
+                                          closePanel(EventType::OPEN_CLOSE_BUY_LIE_HUN_VIEW);
+                                      }))
+        .kind(ButtonKind::Buys);
     showPrice();
 }
 

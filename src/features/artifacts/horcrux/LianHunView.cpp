@@ -49,12 +49,14 @@ void LianHunView::build() {
     place("buyTimes", ui::opensPanel(ui::newAddButton(), EventType::OPEN_CLOSE_BUY_LIE_HUN_VIEW));
     place("monthCard",
           ui::newMultiLabel({{"月卡", ui::color::yellow1}, {"次数"}, {"更多，几率"}, {"双倍", ui::color::green}}));
-    place("once", ui::newGreen1Button("培 养", [this] {
-              HorcruxController::m_hunqi_refine_tos(HorcruxController::REFINE_ONCE, typeId_);
-          }));
-    place("oneKey", ui::newYellow1Button("一键培养", [this] {
-              HorcruxController::m_hunqi_refine_tos(HorcruxController::REFINE_ONE_KEY, typeId_);
-          }));
+    place("once",
+          ui::newGreen1Button(
+              "培 养", [this] { HorcruxController::m_hunqi_refine_tos(HorcruxController::REFINE_ONCE, typeId_); }))
+        .kind(ButtonKind::Changes);
+    place("oneKey", ui::newYellow1Button(
+                        "一键培养",
+                        [this] { HorcruxController::m_hunqi_refine_tos(HorcruxController::REFINE_ONE_KEY, typeId_); }))
+        .kind(ButtonKind::Changes);
 
     const SoulArtifacts all = lianHunViewModel().getTotalHunqiInfo();
     if (const SoulArtifactRecord* first = nth(all, lianHunViewModel().getSelectIndex())) show(first->typeid_);

@@ -80,7 +80,7 @@ void WearHorcruxView::build() {
     place("help", ui::newHelpButton(HELP_TEXT));
     place("guide", ui::newNode({40, 40}));
     place("wearGuide", ui::newNode({40, 40}));
-    place("open", ui::newGreen1Button("开 启", [this] { clickOpen(); }));
+    place("open", ui::newGreen1Button("开 启", [this] { clickOpen(); })).kind(ButtonKind::Changes);
     place("reset", ui::newYellow1Button("重 置", [this] { clickReset(); }));
     place("convert", ui::opensPanel(ui::newBlue3Button("五行转换"), EventType::OPEN_CLOSE_WUHANGZH_view));
     place("times", ui::newMultiLabel({{"还可开启:"}, {"0", ui::color::green}, {"次"}}));

@@ -55,8 +55,8 @@ void WuHangZHView::build() {
     highlight.setVisible(false);
     setText("note", "注:五行转换为随机转换", ui::color::blue);
     const auto basic = HorcruxModel::settings();
-    place("ordinary", ui::newGreen1Button("普通转换", [this] { convert(ORDINARY); }));
-    place("advanced", ui::newYellow1Button("高级转换", [this] { convert(ADVANCED); }));
+    place("ordinary", ui::newGreen1Button("普通转换", [this] { convert(ORDINARY); })).kind(ButtonKind::Changes);
+    place("advanced", ui::newYellow1Button("高级转换", [this] { convert(ADVANCED); })).kind(ButtonKind::Changes);
     place("ordinaryCost",
           ui::newMultiLabel({{"消耗:"}, {hundredMillions(basic.consume_exp()) + "亿经验", ui::color::green}}));
     place("advancedCost",
@@ -118,7 +118,8 @@ void WuHangZHView::showElement(int element) {
 }
 
 void WuHangZHView::convert(int kind) {
-    if (!selected_) return;
+    // With no artifact in the chosen hole there is nothing to convert; the tap says so as the empty hole does.
+    if (!selected_) return NotifyOnScreen::add("请装备魂器！");
     const auto basic = HorcruxModel::settings();
     const int64_t typeId = selected_->typeid_;
     if (kind == ADVANCED) {

@@ -99,7 +99,7 @@ void UpgradeView::build() {
                                    select(seal);
                                }}));
     place("help", ui::newHelpButton(HELP_TEXT));
-    place("upgrade", ui::newGreen1Button("升 阶", [this] { upgrade(); }));
+    place("upgrade", ui::newGreen1Button("升 阶", [this] { upgrade(); })).kind(ButtonKind::Changes);
     listen<events::MAGIC_SEAL_UPGRADE_SUCC>([this] { reset(); });
     listen<EventType::ROLE_EQUIP_CHANGED>([this] { reset(); });
     reset();
@@ -162,7 +162,7 @@ void RecastView::build() {
                                                         .markWorn = true,
                                                         .onSelect = [this](const GoodsPtr& seal) { select(seal); }}));
     place("help", ui::newHelpButton(HELP_TEXT));
-    place("recast", ui::newGreen1Button("重 铸", [this] { recast(); }));
+    place("recast", ui::newGreen1Button("重 铸", [this] { recast(); })).kind(ButtonKind::Changes);
     listen<events::MAGIC_SEAL_RECAST_SUCC>([this](const moxproto::m_moyin_recast_toc& reply) {
         if (reply.has_new_equip())
             GoodsTip::showGoodsTip(GoodsModel::createWithPGoods(reply.new_equip()),

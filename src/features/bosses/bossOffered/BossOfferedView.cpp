@@ -63,7 +63,7 @@ void BossOfferedView::build() {
     setHtml("rule2", "BOSS信息可查看全部BOSS，随机携带<font color='#00ff00'>极品装备</font>");
     place("bosses", ui::newScrollview({.direction = ui::Direction::Horizontal}));
     place("rewards", ui::newRewardPreview(REWARDS_SIZE, {.gap = REWARD_GAP}));
-    place("bountyClaim", ui::newGreen1Button("领取奖励", [this] { fetch(); }));
+    place("bountyClaim", ui::newGreen1Button("领取奖励", [this] { fetch(); })).kind(ButtonKind::Claims);
     setText("giftname", "");
     setShown({"claimed", "bountyClaim"}, false);
     list_ = &place("list", ui::newList<GoldOffer>({.cell = "BossOfferedView.row"}, updateItem));

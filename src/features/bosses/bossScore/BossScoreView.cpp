@@ -101,7 +101,7 @@ void BossScorePage::build() {
               if (level_ < currPageIndex_ * LEVELS_A_PAGE) return ui::showTip("当前等级未满，无法查看下一页！");
               turnTo(currPageIndex_ + 1);
           }));
-    place("activate", ui::newYellow1Button("激  活", [this] { activate(); }));
+    place("activate", ui::newYellow1Button("激  活", [this] { activate(); })).kind(ButtonKind::Changes);
     place("help", ui::newHelpButton(BOSS_SCORE_VIEW_HELP_TEXT_ID));
     for (int line = 1; line <= 4; ++line) setText(fmt::format("cost{}", line), "", ui::color::def1);
     setText("cost1", "下级消耗积分:");

@@ -118,9 +118,9 @@ void GradeBossFetchView::build() {
         setText("exp", expText(row), ui::color::green);
         setText("cost", fmt::format("消耗{}元宝", row->jieri_mult()), ui::color::yellow);
     }
-    place("fetch", ui::newGreen1Button("领取奖励", [] {
-              dispatchEvent<EventType::REQUEST_GRADE_BOSS_FETCH>({GradeBossFetch::PLAIN});
-          }));
+    place("fetch", ui::newGreen1Button(
+                       "领取奖励", [] { dispatchEvent<EventType::REQUEST_GRADE_BOSS_FETCH>({GradeBossFetch::PLAIN}); }))
+        .kind(ButtonKind::Claims);
     place("multiple", ui::newYellow1Button(MultipleReward::isCelebration() ? "五倍领取" : "三倍奖励", [] {
               dispatchEvent<EventType::REQUEST_GRADE_BOSS_FETCH>({GradeBossFetch::MULTIPLIED});
           }));

@@ -18,7 +18,12 @@ void timeAndKill(LocalWorld& world) {
 const Samples gradeBossSamples{
     {.name = "BossFBView.rebirth", .view = "BossFBView", .request = {.index = 5}},
     {.name = "GradeBossMsgView", .map = REBIRTH_BOSS_MAP, .open = timeAndKill, .tolerated = COMBAT_TEXT},
-    {.name = "GradeBossFetchView", .map = REBIRTH_BOSS_MAP, .open = timeAndKill, .tolerated = COMBAT_TEXT},
+    // The kill is the client's only: the server has no won run on the map, and refuses the fetch without a reply, as
+    // it refuses every fetch that it does not pay.
+    {.name = "GradeBossFetchView",
+     .map = REBIRTH_BOSS_MAP,
+     .open = timeAndKill,
+     .tolerated = {COMBAT_TEXT[0], COMBAT_TEXT[1], "claim \"领取奖励\" brings nothing and says nothing"}},
     {.name = "GradeBossFinishView", .request = {.options = GradeBossResult{.isWin = false}}},
     {.name = "GradeBossFinishView.win",
      .view = "GradeBossFinishView",

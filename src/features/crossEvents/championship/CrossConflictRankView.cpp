@@ -150,7 +150,8 @@ void CrossConflictRankView::showRewards(int kind) {
                                                      : crossConflictRankViewModel().getMyRank_2();
     setText("myRank", placeLine(own)).setVisible(true);
     place(right, "claim",
-          ui::newGreen1Button("领取奖励", [kind] { CrossConflictController::m_cross_familylol_reward_tos(kind); }));
+          ui::newGreen1Button("领取奖励", [kind] { CrossConflictController::m_cross_familylol_reward_tos(kind); }))
+        .kind(ButtonKind::Claims);
     refreshRewardNotice();
 }
 

@@ -65,7 +65,7 @@ void BlessingEquipmentView::build() {
     setPicture("priceIcon", currencyIcon(1));
     setShown({"priceIcon"}, false);
     place("fill", ui::newYellow1Button("一键放入", [this] { fillAtOneTouch(); }));
-    place("bless", ui::newGreen1Button("祈福", [this] { bless(); }));
+    place("bless", ui::newGreen1Button("祈福", [this] { bless(); })).kind(ButtonKind::Changes);
     listen<EventType::MONSTER_IS_REMOVE>([this](int64_t id) {
         if (id != m_nMonseterId) return;
         ui::showTip("时空旅行者已离去!");

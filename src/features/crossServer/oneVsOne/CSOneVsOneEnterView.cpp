@@ -196,7 +196,7 @@ void CSOneVsOneView::createRewardLayer() {
         .show(gameconfig::cross1V1Reward());
     place("myRank",
           ui::newMultiLabel({{"我的排名：", ui::color::yellow1}, {"未入榜", ui::color::red}}, {.fontSize = 23}));
-    place("claim", ui::newGreen1Button("领取奖励", [] { send::m_cross_1v1_reward_tos(); }));
+    place("claim", ui::newGreen1Button("领取奖励", [] { send::m_cross_1v1_reward_tos(); })).kind(ButtonKind::Claims);
     applyRewardInfo();
 }
 

@@ -85,5 +85,5 @@ void BlackmarketView::fillCard(TableCell& card, int index) const {
         return;
     }
     auto& button = card.place("buy", ui::newBlueButton("购买", [offer] { buy(offer); }));
-    button.setGrey(soldOut);
+    button.kind(ButtonKind::Buys).setGrey(soldOut);
 }

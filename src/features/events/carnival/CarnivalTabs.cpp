@@ -77,7 +77,7 @@ void fillSale(TableCell& card, const moxproto::p_wonderful_sell& sale) {
                                                        }};
                                openPanel<EventType::OPEN_CLOSE_GOODS_BUY_VIEW>(options);
                            }));
-    buy.setGrey(left <= 0);
+    buy.kind(ButtonKind::Buys).setGrey(left <= 0);
     buy.enable(left > 0);
 }
 

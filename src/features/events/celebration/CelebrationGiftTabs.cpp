@@ -64,12 +64,14 @@ void CelebrationTreasureHuntTab::build() {
 }
 
 void CelebrationRandomBossTab::build() {
-    claim_ = place("claim", newPictureButton("#celebration/lingqu.png", [this] {
-                       if (!randbossData_) return;
-                       const auto& record = *randbossData_;
-                       CelebrationController::m_festival_activity_fetch_tos(record.type(),
-                                                                            record.ids().empty() ? 0 : record.ids(0));
-                   }));
+    claim_ = place("claim", newPictureButton("#celebration/lingqu.png",
+                                             [this] {
+                                                 if (!randbossData_) return;
+                                                 const auto& record = *randbossData_;
+                                                 CelebrationController::m_festival_activity_fetch_tos(
+                                                     record.type(), record.ids().empty() ? 0 : record.ids(0));
+                                             }))
+                 .kind(ButtonKind::Claims);
     place("links", ui::newBossMapLinks({.closePanel = celebration::closePanel,
                                         .caption = HtmlUtil::font("快捷传送：", LINK_COLOR, LINK_SIZE),
                                         .fontSize = LINK_SIZE,
@@ -103,18 +105,25 @@ void CelebrationLoginGiftTab::build() {
     const auto gift = gameconfig::jieri_denglu2().find(1);
     const int64_t id = gift ? gift->id() : 1;
     const int64_t gold = gift ? gift->gold() : 0;
-    claim_ = place("claim", ui::newRed1Button("领取奖励", [id, gold] {
-                       ui::createAlertView({.desc = HtmlUtil::format("消耗{}钻石可进行3倍领取哦！", gold),
-                                            .btns = {{"免费领取",
-                                                      [id] {
-                                                          CelebrationController::m_festival_activity_fetch_tos(
-                                                              CelebrationType::CELEBRATION_TYPE_LOGIN_GIFT, id, 0);
-                                                      }},
-                                                     {"3倍领取", [id] {
-                                                          CelebrationController::m_festival_activity_fetch_tos(
-                                                              CelebrationType::CELEBRATION_TYPE_LOGIN_GIFT, id, 1);
-                                                      }}}});
-                   }));
+    claim_ = place("claim",
+                   ui::newRed1Button("领取奖励",
+                                     [id, gold] {
+                                         ui::createAlertView(
+                                             {.desc = HtmlUtil::format("消耗{}钻石可进行3倍领取哦！", gold),
+                                              .btns = {{"免费领取",
+                                                        [id] {
+                                                            CelebrationController::m_festival_activity_fetch_tos(
+                                                                CelebrationType::CELEBRATION_TYPE_LOGIN_GIFT, id, 0);
+                                                        },
+                                                        ButtonKind::Claims},
+                                                       {"3倍领取",
+                                                        [id] {
+                                                            CelebrationController::m_festival_activity_fetch_tos(
+                                                                CelebrationType::CELEBRATION_TYPE_LOGIN_GIFT, id, 1);
+                                                        },
+                                                        ButtonKind::Claims}}});
+                                     }))
+                 .kind(ButtonKind::Claims);
 }
 
 void CelebrationLoginGiftTab::takeRecord(const moxproto::m_festival_activity_info_toc& record) {

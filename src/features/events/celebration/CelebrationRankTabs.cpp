@@ -170,9 +170,11 @@ void CelebrationAdvanceTab::build() {
         offer.place("buy", ui::newRed1Button("#celebration/kgm.png")).setGrey(true);
         return;
     }
-    offer.place("buy", ui::newRed1Button("#celebration/ljgm.png", [kind, stage] {
-                    CelebrationController::m_festival_activity_jinjie_buy_tos(kind, stage);
-                }));
+    offer
+        .place("buy", ui::newRed1Button(
+                          "#celebration/ljgm.png",
+                          [kind, stage] { CelebrationController::m_festival_activity_jinjie_buy_tos(kind, stage); }))
+        .kind(ButtonKind::Buys);
 }
 
 void CelebrationAdvanceTab::takeRecord(const moxproto::m_festival_activity_info_toc&) {

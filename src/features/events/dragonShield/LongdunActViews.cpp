@@ -79,7 +79,7 @@ void LongdunActRewardView::showRows(std::vector<ShieldRewardRow> rows) {
         auto button = ui::newRed1Button("领取奖励", [this, key = row.key] {
             if (mayClaim(requesttime_)) claim(key);
         });
-        button->setGrey(row.state != CLAIM_CLAIMABLE);
+        button->kind(ButtonKind::Claims).setGrey(row.state != CLAIM_CLAIMABLE);
         cell.place("claim", std::move(button));
     };
     place("list", ui::newList<ShieldRewardRow>({.cell = "LongdunActRows.row", .gap = 4}, fill)).show(rows);
@@ -251,7 +251,7 @@ void LongdunActShopBuyView::build() {
     place("oldPrice", ui::newMultiLabel({{"原价："}, {""}, {.picture = "#common/gold.png"}}, {.fontSize = 22}));
     place("newPrice",
           ui::newMultiLabel({{"折扣价："}, {"", ui::color::green}, {.picture = "#common/gold.png"}}, {.fontSize = 22}));
-    buy_ = place("buy", ui::newRed1Button("立即购买", send::m_shield_act_shop_buy_tos));
+    buy_ = place("buy", ui::newRed1Button("立即购买", send::m_shield_act_shop_buy_tos)).kind(ButtonKind::Buys);
     watch(longdunActViewsModel().shopChanged, [this] { redraw(); });
     send::m_shield_act_shop_info_tos();
 }

@@ -50,7 +50,8 @@ void BaiFuChouJiangView::build() {
                       {.label = "跳过动画", .selected = true, .onChange = [this](bool on) { isSkipAni_ = on; }}));
     for (const int count : DRAW_KINDS)
         place("draw" + std::to_string(count),
-              ui::newRed1Button(fmt::format("抽{}次", count), [this, count] { drawTimes(count); }));
+              ui::newRed1Button(fmt::format("抽{}次", count), [this, count] { drawTimes(count); }))
+            .kind(ButtonKind::Claims);
     times_ = place("times", ui::newMultiLabel({{"剩余次数："}, {"", ui::color::green}}, {.fontSize = 20}));
     place("logs", ui::newTextButton("抽奖记录", [this] {
               if (!canClick_) return;

@@ -21,9 +21,12 @@ constexpr float TITLE_HEIGHT = 40;
 
 void BaiFuLoginView::build() {
     rewards_ = place("rewards", ui::newRewardPreview({600, 90}, {.gap = 12}));
-    claim_ = place("claim", ui::newRed1Button("领取奖励", [] {
-                       dispatchEvent<EventType::REQUEST_BAIFU_REWARD>({BaiFuMenuType::LOGIN, 0});
-                   }));
+    claim_ =
+        place("claim", ui::newRed1Button("领取奖励",
+                                         [] {
+                                             dispatchEvent<EventType::REQUEST_BAIFU_REWARD>({BaiFuMenuType::LOGIN, 0});
+                                         }))
+            .kind(ButtonKind::Claims);
     claim_->setGrey(true);
 }
 

@@ -213,7 +213,7 @@ void BxActCrossWabaoView::toggleRanking() {
 void BxActLeichongView::build() {
     place("treasureCaption", ui::newGradientLabel("当前珍品", 24, ui::color::yellow, ui::color::orange));
     shown_ = place("treasure", std::make_unique<GoodsItem>());
-    claim_ = place("claim", ui::newCustomButton("#bxact/leichong_btn.png"));
+    claim_ = place("claim", ui::newCustomButton("#bxact/leichong_btn.png")).kind(ButtonKind::Claims);
     claim_->setGrey(true);
     place("chooseCaption", ui::newGradientLabel("每档达标奖励只能三选一", 22, ui::color::yellow, ui::color::orange));
     setText("total", "您已累计充值：0/0元");

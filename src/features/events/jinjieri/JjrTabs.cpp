@@ -75,7 +75,11 @@ void goAdvance(const GrowthLine& line) {
 std::unique_ptr<Node> markOf(const p_jinjieri_row& row, std::function<void()> claim, std::function<void()> go = {}) {
     const int64_t state = displayState(row.state());
     if (state == JjrTabsModel::CLAIMED) return ui::newSpr(CLAIMED_MARK);
-    if (state == 0) return ui::newYellow1Button("领取奖励", std::move(claim));
+    if (state == 0) {
+        auto button = ui::newYellow1Button("领取奖励", std::move(claim));
+        button->kind(ButtonKind::Claims);
+        return button;
+    }
     if (go) return ui::newYellow1Button("前往进阶", std::move(go));
     auto unmet = ui::newYellow1Button("领取奖励");
     unmet->setGrey(true);

@@ -53,8 +53,10 @@ void fillBundle(TableCell& row, const p_juhuasuan_goods& bundle, int place) {
         row.place("buy", ui::newSpr("#juhuasuan/wait.png"));
         return;
     }
+    // A direct purchase, paid in real money outside the game: no currency of the role pays for it.
     row.place("buy", ui::newCustomButton("#juhuasuan/onebuy.png",
-                                         [id = bundle.goods_id()] { send::m_zhigou_juhuasuan_buy_tos(id); }));
+                                         [id = bundle.goods_id()] { send::m_zhigou_juhuasuan_buy_tos(id); }))
+        .kind(ButtonKind::Changes);
 }
 
 }  // namespace
@@ -64,10 +66,13 @@ JuHuaSuanPanel::JuHuaSuanPanel() : BasePanel({.bgImg = "#juhuasuan/bg.png"}) {}
 void JuHuaSuanPanel::build() {
     setText("desc", "", ui::color::green);
     setText("cdTime", GameUtil::getRankTimeFormat(0));
-    buyAll_ = place("buyAll", ui::newCustomButton("#juhuasuan/onekeybuy.png", [] {
-                        const int64_t id = juHuaSuanPanelModel().getData().buy_all_goods_id();
-                        if (id > 0) send::m_zhigou_juhuasuan_buy_tos(id);
-                    }));
+    buyAll_ = place("buyAll", ui::newCustomButton("#juhuasuan/onekeybuy.png",
+                                                  [] {
+                                                      const int64_t id =
+                                                          juHuaSuanPanelModel().getData().buy_all_goods_id();
+                                                      if (id > 0) send::m_zhigou_juhuasuan_buy_tos(id);
+                                                  }))
+                  .kind(ButtonKind::Changes);
     place("close2", ui::newCustomButton("#juhuasuan/close.png", [this] { close(); }));
     bonus_ = place("box", ui::newSpr("#juhuasuan/box.png"));
     remain_ = place("remain", ui::newLabelAtlas("0", {.picture = "number/dailyrechargenum1.png", .cell = DIGIT}));

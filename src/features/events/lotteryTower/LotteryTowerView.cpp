@@ -70,11 +70,13 @@ void LotteryTowerView::build() {
     getBtn_ = place("getBtn", ui::newButton({.pictures = {"#linglongtower/btn.png"},
                                              .caption = "领取秘钥",
                                              .fontSize = FONT,
-                                             .onClick = [this] { fetch(); }}));
+                                             .onClick = [this] { fetch(); }}))
+                  .kind(ButtonKind::Claims);
     findBtn_ = place("findBtn", ui::newButton({.pictures = {"#linglongtower/btn.png"},
                                                .caption = "探索一次",
                                                .fontSize = FONT,
-                                               .onClick = [this] { explore(); }}));
+                                               .onClick = [this] { explore(); }}))
+                   .kind(ButtonKind::Claims);
     place("missionReward", std::make_unique<GoodsItem>(
                                nullptr, GoodsItemOptions{.clickEnable = true, .bgImgPath = "#common/goodsBj2.png"}));
     place("endTimeLabel", std::make_unique<CountDownLabel>(CountDownOptions{.prefix = "剩余时间：",

@@ -77,7 +77,8 @@ void LuckwheelView::build() {
     wheel_ =
         addChild(ui::newSpinSelector({.slots = SLOTS, .pace = SpinPace::easing(), .show = turning(pointer, SLOTS)}));
     wheel_->showAt(1);
-    auto& start = place("startBtn", ui::newCustomButton("#luckwheel/luck_bg.png", [this] { startPress(); }));
+    auto& start = place("startBtn", ui::newCustomButton("#luckwheel/luck_bg.png", [this] { startPress(); }))
+                      .kind(ButtonKind::Claims);
     ui::addCentered(start, ui::newSpr("#luckwheel/start.png"), 1);
     const auto* row = gameconfig::cfg_lucky_coronaByDay().find(weekday_);
     place("rechargeMoneyTxt",

@@ -37,8 +37,11 @@ void claim(int64_t kind, int64_t type) {
 std::unique_ptr<Node> markOf(int64_t kind, const p_regression_row& row) {
     if (kind == HonorRegressionTabsModel::COME_BACK)
         return ui::newSpr(row.state() == HonorRegressionTabsModel::CLAIMABLE ? CLAIMED_STAMP : UNMET_STAMP);
-    if (row.state() == HonorRegressionTabsModel::CLAIMABLE)
-        return ui::newYellow1Button("领取奖励", [kind, type = row.type()] { claim(kind, type); });
+    if (row.state() == HonorRegressionTabsModel::CLAIMABLE) {
+        auto button = ui::newYellow1Button("领取奖励", [kind, type = row.type()] { claim(kind, type); });
+        button->kind(ButtonKind::Claims);
+        return button;
+    }
     return ui::newSpr(row.state() == HonorRegressionTabsModel::CLAIMED ? CLAIMED_STAMP : UNMET_STAMP);
 }
 

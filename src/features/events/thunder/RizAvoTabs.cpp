@@ -117,7 +117,7 @@ void RizAvoFlashSaleView::redraw() {
         auto& buy = card.place("buy", ui::newGreen1Button(bought ? "已购买" : "购买", [id = row.id()] {
                                    send::m_thunder_fetch_tos(THUNDER_LIST_SHOP, id);
                                }));
-        buy.setGrey(bought);
+        buy.kind(ButtonKind::Buys).setGrey(bought);
     };
     ui::removeSelf(grid_);
     grid_ = place("grid", ui::newSimpleTableview({.cell = "RizAvoFlashSaleView.card",
@@ -135,5 +135,5 @@ void RizAvoBossView::build() {
         ui::creatMonsterAnimation(boss->monster_typeid(), place("figure", ui::newNode()), {0, 0});
     }
     // The hours of the fight stand in the rules; the server accepts or refuses the entry.
-    place("enter", ui::newGreen1Button("进入副本", [] { send::m_thunder_enter_tos(); }));
+    place("enter", ui::newGreen1Button("进入副本", [] { send::m_thunder_enter_tos(); })).kind(ButtonKind::MovesRole);
 }

@@ -52,9 +52,10 @@ void fillRecipe(TableCell& row, const gameconfig::composeRow& recipe) {
     for (const char* stale : {"cost2", "cost3", "cost2Alone"}) row.removeChildByName(stale);
     addCost(three ? "cost2" : "cost2Alone", recipe.material2(), recipe.num2());
     addCost("cost3", recipe.material3(), recipe.num3());
-    auto& compose = row.place("compose", ui::newGreen3Button("合成", [id = recipe.composeId()] {
-                                  ForgeController::sendCastingRequest(id, 1);
-                              }));
+    auto& compose =
+        row.place("compose", ui::newGreen3Button(
+                                 "合成", [id = recipe.composeId()] { ForgeController::sendCastingRequest(id, 1); }))
+            .kind(ButtonKind::Changes);
     compose.setGrey(!enough);
     compose.enable(enough);
 }

@@ -46,9 +46,12 @@ void fillOffer(TableCell& row, const int64_t& goodsId) {
     row.place("icon", ui::newGoodsIcon(config::Item{offer->typeId(), 1}, 0.8f));
     row.setText("name", offer->goodName());
     row.place("price", ui::newMoneyLabel(DIAMONDS, offer->price()));
-    row.place("buy", ui::newRed3Button("购 买", [goods = *offer] {
-                  openPanel<EventType::OPEN_CLOSE_GOODS_BUY_VIEW>(GoodsBuyOptions::of(goods, true));
-              }));
+    row.place("buy",
+              ui::newRed3Button("购 买",
+                                [goods = *offer] {
+                                    openPanel<EventType::OPEN_CLOSE_GOODS_BUY_VIEW>(GoodsBuyOptions::of(goods, true));
+                                }))
+        .kind(ButtonKind::Buys);
 }
 
 }  // namespace
@@ -73,7 +76,7 @@ void EquipLuckyView::build() {
     auto& rules = place("rules", ui::newScrollview());
     rules.setContent(ui::newHtmlLabel(HtmlUtil::fromDesign(intro ? intro->desc() : ""), {.width = 300}));
     place("switchBtn", ui::newCustomButton("#forge/lucky_type_2.png", [this] { switchKind(); }));
-    place("upgradeBtn", ui::newGreen1Button("升 级", [this] { upgrade(); }));
+    place("upgradeBtn", ui::newGreen1Button("升 级", [this] { upgrade(); })).kind(ButtonKind::Changes);
     switchKindShown();
     drawContent();
     buildQuickBuy();

@@ -46,11 +46,14 @@ int64_t ShenghuaView::capOf(int64_t position) const {
 }
 
 void ShenghuaView::buildButtons() {
-    place("btn", ui::newRed1Button("升 华", [this] {
-              if (const auto position = ForgeSlotOrder::positionOf(selectedIndex()))
-                  ForgeController::m_equip_slot_foster_tos(TYPE_SHENGHUA, *position, 1, 1);
-          }));
-    place("shwjBtn", ui::newRed1Button("一键10级", ForgeController::m_equip_slot_foster_batch_tos));
+    place("btn", ui::newRed1Button("升 华",
+                                   [this] {
+                                       if (const auto position = ForgeSlotOrder::positionOf(selectedIndex()))
+                                           ForgeController::m_equip_slot_foster_tos(TYPE_SHENGHUA, *position, 1, 1);
+                                   }))
+        .kind(ButtonKind::Changes);
+    place("shwjBtn", ui::newRed1Button("一键10级", ForgeController::m_equip_slot_foster_batch_tos))
+        .kind(ButtonKind::Changes);
     setText("costAllLbl", "（所有部位直升10级）");
     place("ibtn", ui::newHelpButton(SHENGHUA_VIEW_HELP_TEXT));
 }

@@ -54,11 +54,15 @@ int64_t StrengthView::capOf(int64_t position) const {
 }
 
 void StrengthView::buildButtons() {
-    place("qhwjBtn", ui::newRed1Button("强化", [this] {
-              ForgeController::m_equip_slot_foster_tos(STRENGTH_VIEW_TYPE_STRENGTHEN,
-                                                       *ForgeSlotOrder::positionOf(selectedIndex()), 0, 1);
-          }));
-    place("yjqhBtn", ui::newRed1Button("一键强化", ForgeController::m_equip_slot_foster_all_tos));
+    place("qhwjBtn", ui::newRed1Button("强化",
+                                       [this] {
+                                           ForgeController::m_equip_slot_foster_tos(
+                                               STRENGTH_VIEW_TYPE_STRENGTHEN,
+                                               *ForgeSlotOrder::positionOf(selectedIndex()), 0, 1);
+                                       }))
+        .kind(ButtonKind::Changes);
+    place("yjqhBtn", ui::newRed1Button("一键强化", ForgeController::m_equip_slot_foster_all_tos))
+        .kind(ButtonKind::Changes);
     setText("costAllLbl", "(消耗所有元宝和强化石)");
     place("ibtn", ui::newHelpButton(STRENGTH_VIEW_HELP_TEXT));
     place("smeltBtn", ui::opensPanel(ui::newTextButton("装备熔炼"), events::OPEN_CLOSE_SMELT_VIEW));

@@ -100,9 +100,13 @@ void TiPinView::build() {
     list_->onSelect([this](const int64_t& position) { select(position); });
     list_->show(positions);
 
-    place("raiseBtn", ui::newRed1Button("提品", [this] {
-              if (selected_ != 0) SuitController::m_equip_slot_deify_tos(selected_, SuitModel::TYPE_TI_PIN, false);
-          }));
+    place("raiseBtn", ui::newRed1Button("提品",
+                                        [this] {
+                                            if (selected_ != 0)
+                                                SuitController::m_equip_slot_deify_tos(selected_,
+                                                                                       SuitModel::TYPE_TI_PIN, false);
+                                        }))
+        .kind(ButtonKind::Changes);
     place("help", ui::newHelpButton(TI_PIN_VIEW_HELP_TEXT));
     place("giftBtn", ui::opensPanel(ui::newYellow3Button("折扣礼包"), EventType::OPEN_CLOSE_SHENQI_ZHEKOUBUY_VIEW,
                                     {.type = GIFT_TYPE}));

@@ -62,7 +62,7 @@ void GemstoneInlayView::build() {
                                      .onSelect = [this](int index) { chooseKind(index); },
                                  }));
     place("gem", Node::make<GoodsItem>());
-    place("inlay", ui::newGreen1Button("镶嵌", [this] { inlay(); }));
+    place("inlay", ui::newGreen1Button("镶嵌", [this] { inlay(); })).kind(ButtonKind::Changes);
     place("inlaid", ui::newScrollview());
     place("realm", ui::opensPanel(ui::newTextButton("境界副本"), EventType::OPEN_CLOSE_REALM_COPY_PANEL));
     place("grid", ui::newSimpleTableview({
@@ -177,7 +177,7 @@ void GemstoneSynthesisView::build() {
                                return true;
                            },
                    }));
-    place("compose", ui::newGreen1Button("合成", [this] { compose(); }));
+    place("compose", ui::newGreen1Button("合成", [this] { compose(); })).kind(ButtonKind::Changes);
     setShown({"ingotCaption"}, false);
 }
 

@@ -7,6 +7,8 @@ namespace {
 
 /// The attack gems' first recipe chosen on the synthesis tab.
 const Samples gemstoneSamples{
+    // No product is chosen when the synthesis tab opens, and until one is its button does nothing, as it should.
+    {.name = "GemstonePanel", .tolerated = {"button \"合成\" changes nothing to be seen"}},
     {.name = "GemstonePanel.synthesis",
      .view = "GemstonePanel",
      .request = {.index = 1},

@@ -68,7 +68,7 @@ void GodStoneExchangePanel::updateItem(TableCell& cell, int index) {
     cell.place("need", ui::newMultiLabel(std::move(need)));
     cell.place("stock", ui::newMultiLabel({{"储量: "}, {text::number(cost.held), ui::color::white}, {cost.currency}}));
     auto& button = cell.placeOnce("exchange", [] { return ui::newGreen1Button("兑换"); });
-    button.onClick([entry] { exchange(entry); });
+    button.onClick([entry] { exchange(entry); }).kind(ButtonKind::Buys);
     button.setGrey(!enough);
     button.enable(enough);
     button.setVisible(cost.need != 0 && !entry.isMax);

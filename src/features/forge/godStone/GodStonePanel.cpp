@@ -44,8 +44,9 @@ void GodStonePanel::build() {
     place("cur", ui::newView("GodStonePanel.column"));
     place("next", ui::newView("GodStonePanel.column"));
     place("upgrade",
-          ui::newGreen1Button("升级", [] { GodStoneController::m_equip_upgrade_request_tos(KIND, OP_ORDINARY); }));
-    place("buy", ui::newYellow1Button("一键购买", [this] { buy(); }));
+          ui::newGreen1Button("升级", [] { GodStoneController::m_equip_upgrade_request_tos(KIND, OP_ORDINARY); }))
+        .kind(ButtonKind::Changes);
+    place("buy", ui::newYellow1Button("一键购买", [this] { buy(); })).kind(ButtonKind::Buys);
     place("exchange", ui::opensPanel(ui::newTextButton("神石兑换"), EventType::OPEN_CLOSE_GOODS_EXCHANGE_STONE_VIEW));
     place("bar", ui::newProgress());
     updateData();

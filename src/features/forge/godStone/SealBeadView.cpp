@@ -44,7 +44,7 @@ void SealBeadView::build() {
     place("cur", ui::newView("SealBeadView.card"));
     place("next", ui::newView("SealBeadView.card"));
     place("bar", ui::newProgress());
-    place("upgrade", ui::newRed1Button("升 级", [this] { upgrade(); }));
+    place("upgrade", ui::newRed1Button("升 级", [this] { upgrade(); })).kind(ButtonKind::Changes);
     // The packs glow beneath their touch area.
     AnimationManager::showEffect("shenlibao", place("discountGlow", ui::newNode()));
     place("discount", ui::opensPanel(ui::newCustomButton("#godStone/discount.png"),

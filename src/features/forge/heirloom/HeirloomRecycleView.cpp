@@ -59,8 +59,8 @@ HeirloomRecycleSubview::HeirloomRecycleSubview(int64_t kindId) {
 }
 
 void HeirloomRecycleSubview::build() {
-    place("recycleOne", ui::newGreen1Button("分 解", [this] { recycle(false); }));
-    place("recycleAll", ui::newYellow1Button("一键分解", [this] { recycle(true); }));
+    place("recycleOne", ui::newGreen1Button("分 解", [this] { recycle(false); })).kind(ButtonKind::Changes);
+    place("recycleAll", ui::newYellow1Button("一键分解", [this] { recycle(true); })).kind(ButtonKind::Changes);
     list_ = &place("list", ui::newList<Row>({.cell = "HeirloomRecycleSubview.entry", .columns = 2, .gap = 4},
                                             [this](TableCell& cell, const Row& row) { fillEntry(cell, row); }));
     list_->onSelect([this](const Row& row) {

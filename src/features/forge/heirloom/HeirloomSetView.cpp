@@ -67,7 +67,7 @@ void HeirloomSetView::build() {
     setPicture("title", "#heirloom/title_" + type + ".png");
     place("effect", std::make_unique<Node>());
     updateEquips();
-    place("advance", ui::newGreen1Button("进 阶", [this] { onAdvance(); }));
+    place("advance", ui::newGreen1Button("进 阶", [this] { onAdvance(); })).kind(ButtonKind::Changes);
     place("help", ui::newHelpButton(look_.helpId));
     place("suitBtn", ui::newCustomButton("#heirloom/suit_" + type + ".png", [this] { showSuitDesc(); })).leadsToAView();
     updateContent();

@@ -51,7 +51,8 @@ void InheritView::build() {
     place("tabs", ui::newTabBar({.labels = {"#common/btnyichuanzhuangbei.png", "#common/btnbeibaozhuangbei.png"},
                                  .tabSize = TAB_SIZE,
                                  .onSelect = [this](int tab) { showList(tab); }}));
-    place("inheritBtn", ui::newBlueButton("#forge/btnzhuangbeichuancheng.png", [this] { inherit(); }));
+    place("inheritBtn", ui::newBlueButton("#forge/btnzhuangbeichuancheng.png", [this] { inherit(); }))
+        .kind(ButtonKind::Changes);
     place("cost", ui::newMultiLabel({{"消耗元宝：", ui::color::white}, {"", ui::color::green}}));
     redraw();
 }

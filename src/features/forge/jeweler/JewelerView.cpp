@@ -41,7 +41,7 @@ void JewelerView::build() {
         ui::newSimpleTableview({.cell = "JewelerView.entry",
                                 .columns = SALE_COLUMNS,
                                 .updateCell = [this](TableCell& entry, int index) { fillSaleLine(entry, index); }}));
-    place("sellBtn", ui::newYellow1Button("回收", [this] { sell(); }));
+    place("sellBtn", ui::newYellow1Button("回收", [this] { sell(); })).kind(ButtonKind::Changes);
     place("exchangeBtn", ui::opensPanel(ui::newGreen1Button("兑换宝石"), EventType::OPEN_CLOSE_EXCHANGE_VIEW,
                                         {.index = EXCHANGE_GEM_TAB}));
     place("estimate", ui::newValueLabel("本次回收可获得积分：", "0"));

@@ -54,7 +54,7 @@ void showTip(const GoodsPtr& goods, std::string label, std::function<void(const 
 
 void GemstoneView::build() {
     place("help", ui::newHelpButton(RULES_ID));
-    place("oneKey", ui::newGreen1Button("一键镶嵌", [this] { oneKeyInlay(); }));
+    place("oneKey", ui::newGreen1Button("一键镶嵌", [this] { oneKeyInlay(); })).kind(ButtonKind::Changes);
     place("bigSlot", ui::newView("GemstoneView.slot")).setVisible(false);
     for (int hole = 1; hole <= SuitModel::STONE_HOLES; ++hole)
         place("hole" + text::number(hole), ui::newView("GemstoneView.hole"));

@@ -88,7 +88,8 @@ void SmeltView::build() {
     scroll.setContent(ui::newHtmlLabel(HtmlUtil::fromDesign(help ? help->desc() : ""), {.width = 356, .fontSize = 22}));
     scroll.scrollToTop();
     buildAttrLines();
-    place("smeltBtn", ui::newRed1Button("#forge/smelt_title.png", [this] { onSmeltButtonClicked(); }));
+    place("smeltBtn", ui::newRed1Button("#forge/smelt_title.png", [this] { onSmeltButtonClicked(); }))
+        .kind(ButtonKind::Changes);
     updateView();
     listen<events::UPDATE_SMELT_VIEW>(&SmeltView::updateView);
     listen<EventType::UPDATE_SMELT_VIEW_RESULT>(&SmeltView::updateViewSucc);

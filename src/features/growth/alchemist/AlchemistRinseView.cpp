@@ -80,8 +80,8 @@ void AlchemistRinseView::build() {
     place("bar", ui::newProgress({.size = {300, 22}}));
     setText("achievement", "");
     setText("coin", "每次洗炼消耗元宝：" + text::number(alchemistRinseViewModel().getNeedCoin()));
-    place("rinseBtn", ui::newGreen1Button("洗炼", [this] { rinse(false); }));
-    place("oneKeyBtn", ui::newYellow1Button("一键洗炼", [this] { rinse(true); }));
+    place("rinseBtn", ui::newGreen1Button("洗炼", [this] { rinse(false); })).kind(ButtonKind::Changes);
+    place("oneKeyBtn", ui::newYellow1Button("一键洗炼", [this] { rinse(true); })).kind(ButtonKind::Changes);
     place("help", ui::newHelpButton(ALCHEMIST_RINSE_VIEW_HELP_TEXT));
     place("resetBtn", ui::opensPanel(ui::newTextButton("已洗炼装备重置"), events::OPEN_CLOSE_CHEMISTRESET_VIEW));
     buildStarSelector();

@@ -35,16 +35,19 @@ void AlchemistSegmentView::build() {
     const auto row = gameconfig::alchemist_level().find(alchemistSegmentViewModel().getLevel());
     place("contract", std::make_unique<GoodsItem>(GoodsModel::create(ItemId::ALCHEMY_SCROLL, 1),
                                                   GoodsItemOptions{.clickEnable = true}));
-    place("makeBtn", ui::newGreen1Button("制作契约", send::m_alchemist_make_contract_tos));
+    place("makeBtn", ui::newGreen1Button("制作契约", send::m_alchemist_make_contract_tos)).kind(ButtonKind::Changes);
     const int64_t copyCost = row && row->copy_cost() ? row->copy_cost().amount : DEFAULT_CONTRACT_COST;
     place("contractCost", ui::newMultiLabel({{"消耗"}, {text::number(copyCost)}, {.picture = "#common/bgold.png"}}));
     place("bar", ui::newProgress({.size = {420, 22}}));
     place("purchase", ui::newMultiLabel({{"消耗"}, {""}, {.picture = "#common/gold.png"}, {"获得"}, {""}, {"熟练度"}}));
     place("maxBtn", ui::newYellow3Button("最大", [this] { setMaximum(); }));
-    place("raiseBtn", ui::newYellow1Button("快速提升", [this] {
-              const auto* select = find<NumberSelect>("count");
-              send::m_alchemist_fast_exp_tos(static_cast<int32_t>(select ? select->getValue() : 1));
-          }));
+    place("raiseBtn", ui::newYellow1Button("快速提升",
+                                           [this] {
+                                               const auto* select = find<NumberSelect>("count");
+                                               send::m_alchemist_fast_exp_tos(
+                                                   static_cast<int32_t>(select ? select->getValue() : 1));
+                                           }))
+        .kind(ButtonKind::Changes);
     place("help", ui::newHelpButton(ALCHEMIST_SEGMENT_VIEW_HELP_TEXT));
     refresh();
     listen<events::CHEMIST_ADVANCE_UPDATE>(&AlchemistSegmentView::refresh);

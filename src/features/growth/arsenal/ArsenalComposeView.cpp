@@ -74,7 +74,7 @@ void ArsenalComposeView::build() {
     setText("status", "");
     place("power", ui::newLabelAtlas("/0", {.picture = "number/forgenum.png", .cell = {21, 27}, .first = '/'}));
     place("materials", ui::newRow(12));
-    place("composeBtn", ui::newRed1Button("合 成", [this] { compose(); }));
+    place("composeBtn", ui::newRed1Button("合 成", [this] { compose(); })).kind(ButtonKind::Changes);
     showRight(false);
     place("menu", ui::newFoldingMenu({.headers = titles_,
                                       .entries = [this](int line) { return captionsOf(line); },

@@ -48,10 +48,13 @@ void ArsenalUpgradeView::build() {
     place("cost", ui::newCostRow(config::Item{}, {.caption = ""})).setVisible(false);
     place("grade", ui::newMultiLabel({{"需要转生等级："}, {""}})).setVisible(false);
     place("help", ui::newHelpButton(ARSENAL_UPGRADE_VIEW_HELP_TEXT));
-    place("upgradeBtn", ui::newRed1Button("升10阶", [this] {
-              if (!chosen_) return ui::showTip("请选择需要升阶的物品");
-              send::m_equip_fursuit_upgrade_tos(chosen_->id(), chosen_->isEquiped(), LEVELS_A_REQUEST);
-          }));
+    place("upgradeBtn", ui::newRed1Button("升10阶",
+                                          [this] {
+                                              if (!chosen_) return ui::showTip("请选择需要升阶的物品");
+                                              send::m_equip_fursuit_upgrade_tos(chosen_->id(), chosen_->isEquiped(),
+                                                                                LEVELS_A_REQUEST);
+                                          }))
+        .kind(ButtonKind::Changes);
     listen<EventType::ROLE_EQUIP_CHANGED>(&ArsenalUpgradeView::refresh);
     ArsenalModel::getInstance().update_upgrade_info.connect(*this, [this] { refresh(); });
 }

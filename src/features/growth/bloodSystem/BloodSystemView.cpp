@@ -34,7 +34,7 @@ void BloodSystemView::build() {
     place("life", ui::newMultiLabel({{"生命值：", ui::color::white}, {"+100", ui::color::green}}));
     place("next", ui::newMultiLabel({{"下级属性：", ui::color::white}, {"+12345", ui::color::green}, {"生命值"}}));
     place("cost", ui::newMultiLabel({{"强化消耗：", ui::color::white}, {"+28级血脉丹 * 1", ui::color::green}}));
-    place("upBtn", ui::newRed1Button("#bloodSystem/btnlabel.png", send::m_blood2_up_tos));
+    place("upBtn", ui::newRed1Button("#bloodSystem/btnlabel.png", send::m_blood2_up_tos)).kind(ButtonKind::Changes);
     showNumber(20);
     setPicture("tier", tierPicture(1));
     BloodSystemModel::getInstance().bloodInfo.connect(*this, [this](const auto& info) { refresh(info); });

@@ -75,8 +75,8 @@ void CollegeView::build() {
     place("bar", ui::newProgress({.size = {300, 20}})).setString("0/1000");
     place("needLevel", ui::newMultiLabel({{"人物等级："}, {"60级"}}));
     place("cost", ui::newMultiLabel({{"修炼消耗："}, {"0元宝"}}));
-    place("cultivateBtn", ui::newRed1Button("修炼", [this] { cultivate(); }));
-    place("buyBtn", ui::newGreen1Button("购买碎片", [this] { buyFragments(); }));
+    place("cultivateBtn", ui::newRed1Button("修炼", [this] { cultivate(); })).kind(ButtonKind::Changes);
+    place("buyBtn", ui::newGreen1Button("购买碎片", [this] { buyFragments(); })).kind(ButtonKind::Buys);
     for (int star = 1; star <= static_cast<int>(CollegeModel::STARS_A_STAGE); ++star)
         setPicture("star" + std::to_string(star), "#college/star1.png");
     setShown({"inactive", "top"}, false);

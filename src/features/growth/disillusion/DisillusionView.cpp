@@ -114,15 +114,19 @@ void fillRow(TableCell& cell, const Row& row, bool showing) {
                             {.picture = moneyPicture(row.consume_type())}}));
     cell.setText("chance", "觉醒概率: " + text::number(static_cast<double>(row.front_end_success()) / 100) + "%");
     cell.setText("sure", "必成次数: " + text::number(row.failure_success() + 1));
-    auto& button = cell.place(
-        "button", ui::newRed3Button("觉醒", [row, state, handle = Handle<TableCell>(cell)] {
-            if (handle)
-                AnimationManager::showEffect(
-                    PRESS_EFFECT, *handle,
-                    {.position = handle->layout().getPosition("button", handle->getContentSize()), .loop = false});
-            if (state == AWAKENING_UNMET) return goToCondition(row);
-            send::m_disillusion_active_tos(static_cast<int32_t>(row.skillid()));
-        }));
+    auto& button =
+        cell.place("button", ui::newRed3Button("觉醒",
+                                               [row, state, handle = Handle<TableCell>(cell)] {
+                                                   if (handle)
+                                                       AnimationManager::showEffect(
+                                                           PRESS_EFFECT, *handle,
+                                                           {.position = handle->layout().getPosition(
+                                                                "button", handle->getContentSize()),
+                                                            .loop = false});
+                                                   if (state == AWAKENING_UNMET) return goToCondition(row);
+                                                   send::m_disillusion_active_tos(static_cast<int32_t>(row.skillid()));
+                                               }))
+            .kind(ButtonKind::Changes);
     button.setGrey(state == AWAKENING_DONE);
     if (state == AWAKENING_READY) AnimationManager::showEffect(BUTTON_EFFECT, button, {.position = button.getCenter()});
     cell.setShown({"done"}, state == AWAKENING_DONE && !showing);

@@ -80,7 +80,7 @@ void FairyView::build() {
     place("growth", ui::newGrowthLine({.currentTitle = "当前附加人物属性",
                                        .nextTitle = "下级附加人物属性",
                                        .cost = {.caption = "消耗钻石："}}));
-    place("upBtn", ui::newRed1Button("升级", send::m_fairy_upgrade_tos));
+    place("upBtn", ui::newRed1Button("升级", send::m_fairy_upgrade_tos)).kind(ButtonKind::Changes);
     refresh();
     watch(fairyViewModel().m_fairy_info_toc, [this] { refresh(); });
     send::m_fairy_info_tos();
@@ -126,8 +126,10 @@ void FairyView::showSkillNote(int skill) {
     auto& bag = BagModel::getInstance();
     const bool held = bag.getAllGoodsBy410(row.typeid_()) > 0 || (offer && bag.getAllGoodsBy410(offer->typeId()) > 0);
     if (fairyViewModel().isSkillOn(skill) || held) return;
-    note.place("buy", ui::newRed1Button("购买", [goodsId = row.goodsId(), handle = Handle<Node>(note)] {
-                   ui::removeSelf(handle);
-                   quickBuy(goodsId);
-               }));
+    note.place("buy", ui::newRed1Button("购买",
+                                        [goodsId = row.goodsId(), handle = Handle<Node>(note)] {
+                                            ui::removeSelf(handle);
+                                            quickBuy(goodsId);
+                                        }))
+        .kind(ButtonKind::Buys);
 }

@@ -94,8 +94,8 @@ void GodOfWarView::build() {
               if (page_.value_or(pageCount_) >= pageCount_) return ui::showTip("当前是最后一页");
               toPage(*page_ + 1);
           }));
-    place("callBtn", ui::newRed1Button("召唤战宠", [this] { onCall(); }));
-    place("mergeBtn", ui::newYellow1Button("合体", [this] { onMerge(); }));
+    place("callBtn", ui::newRed1Button("召唤战宠", [this] { onCall(); })).kind(ButtonKind::Changes);
+    place("mergeBtn", ui::newYellow1Button("合体", [this] { onMerge(); })).kind(ButtonKind::Changes);
     place("mergeAttr", ui::newTextButton("合体属性", [this] {
               const auto form = gameconfig::zhanshen_shuxing().find(page_.value_or(0));
               if (page_ && form && form->fuse() != 0)
@@ -112,7 +112,7 @@ void GodOfWarView::build() {
     place("growth",
           ui::newGrowthLine(
               {.currentTitle = "当前战宠属性", .nextTitle = "下级战宠属性", .cost = {.caption = "消耗魔晶"}}));
-    place("upBtn", ui::newRed1Button("升 级", [] { send::m_zhanshen_upgrade_tos(); }));
+    place("upBtn", ui::newRed1Button("升 级", [] { send::m_zhanshen_upgrade_tos(); })).kind(ButtonKind::Changes);
     buildPager();
     showSkillLooks();
     showSteps();

@@ -50,7 +50,7 @@ void JinglingView::build() {
     place("growth",
           ui::newGrowthLine(
               {.currentTitle = "当前附加战宠属性", .nextTitle = "下级附加战宠属性", .cost = {.caption = "消耗魔晶"}}));
-    place("upBtn", ui::newRed1Button("升 级", [] { send::m_jingling_upgrade_tos(); }));
+    place("upBtn", ui::newRed1Button("升 级", [] { send::m_jingling_upgrade_tos(); })).kind(ButtonKind::Changes);
     showSteps();
     jinglingViewModel().jingLingInfoChange.connect(*this, [this] { showSteps(); });
     jinglingViewModel().jingLingPickChange.connect(

@@ -76,7 +76,7 @@ void GuZhouLinePage::build() {
     place("growth",
           ui::newGrowthLine(
               {.currentTitle = line_.currentTitle, .nextTitle = line_.nextTitle, .cost = {.caption = "消耗魔晶："}}));
-    place("upBtn", ui::newRed1Button("进阶", line_.upgradeRequest));
+    place("upBtn", ui::newRed1Button("进阶", line_.upgradeRequest)).kind(ButtonKind::Changes);
     line_.infoRequest();
 }
 
@@ -196,5 +196,5 @@ void GuZhouSubView::showSkillNote() {
     note.setText("descTitle", "技能说明：");
     note.setText("desc", "触发超级蛊咒几率增幅100%！");
     if (guZhouPagesModel().getData().add_rate) return;
-    note.place("buy", ui::newRed1Button("购买", [] { ui::showTip("天蚕丹首次赞助可获得"); }));
+    note.place("buy", ui::newRed1Button("购买", [] { ui::showTip("天蚕丹首次赞助可获得"); })).kind(ButtonKind::Buys);
 }

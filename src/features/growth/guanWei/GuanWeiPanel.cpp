@@ -55,9 +55,11 @@ void fillQuickBuy(TableCell& row, const gameconfig::shop2Row& offer) {
     row.place("icon", ui::newGoodsIcon(config::Item{.typeid_ = offer.typeId(), .num = 1}, 0.8f));
     row.setText("name", offer.goodName());
     row.place("price", ui::newMultiLabel({{.picture = "#common/gold.png"}, {text::number(offer.price())}}));
-    row.place("buy", ui::newRed3Button("购买使用", [offer] {
-                  openPanel<EventType::OPEN_CLOSE_GOODS_BUY_VIEW>(GoodsBuyOptions::of(offer, true));
-              }));
+    row.place("buy",
+              ui::newRed3Button(
+                  "购买使用",
+                  [offer] { openPanel<EventType::OPEN_CLOSE_GOODS_BUY_VIEW>(GoodsBuyOptions::of(offer, true)); }))
+        .kind(ButtonKind::Buys);
 }
 
 std::vector<gameconfig::shop2Row> quickBuyOffers() {
@@ -93,7 +95,7 @@ void GuanWeiView::build() {
     place("current", ui::newView("GuanWeiView.card"));
     place("next", ui::newView("GuanWeiView.card"));
     place("need", ui::newMultiLabel({{"需求名望："}, {"", ui::color::green}}));
-    place("upBtn", ui::newRed1Button("提升", send::m_guanwei_upgrade_tos));
+    place("upBtn", ui::newRed1Button("提升", send::m_guanwei_upgrade_tos)).kind(ButtonKind::Changes);
     setText("top", "已满级", ui::color::red);
     place("help", ui::newHelpButton(RANK_HELP));
     auto& offers =
@@ -138,7 +140,7 @@ void GuanXiView::build() {
     place("sealHp", ui::newMultiLabel({{"生命加成："}, {"", ui::color::green}}));
     place("rank", ui::newMultiLabel({{"称谓需求："}, {""}, {""}}));
     place("merit", ui::newMultiLabel({{"消耗功勋："}, {""}, {""}}));
-    place("exchange", ui::newRed1Button("兑换官玺", send::m_guanxi_upgrade_tos));
+    place("exchange", ui::newRed1Button("兑换官玺", send::m_guanxi_upgrade_tos)).kind(ButtonKind::Changes);
     place("pager", ui::newNode({0, 0}));
     rebuild();
     watch(guanWeiPanelModel().guanXiInfo_update, [this] { rebuild(); });

@@ -69,7 +69,7 @@ void HatPanel::build() {
     place("autoBuy", ui::newCheckBoxButton({.label = "材料不足时，自动从商场购买",
                                             .selected = use_gold_,
                                             .onChange = [this](bool on) { use_gold_ = on; }}));
-    place("redBtn", ui::newRed1Button("一键升星", [this] { onRedButton(); }));
+    place("redBtn", ui::newRed1Button("一键升星", [this] { onRedButton(); })).kind(ButtonKind::Changes);
     place("autoBtn", ui::newGreen1Button("自动培养", [this] { onAutoButton(); }));
     place("skinBox", ui::newCheckBoxButton({.label = "显示皮肤", .onChange = [](bool on) {
                                                 send::m_skin_set_tos(SKIN_KIND_HAT,

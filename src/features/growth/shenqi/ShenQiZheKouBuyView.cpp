@@ -43,6 +43,7 @@ void fillOffer(TableCell& cell, const Offer& offer) {
                                           [shopId = row.shopId(), goodsId = row.goodsId()] {
                                               ShopController::buyGoodsHandler(shopId, goodsId, 1);
                                           }))
+        .kind(ButtonKind::Buys)
         .setGrey(offer.entry.count <= 0);
 }
 

@@ -67,7 +67,8 @@ void ChengZhanView::createChengZhanBaoMingPage() {
     page.place("rules", ui::newCustomButton("#common/helpBtn.png", [this] { createChengZhanRulePage(); }));
     page.setText("holder", "皇城公会：虚位以待", ui::color::yellow);
     page.place("reward", ui::newYellow2Button("#common/fetchreward.png",
-                                              [] { ChengZhanController::m_siege_operate_tos(SIEGE_FETCH_REWARD); }));
+                                              [] { ChengZhanController::m_siege_operate_tos(SIEGE_FETCH_REWARD); }))
+        .kind(ButtonKind::Claims);
     for (int office = 1; office <= std::ssize(SIEGE_OFFICE_SLOTS); ++office) {
         showOffice(page, office,
                    {.category = 1,

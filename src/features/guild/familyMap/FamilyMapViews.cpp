@@ -131,11 +131,13 @@ void FamilyYunSongTaskFinsihView::build() {
     place("rewards",
           ui::newRewardStrip(rewardsOf(doubled ? familyMapViewsRules().act_reward() : familyMapViewsRules().reward())));
     setShown({"doubled"}, doubled);
-    place("claim", ui::newGreen1Button("领取奖励", [] {
-              familyMapViewsModel().setYunSongSucc(true);
-              FamilyMapController::m_family_yabiao_do_tos(2);
-              closeWith(EventType::OPEN_CLOSE_FAMILYMAP_TASK_FINISH_VIEW);
-          }));
+    place("claim", ui::newGreen1Button("领取奖励",
+                                       [] {
+                                           familyMapViewsModel().setYunSongSucc(true);
+                                           FamilyMapController::m_family_yabiao_do_tos(2);
+                                           closeWith(EventType::OPEN_CLOSE_FAMILYMAP_TASK_FINISH_VIEW);
+                                       }))
+        .kind(ButtonKind::Claims);
 }
 
 // --- The side panel

@@ -80,7 +80,8 @@ void FamilyMissionView::fillCard(TableCell& card, const FamilyMission& mission) 
     card.setText("progress", "进度: " + text::number(mission.curr_num) + "/" + text::number(mission.target_num));
     const int64_t id = mission.id;
     if (mission.status == 1) {
-        card.place("go", ui::newGreen2Button("领 奖", [id] { FamilyController::m_family_mission_fetch_tos(id); }));
+        card.place("go", ui::newGreen2Button("领 奖", [id] { FamilyController::m_family_mission_fetch_tos(id); }))
+            .kind(ButtonKind::Claims);
     } else if (mission.status == 0) {
         card.place("go", ui::newYellow2Button("前 往", [id] { goTo(id); }));
     } else {
@@ -96,10 +97,12 @@ void FamilyJobRewardView::build() {
         cell.setText("reward", "奖励: " + text::number(job.reward()) + "贡献度");
         cell.setText("left",
                      "剩余: " + text::number(reward ? reward->remain_num() : 0) + "/" + text::number(job.num()));
-        cell.place("claim", ui::newGreen2Button("领 取", [index = job.index()] {
-                       if (const auto* now = rewardOf(index)) return claimJobReward(*now);
-                       ui::showTip("职位不符或无奖励可领取");
-                   }));
+        cell.place("claim", ui::newGreen2Button("领 取",
+                                                [index = job.index()] {
+                                                    if (const auto* now = rewardOf(index)) return claimJobReward(*now);
+                                                    ui::showTip("职位不符或无奖励可领取");
+                                                }))
+            .kind(ButtonKind::Claims);
     };
     auto& list =
         place("list", ui::newList<gameconfig::family_mission_jobRow>({.cell = "FamilyJobRewardView.row"}, fill));

@@ -140,7 +140,7 @@ void FamilyDonateView::build() {
     place("choice", ui::newTextButton(DONATIONS[0].label, [this] { pick(); }));
     place("arrow", ui::newArrow2Button(270, [this] { pick(); }));
     setText("note", "每捐献5000钻石=10000点贡献度=10万帮派资金");
-    place("give", ui::newYellow1Button("捐  献", [this] { donate(); }));
+    place("give", ui::newYellow1Button("捐  献", [this] { donate(); })).kind(ButtonKind::Changes);
 }
 
 void FamilyDonateView::pick() {
@@ -179,7 +179,7 @@ void FamilyExchangeView::build() {
                                     }}));
     setText("current", "当前贡献值：" + text::number(contribution_));
     place("max", ui::newBlue3Button("MAX", [this] { get<EditBox>("amount").setString(text::number(contribution_)); }));
-    place("exchange", ui::newYellow1Button("兑  换", [this] { exchange(); }));
+    place("exchange", ui::newYellow1Button("兑  换", [this] { exchange(); })).kind(ButtonKind::Changes);
 }
 
 void FamilyExchangeView::exchange() {

@@ -236,5 +236,6 @@ void FamilySacrificeRewardView::build() {
                                            FamilyController::m_family_consume_reward_tos(position);
                                            close();
                                        }))
+        .kind(ButtonKind::Claims)
         .setGrey(familySacrificeViewModel().getSacrificeTotal() < row.needPoint());
 }

@@ -33,7 +33,7 @@ void fillGoods(TableCell& cell, const moxproto::p_fmlshop_item& entry) {
     cell.setText("name", GameUtil::getItemName(entry.id()));
     cell.setText("price", "消耗贡献度：" + text::number(entry.price()));
     cell.setText("stock", "剩余：" + text::number(entry.num()) + "个", ui::color::red);
-    cell.place("buy", ui::newYellow3Button("购 买", [id = entry.id()] { buy(id); }));
+    cell.place("buy", ui::newYellow3Button("购 买", [id = entry.id()] { buy(id); })).kind(ButtonKind::Buys);
 }
 
 }  // namespace

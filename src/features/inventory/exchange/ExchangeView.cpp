@@ -115,7 +115,8 @@ void ExchangeView::fillEntry(TableCell& cell, const ExchangeRow& row) const {
     if (tab_ == TAB_MOJING) {
         raiseBy(cell.place("cost", ui::newMoneyLabel(row.moneyType(), row.cost)), raise);
         cell.place("btn",
-                   ui::newYellow1Button("兑 换", [row] { openPanel<EventType::OPEN_CLOSE_GOODS_EXCHANGE_VIEW>(row); }));
+                   ui::newYellow1Button("兑 换", [row] { openPanel<EventType::OPEN_CLOSE_GOODS_EXCHANGE_VIEW>(row); }))
+            .kind(ButtonKind::Buys);
         return;
     }
     raiseBy(cell.place("cost", ui::newLabel("战功：" + text::number(row.cost), ui::FONT_SIZE, ui::color::yellow)),

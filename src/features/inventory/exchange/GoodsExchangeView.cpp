@@ -32,10 +32,12 @@ void GoodsExchangeView::build() {
     place("name", ui::newGoodsName(*icon.getModel(), 24));
     auto& count = place("count", ui::newNumberSelect({.onChange = [this](int64_t chosen) { showTotal(chosen); }}));
     showTotal(1);
-    place("exchangeBtn", ui::newBlueButton("兑 换", [this, &count] {
-              send::m_exchange_npc_deal_tos(row_.exchangeId, count.getValue());
-              close();
-          }));
+    place("exchangeBtn", ui::newBlueButton("兑 换",
+                                           [this, &count] {
+                                               send::m_exchange_npc_deal_tos(row_.exchangeId, count.getValue());
+                                               close();
+                                           }))
+        .kind(ButtonKind::Buys);
 }
 
 void GoodsExchangeView::showTotal(int64_t count) {

@@ -31,8 +31,8 @@ void GoodsBuyView::build() {
         total.show(money, totalOf(count.getValue()));
     }
     if (!options_.tips.empty()) setText("tips", options_.tips, ui::color::yellow);
-    place("cancelBtn", ui::newYellow1Button("取 消", [this] { close(); }));
-    place("buyBtn", ui::newGreen1Button("购 买", [this, &count] { buy(count.getValue()); }));
+    place("cancelBtn", ui::newYellow1Button("取 消", [this] { close(); })).kind(ButtonKind::Closes);
+    place("buyBtn", ui::newGreen1Button("购 买", [this, &count] { buy(count.getValue()); })).kind(ButtonKind::Buys);
 }
 
 int64_t GoodsBuyView::mostAtOnce() const {

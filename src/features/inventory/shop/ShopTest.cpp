@@ -2,10 +2,13 @@
 
 #include "config/Table.h"
 #include "engine/Node.h"
+#include "game/items/BagModel.h"
 #include "game/items/ShopEvents.h"
+#include "game/role/RoleModel.h"
 #include "proto/shop.pb.h"
 #include "runtime/events/Dispatcher.h"
 #include "support/ClientTest.h"
+#include "support/WorldTest.h"
 #include "tables/shop2.h"
 
 namespace shopTest {
@@ -40,6 +43,38 @@ TEST_F(QuickBuy, APartOfACoinIsChargedWholeOnceForTheLot) {
     EXPECT_EQ(requests(), Texts{"m_shop_buy_tos shop_id: 2001 goods_id: 2001099 num: 3"});
     EXPECT_THAT(panels(), IsEmpty());
 }
+
+/// The quick-buy dialog against the local server, for a role that may pay and for one that may not.
+class QuickBuyInWorld : public WorldTest, public WithParamInterface<bool> {
+    void SetUp() override {}
+};
+
+/// A mount's advancement pill for 2,400 diamonds.
+constexpr int64_t PILL_GOODS = 1003001, PILL = 23500111, PILL_PRICE = 2400;
+
+TEST_P(QuickBuyInWorld, APurchaseCostsThePriceShownAndARoleWithoutTheMeansReadsWhy) {
+    const bool mayPay = GetParam();
+    enterWorld({.veteran = mayPay, .level = 100});
+    const int64_t gold = myRole().gold();
+    const int64_t pills = BagModel::getInstance().getAllGoodsBy410(PILL);
+    openPanel<EventType::OPEN_CLOSE_GOODS_BUY_VIEW>(GoodsBuyOptions::of(gameconfig::shop2().at(PILL_GOODS)));
+    frame();
+    EXPECT_THAT(texts(*find("price")), Contains(std::to_string(PILL_PRICE)));
+
+    tap("购 买");
+    settle();
+    if (mayPay) {
+        EXPECT_EQ(myRole().gold(), gold - PILL_PRICE);
+        EXPECT_EQ(BagModel::getInstance().getAllGoodsBy410(PILL), pills + 1);
+    } else {
+        EXPECT_THAT(toasts(), Contains(HasSubstr("钻石不足")));
+        EXPECT_EQ(myRole().gold(), gold);
+        EXPECT_EQ(BagModel::getInstance().getAllGoodsBy410(PILL), pills);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(QuickBuyInWorld, QuickBuyInWorld, Values(true, false),
+                         [](const auto& param) { return param.param ? "Veteran" : "Penniless"; });
 
 // A purchase names its goods by id alone, so the server and the client must find the same row.
 TEST(ShopGoods, EachIdNamesOneRow) {

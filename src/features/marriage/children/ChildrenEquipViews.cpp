@@ -143,7 +143,7 @@ void ChildrenEquipUpgradeView::build() {
                                    },
                                .onSelect = [this](int index) { selectRow(index); },
                            }));
-    place("action", ui::newGreen1Button("升 级", [this] { upgrade(); }));
+    place("action", ui::newGreen1Button("升 级", [this] { upgrade(); })).kind(ButtonKind::Changes);
     place("decompose", ui::opensPanel(ui::newTextButton("分解装备"), EventType::OPEN_CLOSE_CHILDREN_EQUIP_FENJIE_VIEW));
     listen<EventType::UPDATE_CHILDREN_EQUIP_ZHULING>([this] {
         energy_ = *childrenEquipViewsModel().zhulinzhi;

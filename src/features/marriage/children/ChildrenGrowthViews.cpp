@@ -43,7 +43,7 @@ const ChildRecord* currentOf(const std::optional<ChildRecord>& shown) {
 void ChildrenPropertyView::build() {
     ChildrenFigureTab::build();
     place("exp", ui::newProgress());
-    place("levelUp", ui::newGreen1Button("升级", [this] { levelUp(); }));
+    place("levelUp", ui::newGreen1Button("升级", [this] { levelUp(); })).kind(ButtonKind::Changes);
     place("help", ui::newHelpButton(PROPERTY_RULES_ID));
 }
 
@@ -87,7 +87,7 @@ void ChildrenZiZhiView::build() {
     place("material", Node::make<GoodsItem>(material, GoodsItemOptions{.clickEnable = true, .scale = 0.8f}));
     place("gift", ui::opensPanel(ui::newCustomButton("#children/gift.png"), EventType::OPEN_CLOSE_SHENQI_ZHEKOUBUY_VIEW,
                                  {.type = TALENT_MATERIAL_DISCOUNT_TYPE}));
-    place("raise", ui::newGreen1Button("提升", [this] { raise(); }));
+    place("raise", ui::newGreen1Button("提升", [this] { raise(); })).kind(ButtonKind::Changes);
     place("help", ui::newHelpButton(ZIZHI_RULES_ID));
     auto& bag = BagModel::getInstance();
     for (auto* change : {&bag.goodsAdded, &bag.goodsUpdated, &bag.goodsRemoved, &bag.listApplied}) {

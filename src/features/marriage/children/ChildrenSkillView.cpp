@@ -47,7 +47,7 @@ bool hasBook() {
 void ChildrenSkillView::build() {
     childrenSkillViewModel().curSkillBookItem.set(GoodsModel::create());
     place("forget", ui::newYellow1Button("遗忘", [this] { forget(); }));
-    place("learn", ui::newGreen1Button("学习", [this] { learn(); }));
+    place("learn", ui::newGreen1Button("学习", [this] { learn(); })).kind(ButtonKind::Changes);
     place("buy", ui::opensPanel(ui::newBlueButton("获得技能"), EventType::OPEN_CLOSE_SHENQI_ZHEKOUBUY_VIEW,
                                 {.type = SKILL_BOOK_DISCOUNT_TYPE}));
     place("help", ui::newHelpButton(SKILL_RULES_ID));

@@ -65,7 +65,7 @@ void MarriageChildrenView::rebuild() {
         showChildren(content);
     }
     showLove(content, children);
-    content.place("raise", ui::newGreen1Button("培养", [children] { raise(children); }));
+    content.place("raise", ui::newGreen1Button("培养", [children] { raise(children); })).kind(ButtonKind::Changes);
 }
 
 void MarriageChildrenView::showChildren(BaseLayer& content) {

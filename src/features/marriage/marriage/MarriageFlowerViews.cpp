@@ -47,7 +47,7 @@ void MarriageFlowerView::build() {
     place("to", ui::newMultiLabel({{"赠予"}, {name_, ui::color::def1}}, {.fontSize = 20, .color = ui::color::white}));
     for (const Rose& rose : ROSES)
         place(rose.button, ui::newCustomButton(rose.picture, [this, typeId = rose.typeId] { choose(typeId); }));
-    place("give", ui::newGreen1Button("立即送出", [this] { give(); }));
+    place("give", ui::newGreen1Button("立即送出", [this] { give(); })).kind(ButtonKind::Changes);
     choose(chosen_);
 }
 

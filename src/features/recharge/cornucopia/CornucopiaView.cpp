@@ -52,7 +52,7 @@ void fillDay(TableCell& row, const p_pot_day& day, int64_t potId) {
         row.place("fetch", ui::newYellow1Button("领取奖励", [potId, day = day.day(), state = day.fetch_status()] {
                       if (state == CLAIM_CLAIMABLE) CornucopiaController::requestFetch(potId, day);
                   }));
-    fetch.setScale(BUTTON_SCALE);
+    fetch.kind(ButtonKind::Claims).setScale(BUTTON_SCALE);
     fetch.setGrey(day.fetch_status() != CLAIM_CLAIMABLE);
     fetch.enable(day.fetch_status() == CLAIM_CLAIMABLE);
 }
@@ -126,7 +126,7 @@ void CornucopiaView::select(int shown, bool scrollToTop) {
     drawPot(*pot);
     auto& buy = place("buy", ui::newRed1Button(pot->buy_status() == POT_BOUGHT ? "已购买" : "购买宝盆",
                                                [id = pot->id()] { CornucopiaController::requestBuy(id); }));
-    buy.setGrey(pot->buy_status() != POT_BUYABLE);
+    buy.kind(ButtonKind::Buys).setGrey(pot->buy_status() != POT_BUYABLE);
     buy.enable(pot->buy_status() == POT_BUYABLE);
     get<MultiLabel>("price").setString(text::number(pot->price()), CORNUCOPIA_VIEW_PRICE_AMOUNT);
     const int64_t paid = cornucopiaViewModel().getInfo().pay_gold();

@@ -101,7 +101,8 @@ void CrossWheelView::build() {
     const std::pair<const char*, int> buttons[] = {
         {"抽 奖", ONE_DRAW}, {"抽十次", TEN_DRAWS}, {"抽一百次", HUNDRED_DRAWS}};
     for (const auto& [caption, type] : buttons) {
-        place(fmt::format("draw{}", type), ui::newRed1Button(caption, [this, type] { requestDraw(type); }));
+        place(fmt::format("draw{}", type), ui::newRed1Button(caption, [this, type] { requestDraw(type); }))
+            .kind(ButtonKind::Buys);
         place(fmt::format("price{}", type), ui::newMultiLabel({{.picture = "#common/gold.png"}, {"0"}}));
     }
     place("skip", ui::newCheckBoxButton(

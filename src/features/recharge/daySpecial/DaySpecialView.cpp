@@ -54,7 +54,7 @@ void fillGoods(TableCell& cell, const DaySpecialGoods& goods) {
                                if (const auto* shopRow = gameconfig::shop3().find(id))
                                    ShopController::buyGoodsHandler(shopRow->shopId(), shopRow->goodsId(), 1);
                            }));
-    buy.setGrey(goods.sale_num <= 0);
+    buy.kind(ButtonKind::Buys).setGrey(goods.sale_num <= 0);
     buy.enable(goods.sale_num > 0);
 }
 
@@ -69,7 +69,7 @@ void DaySpecialView::build() {
     }
     place("digit", ui::newLabelAtlas("1", {"number/daySpecial.png"}));
     place("oneKeyPrice", ui::newMultiLabel({{"0", ui::color::yellow}, {.picture = "#common/gold.png"}}));
-    place("oneKey", ui::newRed1Button("一键购买", [this] { buyAll(); }));
+    place("oneKey", ui::newRed1Button("一键购买", [this] { buyAll(); })).kind(ButtonKind::Buys);
     watch(daySpecialViewModel().listChanged, [this](int64_t shopId) { updateData(shopId); });
     updateChannel(1);
 }

@@ -7,9 +7,11 @@
 
 void DiamondGetView::build() {
     // The claim does not wait for the reply.
-    place("fetch", ui::newRed1Button("#diamondGet/lingqu.png", [] {
-              send::m_online_hongbao_fetch_tos();
-              closePanel(EventType::OPEN_CLOSE_DIAMOND_GET_VIEW);
-          }));
+    place("fetch", ui::newRed1Button("#diamondGet/lingqu.png",
+                                     [] {
+                                         send::m_online_hongbao_fetch_tos();
+                                         closePanel(EventType::OPEN_CLOSE_DIAMOND_GET_VIEW);
+                                     }))
+        .kind(ButtonKind::Claims);
     if (gameGlobal().isDebug) setText("debugName", "DiamondGetView");
 }

@@ -53,7 +53,7 @@ void FashionSellView::build() {
     setTitleLabel("#fashionSell/title.png");
     send::m_skin_sale_info_tos();
     auto& button = place("buy", ui::newRed1Button(DEFAULT_PRICE, [this] { buy(); }));
-    button.setGrey(true);
+    button.kind(ButtonKind::Buys).setGrey(true);
     place("skins", ui::newScrollview({.direction = ui::Direction::Horizontal}));
     place("bought", ui::newSpr("#fashionSell/bought.png")).setVisible(false);
     watch(fashionSellViewModel().fashionsell_data_change, [this] { updateView(); });

@@ -158,7 +158,7 @@ void GiftFashionActView::updateView() {
         auto& claim = reward.place("claim", ui::newGreen3Button("立刻领取", [id = act_.act_id()] {
                                        GiftGoldenFashionController::m_fashion_mission_receive_tos(id);
                                    }));
-        claim.setGrey(state == CLAIM_UNMET);
+        claim.kind(ButtonKind::Claims).setGrey(state == CLAIM_UNMET);
         claim.enable(state != CLAIM_UNMET);
     }
     const int64_t end = act ? act->end_time() : 0;

@@ -129,7 +129,7 @@ void GrandTotalRechargeView::showTier(int tier) {
                             if (status == CLAIM_CLAIMABLE)
                                 GrandTotalRechargeController::m_accpay_fetch_tos(accpay, ACCPAY_ALL_DAYS);
                         }));
-    claim.setGrey(status != CLAIM_CLAIMABLE);
+    claim.kind(ButtonKind::Claims).setGrey(status != CLAIM_CLAIMABLE);
     claim.enable(status == CLAIM_CLAIMABLE);
     claim.setVisible(status != CLAIM_CLAIMED);
     get<Node>("fourClaimed").setVisible(status == CLAIM_CLAIMED);

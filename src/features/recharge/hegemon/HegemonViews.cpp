@@ -252,7 +252,8 @@ void HegemonLianChongView::showTier(int tab) {
                                                          if (now - lastClaimMs_ < CLAIM_GAP_MS) return;
                                                          lastClaimMs_ = now;
                                                          send::m_bazhu_lianchonghaoli_fetch_tos(actId, day, pay);
-                                                     }));
+                                                     }))
+                .kind(ButtonKind::Claims);
         claim.setGrey(row.state() != 1);
         claim.enable(row.state() == 1);
     };

@@ -76,7 +76,7 @@ protected:
             cell.setText("fullCaption", "原  价", ui::color::dim);
             cell.setText("full", "1000钻石", ui::color::dim);
             cell.place("icon", ui::newGoodsIcon(config::Item{PLACEHOLDER_ITEM, 0}));
-            cell.place("buy", ui::newYellow1Button("购 买", [this, group] { buy(group); }));
+            cell.place("buy", ui::newYellow1Button("购 买", [this, group] { buy(group); })).kind(ButtonKind::Buys);
         }
         setText("hintCaption", "温馨提示：", ui::color::yellow);
         setText("hint", "活动期间，每天都可购买一次所有礼包", ui::color::def1);

@@ -78,7 +78,7 @@ private:
         auto& buy = content.place("buy", ui::newYellow1Button(bought ? "已购买" : "立即购买", [kind, stage] {
                                       HeFuHuoDongController::m_merge_jinjie_buy_tos(kind, stage);
                                   }));
-        buy.setGrey(bought);
+        buy.kind(ButtonKind::Buys).setGrey(bought);
     }
 
     static void showFigure(BaseLayer& content, int64_t kind, int64_t stage, const gameconfig::mount2Row* mount) {

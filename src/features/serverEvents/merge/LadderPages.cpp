@@ -211,7 +211,8 @@ private:
             setPicture("claimed", "#heFuHuoDong/ylq.png");
         } else if (state == CLAIM_CLAIMABLE) {
             place("claim", ui::newYellow1Button("领取奖励",
-                                                [] { HeFuHuoDongController::m_hefu_fetch_tos(Model::CONSUME_RANK); }));
+                                                [] { HeFuHuoDongController::m_hefu_fetch_tos(Model::CONSUME_RANK); }))
+                .kind(ButtonKind::Claims);
         } else {
             place("claim", ui::newBlueButton("立即充值", goToRecharge));
         }

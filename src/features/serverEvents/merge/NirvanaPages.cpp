@@ -76,7 +76,7 @@ void fillGift(BaseLayer& card, const moxproto::p_hefu_gift& gift) {
     auto& buy = card.place("buy", ui::newCustomButton("#heFuHuoDong/btnex.png", [id = gift.gift_id()] {
                                HeFuHuoDongController::m_hefu_shop_buy_tos(id);
                            }));
-    buy.setString(priceCaption(gift.fee()));
+    buy.kind(ButtonKind::Buys).setString(priceCaption(gift.fee()));
     buy.setGrey(gift.buy_num() >= gift.buy_num_limit());
 }
 

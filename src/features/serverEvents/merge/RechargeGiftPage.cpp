@@ -37,7 +37,7 @@ protected:
             item.bind = today ? today->bind() : row && row->bind();
         }
         place("items", ui::newRewardStrip(items, {.gap = 16}));
-        claim_ = &place("claim", ui::newYellow1Button("领取奖励", [this] { onClaim(); }));
+        claim_ = &place("claim", ui::newYellow1Button("领取奖励", [this] { onClaim(); })).kind(ButtonKind::Claims);
         listen<EventType::PAY_RECHARGE_INFO_CHANGE>(&ChongZhiYouLiView::updateStates);
         listen<EventType::M_PAY_REBATE_FETCH_TOC>(&ChongZhiYouLiView::updateStates);
         updateStates();

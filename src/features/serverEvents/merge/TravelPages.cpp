@@ -77,7 +77,8 @@ protected:
         setText("ruleCaption", "活动规则：", ui::color::yellow);
         if (!rules.empty()) setText("rule", rules.front().desc(), ui::color::white);
         claim_ = &place("claim", ui::newYellow1Button("#heFuHuoDong/randbossfetch.png",
-                                                      [] { send::m_merge_shop_buy_tos(RANDOM_BOSS_GIFT, 1); }));
+                                                      [] { send::m_merge_shop_buy_tos(RANDOM_BOSS_GIFT, 1); }))
+                      .kind(ButtonKind::Claims);
         setText("claimCaption", "点击领取", ui::color::yellow1);
         setText("scroll", "转生神殿卷轴", ui::color::def1);
         setText("travelCaption", "快捷传送：", ui::color::yellow);

@@ -98,7 +98,7 @@ void BossFirstKillView::updateTable() {
                 cell.place("claim", ui::newGreen3Button(claimable ? "领取奖励" : "未击杀", [id = entry.id()] {
                                OpenRecycleController::m_open_recycle_fetch_tos(OpenRecycleModel::BOSS_FIRST_KILL, id);
                            }));
-            button.setGrey(!claimable);
+            button.kind(ButtonKind::Claims).setGrey(!claimable);
         }));
     list.show(entries);
 }

@@ -96,9 +96,12 @@ public:
 private:
     const char* bodyLayout() const override { return "randomBoss"; }
     void buildContent() override {
-        button_ = &body().place("claim", ui::newGreen1Button("领取", [this] {
-                                    if (firstId_) claim(kind(), *firstId_);
-                                }));
+        button_ = &body()
+                       .place("claim", ui::newGreen1Button("领取",
+                                                           [this] {
+                                                               if (firstId_) claim(kind(), *firstId_);
+                                                           }))
+                       .kind(ButtonKind::Claims);
         body().place("links", ui::newBossMapLinks({.closePanel = closeActivities, .alertTag = "goBtnInBagView"}));
         const auto row = gameconfig::random_boss().find(PAGE_TABS_RANDOM_BOSS_ROW);
         if (!row) return;
@@ -213,7 +216,7 @@ private:
         cell.setText("remain", text::number(remain), remain > 0 ? ui::color::yellow1 : ui::color::red);
         auto& buy = cell.place(
             "buy", ui::newGreen3Button("购买", [type = row.type(), id = row.id()] { claim(type, id, true); }));
-        buy.setGrey(remain <= 0);
+        buy.kind(ButtonKind::Buys).setGrey(remain <= 0);
     }
 
     std::vector<OpenServerActRow> offers_;

@@ -295,7 +295,7 @@ private:
         const auto state = ClaimCodes{}(status);
         auto& button = card->place("button", ui::newGreen1Button(state == ClaimState::Claimed ? "已领取" : "领取奖励",
                                                                  [type = kind()] { claim(type, 1); }));
-        button.setGrey(state != ClaimState::Claimable);
+        button.kind(ButtonKind::Claims).setGrey(state != ClaimState::Claimable);
     }
 
     Handle<BaseLayer> card_;

@@ -15,7 +15,7 @@ ActCodeView::ActCodeView() : BaseLayer({.layout = "ActCodeView"}) {
 void ActCodeView::build() {
     if (!hasAtlas_) return;
     box_ = place("box", ui::newEditBox({.size = {440, 48}, .placeholder = "请在此处输入你的激活码"}));
-    place("redeem", ui::newRed1Button("兑 换", [this] { redeem(); }));
+    place("redeem", ui::newRed1Button("兑 换", [this] { redeem(); })).kind(ButtonKind::Claims);
 }
 
 void ActCodeView::redeem() {

@@ -36,7 +36,7 @@ void quanMinFuLiViewFillRow(TableCell& cell, const Entry& entry) {
     cell.setText("claimants", fmt::format("{}/{}", entry.fetched_amount(), row->max()));
     auto& button = cell.place("claim", ui::newGreen3Button(entry.is_fetched() ? "已领取" : "领取福利",
                                                            [entry, row = *row] { claim(entry, row); }));
-    button.setGrey(entry.is_fetched());
+    button.kind(ButtonKind::Claims).setGrey(entry.is_fetched());
     button.enable(!entry.is_fetched());
 }
 

@@ -2,20 +2,24 @@
 
 #include "features/welfare/WelfareEvents.h"
 #include "features/welfare/WelfareHallPages.h"
+#include "features/welfare/checkIn/CheckInModel.h"
 #include "features/welfare/checkIn/CheckInView.h"
 #include "features/welfare/checkIn/Check_inView.h"
 #include "features/welfare/openServerGift/OpenServerGiftModel.h"
 #include "proto/sign_in.pb.h"
 #include "proto/sign_in.send.h"
 #include "runtime/Helper.h"
+#include "runtime/state/GameGlobal.h"
+#include "runtime/util/Dates.h"
 
 FEATURE_ENTRY(CheckInController)
 
 namespace {
 
-/// Today waits to be signed, or it does not.
+/// Today waits to be signed, or it does not; a signed day is marked in the month calendar.
 void setCounter(bool todaySigned) {
     OpenServerGiftModel::getInstance().setRewardNumByType(OpenServerGiftModel::EVERY_DAY_SIGIN, todaySigned ? 0 : 1);
+    if (todaySigned) CheckInModel::getInstance().signedOn(GameUtil::getServerDate(gameGlobal().serverTime).day);
 }
 
 }  // namespace

@@ -1,6 +1,15 @@
 #include "features/welfare/checkIn/CheckInModel.h"
 
+#include <algorithm>
+
 #include "tables/checkinVO.h"
+
+void CheckInModel::signedOn(int64_t dayOfMonth) {
+    if (std::ranges::count(data->checks, dayOfMonth) > 0) return;
+    MonthCheckIns month = *data;
+    month.checks.push_back(dayOfMonth);
+    data.set(std::move(month));
+}
 
 std::optional<int64_t> CheckInModel::getNextRewardId(const MonthCheckIns& data) {
     if (!data.reward_id) return std::nullopt;

@@ -17,10 +17,14 @@ struct MonthCheckIns {
     bool operator==(const MonthCheckIns&) const = default;
 };
 
-/// The month's sign-ins for the calendar view. No reply of the server fills it yet: whoever learns them sets it.
+/// The month's sign-ins for the calendar view. No reply of the server lists them: what the replies say of today is
+/// all that the client learns, so the calendar marks today once it is signed.
 class CheckInModel : public BaseModel, public Singleton<CheckInModel> {
 public:
     Field<MonthCheckIns> data;
+
+    /// Marks this day of the month signed, once.
+    void signedOn(int64_t dayOfMonth);
 
     /// The next cumulative reward that may be claimed: the first of `checkinVO` above the one claimed that the
     /// month's sign-ins reach. None before any reward was claimed.

@@ -85,11 +85,15 @@ void CheckInView::build() {
                                          changeTab(index);
                                      }}));
     // The calendar's sign-in signs today in, as the hall's does.
-    place("sign", ui::newGreen1Button("签 到", [] { dispatchEvent<EventType::REQUEST_CHECKIN_REQWRD>(); }));
-    place("claim", ui::newYellow1Button("领取奖励", [] {
-              if (!CheckInModel::getNextRewardId(*checkInViewModel().data)) return ui::showTip("不可领取");
-              dispatchEvent<EventType::REQUEST_CHECKIN_REQWRD>();
-          }));
+    place("sign", ui::newGreen1Button("签 到", [] { dispatchEvent<EventType::REQUEST_CHECKIN_REQWRD>(); }))
+        .kind(ButtonKind::Claims);
+    place("claim", ui::newYellow1Button("领取奖励",
+                                        [] {
+                                            if (!CheckInModel::getNextRewardId(*checkInViewModel().data))
+                                                return ui::showTip("不可领取");
+                                            dispatchEvent<EventType::REQUEST_CHECKIN_REQWRD>();
+                                        }))
+        .kind(ButtonKind::Claims);
     watch(checkInViewModel().data, [this] { updateView(); });
     listen<EventType::UPDATE_CHECKIN_VIEW>([this] { updateView(); });
     dispatchEvent<EventType::REQUEST_CHECKIN_QUERY>();

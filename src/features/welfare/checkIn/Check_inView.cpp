@@ -38,7 +38,8 @@ void Check_inView::build() {
                                               .onSelect = [this](int day) { selectDay(day); }}));
     }
     preview_ = place("preview", ui::newRewardPreview({600, 100}, {.gap = PREVIEW_ICON_STEP - GoodsItem::SIZE}));
-    sign_ = place("sign", ui::newGreen1Button("签到", [] { dispatchEvent<EventType::REQUEST_CHECKIN_REQWRD>(); }));
+    sign_ = place("sign", ui::newGreen1Button("签到", [] { dispatchEvent<EventType::REQUEST_CHECKIN_REQWRD>(); }))
+                .kind(ButtonKind::Claims);
     listen<EventType::UPDATE_CHECKIN_VIEW>(&Check_inView::updateView);
     dispatchEvent<EventType::REQUEST_CHECKIN_QUERY>();
 }

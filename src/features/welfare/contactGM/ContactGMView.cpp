@@ -58,7 +58,7 @@ void ContactGMView::build() {
                               setHtml("contentText", HtmlUtil::escape(content_));
                               get<EditBox>("contentBox").setString("");
                           }}));
-    place("send", ui::newGreen1Button("发  送", [this] { send(); }));
+    place("send", ui::newGreen1Button("发  送", [this] { send(); })).kind(ButtonKind::Changes);
 }
 
 void ContactGMView::send() {

@@ -60,7 +60,7 @@ void openServerGiftViewFillRow(TableCell& cell, const OpenServerGiftModel::Gift&
     auto& button =
         cell.place("buy", ui::newYellow1Button(taken ? "#openServerGift/yilingqu.png" : "#openServerGift/kelingqu.png",
                                                [gift] { buy(gift); }));
-    button.setGrey(taken);
+    button.kind(ButtonKind::Buys).setGrey(taken);
     const auto shop = shopRowOf(gift);
     auto& strip = cell.place(
         "items",

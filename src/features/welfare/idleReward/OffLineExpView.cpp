@@ -59,10 +59,13 @@ void OffLineExpView::build() {
         for (int64_t id : tier->drop()) drops.push_back({id, 1});
     preview.show(drops);
     buildSettings();
-    place("claim", ui::newGreen1Button("领取收益", [offline = offline_] {
-              if (earns()) return openPanel(EventType::OPEN_CLOSE_OFFLINE_REWARD_VIEW);
-              NotifyOnScreen::add(offline ? Markup("79级才可以领取离线收益!") : Markup("79级才可以领取收益!"));
-          }));
+    place("claim", ui::newGreen1Button("领取收益",
+                                       [offline = offline_] {
+                                           if (earns()) return openPanel(EventType::OPEN_CLOSE_OFFLINE_REWARD_VIEW);
+                                           NotifyOnScreen::add(offline ? Markup("79级才可以领取离线收益!")
+                                                                       : Markup("79级才可以领取收益!"));
+                                       }))
+        .leadsToAView();
     place("help", ui::newHelpButton(IDLE_HELP));
     watch(offLineExpViewModel().offLineInfor, &OffLineExpView::showTotals);
 }

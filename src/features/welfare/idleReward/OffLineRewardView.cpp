@@ -41,8 +41,8 @@ Markup logLine(int64_t itemId) {
 
 void OffLineRewardView::build() {
     setTitleTxt("挂机收益");
-    place("claim", ui::newGreen1Button("领取经验", [this] { claimExp(); }));
-    place("takeTen", ui::newGreen1Button("提取十件", [this] { takeTen(); }));
+    place("claim", ui::newGreen1Button("领取经验", [this] { claimExp(); })).kind(ButtonKind::Claims);
+    place("takeTen", ui::newGreen1Button("提取十件", [this] { takeTen(); })).kind(ButtonKind::Claims);
     buildLog();
     fleshViewByGetExp();
     watch(offLineRewardViewModel().offLineGoods, &OffLineRewardView::showDepot);
@@ -109,7 +109,9 @@ void IdleClaimDialog::build() {
     setText("time", GameUtil::getBuffTimeFormat(record.offline_time()), ui::color::green);
     setText("exp", text::number(record.offline_exp()), ui::color::green);
     setText("price", fmt::format("消耗{}钻石", triplePrice()), ui::color::green);
-    place("free", ui::newGreen1Button("免费领取", [] { send::m_offline_hang_fetch_tos(IdleRewardController::FREE); }));
+    place("free", ui::newGreen1Button("免费领取", [] { send::m_offline_hang_fetch_tos(IdleRewardController::FREE); }))
+        .kind(ButtonKind::Claims);
     place("triple",
-          ui::newYellow1Button("三倍领取", [] { send::m_offline_hang_fetch_tos(IdleRewardController::TRIPLE); }));
+          ui::newYellow1Button("三倍领取", [] { send::m_offline_hang_fetch_tos(IdleRewardController::TRIPLE); }))
+        .kind(ButtonKind::Buys);
 }

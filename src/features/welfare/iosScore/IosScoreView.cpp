@@ -37,16 +37,18 @@ void IosScoreView::build() {
     for (int gift = 1; gift <= GIFTS; ++gift) place(fmt::format("gift{}", gift), giftIcon(gift));
     auto& claim =
         place("claim", ui::newYellow1Button("#iosScore/btn_receive.png", IosScoreController::getIosScoreLibaoRequest));
-    claim.setVisibleEnable(iosScoreViewModel().wentToStore);
+    claim.kind(ButtonKind::Claims).setVisibleEnable(iosScoreViewModel().wentToStore);
     if (iosScoreViewModel().claimed) claim.setGrey(true);
 }
 
 void IosScoreView::goToStore() {
     iosScoreViewModel().wentToStore = true;
-    place("claim", ui::newYellow1Button("#iosScore/btn_receive.png", [this] {
-              IosScoreController::getIosScoreLibaoRequest();
-              iosScoreViewModel().claimed = true;
-              get<UIButton>("claim").setGrey(true);
-          }));
+    place("claim", ui::newYellow1Button("#iosScore/btn_receive.png",
+                                        [this] {
+                                            IosScoreController::getIosScoreLibaoRequest();
+                                            iosScoreViewModel().claimed = true;
+                                            get<UIButton>("claim").setGrey(true);
+                                        }))
+        .kind(ButtonKind::Claims);
     IosInteractive::getOneValueFromObjectc("openurl", {{"defaulturl", STORE_SCHEME}, {"url", STORE_PAGE}});
 }

@@ -16,13 +16,15 @@ void LevelNoticePanel::build() {
     place("one", ui::newLabelAtlas("1", {"number/recharge.png"}));
     setPicture("gift", "#levelNotice/1240001.png");
     setText("desc", "将为您增加大量属性，并且可以骑在马上战斗");
-    place("claim", ui::newYellow1Button("领   取", [this] { claim(); }));
+    // Without a gift to present it only closes the notice.
+    place("claim", ui::newYellow1Button("领   取", [this] { claim(); })).kind(ButtonKind::Closes);
     watch(LevelRewardModel::getInstance().notice, &LevelNoticePanel::updateData);
 }
 
 void LevelNoticePanel::updateData(const std::optional<gameconfig::levelNoticeRow>& row) {
     if (!row) return;
     row_ = row;
+    get<UIButton>("claim").kind(ButtonKind::Claims);
     setText("desc", row->desc2());
     // The table names a picture of the notice's own atlas.
     if (ui::isPlainName(row->name())) setPicture("gift", "#levelNotice/" + row->name());

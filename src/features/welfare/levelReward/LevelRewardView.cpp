@@ -30,10 +30,12 @@ void LevelRewardView::build() {
         place("level", ui::newLabelAtlas(text::number(myRole().level()), {"number/levelrewardnum.png", {23, 34}}));
     auto& items =
         place("items", ui::newRewardPreview({510, 85}, {.scale = 0.9f, .gap = ICON_STEP - GoodsItem::SIZE * 0.9f}));
-    place("claim", ui::newRed1Button("#levelReward/font_lq.png", [] {
-              LevelRewardController::requestGiftLevel(2);
-              closePanel(EventType::OPEN_CLOSE_LEVEL_REWARD_PANEL);
-          }));
+    place("claim", ui::newRed1Button("#levelReward/font_lq.png",
+                                     [] {
+                                         LevelRewardController::requestGiftLevel(2);
+                                         closePanel(EventType::OPEN_CLOSE_LEVEL_REWARD_PANEL);
+                                     }))
+        .kind(ButtonKind::Claims);
     watch(LevelRewardModel::getInstance().rewardLevel, [&level, &items](int64_t rewardLevel) {
         const auto row = gameconfig::levelGifBag().find(rewardLevel);
         if (!row) return;

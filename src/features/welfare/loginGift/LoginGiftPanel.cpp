@@ -36,7 +36,7 @@ void LoginGiftPanel::build() {
     dispatchEvent<EventType::CHANGE_MAINUI_STATE>({MAINUI_STATE_HIDDEN});
     place("items", ui::newRewardPreview({530, 160}, {.gap = LOGIN_GIFT_PANEL_ITEM_STEP - GoodsItem::SIZE}))
         .show(items(offer_.data));
-    auto& claim = place("claim", ui::newCustomButton("#logingift/btn.png"));
+    auto& claim = place("claim", ui::newCustomButton("#logingift/btn.png")).kind(ButtonKind::Claims);
     claim.onClick([this, &claim] {
         claim.setGrey(true);
         claimAndClose();

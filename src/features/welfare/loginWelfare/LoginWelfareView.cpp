@@ -19,7 +19,8 @@ void LoginWelfareView::build() {
     auto first = GoodsModel::create(FIRST_REWARD, 1);
     first->setGoodsBindState(first->itemConfig().bind());
     auto& icon = place("icon", ui::newGoodsIcon(first));
-    auto& fetch = place("fetch", ui::newRed1Button("领取奖励", [this] { send::m_login_welfare_fetch_tos(goodsId_); }));
+    auto& fetch = place("fetch", ui::newRed1Button("领取奖励", [this] { send::m_login_welfare_fetch_tos(goodsId_); }))
+                      .kind(ButtonKind::Claims);
     watch(LoginWelfareModel::getInstance().state, [&, this](const auto& state) {
         if (!state) return;
         auto goods = GoodsModel::create(state->type_id(), state->num());

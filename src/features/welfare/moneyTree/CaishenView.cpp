@@ -30,9 +30,9 @@ void CaishenView::build() {
     place("freeLine",
           ui::newMultiLabel(
               {{"剩余免费次数："}, {"0", ui::color::yellow}, {"/", ui::color::yellow}, {"1", ui::color::yellow}}));
-    place("free", ui::newRed1Button("免 费", [this] { tapFree(); }));
+    place("free", ui::newRed1Button("免 费", [this] { tapFree(); })).kind(ButtonKind::Claims);
     setText("cd", "", ui::color::green).setVisible(false);
-    place("force", ui::newYellow1Button("强 征", CaishenController::getRewardForce));
+    place("force", ui::newYellow1Button("强 征", CaishenController::getRewardForce)).kind(ButtonKind::Buys);
     place("price", ui::newMultiLabel({{"强征费用:"}, {"0", ui::color::yellow}, {.picture = "#common/gold.png"}}));
     if (!dataGlobal().month_vip) {
         place("monthCard", ui::newMultiLabel({{"月卡会员", ui::color::green}, {"摇钱无冷却时间"}}));

@@ -57,7 +57,7 @@ void ShengQiJiangLingView::build() {
                           OpenServerGiftController::m_shop_hook_shop_tos(packGoods(), ARTIFACT_GIFT);
                       }));
     const bool ended = period.end <= gameGlobal().serverTime;
-    buy.setGrey(ended);
+    buy.kind(ButtonKind::Buys).setGrey(ended);
     buy.enable(!ended);
     auto& showcase = place("showcase", ui::newNode({260, 260}));
     AnimationManager::showEffect("shenqi01", showcase, {.position = {showcase.getCenter().x, 40}}).setScale(0.65f);

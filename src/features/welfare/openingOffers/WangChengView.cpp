@@ -117,7 +117,8 @@ void TaoZhuangView::build() {
         const auto row = gameconfig::itemVO().find(piece.item);
         cell.setText("name", row ? row->name() : "", row ? ui::goodsColor(row->color()) : ui::color::def1);
         cell.place("claim",
-                   ui::newGreen3Button("领取", [suitClass, merged, piece] { claim(suitClass, merged, piece); }));
+                   ui::newGreen3Button("领取", [suitClass, merged, piece] { claim(suitClass, merged, piece); }))
+            .kind(ButtonKind::Claims);
     };
     place("list", ui::newList<Piece>({.cell = "TaoZhuangView.row", .gap = 4}, fill)).show(pieces);
 }

@@ -32,10 +32,13 @@ DayGiftCellView::DayGiftCellView(Options options)
 void DayGiftCellView::build() {
     // The strip's first glyph is the 1.
     place("day", ui::newLabelAtlas(text::number(day_ - 1), {"number/1to7.png", {34, 30}}));
-    button_ = place("claim", ui::newGreen3Button("#sevenDayLogin/klq.png", [this] {
-                        if (callback_) callback_(*this, *button_);
-                        OpenServerGiftController::m_welfare_fetch_tos(OpenServerGiftModel::SEVEN_DAY_WELFARE, day_);
-                    }));
+    button_ = place("claim", ui::newGreen3Button("#sevenDayLogin/klq.png",
+                                                 [this] {
+                                                     if (callback_) callback_(*this, *button_);
+                                                     OpenServerGiftController::m_welfare_fetch_tos(
+                                                         OpenServerGiftModel::SEVEN_DAY_WELFARE, day_);
+                                                 }))
+                  .kind(ButtonKind::Claims);
     if (const auto row = OpenServerGiftModel::get7DayConfig(day_)) {
         auto& rewards = place("rewards", ui::newNode());
         for (int n = 1; n <= REWARDS; ++n) {

@@ -68,12 +68,15 @@ int SevenDayLoginView::pickCurrentDay(const std::vector<int>& states, int curren
 void SevenDayLoginView::build() {
     if (!hasAtlas_) return;
     rewards_ = place("rewards", ui::newRewardStrip({}, {.gap = SEVEN_DAY_LOGIN_VIEW_REWARD_GAP}));
-    claim_ =
-        place("claim", ui::newRed1Button("领取奖励", [this] {
-                  if (myRole().level() < sevenDayLoginViewModel().openLevel)
-                      return NotifyOnScreen::add(HtmlUtil::format("{}级可领取", sevenDayLoginViewModel().openLevel));
-                  OpenServerGiftController::m_welfare_fetch_tos(OpenServerGiftModel::SEVEN_DAY_WELFARE, currentDay_);
-              }));
+    claim_ = place("claim", ui::newRed1Button("领取奖励",
+                                              [this] {
+                                                  if (myRole().level() < sevenDayLoginViewModel().openLevel)
+                                                      return NotifyOnScreen::add(HtmlUtil::format(
+                                                          "{}级可领取", sevenDayLoginViewModel().openLevel));
+                                                  OpenServerGiftController::m_welfare_fetch_tos(
+                                                      OpenServerGiftModel::SEVEN_DAY_WELFARE, currentDay_);
+                                              }))
+                 .kind(ButtonKind::Claims);
     if (offersCelebration_)
         place("celebration", ui::opensPanel(ui::newBlue3Button("激情开服"), EventType::OPEN_CLOSE_7_DAY_LOGIN_VIEW));
     for (int day = 1; day <= SEVEN_LOGIN_DAYS; ++day) {

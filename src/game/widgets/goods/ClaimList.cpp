@@ -65,6 +65,7 @@ std::unique_ptr<Node> ui::newClaimButton(ClaimState state, int64_t id, const Cla
     }
     if (state == ClaimState::Claimable) {
         auto button = newGreen1Button(options.claimCaption, lockedClaim(options, id));
+        button->kind(ButtonKind::Claims);
         setRedPoint(*button, true);
         return button;
     }
@@ -72,6 +73,7 @@ std::unique_ptr<Node> ui::newClaimButton(ClaimState state, int64_t id, const Cla
     if (options.onGo) return newYellow1Button(options.goCaption, std::bind_front(options.onGo, id));
     if (options.unmetClaims) {
         auto button = newYellow1Button(options.unmetCaption, lockedClaim(options, id));
+        button->kind(ButtonKind::Claims);
         button->setGreyEffect(true);
         return button;
     }

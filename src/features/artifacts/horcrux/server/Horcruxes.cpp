@@ -16,7 +16,6 @@
 #include "proto/chat.pb.h"
 #include "proto/hunqi.pb.h"
 #include "proto/role.pb.h"
-#include "proto/system.pb.h"
 #include "tables/hunqiBasic.h"
 #include "tables/hunqiHole.h"
 #include "tables/hunqiProperty.h"
@@ -411,20 +410,14 @@ class Horcruxes : public Domain {
         player.send(reply);
     }
 
-    static void refuseShare(Player& player, int code) {
-        moxproto::m_system_error_toc notice;
-        notice.set_error_no(code);
-        player.send(notice);
-    }
-
     /// The receiver gets a copy in the depot, named after the sharer; both are told.
     void copyShare(Player& player, const moxproto::m_hunqi_copy_share_tos& request) {
         Player* receiver = server().findPlayer(request.role_id());
         const p_hunqi* shared = owned(player, request.goods_id());
-        if (!receiver || receiver == &player || !shared) return refuseShare(player, ERR_CONDITION_NOT_MET);
-        if (owned(*receiver, request.goods_id())) return refuseShare(player, ERR_ALREADY_FETCHED);
+        if (!receiver || receiver == &player || !shared) return refuseByNotice(player, ERR_CONDITION_NOT_MET);
+        if (owned(*receiver, request.goods_id())) return refuseByNotice(player, ERR_ALREADY_FETCHED);
         int64_t& shares = player.daily("hunqi.shares");
-        if (shares >= SHARES_A_DAY) return refuseShare(player, ERR_TIMES_NOT_ENOUGH);
+        if (shares >= SHARES_A_DAY) return refuseByNotice(player, ERR_TIMES_NOT_ENOUGH);
         ++shares;
         moxproto::m_hunqi_copy_share_toc notice;
         notice.set_role_id(receiver->id);

@@ -6,9 +6,9 @@
 #include "config/derived/Festivals.h"
 #include "devserver/core/ErrorCodes.h"
 #include "devserver/domains/Bag.h"
+#include "devserver/domains/GoodsErrors.h"
 #include "devserver/domains/Instances.h"
 #include "devserver/domains/Roles.h"
-#include "proto/system.pb.h"
 #include "proto/thunder.pb.h"
 #include "tables/rizavog_boss.h"
 
@@ -67,12 +67,6 @@ class Thunder : public Domain {
         player.send(reply);
     }
 
-    void refuse(Player& player, int code) {
-        moxproto::m_system_error_toc notice;
-        notice.set_error_no(code);
-        player.send(notice);
-    }
-
     /// Claims or buys the row once, as `done` counts: 0, else the reason.
     int take(Player& player, const moxproto::m_thunder_fetch_tos& request, int64_t& done) {
         const auto rowOf = [&](const auto& groups) {
@@ -112,7 +106,7 @@ class Thunder : public Domain {
 
     void fetch(Player& player, const moxproto::m_thunder_fetch_tos& request) {
         if (const int code = take(player, request, fetched(player, request.type(), request.id())))
-            return refuse(player, code);
+            return refuseByNotice(player, code);
         moxproto::m_thunder_fetch_toc reply;
         reply.set_type(request.type());
         reply.set_id(request.id());
@@ -122,8 +116,9 @@ class Thunder : public Domain {
     /// Takes the role into the act's boss instance, whose bosses it then counts.
     void enter(Player& player, const moxproto::m_thunder_enter_tos&) {
         const auto boss = gameconfig::rizavog_boss().find(ACT);
-        if (!boss) return refuse(player, ERR_CONDITION_NOT_MET);
-        if (const int refusal = domain<Instances>().enter(player, boss->map_id())) return refuse(player, refusal);
+        if (!boss) return refuseByNotice(player, ERR_CONDITION_NOT_MET);
+        if (const int refusal = domain<Instances>().enter(player, boss->map_id()))
+            return refuseByNotice(player, refusal);
         moxproto::m_thunder_enter_toc reply;
         reply.set_num(BOSSES);
         reply.set_max_num(BOSSES);
@@ -154,13 +149,14 @@ class Thunder : public Domain {
     void cardOpen(Player& player, const moxproto::m_thunder_card_open_tos& request) {
         auto& card = board(player);
         if (!card.is_start() || request.pos() < 0 || request.pos() > THUNDER_CARDS)
-            return refuse(player, ERR_CONDITION_NOT_MET);
+            return refuseByNotice(player, ERR_CONDITION_NOT_MET);
         std::vector<int> closed;
         for (int pos = 1; pos <= THUNDER_CARDS; ++pos)
             if (std::ranges::none_of(card.open_list(), [pos](const auto& open) { return open.key() == pos; }))
                 closed.push_back(pos);
         if (request.pos() > 0) {
-            if (std::ranges::find(closed, request.pos()) == closed.end()) return refuse(player, ERR_ALREADY_FETCHED);
+            if (std::ranges::find(closed, request.pos()) == closed.end())
+                return refuseByNotice(player, ERR_ALREADY_FETCHED);
             closed = {request.pos()};
         }
         const auto& costs = gameconfig::rizavog_card_count2()[ACT];
@@ -169,7 +165,7 @@ class Thunder : public Domain {
             const size_t at = static_cast<size_t>(card.count()) + n;
             if (at < costs.size()) cost += costs[at].cost();
         }
-        if (const int code = domain<Roles>().pay(player, MONEY_TYPE_GOLD, cost)) return refuse(player, code);
+        if (const int code = domain<Roles>().pay(player, MONEY_TYPE_GOLD, cost)) return refuseByNotice(player, code);
         // The prizes not yet won, in a random order, go under the cards opened now.
         std::vector<int32_t> left;
         std::vector<bool> won(THUNDER_CARDS, false);
