@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "config/derived/Growth.h"
 #include "features/events/celebration/CelebrationModel.h"
 #include "features/serverEvents/merge/HeFuHuoDongController.h"
 #include "features/serverEvents/merge/HeFuHuoDongEvents.h"
@@ -61,7 +62,8 @@ private:
         const int64_t stage = bought ? sale_.jinjie_level() : now ? now->order : 0;
         if (kind == 0) return;
         const int64_t next = nextStageId(kind, stage);
-        const auto mount = gameconfig::mount2().find(next);
+        // The stages' rows are known by their item's id, not by their place in the sheet.
+        const gameconfig::mount2Row* mount = gameconfig::mount2ById().find(next);
         showFigure(content, kind, stage, mount);
         content.setPicture("word", "#heFuHuoDong/word_" + std::to_string(kind) + ".png");
         content.setPicture("from", "#heFuHuoDong/xianjie_" + std::to_string(stage) + ".png");
@@ -80,8 +82,7 @@ private:
         buy.setGrey(bought);
     }
 
-    static void showFigure(BaseLayer& content, int64_t kind, int64_t stage,
-                           const std::optional<gameconfig::mount2Row>& mount) {
+    static void showFigure(BaseLayer& content, int64_t kind, int64_t stage, const gameconfig::mount2Row* mount) {
         auto& stageNode = content.place("figure", ui::newNode());
         if (kind == MERIDIAN) {
             const auto figure = meridianFigureOf(stage, mount ? mount->duan() : 0);
