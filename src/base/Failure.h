@@ -9,7 +9,7 @@
 
 /// Something that went wrong and that the game outlives. Players get a log line; tests fail.
 struct Failure {
-    enum class Kind { CaughtError, MissingPicture, MissingPosition, DamagedFile };
+    enum class Kind { CaughtError, MissingPicture, MissingAnimation, MissingPosition, DamagedFile };
 
     Kind kind = Kind::CaughtError;
     std::string text;

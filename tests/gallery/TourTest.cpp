@@ -6,8 +6,12 @@
 #include "engine/Stage.h"
 #include "gallery/Holdings.h"
 #include "gallery/Screen.h"
+#include "game/animation/Effects.h"
+#include "game/animation/Figures.h"
 #include "game/role/RoleModel.h"
 #include "runtime/screen/LayerManager.h"
+#include "runtime/state/DataGlobal.h"
+#include "support/Sandbox.h"
 #include "ui/notices/GuideTip.h"
 #include "ui/notices/Tips.h"
 #include "ui/tabs/TabBar.h"
@@ -361,6 +365,37 @@ TEST(Tour, ReadsThePricesThatTextsShow) {
     EXPECT_TRUE(change.arrived);
     // Bound and unbound gold are spent together for a price of 50.
     EXPECT_THAT(change.spent, testing::UnorderedElementsAre(20, 30, 50));
+}
+
+/// A panel that asks for animations: a figure riding a mount that the item table lacks, an effect that no descriptor
+/// names, and a skill effect whose sheet is still to be downloaded, which its stand-in replaces.
+class AnimatedView : public BasePanel {
+public:
+    static constexpr int64_t UNKNOWN_MOUNT = 987654321;
+    static constexpr char NOT_DOWNLOADED[] = "1002";
+
+    AnimatedView() : BasePanel({.style = 2, .size = {600, 400}}) {
+        ui::addChild(*this, ui::createPlayer(1, 1, {.mounts = UNKNOWN_MOUNT}, 2), {150, 100});
+        AnimationManager::showEffect("plantedGlow", *this, {.position = {300, 200}});
+        AnimationManager::showEffect(NOT_DOWNLOADED, *this, {.position = {450, 200}});
+    }
+};
+
+TEST(Tour, AMissingAnimationIsAFindingAndAStandInForOneNotDownloadedIsNot) {
+    Client::getInstance().boot();
+    dataGlobal().segCache.insert(
+        AnimationManager::sheetFiles(AnimationManager::TYPE_EFFECT, AnimatedView::NOT_DOWNLOADED, 0).texture);
+    const ExpectedFailures failures;
+    const auto open = [](gallery::LocalWorld&) { PanelManager::pushView(std::make_unique<AnimatedView>()); };
+    gallery::Tour({.name = "AnimatedView", .beforeLogin = true, .open = open}).run();
+    std::vector<std::string> missing;
+    for (const Failure& failure : failures.collected) {
+        EXPECT_EQ(failure.kind, Failure::Kind::MissingAnimation) << failure.text;
+        missing.push_back(failure.text);
+    }
+    EXPECT_THAT(missing, testing::IsSupersetOf({ContainsRegex("no picture for the mount 987654321"),
+                                                ContainsRegex("missing animation effect/plantedGlow")}));
+    EXPECT_THAT(missing, testing::Each(testing::Not(testing::HasSubstr("effect/1002"))));
 }
 
 /// The closings' waits run several twentieths as one frame in the city, where nothing can fight the role; the

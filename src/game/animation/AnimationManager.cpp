@@ -5,6 +5,7 @@
 
 #include "base/Clock.h"
 #include "base/Containers.h"
+#include "base/Failure.h"
 #include "base/Log.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
@@ -133,7 +134,9 @@ private:
     }
 
     void giveUp(const SheetFiles& files, SheetCacheEntry& entry) {
-        logWarning("sheet {} cannot be loaded", files.texture);
+        if (dataGlobal().isDownloaded(files.texture)) {
+            Failures::report(Failure::Kind::MissingAnimation, fmt::format("sheet {} cannot be loaded", files.texture));
+        }
         removeFrames(entry);
         for (const auto& part : entry.urls) TextureCache::getInstance().removeIfUnused(part.url);
         entries_.erase(files.key);
@@ -184,6 +187,11 @@ SheetFiles sheetFiles(std::string_view typeName, std::string_view skin, int inde
 
 bool isSkinMissing(std::string_view typeName, std::string_view skin) {
     return !dataGlobal().isDownloaded(sheetFiles(typeName, skin, 0).texture);
+}
+
+void reportMissingSkin(std::string_view typeName, std::string_view skin, std::string_view why) {
+    if (isSkinMissing(typeName, skin)) return logWarning("skin {}{} is still to be downloaded", typeName, skin);
+    Failures::report(Failure::Kind::MissingAnimation, fmt::format("missing animation {}{}: {}", typeName, skin, why));
 }
 
 std::string getUnitType(int elementKind) {

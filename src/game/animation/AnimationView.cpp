@@ -33,7 +33,13 @@ AnimationView::AnimationView(std::string typeName, std::string fileName, std::st
       config_(AnimationManager::descriptorOf(typeName_, fileName_)),
       picture_(add<Sprite>()) {
     setName(fileName_);
-    if (!config_ || config_->sheetCount == 0 || AnimationManager::isSkinMissing(typeName_, fileName_)) useFallback();
+    if (!config_ || config_->sheetCount == 0) {
+        AnimationManager::reportMissingSkin(typeName_, fileName_,
+                                            config_ ? "its descriptor lists no sheet" : "no descriptor");
+        useFallback();
+    } else if (AnimationManager::isSkinMissing(typeName_, fileName_)) {
+        useFallback();
+    }
 }
 
 AnimationView::~AnimationView() {
@@ -45,7 +51,7 @@ std::unique_ptr<AnimationView> AnimationView::create(std::string typeName, std::
 }
 
 void AnimationView::useFallback() {
-    logWarning("skin {}{} is not there", typeName_, fileName_);
+    logWarning("skin {}{} is replaced by {}", typeName_, fileName_, fallback_);
     config_ = fileName_ == fallback_ ? nullptr : AnimationManager::descriptorOf(typeName_, fallback_);
     if (config_ && config_->sheetCount == 0) config_ = nullptr;
     fileName_ = fallback_;

@@ -22,6 +22,8 @@ public:
     void updateSkin(const RoleSkin& skin);
     /// For skins that are named by a word, as those of NPCs are.
     void updateSkin(const std::string& skinName);
+    /// For a role's look that is named by its skins (`AnimationManager::appearanceOfSkins`).
+    void updateSkin(const AnimationManager::Appearance& appearance) { dress(appearance); }
 
     /// Goes on with a looping action that is already playing, only turning; anything else starts afresh.
     void setActionInfo(std::string_view action, int dir, bool loop = true);

@@ -22,6 +22,7 @@ bool isUsable(std::string_view typeName, const std::string& skin) {
 PartSkin part(const std::string& prefix, const std::string& picture, const std::string& fallback,
               const char* typeName = TYPE_PLAYER) {
     const bool usable = !picture.empty() && isUsable(typeName, prefix + picture);
+    if (!usable && !picture.empty()) reportMissingSkin(typeName, prefix + picture, "no descriptor with sheets");
     return {prefix + (usable ? picture : fallback), prefix + fallback, typeName};
 }
 
@@ -33,7 +34,7 @@ PartSkin bodyOf(const std::string& sex, const RoleSkin& skin) {
         return part("h" + sex, isCostumeMount(skin.mounts) ? std::to_string(skin.mounts) : "", RIDING_PICTURE);
     }
     if (skin.clothes == 0) return {sex + UNDRESSED_PICTURE, sex + FALLBACK_CLOTHES};
-    return part(sex, pictureOfItem(skin.clothes), FALLBACK_CLOTHES);
+    return part(sex, pictureOfWornItem(skin.clothes, "clothes"), FALLBACK_CLOTHES);
 }
 
 }  // namespace
@@ -42,21 +43,29 @@ Appearance appearanceOf(int sex, const RoleSkin& skin) {
     const std::string digit = sex == 2 ? "2" : "1";
     const bool riding = skin.mounts != 0, costume = isCostumeMount(skin.mounts);
     Appearance parts{.body = bodyOf(digit, skin)};
-    if (!riding && skin.weapon != 0) parts.weapon = part(digit, pictureOfItem(skin.weapon), FALLBACK_WEAPON);
+    if (!riding && skin.weapon != 0)
+        parts.weapon = part(digit, pictureOfWornItem(skin.weapon, "weapon"), FALLBACK_WEAPON);
     if (riding && !costume) {
         if (const auto both = CheckRoleAndHorseInOne(skin.mounts, sex)) {
             parts.body = part("", *both, "h" + digit + RIDING_PICTURE);
         } else {
-            parts.mount = part("", pictureOfItem(skin.mounts), FALLBACK_MOUNT);
+            parts.mount = part("", pictureOfWornItem(skin.mounts, "mount"), FALLBACK_MOUNT);
         }
     }
     if (skin.fashion_wing != 0 && !costume) {
-        parts.wing = part(riding ? "h" : "", pictureOfItem(skin.fashion_wing), FALLBACK_WING);
+        parts.wing = part(riding ? "h" : "", pictureOfWornItem(skin.fashion_wing, "wings"), FALLBACK_WING);
     }
     if (!skin.light_code.empty() && skin.light_code.front() == 1) {
         const std::string light = sex == 1 ? "rizavognan" : "rizavognv";
         if (isUsable(TYPE_PLAYER, light)) parts.light = {light, light};
     }
+    return parts;
+}
+
+Appearance appearanceOfSkins(int sex, int64_t clothesSkin, int64_t weaponSkin) {
+    const std::string digit = sex == 2 ? "2" : "1";
+    Appearance parts{.body = {std::to_string(clothesSkin), digit + FALLBACK_CLOTHES}};
+    if (weaponSkin != 0) parts.weapon = {std::to_string(weaponSkin), digit + FALLBACK_WEAPON};
     return parts;
 }
 
@@ -70,6 +79,13 @@ std::vector<SheetFiles> preload_something(int sex, const RoleSkin& skin) {
         }
     }
     return sheets;
+}
+
+std::string pictureOfWornItem(int64_t itemId, std::string_view what) {
+    if (itemId == 0) return "";
+    std::string picture = pictureOfItem(itemId);
+    if (picture.empty()) reportMissingSkin(TYPE_PLAYER, "", fmt::format("no picture for the {} {}", what, itemId));
+    return picture;
 }
 
 std::string pictureOfItem(int64_t itemId) {

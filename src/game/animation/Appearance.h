@@ -24,11 +24,17 @@ struct Appearance {
 
 /// The skins that a role is drawn in, with stand-ins for those that are not on the device.
 Appearance appearanceOf(int sex, const RoleSkin& skin);
+/// A role's look named by its skins rather than by worn items, as a sale names what it offers: each stands in for
+/// itself, with the common clothes and weapon of the sex where it is missing. A 0 weapon is none.
+Appearance appearanceOfSkins(int sex, int64_t clothesSkin, int64_t weaponSkin);
 /// The sheets of that appearance, for the loading screen.
 std::vector<SheetFiles> preload_something(int sex, const RoleSkin& skin);
 
 /// An item's `s5picName`; empty when it has none or is unknown.
 std::string pictureOfItem(int64_t itemId);
+/// The picture of an item that a figure wears (`what` it is, for the report); none for 0. An item that the table lacks
+/// is reported as a missing animation, for its figure cannot show it.
+std::string pictureOfWornItem(int64_t itemId, std::string_view what);
 /// Mounts whose id begins with 99 are a costume of the rider's, not a figure of their own.
 bool isCostumeMount(int64_t mountId);
 /// The skin of a mount that is one figure with its rider.

@@ -11,13 +11,17 @@ namespace {
 constexpr int64_t UNCONFIGURED_MONSTER_SKIN = 10005;
 constexpr int HIGHEST_COMMON_MONSTER_COLOR = 3;
 
-/// Adds the first of the pictures that has a showcase loop on the device.
+/// Adds the first of the pictures that has a showcase loop on the device. The first is the one asked for: when it has
+/// none, that is reported, and the next ones stand in for it.
 void addLoop(Node& figure, const std::string& prefix, std::initializer_list<std::string> pictures) {
     for (const std::string& picture : pictures) {
         const std::string loop = prefix + picture + "_1";
-        if (picture.empty() || AnimationManager::isSkinMissing(AnimationManager::TYPE_EFFECT, loop) ||
-            !AnimationManager::descriptorOf(AnimationManager::TYPE_EFFECT, loop))
+        if (picture.empty() || AnimationManager::isSkinMissing(AnimationManager::TYPE_EFFECT, loop)) continue;
+        if (!AnimationManager::descriptorOf(AnimationManager::TYPE_EFFECT, loop)) {
+            if (&picture == pictures.begin())
+                AnimationManager::reportMissingSkin(AnimationManager::TYPE_EFFECT, loop, "no showcase loop");
             continue;
+        }
         AnimationManager::showEffect(loop, figure);
         return;
     }
@@ -32,22 +36,38 @@ std::unique_ptr<Node> ui::createPlayerManager(const Outfit& outfit) {
     if (outfit.honoured)
         AnimationManager::showEffect("figure_halo", *figure, {.position = {0, 150}, .needblend = true});
     if (outfit.longhun_level > 0) AnimationManager::showEffect("figure_soul", *figure, {.needblend = true});
-    if (outfit.wing != 0) addLoop(*figure, "", {AnimationManager::pictureOfItem(outfit.wing), "1230001"});
+    if (outfit.wing != 0) addLoop(*figure, "", {AnimationManager::pictureOfWornItem(outfit.wing, "wings"), "1230001"});
     addLoop(*figure, sex,
-            {AnimationManager::pictureOfItem(outfit.clothes), fmt::format("102{}001", outfit.category), "1021002"});
-    if (outfit.weapon != 0) addLoop(*figure, sex, {AnimationManager::pictureOfItem(outfit.weapon), "1000101"});
+            {AnimationManager::pictureOfWornItem(outfit.clothes, "clothes"), fmt::format("102{}001", outfit.category),
+             "1021002"});
+    if (outfit.weapon != 0)
+        addLoop(*figure, sex, {AnimationManager::pictureOfWornItem(outfit.weapon, "weapon"), "1000101"});
     for (int64_t extra : {outfit.hat, outfit.shield, outfit.knife, outfit.stamp})
-        addLoop(*figure, "", {AnimationManager::pictureOfItem(extra)});
+        addLoop(*figure, "", {AnimationManager::pictureOfWornItem(extra, "piece")});
     return figure;
 }
 
-std::unique_ptr<Animations> ui::createPlayer(int category, int sex, const RoleSkin& skin, int dir) {
+namespace {
+
+template <class Look>
+std::unique_ptr<Animations> playerIn(int category, int sex, const Look& look, int dir) {
     auto figure = Animations::create(AnimationManager::TYPE_PLAYER);
     figure->setName("playerFigure");
     figure->setBaseInfo(sex, category);
     figure->setActionInfo(AnimationManager::ACTION_STAND, dir);
-    figure->updateSkin(skin);
+    figure->updateSkin(look);
     return figure;
+}
+
+}  // namespace
+
+std::unique_ptr<Animations> ui::createPlayer(int category, int sex, const RoleSkin& skin, int dir) {
+    return playerIn(category, sex, skin, dir);
+}
+
+std::unique_ptr<Animations> ui::createPlayerInSkins(int category, int sex, const AnimationManager::Appearance& looks,
+                                                    int dir) {
+    return playerIn(category, sex, looks, dir);
 }
 
 std::unique_ptr<Animations> ui::createSkinFigure(const RoleSkin& skin, int dir) {
@@ -61,7 +81,10 @@ std::unique_ptr<Animations> ui::createSkinFigure(const RoleSkin& skin, int dir) 
 RoleSkin ui::monsterSkin(int64_t monsterTypeId) {
     const auto row = gameconfig::monsterVO().find(monsterTypeId);
     const auto skinid = row ? text::toInt(row->npcPicId()) : std::nullopt;
-    if (!skinid) gprint("{}的怪物没有配置形象", monsterTypeId);
+    if (!skinid) {
+        AnimationManager::reportMissingSkin(AnimationManager::TYPE_MONSTER, "",
+                                            fmt::format("no figure for the monster {}", monsterTypeId));
+    }
     const bool boss = row && row->displayColor() > HIGHEST_COMMON_MONSTER_COLOR;
     return {.skinid = skinid.value_or(UNCONFIGURED_MONSTER_SKIN),
             .stone_effect = boss ? AnimationManager::MONSTER_SKIN_BOSS : AnimationManager::MONSTER_SKIN_NOBOSS};

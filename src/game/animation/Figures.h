@@ -26,6 +26,9 @@ std::unique_ptr<Node> createPlayerManager(const Outfit& outfit);
 /// A role as it looks on the map, mount included.
 std::unique_ptr<Animations> createPlayer(int category, int sex, const RoleSkin& skin,
                                          int dir = AnimationManager::DIR_DOWN);
+/// The same in a look named by its skins (`AnimationManager::appearanceOfSkins`).
+std::unique_ptr<Animations> createPlayerInSkins(int category, int sex, const AnimationManager::Appearance& looks,
+                                                int dir = AnimationManager::DIR_DOWN);
 
 /// A figure in a monster's look, for a role that has taken one on: the skin's `skinid` is the monster skin.
 std::unique_ptr<Animations> createSkinFigure(const RoleSkin& skin, int dir = AnimationManager::DIR_DOWN);

@@ -54,13 +54,20 @@ TEST_F(Figures, AnAppearanceNamesItsSheets) {
          {.weapon = SWORD, .clothes = ROBE, .mounts = HORSE, .fashion_wing = WINGS},
          "h210210010 12400020 h12300020"},
         {2, {.weapon = SWORD, .mounts = CENTAUR}, "210210020"},
-        {1, {.mounts = COSTUME, .fashion_wing = WINGS}, "h110210010"},
         {1, {.skinid = 10003}, "scene/monster/100030"},
         {1, {.skinid = 10003, .clothes = ROBE}, "110210040"},
-        {2, {.weapon = UNKNOWN, .clothes = UNKNOWN, .fashion_wing = UNKNOWN}, "210001010 210210020 12300010"},
-        {1, {.mounts = UNKNOWN}, "h110210010 12400010"},
     };
     for (const auto& [sex, skin, sheets] : cases) EXPECT_EQ(preloaded(sex, skin), sheets);
+    {
+        // What the item table lacks is shown by the stand-ins, and reported.
+        const ExpectedFailures unknown;
+        EXPECT_EQ(preloaded(2, {.weapon = UNKNOWN, .clothes = UNKNOWN, .fashion_wing = UNKNOWN}),
+                  "210001010 210210020 12300010");
+        EXPECT_EQ(preloaded(1, {.mounts = UNKNOWN}), "h110210010 12400010");
+        EXPECT_EQ(preloaded(1, {.mounts = COSTUME, .fashion_wing = WINGS}), "h110210010");
+        for (const char* what : {"weapon 77", "clothes 77", "wings 77", "mount 77", "h19901"})
+            EXPECT_TRUE(unknown.mention(what));
+    }
 
     dataGlobal().segCache = {"scene/player/110110030.pvr.ccz", "scene/player/110210040.pvr.ccz",
                              "scene/player/rizavognan0.pvr.ccz", "scene/monster/100030.pvr.ccz"};
@@ -108,9 +115,12 @@ TEST_F(Figures, AnActionTellsOfItsEndUnlessReplaced) {
 TEST_F(Figures, PanelsGetStandInsForWhatIsUnknown) {
     EXPECT_EQ(layersOf(*ui::createPlayerManager({.sex = 2, .weapon = SWORD, .clothes = ROBE, .wing = WINGS})),
               (Texts{"1230002_1", "21021004_1", "21011003_1"}));
+    const ExpectedFailures unknown;
     EXPECT_EQ(layersOf(*ui::createPlayerManager({.category = 3, .weapon = UNKNOWN})),
               (Texts{"11023001_1", "11000101_1"}));
     EXPECT_EQ(layersOf(ui::creatMonsterAnimation(UNKNOWN, layer(), {})), Texts{"10005"});
+    EXPECT_TRUE(unknown.mention("no picture for the weapon 77"));
+    EXPECT_TRUE(unknown.mention("no figure for the monster 77"));
 
     auto boss = Animations::create(TYPE_MONSTER);
     boss->updateSkin(RoleSkin{.skinid = 424242, .stone_effect = MONSTER_SKIN_BOSS});

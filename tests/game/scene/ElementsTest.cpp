@@ -11,6 +11,7 @@
 #include "game/settings/SettingController.h"
 #include "platform/MCAstar.h"
 #include "runtime/screen/LayerManager.h"
+#include "support/Sandbox.h"
 #include "tables/itemVO.h"
 #include "tables/titleVO.h"
 
@@ -70,7 +71,9 @@ TEST_F(SceneElements, ARepeatedAddIsRefusedAndRemovalsTellWhoCares) {
 
 TEST_F(SceneElements, AMonsterOfAnUnknownTypeStandsUnderTheServersNameAndIsLogged) {
     const Texts& log = logLines();
+    const ExpectedFailures unknown;
     appear(monster(3, {85, 63}, "monster_name: '无名怪'", 987654321));
+    EXPECT_TRUE(unknown.mention("no figure for the monster 987654321"));
     const auto* stranger = dynamic_cast<MonsterElement*>(getElement(TYPE_MONSTER, 3));
     ASSERT_NE(stranger, nullptr);
     EXPECT_EQ(stranger->mdata.monster_name, "无名怪");

@@ -29,8 +29,8 @@ protected:
                            "id,bossId,TypeID,npc_map_id,rewardsId\n1,70000203,1,700001,1011008\n"
                            "2,81001101,1,700001,0\n");
         config::substitute(gameconfig::monsterVO,
-                           "typeid,displayName,level,findMapName,rebirthTime\n"
-                           "70000203,岩浆巨人,70,700002,1800\n81001101,月卡首领,90,700003,600\n");
+                           "typeid,displayName,level,findMapName,rebirthTime,npcPicId\n"
+                           "70000203,岩浆巨人,70,700002,1800,10003\n81001101,月卡首领,90,700003,600,10003\n");
         config::substitute(gameconfig::mapServerVO,
                            "map_id,enter_level,enter_reincarnation_max\n700002,1,99\n700003,1,99\n");
     }

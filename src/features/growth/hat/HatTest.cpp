@@ -7,6 +7,7 @@
 #include "runtime/events/Dispatcher.h"
 #include "support/BagFixture.h"
 #include "support/RoleFigures.h"
+#include "support/Sandbox.h"
 #include "support/WorldTest.h"
 #include "ui/controls/CheckBox.h"
 #include "ui/controls/UIButton.h"
@@ -111,7 +112,10 @@ TEST_F(Hat, TheOneStepRaiseAsksFirstAndTheTopHidesTheSteps) {
     EXPECT_TRUE(shows("已达最高等级"));
     EXPECT_EQ(find("redBtn"), nullptr);
     EXPECT_EQ(find("autoBtn"), nullptr);
+    // Tiers that have no look are shown without one, and reported.
+    const ExpectedFailures noLook;
     for (const char* absurd : {"jie: 77 star: 4", "jie: -1 star: 2000000000 process: -9"}) record(absurd);
+    EXPECT_TRUE(noLook.mention("16400077_1"));
 }
 
 TEST_F(Hat, SeveralChangesWithinAMomentRefreshOnce) {

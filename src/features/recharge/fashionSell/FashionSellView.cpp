@@ -37,8 +37,10 @@ FashionSellModel& fashionSellViewModel() {
 
 std::unique_ptr<Node> figureOf(const p_skin_sale& skin, float scale) {
     const FashionLook look = FashionSellModel::lookOf(skin);
+    // The entry names skins, not items.
     auto figure =
-        ui::createPlayer(myRole().category(), myRole().sex(), {.weapon = look.weapon, .clothes = look.clothes});
+        ui::createPlayerInSkins(myRole().category(), myRole().sex(),
+                                AnimationManager::appearanceOfSkins(myRole().sex(), look.clothes, look.weapon));
     figure->setScale(scale);
     return figure;
 }

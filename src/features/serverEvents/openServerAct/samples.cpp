@@ -56,7 +56,7 @@ const Samples openServerActSamples{
          [](LocalWorld&) {
              GoodsEffectRecord figure = MOUNT_PREVIEW;
              figure.showType = GoodsEffectRecord::FIGURE;
-             figure.cloths = "3|1230006";
+             figure.cloths = "4|1230006";
              showEffectTip(figure);
          },
      .opener = effectTipOpener},
