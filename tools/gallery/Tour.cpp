@@ -37,6 +37,8 @@ constexpr double FADING_SECONDS = 6;
 constexpr double SETTLING_STEP = 0.25;
 /// Long enough for a refused tab's toast or dialog to come, from the client or from the server's answer.
 constexpr double REFUSAL_SECONDS = 0.2;
+/// Long enough for a request that takes the role elsewhere to bring it onto another map, or its refusal.
+constexpr double MOVING_SECONDS = 2;
 
 /// Arriving in a safe area, or a tab that refuses to open, raises a toast, which would lie over the middle of the
 /// picture.
@@ -619,7 +621,7 @@ void Tour::leave(UIButton& button, const std::string& page) {
     const ButtonKind kind = button.getKind();
     if (!reach(button, page)) return;
     const Node* window = enclosingWindow(button);
-    const Handle<Node> panel(window ? const_cast<Node*>(window) : view_.get());
+    const Handle<const Node> panel(window ? window : view_.get());
     const Notices before;
     const Stock held;
     const int64_t mapBefore = gameGlobal().map.mapId;
@@ -629,7 +631,7 @@ void Tour::leave(UIButton& button, const std::string& page) {
         world_.pass(OPENING_SECONDS);
         // A request that takes the role elsewhere is answered by a map of its own, or refused.
         if (moves.count() > 0)
-            LocalWorld::advanceUntil([&] { return gameGlobal().map.mapId != mapBefore; }, REFUSAL_SECONDS * 10);
+            LocalWorld::advanceUntil([&] { return gameGlobal().map.mapId != mapBefore; }, MOVING_SECONDS);
         const bool travels = moves.count() > 0 || isUnderWay() || gameGlobal().map.mapId != mapBefore;
         if (kind == ButtonKind::Closes && panel && panel->isOnScreen()) {
             note(page, fmt::format("button \"{}\" does not close its panel", name));
