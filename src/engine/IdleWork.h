@@ -17,6 +17,9 @@ public:
     static void add(const Owner& owner, std::function<bool()> step);
     /// Runs the steps in turn until `deadline`; false once none is left.
     bool useSpareTime(Clock::time_point deadline);
+    /// Runs `count` steps in turn, or fewer once none is left, however long they take: the same work whatever else
+    /// the machine is doing, for a run that must repeat itself step for step. False once none is left.
+    bool useSteps(int count);
     /// Until none is left.
     void finish() {
         while (useSpareTime(Clock::time_point::max())) {
@@ -24,6 +27,9 @@ public:
     }
 
 private:
+    /// Runs the steps in turn while `goOn` holds before each.
+    bool run(const std::function<bool()>& goOn);
+
     struct Step {
         LifeToken owner;
         std::function<bool()> step;

@@ -1,5 +1,7 @@
 #include "engine/IdleWork.h"
 
+#include <thread>
+
 #include "EngineFixture.h"
 #include "base/Utf8.h"
 #include "engine/Label.h"
@@ -46,6 +48,24 @@ TEST_F(EngineIdleWorkTest, StepsTakeTurnsUntilEachIsDoneOrItsOwnerEnds) {
     EXPECT_EQ(second, 0);
     EXPECT_EQ(third, 2) << "a step that throws is reported and dropped";
     EXPECT_TRUE(failures.mention("a step that fails"));
+}
+
+TEST_F(EngineIdleWorkTest, ACountOfStepsRunsThatManyInTurnWhateverTheyTake) {
+    IdleWork& idle = IdleWork::getInstance();
+    // What the fixture's start left to do.
+    idle.finish();
+    const Owner owner;
+    int first = 0, second = 0;
+    IdleWork::add(owner, [&] { return ++first < 4; });
+    IdleWork::add(owner, [&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        return ++second < 4;
+    });
+    EXPECT_TRUE(idle.useSteps(3));
+    EXPECT_EQ(first, 2);
+    EXPECT_EQ(second, 1);
+    EXPECT_FALSE(idle.useSteps(100)) << "none is left";
+    EXPECT_EQ(first + second, 8);
 }
 
 TEST_F(EngineIdleWorkTest, CommonGlyphsRasterisedInSpareTimeNeedNothingMoreWhenShown) {

@@ -3,15 +3,19 @@
 #include <gmock/gmock.h>
 
 #include "app/Client.h"
+#include "devserver/domains/Peers.h"
 #include "engine/Stage.h"
 #include "gallery/Holdings.h"
 #include "gallery/Screen.h"
 #include "game/animation/Effects.h"
 #include "game/animation/Figures.h"
 #include "game/role/RoleModel.h"
+#include "game/scene/ElementsManager.h"
+#include "game/scene/elements/MyPlayer.h"
 #include "runtime/screen/LayerManager.h"
 #include "runtime/state/DataGlobal.h"
 #include "support/Sandbox.h"
+#include "ui/controls/AnotherPlayer.h"
 #include "ui/notices/GuideTip.h"
 #include "ui/notices/Tips.h"
 #include "ui/tabs/TabBar.h"
@@ -352,6 +356,57 @@ TEST(Tour, TapsClaimsPurchasesAndChangesAndFindsThoseThatDoNotAnswer) {
                                      ContainsRegex("purchase \"贵买\" costs 45, which the panel does not show"),
                                      ContainsRegex("purchase \"白买\" costs, but nothing arrives"),
                                      ContainsRegex("button \"改名\" changes nothing to be seen")));
+}
+
+/// A panel of buttons that leave it, closing it or moving the role, some of which answer as a player expects and some
+/// not.
+class LeavingView : public BasePanel {
+public:
+    LeavingView() : BasePanel({.style = 2, .size = {700, 400}}) {
+        const auto button = [this](const char* caption, Vec2 at, ButtonKind kind, std::function<void()> onClick) {
+            ui::addChild(*this, ui::newGreen3Button(caption, std::move(onClick)), at).kind(kind);
+        };
+        button("关闭", {80, 60}, ButtonKind::Closes, [this] { close(); });
+        button("不关", {200, 60}, ButtonKind::Closes, [] {});
+        button("前往", {80, 200}, ButtonKind::MovesRole, [] {
+            MyPlayer& me = *ElementsManager::justGetMyPlayer();
+            const Cell at = me.gridPosition();
+            me.runToPoint({at.x + 6, at.y});
+        });
+        button("原地", {200, 200}, ButtonKind::MovesRole, [] {});
+        button("满员", {320, 200}, ButtonKind::MovesRole, [] { ui::showTip("队伍已满"); });
+    }
+};
+
+TEST(Tour, TapsButtonsThatCloseOrMoveAndFindsThoseThatDoNotAnswer) {
+    Client::getInstance().boot();
+    const auto open = [](gallery::LocalWorld&) { PanelManager::pushView(std::make_unique<LeavingView>()); };
+    EXPECT_THAT(gallery::Tour({.name = "LeavingView", .open = open}).run(),
+                UnorderedElementsAre(ContainsRegex("button \"不关\" does not close its panel"),
+                                     ContainsRegex("button \"原地\" takes the role nowhere and says nothing")));
+}
+
+/// A panel with a button whose deed concerns another player.
+class InvitationView : public BasePanel {
+public:
+    InvitationView() : BasePanel({.style = 2, .size = {400, 300}}) {
+        auto& invite = ui::addChild(*this, ui::newGreen3Button("邀请", [] { ui::showTip("已发出邀请"); }), {200, 150});
+        ui::concernsAnotherPlayer(invite).kind(ButtonKind::Changes);
+    }
+};
+
+TEST(Tour, TapsAButtonForAnotherPlayerOnlyWithOneOnTheLocalServer) {
+    Client::getInstance().boot();
+    const auto open = [](gallery::LocalWorld&) { PanelManager::pushView(std::make_unique<InvitationView>()); };
+    EXPECT_THAT(
+        gallery::Tour({.name = "InvitationView", .beforeLogin = true, .open = open}).run(),
+        testing::ElementsAre(ContainsRegex("button \"邀请\" needs another player, and the local server has none")));
+    // With a team mate there, the invitation is tapped, and its tip answers.
+    const auto aTeamMate = [](gallery::LocalWorld& world) {
+        world.domain<devserver::Peers>().peer(world.player(), devserver::Peers::Part::TeamMate);
+    };
+    EXPECT_THAT(gallery::Tour({.name = "InvitationView", .prepare = aTeamMate, .open = open}).run(),
+                testing::IsEmpty());
 }
 
 TEST(Tour, ReadsThePricesThatTextsShow) {

@@ -1,4 +1,5 @@
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <random>
 
@@ -46,8 +47,9 @@ size_t openDescriptors() {
 constexpr size_t HEAP_GROWTH_MEBIBYTES = 24;
 /// The directory listing itself holds one.
 constexpr size_t DESCRIPTOR_GROWTH = 1;
-/// What the frames of a pause leave the idle work, under the sanitizers.
-constexpr auto SPARE_TIME = std::chrono::milliseconds(5);
+/// What the frames of a pause leave the idle work: a count of its steps, about what 5 ms held under the sanitizers, and
+/// not a time, so that a run of a seed does the same work at the same pauses however busy the machine is.
+constexpr int SPARE_STEPS = 4;
 
 /// A player who taps, drags and types at random, as the veteran and as a beginner. Any caught error fails the test.
 class RandomPlay : public WorldTest, public testing::WithParamInterface<bool> {
@@ -66,7 +68,7 @@ protected:
             advance(PAUSE);
             // The window's frame loop gives what is left of its frames to the idle work, so the player does here:
             // else what is asked for ahead, such as the glyphs of the names on each map entered, would only pile up.
-            IdleWork::getInstance().useSpareTime(IdleWork::Clock::now() + SPARE_TIME);
+            IdleWork::getInstance().useSteps(SPARE_STEPS);
             socket().writes.clear();
             // Only a fresh start leads back to the login; its screens never open over the world.
             EXPECT_FALSE(loginShown()) << "a login screen over the world";
@@ -91,10 +93,20 @@ protected:
 
     int upTo(int limit) { return static_cast<int>(chance_() % limit); }
 
+    /// Of every point touched so far, in order: two runs of a seed that touch alike give the same.
+    uint64_t touchesDigest() const { return digest_; }
+
 private:
+    Vec2 touched(Vec2 point) {
+        constexpr uint64_t PRIME = 1099511628211;
+        for (const float each : {point.x, point.y})
+            digest_ = (digest_ ^ static_cast<uint64_t>(std::llround(each * 2))) * PRIME;
+        return point;
+    }
+
     Vec2 anyPoint() {
         const Size size = stage().getVisibleSize();
-        return {upTo(static_cast<int>(size.width)), upTo(static_cast<int>(size.height))};
+        return touched({upTo(static_cast<int>(size.width)), upTo(static_cast<int>(size.height))});
     }
 
     /// The middle of something that a finger can reach; most points of the screen would hit nothing.
@@ -107,7 +119,7 @@ private:
         std::ranges::shuffle(shuffled, chance_);
         for (const Node* candidate : shuffled) {
             const Vec2 point = candidate->getWorldBox().center();
-            if (TouchDispatcher::getsTo(candidates, *candidate, point)) return point;
+            if (TouchDispatcher::getsTo(candidates, *candidate, point)) return touched(point);
         }
         return anyPoint();
     }
@@ -141,6 +153,7 @@ private:
     static Stage& stage() { return Stage::getInstance(); }
 
     std::mt19937_64 chance_;
+    uint64_t digest_ = 14695981039346656037U;
 };
 
 TEST_P(RandomPlay, TapsDragsAndKeysCauseNoFailure) {
@@ -161,6 +174,7 @@ TEST_P(RandomPlay, TapsDragsAndKeysCauseNoFailure) {
         EXPECT_LE(descriptors, descriptorsAfterFirst + DESCRIPTOR_GROWTH) << "minute " << minute;
     }
     printHeapProfile();
+    fmt::print("the touches' digest: {:016x}\n", touchesDigest());
 }
 
 double RandomPlay::playInEachTab(const std::vector<Node*>& before, double seconds) {
@@ -249,9 +263,11 @@ TEST_P(RandomPlay, TheClientComesBackAfterEveryDisconnect) {
 
 /// Each panel in turn, opened as its event opens it and played in for PLAY_PANEL_MILLISECONDS in each of its tabs;
 /// whatever the taps open or close on the way is played in too. Whether a panel opens soundly without data is the
-/// panel sweep's business.
+/// panel sweep's business. PLAY_HEAP_PROFILE prints the heap's profile as above.
 TEST_P(RandomPlay, TapsDragsAndKeysInEveryPanelCauseNoFailure) {
     const double seconds = static_cast<double>(environment("PLAY_PANEL_MILLISECONDS", 150)) / 1000;
+    double played = 0;
+    bool profiled = false;
     for (const EventType event : panelEvents()) {
         SCOPED_TRACE(EventName(event));
         const auto before = PanelManager::views();
@@ -261,12 +277,16 @@ TEST_P(RandomPlay, TapsDragsAndKeysInEveryPanelCauseNoFailure) {
             advance(0.3);
         }
         // The login's screens are played before the world, in the login's own tests.
-        if (!loginShown()) playInEachTab(before, seconds);
+        if (!loginShown()) played += playInEachTab(before, seconds);
         if (HasFailure()) return;
         const ExpectedFailures ignored;
         closePanel(event);
         advance(0.3);
+        // As in the random play above: after the first minute, and at the end.
+        if (played >= 60 && !std::exchange(profiled, true)) printHeapProfile();
     }
+    printHeapProfile();
+    fmt::print("the touches' digest: {:016x}\n", touchesDigest());
 }
 
 /// The area of a panel is the folder of src/features that holds its layout, or else the layout that placed one of its
@@ -369,6 +389,7 @@ TEST_P(RandomPlay, TapsDragsAndKeysInAnAreasPanelsCauseNoFailure) {
         }
     }
     printHeapProfile();
+    fmt::print("the touches' digest: {:016x}\n", touchesDigest());
 }
 
 /// The disconnects above with the panels of both halves open in turn: before each cut the next few are opened and

@@ -3,6 +3,8 @@
 #include "base/ClassName.h"
 #include "base/Containers.h"
 #include "base/Text.h"
+#include "devserver/core/Player.h"
+#include "devserver/domains/Peers.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/Stage.h"
 #include "engine/TouchDispatcher.h"
@@ -10,9 +12,14 @@
 #include "gallery/Holdings.h"
 #include "gallery/Inspection.h"
 #include "gallery/Screen.h"
+#include "game/scene/ElementsManager.h"
+#include "game/scene/elements/MyPlayer.h"
 #include "runtime/Census.h"
 #include "runtime/Hook.h"
+#include "runtime/net/ProtoManager.h"
+#include "runtime/state/GameGlobal.h"
 #include "ui/Toolkit.h"
+#include "ui/controls/AnotherPlayer.h"
 #include "ui/controls/UIButton.h"
 #include "ui/lists/ScrollView.h"
 #include "ui/tabs/TabBar.h"
@@ -30,6 +37,8 @@ constexpr double FADING_SECONDS = 6;
 constexpr double SETTLING_STEP = 0.25;
 /// Long enough for a refused tab's toast or dialog to come, from the client or from the server's answer.
 constexpr double REFUSAL_SECONDS = 0.2;
+/// Long enough for a request that takes the role elsewhere to bring it onto another map, or its refusal.
+constexpr double MOVING_SECONDS = 2;
 
 /// Arriving in a safe area, or a tab that refuses to open, raises a toast, which would lie over the middle of the
 /// picture.
@@ -145,6 +154,56 @@ std::vector<Handle<UIButton>> waysIn(Node& view) {
 /// Those that claim, buy or change something on the server.
 std::vector<Handle<UIButton>> deedsIn(Node& view) {
     return buttonsIn(view, {ButtonKind::Claims, ButtonKind::Buys, ButtonKind::Changes});
+}
+
+/// Whether a deed of this kind leaves the page: it closes its panel, or takes the role elsewhere.
+bool leaves(ButtonKind kind) {
+    return kind == ButtonKind::Closes || kind == ButtonKind::MovesRole;
+}
+
+/// The deeds of the page and then the buttons that leave it, which come last.
+std::vector<Handle<UIButton>> deedsThenLeavingIn(Node& view) {
+    std::vector<Handle<UIButton>> found = deedsIn(view);
+    for (const Handle<UIButton>& button : buttonsIn(view, {ButtonKind::Closes, ButtonKind::MovesRole}))
+        found.push_back(button);
+    return found;
+}
+
+/// Counts the requests that take the role elsewhere (`moves_role` in the schema) while it lives, passing each on to
+/// whoever heard them before.
+class MovesSent {
+public:
+    MovesSent() : before_(MoveHooks::getInstance().sent.function()) {
+        MoveHooks::getInstance().sent = [this](const MessageKind& request) {
+            ++count_;
+            if (before_) before_(request);
+        };
+    }
+    MovesSent(const MovesSent&) = delete;
+    MovesSent& operator=(const MovesSent&) = delete;
+    ~MovesSent() { MoveHooks::getInstance().sent = before_; }
+
+    int count() const { return count_; }
+
+private:
+    std::function<void(const MessageKind&)> before_;
+    int count_ = 0;
+};
+
+/// Whether the local server holds another player beside the role: one of its peers (a guild member, a partner, a team
+/// mate), or another client in the game.
+bool anotherPlayerIsThere(devserver::Server& server, const devserver::Player& me) {
+    return std::ranges::any_of(server.players(), [&](const devserver::Player* other) {
+        if (other->id == me.id) return false;
+        const auto peerOf = other->counters.find(devserver::Peers::PEER_OF);
+        return (peerOf != other->counters.end() && peerOf->second == me.id) || server.isInGame(*other);
+    });
+}
+
+/// Whether the role is on its way somewhere, on foot.
+bool isUnderWay() {
+    const MyPlayer* me = ElementsManager::justGetMyPlayer();
+    return me && me->isUnderWay();
 }
 
 /// Whether the button shows that its deed is done: gone, hidden, greyed or with other words.
@@ -480,12 +539,22 @@ bool Tour::doDeeds(const std::string& page) {
     // deeds after it.
     for (const Node* scanned = nullptr; view_ && view_.get() != scanned;) {
         scanned = view_.get();
-        for (const Handle<UIButton>& deed : deedsIn(*view_)) {
+        for (const Handle<UIButton>& deed : deedsThenLeavingIn(*view_)) {
             if (!deed || !deed->isShown() || !deed->isEnabled()) continue;
             const std::string key = fmt::format("{}:{}", static_cast<int>(deed->getKind()), nameOf(*deed));
             if (contains(followed_, key)) continue;
             followed_.push_back(key);
-            answer(*deed, page, *view_);
+            if (ui::needsAnotherPlayer(*deed) &&
+                (sample_.beforeLogin || !anotherPlayerIsThere(world_.server(), world_.player()))) {
+                note(page,
+                     fmt::format("button \"{}\" needs another player, and the local server has none", nameOf(*deed)));
+                continue;
+            }
+            if (leaves(deed->getKind())) {
+                leave(*deed, page);
+            } else {
+                answer(*deed, page, *view_);
+            }
             if (view_) continue;
             if (!openAgain()) return false;
             view_ = findView();
@@ -542,6 +611,42 @@ void Tour::answer(UIButton& button, const std::string& page, Node& panel) {
         if (!view) continue;
         for (const std::string& finding : inspectLayout(*view)) note(page + "~" + name, finding);
         close(*view);
+    }
+    world_.pass(OPENING_SECONDS);
+    waitOutToasts(world_);
+}
+
+void Tour::leave(UIButton& button, const std::string& page) {
+    const std::string name = nameOf(button);
+    const ButtonKind kind = button.getKind();
+    if (!reach(button, page)) return;
+    const Node* window = enclosingWindow(button);
+    const Handle<const Node> panel(window ? window : view_.get());
+    const Notices before;
+    const Stock held;
+    const int64_t mapBefore = gameGlobal().map.mapId;
+    {
+        const MovesSent moves;
+        Stage::getInstance().tap(button.getWorldBox().center());
+        world_.pass(OPENING_SECONDS);
+        // A request that takes the role elsewhere is answered by a map of its own, or refused.
+        if (moves.count() > 0)
+            LocalWorld::advanceUntil([&] { return gameGlobal().map.mapId != mapBefore; }, MOVING_SECONDS);
+        const bool travels = moves.count() > 0 || isUnderWay() || gameGlobal().map.mapId != mapBefore;
+        if (kind == ButtonKind::Closes && panel && panel->isOnScreen()) {
+            note(page, fmt::format("button \"{}\" does not close its panel", name));
+        } else if (kind == ButtonKind::MovesRole && !travels && !before.anyNewSince()) {
+            note(page, fmt::format("button \"{}\" takes the role nowhere and says nothing", name));
+        }
+    }
+    // The role is brought back to where the tour stands, for the deeds and tabs after it.
+    if (MyPlayer* me = ElementsManager::justGetMyPlayer(); me && me->isUnderWay()) me->forceWay();
+    if (gameGlobal().map.mapId != mapBefore) {
+        world_.goTo(mapBefore);
+        LocalWorld::advanceUntil([&] { return gameGlobal().map.mapId == mapBefore; }, FADING_SECONDS);
+    }
+    for (Node* view : overlayViews()) {
+        if (!held.holds(*view) && view != view_.get()) close(*view);
     }
     world_.pass(OPENING_SECONDS);
     waitOutToasts(world_);

@@ -64,12 +64,17 @@ private:
     bool follow(UIButton& button, const std::string& page, const std::string& wayPage);
     /// False, and a finding unless a dialog that the sample opened lies over it, when a finger cannot reach it.
     bool reach(UIButton& button, const std::string& page);
-    /// Taps, once each, the claims, purchases and changes on this page (`ButtonKind`), and looks for what each
-    /// promises: a claim brings its reward and turns, a purchase costs the price shown and brings its goods, a change
-    /// shows; or a toast or dialog says why not. False when the view is gone.
+    /// Taps, once each, the claims, purchases and changes on this page (`ButtonKind`), and then the buttons that close
+    /// it or move the role, and looks for what each promises: a claim brings its reward and turns, a purchase costs the
+    /// price shown and brings its goods, a change shows; or a toast or dialog says why not. A button that needs another
+    /// player is tapped only with one on the local server. False when the view is gone.
     bool doDeeds(const std::string& page);
     /// Taps one of them; `panel` shows its price and what it changes.
     void answer(UIButton& button, const std::string& page, Node& panel);
+    /// Taps a button that leaves the page, and looks for what it promises: one that closes closes its panel, one that
+    /// moves the role sets it on its way or sends the request that takes it elsewhere; or a toast or dialog says why
+    /// not. The role is then brought back.
+    void leave(UIButton& button, const std::string& page);
     struct Deed {
         ButtonKind kind;
         std::string name;

@@ -1,8 +1,13 @@
-#include "gallery/Samples.h"
+#include <map>
+
+#include "devserver/domains/Maps.h"
+#include "devserver/domains/Monsters.h"
 #include "features/bosses/gradeBoss/GradeBossEvents.h"
+#include "gallery/Samples.h"
 #include "proto/grade_boss.pb.h"
 #include "proto/map.pb.h"
 #include "runtime/state/GameGlobal.h"
+#include "ui/windows/PanelOpener.h"
 
 namespace gallery {
 namespace {
@@ -15,15 +20,30 @@ void timeAndKill(LocalWorld& world) {
     world.settle();
 }
 
+/// The boss of the challenge falls to the role's blows on the server, which wins the run and tells the kill, and so
+/// the claim opens; once it has fallen, a later opening opens the claim as that news did.
+void killTheBoss(LocalWorld& world) {
+    auto& monsters = world.domain<devserver::Monsters>();
+    devserver::MapCopy& copy = *world.domain<devserver::Maps>().copyOf(world.player());
+    bool fell = false;
+    for (const auto& each : std::map(copy.monsters)) {
+        if (!monsters.canBeFought(each.first)) continue;
+        monsters.provoke(each.first, world.player());
+        monsters.kill(copy, each.first);
+        fell = true;
+    }
+    if (!fell) PanelRegistry::find("GradeBossFetchView")->open();
+    LocalWorld::settle();
+}
+
 const Samples gradeBossSamples{
     {.name = "BossFBView.rebirth", .view = "BossFBView", .request = {.index = 5}},
     {.name = "GradeBossMsgView", .map = REBIRTH_BOSS_MAP, .open = timeAndKill, .tolerated = COMBAT_TEXT},
-    // The kill is the client's only: the server has no won run on the map, and refuses the fetch without a reply, as
-    // it refuses every fetch that it does not pay.
+    // The challenge of the day, taken as the hall's button takes it, and won on the server.
     {.name = "GradeBossFetchView",
-     .map = REBIRTH_BOSS_MAP,
-     .open = timeAndKill,
-     .tolerated = {COMBAT_TEXT[0], COMBAT_TEXT[1], "claim \"领取奖励\" brings nothing and says nothing"}},
+     .prepare = enterInstance(REBIRTH_BOSS_MAP),
+     .open = killTheBoss,
+     .tolerated = COMBAT_TEXT},
     {.name = "GradeBossFinishView", .request = {.options = GradeBossResult{.isWin = false}}},
     {.name = "GradeBossFinishView.win",
      .view = "GradeBossFinishView",

@@ -1,4 +1,6 @@
 #include "gallery/Samples.h"
+#include "config/codes/MarriageKinds.h"
+#include "devserver/core/Session.h"
 #include "devserver/domains/Peers.h"
 #include "devserver/domains/Roles.h"
 #include "features/marriage/marriage/server/Marriages.h"
@@ -20,6 +22,23 @@ void engaged(devserver::Server& server, devserver::Player& player) {
     devserver::Marriages::of(player).set_intimacy(1314);
 }
 
+/// The role's intended, logged in by a client of its own, proposes through the local server, and the proposal waits
+/// for the role's answer. Each opening brings a fresh one.
+void proposedTo(LocalWorld& world) {
+    constexpr int64_t ENOUGH_GOLD = 1'000'000;
+    devserver::Server& server = world.server();
+    devserver::Player& suitor = world.domain<devserver::Marriages>().suitorOf(world.player());
+    world.domain<devserver::Roles>().addMoney(suitor, MONEY_TYPE_GOLD, ENOUGH_GOLD);
+    devserver::Session& session = server.openSession();
+    server.logIn(session, suitor);
+    moxproto::m_marriage_propose_tos proposal;
+    proposal.set_op(PROPOSE_KIND_PUBLIC);
+    proposal.set_text("山无棱，天地合，乃敢与君绝。");
+    server.dispatch(session, proposal);
+    session.close();
+    LocalWorld::settle();
+}
+
 const RoleChoice married{.prepare = reachMarriageGrade};
 const RoleChoice single{.veteran = false, .level = 200, .prepare = reachMarriageGrade};
 const RoleChoice fiance{.veteran = false, .level = 200, .prepare = engaged};
@@ -32,10 +51,7 @@ const Samples marriageSamples{
     {.name = "MarriageNPCView.single", .role = single},
     {.name = "MarriageNPCView.engaged", .role = fiance},
     {.name = "MarriageProposeView", .role = single},
-    {.name = "MarriageReceiveProposeView",
-     .role = single,
-     .open = pushing<moxproto::m_marriage_propose_toc>(
-         R"(is_show: true info { op: 2 role_id: 900001 role_name: "云中客" text: "山无棱，天地合，乃敢与君绝。" timestamp: 1715745600 })")},
+    {.name = "MarriageReceiveProposeView", .role = single, .open = proposedTo},
     {.name = "MarriageReceiveFlowerView",
      .open = pushing<moxproto::m_marriage_flower_toc>(R"(role_name: "知音1" typeid: 20051702 intimacy: 999)")},
 };

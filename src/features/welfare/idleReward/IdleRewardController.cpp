@@ -57,11 +57,9 @@ void IdleRewardController::openClaimDialog() {
 
 void IdleRewardController::m_offline_hang_info_toc(const moxproto::m_offline_hang_info_toc& reply) {
     idleRewardControllerModel().setOffLineInfor(reply);
-    if (reward_.isOpen()) {
-        claim_.close();
-    } else if (!autoOpened_) {
-        openAfterLongAbsence(reply.offline_time());
-    }
+    // The record that follows a collection ends what the dialog offered, with the panel open or not.
+    claim_.close();
+    if (!reward_.isOpen() && !autoOpened_) openAfterLongAbsence(reply.offline_time());
     idleRewardControllerModel().recordArrived.emit();
 }
 

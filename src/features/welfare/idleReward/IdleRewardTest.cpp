@@ -131,6 +131,24 @@ TEST_F(IdleReward, TheClaimDialogPricesTheTripleAndClosesOnTheNextRecord) {
     EXPECT_THAT(panels(), Not(Contains("IdleClaimDialog")));
 }
 
+TEST_F(IdleReward, TheClaimDialogOpenedAloneClosesOnTheNextRecordAndRefusesToCollectNothing) {
+    closePanel(EventType::OPEN_CLOSE_OFFLINE_REWARD_VIEW);
+    settle();
+    IdleRewardController::openClaimDialog();
+    settle();
+    tap("免费领取");
+    settle();
+    EXPECT_THAT(panels(), Not(Contains("IdleClaimDialog"))) << "the record after the collection ends its offer";
+
+    IdleRewardController::openClaimDialog();
+    settle();
+    requests();
+    tap("三倍领取");
+    settle();
+    EXPECT_THAT(toasts(), Contains("当前没有经验可提取"));
+    EXPECT_THAT(requests(), Not(Contains(testing::HasSubstr("m_offline_hang_fetch_tos"))));
+}
+
 TEST_F(IdleReward, ThePickUpSettingsAreCheckedAndClamped) {
     openPanel(EventType::OPEN_GUAJI_24_VIEW);
     settle();

@@ -20,6 +20,7 @@ namespace {
 
 constexpr int DEPOT_COLUMNS = 4;
 constexpr float LOG_WIDTH = 330;
+constexpr char NOTHING_TO_COLLECT[] = "当前没有经验可提取";
 
 IdleRewardModel& offLineRewardViewModel() {
     return IdleRewardModel::getInstance();
@@ -99,7 +100,7 @@ void OffLineRewardView::takeTen() {
 }
 
 void OffLineRewardView::claimExp() {
-    if (offLineRewardViewModel().offLineInfor->offline_exp() <= 0) return ui::showTip("当前没有经验可提取");
+    if (offLineRewardViewModel().offLineInfor->offline_exp() <= 0) return ui::showTip(NOTHING_TO_COLLECT);
     IdleRewardController::openClaimDialog();
 }
 
@@ -109,9 +110,13 @@ void IdleClaimDialog::build() {
     setText("time", GameUtil::getBuffTimeFormat(record.offline_time()), ui::color::green);
     setText("exp", text::number(record.offline_exp()), ui::color::green);
     setText("price", fmt::format("消耗{}钻石", triplePrice()), ui::color::green);
-    place("free", ui::newGreen1Button("免费领取", [] { send::m_offline_hang_fetch_tos(IdleRewardController::FREE); }))
+    // What the server refuses without a word, the dialog refuses with one.
+    const auto collect = [](int type) {
+        if (IdleRewardModel::getInstance().offLineInfor->offline_exp() <= 0) return ui::showTip(NOTHING_TO_COLLECT);
+        send::m_offline_hang_fetch_tos(type);
+    };
+    place("free", ui::newGreen1Button("免费领取", [collect] { collect(IdleRewardController::FREE); }))
         .kind(ButtonKind::Claims);
-    place("triple",
-          ui::newYellow1Button("三倍领取", [] { send::m_offline_hang_fetch_tos(IdleRewardController::TRIPLE); }))
+    place("triple", ui::newYellow1Button("三倍领取", [collect] { collect(IdleRewardController::TRIPLE); }))
         .kind(ButtonKind::Buys);
 }
