@@ -21,7 +21,8 @@ const Samples gemstoneSamples{
              for (Node* node : screen::findAll("list"))
                  if (auto* list = dynamic_cast<TableView*>(node)) list->select(1);
          }},
-    // Entering the instance opens its side panel by itself; the warnings of its last seconds are tips, which outlast it.
+    // Entering the instance opens its side panel by itself. The warnings of its last seconds are tips, which outlast
+    // the panel.
     {.name = "RealmCopyView", .map = FIRST_REALM_MAP, .tolerated = {"node Sprite  is left"}},
 };
 
