@@ -4,12 +4,14 @@
 #include "features/forge/gemstone/GemstonePanel.h"
 #include "features/forge/gemstone/GemstoneRules.h"
 #include "features/forge/gemstone/RealmCopyPanel.h"
+#include "features/instances/MapPanels.h"
 #include "features/inventory/itemUse/ItemUseController.h"
 #include "game/role/RoleModel.h"
 #include "game/scene/SceneEvents.h"
 #include "proto/equip_inlay.pb.h"
 #include "proto/equip_inlay.send.h"
 #include "runtime/events/Dispatcher.h"
+#include "runtime/state/GameGlobal.h"
 
 namespace {
 
@@ -48,13 +50,9 @@ void GemstoneController::init() {
                         {.atlases = {"allPlist/activitycommon.plist"}, .gate = mayChallenge});
     realmView_.opensOn(EventType::OPEN_CLOSE_REALM_COPY_VIEW, FbBaseView::rules());
     // The side panel stands while the role is inside a realm-token instance, and the entry panel gives way to it.
-    listen<EventType::CHANGED_MAP_A>([this] {
-        if (RealmCopyPanel::isRealmMap(myRole().map_id())) {
-            closePanel(EventType::OPEN_CLOSE_REALM_COPY_PANEL);
-            openPanel(EventType::OPEN_CLOSE_REALM_COPY_VIEW);
-        } else if (realmView_.isOpen()) {
-            closePanel(EventType::OPEN_CLOSE_REALM_COPY_VIEW);
-        }
+    MapPanels::add(realmView_, RealmCopyPanel::isRealmMap);
+    listen<EventType::CHANGED_MAP_A>([] {
+        if (RealmCopyPanel::isRealmMap(gameGlobal().map.mapId)) closePanel(EventType::OPEN_CLOSE_REALM_COPY_PANEL);
     });
     // Using a gem from the bag opens its inlay.
     ItemUseController::getInstance().addRoute({.applies = isGem, .act = [](const GoodsPtr& gem, int64_t) {

@@ -1,7 +1,11 @@
+#include "base/Text.h"
+#include "devserver/domains/Bag.h"
 #include "devserver/domains/Roles.h"
 #include "features/growth/guanWei/GuanWeiModel.h"
 #include "features/mainScreen/FuncNotices.h"
 #include "features/quests/npcTalk/NpcTalkModel.h"
+#include "game/items/BagModel.h"
+#include "game/items/ItemEvents.h"
 #include "game/items/ShopEvents.h"
 #include "game/role/RoleModel.h"
 #include "proto/guanwei.pb.h"
@@ -179,6 +183,23 @@ TEST_F(GuanWeiInWorld, TheRankRisesAndOpensTheFirstSeal) {
     EXPECT_EQ(role.fight().max_hp() - life, 30) << "the life bonus that the seal's page shows";
     EXPECT_EQ(myRole().fight().max_hp(), role.fight().max_hp()) << "the client is told";
     EXPECT_EQ(callHook(npcHooks().getGuanXiLevel), 1);
+}
+
+TEST_F(GuanWeiInWorld, ARenownTokenFromTheQuickBuyAddsRenownWhenUsed) {
+    constexpr int64_t SMALL_TOKEN = 20000721, LARGE_TOKEN = 20000722;
+    domain<devserver::Bag>().add(player(), SMALL_TOKEN, 1);
+    domain<devserver::Bag>().add(player(), LARGE_TOKEN, 1);
+    settle();
+    openPanel(EventType::OPEN_CLOSE_GUAN_WEI_PANEL);
+    settle();
+    const int64_t renown = model().getGuanWeiInfo()->mingwang();
+    dispatchEvent<EventType::REQUEST_USE_GOODS>(BagModel::getInstance().findFirst(SMALL_TOKEN));
+    settle();
+    dispatchEvent<EventType::REQUEST_USE_GOODS>(BagModel::getInstance().findFirst(LARGE_TOKEN));
+    settle();
+    EXPECT_EQ(model().getGuanWeiInfo()->mingwang(), renown + 6'000);
+    EXPECT_EQ(textOf("mingwang"), "拥有名望：" + text::number(renown + 6'000)) << "the rank tab follows";
+    EXPECT_FALSE(BagModel::getInstance().findFirst(SMALL_TOKEN)) << "the token is used up";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "devserver/core/Domain.h"
 #include "devserver/domains/GoodsErrors.h"
+#include "devserver/domains/ItemUse.h"
 #include "devserver/domains/Roles.h"
 #include "proto/guanwei.pb.h"
 #include "proto/guanxi.pb.h"
@@ -10,14 +11,28 @@ namespace devserver {
 namespace {
 
 constexpr int64_t VETERAN_RANK = 6, VETERAN_RENOWN = 60'000, VETERAN_MERIT = 300'000;
+/// The renown tokens of the rank tab's quick buy, and the renown that one of each gives: the item table leaves it to
+/// the server.
+struct RenownToken {
+    int64_t typeId, renown;
+};
+constexpr RenownToken RENOWN_TOKENS[] = {{20000721, 1'000}, {20000722, 5'000}};
 /// The seal's table keeps its life bonus in hundredths of a point of life.
 constexpr int64_t SEAL_LIFE_SCALE = 100;
 
 /// The official rank, reached with renown that it keeps, and the seal, exchanged for merit behind a rank. A step
 /// is answered by its result and then by the new record. The rank adds its row's attack, defences and life, the seal
-/// its row's life bonus.
+/// its row's life bonus. A renown token used from the bag adds its renown.
 class OfficialRanks : public Domain {
     void init() override {
+        for (const RenownToken& token : RENOWN_TOKENS) {
+            domain<ItemUse>().setEffectOf(token.typeId, [renown = token.renown](const ItemUse::Use& use) {
+                auto& record = rank(use.player);
+                record.set_mingwang(record.mingwang() + renown * use.count);
+                use.player.send(record);
+                return 0;
+            });
+        }
         on(&OfficialRanks::rankInfo);
         on(&OfficialRanks::rankUp);
         on(&OfficialRanks::sealInfo);
