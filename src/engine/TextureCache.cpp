@@ -390,8 +390,9 @@ bool TextureCache::wantGrey(std::string_view path, const std::vector<PixelRect>&
     if (const TexturePtr other = greyWanted_.lock()) other->letGoOfGreyParts();
     greyWanted_.reset();
     // Before the wants of earlier rounds: any panel may show a greyed button of it.
+    const Size size = texture->getSize();
     const size_t room = roomBesideHeldAhead(),
-                 bytes = GreyParts(texture->getSize().width, texture->getSize().height, regions).getByteCount();
+                 bytes = GreyParts(static_cast<int>(size.width), static_cast<int>(size.height), regions).getByteCount();
     if (bytes > room) return false;
     while (wantedBytes_ + bytes > room) dropOne();
     greyWanted_ = texture;
