@@ -7,6 +7,7 @@
 #include "base/Containers.h"
 #include "base/Failure.h"
 #include "base/Inbox.h"
+#include "engine/GreyParts.h"
 #include "engine/TexturePage.h"
 #include "engine/files/BackgroundDecoder.h"
 #include "engine/render/Filters.h"
@@ -374,6 +375,25 @@ void Texture::letGoOfGrey() {
     decoded_->grey = {};
     decoded_->greyConverted = {};
     decoded_->greyWanted = false;
+}
+
+void Texture::wantGreyParts(const std::vector<PixelRect>& regions, std::function<void()> done) {
+    if (file_.empty() || damaged_) {
+        if (done) done();
+        return;
+    }
+    if (!greyParts_) greyParts_ = std::make_unique<GreyParts>(width_, height_, regions);
+    greyParts_->decodeInBackground(file_, std::move(done));
+}
+
+void Texture::letGoOfGreyParts() {
+    greyParts_.reset();
+}
+
+size_t Texture::getGreyByteCount() const {
+    const Decoded& decoded = *decoded_;
+    const bool held = grey_ || !decoded.grey.empty() || !decoded.greyConverted.empty();
+    return held ? getByteCount() : 0;
 }
 
 SpriteFrame SpriteFrame::whole(TexturePtr texture) {

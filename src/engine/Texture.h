@@ -13,6 +13,7 @@
 
 class Canvas;
 class CanvasTexture;
+class GreyParts;
 class TexturePage;
 
 /// The kinds of picture that share pages: those of one kind are drawn together. Effects come and go in numbers: they
@@ -96,6 +97,15 @@ public:
     /// Lets go of its grey copy and of what was decoded for it: one made in case it is shown, whose room is wanted.
     /// Drawn grey again, it is decoded again.
     void letGoOfGrey();
+    /// Has a small grey copy of these regions alone made on a worker thread (`GreyParts`), in case they are drawn grey:
+    /// those then come from it, and a region drawn grey that it lacks from the whole grey copy. `done` is called once
+    /// it is in, as `decodeInBackground`'s. Asked again, it keeps the copy that it has or that is on its way.
+    void wantGreyParts(const std::vector<PixelRect>& regions, std::function<void()> done);
+    void letGoOfGreyParts();
+    GreyParts* getGreyParts() const { return greyParts_.get(); }
+    /// In bytes of decoded pixels, the grey copy that it holds or that waits for its upload: whole or in parts, as
+    /// large as the texture either way; its small grey copy of parts not included.
+    size_t getGreyByteCount() const;
     /// Lets the pictures decoded on worker threads be converted there for the window's canvas, where it draws in
     /// software: the frame that first shows one then only takes it over. Those that go on a shared page are not.
     static void convertAheadFor(const Canvas* window);
@@ -136,6 +146,7 @@ private:
     uint64_t canvasId_ = 0;
     std::unique_ptr<CanvasTexture> plain_;
     std::unique_ptr<CanvasTexture> grey_;
+    std::unique_ptr<GreyParts> greyParts_;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

@@ -1,6 +1,7 @@
 #include "engine/TextureCache.h"
 
 #include "base/Failure.h"
+#include "engine/GreyParts.h"
 #include "engine/IdleWork.h"
 #include "engine/Stage.h"
 #include "engine/TexturePage.h"
@@ -13,9 +14,10 @@ namespace {
 /// Released textures kept for a reopening, in decoded pixels: a few panels' atlases.
 constexpr size_t MOST_RELEASED_BYTES = 16 << 20;
 /// Pictures decoded in case they are shown, in decoded pixels: the atlases of the panels that the screen opens. Of it
-/// the shared atlas's grey copy takes 8 MiB and the small pictures 2; the 24 left hold the city's panels up to its
-/// ladder's (5.9 MiB, the fourteenth icon), for 4 MiB more in the still city.
-constexpr size_t MOST_WANTED_BYTES = 34 << 20;
+/// the shared atlas's small grey copy takes 0.5 MiB and the small pictures 2; the 24 left hold the city's panels up to
+/// its ladder's (5.9 MiB, the fourteenth icon), for 4 MiB more in the still city. More room for them has more of the
+/// city's atlases decoded ahead of the one that a stand-in opener asks for last, and its panel waits at the tap.
+constexpr size_t MOST_WANTED_BYTES = (26 << 20) + (1 << 19);
 /// Of those, the room that only small loose pictures take: the icons of a panel's first page, asked for after the
 /// atlases of all the panels that the screen opens, and each, left out, a file decoded in the frame that shows it.
 constexpr size_t SMALL_PICTURES_ROOM = 2 << 20;
@@ -25,9 +27,16 @@ constexpr size_t SMALL_PICTURES_ROOM = 2 << 20;
 /// fighters 170.
 constexpr size_t BUDGET_BYTES = 120 << 20;
 
-/// What the canvas holds of a texture in use: nothing for one drawn from a page, whose page is counted instead.
+/// What the canvas holds of a texture in use: nothing for one drawn from a page, whose page is counted instead; and
+/// its grey copy, made when a frame first drew it grey.
 size_t inUseBytes(const Texture& texture) {
-    return texture.maySharePage() ? 0 : texture.getByteCount();
+    return (texture.maySharePage() ? 0 : texture.getByteCount()) + texture.getGreyByteCount();
+}
+
+/// What its small grey copy of parts takes, in or on its way.
+size_t greyPartsBytes(const Texture& texture) {
+    const GreyParts* parts = texture.getGreyParts();
+    return parts ? parts->getByteCount() : 0;
 }
 
 std::string keyOf(std::string_view path) {
@@ -276,7 +285,7 @@ void TextureCache::dropOne() {
 
 size_t TextureCache::getRoomForAtlases() const {
     const TexturePtr grey = greyWanted_.lock();
-    const size_t beside = heldAheadBytes_ + (grey ? grey->getByteCount() : 0) + SMALL_PICTURES_ROOM;
+    const size_t beside = heldAheadBytes_ + (grey ? greyPartsBytes(*grey) : 0) + SMALL_PICTURES_ROOM;
     const size_t room = roomForWants();
     return room > beside ? room - beside : 0;
 }
@@ -288,7 +297,7 @@ size_t TextureCache::decodedBytes(std::string_view path) {
 
 size_t TextureCache::getWantedBytes() const {
     const TexturePtr grey = greyWanted_.lock();
-    return wantedBytes_ + heldAheadBytes_ + (grey ? grey->getByteCount() : 0);
+    return wantedBytes_ + heldAheadBytes_ + (grey ? greyPartsBytes(*grey) : 0);
 }
 
 void TextureCache::holdAhead(std::string_view path) {
@@ -365,28 +374,29 @@ size_t TextureCache::roomBesideGrey() {
     const size_t room = roomBesideHeldAhead();
     const TexturePtr grey = greyWanted_.lock();
     if (!grey) return room;
-    if (grey->getByteCount() <= room) return room - grey->getByteCount();
-    grey->letGoOfGrey();
+    if (const size_t bytes = greyPartsBytes(*grey); bytes <= room) return room - bytes;
+    grey->letGoOfGreyParts();
     greyWanted_.reset();
     return room;
 }
 
-bool TextureCache::wantGrey(std::string_view path) {
+bool TextureCache::wantGrey(std::string_view path, const std::vector<PixelRect>& regions) {
     const TexturePtr texture = getTextureForKey(path);
-    if (!texture) return false;
-    if (greyWanted_.lock() == texture) {
+    if (!texture || regions.empty()) return false;
+    if (greyWanted_.lock() == texture && texture->getGreyParts()) {
         roomBesideGrey();
         return !greyWanted_.expired();
     }
-    if (const TexturePtr other = greyWanted_.lock()) other->letGoOfGrey();
+    if (const TexturePtr other = greyWanted_.lock()) other->letGoOfGreyParts();
     greyWanted_.reset();
     // Before the wants of earlier rounds: any panel may show a greyed button of it.
-    const size_t room = roomBesideHeldAhead(), bytes = texture->getByteCount();
+    const Size size = texture->getSize();
+    const size_t room = roomBesideHeldAhead(),
+                 bytes = GreyParts(static_cast<int>(size.width), static_cast<int>(size.height), regions).getByteCount();
     if (bytes > room) return false;
     while (wantedBytes_ + bytes > room) dropOne();
     greyWanted_ = texture;
-    texture->willBeDrawn(true);
-    texture->decodeInBackground(false, uploadWhenDecoded());
+    texture->wantGreyParts(regions, uploadWhenDecoded());
     keepWithinBudget();
     return true;
 }
@@ -403,9 +413,11 @@ bool TextureCache::isReadyAhead(std::string_view path) const {
 }
 
 bool TextureCache::uploadWanted() {
-    if (const TexturePtr grey = greyWanted_.lock(); grey && grey->hasPixelsToUpload()) {
-        Stage::getInstance().uploadAhead(*grey);
-        return true;
+    if (const TexturePtr grey = greyWanted_.lock()) {
+        if (Texture* parts = grey->getGreyParts() ? grey->getGreyParts()->takeForUpload() : nullptr) {
+            Stage::getInstance().uploadAhead(*parts);
+            return true;
+        }
     }
     const auto held = std::ranges::find_if(
         heldAhead_, [](const HeldAhead& held) { return held.texture && held.texture->hasPixelsToUpload(); });
@@ -431,6 +443,7 @@ void TextureCache::removeUnusedTextures() {
     wanted_.clear();
     wantedBytes_ = 0;
     for (HeldAhead& held : heldAhead_) letGo(held);
+    if (const TexturePtr grey = greyWanted_.lock()) grey->letGoOfGreyParts();
     greyWanted_.reset();
     std::erase_if(textures_, [](const auto& entry) { return entry.second.use_count() == 1; });
 }

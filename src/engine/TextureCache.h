@@ -53,11 +53,12 @@ public:
     /// Whether a loose picture of this size shares a page with others: icons and the like, of which a panel shows
     /// many beside its atlases' pictures, in few calls when they share pages.
     static bool isSmall(Size size) { return std::max(size.width, size.height) <= 128; }
-    /// Decodes on worker threads the grey copy of a picture in use, and uploads it in spare time, in case it is shown
-    /// soon: the greyed buttons of the atlas that every panel shares. One picture at most; it takes its room from
-    /// `want`'s before the wants of earlier rounds, and gives it up when the pictures in use leave too little. False
-    /// when it is not in use or there is no room for it.
-    bool wantGrey(std::string_view path);
+    /// Makes on a worker thread a small grey copy of these regions of a picture in use (`Texture::wantGreyParts`), and
+    /// uploads it in spare time, in case they are drawn grey soon: the greyed buttons and cells of the atlas that every
+    /// panel shares. A region drawn grey that it lacks has the whole grey copy made then, counted among the pictures in
+    /// use. One picture at most; it takes its room from `want`'s before the wants of earlier rounds, and gives it up
+    /// when the pictures in use leave too little. False when it is not in use or there is no room for it.
+    bool wantGrey(std::string_view path, const std::vector<PixelRect>& regions);
     /// Wants the picture as `want` does, but until as many `stopHoldingAhead` calls: the rounds of wants neither drop
     /// it nor take its room (those of earlier rounds give theirs up to it), and it goes first when the pictures in use
     /// need the room. Let go so, it is decoded again at a round of wants that finds room for it. A load of the picture
@@ -69,10 +70,11 @@ public:
     /// Begins a round of wants: what is wanted in it is kept before what was wanted earlier. A held picture that was
     /// let go for want of room is asked for again where it fits.
     void startWanting();
-    /// In bytes of decoded pixels, those still being decoded included, a grey copy wanted and those held ahead.
+    /// In bytes of decoded pixels, those still being decoded included, the small grey copy wanted and those held
+    /// ahead.
     size_t getWantedBytes() const;
-    /// The room that the wants of a round share, beside the grey copy, those held ahead and the small pictures' own:
-    /// less, down to none, the more pictures are in use.
+    /// The room that the wants of a round share, beside the small grey copy, those held ahead and the small pictures'
+    /// own: less, down to none, the more pictures are in use.
     size_t getRoomForAtlases() const;
     /// What the picture takes decoded, in bytes, from its file's header alone; 0 where it is missing or damaged.
     static size_t decodedBytes(std::string_view path);
@@ -81,7 +83,8 @@ public:
     void removeIfUnused(std::string_view path);
     void removeUnusedTextures();
     /// What the canvas holds for the cache, in bytes: the pictures in use (those drawn from a page by what their page
-    /// holds), the glyphs' pages, those decoded in case they are shown and those kept for a reopening.
+    /// holds) and their grey copies, the glyphs' pages, those decoded in case they are shown and those kept for a
+    /// reopening.
     size_t getHeldBytes() const;
     /// The same in megabytes.
     double getCachedTextureSize() const;
@@ -111,7 +114,7 @@ private:
     bool uploadWanted();
     /// Has what is decoded ahead uploaded in spare time, once it has come in.
     std::function<void()> uploadWhenDecoded();
-    /// The room for wants, less that of the grey copy wanted; which is let go of where it no longer fits.
+    /// The room for wants, less that of the small grey copy wanted; which is let go of where it no longer fits.
     size_t roomBesideGrey();
     /// Lets go of the last wanted of the oldest round.
     void dropOne();
@@ -145,7 +148,7 @@ private:
     /// The first held first.
     std::list<HeldAhead> heldAhead_;
     size_t heldAheadBytes_ = 0;
-    /// In use, with its grey copy decoded ahead.
+    /// In use, with its small grey copy of parts made ahead.
     std::weak_ptr<Texture> greyWanted_;
     bool uploading_ = false;
     Owner idleWork_;

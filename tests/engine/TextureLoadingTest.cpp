@@ -17,6 +17,7 @@
 #include "base/Inbox.h"
 #include "engine/BlurredBackdrop.h"
 #include "engine/DrawingFixture.h"
+#include "engine/GreyParts.h"
 #include "engine/IdleWork.h"
 #include "engine/ParticleSystem.h"
 #include "engine/TexturePage.h"
@@ -96,6 +97,13 @@ bool drawUntilAllShown(Stage& stage) {
                             stage.tick(0);
                             stage.draw();
                         });
+}
+
+/// The same from a frame drawn first: for what changed since the last frame.
+bool drawAgainUntilAllShown(Stage& stage) {
+    stage.tick(0);
+    stage.draw();
+    return drawUntilAllShown(stage);
 }
 
 }  // namespace
@@ -323,23 +331,42 @@ TEST_F(EngineDrawingTest, TheGreyCopyOfAPictureInUseIsDecodedAheadWithinTheRoomT
     stage.draw();
     ASSERT_TRUE(drawUntilAllShown(stage));
     const TexturePtr large = textures.getTextureForKey("large.png");
+    const size_t inUse = textures.getHeldBytes();
     textures.startWanting();
-    ASSERT_TRUE(textures.wantGrey("large.png"));
-    EXPECT_EQ(textures.getWantedBytes(), large->getByteCount());
-    ASSERT_TRUE(
-        decodeAheadUntil(stage, [&] { return !large->isDecodingInBackground() && !large->hasPixelsToUpload(); }));
-    // Shown grey without its file, since the copy is there.
+    const std::vector<PixelRect> regions{{10, 10, 50, 20}, {100, 150, 30, 30}};
+    ASSERT_TRUE(textures.wantGrey("large.png", regions));
+    const size_t partsBytes = large->getGreyParts()->getByteCount();
+    EXPECT_LT(partsBytes, large->getByteCount() / 4);
+    EXPECT_EQ(textures.getWantedBytes(), partsBytes);
+    ASSERT_TRUE(decodeAheadUntil(stage, [&] { return large->getGreyParts()->find(regions[1]).has_value(); }));
+    // A part of it shown grey without its file, since the small copy is there, and no whole grey copy is made.
     std::filesystem::rename(scratchFolder() / "large.png", scratchFolder() / "kept.png");
-    Sprite& grey = place(Sprite::create("large.png"), {300, 0});
+    files::write(scratchFolder() / "large.plist",
+                 "<plist><dict><key>frames</key><dict>" + frameText("l/cell.png", "{{100,150},{30,30}}") +
+                     "</dict><key>metadata</key><dict><key>textureFileName</key><string>large.png</string></dict>"
+                     "</dict></plist>");
+    frames.addSpriteFrames("large.plist");
+    Sprite& grey = place(Sprite::create("#l/cell.png"), {300, 0});
     grey.setGrey(true);
-    EXPECT_EQ(lookAtNextFrame({{100, 100}, {400, 100}}), "G?");
+    EXPECT_EQ(lookAtNextFrame({{100, 100}, {310, 10}}), "G?");
+    EXPECT_EQ(large->getGreyByteCount(), 0u);
+    EXPECT_EQ(textures.getHeldBytes(), inUse + partsBytes);
     std::filesystem::rename(scratchFolder() / "kept.png", scratchFolder() / "large.png");
+    // Drawn grey whole, it is no part: the whole grey copy is made, and counted among the pictures in use.
+    Sprite& whole = place(Sprite::create("large.png"), {600, 0});
+    whole.setGrey(true);
+    EXPECT_TRUE(drawAgainUntilAllShown(stage));
+    EXPECT_EQ(look({{700, 100}, {310, 10}}), "??");
+    EXPECT_EQ(large->getGreyByteCount(), large->getByteCount());
+    EXPECT_EQ(textures.getHeldBytes(), inUse + partsBytes + large->getByteCount());
     grey.removeFromParent();
+    whole.removeFromParent();
 
     // A crowd's pictures in use leave no room: the grey copy gives its room up, and no other is wanted.
     const TexturePtr crowd = textures.addImage("crowd.png");
     textures.startWanting();
-    EXPECT_FALSE(textures.wantGrey("large.png"));
+    EXPECT_FALSE(textures.wantGrey("large.png", regions));
+    EXPECT_EQ(large->getGreyParts(), nullptr);
     EXPECT_FALSE(textures.want("bands.png"));
     EXPECT_EQ(textures.getWantedBytes(), 0u);
 }
@@ -900,4 +927,88 @@ TEST_F(EngineDrawingTest, APictureThatAShownFrameWaitsForIsDecodedBeforeThoseAsk
     std::ranges::sort(answers);
     EXPECT_EQ(answers, (std::vector<std::string>{"begun ahead, hurried", "now"})) << "the first two answers";
     EXPECT_LT(waited, 3.0) << "seconds";
+}
+
+TEST_F(EngineDrawingTest, FramesDrawnGreyFromTheSmallGreyCopyOfTheirRegionsLookAsFromTheWholeGreyCopy) {
+    // A sheet of many colours, so that a texel taken from the wrong place or smoothed with the wrong neighbour shows.
+    Image sheet(64, 64);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            const Color color{static_cast<uint8_t>(x * 37 + y * 11), static_cast<uint8_t>(x * 5 + y * 53),
+                              static_cast<uint8_t>(x * y * 7), static_cast<uint8_t>(128 + (x ^ y) * 2)};
+            std::memcpy(sheet.at(x, y), &color, sizeof color);
+        }
+    }
+    sheet.savePng(scratchFolder() / "sheet.png");
+    files::write(scratchFolder() / "sheet.plist",
+                 "<plist><dict><key>frames</key><dict>" + frameText("s/corner.png", "{{0,0},{20,20}}") +
+                     frameText("s/middle.png", "{{22,22},{18,12}}") +
+                     frameText("s/turned.png", "{{44,10},{12,20}}", "<key>rotated</key><true/>") +
+                     frameText("s/edge.png", "{{50,44},{14,20}}") + frameText("s/other.png", "{{22,40},{20,20}}") +
+                     "</dict><key>metadata</key><dict><key>textureFileName</key><string>sheet.png</string></dict>"
+                     "</dict></plist>");
+    prepareLargePicture(stage);
+    frames.addSpriteFrames("sheet.plist");
+    const std::vector<std::string> inParts{"s/corner.png", "s/middle.png", "s/turned.png", "s/edge.png"};
+    std::vector<PixelRect> regions;
+    for (const std::string& name : inParts) regions.push_back(SpriteFrameCache::regionOf(frames.findFrame(name)));
+    // Each drawn grey as it is, scaled up (smoothed, reading the ring round it), and turned (sampled pixel by pixel),
+    // those sampled pixel by pixel above the others.
+    float x = 10;
+    for (const std::string& name : inParts) {
+        for (const auto& [scale, turn] : {std::pair{1.f, 0.f}, {2.7f, 0.f}, {1.3f, 33.f}}) {
+            const bool sampled = turn != 0 || name == "s/turned.png";
+            Sprite& sprite = place(Sprite::create("#" + name), {x, sampled ? 450.f : 300.f});
+            sprite.setScale(scale);
+            sprite.setRotation(turn);
+            sprite.setGrey(true);
+            x += 70;
+        }
+    }
+    place(Sprite::create("#s/other.png"), {10, 500});  // drawn plain: the sheet is in use
+    ASSERT_TRUE(drawAgainUntilAllShown(stage));
+    const TexturePtr texture = frames.findFrame("s/corner.png").texture;
+    ASSERT_EQ(texture, textures.getTextureForKey("sheet.png"));
+    texture->letGoOfGrey();
+    textures.startWanting();
+    ASSERT_TRUE(textures.wantGrey("sheet.png", regions));
+    ASSERT_TRUE(decodeAheadUntil(stage, [&] { return texture->getGreyParts()->find(regions.back()).has_value(); }));
+    stage.tick(0);
+    stage.draw();
+    const Image fromParts = stage.screenshot();
+    EXPECT_EQ(stage.getPicturesLeftOut(), 0);
+    EXPECT_EQ(texture->getGreyByteCount(), 0u) << "no whole grey copy made";
+
+    texture->letGoOfGreyParts();
+    ASSERT_TRUE(drawAgainUntilAllShown(stage));
+    EXPECT_EQ(texture->getGreyByteCount(), texture->getByteCount());
+    // Copied, the parts are the whole copy's pixels. Sampled pixel by pixel, a texel's place as a fraction of one
+    // picture's side or of the other's may round either way where it falls on the border of two texels.
+    const auto differing = [](const Image& one, const Image& other, const PixelRect& area) {
+        int count = 0;
+        for (int y = area.y; y < area.y + area.height; ++y) {
+            for (int x = area.x; x < area.x + area.width; ++x)
+                count += std::memcmp(one.at(x, y), other.at(x, y), 4) != 0;
+        }
+        return count;
+    };
+    // In the screenshot's rows, from the top.
+    const PixelRect copied{0, 720 - 400, 1280, 400}, sampled{0, 0, 1280, 720 - 400};
+    const Image fromWhole = stage.screenshot();
+    EXPECT_EQ(differing(fromParts, fromWhole, copied), 0) << "copied otherwise than from the whole grey copy";
+    EXPECT_LE(differing(fromParts, fromWhole, sampled), 8) << "sampled otherwise than from the whole grey copy";
+
+    // A frame that the parts lack, drawn grey beside them, comes from the whole grey copy made for it.
+    texture->letGoOfGrey();
+    ASSERT_TRUE(textures.wantGrey("sheet.png", regions));
+    ASSERT_TRUE(decodeAheadUntil(stage, [&] { return texture->getGreyParts()->find(regions.back()).has_value(); }));
+    Sprite& other = place(Sprite::create("#s/other.png"), {200, 500});
+    other.setGrey(true);
+    ASSERT_TRUE(drawAgainUntilAllShown(stage));
+    EXPECT_EQ(texture->getGreyByteCount(), texture->getByteCount());
+    const Image both = stage.screenshot();
+    texture->letGoOfGreyParts();
+    ASSERT_TRUE(drawAgainUntilAllShown(stage));
+    EXPECT_EQ(differing(both, stage.screenshot(), {200, 720 - 520, 20, 20}), 0);
+    EXPECT_EQ(differing(both, fromParts, {200, 720 - 520, 20, 20}), 20 * 20) << "shown there";
 }

@@ -56,6 +56,7 @@ BackgroundDecoder::JobPtr BackgroundDecoder::decode(std::string file, Request re
     job->mayConvert = request.mayConvert;
     job->plain = request.plain;
     job->grey = request.grey;
+    job->making = std::move(request.making);
     job->done = std::move(done);
     job->hurried = request.urgent;
     give(job, request.urgent);
@@ -108,6 +109,8 @@ void BackgroundDecoder::answer(JobPtr job) {
     std::string error;
     try {
         Image image = Image::load(job->file);
+        // Made here, where the file's pixels are let go of too.
+        if (job->making) decoded->pixels = job->making(image);
         const bool converting = converting_;
         if (plain && job->mayConvert && converting) decoded->converted = SoftwarePicture(image);
         if (grey) {

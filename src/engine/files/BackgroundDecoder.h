@@ -35,6 +35,8 @@ struct DecodingJob {
     std::atomic<bool> plain{true};
     std::atomic<bool> grey{false};
     std::atomic<bool> cancelled{false};
+    /// Where set, what is made of the decoded pixels on the thread, handed back as the pixels in place of the kinds.
+    std::function<Image(const Image&)> making;
     /// The lane of the thread that took it first (a job hurried is queued in both), and whether it was hurried.
     enum Lane : int { NONE, BEHIND, AT_THE_FRAMES };
     std::atomic<int> taken{NONE};
@@ -70,6 +72,9 @@ public:
         bool mayConvert = false;
         bool plain = true;
         bool grey = false;
+        /// In place of the kinds: what the thread makes of the decoded pixels, handed back as the pixels. It reads
+        /// only what it holds, which may outlive whoever asked.
+        std::function<Image(const Image&)> making;
     };
     JobPtr decode(std::string file, Request request,
                   std::function<void(DecodedPicture, const std::string& error)> done);

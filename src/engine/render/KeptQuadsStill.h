@@ -9,8 +9,9 @@
 #include "engine/render/DrawListLayout.h"
 #include "engine/render/KeptQuads.h"
 
-/// What the painter applies, and what else a painting may read: the display's scale, the glyphs' generation and the
-/// pages' growth. Floats compare as numbers, so a transform that is not a number is never kept.
+/// What the painter applies, and what else a painting may read: the display's scale, the glyphs' generation, the
+/// pages' growth and the small grey copies that come and go. Floats compare as numbers, so a transform that is not a
+/// number is never kept.
 struct KeptApplied {
     Transform transform;
     Color tint;
@@ -22,6 +23,7 @@ struct KeptApplied {
     float pixelScale = 0;
     uint64_t glyphs = 0;
     uint64_t pageGrowths = 0;
+    uint64_t greyParts = 0;
 
     bool operator==(const KeptApplied&) const = default;
 };

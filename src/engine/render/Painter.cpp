@@ -8,6 +8,7 @@
 #include <ranges>
 #include <stdexcept>
 
+#include "engine/GreyParts.h"
 #include "engine/Node.h"
 #include "engine/TexturePage.h"
 #include "engine/render/Filters.h"
@@ -244,7 +245,8 @@ KeptApplied Painter::appliedNow() const {
             .height = list_.getHeight(),
             .pixelScale = pixelScale_,
             .glyphs = renderer_.getGlyphs().getGeneration(),
-            .pageGrowths = TexturePage::getGrowthCount()};
+            .pageGrowths = TexturePage::getGrowthCount(),
+            .greyParts = GreyParts::getChangeCount()};
 }
 
 void Painter::checkKeptTree(Node& node, const std::vector<DrawList::Piece>& kept) {
@@ -323,21 +325,30 @@ void Painter::drawPart(const SpriteFrame& frame, const Rect& part, const Rect& b
     Rect texels = frame.rotated ? Rect(frame.rect.x + fromBottom, frame.rect.y + fromLeft, shown.height, shown.width)
                                 : Rect(frame.rect.x + fromLeft, frame.rect.y + fromTop, shown.width, shown.height);
     Texture* source = frame.texture.get();
-    if (state_.grey) {
+    bool grey = state_.grey;
+    if (grey) {
         const float across = frame.rotated ? frame.rect.height : frame.rect.width;
         const float down = frame.rotated ? frame.rect.width : frame.rect.height;
         const int left = static_cast<int>(std::floor(frame.rect.x)), top = static_cast<int>(std::floor(frame.rect.y));
-        source->drawnGrey({left, top, static_cast<int>(std::ceil(frame.rect.x + across)) - left,
-                           static_cast<int>(std::ceil(frame.rect.y + down)) - top});
+        const PixelRect region{left, top, static_cast<int>(std::ceil(frame.rect.x + across)) - left,
+                               static_cast<int>(std::ceil(frame.rect.y + down)) - top};
+        source->drawnGrey(region);
+        // Greyed already in a small copy of the regions drawn grey: drawn plain from there.
+        const GreyParts* parts = source->getGreyParts();
+        if (const auto place = parts ? parts->find(region) : std::nullopt) {
+            texels = {texels.origin() + place->offset, texels.size()};
+            source = place->texture;
+            grey = false;
+        }
     }
-    if (TexturePage* page = state_.grey || !source->maySharePage() ? nullptr : source->getPage()) {
+    if (TexturePage* page = grey || !source->maySharePage() ? nullptr : source->getPage()) {
         if (const auto offset = page->offsetOf(*source, frame.rect.origin())) {
             texels = {texels.origin() + *offset, texels.size()};
             source = page;
         }
     }
     mapTexture(quad, *source, texels, frame.rotated);
-    emit(quad, source, state_.grey);
+    emit(quad, source, grey);
 }
 
 void Painter::drawGlyph(char32_t character, const GlyphStyle& style, Vec2 pen,

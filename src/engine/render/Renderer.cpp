@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/GreyParts.h"
 #include "engine/Stage.h"
 #include "engine/TexturePage.h"
 #include "engine/render/Painter.h"
@@ -113,7 +114,8 @@ void Renderer::paintUntilPagesHold(const std::function<void()>& paint) {
 }
 
 Renderer::Counts Renderer::countsNow() {
-    return {Stage::getInstance().getChangeCount(), getCanvas().getPasteCount(), TexturePage::getGrowthCount()};
+    return {Stage::getInstance().getChangeCount(), getCanvas().getPasteCount(), TexturePage::getGrowthCount(),
+            GreyParts::getChangeCount()};
 }
 
 bool Renderer::isStill() {
@@ -134,7 +136,8 @@ bool Renderer::draw(Node& root) {
     const uint64_t changes = Stage::getInstance().getChangeCount();
     const bool same = collect(root).looksLike(shown_);
     const auto seen = [&] {
-        shownUnder_ = Counts{changes, getCanvas().getPasteCount(), TexturePage::getGrowthCount()};
+        shownUnder_ =
+            Counts{changes, getCanvas().getPasteCount(), TexturePage::getGrowthCount(), GreyParts::getChangeCount()};
     };
     if (same) {
         seen();

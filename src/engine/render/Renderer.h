@@ -87,6 +87,8 @@ private:
         uint64_t changes = 0;
         uint64_t pastes = 0;
         uint64_t growths = 0;
+        /// Small grey copies that came in or went: a grey region is then drawn from elsewhere.
+        uint64_t greyParts = 0;
         bool operator==(const Counts&) const = default;
     };
     Counts countsNow();

@@ -1,5 +1,6 @@
 #include "base/Text.h"
 #include "config/Table.h"
+#include "engine/GreyParts.h"
 #include "engine/IdleWork.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
@@ -99,7 +100,12 @@ TEST_F(LoginScreen, DecodesAheadNoGreyCopyOfTheSharedAtlasUntilTheWorldIsEntered
 
     gameGlobal().alreadyEnterGame = true;
     framesWithSpareTime();
-    EXPECT_EQ(textures.getWantedBytes(), shared->getByteCount()) << "in the world, any panel may";
+    // In the world, any panel may: the pictures that panels draw grey are greyed ahead, in a small copy of their own.
+    const GreyParts* parts = shared->getGreyParts();
+    ASSERT_NE(parts, nullptr);
+    EXPECT_EQ(parts->getPartCount(), 18U) << "every picture named as drawn grey is in the atlas";
+    EXPECT_EQ(textures.getWantedBytes(), parts->getByteCount());
+    EXPECT_LT(parts->getByteCount(), shared->getByteCount() / 10);
 }
 
 TEST(ServerList, JsonIsFilteredByVersionAndSortedNewestFirst) {

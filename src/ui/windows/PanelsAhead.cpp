@@ -1,9 +1,11 @@
 #include "ui/windows/PanelsAhead.h"
 
+#include <array>
 #include <limits>
 
 #include "engine/IdleWork.h"
 #include "engine/Label.h"
+#include "engine/SpriteFrameCache.h"
 #include "engine/Stage.h"
 #include "engine/TextureCache.h"
 #include "engine/text/GlyphAtlas.h"
@@ -19,6 +21,16 @@ namespace {
 constexpr long FRAMES_BETWEEN_LOOKS = 30;
 /// The atlas that every panel shares, whose greyed buttons (what cannot be afforded or claimed yet) many panels show.
 constexpr std::string_view SHARED_ATLAS = "allPlist/common.plist";
+/// Its pictures that panels draw grey, of its 297: the buttons that cannot be pressed yet, the cells of goods that
+/// cannot be had, a skill cooling down, the boss rebirth's close button. Found by opening every panel and noting what
+/// each drew grey. They are greyed ahead in a small copy of their own (0.5 MiB against the whole grey copy's 8); one
+/// missing here still draws, its panel waiting for the whole grey copy when it first shows it.
+constexpr std::array<std::string_view, 18> SHARED_PICTURES_DRAWN_GREY{
+    "common/btn_yellow1_1.png", "common/btn_green1_1.png", "common/btn_red1_1.png", "common/btn_blue1_1.png",
+    "common/btn_green3_1.png",  "common/btn_red2_1.png",   "common/goodsBj.png",    "common/goodsBj2.png",
+    "common/itemBg2.png",       "common/itemBg3.png",      "common/itemBg4.png",    "common/itemBg5.png",
+    "common/itemBg6.png",       "common/itemBg7.png",      "common/skillcd.png",    "common/closebtn1.png",
+    "common/listBg.png",        "common/lock3.png"};
 /// A panel whose atlases take more than this part of the room for wants is asked for after the others.
 constexpr size_t SHARES_OF_THE_ROOM = 2;
 
@@ -147,7 +159,7 @@ bool PanelsAhead::wantPictures() {
     // First, since any panel that opens in the world may show it: else a greyed button would have the whole atlas
     // decoded again. Only in the world: at the login screen it would hold 8 MiB for buttons that are not there.
     const std::string& shared = atlasOf(SHARED_ATLAS).texture;
-    if (gameGlobal().alreadyEnterGame && !shared.empty()) textures.wantGrey(shared);
+    if (gameGlobal().alreadyEnterGame && !shared.empty()) textures.wantGrey(shared, sharedRegionsDrawnGrey(shared));
     const std::vector<Need> needs = neededOnScreen();
     // The room is shared by need, not by who asks first. The panels of the openers offered last go first: a panel's
     // own buttons, which the player looks at. The others go the nearest first, but a panel that takes more than a
@@ -168,6 +180,17 @@ bool PanelsAhead::wantPictures() {
         if (const auto event = need.slot->getEvent()) ReadersAhead::getInstance().ask(*event);
     }
     return false;
+}
+
+std::vector<PixelRect> PanelsAhead::sharedRegionsDrawnGrey(const std::string& texture) {
+    std::vector<PixelRect> regions;
+    const SpriteFrameCache& frames = SpriteFrameCache::getInstance();
+    const TexturePtr shared = TextureCache::getInstance().getTextureForKey(texture);
+    for (const std::string_view name : SHARED_PICTURES_DRAWN_GREY) {
+        const SpriteFrame frame = frames.findFrame(name);
+        if (frame && frame.texture == shared) regions.push_back(SpriteFrameCache::regionOf(frame));
+    }
+    return regions;
 }
 
 const PanelsAhead::Atlas& PanelsAhead::atlasOf(std::string_view atlas) {

@@ -81,6 +81,8 @@ private:
     };
 
     const Atlas& atlasOf(std::string_view atlas);
+    /// Where the pictures of the shared atlas that panels draw grey lie in its picture, once it is loaded.
+    static std::vector<PixelRect> sharedRegionsDrawnGrey(const std::string& texture);
     /// The panels that the openers on screen open, the nearest to the front first.
     std::vector<Need> neededOnScreen();
 

@@ -1,0 +1,115 @@
+#include "engine/GreyParts.h"
+
+#include <algorithm>
+
+#include "base/Failure.h"
+#include "engine/Texture.h"
+#include "engine/files/BackgroundDecoder.h"
+#include "engine/render/Filters.h"
+
+namespace {
+
+/// Of each region, the pixels round it that smoothing reads, as a grey copy in parts pastes them.
+constexpr int RING = 1;
+/// The small picture's rows are this wide at least: the widest button of the shared atlas is 160.
+constexpr int LEAST_WIDTH = 512;
+
+}  // namespace
+
+GreyParts::GreyParts(int width, int height, const std::vector<PixelRect>& regions)
+    : sourceWidth_(width), sourceHeight_(height) {
+    const PixelRect whole{0, 0, width, height};
+    for (const PixelRect& region : regions) {
+        const bool known = std::ranges::any_of(parts_, [&](const Part& part) { return part.region == region; });
+        if (!isEmpty(region) && intersection(region, whole) == region && !known) parts_.push_back({region, 0, 0});
+    }
+    // In rows, the tallest first, so that each row wastes little under its tallest part.
+    std::ranges::stable_sort(parts_, std::greater{}, [](const Part& part) { return part.region.height; });
+    int widest = LEAST_WIDTH;
+    for (const Part& part : parts_) widest = std::max(widest, part.region.width + 2 * RING);
+    int x = 0, y = 0, rowHeight = 0;
+    for (Part& part : parts_) {
+        const int across = part.region.width + 2 * RING, down = part.region.height + 2 * RING;
+        if (x + across > widest) {
+            y += rowHeight;
+            x = rowHeight = 0;
+        }
+        part.x = x + RING;
+        part.y = y + RING;
+        x += across;
+        rowHeight = std::max(rowHeight, down);
+        width_ = std::max(width_, x);
+    }
+    height_ = y + rowHeight;
+}
+
+GreyParts::~GreyParts() {
+    // Its answer never meets parts that have gone.
+    BackgroundDecoder::cancel(job_);
+    if (texture_) ++changes_;
+}
+
+Image GreyParts::make(const Image& whole) const {
+    return make(whole, {sourceWidth_, sourceHeight_, width_, height_}, parts_);
+}
+
+Image GreyParts::make(const Image& whole, Sizes sizes, const std::vector<Part>& parts) {
+    if (whole.width != sizes.sourceWidth || whole.height != sizes.sourceHeight) return {};
+    Image made(sizes.width, sizes.height);
+    const auto clamped = [](int value, int size) { return std::clamp(value, 0, size - 1); };
+    for (const Part& part : parts) {
+        const PixelRect& region = part.region;
+        for (int row = -RING; row < region.height + RING; ++row) {
+            const int fromRow = clamped(region.y + row, whole.height);
+            uint8_t* to = made.at(part.x - RING, part.y + row);
+            for (int column = -RING; column < region.width + RING; ++column, to += 4) {
+                std::copy_n(whole.at(clamped(region.x + column, whole.width), fromRow), 4, to);
+            }
+        }
+    }
+    return greyed(std::move(made));
+}
+
+void GreyParts::supply(Image parts) {
+    BackgroundDecoder::cancel(std::exchange(job_, nullptr));
+    if (parts.width != width_ || parts.height != height_ || parts.empty()) return;
+    texture_ = std::make_shared<Texture>(std::move(parts));
+    uploadTaken_ = false;
+    ++changes_;
+}
+
+void GreyParts::decodeInBackground(const std::string& file, std::function<void()> done) {
+    if (texture_ || job_ || parts_.empty()) {
+        if (done) done();
+        return;
+    }
+    // What the thread reads is its own: these parts may go before it is done.
+    const Sizes sizes{sourceWidth_, sourceHeight_, width_, height_};
+    const BackgroundDecoder::Request request{
+        .plain = false, .making = [sizes, parts = parts_](const Image& whole) { return make(whole, sizes, parts); }};
+    job_ = BackgroundDecoder::getInstance().decode(
+        file, request, [this, done = std::move(done)](DecodedPicture picture, const std::string& error) {
+            job_.reset();
+            if (!error.empty()) {
+                Failures::report(Failure::Kind::DamagedFile, error);
+            } else {
+                supply(std::move(picture.pixels));
+            }
+            if (done) done();
+        });
+}
+
+std::optional<GreyParts::Place> GreyParts::find(const PixelRect& region) const {
+    if (!texture_) return std::nullopt;
+    for (const Part& part : parts_) {
+        if (intersection(part.region, region) != region) continue;
+        return Place{texture_.get(),
+                     Vec2(static_cast<float>(part.x - part.region.x), static_cast<float>(part.y - part.region.y))};
+    }
+    return std::nullopt;
+}
+
+Texture* GreyParts::takeForUpload() {
+    if (!texture_ || std::exchange(uploadTaken_, true)) return nullptr;
+    return texture_.get();
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/Geometry.h"
+#include "platform/window/Image.h"
+#include "platform/window/PixelRect.h"
+
+class Texture;
+struct DecodingJob;
+
+/// A grey copy of a few regions of a large picture, packed into a small picture of its own: the greyed buttons and
+/// cells of the atlas that every panel shares, 0.5 MiB against its whole grey copy's 8. Made on a worker thread from
+/// one decoding of the picture's file, the rest of whose pixels are let go there; each region is greyed as the whole
+/// copy greys it and carries the ring of pixels round it that smoothing reads, so that it draws, plain, the pixels that
+/// the whole grey copy would. A region that it does not hold is drawn from the whole grey copy, made when first drawn.
+class GreyParts {
+public:
+    /// The regions of a picture of this size, as it stores them; those that do not lie within it are left out.
+    GreyParts(int width, int height, const std::vector<PixelRect>& regions);
+    ~GreyParts();
+    GreyParts(const GreyParts&) = delete;
+    GreyParts& operator=(const GreyParts&) = delete;
+
+    /// Decodes the file on a worker thread, behind the frames, and makes the small picture there. `done` is called in
+    /// a later frame once it is in, also when the file turns out damaged: then it holds nothing, and the regions are
+    /// drawn from the whole grey copy.
+    void decodeInBackground(const std::string& file, std::function<void()> done);
+    bool isDecoding() const { return job_ != nullptr; }
+    /// The small picture made of the picture's pixels: each region greyed with its ring, the ring beyond the picture's
+    /// edge repeating the edge as the whole copy's sampling does.
+    Image make(const Image& whole) const;
+    /// Hands over the small picture made elsewhere.
+    void supply(Image parts);
+
+    /// Where a region drawn grey (as `Texture::drawnGrey` is told it) is drawn from: the small picture, plain, and what
+    /// to add to the region's texels. None for a region that no part holds, or before the small picture is in.
+    struct Place {
+        Texture* texture;
+        Vec2 offset;
+    };
+    std::optional<Place> find(const PixelRect& region) const;
+    /// Once it is in, the small picture, for its upload in spare time: handed out once.
+    Texture* takeForUpload();
+    /// In bytes of decoded pixels, what the small picture takes, in or on its way.
+    size_t getByteCount() const { return size_t{4} * width_ * height_; }
+    int getWidth() const { return width_; }
+    int getHeight() const { return height_; }
+    size_t getPartCount() const { return parts_.size(); }
+    /// Rises whenever a small grey copy comes in or goes: what a grey region is drawn from then changes.
+    static uint64_t getChangeCount() { return changes_; }
+
+private:
+    struct Part {
+        /// In the large picture.
+        PixelRect region;
+        /// The top left of the region (its ring outside it) in the small one.
+        int x, y;
+    };
+    struct Sizes {
+        int sourceWidth, sourceHeight, width, height;
+    };
+    static Image make(const Image& whole, Sizes sizes, const std::vector<Part>& parts);
+
+    int sourceWidth_, sourceHeight_;
+    std::vector<Part> parts_;
+    int width_ = 0, height_ = 0;
+    std::shared_ptr<DecodingJob> job_;
+    std::shared_ptr<Texture> texture_;
+    bool uploadTaken_ = false;
+    static inline uint64_t changes_ = 0;
+};
