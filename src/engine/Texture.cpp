@@ -193,7 +193,11 @@ size_t Texture::getKeptForPageBytes() const {
 }
 
 TexturePage* Texture::getPage() {
-    if (!page_ && pool_) page_ = TexturePage::admit(*this, *std::exchange(pool_, std::nullopt));
+    if (!page_ && pool_) {
+        const PagePool pool = *pool_;
+        pool_.reset();
+        page_ = TexturePage::admit(*this, pool);
+    }
     if (page_) TexturePage::drawnFrom(*page_);
     return page_.get();
 }

@@ -277,11 +277,15 @@ size_t TexturePage::giveBackSpareRows() {
     return given;
 }
 
+bool TexturePage::spareAtOrBefore(std::chrono::steady_clock::time_point before) const {
+    return spareSince_ && *spareSince_ <= before;
+}
+
 void TexturePage::giveBackRowsSpareSince(std::chrono::steady_clock::time_point before) {
     for (const auto& [pool, pages] : Pages::getInstance().pools) {
         for (const auto& known : pages) {
             const auto page = known.lock();
-            if (page && page->spareSince_ && *page->spareSince_ <= before) page->shrinkWhileTopHalfFree();
+            if (page && page->spareAtOrBefore(before)) page->shrinkWhileTopHalfFree();
         }
     }
 }

@@ -113,6 +113,8 @@ private:
     std::optional<Vec2> place(Space& space, int width, int height) const;
     std::optional<Vec2> placeOnSkyline(std::vector<Step>& skyline, int width, int height) const;
     void paste(const Image& pixels, const Region& region);
+    /// Whether its top half has stood free since `before` or longer.
+    bool spareAtOrBefore(std::chrono::steady_clock::time_point before) const;
 
     int side_;
     PagePool pool_;

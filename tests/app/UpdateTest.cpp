@@ -43,7 +43,8 @@ protected:
     }
     /// Serves `bytes` as that package, with `manifest` signed by the key (the server's own, when none).
     void serve(const std::string& bytes, const PackageManifest& manifest, std::string privateKey = "") {
-        if (privateKey.empty()) privateKey = text::split(*files::read(scratchFolder() / "update-keys"), " ").at(0);
+        if (privateKey.empty())
+            privateKey = text::split(files::read(scratchFolder() / "update-keys").value(), " ").at(0);
         answer(PACKAGE, {bytes});
         answer("update.zip.sig", {manifest.sign(privateKey)});
     }

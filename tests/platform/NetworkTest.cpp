@@ -32,6 +32,7 @@ TEST(FrameReader, FramesSplitAtAnyByteArriveWhole) {
         std::vector<Frame> frames;
         for (const std::string& piece : {stream.substr(0, cut), stream.substr(cut)}) {
             reader.feed(piece);
+            // NOLINTNEXTLINE(bugprone-unchecked-optional-access): the loop's condition tests each frame
             while (const auto frame = reader.next()) frames.push_back(*frame);
         }
         ASSERT_EQ(frames, FRAMES) << "cut at " << cut;

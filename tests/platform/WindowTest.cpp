@@ -28,6 +28,7 @@ void push(SDL_Event event) {
 /// What is left in the queue for the window: the kinds of the news, in order.
 std::vector<WindowEvent::Kind> drain(Window& window) {
     std::vector<WindowEvent::Kind> kinds;
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): the loop's condition tests each event
     while (const auto event = window.poll()) kinds.push_back(event->kind);
     return kinds;
 }

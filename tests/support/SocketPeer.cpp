@@ -31,6 +31,7 @@ void SocketPeer::send(const google::protobuf::Message& request) {
 
 std::vector<std::string> SocketPeer::takeBodies(uint32_t key) {
     socket_->poll();
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): the loop's condition tests each frame
     while (auto frame = reader_.next()) bodies_[messageKey(frame->moid, frame->miid)].push_back(std::move(frame->body));
     return std::exchange(bodies_[key], {});
 }

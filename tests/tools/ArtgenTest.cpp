@@ -25,7 +25,7 @@ protected:
         const int status = std::system(fmt::format("cd '{}' && XDG_CACHE_HOME='{}' '{}' >said 2>&1", folder.string(),
                                                    scratchFolder().string(), program.string())
                                            .c_str());
-        return (status == 0 ? "" : "failed: ") + *files::read(folder / "said");
+        return (status == 0 ? "" : "failed: ") + files::read(folder / "said").value();
     }
     static bool has(const std::string& checkout, const std::string& file) {
         return fs::exists(scratchFolder() / checkout / "build/art" / file);

@@ -267,10 +267,12 @@ void Forks::serve(int commands, int replies) {
     } catch (const std::exception& error) {
         startFault = fmt::format("the start that the children share failed: {}", error.what());
     }
-    while (const auto command = receive(commands)) {
-        const size_t space = command->find(' ');
-        const double seconds = double(text::toInt(command->substr(0, space)).value_or(60'000)) / 1000;
-        const std::string name = command->substr(space + 1);
+    while (const auto received = receive(commands)) {
+        // NOLINTNEXTLINE(bugprone-unchecked-optional-access): the loop's condition tests it
+        const std::string& command = *received;
+        const size_t space = command.find(' ');
+        const double seconds = double(text::toInt(command.substr(0, space)).value_or(60'000)) / 1000;
+        const std::string name = command.substr(space + 1);
         const Told told = startFault.empty() ? forkChild(root_ / fmt::format("child-{}", name), name, seconds,
                                                          [&] { return work_(name); })
                                              : Told{startFault, {}};

@@ -318,10 +318,11 @@ Node* Tour::findView() const {
 
 void Tour::requestOpening() {
     PanelSlot* slot = PanelRegistry::find(panelName());
+    const auto event = slot ? slot->getEvent() : std::nullopt;
     if (sample_.open) {
         sample_.open(world_);
-    } else if (slot && slot->getEvent()) {
-        openPanel(*slot->getEvent(), sample_.request);
+    } else if (event) {
+        openPanel(*event, sample_.request);
     } else if (slot) {
         slot->open(sample_.request);
     }
@@ -346,8 +347,8 @@ bool Tour::openAgain() {
 void Tour::close(Node& view) {
     const auto slots = PanelRegistry::all();
     const auto* slot = findIf(slots, [&](const PanelSlot* each) { return each->getNode() == &view; });
-    if (slot && (*slot)->getEvent()) {
-        closePanel(*(*slot)->getEvent());
+    if (const auto event = slot ? (*slot)->getEvent() : std::nullopt) {
+        closePanel(*event);
     } else {
         ui::dismiss(view);
     }

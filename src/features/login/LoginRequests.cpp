@@ -50,7 +50,7 @@ std::string loginPlatform(const std::string& account) {
 
 std::string newRolePlatform() {
     const DataGlobal& data = dataGlobal();
-    if (data.manulSelectPlatform()) return *data.manulSelectPlatform();
+    if (const auto& picked = data.manulSelectPlatform()) return *picked;
     auto parts = text::split(data.gamePlatForm, "_");
     if (data.isAndroidQQPlatform() && parts.size() == 3 && isTencentKind(GetLoginPlatformInJava())) {
         parts[1] = GetLoginPlatformInJava();

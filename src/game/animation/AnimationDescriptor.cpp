@@ -158,7 +158,8 @@ private:
         static KeptReadings<std::pair<size_t, size_t>, Result> parsedBefore;
 
         const auto path = Files::getInstance().find(file);
-        const auto text = path ? files::read(*path) : std::nullopt;
+        if (!path) return {};
+        const auto text = files::read(*path);
         if (!text) return {};
         const std::pair version(text->size(), std::hash<std::string>{}(*text));
         try {

@@ -54,17 +54,17 @@ void SegLoadModule::fetch(ResourcePackage package) {
                     .fileName = archive,
                     .expected = {.name = archive},
                     .onProgress = [this](const LoadProgress& progress) { setPercent(progress.percent); },
-                    .onDone = [this](PackageFetcher::Outcome outcome) { onFetched(outcome); }});
+                    .onDone = [this, package](PackageFetcher::Outcome outcome) { onFetched(package, outcome); }});
 }
 
-void SegLoadModule::onFetched(PackageFetcher::Outcome outcome) {
+void SegLoadModule::onFetched(ResourcePackage package, PackageFetcher::Outcome outcome) {
     if (outcome == PackageFetcher::Outcome::Unpacked) {
-        current_->setStatus(SEG_STATUS_LOADED);
-        for (const std::string& file : current_->files()) dataGlobal().segCache.erase(file);
+        package.setStatus(SEG_STATUS_LOADED);
+        for (const std::string& file : package.files()) dataGlobal().segCache.erase(file);
         setPercent(100);
         current_.reset();
     } else {
-        after(RETRY_SECONDS, [this] { fetch(*current_); });
+        after(RETRY_SECONDS, [this, package] { fetch(package); });
     }
     // A copy, because the callback may clear itself.
     callHook(std::function(onDone_), static_cast<int>(outcome));

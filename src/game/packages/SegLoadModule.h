@@ -30,7 +30,8 @@ private:
     void onGameEnter();
     void startNext();
     void fetch(ResourcePackage package);
-    void onFetched(PackageFetcher::Outcome outcome);
+    /// How the download of `package` ended; the package stays `current_` until it is there.
+    void onFetched(ResourcePackage package, PackageFetcher::Outcome outcome);
     void setPercent(int percent);
 
     bool forFirstLoading_ = false;

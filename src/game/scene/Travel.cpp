@@ -44,6 +44,13 @@ bool isNear(int64_t mapId, Cell cell) {
     return mapId == gameGlobal().map.mapId && ElementsManager::checkPosNearby(cell);
 }
 
+/// Says so where the role already stands near that cell.
+bool saidToBeNear(int64_t mapId, Cell cell) {
+    if (!isNear(mapId, cell)) return false;
+    ui::showTip("已经在附近不用再传送");
+    return true;
+}
+
 bool isAutoFighting() {
     return callHook(sceneHooks().isAutoFight);
 }
@@ -56,8 +63,8 @@ void startAutoFight() {
 void walkToNpc(int64_t npcId, const std::function<void(int64_t)>& onArrive) {
     for (int hop = 0; hop <= MAX_SUBSTITUTES; ++hop) {
         const auto npc = gameconfig::npcBaseVo().find(npcId);
-        const auto* place =
-            npc ? gameconfig::elementpos3().find({gameconfig::PLACEMENT_NPC, npc->mapid(), npcId}) : nullptr;
+        if (!npc) return;
+        const auto* place = gameconfig::elementpos3().find({gameconfig::PLACEMENT_NPC, npc->mapid(), npcId});
         if (!place) return;
         if (npc->turn_npcid() <= 0 || place->mapid() == gameGlobal().map.mapId)
             return SkillModule::mapMove(place->mapid(), place->tx(), place->ty(), ElementsManager::TYPE_NPC,
@@ -121,13 +128,14 @@ void carryToNpc2(int64_t npcId, int kind, int64_t extra) {
 }
 
 void carryToMonster(int64_t mapId, int64_t typeId, int kind) {
-    if (checkMonsterNearMyself(mapId, typeId)) return;
+    const auto cell = monsterCell(mapId, typeId);
+    if (!cell || saidToBeNear(mapId, *cell)) return;
     const auto attack = [typeId] {
         if (isAutoFighting()) return;
         ElementsManager::getOneTargetMonsterById(typeId);
         startAutoFight();
     };
-    carryTo(mapId, monsterCell(mapId, typeId).value(), attack, kind);
+    carryTo(mapId, *cell, attack, kind);
     dataGlobal().isFightWithMonsterId = true;
     dataGlobal().fightMonsterId = typeId;
 }
@@ -190,10 +198,7 @@ bool checkNPCNearMyself(int64_t npcId) {
 
 bool checkMonsterNearMyself(int64_t mapId, int64_t typeId) {
     const auto cell = monsterCell(mapId, typeId);
-    if (!cell) return true;
-    if (!isNear(mapId, *cell)) return false;
-    ui::showTip("已经在附近不用再传送");
-    return true;
+    return !cell || saidToBeNear(mapId, *cell);
 }
 
 }  // namespace GameUtil

@@ -137,12 +137,13 @@ Subscription ScreenRoom::afterArranging(std::function<void()> then) {
 
 std::vector<Rect> ScreenRoom::occupied(std::initializer_list<std::string_view> except) const {
     std::vector<Rect> rects = keptClear();
-    for (const auto& holder : holders_) {
-        if (!holder->placed || (!holder->name.empty() && std::ranges::find(except, holder->name) != except.end()))
+    for (const auto& each : holders_) {
+        const auto& holder = *each;
+        if (!holder.placed || (!holder.name.empty() && std::ranges::find(except, holder.name) != except.end()))
             continue;
-        const Node* window = holder->window.get();
-        if (holder->name.empty() && !(window && window->isShown())) continue;
-        rects.push_back(*holder->placed);
+        const Node* window = holder.window.get();
+        if (holder.name.empty() && !(window && window->isShown())) continue;
+        rects.push_back(*holder.placed);
     }
     return rects;
 }

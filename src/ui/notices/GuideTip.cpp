@@ -129,6 +129,8 @@ void GuideTip::addSpeech() {
     addBubble(std::move(label));
 }
 
+// NOLINTBEGIN(bugprone-unchecked-optional-access): build() starts the count only where the options hold one, and
+// the rest runs only while it counts.
 void GuideTip::startCountDown() {
     if (!options_.cdInfo->noLabel) {
         auto label = ui::newLabel(countDownText(options_.cdInfo->cdTime), FONT_SIZE, ui::color::white);
@@ -153,6 +155,7 @@ void GuideTip::countedDown() {
     removeFromParent();
     callHook(action);
 }
+// NOLINTEND(bugprone-unchecked-optional-access)
 
 std::unique_ptr<GuideTip> ui::newGuideTip(GuideTipOptions options) {
     return Node::make<GuideTip>(std::move(options));

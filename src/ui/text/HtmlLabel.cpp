@@ -98,9 +98,11 @@ void HtmlLabel::addPiece(const markup::Document& document, const markup::Piece& 
 void HtmlLabel::addGradient(const markup::Document& document, const markup::Piece& piece, TextStyle style) {
     const markup::Run& run = document.runs[piece.run];
     const float steps = std::max<size_t>(1, run.end - run.begin - 1);
+    // addPiece comes here only for a run with a gradient.
+    const Color toRight = run.style.gradientTo.value_or(run.style.color);
     Vec2 corner = piece.box.origin();
     for (size_t i = piece.begin; i < piece.end; ++i) {
-        style.color = mixed(run.style.color, *run.style.gradientTo, (i - run.begin) / steps);
+        style.color = mixed(run.style.color, toRight, (i - run.begin) / steps);
         addText(*pieces_, textOf(document, i, i + 1), style, corner);
         corner.x += font::advance(document.characters[i], style.fontSize);
     }

@@ -35,7 +35,7 @@ protected:
 
     /// Fills the texture cache with a picture that claims to be of 6000 x 6000, which is 137 megabytes.
     static void crowdTheCache() {
-        std::string png = *Files::getInstance().read("particle/goods.png");
+        std::string png = Files::getInstance().read("particle/goods.png").value();
         png.replace(16, 8, std::string("\0\0\x17\x70\0\0\x17\x70", 8));
         download("ballast.png", png);
         TextureCache::getInstance().addImage("ballast.png");

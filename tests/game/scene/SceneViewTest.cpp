@@ -202,7 +202,7 @@ TEST_F(EnteringAMap, ASmallMapLetGoForACrowdsPicturesIsShownAsBeforeAndHeldAgain
 TEST_F(EnteringAMap, ASmallMapThatFailsToDecodeAheadIsNamedOnceAndTheMapIsStillEntered) {
     // The meadow's portal leads to the mine, whose small map is damaged.
     Image(8, 8).savePng(scratchFolder() / "whole.png");
-    const std::string cut = files::read(scratchFolder() / "whole.png")->substr(0, 50);
+    const std::string cut = files::read(scratchFolder() / "whole.png").value().substr(0, 50);
     files::write(scratchFolder() / "own" / smallMapOf(MINE), cut);
     Files::getInstance().addSearchFolder(scratchFolder() / "own");
     ExpectedFailures failures;

@@ -23,6 +23,7 @@ Player& LocalPeer::player() const {
 std::vector<std::string> LocalPeer::takeBodies(const Message& prototype) {
     FrameReader reader;
     if (session_) reader.feed(std::exchange(session_->outbox, {}));
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): the loop's condition tests each frame
     while (auto frame = reader.next()) bodies_[messageKey(frame->moid, frame->miid)].push_back(std::move(frame->body));
     return std::exchange(bodies_[MessageCatalog::of(prototype).key()], {});
 }

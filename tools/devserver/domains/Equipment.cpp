@@ -86,7 +86,9 @@ void Equipment::load(Player& player, const moxproto::m_equip_load_tos& request) 
     if (row.type() != TYPE_EQUIPMENT) return refuse<Reply>(player, ERR_GOODS_CANNOT_USE);
     if (const int error = ItemUse::whyUnfit(player, row)) return refuse<Reply>(player, error);
 
-    const Goods goods = *domain<Bag>().take(player, request.equipid());
+    const auto taken = domain<Bag>().take(player, request.equipid());
+    if (!taken) return refuse<Reply>(player, ERR_GOODS_NOT_FOUND);
+    const Goods& goods = *taken;
     const auto replaced = strip(player, [&](const Goods& each) { return each.loadposition() == goods.type(); });
     Reply reply;
     *reply.mutable_equip() = wear(player, goods);

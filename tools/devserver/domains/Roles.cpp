@@ -256,6 +256,7 @@ int Roles::lacks(Player& player, MoneyType type, int64_t amount) {
 int Roles::pay(Player& player, MoneyType type, int64_t amount) {
     if (const int error = lacks(player, type, amount)) return error;
     const int64_t held = money(player, type);
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): lacks has found a fallback that covers what is not held
     if (amount > held) pay(player, *currency(type).fallback, amount - held);
     addMoney(player, type, -std::min(amount, held));
     if (amount > 0) paid.emit(player, type, std::min(amount, held));

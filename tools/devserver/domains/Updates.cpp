@@ -89,7 +89,7 @@ class Updates : public Domain {
         std::set<int64_t> builds;
         if (!has("")) return {};
         for (const auto& entry : fs::directory_iterator(published())) {
-            if (const auto number = text::toInt(entry.path().filename().native()); number > build)
+            if (const auto number = text::toInt(entry.path().filename().native()); number && *number > build)
                 builds.insert(*number);
         }
         return {builds.begin(), builds.end()};

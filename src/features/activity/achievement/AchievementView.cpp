@@ -221,6 +221,7 @@ void MedalAchiView::onMedals(const std::vector<int64_t>& medals) {
 }
 
 void MedalAchiView::updateView() {
+    if (!medals_) return;
     const auto held = std::ssize(*medals_);
     isUpgrade_ = held < AchievementModel::MEDALS;
     currID_ = held == 0 ? AchievementModel::FIRST_MEDAL : medals_->back();

@@ -100,8 +100,10 @@ int64_t FindBackModel::initData(const moxproto::m_retrieve_info_toc& reply) {
 }
 
 void FindBackModel::updateData(const moxproto::m_retrieve_reward_toc& reply) {
-    if (!isWeek(reply.week()) || !data_[reply.week()]) return;
-    Day& day = *data_[reply.week()];
+    if (!isWeek(reply.week())) return;
+    auto& slot = data_[reply.week()];
+    if (!slot) return;
+    Day& day = *slot;
     const auto entry = std::ranges::find_if(
         day.entries, [&](const RetrieveEntry& e) { return e.type == reply.type() && e.id == reply.id(); });
     if (entry == day.entries.end()) return;
@@ -111,7 +113,9 @@ void FindBackModel::updateData(const moxproto::m_retrieve_reward_toc& reply) {
 }
 
 const FindBackModel::Day* FindBackModel::getCurData(int week) const {
-    return isWeek(week) && data_[week] ? &*data_[week] : nullptr;
+    if (!isWeek(week)) return nullptr;
+    const auto& slot = data_[week];
+    return slot ? &*slot : nullptr;
 }
 
 int64_t FindBackModel::rewardNum(int week) const {

@@ -104,7 +104,8 @@ void WearHorcruxView::onExit() {
 }
 
 void WearHorcruxView::refresh() {
-    if (!wearHorcruxViewModel().getHunQiHoleInfo()) return;
+    const auto& holes = wearHorcruxViewModel().getHunQiHoleInfo();
+    if (!holes) return;
     worn_ = wearHorcruxViewModel().getEquipByPositionIndex();
     lowestClosed_.reset();
     for (int hole = 1; hole <= HorcruxModel::HOLES; ++hole) {
@@ -112,7 +113,7 @@ void WearHorcruxView::refresh() {
         if (!isOpen(hole) && !lowestClosed_) lowestClosed_ = hole;
     }
     setShown({"open", "times", "warning", "cost", "condition"}, lowestClosed_.has_value());
-    get<MultiLabel>("times").setString(text::number(wearHorcruxViewModel().getHunQiHoleInfo()->unlock_times), 2);
+    get<MultiLabel>("times").setString(text::number(holes->unlock_times), 2);
     if (lowestClosed_) {
         const auto row = holeRow(*lowestClosed_);
         auto& cost = get<MultiLabel>("cost");

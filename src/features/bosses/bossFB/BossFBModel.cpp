@@ -112,7 +112,8 @@ void BossFBModel::setGradeBossInfo(const GradeBossInfo& info) {
 }
 
 int64_t BossFBModel::getGradeBossTipNum() const {
-    return gradeBossInfo->has_value() ? (*gradeBossInfo)->left_times : 1;
+    const auto& info = gradeBossInfo.get();
+    return info ? info->left_times : 1;
 }
 
 int64_t BossFBModel::getTeamBossTimes() const {

@@ -48,10 +48,11 @@ void BossScoreModel::setCurrLevel(int64_t newLevel) {
 }
 
 int BossScoreModel::getBossScoreTipNum() const {
-    if (!level->has_value()) return 0;
+    const auto& current = level.get();
+    if (!current) return 0;
     const auto points = ExchangeShopModel::getInstance().getBossScore();
     if (!points || *points <= 0) return 0;
-    const auto next = getNextLevelData(**level);
+    const auto next = getNextLevelData(*current);
     if (!next) return 0;
     return next->needScore() <= *points && next->needGrade() <= myRole().grade() &&
            next->cost_silver() <= myRole().allSilver();

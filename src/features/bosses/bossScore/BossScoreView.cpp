@@ -142,10 +142,11 @@ void BossScorePage::updateAttrView() {
     const auto values = BossScoreModel::getAttrValues(level_);
     int line = 0;
     for (size_t entry = 0; entry < values.size(); ++entry) {
-        if (!values[entry]) continue;
+        const auto& value = values[entry];
+        if (!value) continue;
         const auto name = fmt::format("attr{}", ++line);
         if (level_ > 0) {
-            setText(name, ATTR_LABELS[entry] + ("+" + text::number(*values[entry])), ui::color::def1);
+            setText(name, ATTR_LABELS[entry] + ("+" + text::number(*value)), ui::color::def1);
         } else {
             BossLooks::hideIfPlaced(*this, name);
         }

@@ -92,7 +92,7 @@ void HallOfFameView::infoCame(const moxproto::m_halloffame_fb_info_toc& reply) {
 }
 
 void HallOfFameView::makeList(int64_t currentPlace) {
-    m_nChallengeMaxMissId = _curData->mission_id();
+    m_nChallengeMaxMissId = _curData ? _curData->mission_id() : 0;
     const int64_t last = placeCount();
     const int64_t p = std::clamp<int64_t>(currentPlace, 1, last);
     // The ladder shows the stage after the current one, unless the current one is the last or next to it.
@@ -142,19 +142,21 @@ void HallOfFameView::itemClickedHandler(int64_t place) {
 }
 
 void HallOfFameView::updateRightInfo() {
-    const auto stage = HallOfFameModel::stageOf(_curData->mission_id());
+    if (!_curData) return;
+    const auto& info = *_curData;
+    const auto stage = HallOfFameModel::stageOf(info.mission_id());
     if (!stage) return;
     auto& level = get<MultiLabel>("stageLevel");
     level.setString(text::number(stage->level()) + "级", 2);
     level.setTextColor(myRole().level() < stage->level() ? Color{255, 0, 0} : ui::color::green, 2);
     get<MultiLabel>("attack").setString(text::number(attackOf(*stage)), 2);
     auto& fastest = get<MultiLabel>("fastest");
-    if (_curData->fame_role_id() == 0) {
+    if (info.fame_role_id() == 0) {
         place("holder", ui::newLabel("暂无通关玩家", 20, ui::color::red));
         fastest.setString("暂无", 2);
         fastest.setTextColor(ui::color::red, 2);
     } else {
-        const OtherRole holder{.role_id = _curData->fame_role_id(), .role_name = _curData->fame_role_name()};
+        const OtherRole holder{.role_id = info.fame_role_id(), .role_name = info.fame_role_name()};
         auto& link =
             place("holder", Node::make<LblBtnLineView>(LblBtnLineOptions{.text = holder.role_name, .fontSize = 20}));
         link.setBtnCallBack([holder, handle = Handle<Node>(link)] {
@@ -162,7 +164,7 @@ void HallOfFameView::updateRightInfo() {
             using namespace PlayerActions;
             ui::showPlayerMenu(handle->convertToWorldSpace({0, 0}), holder, {talk(), look(), befriend(), mail()});
         });
-        fastest.setString(text::number(_curData->fame_use_time()) + "秒", 2);
+        fastest.setString(text::number(info.fame_use_time()) + "秒", 2);
         fastest.setTextColor(ui::color::green, 2);
     }
     setText("bossName", HallOfFameModel::bossName(*stage), ui::color::yellow);
@@ -171,7 +173,7 @@ void HallOfFameView::updateRightInfo() {
     } else if (auto* reward = find<Node>("reward")) {
         reward->setVisible(false);
     }
-    setShown({"passed"}, _curData->status() == HALL_OF_FAME_WON_FIRST || _curData->status() == HALL_OF_FAME_WON);
+    setShown({"passed"}, info.status() == HALL_OF_FAME_WON_FIRST || info.status() == HALL_OF_FAME_WON);
 }
 
 void HallOfFameView::createEntryBtn() {

@@ -106,7 +106,11 @@ void TeamBossSubView::updateView(std::optional<int> state, const moxproto::m_tea
         shown == INSIDE ? buildRoom() : buildRooms();
     }
     lastState_ = shown;
-    if (shown == ROOMS && joinOnceListed_) requestJoinTeamByTeamId(*std::exchange(joinOnceListed_, std::nullopt));
+    if (shown == ROOMS && joinOnceListed_) {
+        const int64_t teamId = *joinOnceListed_;
+        joinOnceListed_.reset();
+        requestJoinTeamByTeamId(teamId);
+    }
 }
 
 // --- The rooms open to join

@@ -3,9 +3,8 @@
 #include "config/ActIconConstant.h"
 #include "features/events/juhuasuan/JuHuaSuanModel.h"
 #include "features/events/juhuasuan/JuHuaSuanPanel.h"
-#include "features/mainScreen/MainUIModel.h"
 #include "features/mainScreen/icons/ActivityIcons.h"
-#include "ui/notices/Tips.h"
+#include "features/mainScreen/icons/IconGate.h"
 
 FEATURE_ENTRY(JuhuasuanController)
 
@@ -18,9 +17,7 @@ JuHuaSuanModel& juhuasuanControllerModel() {
 }
 
 bool isOpen(const OpenCloseRequest&) {
-    if (MainUIModel::getInstance().isIconOn(ActIconConstant::ICON_JUHUASUANSELL)) return true;
-    ui::showTip("活动未开启");
-    return false;
+    return isIconOnOrTip(ActIconConstant::ICON_JUHUASUANSELL);
 }
 
 }  // namespace

@@ -8,8 +8,8 @@
 #include "features/festival/cheer/HolidayCheerPanel.h"
 #include "features/festival/cheer/HuntNianShouFbView.h"
 #include "features/instances/MapPanels.h"
-#include "features/mainScreen/MainUIModel.h"
 #include "features/mainScreen/icons/ActivityIcons.h"
+#include "features/mainScreen/icons/IconGate.h"
 #include "game/scene/SceneHooks.h"
 #include "game/scene/elements/SceneElement.h"
 #include "proto/jieri2.pb.h"
@@ -32,10 +32,8 @@ HolidayCheerModel& holidayCheerControllerModel() {
 
 /// Only a request from the event's icon or its jump opens the panel, and only while the icon is on.
 bool mayOpen(const OpenCloseRequest& request) {
-    if (request.iconid.value_or(0) <= 0) return false;
-    if (MainUIModel::getInstance().isIconOn(*request.iconid)) return true;
-    ui::showTip("活动未开启");
-    return false;
+    const int64_t icon = request.iconid.value_or(0);
+    return icon > 0 && isIconOnOrTip(icon);
 }
 
 bool isHuntMap(int64_t mapId) {

@@ -88,6 +88,7 @@ protected:
 
 private:
     void updateJieRiBossInfo(const moxproto::m_dabao_fb_info_toc& reply) {
+        if (!match_vo_) return;
         for (const auto& boss : reply.boss_info()) {
             if (boss.typeid_() != match_vo_->boss_id()) continue;
             refreshed_->setVisible(boss.state() != BOSS_GONE);

@@ -61,7 +61,7 @@ void updateNode(TableCell& cell, int index) {
     const auto entry = shenMiShopViewModel().getShopItem(index);
     const auto* row = entry ? gameconfig::shop3().find(entry->goodsId) : nullptr;
     cell.setVisible(row != nullptr);
-    if (!row) return;
+    if (!entry || !row) return;
     const auto item = gameconfig::itemVO().find(row->typeId());
     cell.place("icon", ui::newGoodsIcon({row->typeId(), 0}));
     cell.setText("name", item ? item->name() : row->goodName(), ui::goodsColor(item ? item->color() : 0));

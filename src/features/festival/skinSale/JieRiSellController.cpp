@@ -4,10 +4,9 @@
 #include "config/ActIconConstant.h"
 #include "features/festival/skinSale/JieRiSellModel.h"
 #include "features/festival/skinSale/JieRiSkinSellView.h"
-#include "features/mainScreen/MainUIModel.h"
 #include "features/mainScreen/icons/ActivityIcons.h"
+#include "features/mainScreen/icons/IconGate.h"
 #include "proto/jieri_skin_sale.pb.h"
-#include "ui/notices/Tips.h"
 
 FEATURE_ENTRY(JieRiSellController)
 
@@ -44,10 +43,7 @@ void JieRiSellController::openCloseView(const OpenCloseRequest& request) {
     }
     const int64_t type = request.type.value_or(0), icon = request.iconid.value_or(0);
     if (type <= 0 || icon <= 0) return;
-    if (!MainUIModel::getInstance().isIconOn(icon)) {
-        ui::showTip("活动未开启");
-        return;
-    }
+    if (!isIconOnOrTip(icon)) return;
     if (panel_.isOpen() && openType_ != type) panel_.close();
     if (panel_.isOpen()) return;
     openType_ = type;

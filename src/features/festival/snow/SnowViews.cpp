@@ -180,7 +180,7 @@ void MakeSnowmanView::updateView(const moxproto::m_jieri_duixueren_info_toc& sta
 }
 
 void MakeSnowmanView::tapBox(const moxproto::p_jieri_snow_reward& box) {
-    if (state_) {
+    if (state_ && config_) {
         const auto& config = *config_;
         for (int index = 0; index < config.reward_list_size() && index < state_->status_list_size(); ++index) {
             if (config.reward_list(index).id() == box.id() && state_->status_list(index).val() == 1) {

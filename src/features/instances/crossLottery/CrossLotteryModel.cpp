@@ -59,11 +59,13 @@ std::vector<Period> CrossLotteryModel::rowsOf(int tab) const {
 }
 
 bool CrossLotteryModel::isCurrentPeriod(int64_t id) const {
-    return period.get() && period.get()->id() == id;
+    const auto& current = period.get();
+    return current && current->id() == id;
 }
 
 bool CrossLotteryModel::isUndecided(int64_t id) const {
-    return isCurrentPeriod(id) && period.get()->status() < DRAWN;
+    const auto& current = period.get();
+    return current && current->id() == id && current->status() < DRAWN;
 }
 
 bool CrossLotteryModel::getCrossDuoBaoItemIsBind(int64_t itemId) const {

@@ -26,7 +26,7 @@ std::string serviceBase() {
 std::string requestPlatform() {
     const DataGlobal& data = dataGlobal();
     const std::string& scanned = commonConfig().platform_name;
-    if (data.manulSelectPlatform()) return *data.manulSelectPlatform();
+    if (const auto& picked = data.manulSelectPlatform()) return *picked;
     if (!scanned.empty()) return scanned == "debugrelease" ? "debug" : scanned;
     if (data.isDevelopDevice || data.gamePlatForm == "all") return "developer";
     if (data.gamePlatForm == "debugiosany") return "iosdev";

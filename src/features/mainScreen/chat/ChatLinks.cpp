@@ -68,8 +68,9 @@ void showItem(const TouchedLink& link) {
 
 /// False when there is no such goods id.
 bool askForGoods(std::optional<int64_t> goodsId, std::optional<int64_t> owner) {
-    if (goodsId > 0) dispatchEvent<EventType::REQUEST_CHAT_GOODS>({.id = *goodsId, .roleId = owner.value_or(0)});
-    return goodsId > 0;
+    if (!goodsId || *goodsId <= 0) return false;
+    dispatchEvent<EventType::REQUEST_CHAT_GOODS>({.id = *goodsId, .roleId = owner.value_or(0)});
+    return true;
 }
 
 void showBroadcastGoods(const TouchedLink& link) {

@@ -31,7 +31,7 @@ ChatModel& chatViewModel() {
 
 int openingTab(std::optional<int> asked) {
     if (dataGlobal().is_cross_server) return CHANNEL::CROSS;
-    return asked >= CHANNEL::WORLD && asked <= CHANNEL::CROSS ? *asked : chatViewModel().lastTab;
+    return asked && *asked >= CHANNEL::WORLD && *asked <= CHANNEL::CROSS ? *asked : chatViewModel().lastTab;
 }
 
 std::unique_ptr<BaseLayer> newSettingsPage() {

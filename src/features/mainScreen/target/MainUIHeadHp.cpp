@@ -54,23 +54,25 @@ void MainUIHeadHp::show(int64_t hp, int64_t maxHp) {
 
 /// Moves to the target or to the bottom of the present layer, whichever comes first. A gain is one step.
 void MainUIHeadHp::step() {
-    stepping_ = *shown_ != target_;
+    const double from = shown_.value_or(target_);
+    stepping_ = from != target_;
     if (!stepping_) return;
-    const double bottom = layerOf(*shown_) - 1;
-    shown_ = std::max(target_, bottom);
+    const double bottom = layerOf(from) - 1;
+    const double to = std::max(target_, bottom);
+    shown_ = to;
     get("hpProgress")
-        .runAction(
-            act::sequence(act::progressTo(STEP_SECONDS, *shown_ == bottom ? 0 : fillOf(*shown_)), act::call([this] {
-                              showLayer();
-                              step();
-                          })));
+        .runAction(act::sequence(act::progressTo(STEP_SECONDS, to == bottom ? 0 : fillOf(to)), act::call([this] {
+                                     showLayer();
+                                     step();
+                                 })));
 }
 
 void MainUIHeadHp::showLayer() {
-    const int layer = layerOf(*shown_);
+    const double shown = shown_.value_or(target_);
+    const int layer = layerOf(shown);
     auto& bar = get<ProgressTimer>("hpProgress");
     bar.setPicture(mainUIHeadHpPictureOf(layer));
-    bar.setPercentage(fillOf(*shown_));
+    bar.setPercentage(fillOf(shown));
     setPicture("bgBar", mainUIHeadHpPictureOf(layer - 1)).setVisible(layer > 1);
     get<DigitLabel>("partNum").setString(text::number(layer));
 }

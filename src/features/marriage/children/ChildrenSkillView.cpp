@@ -120,6 +120,7 @@ void ChildrenSkillView::tapSlot(int hole) {
 }
 
 void ChildrenSkillView::selectSlot(int hole) {
+    if (!child_) return;
     const int before = std::exchange(selectedHole_, hole);
     if (before != 0 && before != hole) drawSlot(before);
     drawSlot(hole);
@@ -130,7 +131,7 @@ void ChildrenSkillView::selectSlot(int hole) {
 
 void ChildrenSkillView::openSlot(int hole) const {
     const auto row = ChildrenModel::getSkillHoleData(hole);
-    if (!row) return;
+    if (!child_ || !row) return;
     if (child_->children_level() < row->level()) return ui::showTip(HtmlUtil::format("技能孔位{}级开放", row->level()));
     if (childrenSkillViewModel().getChildrenSkillHoleNum(child_->children_id()) < hole - 1)
         return ui::showTip("请按顺序开启孔位");
@@ -187,7 +188,7 @@ void ChildrenSkillView::forget() const {
     const ChildSkillRecord* skill =
         child_ && selectedHole_ ? childrenSkillViewModel().getSkillInfoByHole(child_->children_id(), selectedHole_)
                                 : nullptr;
-    if (!skill) return ui::showTip("请选择需要遗忘的技能");
+    if (!child_ || !skill) return ui::showTip("请选择需要遗忘的技能");
     if (selectedHole_ == FIRST_HOLE) return ui::showTip("初始技能无法遗忘");
     const auto* row = gameconfig::childrenSkillBySkillID().find(skill->skill_id());
     ui::confirm(

@@ -40,7 +40,8 @@ bool offerQuest(int64_t npcId) {
 
 bool runFunction(int64_t npcId, const OpenCloseRequest& request) {
     const auto npc = gameconfig::npcBaseVo().find(npcId);
-    const NpcFunctionEntry* function = npc ? NpcTalkModel::getInstance().getConfigEvent(npc->npcNAIdStr()) : nullptr;
+    if (!npc) return false;
+    const NpcFunctionEntry* function = NpcTalkModel::getInstance().getConfigEvent(npc->npcNAIdStr());
     if (!function) return false;
 
     const NpcTalkOptions options = optionsOf<EventType::OPEN_NPC_TALK_VIEW>(request);

@@ -3,10 +3,10 @@
 #include "config/ActIconConstant.h"
 #include "features/mainScreen/MainUIModel.h"
 #include "features/mainScreen/icons/ActivityIcons.h"
+#include "features/mainScreen/icons/IconGate.h"
 #include "features/recharge/giftFashion/GiftGoldenFashionModel.h"
 #include "features/recharge/giftFashion/GiftGoldenFashionPanel.h"
 #include "proto/fashion_mission.send.h"
-#include "ui/notices/Tips.h"
 
 FEATURE_ENTRY(GiftGoldenFashionController)
 
@@ -21,10 +21,8 @@ GiftGoldenFashionModel& giftGoldenFashionControllerModel() {
 /// A request names the art set and the icon that asked; without both it opens nothing, and while the icon is off it
 /// says so.
 bool mayOpen(const OpenCloseRequest& request) {
-    if (request.type.value_or(0) <= 0 || request.iconid.value_or(0) <= 0) return false;
-    if (MainUIModel::getInstance().isIconOn(*request.iconid)) return true;
-    ui::showTip("活动未开启");
-    return false;
+    const int64_t icon = request.iconid.value_or(0);
+    return request.type.value_or(0) > 0 && icon > 0 && isIconOnOrTip(icon);
 }
 
 }  // namespace

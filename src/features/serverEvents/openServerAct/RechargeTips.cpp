@@ -87,7 +87,7 @@ void RewardTips::build() {
 void RewardTips::updateRewardInfo() {
     const auto kind = rechargeTipsModel().lastNoticedAdvance();
     const auto* info = kind ? rechargeTipsModel().getInfoByType(*kind) : nullptr;
-    if (!info) return closePanel(EventType::OPEN_CLOSE_OPENSERVER_REWARD_TIPS);
+    if (!kind || !info) return closePanel(EventType::OPEN_CLOSE_OPENSERVER_REWARD_TIPS);
     const auto entry = std::ranges::find(info->list(), CLAIM_CLAIMABLE, &OpenServerActEntry::status);
     if (entry == info->list().end()) return;
     // The entry's own row: the races number their rows on from those of the race before.

@@ -57,8 +57,9 @@ void OpenServerGiftModel::set7DayServerData(const moxproto::m_welfare_query_toc&
 }
 
 bool OpenServerGiftModel::isHaveSevenDayLoginRward() const {
-    return sevenDay->has_value() && (*sevenDay)->welfare_type() == SEVEN_DAY_WELFARE &&
-           std::ranges::count((*sevenDay)->reward_status(), OPEN_SERVER_GIFT_MODEL_CLAIMABLE) > 0;
+    const auto& days = sevenDay.get();
+    return days && days->welfare_type() == SEVEN_DAY_WELFARE &&
+           std::ranges::count(days->reward_status(), OPEN_SERVER_GIFT_MODEL_CLAIMABLE) > 0;
 }
 
 std::vector<gameconfig::welfareRow> OpenServerGiftModel::get7DayConfig() {

@@ -109,8 +109,10 @@ void ChongJiDaRenView::setRanking(const moxproto::m_open_server_act_rank_info_to
 }
 
 void ChongJiDaRenView::claimed() {
-    if (claimedRow_ == 0 || claimedRow_ > std::ssize(entries_) || !entries_[claimedRow_ - 1]) return;
-    entries_[claimedRow_ - 1]->status = CHONG_JI_DA_REN_VIEW_CLAIMED;
+    if (claimedRow_ == 0 || claimedRow_ > std::ssize(entries_)) return;
+    auto& entry = entries_[claimedRow_ - 1];
+    if (!entry) return;
+    entry->status = CHONG_JI_DA_REN_VIEW_CLAIMED;
     showRows();
 }
 
@@ -149,10 +151,11 @@ void ChongJiDaRenView::fillRow(TableCell& cell, int row) {
         const int64_t left = design.maxFetchNum - design.receiveNum - (entry ? entry->remain_num : 0);
         cell.setText("quota", fmt::format("剩余名额:{}", left), ui::color::green);
     }
-    if (info_) showPhase(cell, row, entry);
+    showPhase(cell, row, entry);
 }
 
 void ChongJiDaRenView::showPhase(TableCell& cell, int row, const std::optional<RaceEntry>& entry) {
+    if (!info_) return;
     const int64_t now = gameGlobal().serverTime;
     const bool place = row <= CHONG_JI_DA_REN_VIEW_PLACES;
     const int status = entry ? entry->status : 0;

@@ -93,7 +93,7 @@ void SevenDayLoginView::build() {
     }
     listen<EventType::UPDATE_7_DAY_LOGIN_VIEW>(&SevenDayLoginView::updateView);
     listen<EventType::UPDATA_GET_BTN_7_DAY_VIEW>(&SevenDayLoginView::claimed);
-    if (sevenDayLoginViewModel().sevenDay->has_value()) updateView({.data = **sevenDayLoginViewModel().sevenDay});
+    if (const auto& days = sevenDayLoginViewModel().sevenDay.get()) updateView({.data = *days});
     OpenServerGiftController::m_welfare_query_tos(OpenServerGiftModel::SEVEN_DAY_WELFARE);
 }
 

@@ -129,6 +129,7 @@ void MyPlayer::advance(float dt) {
 }
 
 void MyPlayer::arrive() {
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): its only caller, advance, has just found a walk
     const auto onArrive = std::move(walk_->onArrive);
     walk_.reset();
     if (onArrive) guarded("arrival", onArrive);
