@@ -32,6 +32,7 @@ enum class LeaveRank {
     Map915001,
     ExperienceInstance,
     BeastHunt,
+    CrossEscort,
     AnyOther,
 };
 
