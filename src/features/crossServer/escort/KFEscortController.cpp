@@ -8,8 +8,6 @@
 #include "features/crossServer/escort/KFEscortModel.h"
 #include "features/crossServer/escort/KFEscortViews.h"
 #include "features/crossServer/girlTips/GirlTipsController.h"
-#include "features/crossServer/kuafu/KuafuController.h"
-#include "features/mainScreen/icons/LeaveRules.h"
 #include "game/scene/ElementsManager.h"
 #include "game/scene/SceneEvents.h"
 #include "game/scene/elements/NpcElement.h"
@@ -56,11 +54,6 @@ void KFEscortController::init() {
     hud_.define(FbBaseView::rules(CROSS_HUD_TOP));
     countdown_.define(
         {.layer = LayerManager::windowLayer, .screenAnchor = anchor::TOP_RIGHT, .offset = COUNTDOWN_OFFSET});
-    // The main screen's leave button would otherwise fall to the instances' way out, which leaves no cross-server map:
-    // its confirmation would end in nothing.
-    LeaveRules::add(LeaveRank::CrossEscort,
-                    {.appliesTo = [](int64_t mapId) { return mapId == CROSS_ESCORT_MAP_ID; },
-                     .leave = [] { KuafuController::m_cross_server_quit_tos(CROSS_ESCORT_MAP_ID); }});
     CrossHubTabs::addDominatePage(
         "跨服押镖", {.create = [](const OpenCloseRequest&) { return std::make_unique<KFEscortMainLayer>(); },
                      .atlas = ESCORT_ATLAS});
