@@ -44,12 +44,14 @@ TEST_F(CommandsInWorld, MovingTheServerDayFromOneToEightEndsTheFirstWeeksEvents)
     EXPECT_TRUE(isOn(SERVER_OPEN_ACTIVITY));
     EXPECT_FALSE(isOn(MERGE_SERVER_ACTIVITY));
 
+    command("day 7");
+    EXPECT_TRUE(isOn(SERVER_OPEN_ACTIVITY));
     command("day 8");
     EXPECT_EQ(GameUtil::getFewDaysAfterOpenSever(), 8);
     EXPECT_FALSE(isOn(SEVENDAY_ACTIVITY));
-    EXPECT_TRUE(isOn(SERVER_OPEN_ACTIVITY));
-    command("day 9");
+    // The sample has a race of day 8, which the new server's week no longer shows.
     EXPECT_FALSE(isOn(SERVER_OPEN_ACTIVITY));
+    command("day 9");
     EXPECT_TRUE(isOn(OPEN_SERVER_PACKAGE));
 
     command("merge on");

@@ -20,6 +20,7 @@
 #include "runtime/state/GameGlobal.h"
 #include "tables/godswar.h"
 #include "tables/mapClientVO.h"
+#include "tables/mapServerVO.h"
 #include "tables/npcBaseVo.h"
 #include "ui/notices/Tips.h"
 
@@ -81,6 +82,11 @@ void toCityReviveCell() {
     SceneModule::startChangeMap(MAIN_CITY_MAP_ID, city.liveMapX(), city.liveMapY());
 }
 
+bool isCrossServerMap(int64_t mapId) {
+    const auto map = gameconfig::mapServerVO().find(mapId);
+    return map && map->is_copy() == MAP_KIND_CROSS_SERVER;
+}
+
 void quitCrossServer() {
     const auto& quit = instanceHooks().m_cross_server_quit_tos;
     quit ? quit(gameGlobal().map.mapId) : ui::showNotOpenTip();
@@ -105,6 +111,9 @@ void addCrossServerExits() {
         {CrossDragon, isCrossDragonMap},
     };
     for (const auto& [rank, appliesTo] : quitted) LeaveRules::add(rank, {appliesTo, quitCrossServer});
+    // The escort's, the 3v3 arena's, the battle chest's and the boss copy's maps have no rule of their own; left to the
+    // instances' way out they would not be left at all, and the leave button's confirmation would end in nothing.
+    LeaveRules::add(AnyCrossServer, {isCrossServerMap, quitCrossServer});
     LeaveRules::add(CrossSafeHouseField,
                     {oneOf({DEVIL_ISLAND_FIELD_MAP_ID, DEVIL_ABYSS_MAP_ID, THUNDER_LAND_MAP_ID}), toSafeHouse});
 }

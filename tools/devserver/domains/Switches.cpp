@@ -1,6 +1,7 @@
 #include "devserver/domains/Switches.h"
 
 #include "base/Containers.h"
+#include "config/codes/OpenServerActKinds.h"
 #include "devserver/domains/GameMaster.h"
 #include "proto/main_ui.pb.h"
 #include "tables/competition.h"
@@ -54,12 +55,12 @@ struct Days {
     int64_t first = 0, last = 0;
 };
 template <class Table>
-Days daysOf(const Table& table) {
+Days daysOf(const Table& table, int64_t lastDay = INT64_MAX) {
     Days days{INT64_MAX, 0};
     for (const auto& row : table) {
         if (row.startDay() < 1) continue;
         days.first = std::min(days.first, row.startDay());
-        days.last = std::max(days.last, row.endDay());
+        days.last = std::max(days.last, std::min(row.endDay(), lastDay));
     }
     return days;
 }
@@ -81,7 +82,9 @@ const std::map<Id, Days>& openingEvents() {
     constexpr int64_t HAMMER_LEVEL = 3, SUIT_LEVEL = 7, WARGOD_LEVEL = 9, GUZHOU_LEVEL = 11;
     static const std::map<Id, Days> events = {
         {SEVENDAY_ACTIVITY, daysOf(gameconfig::seven_day())},
-        {SERVER_OPEN_ACTIVITY, daysOf(gameconfig::openServerActivity())},
+        // The new server's activities end with its first week, whatever a row of a later day says: the client opens
+        // none of them after it, so their icon would count down to a tap that opens nothing.
+        {SERVER_OPEN_ACTIVITY, daysOf(gameconfig::openServerActivity(), openServerAct::LAST_DAY)},
         {OPEN_SERVER_PACKAGE, daysOf(gameconfig::openServerPackageVO())},
         {LEISHEN_ICON_BIPING, competitionDays(HAMMER_LEVEL)},
         {SHENHUATAOZHUANG_ICON, competitionDays(SUIT_LEVEL)},

@@ -10,6 +10,7 @@
 #include "proto/cross_yabiao.pb.h"
 #include "support/CrossServerFixture.h"
 #include "support/WorldTest.h"
+#include "tables/npcBaseVo.h"
 
 namespace kFEscortTest {
 
@@ -237,7 +238,12 @@ TEST_F(KFEscortInWorld, TheCampsNpcsKeepTheirMarksAsTheyComeIntoSightAndAreTappe
     KFEscortController::m_cross_yabiao_start_tos(KFEscortModel::COMMON_CART, startNpc);
     settle();
     EXPECT_EQ(markOf(startNpc), "");
-    EXPECT_EQ(markOf(KFEscortModel::getInstance().getEndNpcId().front()), "task_complete");
+    // The hand-in NPCs stand at the map's far points: on the way to one it comes into sight already marked.
+    const int64_t endNpc = KFEscortModel::getInstance().getEndNpcId().front();
+    ASSERT_EQ(markOf(endNpc), "out of sight");
+    tap(gameconfig::npcBaseVo().at(endNpc).name());
+    ASSERT_TRUE(advanceUntil([&] { return markOf(endNpc) != "out of sight"; }, 60));
+    EXPECT_EQ(markOf(endNpc), "task_complete");
 }
 
 }  // namespace

@@ -55,6 +55,8 @@ void BaiFuBossView::build() {
 
 std::unique_ptr<Node> baifu::getTitleSpr(const std::string& picture, float width) {
     auto strip = ui::new9Spr("#baifu/tiao.png", {width, TITLE_HEIGHT});
+    // The tabs' column headings stand on the strip: it lies under them, not over the middle one.
+    strip->setZOrder(-1);
     if (!picture.empty()) ui::addCentered(*strip, ui::newSpr("#baifu/" + picture + ".png"));
     return strip;
 }

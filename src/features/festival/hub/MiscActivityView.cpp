@@ -50,8 +50,9 @@ void MiscActivityView::refresh() {
         const auto rebate = std::ranges::find(list, holiday::RECHARGE_REBATE, &MiscActivityModel::Activity::id);
         if (rebate != list.end()) {
             auto& button = tabs_->getButtonAtIndex(static_cast<int>(rebate - list.begin()) + 1);
-            // The badge sits at the tab's left corner; its red dot takes the right.
-            ui::addChild(button, ui::newSpr("#miscActivity/bonusTip.png"), {22, 40});
+            // The badge sits in the tab's top left corner, inside the list's clip and clear of its caption; its red dot
+            // takes the right.
+            ui::addChild(button, ui::newSpr("#miscActivity/bonusTip.png"), {22, 44});
         }
         return;
     }

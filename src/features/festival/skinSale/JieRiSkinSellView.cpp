@@ -25,6 +25,7 @@ constexpr float CELL_STEP = 140, CELL_WIDTH = 120;
 constexpr float CELLS_WIDTH = 2 * CELL_STEP + CELL_WIDTH;
 constexpr float GIFT_STEP = 85;
 constexpr size_t GIFTS_IN_VIEW = 6;
+constexpr float GIFT_ROW_HEIGHT = 90;
 enum Preview { OUTFIT = 1, FIGURE = 2, EFFECT = 3, SHEET = 4 };
 constexpr int64_t LAST_DIRECTION = 7;
 enum JieRiSkinSellViewField {
@@ -178,8 +179,10 @@ void JieRiSkinSellView::select(int at) {
     ItemList gifts;
     for (const auto& item : goods->item_list()) gifts.push_back(GameUtil::toItem(item));
     const float width = GIFT_STEP * static_cast<float>(std::min(gifts.size(), GIFTS_IN_VIEW));
-    place("gifts",
-          std::make_unique<RewardPreview>(Size{std::max(width, 1.0f), 90}, RewardStripOptions{.gap = GIFT_STEP - 76}))
+    // The bundle stands in the middle of its row, however few its items.
+    auto& row = place("gifts", ui::newNode({GIFT_STEP * static_cast<float>(GIFTS_IN_VIEW), GIFT_ROW_HEIGHT}));
+    ui::addCentered(row, std::make_unique<RewardPreview>(Size{std::max(width, 1.0f), GIFT_ROW_HEIGHT},
+                                                         RewardStripOptions{.gap = GIFT_STEP - 76}))
         .show(gifts);
     auto& buy = get<UIButton>("buy");
     if (const auto caption = ownPicture(field(goods->desc(), CAPTION))) buy.setString(*caption);

@@ -364,9 +364,19 @@ TEST_F(Icons, EachKindOfMapHasItsOwnWayOut) {
         crossRequests.push_back(fmt::format("enter {}", map));
     };
     const std::pair<int64_t, const char*> exits[] = {
-        {300008, "quit 300008"},     {60830, "quit 60830"},        {310007, "quit 310007"},
-        {400020, "quit 400020"},     {400024, "enter 400020"},     {300010, "m_copy_quit_tos"},
-        {660001, "m_copy_quit_tos"}, {52103, "m_exp_fb_quit_tos"},
+        {300008, "quit 300008"},
+        {60830, "quit 60830"},
+        {310007, "quit 310007"},
+        {400020, "quit 400020"},
+        {400024, "enter 400020"},
+        {300010, "m_copy_quit_tos"},
+        {660001, "m_copy_quit_tos"},
+        {52103, "m_exp_fb_quit_tos"},
+        // Cross-server maps without a rule of their own.
+        {12006, "quit 12006"},
+        {12004, "quit 12004"},
+        {11001, "quit 11001"},
+        {10533, "quit 10533"},
     };
     for (const auto& [map, request] : exits) {
         requests();

@@ -32,6 +32,7 @@ enum class LeaveRank {
     Map915001,
     ExperienceInstance,
     BeastHunt,
+    AnyCrossServer,  ///< a cross-server map that no rule above names: the cross-server quit
     AnyOther,
 };
 

@@ -22,6 +22,7 @@
 #include "support/BagFixture.h"
 #include "support/Links.h"
 #include "tables/hefu_all.h"
+#include "tables/mapServerVO.h"
 #include "tables/mergeServerSale.h"
 #include "ui/controls/UIButton.h"
 #include "ui/windows/PanelOpener.h"
@@ -467,6 +468,15 @@ TEST_F(HeFuHuoDong, TheGuidesToTheBossesAndTheHangUpTeleportAndClose) {
         frame();
         EXPECT_THAT(panels(), Not(Contains("HeFuHuoDongView"))) << tab;
     }
+}
+
+TEST_F(HeFuHuoDong, TheNirvanaMapNamesItsEntryCostAndAFreeOneNone) {
+    open(15);
+    EXPECT_THAT(texts(), Not(Contains(HasSubstr("进入地图消耗"))));
+    closePanel(EventType::OPEN_CLOSE_HE_FU_HUO_DONG_VIEW);
+    config::substitute(gameconfig::mapServerVO, "map_id,enter_gold\n915001,4|100\n");
+    open(15);
+    EXPECT_TRUE(shows("进入地图消耗：100钻石"));
 }
 
 }  // namespace

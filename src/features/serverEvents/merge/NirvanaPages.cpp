@@ -47,7 +47,9 @@ protected:
     void build() override {
         place("enter", ui::newCustomButton("#heFuHuoDong/btnex.png", enter)).setString("进入地图");
         const auto server = gameconfig::mapServerVO().find(NIRVANA_MAP);
-        setText("cost", entryCostText(server ? server->enter_gold() : std::vector<int64_t>{}), ui::color::yellow1);
+        // A free map has no cost to name: a line that stops at its colon would read as a cost left out.
+        if (server && !server->enter_gold().empty())
+            setText("cost", entryCostText(server->enter_gold()), ui::color::yellow1);
     }
 
 private:

@@ -1,16 +1,20 @@
 #include "devserver/core/Player.h"
 #include "devserver/domains/Bag.h"
+#include "devserver/domains/GameMaster.h"
 #include "devserver/domains/Roles.h"
+#include "features/mainScreen/icons/ActivityIcons.h"
 #include "features/serverEvents/openServerAct/OpenServerActController.h"
 #include "features/serverEvents/openServerAct/OpenServerActModel.h"
 #include "game/role/RoleModel.h"
 #include "runtime/events/Dispatcher.h"
 #include "runtime/state/GameGlobal.h"
+#include "runtime/util/Dates.h"
 #include "support/WorldTest.h"
 
 namespace openServerActWorldTest {
 
 using testing::Contains;
+using testing::Not;
 
 namespace {
 
@@ -70,6 +74,26 @@ TEST_F(OpenServerActWorld, AnOfferOfTheSaleCostsItsPriceAndSellsOut) {
     tap("购买");
     settle();
     EXPECT_EQ(myRole().gold(), diamonds - 30000);
+}
+
+TEST_F(OpenServerActWorld, TheIconCountsDownTheWeeksLastDayAndGoesWithIt) {
+    devserver::GameMaster& commands = domain<devserver::GameMaster>();
+    ASSERT_EQ(commands.run(player(), "day 7"), "");
+    settle();
+    // A new day brings today's recharge gifts over the screen.
+    closePanel(EventType::OPEN_CLOSE_DAILY_RECHARGE_VIEW);
+    ASSERT_NE(find("kaifuhuodong"), nullptr);
+    EXPECT_EQ(ActivityIcons::ruleOf("kaifuhuodong").endTime(), GameUtil::daysConvertToEndSec(1));
+    tap("kaifuhuodong");
+    settle();
+    EXPECT_THAT(panels(), Contains("OpenServerActView"));
+    closePanel(EventType::OPEN_CLOSE_OPEN_SERVER_ACT_VIEW);
+
+    // The sample still has a race of day 8, which the week no longer shows: no icon leads to a panel that has ended.
+    ASSERT_EQ(commands.run(player(), "day 8"), "");
+    settle();
+    EXPECT_EQ(find("kaifuhuodong"), nullptr);
+    EXPECT_THAT(toasts(), Not(Contains("活动已结束")));
 }
 
 }  // namespace
