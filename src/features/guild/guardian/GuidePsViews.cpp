@@ -160,5 +160,11 @@ void GuidePsFinishView::onCloseClickedHandler() {
 
 void GuidePsViewInfoView::build() {
     placeTimeLine({.prefix = "副本剩余时间:"});
-    watch(DungeonModel::getInstance().endTime, &GuidePsViewInfoView::updateTime);
+    watch(DungeonModel::getInstance().endTime, &GuidePsViewInfoView::showTimeLeft);
+}
+
+void GuidePsViewInfoView::showTimeLeft(int64_t endTime) {
+    // The challenge's map has no time limit of its own: the line shows only an end time that the server gives.
+    setShown({"time"}, endTime != 0);
+    updateTime(endTime);
 }
