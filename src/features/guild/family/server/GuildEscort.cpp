@@ -172,10 +172,10 @@ void Guilds::cartFollows(Player& player) {
     // He may step onto it: he follows his cart as much as it follows him.
     if (distance <= CART_KEEPS_CLOSE) return;
     if (distance > CART_LEFT_BEHIND) return placeCart(player, besideEscort(*copy, escort));
-    // After him, to the cell next to him on its own side.
-    const Cell behind{escort.x + (here.x > escort.x) - (here.x < escort.x),
-                      escort.y + (here.y > escort.y) - (here.y < escort.y)};
-    copy->walkMonster(*monster, copy->grid.isWalkable(behind) ? behind : besideEscort(*copy, escort),
+    // After him, to his side where it comes from, two cells aside so that it hides neither him nor his name.
+    const int side = here.x > escort.x ? 1 : -1, upOrDown = (here.y > escort.y) - (here.y < escort.y);
+    const Cell beside{escort.x + 2 * side, escort.y + upOrDown};
+    copy->walkMonster(*monster, copy->grid.isWalkable(beside) ? beside : besideEscort(*copy, escort),
                       CART_STEP_MILLISECONDS * (distance - 1));
 }
 
