@@ -67,6 +67,16 @@ TEST_F(Guardian, ThePanelShowsTheLevelAndTheNextAndWhatActivationOffers) {
     EXPECT_FALSE(find("激 活"));
 }
 
+TEST_F(Guardian, TheRulesBoxIsOfItsOwnSizeAndHoldsTheFiveRules) {
+    joinGuild(6, 1);
+    openPanel(EventType::OPEN_CLOSE_GUIDE_PS_VIEW);
+    tap("help");
+    const Node* rules = find("scrollview");
+    ASSERT_TRUE(rules);
+    EXPECT_EQ(rules->getParent()->getContentSize(), (Size{600, 300}));
+    EXPECT_TRUE(shows("5、退出帮派以及帮派降级导致帮派守护神进入非激活状态"));
+}
+
 TEST_F(Guardian, OnlyTheLeaderAndTheDeputyActivate) {
     joinGuild(6, 3);
     openPanel(EventType::OPEN_CLOSE_GUIDE_PS_VIEW);
