@@ -6,8 +6,8 @@
 #include "ui/lists/ScrollText.h"
 #include "ui/lists/TableView.h"
 
-IntroduceView::IntroduceView(std::string title, Markup markup)
-    : BasePanel({.style = 3}), title_(std::move(title)), markup_(std::move(markup)) {}
+IntroduceView::IntroduceView(std::string title, Markup markup, std::string layout)
+    : BasePanel({.style = 3, .layout = std::move(layout)}), title_(std::move(title)), markup_(std::move(markup)) {}
 
 void IntroduceView::build() {
     setTitleTxt(title_, 25);
@@ -51,8 +51,9 @@ void GuideGetItemView::build() {
     place("list", ui::newList<ItemSource>({.cell = "GuideGetItemView.row"}, createItem)).show(items_);
 }
 
-IntroduceView& ui::createIntroduceView(std::string title, Markup markup) {
-    return addCentered(LayerManager::topLayer(), Node::make<IntroduceView>(std::move(title), std::move(markup)));
+IntroduceView& ui::createIntroduceView(std::string title, Markup markup, std::string layout) {
+    return addCentered(LayerManager::topLayer(),
+                       Node::make<IntroduceView>(std::move(title), std::move(markup), std::move(layout)));
 }
 
 TimeDialog* ui::createTimeDialog(TimeDialogOptions options) {

@@ -7,7 +7,8 @@
 /// The rules box: a title and a rich text that scrolls. Only its close button closes it.
 class IntroduceView : public BasePanel {
 public:
-    IntroduceView(std::string title, Markup markup);
+    /// `layout`: one of the caller's own size, with the box's "scrollview"; empty: the common one.
+    IntroduceView(std::string title, Markup markup, std::string layout = {});
 
 protected:
     void build() override;
@@ -68,7 +69,7 @@ private:
 namespace ui {
 
 /// Both stand in the middle of the screen, above the panels.
-IntroduceView& createIntroduceView(std::string title, Markup markup);
+IntroduceView& createIntroduceView(std::string title, Markup markup, std::string layout = {});
 /// With no time to count it confirms at once, shows nothing and gives null.
 TimeDialog* createTimeDialog(TimeDialogOptions options);
 

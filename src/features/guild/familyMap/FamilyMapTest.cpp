@@ -13,6 +13,7 @@
 #include "features/guild/familyMap/FamilyMapViews.h"
 #include "features/mainScreen/MainUIHooks.h"
 #include "features/quests/mission/tracker/TrackerRegistry.h"
+#include "game/battle/Targeting.h"
 #include "game/role/RoleModel.h"
 #include "game/scene/ElementsManager.h"
 #include "game/scene/Grid.h"
@@ -20,6 +21,7 @@
 #include "game/scene/SkillModule.h"
 #include "game/scene/Travel.h"
 #include "game/scene/elements/ElementHeadCharacterNode.h"
+#include "game/scene/elements/MonsterElement.h"
 #include "game/scene/elements/MyPlayer.h"
 #include "game/scene/elements/NpcElement.h"
 #include "game/util/Names.h"
@@ -211,6 +213,14 @@ protected:
     }
 };
 
+/// The escort's cart in the map the client shows, the role's own.
+const MonsterElement* ownCart() {
+    const int64_t cartType = gameconfig::family_yunsong().atRowNumber(1).biaoche_typeid();
+    for (const auto& [id, monster] : ElementsManager::getAllMonsterCache())
+        if (monster->mdata.typeid_ == cartType && monster->mdata.roleid == dataGlobal().myId) return monster;
+    return nullptr;
+}
+
 TEST_F(FamilyMapInWorld, AnEscortRunsFromItsNpcToTheHandIn) {
     ASSERT_TRUE(advanceUntil([] { return model().getYunSongData().remain_times() == 3; }, 5));
     GameUtil::openNpcTalk(FamilyMapController::ESCORT_NPC_ID);
@@ -222,6 +232,15 @@ TEST_F(FamilyMapInWorld, AnEscortRunsFromItsNpcToTheHandIn) {
     EXPECT_EQ(model().getYunSongData().remain_times(), 2);
     EXPECT_EQ(myRole().family_contribute(), 0);
     ASSERT_TRUE(advanceUntil([] { return model().getMyCarPos().mapId != 0; }, 5));
+    // The cart stands beside the role, out of reach of its fight, and the side panel names its cell.
+    ASSERT_TRUE(ownCart());
+    const Cell role = ElementsManager::getMyPlayer().gridPosition();
+    EXPECT_GT(getGridDistance(ownCart()->gridPosition(), role), 0);
+    EXPECT_LE(getGridDistance(ownCart()->gridPosition(), role), 2);
+    const Cell cart = ownCart()->gridPosition();
+    EXPECT_EQ(model().getMyCarPos().x, cart.x);
+    EXPECT_EQ(model().getMyCarPos().y, cart.y);
+    EXPECT_FALSE(ElementsManager::canAttack(*ownCart()));
     // In the main city the arrows lead along the route.
     ASSERT_EQ(gameGlobal().map.mapId, MAIN_CITY_MAP_ID);
     const auto arrows = [] {
@@ -234,11 +253,13 @@ TEST_F(FamilyMapInWorld, AnEscortRunsFromItsNpcToTheHandIn) {
     // At the delivery point the cart is handed in, and the next escort is offered.
     domain<devserver::Maps>().moveTo(player(), ESCORT_DELIVERY_MAP_ID);
     settle();
+    ASSERT_TRUE(advanceUntil([] { return ownCart() != nullptr; }, 5)) << "the cart comes along to the next map";
     openPanel(EventType::OPEN_CLOSE_FAMILYMAP_TASK_FINISH_VIEW);
     ASSERT_TRUE(advanceUntil([] { return shows("领取奖励"); }, 5));
     tap("claim");
     ASSERT_TRUE(advanceUntil([] { return !model().isInFamilyYunSongTask(); }, 5));
     EXPECT_EQ(arrows(), 0);
+    EXPECT_TRUE(advanceUntil([] { return ownCart() == nullptr; }, 5)) << "a cart handed in leaves the road";
     EXPECT_TRUE(advanceUntil([] { return shows("今天还能运送2次物资，是否前往帮派地图？"); }, 5));
 }
 
@@ -264,6 +285,8 @@ TEST_F(FamilyMapInWorld, AWalkByHandEndsTheFollowingOfTheCartUntilItsLineIsTappe
     ASSERT_TRUE(advanceUntil([&goal] { return ElementsManager::getMyPlayer().gridPosition() == goal; }, 10));
     ASSERT_TRUE(advanceUntil([] { return shows("点击跟随"); }, 5));
     EXPECT_FALSE(model().isFollowYunSong()) << "the player has taken the role over from the cart";
+    EXPECT_TRUE(advanceUntil([&goal] { return ownCart() && getGridDistance(ownCart()->gridPosition(), goal) <= 2; }, 5))
+        << "the cart has come after the role";
 
     const EscortCartPos& cart = model().getMyCarPos();
     tap(GameUtil::getMapName(cart.mapId) + fmt::format("  ({},{})", cart.x, cart.y));

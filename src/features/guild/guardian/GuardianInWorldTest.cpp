@@ -95,6 +95,8 @@ protected:
 TEST_F(GuardianInWorld, AGuildGivenTheGuardiansLevelByTheCommandActivatesItByAWonChallengeLeftByTheLeaveButton) {
     EXPECT_EQ(command("guildlevel 0"), "帮派等级从1级起");
     startChallenge();
+    EXPECT_TRUE(shows("击败帮派守护神"));
+    EXPECT_FALSE(shows("副本剩余时间")) << "the challenge has no time limit, and no dead clock says otherwise";
     killTheGuardian();
     leaveByTheMainScreen();
     EXPECT_FALSE(isOpen("GuidePsViewInfoView")) << "the challenge's side panel leaves with the challenge";

@@ -3,8 +3,10 @@
 #include "game/role/RoleModel.h"
 #include "proto/family.pb.h"
 #include "proto/family_defensor.pb.h"
+#include "proto/map.pb.h"
 #include "runtime/events/Dispatcher.h"
 #include "runtime/state/DataGlobal.h"
+#include "runtime/state/GameGlobal.h"
 #include "support/SettledClientTest.h"
 #include "ui/controls/EditBox.h"
 #include "ui/windows/PanelOpener.h"
@@ -65,6 +67,16 @@ TEST_F(Guardian, ThePanelShowsTheLevelAndTheNextAndWhatActivationOffers) {
     EXPECT_FALSE(find("激 活"));
 }
 
+TEST_F(Guardian, TheRulesBoxIsOfItsOwnSizeAndHoldsTheFiveRules) {
+    joinGuild(6, 1);
+    openPanel(EventType::OPEN_CLOSE_GUIDE_PS_VIEW);
+    tap("help");
+    const Node* rules = find("scrollview");
+    ASSERT_TRUE(rules);
+    EXPECT_EQ(rules->getParent()->getContentSize(), (Size{600, 300}));
+    EXPECT_TRUE(shows("5、退出帮派以及帮派降级导致帮派守护神进入非激活状态"));
+}
+
 TEST_F(Guardian, OnlyTheLeaderAndTheDeputyActivate) {
     joinGuild(6, 3);
     openPanel(EventType::OPEN_CLOSE_GUIDE_PS_VIEW);
@@ -105,9 +117,16 @@ TEST_F(Guardian, ADonationIsCheckedAgainstEitherKindOfIngots) {
     EXPECT_EQ(guardian(), Texts{"m_family_defensor_info_tos"});
 }
 
-TEST_F(Guardian, TheChallengeEndsInItsResultBox) {
+TEST_F(Guardian, TheChallengeShowsATimeLeftOnlyWhenTheServerGivesAnEndAndEndsInItsResultBox) {
     deliver<m_family_defensor_active_toc>();
     EXPECT_TRUE(isOpen("GuidePsViewInfoView"));
+    EXPECT_TRUE(shows("击败帮派守护神"));
+    EXPECT_FALSE(shows("副本剩余时间")) << "no table gives the challenge a time, so no clock stands at zero";
+    EXPECT_FALSE(shows("00:00:00"));
+    deliver<m_map_option_toc>(fmt::format("countdown: {}", gameGlobal().serverTime + 90));
+    EXPECT_EQ(textOf("time"), "副本剩余时间:00:01:30");
+    deliver<m_map_option_toc>("countdown: 0");
+    EXPECT_FALSE(shows("副本剩余时间"));
     deliver<m_family_defensor_quit_toc>("is_active: true");
     EXPECT_FALSE(isOpen("GuidePsViewInfoView"));
     EXPECT_TRUE(shows("挑战成功，激活帮派守护神！"));

@@ -55,8 +55,9 @@ void GuidePsView::build() {
         for (int i = 1; i <= ROWS; ++i) place(fmt::format("{}{}", block, i), ui::newValueLabel(captions[i - 1], ""));
     const auto* me = FamilyModel::getInstance().getFamilyMyinfo();
     myTitle_ = me ? me->title() : 0;
-    place("help", ui::newCustomButton("#common/helpBtn.png",
-                                      [] { ui::createIntroduceView("帮派守护神", guidePsViewsRules()); }));
+    place("help", ui::newCustomButton("#common/helpBtn.png", [] {
+              ui::createIntroduceView("帮派守护神", guidePsViewsRules(), "GuidePsView.rules");
+          }));
     place("activate", ui::newYellow1Button("激 活", [this] { activate(); }));
     place("value", ui::newValueLabel("当前庇护值:", "")).setVisible(false);
     place("donate", ui::opensPanel(ui::newGreen1Button("捐 献"), EventType::OPEN_CLOSE_DONATE_TIPS_VIEW));
@@ -160,5 +161,11 @@ void GuidePsFinishView::onCloseClickedHandler() {
 
 void GuidePsViewInfoView::build() {
     placeTimeLine({.prefix = "副本剩余时间:"});
-    watch(DungeonModel::getInstance().endTime, &GuidePsViewInfoView::updateTime);
+    watch(DungeonModel::getInstance().endTime, &GuidePsViewInfoView::showTimeLeft);
+}
+
+void GuidePsViewInfoView::showTimeLeft(int64_t endTime) {
+    // The challenge's map has no time limit of its own: the line shows only an end time that the server gives.
+    setShown({"time"}, endTime != 0);
+    updateTime(endTime);
 }

@@ -50,11 +50,14 @@ private:
     bool isActive_;
 };
 
-/// Inside the activation challenge: the time left.
+/// Inside the activation challenge: what to do, and the time left when the server gives the instance an end.
 class GuidePsViewInfoView : public FbBaseView {
 public:
     GuidePsViewInfoView() : FbBaseView({.size = {300, 260}}) {}
 
 protected:
     void build() override;
+
+private:
+    void showTimeLeft(int64_t endTime);
 };

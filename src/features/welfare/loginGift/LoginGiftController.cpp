@@ -3,6 +3,7 @@
 #include "features/welfare/loginGift/LoginGiftEvents.h"
 #include "features/welfare/loginGift/LoginGiftPanel.h"
 #include "proto/level_reward.pb.h"
+#include "proto/level_reward.send.h"
 #include "runtime/screen/PanelManager.h"
 #include "ui/notices/CodeReason.h"
 
@@ -23,6 +24,10 @@ void LoginGiftController::init() {
     onMessage(&LoginGiftController::m_level_reward_info_toc);
     onMessage(m_level_reward_fetch_toc, Refusal::Handled);
     panel_.opensOn(EventType::OPEN_CLOSE_LOGINGIFT_VIEW, "allPlist/logingift.plist");
+}
+
+void LoginGiftController::m_level_reward_info_tos() {
+    send::m_level_reward_info_tos();
 }
 
 void LoginGiftController::m_level_reward_info_toc(const moxproto::m_level_reward_info_toc& offer) {

@@ -14,6 +14,8 @@ class m_level_reward_info_toc;
 class LoginGiftController : public Controller<LoginGiftController> {
 public:
     void init();
+    /// Asks what gift is offered. The offer comes unasked when the role logs in, so nothing sends it yet.
+    static void m_level_reward_info_tos();
 
 private:
     void m_level_reward_info_toc(const moxproto::m_level_reward_info_toc& offer);

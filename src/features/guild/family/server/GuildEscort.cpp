@@ -1,7 +1,10 @@
 // The guild escort: a member pays to put a supply cart on the road, which follows him across the maps, and hands it
-// in at the delivery point before its time is up.
+// in at the delivery point before its time is up. The cart is a monster of the world that belongs to him, which
+// nobody fights.
 
+#include "base/Containers.h"
 #include "config/InstanceMaps.h"
+#include "config/MapGrid.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/Chat.h"
 #include "devserver/domains/MapCopy.h"
@@ -17,6 +20,14 @@ constexpr int64_t ESCORT_MISSION = 10;
 constexpr double CART_REPORTS_EVERY = 2;
 constexpr const char* GUILD_ESCORT_END = "family.escort.end";
 constexpr const char* GUILD_ESCORT_RUNS = "family.escort.runs";
+/// The cart waits while it is this close to its escort, and is put beside him again when it is further than that (he
+/// has been carried there).
+constexpr int CART_KEEPS_CLOSE = 2, CART_LEFT_BEHIND = 6;
+/// A step at the pace of a role on foot.
+constexpr int CART_STEP_MILLISECONDS = 300;
+/// Where the cart comes beside its escort, far enough for their names not to overlap, the left first.
+constexpr Cell CART_BESIDE[] = {{-2, 0}, {2, 0},  {-2, 1}, {2, 1},   {-2, -1},
+                                {2, -1}, {-1, 1}, {1, 1},  {-1, -1}, {1, -1}};
 
 gameconfig::family_yunsongRow rules() {
     return gameconfig::family_yunsong().atRowNumber(1);
@@ -36,6 +47,14 @@ bool inEventWindow(int64_t now, int64_t midnight) {
     return midnight + secondsOf(clocks[0]) <= now && now <= midnight + secondsOf(clocks[1]);
 }
 
+Cell besideEscort(const MapCopy& copy, Cell escort) {
+    for (const Cell offset : CART_BESIDE) {
+        const Cell cell{escort.x + offset.x, escort.y + offset.y};
+        if (copy.grid.isWalkable(cell)) return cell;
+    }
+    return copy.freeCellNear(escort, CART_KEEPS_CLOSE);
+}
+
 std::vector<config::Item> rewardsOf(const std::vector<int64_t>& cell) {
     std::vector<config::Item> items;
     for (size_t i = 0; i + 1 < cell.size(); i += 2) items.push_back({cell[i], cell[i + 1], false});
@@ -43,6 +62,17 @@ std::vector<config::Item> rewardsOf(const std::vector<int64_t>& cell) {
 }
 
 }  // namespace
+
+void Guilds::watchEscorts() {
+    Maps& maps = domain<Maps>();
+    // The cart goes where its escort goes, and waits off the world while he is away.
+    maps.entered.connect(*this, [this](Player& player, MapCopy& copy) {
+        if (player.counters[GUILD_ESCORT_END] > now())
+            placeCart(player, besideEscort(copy, domain<Maps>().cellOf(player)));
+    });
+    maps.left.connect(*this, [this](Player& player, MapCopy&) { removeCart(player); });
+    maps.walked.connect(*this, [this](Player& player) { cartFollows(player); });
+}
 
 void Guilds::tellEscort(Player& player) {
     moxproto::m_family_yabiao_info_toc record;
@@ -78,11 +108,12 @@ void Guilds::escort(Player& player, const moxproto::m_family_yabiao_do_tos& requ
         ++player.daily(GUILD_ESCORT_RUNS);
         end = now() + row.mission_time();
         tellEscort(player);
-        moxproto::m_family_yabiao_pos_toc cart;
-        cart.set_map_id(GUILD_MAP_ID);
-        cart.set_tx(static_cast<int32_t>(row.summon_pos().x));
-        cart.set_ty(static_cast<int32_t>(row.summon_pos().y));
-        player.send(cart);
+        // At its place on the guild map, by the officer; an escort taken elsewhere has it beside him.
+        if (const MapCopy* here = domain<Maps>().copyOf(player)) {
+            const Cell summoned{static_cast<int>(row.summon_pos().x), static_cast<int>(row.summon_pos().y)};
+            placeCart(player,
+                      here->mapId == GUILD_MAP_ID ? summoned : besideEscort(*here, domain<Maps>().cellOf(player)));
+        }
         return;
     }
     if (request.op_type() != 2) return;
@@ -92,6 +123,7 @@ void Guilds::escort(Player& player, const moxproto::m_family_yabiao_do_tos& requ
     const bool doubled = inEventWindow(now(), server().calendar().midnight());
     domain<Bag>().add(player, rewardsOf(doubled ? row.act_reward() : row.reward()));
     end = 0;
+    removeCart(player);
     ++player.daily("family.mission.progress." + std::to_string(ESCORT_MISSION));
     tellEscort(player);
     tellMissions(player);
@@ -107,19 +139,59 @@ void Guilds::tick(double) {
         if (end <= 0) continue;
         if (end <= now()) {
             end = 0;
+            removeCart(*player);
             tellEscort(*player);
             continue;
         }
-        // The cart keeps up with the member who escorts it.
-        const MapCopy* copy = domain<Maps>().copyOf(*player);
-        if (!copy) continue;
-        const Cell cell = domain<Maps>().cellOf(*player);
-        moxproto::m_family_yabiao_pos_toc cart;
-        cart.set_map_id(copy->mapId);
-        cart.set_tx(cell.x);
-        cart.set_ty(cell.y);
-        player->send(cart);
+        const Cart* cart = findIn(carts_, player->id);
+        const MapCopy* copy = cart ? cart->copy.get() : nullptr;
+        const auto* monster = copy ? findIn(copy->monsters, cart->monsterId) : nullptr;
+        if (monster) tellCart(*player, copy->mapId, cellOf(monster->pos()));
     }
+}
+
+void Guilds::placeCart(Player& player, Cell cell) {
+    removeCart(player);
+    MapCopy* copy = domain<Maps>().copyOf(player);
+    if (!copy) return;
+    const auto& cart = copy->addMonster(rules().biaoche_typeid(), cell, [&player](moxproto::p_map_monster& monster) {
+        monster.set_roleid(player.id);
+        monster.set_owner_name(player.name);
+    });
+    carts_[player.id] = {.copy = *copy, .monsterId = cart.monsterid()};
+    tellCart(player, copy->mapId, cell);
+}
+
+void Guilds::cartFollows(Player& player) {
+    const Cart* cart = findIn(carts_, player.id);
+    MapCopy* copy = cart ? cart->copy.get() : nullptr;
+    auto* monster = copy ? findIn(copy->monsters, cart->monsterId) : nullptr;
+    if (!monster) return;
+    const Cell escort = domain<Maps>().cellOf(player), here = cellOf(monster->pos());
+    const int distance = getGridDistance(here, escort);
+    // He may step onto it: he follows his cart as much as it follows him.
+    if (distance <= CART_KEEPS_CLOSE) return;
+    if (distance > CART_LEFT_BEHIND) return placeCart(player, besideEscort(*copy, escort));
+    // After him, to his side where it comes from, two cells aside so that it hides neither him nor his name.
+    const int side = here.x > escort.x ? 1 : -1, upOrDown = (here.y > escort.y) - (here.y < escort.y);
+    const Cell beside{escort.x + 2 * side, escort.y + upOrDown};
+    copy->walkMonster(*monster, copy->grid.isWalkable(beside) ? beside : besideEscort(*copy, escort),
+                      CART_STEP_MILLISECONDS * (distance - 1));
+}
+
+void Guilds::removeCart(const Player& player) {
+    const auto found = carts_.find(player.id);
+    if (found == carts_.end()) return;
+    if (MapCopy* copy = found->second.copy.get()) copy->removeMonster(found->second.monsterId);
+    carts_.erase(found);
+}
+
+void Guilds::tellCart(Player& player, int64_t mapId, Cell cell) {
+    moxproto::m_family_yabiao_pos_toc news;
+    news.set_map_id(mapId);
+    news.set_tx(cell.x);
+    news.set_ty(cell.y);
+    player.send(news);
 }
 
 }  // namespace devserver

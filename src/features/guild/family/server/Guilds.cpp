@@ -33,6 +33,7 @@ moxproto::p_family_member* Guilds::memberIn(moxproto::p_family_info& guild, int6
 }
 
 void Guilds::init() {
+    watchEscorts();
     on(&Guilds::list);
     on(&Guilds::create);
     on(&Guilds::apply);
