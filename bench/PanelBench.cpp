@@ -10,6 +10,7 @@
 #include "Target.h"
 #include "engine/IdleWork.h"
 #include "engine/TextureCache.h"
+#include "engine/render/Renderer.h"
 #include "engine/text/GlyphAtlas.h"
 #include "gallery/FreshClient.h"
 #include "gallery/Tour.h"
@@ -133,6 +134,7 @@ std::optional<std::pair<Opening, Opening>> drawnOpeningsOf(const gallery::Sample
     const auto drawnFrame = [] {
         if (!std::getenv("BENCH_VERBOSE")) return runFrame();
         rusage before{}, after{};
+        const uint64_t pastesBefore = Renderer::lastDrawn().pastes;
         ::getrusage(RUSAGE_THREAD, &before);
         const double cpu = threadSeconds();
         const auto start = std::chrono::steady_clock::now();
@@ -140,9 +142,14 @@ std::optional<std::pair<Opening, Opening>> drawnOpeningsOf(const gallery::Sample
         const double wall = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         const double used = (threadSeconds() - cpu) * 1e3;
         ::getrusage(RUSAGE_THREAD, &after);
-        fmt::print("    frame {:.1f} ms, processor {:.1f} ms, faults {} minor {} major, switches {} waited {} taken\n",
-                   wall, used, after.ru_minflt - before.ru_minflt, after.ru_majflt - before.ru_majflt,
-                   after.ru_nvcsw - before.ru_nvcsw, after.ru_nivcsw - before.ru_nivcsw);
+        const Renderer::Drawn& what = Renderer::lastDrawn();
+        fmt::print(
+            "    frame {:.1f} ms, processor {:.1f} ms, faults {} minor {} major, switches {} waited {} taken; {} "
+            "regions "
+            "drawn, {:.2f} of the screen, {} pictures pasted\n",
+            wall, used, after.ru_minflt - before.ru_minflt, after.ru_majflt - before.ru_majflt,
+            after.ru_nvcsw - before.ru_nvcsw, after.ru_nivcsw - before.ru_nivcsw, drawn ? what.regions : 0,
+            drawn ? what.share : 0.0, what.pastes - pastesBefore);
         return drawn;
     };
     const auto opening = [&](bool isFirst) -> std::optional<Opening> {

@@ -158,8 +158,8 @@ void Stage::handle(const WindowEvent& event) {
 
 // --- Pictures
 
-std::vector<Texture*> Stage::findUndecoded(Node& node) {
-    return renderer_->findUndecoded(node);
+std::vector<Texture*> Stage::findUndecoded(Node& node, const Node* parent) {
+    return renderer_->findUndecoded(node, parent);
 }
 
 int Stage::getPicturesLeftOut() const {

@@ -76,8 +76,9 @@ public:
     /// decoded ahead. So in the window's frame loop; a test, which ticks by itself, sees a panel at once.
     bool decodesInBackground() const { return window_ && decodingInBackground_; }
     void setDecodingInBackground(bool on) { decodingInBackground_ = on; }
-    /// The pictures that the first drawing of `node` would decode, placed as if the screen were its parent.
-    std::vector<Texture*> findUndecoded(Node& node);
+    /// The pictures that the first drawing of `node` would decode, placed as it would be drawn under `parent` (or
+    /// under its own parent, if it has one): what lies off the screen there is not drawn, and needs none.
+    std::vector<Texture*> findUndecoded(Node& node, const Node* parent = nullptr);
     /// Uploads a decoded picture to the window ahead of its first drawing; without a window, nothing.
     void uploadAhead(Texture& texture);
     /// How many pictures the last frame left out while they are decoded in the background.

@@ -10,6 +10,7 @@
 #include "runtime/Helper.h"
 #include "runtime/Prompts.h"
 #include "runtime/screen/LayerManager.h"
+#include "runtime/screen/VisibleRect.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/Heap.h"
 #include "support/Waiting.h"
@@ -63,6 +64,26 @@ private:
     void build() override {
         setContentSize({100, 100});
         ui::addChild(*this, ui::newSpr("#" + ExpressionKeyConfig()[0].frameName(1)), {50, 50});
+    }
+};
+
+/// As large as most panels, with a picture at each corner: the pictures of four atlases, drawn small.
+class CornersView : public BaseLayer {
+public:
+    static constexpr const char* ATLASES[] = {"allPlist/expression.plist", "allPlist/npcleader.plist",
+                                              "allPlist/runeTower.plist", "allPlist/bossHall.plist"};
+
+    /// Centred on its point, as a panel is.
+    explicit CornersView(const OpenCloseRequest&) { setAnchorPoint(anchor::CENTER); }
+
+private:
+    void build() override {
+        setContentSize({900, 560});
+        const Vec2 corners[] = {{20, 20}, {880, 20}, {20, 540}, {880, 540}};
+        for (size_t corner = 0; corner < std::size(corners); ++corner) {
+            ui::addChild(*this, ui::newSpr(SpriteFrameCache::texturePathOf(ATLASES[corner])), corners[corner])
+                .setScale(0.02f);
+        }
     }
 };
 
@@ -139,6 +160,50 @@ TEST_F(Windows, ATabsPageWhosePicturesAreNotDecodedStaysHiddenUntilItCanBeDrawnW
     EXPECT_FALSE(shown->isVisible()) << "the page waits for its picture";
     EXPECT_TRUE(framesUntil([&] { return shown->isVisible(); }));
     EXPECT_TRUE(stage.findUndecoded(*shown).empty()) << "and shows once it can be drawn whole";
+}
+
+TEST_F(Windows, APanelWaitsForThePicturesAtAllItsCornersNotOnlyForThoseOnTheScreenBeforeItIsPlaced) {
+    Stage& stage = Stage::getInstance();
+    stage.openWindow("test");
+    stage.setDecodingInBackground(true);
+    PanelOpener<CornersView> corners;
+    corners.opensOn(EVENT);
+
+    openPanel(EVENT);
+    ASSERT_TRUE(corners.isWaitingForPictures());
+    EXPECT_TRUE(framesUntil([&] { return !corners.isWaitingForPictures(); }));
+    ASSERT_EQ(panels(), Texts{"CornersView"});
+    EXPECT_TRUE(stage.findUndecoded(*corners.getNode()).empty()) << "shown with all four decoded";
+    framesUntil([] { return false; }, 1);
+    EXPECT_EQ(stage.getPicturesLeftOut(), 0);
+}
+
+TEST_F(Windows, AnNpcOffTheScreenHasItsPanelDecodedAheadOnlyOnceTheRoleWalksUpToIt) {
+    Stage& stage = Stage::getInstance();
+    stage.openWindow("test");
+    stage.setDecodingInBackground(true);
+    opener.opensOn(EVENT, {.atlases = {ATLAS}});
+    const std::string texture = SpriteFrameCache::texturePathOf(ATLAS);
+    // The screen draws the atlas that every panel shares.
+    auto& screen = LayerManager::uiLayer().addChild(ui::newSpr("#common/helpBtn.png"));
+    Node& npc = LayerManager::sceneLayer().addChild(Node::create());
+    npc.setPosition(VisibleRect::center() + Vec2{3000, 0});
+    PanelsAhead::mayOpen(npc, EVENT, PanelsAhead::Place::Map);
+
+    framesUntil([] { return false; }, 40);
+    EXPECT_FALSE(PanelsAhead::offers(EVENT)) << "the player cannot tap it";
+    EXPECT_FALSE(TextureCache::getInstance().isReadyAhead(texture));
+    npc.setPosition(VisibleRect::center() + Vec2{300, 0});
+    EXPECT_TRUE(PanelsAhead::offers(EVENT)) << "on the screen";
+    npc.setPosition(VisibleRect::center() + Vec2{3000, 0});
+
+    // Tapped as the screen passed it, and walked up to.
+    PanelsAhead::chosen(&npc);
+    EXPECT_TRUE(framesUntil(
+        [&] { return TextureCache::getInstance().isReadyAhead(texture) && stage.findUndecoded(screen).empty(); }));
+    openPanel(EVENT, {.index = 1});
+    EXPECT_FALSE(opener.isWaitingForPictures());
+    EXPECT_TRUE(shows("第1"));
 }
 
 TEST_F(Windows, ThePanelThatAButtonOnScreenOpensIsDecodedAheadAndShowsAtOnce) {

@@ -232,13 +232,14 @@ Image Renderer::screenshot(Node& root) {
     return collect(root).rasterise(getCanvas(), BACKGROUND);
 }
 
-std::vector<Texture*> Renderer::findUndecoded(Node& node) {
+std::vector<Texture*> Renderer::findUndecoded(Node& node, const Node* parent) {
+    if (!parent) parent = node.getParent();
     DrawList list;
     paintUntilPagesHold([&] {
         list.reset(width_, height_);
         Painter painter(*this, list, view_);
         painter.setSurveying(true);
-        painter.paint(node);
+        painter.transformed(parent ? parent->getWorldTransform() : Transform{}, [&] { painter.paint(node); });
     });
     return list.findUndecoded(getCanvas());
 }

@@ -57,9 +57,9 @@ public:
     static const Drawn& lastDrawn();
     Image screenshot(Node& root);
     Image renderNode(Node& node);
-    /// The pictures that the first drawing of `node`, placed as if the screen were its parent, would decode. It need
-    /// not be on screen; nothing is drawn.
-    std::vector<Texture*> findUndecoded(Node& node);
+    /// The pictures that the first drawing of `node` would decode, placed as it would be drawn under `parent`, or
+    /// under its own parent, or else as if the screen were its parent. It need not be on screen; nothing is drawn.
+    std::vector<Texture*> findUndecoded(Node& node, const Node* parent = nullptr);
     /// Uploads a decoded picture ahead of its first drawing.
     void upload(Texture& texture);
     /// How many pictures the last frame or screenshot left out while they are decoded on worker threads.

@@ -10,6 +10,7 @@
 #include "game/scene/Travel.h"
 #include "runtime/Hook.h"
 #include "runtime/state/GameGlobal.h"
+#include "ui/windows/PanelsAhead.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ MapInput::MapInput() {
 }
 
 void MapInput::takeOver() {
+    PanelsAhead::chosen(nullptr);
     SkillModule::forceWay();
     sceneHooks().manualControl.emit();
 }
@@ -42,6 +44,7 @@ void MapInput::pick(SceneElement& element) {
     const Handle<SceneElement> picked(element);
     if (element.eletype == ElementsManager::TYPE_NPC) {
         takeOver();
+        PanelsAhead::chosen(&element);
         SkillModule::mapMove(gameGlobal().map.mapId, element.mdata.pos.x, element.mdata.pos.y,
                              ElementsManager::TYPE_NPC, [id = element.id] { GameUtil::openNpcTalk(id); });
     } else if (element.eletype == ElementsManager::TYPE_DROP) {

@@ -77,6 +77,12 @@ std::string panelManagerTag(const Node& view) {
     return entry && !entry->viewName.empty() ? entry->viewName : classNameOf(typeid(view));
 }
 
+void centre(Node& view) {
+    const auto* entry = dynamic_cast<const PanelEntry*>(&view);
+    view.setAnchorPoint(anchor::CENTER);
+    view.setPosition(VisibleRect::center() + Vec2(entry ? entry->win_offset_x : 0, 0));
+}
+
 Node& pushNode(std::unique_ptr<Node> owned, Guide guide) {
     Node& view = *owned;
     view.ensureBuilt();
@@ -85,8 +91,7 @@ Node& pushNode(std::unique_ptr<Node> owned, Guide guide) {
     if (entry) playOpeningVoice(entry->openClassName);
     GameUtil::sendShenHeLog(name);
 
-    view.setAnchorPoint(anchor::CENTER);
-    view.setPosition(VisibleRect::center() + Vec2(entry ? entry->win_offset_x : 0, 0));
+    centre(view);
     view.setZOrder(getNextOrder());
     // On the stack before it enters the screen, where it may already open another panel or close itself.
     stack().push_back({view, name});

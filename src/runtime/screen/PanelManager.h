@@ -44,6 +44,8 @@ inline constexpr int PANEL_Z_BASE = 100;
 enum class Guide : bool { Register, Skip };
 
 Node& pushNode(std::unique_ptr<Node> view, Guide guide);
+/// Places the view where `pushView` shows it, on the window layer: centred, `win_offset_x` to the right.
+void centre(Node& view);
 
 /// Centres the view on top of the stack.
 template <class View>

@@ -47,14 +47,29 @@ void PanelSlot::open(const OpenCloseRequest& request) {
     }
     // Held from here on, so that a view may close itself while it is being built.
     node_ = *view;
+    // Where it will be shown, so that the pictures that its pages and it are surveyed for, as it is built and while it
+    // waits off screen, lie where they will be drawn: else those of what lies off the screen there are missed.
+    placeAsShown(*view);
     view->ensureBuilt();
     if (!node_) return;
     if (Stage::getInstance().decodesInBackground()) return showWhenDecoded(std::move(view));
     show(std::move(view));
 }
 
+Node& PanelSlot::layerOf() const {
+    return rules_.layer ? rules_.layer() : LayerManager::windowLayer();
+}
+
+void PanelSlot::placeAsShown(Node& view) const {
+    if (!rules_.layer) return PanelManager::centre(view);
+    const Node& layer = rules_.layer();
+    view.setAnchorPoint(rules_.screenAnchor);
+    view.setPosition(Vec2{layer.getWidth() * rules_.screenAnchor.x, layer.getHeight() * rules_.screenAnchor.y} +
+                     rules_.offset);
+}
+
 void PanelSlot::showWhenDecoded(std::unique_ptr<Node> view) {
-    const std::vector<Texture*> undecoded = Stage::getInstance().findUndecoded(*view);
+    const std::vector<Texture*> undecoded = Stage::getInstance().findUndecoded(*view, &layerOf());
     if (undecoded.empty()) return show(std::move(view));
     // The frames go on meanwhile; the screen stays as it was until the panel can be drawn whole.
     waiting_ = std::move(view);
@@ -75,9 +90,8 @@ void PanelSlot::show(std::unique_ptr<Node> view) {
         PanelManager::pushView(std::move(view));
         return;
     }
-    Node& layer = rules_.layer();
-    const Vec2 point{layer.getWidth() * rules_.screenAnchor.x, layer.getHeight() * rules_.screenAnchor.y};
-    Node& shown = ui::addChild(layer, std::move(view), point + rules_.offset, rules_.screenAnchor, rules_.zOrder);
+    placeAsShown(*view);
+    Node& shown = rules_.layer().addChild(std::move(view), rules_.zOrder);
     takeBackKey(shown);
 }
 

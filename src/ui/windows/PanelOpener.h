@@ -72,6 +72,10 @@ protected:
     void enrol(const std::type_info& view, std::optional<EventType> event, PanelRules rules, Factory factory);
 
 private:
+    /// The layer that the view is shown on.
+    Node& layerOf() const;
+    /// Places the view on its layer as it is shown there.
+    void placeAsShown(Node& view) const;
     void show(std::unique_ptr<Node> view);
     /// Shows the view once the pictures that its first drawing needs are decoded on worker threads, or at once.
     void showWhenDecoded(std::unique_ptr<Node> view);

@@ -10,6 +10,7 @@
 #include "engine/TextureCache.h"
 #include "engine/text/GlyphAtlas.h"
 #include "runtime/events/Dispatcher.h"
+#include "runtime/screen/VisibleRect.h"
 #include "runtime/state/GameGlobal.h"
 #include "ui/basics/Atlases.h"
 #include "ui/windows/PanelOpener.h"
@@ -111,7 +112,20 @@ void PanelsAhead::mayShow(PanelSlot& screen, PanelSlot& panel) {
 
 Node* PanelsAhead::Opener::shown() const {
     Node* shown = over ? over->getNode() : node.get();
-    return shown && shown->isShown() ? shown : nullptr;
+    if (!shown || !shown->isShown()) return nullptr;
+    // An NPC stands on the map, which reaches far beyond the screen: one is tapped only where the screen shows it, or
+    // walked up to once chosen, when the screen follows the role to it.
+    if (place == Place::Map && shown != getInstance().chosen_.get() &&
+        !VisibleRect::getVisibleRect().contains(shown->convertToWorldSpace({})))
+        return nullptr;
+    return shown;
+}
+
+void PanelsAhead::chosen(Node* opener) {
+    PanelsAhead& ahead = getInstance();
+    if (ahead.chosen_.get() == opener) return;
+    ahead.chosen_ = opener;
+    ahead.changed_ = true;
 }
 
 bool PanelsAhead::offers(EventType event) {
@@ -129,23 +143,34 @@ std::vector<PanelsAhead::Need> PanelsAhead::neededOnScreen() {
         newest = std::max(newest, opener.offered);
         oldest = std::min(oldest, opener.offered);
     }
-    // The newest openers are the front ones: a panel's buttons over the screen's icons, and those over the map.
+    // The newest openers are the front ones: a panel's buttons over the screen's icons, and those over the map. The
+    // NPCs come after them, the nearest to the screen's centre, where the role stands, first; and the one that the
+    // role walks up to before all.
+    std::vector<const Opener*> inTurn;
     for (const Place place : {Place::Screen, Place::Map}) {
         for (auto opener = openers_.rbegin(); opener != openers_.rend(); ++opener) {
-            if (opener->place != place || !opener->shown()) continue;
-            PanelSlot* slot = opener->byMessage ? opener->panel.get() : PanelRegistry::findByEvent(opener->event);
-            const auto asked = [slot](const Need& need) { return need.slot == slot; };
-            if (!slot || slot->isOpen() || std::ranges::any_of(needs, asked)) continue;
-            Need& need =
-                needs.emplace_back(Need{.slot = slot, .inFront = opener->offered == newest && newest != oldest});
-            for (const auto* atlases : {&slot->getAtlases(), &slot->getPageAtlases()}) {
-                for (const std::string& atlas : *atlases) {
-                    const Atlas& known = atlasOf(atlas);
-                    if (known.texture.empty()) continue;
-                    const bool grey = slot->showsGrey(atlas);
-                    need.atlases.push_back({&known.texture, grey});
-                    need.bytes += known.bytes * (grey ? 2 : 1);
-                }
+            if (opener->place == place && opener->shown()) inTurn.push_back(&*opener);
+        }
+    }
+    const Vec2 centre = VisibleRect::center();
+    const auto distance = [&centre](const Opener* opener) {
+        return opener->place == Place::Screen ? 0.f : opener->shown()->convertToWorldSpace({}).distanceTo(centre);
+    };
+    std::ranges::stable_sort(inTurn, std::less{}, distance);
+    std::ranges::stable_partition(inTurn, [this](const Opener* opener) { return opener->shown() == chosen_.get(); });
+    for (const Opener* opener : inTurn) {
+        PanelSlot* slot = opener->byMessage ? opener->panel.get() : PanelRegistry::findByEvent(opener->event);
+        const auto asked = [slot](const Need& need) { return need.slot == slot; };
+        if (!slot || slot->isOpen() || std::ranges::any_of(needs, asked)) continue;
+        const bool inFront = opener->shown() == chosen_.get() || (opener->offered == newest && newest != oldest);
+        Need& need = needs.emplace_back(Need{.slot = slot, .inFront = inFront});
+        for (const auto* atlases : {&slot->getAtlases(), &slot->getPageAtlases()}) {
+            for (const std::string& atlas : *atlases) {
+                const Atlas& known = atlasOf(atlas);
+                if (known.texture.empty()) continue;
+                const bool grey = slot->showsGrey(atlas);
+                need.atlases.push_back({&known.texture, grey});
+                need.bytes += known.bytes * (grey ? 2 : 1);
             }
         }
     }

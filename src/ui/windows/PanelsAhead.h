@@ -22,7 +22,7 @@ public:
     /// Where an opener stands decides which panels go first when not all fit.
     enum class Place {
         Screen,  ///< the interface: icons, menus, panels' buttons
-        Map,     ///< an NPC whose function opens a panel; after all of the screen's
+        Map,     ///< an NPC whose function opens a panel: after all of the screen's, and only while on the screen
     };
 
     /// While `opener` is on screen, a tap on it may open the panel of `event`: an icon, a menu's button, an NPC's
@@ -34,6 +34,9 @@ public:
     /// The same, while the panel `screen` is open, whichever view it opens each time: a map's bar over which the
     /// battle's end comes.
     static void mayShow(PanelSlot& screen, PanelSlot& panel);
+    /// The player has chosen `opener`, which opens its panel once the role has walked up to it: an NPC tapped on the
+    /// map. Its panel is asked for before all others while the role walks; null once the player does something else.
+    static void chosen(Node* opener);
     /// Whether an opener on screen may open the panel of `event`.
     static bool offers(EventType event);
     /// Asks for the atlases of the panels that the openers on screen open, the nearest to the front first. Called
@@ -54,7 +57,8 @@ private:
         long offered = 0;
 
         bool gone() const { return !over && !node; }
-        /// What stands on screen for it now, if anything.
+        /// What stands on screen for it now, if anything: an NPC off the screen, which the player cannot tap, has
+        /// nothing there.
         Node* shown() const;
     };
 
@@ -87,6 +91,8 @@ private:
     std::vector<Need> neededOnScreen();
 
     std::vector<Opener> openers_;
+    /// The NPC that the role walks up to, chosen by the player.
+    Handle<Node> chosen_;
     /// The atlas files are read once: the picture that each names, and its size.
     std::map<std::string, Atlas, std::less<>> atlases_;
     bool scheduled_ = false;

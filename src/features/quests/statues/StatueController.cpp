@@ -38,5 +38,7 @@ void StatueController::init() {
     listen<EventType::CHANGED_MAP>(changMapEntryFunc);
     onMessage<moxproto::m_city_lingxiu_info_toc>(m_city_lingxiu_info_toc);
     sceneHooks().getNpcCaption = leaderShownBy;
-    panel_.opensOn(EventType::OPEN_CLOSE_NPCLEADER_VIEW, "allPlist/npcleader.plist");
+    // The seats that no leader holds show their icons grey.
+    panel_.opensOn(EventType::OPEN_CLOSE_NPCLEADER_VIEW,
+                   {.atlases = {"allPlist/npcleader.plist"}, .shownGrey = {"allPlist/npcleader.plist"}});
 }
