@@ -309,15 +309,15 @@ TEST_F(Windows, TheLoosePicturesThatAPanelsFirstPageShowsAreDecodedAheadWithItsA
     EXPECT_EQ(*asked, beforeOpen);
 }
 
-/// Four panels of 4.6 to 5.9 MiB, 20.4 MiB together, each under half the room for pictures decoded ahead, and one of
-/// 21.3 MiB, over half, which fits beside the first alone.
+/// Four panels of 2.7 to 4.6 MiB, 14.5 MiB together, each under half the room for pictures decoded ahead, and one of
+/// 21.3 MiB, over half, which fits beside the first alone or the last alone.
 class WindowsRoomAhead : public Windows {
 protected:
     static constexpr std::pair<EventType, const char*> SMALLER[] = {
-        {EventType::OPEN_CLOSE_ACHIEVEMENT_VIEW, "allPlist/crossQualifying.plist"},
+        {EventType::OPEN_CLOSE_ACHIEVEMENT_VIEW, "allPlist/fairy.plist"},
         {EventType::OPEN_CLOSE_ACTCODE_VIEW, "allPlist/csThreeeVsThree.plist"},
         {EventType::OPEN_CLOSE_ACTIVITY_BOX, "allPlist/carnival.plist"},
-        {EventType::OPEN_CLOSE_RECHARGE_VIEW, "allPlist/baifu.plist"},
+        {EventType::OPEN_CLOSE_RECHARGE_VIEW, "allPlist/hegemon.plist"},
     };
     static constexpr char LARGE[] = "allPlist/activityShow.plist";
 
@@ -334,6 +334,7 @@ protected:
         ASSERT_GT(bytesOf(LARGE), room / 2);
         ASSERT_GT(together + bytesOf(LARGE), room) << "the case needs more than the room";
         ASSERT_LE(bytesOf(SMALLER[0].second) + bytesOf(LARGE), room);
+        ASSERT_LE(bytesOf(SMALLER[3].second) + bytesOf(LARGE), room);
     }
     static size_t bytesOf(const char* atlas) {
         return TextureCache::decodedBytes(SpriteFrameCache::texturePathOf(atlas));
