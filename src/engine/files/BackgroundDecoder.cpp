@@ -7,6 +7,7 @@
 #include "base/BehindTheFrame.h"
 #include "base/Forking.h"
 #include "engine/render/Filters.h"
+#include "platform/window/ImageInto.h"
 
 namespace {
 
@@ -16,9 +17,20 @@ namespace {
 constexpr size_t THREADS_AHEAD = 3;
 constexpr size_t THREADS_NOW = 1;
 
+/// What the threads keep, while they have work, of the pixels that they let go of: the decoded pixels and their grey
+/// copy, each thread two buffers, the larger ones first; 16 MiB hold the largest atlas twice over. A new buffer has
+/// room for a picture of 4 MiB, larger than all but one in a hundred of the install's.
+constexpr size_t ROOM_BUFFERS_PER_THREAD = 2;
+constexpr size_t ROOM_BOUND = size_t{16} << 20;
+constexpr size_t ROOM_LEAST = size_t{4} << 20;
+
 }  // namespace
 
-BackgroundDecoder::BackgroundDecoder() : inbox_(Inbox::sender()), now_(THREADS_NOW), ahead_(THREADS_AHEAD) {
+BackgroundDecoder::BackgroundDecoder()
+    : inbox_(Inbox::sender()),
+      now_(THREADS_NOW),
+      ahead_(THREADS_AHEAD),
+      room_(THREADS_NOW + THREADS_AHEAD, ROOM_BUFFERS_PER_THREAD, ROOM_BOUND, ROOM_LEAST) {
     startThreads();
     const auto start = [this] { startThreads(); };
     forking::watch(forks_, {.prepare = [this] { stopThreads(); }, .parent = start, .child = start});
@@ -29,8 +41,10 @@ BackgroundDecoder::~BackgroundDecoder() {
 }
 
 void BackgroundDecoder::startThreads() {
-    for (size_t i = 0; i < now_.threadCount; ++i) now_.threads.emplace_back([this] { work(true); });
-    for (size_t i = 0; i < ahead_.threadCount; ++i) ahead_.threads.emplace_back([this] { work(false); });
+    for (size_t i = 0; i < now_.threadCount; ++i) now_.threads.emplace_back([this, i] { work(true, i); });
+    for (size_t i = 0; i < ahead_.threadCount; ++i) {
+        ahead_.threads.emplace_back([this, i] { work(false, now_.threadCount + i); });
+    }
 }
 
 /// A thread asked to stop still takes what is queued in its lane. Only a fork and the end wait for the threads.
@@ -70,9 +84,12 @@ void BackgroundDecoder::hurry(const JobPtr& job) {
     give(job, true);
 }
 
-BackgroundDecoder::JobPtr BackgroundDecoder::next(Lane& lane) {
+BackgroundDecoder::JobPtr BackgroundDecoder::next(Lane& lane, size_t thread) {
     for (;;) {
-        lane.ready.acquire();
+        if (!lane.ready.try_acquire()) {
+            room_.letGo(thread);
+            lane.ready.acquire();
+        }
         const std::lock_guard lock(lane.lock);
         for (JobPtr& given : lane.given.take()) lane.queue.push_back(std::move(given));
         if (!lane.queue.empty()) {
@@ -84,44 +101,66 @@ BackgroundDecoder::JobPtr BackgroundDecoder::next(Lane& lane) {
     }
 }
 
-void BackgroundDecoder::work(bool urgent) {
+void BackgroundDecoder::work(bool urgent, size_t thread) {
     // Named for a profile and for the system's account of the threads.
     ::pthread_setname_np(::pthread_self(), urgent ? "decode now" : "decode ahead");
     if (!urgent) behindTheFrame::lowerThisThread();
     Lane& lane = laneOf(urgent);
     const int laneMark = urgent ? DecodingJob::AT_THE_FRAMES : DecodingJob::BEHIND;
-    while (JobPtr job = next(lane)) {
+    while (JobPtr job = next(lane, thread)) {
         int before = DecodingJob::NONE;
         const bool first = job->taken.compare_exchange_strong(before, laneMark);
         // A thread of the frame's lane decodes again what a thread behind the frame has begun.
         if ((first || (urgent && before == DecodingJob::BEHIND)) && !job->cancelled && !job->answered) {
-            answer(std::move(job));
+            answer(std::move(job), thread);
         }
         --inFlight_;
     }
     endDecodingThread();
 }
 
-void BackgroundDecoder::answer(JobPtr job) {
+/// The pixels that stay on the thread (converted, greyed and converted, or made into something else) are written into
+/// the thread's kept buffers and given back to them; those handed over are fresh, sized to the picture.
+void BackgroundDecoder::answer(JobPtr job, size_t thread) {
     const bool plain = job->plain, grey = job->grey;
+    const bool converting = converting_;
+    const bool plainHandedOver = plain && !(job->mayConvert && converting);
+    const bool greyHandedOver = grey && !converting;
+    const auto room = [this, thread](size_t bytes) { return room_.take(thread, bytes); };
     // Held by a pointer, since what goes to the frame loop is copied.
     auto decoded = std::make_shared<DecodedPicture>();
     std::string error;
     try {
-        Image image = Image::load(job->file);
+        const bool staysHere = !plainHandedOver && !greyHandedOver;
+        Image image = staysHere ? loadImageInto(job->file, room) : Image::load(job->file);
         // Made here, where the file's pixels are let go of too.
         if (job->making) decoded->pixels = job->making(image);
-        const bool converting = converting_;
-        if (plain && job->mayConvert && converting) decoded->converted = SoftwarePicture(image);
+        if (plain && !plainHandedOver) decoded->converted = SoftwarePicture(image);
         if (grey) {
-            Image greyImage = greyed(plain && decoded->converted.empty() ? image : std::exchange(image, {}));
-            if (converting) {
-                decoded->greyConverted = SoftwarePicture(greyImage);
+            Image greyImage;
+            if (!plainHandedOver) {
+                greyImage = std::exchange(image, {});
+            } else if (converting) {
+                greyImage.width = image.width;
+                greyImage.height = image.height;
+                greyImage.bytes = room(image.bytes.size());
+                greyImage.bytes.assign(image.bytes.begin(), image.bytes.end());
             } else {
+                greyImage = image;
+            }
+            greyImage = greyed(std::move(greyImage));
+            if (greyHandedOver) {
                 decoded->grey = std::move(greyImage);
+            } else {
+                decoded->greyConverted = SoftwarePicture(greyImage);
+                room_.keep(thread, std::move(greyImage.bytes));
             }
         }
-        if (plain && decoded->converted.empty()) decoded->pixels = std::move(image);
+        if (plainHandedOver) {
+            decoded->pixels = std::move(image);
+        } else {
+            room_.keep(thread, std::move(image.bytes));
+        }
     } catch (const std::exception& failure) {
         error = failure.what();
     }

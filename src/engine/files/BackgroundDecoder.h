@@ -14,6 +14,7 @@
 #include "base/Inbox.h"
 #include "base/Lifetime.h"
 #include "base/Singleton.h"
+#include "engine/files/DecodingRoom.h"
 #include "platform/window/Canvas.h"
 #include "platform/window/Image.h"
 
@@ -90,6 +91,8 @@ public:
     /// No job queued or being decoded: the threads are asleep, none in the middle of taking memory. What locks every
     /// part of the allocator in turn (giving free room back) waits for such a moment rather than for a thread.
     bool idle() const { return inFlight_ == 0; }
+    /// The buffers that the threads keep from one picture to the next while they have work.
+    const DecodingRoom& getRoom() const { return room_; }
 
 private:
     /// The jobs of one lane and the threads that take them.
@@ -106,10 +109,11 @@ private:
 
     void startThreads();
     void stopThreads();
-    void work(bool urgent);
-    /// The next job given to the lane, or none when woken to stop.
-    JobPtr next(Lane& lane);
-    void answer(JobPtr job);
+    /// `thread` numbers the thread among all of them, for its buffers.
+    void work(bool urgent, size_t thread);
+    /// The next job given to the lane, or none when woken to stop. The thread's buffers go before it sleeps.
+    JobPtr next(Lane& lane, size_t thread);
+    void answer(JobPtr job, size_t thread);
 
     void give(JobPtr job, bool urgent);
     Lane& laneOf(bool urgent) { return urgent ? now_ : ahead_; }
@@ -121,5 +125,6 @@ private:
     /// Jobs queued, and those in a thread's hands.
     std::atomic<int> inFlight_{0};
     std::atomic<bool> converting_{false};
+    DecodingRoom room_;
     Owner forks_;
 };

@@ -1,4 +1,5 @@
 #include "platform/window/Image.h"
+#include "platform/window/ImageInto.h"
 
 #include <SDL_image.h>
 #include <fmt/format.h>
@@ -80,12 +81,16 @@ std::pair<int, int> Image::readSize(const std::string& file) {
 }
 
 Image Image::load(const std::string& file) {
-    readSize(file);  // refuses an absurd size before the decoder allocates for it
+    return loadImageInto(file, {});
+}
+
+Image loadImageInto(const std::string& file, const PixelRoom& room) {
+    const auto [width, height] = Image::readSize(file);  // refuses an absurd size before the decoder allocates for it
     // The decoders' lazy set-up is not safe on two threads at once; a static's is.
     [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     const sdl::Surface decoded(IMG_Load(file.c_str()));
     if (!decoded) failToRead(file, SDL_GetError());
-    return sdl::toImage(*decoded);
+    return sdl::toImage(*decoded, room ? room(size_t{4} * width * height) : std::vector<uint8_t>{});
 }
 
 void endDecodingThread() {

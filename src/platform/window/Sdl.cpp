@@ -9,13 +9,15 @@ void fail(const std::string& what) {
     throw std::runtime_error(what + ": " + SDL_GetError());
 }
 
-Image toImage(SDL_Surface& surface) {
+Image toImage(SDL_Surface& surface, std::vector<uint8_t> room) {
     // The JPEG decoder gives red, green and blue bytes: each pixel widened here, where SDL's conversion would make
     // a picture of its own to copy once more.
     if (surface.format->format == SDL_PIXELFORMAT_RGB24 && !SDL_MUSTLOCK(&surface)) {
         Image image;
         image.width = surface.w;
         image.height = surface.h;
+        image.bytes = std::move(room);
+        image.bytes.clear();
         image.bytes.resize(size_t{4} * image.width * image.height);
         uint8_t* out = image.bytes.data();
         for (int y = 0; y < image.height; ++y) {
@@ -40,6 +42,8 @@ Image toImage(SDL_Surface& surface) {
     Image image;
     image.width = source->w;
     image.height = source->h;
+    image.bytes = std::move(room);
+    image.bytes.clear();
     const size_t rowBytes = size_t{4} * image.width;
     image.bytes.reserve(rowBytes * image.height);
     const auto* row = static_cast<const uint8_t*>(source->pixels);

@@ -18,6 +18,7 @@ using Surface = std::unique_ptr<SDL_Surface, FreeSurface>;
 
 /// Throws `what` with SDL's own reason.
 [[noreturn]] void fail(const std::string& what);
-Image toImage(SDL_Surface& surface);
+/// The surface's pixels as four bytes each, written into `room` where it has the room for them.
+Image toImage(SDL_Surface& surface, std::vector<uint8_t> room = {});
 
 }  // namespace sdl
