@@ -481,18 +481,24 @@ TEST_F(Icons, EveryMapHasAWayOutThatAnswers) {
     int crossRequests = 0;
     instanceHooks().m_cross_server_quit_tos = [&](int64_t) { ++crossRequests; };
     instanceHooks().m_cross_server_enter_tos = [&](int64_t, int) { ++crossRequests; };
-    Texts silent;
-    for (const auto& map : gameconfig::mapServerVO()) {
+    const auto answers = [&](int64_t map) {
         requests();
         crossRequests = 0;
-        gameGlobal().map.mapId = map.map_id();
+        gameGlobal().map.mapId = map;
         LeaveRules::leaveCurrentMap();
         frame();
         const bool answered = !requests().empty() || crossRequests > 0 || !toasts().empty();
-        if (!answered) silent.push_back(fmt::format("{} {} (kind {})", map.map_id(), map.map_name(), map.is_copy()));
         for (Node* toast : screen::findAll("toast")) toast->removeFromParent();
+        return answered;
+    };
+    Texts silent;
+    for (const auto& map : gameconfig::mapServerVO()) {
+        if (!answers(map.map_id()))
+            silent.push_back(fmt::format("{} {} (kind {})", map.map_id(), map.map_name(), map.is_copy()));
     }
     EXPECT_EQ(text::join(silent, "\n"), "");
+    // A map that the tables lack, as a server might name one, is left for the main city.
+    EXPECT_TRUE(answers(1));
 }
 
 TEST_F(Icons, TheLeaveButtonLeadsBackToTheSafeCity) {
