@@ -137,10 +137,17 @@ void MainUIFrame::addBottomLine() {
     place("expBar", Node::make<ExpBar>());
     place("netStatus", SceneModule::createNetStatusView());
     auto& clock = setText("clock", clockText());
-    every(1, [&clock, minute = serverMinute()]() mutable {
+    // The systems that open on a server day are checked again at midnight, and whenever else the day changes or the
+    // server merges, which opens them all: a clock set forward by whole days never reads 00:00, and the next-system
+    // line would go on promising a day long past.
+    every(1, [&clock, minute = serverMinute(), day = GameUtil::getFewDaysAfterOpenSever(),
+              merged = gameGlobal().isMerge]() mutable {
         if (const std::string now = clockText(); now != clock.getString()) clock.setString(now);
         const int64_t was = std::exchange(minute, serverMinute());
-        if (minute != was && minute == 0) dispatchEvent<EventType::SYSTEM_OPEN_DAY_CHANGED_CHECK>();
+        const int64_t dayWas = std::exchange(day, GameUtil::getFewDaysAfterOpenSever());
+        const bool mergedWas = std::exchange(merged, gameGlobal().isMerge);
+        if ((minute != was && minute == 0) || day != dayWas || merged != mergedWas)
+            dispatchEvent<EventType::SYSTEM_OPEN_DAY_CHANGED_CHECK>();
     });
 }
 

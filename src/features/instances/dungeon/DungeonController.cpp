@@ -90,7 +90,7 @@ void DungeonController::init() {
     });
     listen<EventType::EXP_ADD_ANI_EFF>(ExpCountUp::play);
     addMapExits();
-    LeaveRules::add(LeaveRank::AnyOther, {.leave = requestQuitFB});
+    LeaveRules::add(LeaveRank::AnyOther, {.leave = leaveByButton});
     npcHooks().requestEnterFB = requestEnterFB;
     npcHooks().m_activity_join_tos = send::m_activity_join_tos;
     skillBarHooks().isInstanceWithoutCountDown = [](int64_t mapId) {
@@ -124,19 +124,36 @@ void DungeonController::requestReward(int rewardType) {
 }
 
 void DungeonController::requestQuitFB() {
+    quitCurrentMap();
+}
+
+void DungeonController::leaveByButton() {
+    if (quitCurrentMap()) return;
+    if (gameconfig::mapServerVO().find(gameGlobal().map.mapId)) return send::m_copy_quit_tos();
+    returnToCity();
+}
+
+bool DungeonController::quitCurrentMap() {
     const int64_t mapId = gameGlobal().map.mapId;
     const auto map = gameconfig::mapServerVO().find(mapId);
-    if (!map) return;
-    if (map->is_copy() <= MAP_KIND_FIELD) return returnToCity();
-    if (map->is_copy() == MAP_KIND_SHARED_INSTANCE) return returnToCity(exitNpcOf(mapId));
-    if (contains(COPY_QUIT_MAP_IDS, mapId)) return send::m_copy_quit_tos();
-
-    if (map->is_copy() == MAP_KIND_INSTANCE) {
-        if (isCommonInstance(mapId)) return dispatchEvent<EventType::REQUEST_COMMON_FB_QUIT>();
-        if (isHallOfFame(mapId)) return callHook(instanceHooks().m_halloffame_fb_quit_tos);
-        if (isLeftByCopyQuit(mapId)) return send::m_copy_quit_tos();
+    if (!map) return false;
+    if (map->is_copy() <= MAP_KIND_FIELD) {
+        returnToCity();
+    } else if (map->is_copy() == MAP_KIND_SHARED_INSTANCE) {
+        returnToCity(exitNpcOf(mapId));
+    } else if (contains(COPY_QUIT_MAP_IDS, mapId)) {
+        send::m_copy_quit_tos();
+    } else if (map->is_copy() == MAP_KIND_INSTANCE && isCommonInstance(mapId)) {
+        dispatchEvent<EventType::REQUEST_COMMON_FB_QUIT>();
+    } else if (map->is_copy() == MAP_KIND_INSTANCE && isHallOfFame(mapId)) {
+        callHook(instanceHooks().m_halloffame_fb_quit_tos);
+    } else if ((map->is_copy() == MAP_KIND_INSTANCE && isLeftByCopyQuit(mapId)) ||
+               contains(COPY_QUIT_TYPES, DungeonModel::copyTypeOf(mapId))) {
+        send::m_copy_quit_tos();
+    } else {
+        return false;
     }
-    if (contains(COPY_QUIT_TYPES, DungeonModel::copyTypeOf(mapId))) send::m_copy_quit_tos();
+    return true;
 }
 
 void DungeonController::changeMapHandler() {

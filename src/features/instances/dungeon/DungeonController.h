@@ -19,13 +19,19 @@ public:
 
     static void requestInfoFBEnterNum();
     static void requestEnterFB(int64_t mapId);
-    /// Leaves the current map in the way that its kind asks for.
+    /// Leaves the current map in the way that its kind asks for. Cross-server and realm maps, and instances of a kind
+    /// that it does not know, are left to their own features: then it does nothing.
     static void requestQuitFB();
+    /// The main screen's leave button: the same, but a map that it would leave alone is left all the same, an
+    /// instance by the general instance quit, which the server answers, and an unknown map for the main city.
+    static void leaveByButton();
     static void requestReward(int rewardType);
 
     static void requestGuajiNumInfo();
 
 private:
+    /// What requestQuitFB does; false when it did nothing.
+    static bool quitCurrentMap();
     void initSharedMessages();
     void changeMapHandler();
 

@@ -1,6 +1,9 @@
 #include "features/mainScreen/icons/ActivityIcons.h"
 
+#include <optional>
+
 #include "base/Containers.h"
+#include "base/Text.h"
 #include "config/WorldConstants.h"
 #include "devserver/domains/GameMaster.h"
 #include "engine/Stage.h"
@@ -11,6 +14,7 @@
 #include "features/mainScreen/icons/IconEvents.h"
 #include "features/mainScreen/icons/IconHooks.h"
 #include "features/mainScreen/icons/LeaveRules.h"
+#include "gallery/Screen.h"
 #include "game/role/RoleModel.h"
 #include "game/widgets/FloatingWindow.h"
 #include "runtime/events/Dispatcher.h"
@@ -21,6 +25,7 @@
 #include "support/WorldTest.h"
 #include "tables/activity.h"
 #include "tables/activityIcons2.h"
+#include "tables/mapServerVO.h"
 #include "ui/basics/RedPoint.h"
 #include "ui/notices/BroadcastMessage.h"
 #include "ui/windows/PanelOpener.h"
@@ -58,6 +63,83 @@ protected:
         listenPanel(this, panel, [&heard](const OpenCloseRequest& request) { heard.push_back(request); });
         return heard;
     }
+
+    /// The activity icons that can be seen now.
+    static std::vector<std::string> iconsShown() {
+        std::vector<std::string> names;
+        shown("activityArea")->forEachNode([&names](Node& node) {
+            if (dynamic_cast<IconButton*>(&node) && node.isShown()) names.push_back(node.getName());
+        });
+        return names;
+    }
+    /// The icons of the floating window that an icon has opened.
+    static std::vector<std::string> windowIcons() {
+        std::vector<std::string> names;
+        if (Node* window = shown("floatingPanel")) {
+            window->forEachNode([&names](Node& node) {
+                if (dynamic_cast<UIButton*>(&node) && node.isShown()) names.push_back(node.getName());
+            });
+        }
+        return names;
+    }
+    /// The side panels open now.
+    static std::vector<PanelSlot*> openSlots() {
+        std::vector<PanelSlot*> open;
+        std::ranges::copy_if(PanelRegistry::all(), std::back_inserter(open), &PanelSlot::isOpen);
+        return open;
+    }
+    /// Closes every panel, floating window and side panel but those of `kept`, and comes back to the main city.
+    void closeEverything(const std::vector<PanelSlot*>& kept) {
+        for (int i = 0; i < 10 && PanelManager::hasView(); ++i) Stage::getInstance().pressKey(Key::Back);
+        for (PanelSlot* slot : PanelRegistry::all()) {
+            if (slot->isOpen() && !contains(kept, slot)) slot->close();
+        }
+        for (Node* window : LayerManager::topLayer().getChildren()) {
+            if (dynamic_cast<FloatingWindowBase*>(window)) window->removeFromParent();
+        }
+        advance(3);
+        if (gameGlobal().map.mapId != MAIN_CITY_MAP_ID) world().goTo(MAIN_CITY_MAP_ID);
+    }
+    /// Taps the icon and says what is wrong with the answer: that it is covered, that nothing answered, or (when the
+    /// switches are the server's) that what answered says its activity has ended or not begun. Then closes what it
+    /// opened.
+    enum class Switches { Forced, Servers };
+    std::optional<std::string> tapAndJudge(const std::string& name, Switches switches) {
+        Node* icon = shown(name);
+        if (!icon) return std::nullopt;
+        const auto floating = [] { return LayerManager::topLayer().getChildren().size(); };
+        const size_t windows = floating();
+        const std::vector<PanelSlot*> slots = openSlots();
+        const int64_t map = gameGlobal().map.mapId;
+        const auto targets = Stage::getInstance().getTouchTargets(icon->getWorldBox().center());
+        bool onTop = false;
+        for (const Node* node = targets.empty() ? nullptr : targets.front(); node && !onTop; node = node->getParent())
+            onTop = node == icon;
+        if (!onTop) return "covered";
+        requests();
+        const Texts before = texts();
+        tap(*icon);
+        advance(1);
+        std::optional<std::string> fault;
+        windowOpened_ = windowIcons();
+        const Texts said = toasts();
+        const bool answered = !panels().empty() || !said.empty() || floating() != windows || openSlots() != slots ||
+                              gameGlobal().map.mapId != map;
+        if (!answered) fault = "nothing answered; it asked " + testing::PrintToString(requests());
+        // What the tap brought on the screen, in a toast or in what opened. A feature outside this client says
+        // "该功能暂 未开放", which is an answer.
+        for (const std::string& line : switches == Switches::Forced ? Texts{} : texts()) {
+            if (contains(before, line)) continue;
+            for (const char* over : {"已结束", "未开始", "活动未开启", "活动尚未开启"}) {
+                if (line.find(over) != std::string::npos) fault = "it says " + line;
+            }
+        }
+        closeEverything(slots);
+        return fault;
+    }
+
+    /// The icons of the floating window that the last icon judged opened.
+    std::vector<std::string> windowOpened_;
 
 private:
     std::map<EventType, std::vector<OpenCloseRequest>> openings_;
@@ -232,42 +314,49 @@ TEST_F(Icons, WithEverySwitchOnAllStayClearOfTheHeadAndCanBeReached) {
 TEST_F(Icons, EveryIconOpensItsFeatureOrSaysWhyNot) {
     switchOnAll();
     advance(0.5);
-    std::vector<std::string> names;
-    shown("activityArea")->forEachNode([&names](Node& node) {
-        if (dynamic_cast<IconButton*>(&node) && node.isShown()) names.push_back(node.getName());
-    });
+    const std::vector<std::string> names = iconsShown();
     ASSERT_GT(names.size(), 20u);
-    const auto floating = [] { return LayerManager::topLayer().getChildren().size(); };
-    const auto openSlots = [] { return std::ranges::count_if(PanelRegistry::all(), &PanelSlot::isOpen); };
     for (const std::string& name : names) {
-        Node* icon = shown(name);
-        if (!icon) continue;  // in the window of more icons
-        const size_t windows = floating();
-        const auto slots = openSlots();
-        std::vector<PanelSlot*> openBefore;
-        std::ranges::copy_if(PanelRegistry::all(), std::back_inserter(openBefore), &PanelSlot::isOpen);
-        const int64_t map = gameGlobal().map.mapId;
-        const Vec2 centre = icon->getWorldBox().center();
-        const auto targets = Stage::getInstance().getTouchTargets(centre);
-        ASSERT_FALSE(targets.empty()) << name;
-        bool onTop = false;
-        for (const Node* node = targets.front(); node && !onTop; node = node->getParent()) onTop = node == icon;
-        EXPECT_TRUE(onTop) << name << " is covered by " << typeid(*targets.front()).name();
-        tap(*icon);
-        advance(1);
-        const bool answered = !panels().empty() || !toasts().empty() || floating() != windows || openSlots() != slots ||
-                              gameGlobal().map.mapId != map;
-        EXPECT_TRUE(answered) << name << " did nothing; it asked " << testing::PrintToString(requests());
-        for (int i = 0; i < 10 && PanelManager::hasView(); ++i) Stage::getInstance().pressKey(Key::Back);
-        for (PanelSlot* slot : PanelRegistry::all()) {
-            if (slot->isOpen() && !contains(openBefore, slot)) slot->close();
-        }
-        for (Node* window : LayerManager::topLayer().getChildren()) {
-            if (dynamic_cast<FloatingWindowBase*>(window)) window->removeFromParent();
-        }
-        advance(3);
-        if (gameGlobal().map.mapId != map) world().goTo(MAIN_CITY_MAP_ID);
+        if (const auto fault = tapAndJudge(name, Switches::Forced)) ADD_FAILURE() << name << ": " << *fault;
     }
+}
+
+// The switches as the local server sets them, day by day of a new and of a merged server: an icon that shows must lead
+// somewhere, and not to a panel that says its activity has ended or not begun.
+TEST_F(Icons, OnEveryDayOfTheFirstTwelveEachIconThatShowsOpensItsFeature) {
+    auto& commands = domain<devserver::GameMaster>();
+    const std::vector<PanelSlot*> atLogin = openSlots();
+    std::string findings;
+    int inWindows = 0;
+    for (const bool merged : {false, true}) {
+        ASSERT_EQ(commands.run(player(), merged ? "merge on" : "merge off"), "");
+        for (int day = 1; day <= 12; ++day) {
+            ASSERT_EQ(commands.run(player(), fmt::format("day {}", day)), "");
+            advance(1);
+            closeEverything(atLogin);
+            const auto judge = [&](const std::string& name, const std::string& where) {
+                if (const auto fault = tapAndJudge(name, Switches::Servers))
+                    findings += fmt::format("{} day {:>2} | {:<20} | {}\n", merged ? "merged" : "new   ", day,
+                                            where + name, *fault);
+            };
+            // The icons of the screen, then those of the windows that some of them open, each from its window.
+            std::vector<std::pair<std::string, std::vector<std::string>>> windows;
+            for (const std::string& name : iconsShown()) {
+                judge(name, "");
+                if (!windowOpened_.empty()) windows.emplace_back(name, windowOpened_);
+            }
+            for (const auto& [opener, inside] : windows) {
+                for (const std::string& name : inside) {
+                    tap(opener);
+                    advance(0.3);
+                    judge(name, opener + "/");
+                    ++inWindows;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(findings, "");
+    EXPECT_GT(inWindows, 24) << "tapped in the floating windows";
 }
 
 TEST_F(Icons, FoldingKeepsOnlyTheMarkedOnesAndRefusesAGuide) {
@@ -384,6 +473,32 @@ TEST_F(Icons, EachKindOfMapHasItsOwnWayOut) {
         LeaveRules::leaveCurrentMap();
         EXPECT_EQ(crossRequests.empty() ? requests() : std::exchange(crossRequests, {}), Texts{request}) << map;
     }
+}
+
+// Whatever map of the tables the role stands on, a confirmed leave sends something or says why it cannot.
+TEST_F(Icons, EveryMapHasAWayOutThatAnswers) {
+    leaveServer();
+    int crossRequests = 0;
+    instanceHooks().m_cross_server_quit_tos = [&](int64_t) { ++crossRequests; };
+    instanceHooks().m_cross_server_enter_tos = [&](int64_t, int) { ++crossRequests; };
+    const auto answers = [&](int64_t map) {
+        requests();
+        crossRequests = 0;
+        gameGlobal().map.mapId = map;
+        LeaveRules::leaveCurrentMap();
+        frame();
+        const bool answered = !requests().empty() || crossRequests > 0 || !toasts().empty();
+        for (Node* toast : screen::findAll("toast")) toast->removeFromParent();
+        return answered;
+    };
+    Texts silent;
+    for (const auto& map : gameconfig::mapServerVO()) {
+        if (!answers(map.map_id()))
+            silent.push_back(fmt::format("{} {} (kind {})", map.map_id(), map.map_name(), map.is_copy()));
+    }
+    EXPECT_EQ(text::join(silent, "\n"), "");
+    // A map that the tables lack, as a server might name one, is left for the main city.
+    EXPECT_TRUE(answers(1));
 }
 
 TEST_F(Icons, TheLeaveButtonLeadsBackToTheSafeCity) {

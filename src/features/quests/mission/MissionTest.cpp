@@ -15,11 +15,13 @@
 #include "game/scene/ElementsManager.h"
 #include "proto/map.pb.h"
 #include "proto/mission.pb.h"
+#include "proto/system.pb.h"
 #include "proto/team.pb.h"
 #include "runtime/screen/LayerManager.h"
 #include "runtime/state/DataGlobal.h"
 #include "runtime/state/Developer.h"
 #include "runtime/state/GameGlobal.h"
+#include "runtime/util/Dates.h"
 #include "support/WorldTest.h"
 #include "tables/levelNotice3.h"
 #include "tables/mission.h"
@@ -129,6 +131,19 @@ TEST_F(Missions, ThePreviewNamesTheNextSystemOnceTheRoleIsNearIt) {
         EXPECT_EQ(textOf("openName"), c.name) << c.level;
         EXPECT_EQ(textOf("openCondition"), c.condition) << c.level;
     }
+}
+
+TEST_F(Missions, ThePreviewFollowsTheServerDayWhenTheClockIsSetForwardByDays) {
+    config::substitute(gameconfig::levelNotice3,
+                       "id,show_level,open_level,open_days,open_grade,name\n1,90,100,12,0,魔戒\n");
+    for (const int level : {95, 100}) setLevel(level);
+    ASSERT_EQ(GameUtil::getFewDaysAfterOpenSever(), 10);
+    ASSERT_EQ(textOf("openCondition"), "开服第12天开启");
+    // A clock set forward by whole days, as the developers' day command does, never reads midnight.
+    deliver<moxproto::m_system_heartbeat_toc>(fmt::format("server_time: {}", gameGlobal().serverTime + 2 * 86400));
+    advance(1.5);
+    const Node* preview = find("openPreview");
+    EXPECT_FALSE(preview && preview->isShown()) << textOf("openCondition");
 }
 
 TEST_F(Missions, EachKindOfGoalHasItsWordsAndLink) {
