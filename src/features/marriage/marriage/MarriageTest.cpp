@@ -13,11 +13,13 @@
 #include "game/role/RoleModel.h"
 #include "proto/marriage.pb.h"
 #include "proto/marriage.send.h"
+#include "runtime/Census.h"
 #include "runtime/events/Dispatcher.h"
 #include "runtime/state/DataGlobal.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/WorldTest.h"
 #include "tables/children_quality.h"
+#include "ui/windows/PanelOpener.h"
 
 namespace marriageTest {
 
@@ -188,6 +190,28 @@ TEST_F(Marriage, AnAcceptedProposalEngagesBothAndLeadsToTheFlowers) {
     settle();
     EXPECT_EQ(textOf("partnerName"), suitor().player().name + "[伴侣]");
     EXPECT_FALSE(shows("订婚时间：")) << "an engaged couple's half of the panel holds nothing yet";
+}
+
+TEST_F(Marriage, ALowKeyProposalsPetalsEndWithTheirTimeOnceItIsAnswered) {
+    const std::size_t timers = Census::repeatingTimers();
+    m_marriage_propose_tos proposal;
+    proposal.set_op(PROPOSE_KIND_LOW_KEY);
+    proposal.set_text("等你归来");
+    domain<devserver::Roles>().addMoney(suitor().player(), MONEY_TYPE_GOLD, 200'000);
+    const PanelSlot& petals = *PanelRegistry::find("FlowerEffectView");
+    // The first proposals of a session are those that waited for the login, and rain nothing; a later one does.
+    for (const bool rains : {false, true}) {
+        suitor().send(proposal);
+        settle();
+        ASSERT_THAT(panels(), Contains("MarriageReceiveProposeView"));
+        ASSERT_EQ(petals.isOpen(), rains);
+        tap("拒绝T_T");
+        settle();
+        ASSERT_THAT(panels(), Not(Contains("MarriageReceiveProposeView")));
+    }
+    advance(20);
+    EXPECT_FALSE(petals.isOpen());
+    EXPECT_EQ(Census::repeatingTimers(), timers);
 }
 
 TEST_F(Marriage, AProposalToAnotherPlayerWaitsForTheReceiversNextLogin) {
