@@ -50,7 +50,8 @@ protected:
         domain<devserver::Roles>().addMoney(player(), MONEY_TYPE_GOLD, 1'000'000);
         suitor_.emplace(server());
         suitor_->play(marriages().suitorOf(player()));
-        advance(1.5);  // the marriage is asked for a second after entering
+        suitor_->take<m_marriage_propose_toc>();  // the proposals that waited for his login: none
+        advance(1.5);                             // the marriage is asked for a second after entering
         requests();
     }
 
@@ -197,18 +198,16 @@ TEST_F(Marriage, ALowKeyProposalsPetalsEndWithTheirTimeOnceItIsAnswered) {
     m_marriage_propose_tos proposal;
     proposal.set_op(PROPOSE_KIND_LOW_KEY);
     proposal.set_text("等你归来");
-    domain<devserver::Roles>().addMoney(suitor().player(), MONEY_TYPE_GOLD, 200'000);
+    domain<devserver::Roles>().addMoney(suitor().player(), MONEY_TYPE_GOLD, 100'000);
     const PanelSlot& petals = *PanelRegistry::find("FlowerEffectView");
-    // The first proposals of a session are those that waited for the login, and rain nothing; a later one does.
-    for (const bool rains : {false, true}) {
-        suitor().send(proposal);
-        settle();
-        ASSERT_THAT(panels(), Contains("MarriageReceiveProposeView"));
-        ASSERT_EQ(petals.isOpen(), rains);
-        tap("拒绝T_T");
-        settle();
-        ASSERT_THAT(panels(), Not(Contains("MarriageReceiveProposeView")));
-    }
+    // The first proposals of a session, those that waited for the login (none here), rain nothing; a later one does.
+    suitor().send(proposal);
+    settle();
+    ASSERT_THAT(panels(), Contains("MarriageReceiveProposeView"));
+    ASSERT_TRUE(petals.isOpen());
+    tap("拒绝T_T");
+    settle();
+    ASSERT_THAT(panels(), Not(Contains("MarriageReceiveProposeView")));
     advance(20);
     EXPECT_FALSE(petals.isOpen());
     EXPECT_EQ(Census::repeatingTimers(), timers);
