@@ -130,11 +130,13 @@ void GradeBossFetchView::build() {
 }
 
 /// The box waits in the middle of the screen until the reward is taken, and the toasts, the kill's among them, rise
-/// beside it rather than over its buttons.
+/// beside it rather than over its buttons. Where the screen has no room for it, it stays where it stands, shown all
+/// the same: the reward is taken only here.
 void GradeBossFetchView::onEnter() {
     BasePanel::onEnter();
     if (std::exchange(holdsRoom_, true)) return;
-    ScreenRoom::getInstance().hold(*this, {.wish = ScreenRoom::inTheMiddle(*this), .rank = RoomRank::Offer});
+    ScreenRoom::getInstance().hold(
+        *this, {.wish = ScreenRoom::inTheMiddle(*this), .rank = RoomRank::Offer, .onRoom = [](bool) {}});
 }
 
 void GradeBossFetchView::onCloseClickedHandler() {
