@@ -22,6 +22,7 @@
 #include "ui/text/HtmlUtil.h"
 #include "ui/windows/BasePanel.h"
 #include "ui/windows/NoThroughLayer.h"
+#include "ui/windows/PanelOpener.h"
 
 namespace {
 
@@ -136,6 +137,43 @@ TEST_P(LateLitter, IsFoundAfterEachClosing) {
 
 INSTANTIATE_TEST_SUITE_P(Tour, LateLitter, testing::Values(true, false),
                          [](const auto& each) { return each.param ? "ByATimeout" : "ByADelayedCall"; });
+
+/// An effect over the map that rains longer than the tour waits after a closing; a leaky one leaves its ticks with
+/// `outliver` when it is closed.
+class RainView : public BaseLayer {
+public:
+    static inline Owner* outliver = nullptr;
+
+    RainView() : BaseLayer({.size = {100, 100}}) {}
+
+protected:
+    void build() override {
+        constexpr double RAIN_SECONDS = 30, TICK = 0.1;
+        ::every(outliver ? outliver : this, TICK, [] {});
+        ::after(this, RAIN_SECONDS, [] { PanelRegistry::find("RainView")->close(); });
+    }
+};
+
+/// A panel whose opening starts the rain.
+class RainingView : public BasePanel {
+public:
+    explicit RainingView(PanelSlot& rain) : BasePanel({.style = 2, .size = {600, 400}}) { rain.open(); }
+};
+
+TEST(Tour, ClosesAnEffectOverTheMapThatAnOpeningStartedAndFindsWhatItsClosingLeaves) {
+    Client::getInstance().boot();
+    PanelOpener<RainView> rain;
+    rain.define({.layer = LayerManager::sceneLayer, .screenAnchor = anchor::BOTTOM_LEFT});
+    const auto open = [&rain](gallery::LocalWorld&) { PanelManager::pushView(std::make_unique<RainingView>(rain)); };
+    const gallery::Sample raining{.name = "RainingView", .beforeLogin = true, .open = open};
+    EXPECT_THAT(gallery::Tour(raining).run(), testing::IsEmpty());
+    EXPECT_FALSE(rain.isOpen());
+
+    Owner outliver;
+    RainView::outliver = &outliver;
+    EXPECT_THAT(gallery::Tour(raining).run(), testing::ElementsAre(ContainsRegex("a timer is left")));
+    RainView::outliver = nullptr;
+}
 
 /// A hall, and a view that a step after the hall's opening brings over it.
 class HallView : public BasePanel {

@@ -65,6 +65,16 @@ std::vector<Node*> overlayViews() {
     return views;
 }
 
+/// The views with an opener on the map's layer: effects over the map, such as a rain of petals, which end by
+/// themselves after their time.
+std::vector<PanelSlot*> mapEffects() {
+    std::vector<PanelSlot*> effects;
+    for (PanelSlot* slot : PanelRegistry::all()) {
+        if (slot->isOpen() && slot->getNode()->isWithin(LayerManager::sceneLayer())) effects.push_back(slot);
+    }
+    return effects;
+}
+
 /// The nodes of those views, and the layers, that run an action: a delayed call or an effect.
 size_t actingNodes() {
     auto acting = static_cast<size_t>(
@@ -247,6 +257,7 @@ struct Tour::Stock {
     std::vector<std::string> atlases = SpriteFrameCache::getInstance().getLoadedAtlases();
     std::int64_t timersAdded = Census::timersAdded();
     size_t acting = actingNodes();
+    std::vector<PanelSlot*> effects = mapEffects();
 };
 
 Tour::Tour(Sample sample) : sample_(std::move(sample)), own_(std::in_place), world_(*own_) {}
@@ -692,6 +703,11 @@ Tour::Stock Tour::closeAll(const Stock& before, const Stock* settled) {
         for (const Handle<Node>& other : Stock().views) {
             if (dynamic_cast<BaseLayer*>(other.get()) && !before.holds(*other)) close(*other);
         }
+    }
+    // An effect that the opening started over the map (the petals of a low-key proposal) may last longer than the
+    // wait below; it is closed as the views are, and what its closing leaves is a finding.
+    for (PanelSlot* effect : mapEffects()) {
+        if (!contains(before.effects, effect)) effect->close();
     }
     if (!settled) {
         world_.pass(FADING_SECONDS);

@@ -297,3 +297,11 @@ std::optional<Rect> ScreenRoom::drawnBox(const Node& node) {
 std::function<Rect()> ScreenRoom::whereItIs(const Node& window) {
     return [&window, home = window.getPosition()] { return boxAt(window, home); };
 }
+
+std::function<Rect()> ScreenRoom::inTheMiddle(const Node& window) {
+    return [&window] {
+        const Rect box = window.getWorldBox();
+        const Vec2 middle = VisibleRect::center();
+        return Rect(middle.x - box.width / 2, middle.y - box.height / 2, box.width, box.height);
+    };
+}

@@ -117,6 +117,8 @@ public:
     static std::optional<Rect> drawnBox(const Node& node);
     /// A window that wishes to stand where it stands now.
     static std::function<Rect()> whereItIs(const Node& window);
+    /// A window that wishes to stand in the middle of the visible screen.
+    static std::function<Rect()> inTheMiddle(const Node& window);
 
 private:
     struct Holder;

@@ -1,4 +1,5 @@
 #include "devserver/domains/Roles.h"
+#include "runtime/screen/LayerManager.h"
 #include "support/ChallengeFixture.h"
 #include "ui/windows/PanelOpener.h"
 
@@ -46,6 +47,25 @@ TEST_F(GradeBossInWorld, TheKillIsToldAndTheDaysOneChallengeIsSpent) {
     tap("今日已挑战");
     advance(1);
     EXPECT_NE(currentMap(), FIRST_REBIRTH_MAP) << "one challenge a day";
+}
+
+TEST_F(GradeBossInWorld, TheKillsToastRisesClearOfTheClaimBox) {
+    challenge();
+    killAll();
+    ASSERT_TRUE(advanceUntil([] { return isOpen("GradeBossFetchView"); }));
+    const Node& box = *PanelRegistry::find("GradeBossFetchView")->getNode();
+    ASSERT_THAT(toasts(), Contains("成功击杀，请领取奖励！"));
+    // The toast comes with the box and rises for a second: on the box's buttons, it hid what they offer.
+    int seen = 0;
+    for (int step = 0; step < 20; ++step) {
+        LayerManager::alertLayer().forEachNode([&](Node& toast) {
+            if (toast.getName() != "toast" || !toast.isShown()) return;
+            ++seen;
+            EXPECT_FALSE(toast.getWorldBox().intersects(box.getWorldBox())) << step;
+        });
+        advance(0.05);
+    }
+    EXPECT_GT(seen, 0);
 }
 
 TEST_F(GradeBossInWorld, TheTimeRunningOutIsADefeat) {

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "base/Text.h"
 #include "config/ConfigEventConstants.h"
 #include "config/derived/Bosses.h"
@@ -20,6 +22,7 @@
 #include "game/widgets/goods/RewardStrip.h"
 #include "runtime/state/GameGlobal.h"
 #include "ui/basics/Atlases.h"
+#include "ui/layout/ScreenRoom.h"
 #include "ui/windows/PanelsAhead.h"
 
 namespace {
@@ -124,6 +127,16 @@ void GradeBossFetchView::build() {
     place("multiple", ui::newYellow1Button(MultipleReward::isCelebration() ? "五倍领取" : "三倍奖励", [] {
               dispatchEvent<EventType::REQUEST_GRADE_BOSS_FETCH>({GradeBossFetch::MULTIPLIED});
           }));
+}
+
+/// The box waits in the middle of the screen until the reward is taken, and the toasts, the kill's among them, rise
+/// beside it rather than over its buttons. Where the screen has no room for it, it stays where it stands, shown all
+/// the same: the reward is taken only here.
+void GradeBossFetchView::onEnter() {
+    BasePanel::onEnter();
+    if (std::exchange(holdsRoom_, true)) return;
+    ScreenRoom::getInstance().hold(
+        *this, {.wish = ScreenRoom::inTheMiddle(*this), .rank = RoomRank::Offer, .onRoom = [](bool) {}});
 }
 
 void GradeBossFetchView::onCloseClickedHandler() {

@@ -37,7 +37,11 @@ public:
 
 protected:
     void build() override;
+    void onEnter() override;
     void onCloseClickedHandler() override;
+
+private:
+    bool holdsRoom_ = false;
 };
 
 /// After a challenge: a defeat with the ways to grow stronger, or a win.

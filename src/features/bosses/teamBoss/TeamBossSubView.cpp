@@ -17,6 +17,7 @@
 #include "tables/flyRaiseVO.h"
 #include "tables/teamBoss.h"
 #include "ui/basics/Nodes.h"
+#include "ui/controls/AnotherPlayer.h"
 #include "ui/controls/Buttons.h"
 #include "ui/controls/CheckBox.h"
 #include "ui/lists/TableView.h"
@@ -238,10 +239,12 @@ void TeamBossSubView::fillMember(TableCell& cell, int index) {
     figure.removeAllChildren();
     auto& power = cell.placeOnce("power", [] { return ui::newLabelAtlas("0", {"number/powernum.png"}); });
     auto& kick = cell.placeOnce("kick", [this, &cell] {
-        return ui::newRed3Button("踢出队伍", [this, &cell] {
+        auto button = ui::newRed3Button("踢出队伍", [this, &cell] {
             if (const Member* shown = nth(data_, cell.getIndex()))
                 dispatchEvent<EventType::REQUEST_TEAM_BOSS_KICK>({.role_id = shown->role_id()});
         });
+        ui::concernsAnotherPlayer(*button).kind(ButtonKind::Changes);
+        return button;
     });
     const bool leads = member && member->is_leader();
     cell.setShown({"waiting"}, member == nullptr);

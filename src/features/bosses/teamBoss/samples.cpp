@@ -1,11 +1,18 @@
-#include "gallery/Samples.h"
+#include <memory>
+
+#include "devserver/core/LocalPeer.h"
+#include "devserver/domains/Peers.h"
+#include "devserver/domains/Roles.h"
 #include "features/bosses/BossEvents.h"
+#include "gallery/Samples.h"
 #include "proto/team_boss.pb.h"
 #include "runtime/events/Dispatcher.h"
 #include "runtime/state/GameGlobal.h"
 
 namespace gallery {
 namespace {
+
+constexpr int64_t FIRST_TEAM_BOSS = 1;
 
 /// The boss hall's page of the team bosses.
 const OpenCloseRequest TEAM_BOSS_PAGE{.index = 8};
@@ -20,22 +27,45 @@ constexpr const char* OTHERS_ROOMS =
     "   password: '1' }"
     " team_info { team_id: 103 fb_id: 1 leader_id: 9004 leader_name: '铁衣' curr_num: 4 need_num: 4 }";
 
-/// Another player who has joined the own room, ready.
-constexpr const char* ONE_JOINED =
-    "type: 6 fb_id: 1"
-    " team_info { roles { role_id: 9002 role_name: '北风吟' level: 98 power: 31000 ready: true head: 22 } }";
-
 void seeRooms(LocalWorld& world) {
     world.tap("加入队伍");
     LocalWorld::settle();
     world.push<moxproto::m_team_boss_info_toc>(OTHERS_ROOMS);
 }
 
+/// The role's team mate, logged in by a client of his own that stays for the tour, finds the role's room in the list
+/// and joins it, ready. Each opening logs him in anew, which takes him out of any room that he waited in.
+void mateJoins(LocalWorld& world) {
+    devserver::Player& mate = world.domain<devserver::Peers>().peer(world.player(), devserver::Peers::Part::TeamMate);
+    // As strong as the role, so that the room takes him.
+    devserver::Roles::of(mate).mutable_attr()->set_combat_power(
+        devserver::Roles::of(world.player()).attr().combat_power());
+    auto client = std::make_shared<devserver::LocalPeer>(world.server());
+    client->play(mate);
+    world.keep(Subscription([client] {}));
+    moxproto::m_team_boss_info_tos list;
+    list.set_fb_id(FIRST_TEAM_BOSS);
+    client->send(list);
+    for (const auto& reply : client->take<moxproto::m_team_boss_info_toc>()) {
+        for (const auto& team : reply.team_info()) {
+            if (team.leader_id() != world.player().id) continue;
+            moxproto::m_team_boss_join_tos join;
+            join.set_team_id(team.team_id());
+            client->send(join);
+            moxproto::m_team_boss_op_tos ready;
+            ready.set_fb_id(FIRST_TEAM_BOSS);
+            ready.set_op_type(TeamBossOperation::READY);
+            client->send(ready);
+        }
+    }
+    LocalWorld::settle();
+}
+
 void openOwnRoom(LocalWorld& world) {
     world.tap("创建队伍");
     world.tap("确 定");
     LocalWorld::settle();
-    world.push<moxproto::m_team_boss_info_toc>(ONE_JOINED);
+    mateJoins(world);
 }
 
 const Samples teamBossSamples{

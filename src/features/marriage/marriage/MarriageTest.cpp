@@ -13,11 +13,13 @@
 #include "game/role/RoleModel.h"
 #include "proto/marriage.pb.h"
 #include "proto/marriage.send.h"
+#include "runtime/Census.h"
 #include "runtime/events/Dispatcher.h"
 #include "runtime/state/DataGlobal.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/WorldTest.h"
 #include "tables/children_quality.h"
+#include "ui/windows/PanelOpener.h"
 
 namespace marriageTest {
 
@@ -48,7 +50,8 @@ protected:
         domain<devserver::Roles>().addMoney(player(), MONEY_TYPE_GOLD, 1'000'000);
         suitor_.emplace(server());
         suitor_->play(marriages().suitorOf(player()));
-        advance(1.5);  // the marriage is asked for a second after entering
+        suitor_->take<m_marriage_propose_toc>();  // the proposals that waited for his login: none
+        advance(1.5);                             // the marriage is asked for a second after entering
         requests();
     }
 
@@ -188,6 +191,26 @@ TEST_F(Marriage, AnAcceptedProposalEngagesBothAndLeadsToTheFlowers) {
     settle();
     EXPECT_EQ(textOf("partnerName"), suitor().player().name + "[伴侣]");
     EXPECT_FALSE(shows("订婚时间：")) << "an engaged couple's half of the panel holds nothing yet";
+}
+
+TEST_F(Marriage, ALowKeyProposalsPetalsEndWithTheirTimeOnceItIsAnswered) {
+    const std::size_t timers = Census::repeatingTimers();
+    m_marriage_propose_tos proposal;
+    proposal.set_op(PROPOSE_KIND_LOW_KEY);
+    proposal.set_text("等你归来");
+    domain<devserver::Roles>().addMoney(suitor().player(), MONEY_TYPE_GOLD, 100'000);
+    const PanelSlot& petals = *PanelRegistry::find("FlowerEffectView");
+    // The first proposals of a session, those that waited for the login (none here), rain nothing; a later one does.
+    suitor().send(proposal);
+    settle();
+    ASSERT_THAT(panels(), Contains("MarriageReceiveProposeView"));
+    ASSERT_TRUE(petals.isOpen());
+    tap("拒绝T_T");
+    settle();
+    ASSERT_THAT(panels(), Not(Contains("MarriageReceiveProposeView")));
+    advance(20);
+    EXPECT_FALSE(petals.isOpen());
+    EXPECT_EQ(Census::repeatingTimers(), timers);
 }
 
 TEST_F(Marriage, AProposalToAnotherPlayerWaitsForTheReceiversNextLogin) {

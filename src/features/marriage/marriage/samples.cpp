@@ -32,7 +32,7 @@ void proposedTo(LocalWorld& world) {
     devserver::Session& session = server.openSession();
     server.logIn(session, suitor);
     moxproto::m_marriage_propose_tos proposal;
-    proposal.set_op(PROPOSE_KIND_PUBLIC);
+    proposal.set_op(PROPOSE_KIND_LOW_KEY);
     proposal.set_text("山无棱，天地合，乃敢与君绝。");
     server.dispatch(session, proposal);
     session.close();

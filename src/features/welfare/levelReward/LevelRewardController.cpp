@@ -8,7 +8,6 @@
 #include "game/role/RoleModel.h"
 #include "proto/gift_level.pb.h"
 #include "proto/gift_level.send.h"
-#include "runtime/screen/VisibleRect.h"
 #include "runtime/state/GameGlobal.h"
 #include "ui/layout/ScreenRoom.h"
 
@@ -32,14 +31,7 @@ void openOnTop(PanelSlot& slot) {
 
 /// The gift wants the middle of the screen, and gives way to nothing that the screen keeps clear.
 void holdRoom(Node& gift) {
-    ScreenRoom::getInstance().hold(gift, {.wish =
-                                              [&gift] {
-                                                  const Rect box = gift.getWorldBox();
-                                                  const Vec2 middle = VisibleRect::center();
-                                                  return Rect(middle.x - box.width / 2, middle.y - box.height / 2,
-                                                              box.width, box.height);
-                                              },
-                                          .rank = RoomRank::Offer});
+    ScreenRoom::getInstance().hold(gift, {.wish = ScreenRoom::inTheMiddle(gift), .rank = RoomRank::Offer});
 }
 
 }  // namespace

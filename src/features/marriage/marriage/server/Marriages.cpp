@@ -57,10 +57,10 @@ void Marriages::onCreateVeteran(Player& player) {
     of(player).set_intimacy(8'800);
 }
 
+/// The proposals that waited come at every entry, none too: the client takes the first batch of a session for those,
+/// and rains petals only for a low-key proposal that comes later.
 void Marriages::onEnterGame(Player& player) {
-    const auto& waiting = pendingOf(player);
-    if (waiting.info_size() == 0) return;
-    m_marriage_propose_toc news = waiting;
+    m_marriage_propose_toc news = pendingOf(player);
     news.set_is_show(true);
     player.send(news);
 }
