@@ -37,15 +37,19 @@ void Followers::remove(const Player& player) {
     entries_.erase(found);
 }
 
-moxproto::p_map_monster* Followers::find(const Player& player, MapCopy** copy) const {
-    const Entry* entry = findIn(entries_, player.id);
+moxproto::p_map_monster* Followers::find(int64_t roleId, MapCopy** copy) const {
+    const Entry* entry = findIn(entries_, roleId);
     MapCopy* map = entry ? entry->copy.get() : nullptr;
     if (copy) *copy = map;
     return map ? findIn(map->monsters, entry->monsterId) : nullptr;
 }
 
-int64_t Followers::monsterIdOf(const Player& player) const {
-    const Entry* entry = findIn(entries_, player.id);
+moxproto::p_map_monster* Followers::find(const Player& player, MapCopy** copy) const {
+    return find(player.id, copy);
+}
+
+int64_t Followers::monsterIdOf(int64_t roleId) const {
+    const Entry* entry = findIn(entries_, roleId);
     return entry && entry->copy ? entry->monsterId : 0;
 }
 

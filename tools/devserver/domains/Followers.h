@@ -37,10 +37,11 @@ public:
     moxproto::p_map_monster* place(Player& player, int64_t typeId, std::optional<Cell> cell = {},
                                    const std::function<void(moxproto::p_map_monster&)>& adjust = {});
     void remove(const Player& player);
-    /// The role's follower, or null when it has none or its map has gone; `copy` is set to its map.
+    /// The follower of the role of that id, or null when it has none or its map has gone; `copy` is set to its map.
+    moxproto::p_map_monster* find(int64_t roleId, MapCopy** copy = nullptr) const;
     moxproto::p_map_monster* find(const Player& player, MapCopy** copy = nullptr) const;
     /// Its monster's id, 0 when it has none.
-    int64_t monsterIdOf(const Player& player) const;
+    int64_t monsterIdOf(int64_t roleId) const;
 
     /// After the role has walked: it waits while it is close, or walks to the role's side where it comes from. One left
     /// behind (or that has no map) does nothing, and its owner puts it beside the role afresh.

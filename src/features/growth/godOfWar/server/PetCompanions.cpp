@@ -72,14 +72,14 @@ void PetCompanions::place(Player& player, int64_t figureTypeId, PetFight fight) 
         pet.set_max_hp(life);
         pet.set_hp(life);
     });
-    const Companion& placed = companions_[player.id] = {
-        .copy = *copy, .monsterId = monster->monsterid(), .figure = figureTypeId, .fight = fight};
-    enlist(player, placed);
+    if (!monster) return;
+    enlist(player, companions_[player.id] = {.figure = figureTypeId, .fight = fight});
 }
 
 void PetCompanions::enlist(const Player& player, const Companion& companion) {
-    if (MapCopy* copy = companion.copy.get()) {
-        combat_.enlist(*copy, companion.monsterId,
+    MapCopy* copy = nullptr;
+    if (const auto* pet = followers_.find(player, &copy)) {
+        combat_.enlist(*copy, pet->monsterid(),
                        {.owner = player.id,
                         .damage = companion.fight.damage,
                         .defence = companion.fight.defence,
@@ -91,7 +91,7 @@ void PetCompanions::enlist(const Player& player, const Companion& companion) {
 void PetCompanions::hide(const Player& player) {
     const auto found = companions_.find(player.id);
     if (found == companions_.end()) return;
-    combat_.dismiss(found->second.monsterId);
+    combat_.dismiss(followers_.monsterIdOf(player.id));
     followers_.remove(player);
     companions_.erase(found);
 }
@@ -117,8 +117,9 @@ void PetCompanions::ownerAttackedBy(const Player& player, const moxproto::p_acto
 
 void PetCompanions::engage(const Player& player, const moxproto::p_actor& target, bool insteadOfAnother) {
     Companion* companion = findIn(companions_, player.id);
-    MapCopy* copy = companion ? companion->copy.get() : nullptr;
-    if (!copy || target.type() != ACTOR_MONSTER || target.id() == companion->monsterId ||
+    MapCopy* copy = nullptr;
+    const auto* pet = companion ? followers_.find(player, &copy) : nullptr;
+    if (!pet || target.type() != ACTOR_MONSTER || target.id() == pet->monsterid() ||
         !copy->monsters.contains(target.id()) || !monsters_.canBeFought(target.id()))
         return;
     if (!insteadOfAnother && companion->foe != 0 && monsters_.canBeFought(companion->foe)) return;
@@ -144,8 +145,8 @@ void PetCompanions::tick(double seconds) {
 }
 
 void PetCompanions::act(int64_t roleId, Companion& companion) {
-    MapCopy* copy = companion.copy.get();
-    auto* pet = copy ? findIn(copy->monsters, companion.monsterId) : nullptr;
+    MapCopy* copy = nullptr;
+    auto* pet = followers_.find(roleId, &copy);
     Player* player = copy ? valueOr(copy->players, roleId) : nullptr;
     if (!pet || !player) {
         companion.foe = 0;
@@ -184,7 +185,7 @@ void PetCompanions::act(int64_t roleId, Companion& companion) {
 }
 
 int64_t PetCompanions::monsterOf(const Player& player) const {
-    return followers_.monsterIdOf(player);
+    return followers_.monsterIdOf(player.id);
 }
 
 }  // namespace devserver

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <map>
 
-#include "base/Lifetime.h"
 #include "devserver/domains/Followers.h"
 #include "devserver/domains/MapCopy.h"
 #include "proto/fight.pb.h"
@@ -51,9 +50,8 @@ public:
     int64_t monsterOf(const Player& player) const;
 
 private:
+    /// What the pet is besides its monster beside the role, which `followers_` keeps.
     struct Companion {
-        Handle<MapCopy> copy;
-        int64_t monsterId = 0;
         int64_t figure = 0;
         PetFight fight;
         /// The monster that it fights; 0 for none.
