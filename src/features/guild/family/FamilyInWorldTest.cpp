@@ -125,6 +125,30 @@ TEST_F(FamilyInWorld, TheGuildsThatTheCommandMakesForTwoRolesGiveEachMemberAName
     EXPECT_THAT(texts(), IsSupersetOf({"帮众4", "帮众5", "帮众6"})) << "each a plain name, none 帮众1 with a mark";
 }
 
+TEST_F(FamilyInWorld, AFullPostRefusesTheAppointmentUntilItsHolderStepsDown) {
+    send::m_gm_command_tos("guild");
+    ASSERT_TRUE(advanceUntil([] { return model().getFamilyMembers().size() == 4; }, 5));
+    const auto holderOf = [](int32_t title) {
+        for (const auto& member : model().getFamilyMembers())
+            if (member.title() == title) return member.role_id();
+        return int64_t{0};
+    };
+    const int64_t deputy = holderOf(FAMILY_TITLE_DEPUTY), elder = holderOf(FAMILY_TITLE_ELDER);
+    ASSERT_NE(deputy, 0);
+    ASSERT_NE(elder, 0);
+
+    // The guild has one deputy: the elder stays an elder, and the leader hears why.
+    dispatchEvent<EventType::REQUEST_FAMILY_SETTITLE>({elder, FAMILY_TITLE_DEPUTY});
+    EXPECT_TRUE(advanceUntil([] { return testing::Value(toasts(), Contains("副帮主人数已满")); }, 5));
+    EXPECT_EQ(holderOf(FAMILY_TITLE_DEPUTY), deputy);
+    EXPECT_EQ(holderOf(FAMILY_TITLE_ELDER), elder);
+
+    // Once the deputy steps down, the post is free for the elder.
+    dispatchEvent<EventType::REQUEST_FAMILY_SETTITLE>({deputy, FAMILY_TITLE_MEMBER});
+    dispatchEvent<EventType::REQUEST_FAMILY_SETTITLE>({elder, FAMILY_TITLE_DEPUTY});
+    EXPECT_TRUE(advanceUntil([&] { return holderOf(FAMILY_TITLE_DEPUTY) == elder; }, 5));
+}
+
 }  // namespace
 
 }  // namespace familyInWorldTest

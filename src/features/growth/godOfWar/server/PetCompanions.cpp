@@ -12,39 +12,14 @@
 namespace devserver {
 namespace {
 
-/// It waits while it is this close, and is put beside the role again when it is further than that, or on its cell.
-/// A fight keeps it from the role up to the same distance.
-constexpr int KEEPS_CLOSE = 2, LEFT_BEHIND = 6;
-/// Where it stands when it comes: beside the role, far enough for their names not to overlap, the left first.
-constexpr Cell BESIDE[] = {{-2, 0}, {2, 0}, {-2, 1}, {2, 1}, {-2, -1}, {2, -1}, {-1, 1}, {1, 1}, {-1, -1}, {1, -1}};
-/// A step at the pace of a role on foot.
-constexpr int STEP_MILLISECONDS = 300;
+/// A fight keeps it from the role up to the distance at which it has been left behind.
+constexpr int KEEPS_CLOSE = Followers::KEEPS_CLOSE, LEFT_BEHIND = Followers::LEFT_BEHIND;
+constexpr int STEP_MILLISECONDS = Followers::STEP_MILLISECONDS;
 constexpr double STEP_SECONDS = STEP_MILLISECONDS / 1000.0;
 
 bool takesPets(int64_t mapId) {
     const auto map = gameconfig::mapServerVO().find(mapId);
     return map && map->zhanshen() == 1;
-}
-
-int towards(int from, int to) {
-    return (to > from) - (to < from);
-}
-
-Cell besideRole(const MapGrid& grid, Cell role) {
-    for (const Cell offset : BESIDE) {
-        const Cell cell{role.x + offset.x, role.y + offset.y};
-        if (grid.isWalkable(cell)) return cell;
-    }
-    return role;
-}
-
-/// The walkable neighbour that leads to `goal`, the diagonal first; `from` itself when none does.
-Cell stepTowards(const MapGrid& grid, Cell from, Cell goal) {
-    const int dx = towards(from.x, goal.x), dy = towards(from.y, goal.y);
-    for (const Cell next : {Cell{from.x + dx, from.y + dy}, Cell{from.x + dx, from.y}, Cell{from.x, from.y + dy}}) {
-        if (next != from && grid.isWalkable(next)) return next;
-    }
-    return from;
 }
 
 /// Towards its foe: the free walkable neighbour nearest to it, if that is nearer than where it stands, so that it goes
@@ -71,9 +46,10 @@ double intervalOf(int64_t figure, const PetFight& fight) {
 void PetCompanions::show(Player& player, int64_t figureTypeId, const PetFight& fight) {
     const int64_t life = std::max<int64_t>(fight.life, 1);  // as every monster's most life is
     Companion* companion = findIn(companions_, player.id);
-    MapCopy* copy = companion ? companion->copy.get() : nullptr;
-    auto* pet = copy && copy == maps_.copyOf(player) ? findIn(copy->monsters, companion->monsterId) : nullptr;
-    if (!pet || companion->figure != figureTypeId) return place(player, figureTypeId, fight);
+    MapCopy* copy = nullptr;
+    auto* pet = companion ? followers_.find(player, &copy) : nullptr;
+    if (!pet || copy != maps_.copyOf(player) || companion->figure != figureTypeId)
+        return place(player, figureTypeId, fight);
     const bool sameLife = companion->fight.life == fight.life;
     companion->fight = fight;
     enlist(player, *companion);
@@ -89,22 +65,21 @@ void PetCompanions::place(Player& player, int64_t figureTypeId, PetFight fight) 
     MapCopy* copy = maps_.copyOf(player);
     if (!copy || !takesPets(copy->mapId)) return;
     const int64_t life = std::max<int64_t>(fight.life, 1);
-    const auto& monster =
-        copy->addMonster(figureTypeId, besideRole(copy->grid, maps_.cellOf(player)), [&](moxproto::p_map_monster& pet) {
-            pet.set_monster_type(MONSTER_CLASS_GOD_OF_WAR);
-            pet.set_roleid(player.id);
-            pet.set_owner_name(player.name);
-            pet.set_max_hp(life);
-            pet.set_hp(life);
-        });
-    const Companion& placed = companions_[player.id] = {
-        .copy = *copy, .monsterId = monster.monsterid(), .figure = figureTypeId, .fight = fight};
-    enlist(player, placed);
+    const auto* monster = followers_.place(player, figureTypeId, {}, [&](moxproto::p_map_monster& pet) {
+        pet.set_monster_type(MONSTER_CLASS_GOD_OF_WAR);
+        pet.set_roleid(player.id);
+        pet.set_owner_name(player.name);
+        pet.set_max_hp(life);
+        pet.set_hp(life);
+    });
+    if (!monster) return;
+    enlist(player, companions_[player.id] = {.figure = figureTypeId, .fight = fight});
 }
 
 void PetCompanions::enlist(const Player& player, const Companion& companion) {
-    if (MapCopy* copy = companion.copy.get()) {
-        combat_.enlist(*copy, companion.monsterId,
+    MapCopy* copy = nullptr;
+    if (const auto* pet = followers_.find(player, &copy)) {
+        combat_.enlist(*copy, pet->monsterid(),
                        {.owner = player.id,
                         .damage = companion.fight.damage,
                         .defence = companion.fight.defence,
@@ -116,25 +91,20 @@ void PetCompanions::enlist(const Player& player, const Companion& companion) {
 void PetCompanions::hide(const Player& player) {
     const auto found = companions_.find(player.id);
     if (found == companions_.end()) return;
-    combat_.dismiss(found->second.monsterId);
-    if (MapCopy* copy = found->second.copy.get()) copy->removeMonster(found->second.monsterId);
+    combat_.dismiss(followers_.monsterIdOf(player.id));
+    followers_.remove(player);
     companions_.erase(found);
 }
 
 void PetCompanions::follow(Player& player) {
     Companion* companion = findIn(companions_, player.id);
-    MapCopy* copy = companion ? companion->copy.get() : nullptr;
-    auto* pet = copy ? findIn(copy->monsters, companion->monsterId) : nullptr;
+    const auto* pet = companion ? followers_.find(player) : nullptr;
     if (!pet) return;
-    const Cell role = maps_.cellOf(player), here = cellOf(pet->pos());
-    const int distance = getGridDistance(here, role);
+    const int distance = getGridDistance(cellOf(pet->pos()), maps_.cellOf(player));
     if (companion->foe != 0 && monsters_.canBeFought(companion->foe) && distance <= LEFT_BEHIND) return;
     companion->foe = 0;
-    if (distance > 0 && distance <= KEEPS_CLOSE) return;
-    const Cell next = stepTowards(copy->grid, here, role);
-    if (distance == 0 || distance > LEFT_BEHIND || next == here)
-        return place(player, companion->figure, companion->fight);
-    copy->walkMonster(*pet, next, STEP_MILLISECONDS);
+    if (followers_.follow(player) == Followers::Followed::LEFT_BEHIND)
+        place(player, companion->figure, companion->fight);
 }
 
 void PetCompanions::ownerAttacks(const Player& player, const moxproto::p_actor& target) {
@@ -147,8 +117,9 @@ void PetCompanions::ownerAttackedBy(const Player& player, const moxproto::p_acto
 
 void PetCompanions::engage(const Player& player, const moxproto::p_actor& target, bool insteadOfAnother) {
     Companion* companion = findIn(companions_, player.id);
-    MapCopy* copy = companion ? companion->copy.get() : nullptr;
-    if (!copy || target.type() != ACTOR_MONSTER || target.id() == companion->monsterId ||
+    MapCopy* copy = nullptr;
+    const auto* pet = companion ? followers_.find(player, &copy) : nullptr;
+    if (!pet || target.type() != ACTOR_MONSTER || target.id() == pet->monsterid() ||
         !copy->monsters.contains(target.id()) || !monsters_.canBeFought(target.id()))
         return;
     if (!insteadOfAnother && companion->foe != 0 && monsters_.canBeFought(companion->foe)) return;
@@ -174,8 +145,8 @@ void PetCompanions::tick(double seconds) {
 }
 
 void PetCompanions::act(int64_t roleId, Companion& companion) {
-    MapCopy* copy = companion.copy.get();
-    auto* pet = copy ? findIn(copy->monsters, companion.monsterId) : nullptr;
+    MapCopy* copy = nullptr;
+    auto* pet = followers_.find(roleId, &copy);
     Player* player = copy ? valueOr(copy->players, roleId) : nullptr;
     if (!pet || !player) {
         companion.foe = 0;
@@ -214,8 +185,7 @@ void PetCompanions::act(int64_t roleId, Companion& companion) {
 }
 
 int64_t PetCompanions::monsterOf(const Player& player) const {
-    const Companion* companion = findIn(companions_, player.id);
-    return companion && companion->copy ? companion->monsterId : 0;
+    return followers_.monsterIdOf(player.id);
 }
 
 }  // namespace devserver

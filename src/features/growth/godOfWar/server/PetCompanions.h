@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <map>
 
-#include "base/Lifetime.h"
+#include "devserver/domains/Followers.h"
 #include "devserver/domains/MapCopy.h"
 #include "proto/fight.pb.h"
 
@@ -26,7 +26,8 @@ struct PetFight {
 /// role's side when that is dead or gone. It goes when the pet rests or merges with its role, or falls.
 class PetCompanions {
 public:
-    PetCompanions(Maps& maps, Combat& combat, Monsters& monsters) : maps_(maps), combat_(combat), monsters_(monsters) {}
+    PetCompanions(Maps& maps, Combat& combat, Monsters& monsters)
+        : maps_(maps), combat_(combat), monsters_(monsters), followers_(maps) {}
 
     /// Beside the role, in place of the figure that it has there; one that stands there with that figure already
     /// stays where it is and takes the new figures, with its life whole.
@@ -49,9 +50,8 @@ public:
     int64_t monsterOf(const Player& player) const;
 
 private:
+    /// What the pet is besides its monster beside the role, which `followers_` keeps.
     struct Companion {
-        Handle<MapCopy> copy;
-        int64_t monsterId = 0;
         int64_t figure = 0;
         PetFight fight;
         /// The monster that it fights; 0 for none.
@@ -70,6 +70,7 @@ private:
     Maps& maps_;
     Combat& combat_;
     Monsters& monsters_;
+    Followers followers_;
     /// By the id of the role.
     std::map<int64_t, Companion> companions_;
 };

@@ -2,11 +2,11 @@
 // in at the delivery point before its time is up. The cart is a monster of the world that belongs to him, which
 // nobody fights.
 
-#include "base/Containers.h"
 #include "config/InstanceMaps.h"
 #include "config/MapGrid.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/Chat.h"
+#include "devserver/domains/Followers.h"
 #include "devserver/domains/MapCopy.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Roles.h"
@@ -20,14 +20,6 @@ constexpr int64_t ESCORT_MISSION = 10;
 constexpr double CART_REPORTS_EVERY = 2;
 constexpr const char* GUILD_ESCORT_END = "family.escort.end";
 constexpr const char* GUILD_ESCORT_RUNS = "family.escort.runs";
-/// The cart waits while it is this close to its escort, and is put beside him again when it is further than that (he
-/// has been carried there).
-constexpr int CART_KEEPS_CLOSE = 2, CART_LEFT_BEHIND = 6;
-/// A step at the pace of a role on foot.
-constexpr int CART_STEP_MILLISECONDS = 300;
-/// Where the cart comes beside its escort, far enough for their names not to overlap, the left first.
-constexpr Cell CART_BESIDE[] = {{-2, 0}, {2, 0},  {-2, 1}, {2, 1},   {-2, -1},
-                                {2, -1}, {-1, 1}, {1, 1},  {-1, -1}, {1, -1}};
 
 gameconfig::family_yunsongRow rules() {
     return gameconfig::family_yunsong().atRowNumber(1);
@@ -47,14 +39,6 @@ bool inEventWindow(int64_t now, int64_t midnight) {
     return midnight + secondsOf(clocks[0]) <= now && now <= midnight + secondsOf(clocks[1]);
 }
 
-Cell besideEscort(const MapCopy& copy, Cell escort) {
-    for (const Cell offset : CART_BESIDE) {
-        const Cell cell{escort.x + offset.x, escort.y + offset.y};
-        if (copy.grid.isWalkable(cell)) return cell;
-    }
-    return copy.freeCellNear(escort, CART_KEEPS_CLOSE);
-}
-
 std::vector<config::Item> rewardsOf(const std::vector<int64_t>& cell) {
     std::vector<config::Item> items;
     for (size_t i = 0; i + 1 < cell.size(); i += 2) items.push_back({cell[i], cell[i + 1], false});
@@ -65,10 +49,10 @@ std::vector<config::Item> rewardsOf(const std::vector<int64_t>& cell) {
 
 void Guilds::watchEscorts() {
     Maps& maps = domain<Maps>();
+    carts_.emplace(maps);
     // The cart goes where its escort goes, and waits off the world while he is away.
-    maps.entered.connect(*this, [this](Player& player, MapCopy& copy) {
-        if (player.counters[GUILD_ESCORT_END] > now())
-            placeCart(player, besideEscort(copy, domain<Maps>().cellOf(player)));
+    maps.entered.connect(*this, [this](Player& player, MapCopy&) {
+        if (player.counters[GUILD_ESCORT_END] > now()) placeCart(player);
     });
     maps.left.connect(*this, [this](Player& player, MapCopy&) { removeCart(player); });
     maps.walked.connect(*this, [this](Player& player) { cartFollows(player); });
@@ -111,8 +95,7 @@ void Guilds::escort(Player& player, const moxproto::m_family_yabiao_do_tos& requ
         // At its place on the guild map, by the officer; an escort taken elsewhere has it beside him.
         if (const MapCopy* here = domain<Maps>().copyOf(player)) {
             const Cell summoned{static_cast<int>(row.summon_pos().x), static_cast<int>(row.summon_pos().y)};
-            placeCart(player,
-                      here->mapId == GUILD_MAP_ID ? summoned : besideEscort(*here, domain<Maps>().cellOf(player)));
+            placeCart(player, here->mapId == GUILD_MAP_ID ? std::optional(summoned) : std::nullopt);
         }
         return;
     }
@@ -143,47 +126,26 @@ void Guilds::tick(double) {
             tellEscort(*player);
             continue;
         }
-        const Cart* cart = findIn(carts_, player->id);
-        const MapCopy* copy = cart ? cart->copy.get() : nullptr;
-        const auto* monster = copy ? findIn(copy->monsters, cart->monsterId) : nullptr;
-        if (monster) tellCart(*player, copy->mapId, cellOf(monster->pos()));
+        MapCopy* copy = nullptr;
+        if (const auto* cart = carts_->find(*player, &copy)) tellCart(*player, copy->mapId, cellOf(cart->pos()));
     }
 }
 
-void Guilds::placeCart(Player& player, Cell cell) {
-    removeCart(player);
-    MapCopy* copy = domain<Maps>().copyOf(player);
-    if (!copy) return;
-    const auto& cart = copy->addMonster(rules().biaoche_typeid(), cell, [&player](moxproto::p_map_monster& monster) {
-        monster.set_roleid(player.id);
-        monster.set_owner_name(player.name);
+void Guilds::placeCart(Player& player, std::optional<Cell> cell) {
+    const auto* cart = carts_->place(player, rules().biaoche_typeid(), cell, [&player](moxproto::p_map_monster& cart) {
+        cart.set_roleid(player.id);
+        cart.set_owner_name(player.name);
     });
-    carts_[player.id] = {.copy = *copy, .monsterId = cart.monsterid()};
-    tellCart(player, copy->mapId, cell);
+    if (cart) tellCart(player, domain<Maps>().copyOf(player)->mapId, cellOf(cart->pos()));
 }
 
 void Guilds::cartFollows(Player& player) {
-    const Cart* cart = findIn(carts_, player.id);
-    MapCopy* copy = cart ? cart->copy.get() : nullptr;
-    auto* monster = copy ? findIn(copy->monsters, cart->monsterId) : nullptr;
-    if (!monster) return;
-    const Cell escort = domain<Maps>().cellOf(player), here = cellOf(monster->pos());
-    const int distance = getGridDistance(here, escort);
-    // He may step onto it: he follows his cart as much as it follows him.
-    if (distance <= CART_KEEPS_CLOSE) return;
-    if (distance > CART_LEFT_BEHIND) return placeCart(player, besideEscort(*copy, escort));
-    // After him, to his side where it comes from, two cells aside so that it hides neither him nor his name.
-    const int side = here.x > escort.x ? 1 : -1, upOrDown = (here.y > escort.y) - (here.y < escort.y);
-    const Cell beside{escort.x + 2 * side, escort.y + upOrDown};
-    copy->walkMonster(*monster, copy->grid.isWalkable(beside) ? beside : besideEscort(*copy, escort),
-                      CART_STEP_MILLISECONDS * (distance - 1));
+    // He may be carried far from it, and it comes beside him again.
+    if (carts_->follow(player) == Followers::Followed::LEFT_BEHIND) placeCart(player);
 }
 
 void Guilds::removeCart(const Player& player) {
-    const auto found = carts_.find(player.id);
-    if (found == carts_.end()) return;
-    if (MapCopy* copy = found->second.copy.get()) copy->removeMonster(found->second.monsterId);
-    carts_.erase(found);
+    carts_->remove(player);
 }
 
 void Guilds::tellCart(Player& player, int64_t mapId, Cell cell) {

@@ -1,9 +1,29 @@
 // The posts of a guild's members: appointing, handing the lead on, expelling, leaving, and dismissing the guild.
 
+#include <algorithm>
+#include <utility>
+
+#include <fmt/format.h>
+
 #include "config/codes/GuildTitles.h"
 #include "features/guild/family/server/Guilds.h"
 
 namespace devserver {
+namespace {
+
+/// How many members may hold each post below the leader's (one leader, the deputy, the elders, the elites); the
+/// members' own post has room for all.
+constexpr std::pair<int32_t, int> SEATS[] = {
+    {FAMILY_TITLE_DEPUTY, 1}, {FAMILY_TITLE_ELDER, 2}, {FAMILY_TITLE_ELITE, 4}};
+constexpr const char* POST_NAMES[] = {"", "帮主", "副帮主", "长老", "精英", "成员"};
+
+bool isFull(const moxproto::p_family_info& guild, int32_t title) {
+    const auto* seats = std::ranges::find(SEATS, title, &std::pair<int32_t, int>::first);
+    if (seats == std::end(SEATS)) return false;
+    return std::ranges::count(guild.members(), title, &moxproto::p_family_member::title) >= seats->second;
+}
+
+}  // namespace
 
 void Guilds::dismiss(Player& player, const moxproto::m_family_dismiss_tos&) {
     using Reply = moxproto::m_family_dismiss_toc;
@@ -36,6 +56,9 @@ void Guilds::setTitle(Player& player, const moxproto::m_family_set_title_tos& re
     if (mine == 0 || mine >= member->title() || mine >= request.title() ||
         (request.title() == FAMILY_TITLE_DEPUTY && mine != FAMILY_TITLE_LEADER) || mine > FAMILY_TITLE_ELDER)
         return refuseGuildRequest<Reply>(player, "您没有权限进行此操作");
+    if (member->title() == request.title()) return refuseGuildRequest<Reply>(player, "该成员已是此职位");
+    if (isFull(*guild, request.title()))
+        return refuseGuildRequest<Reply>(player, fmt::format("{}人数已满", POST_NAMES[request.title()]));
     member->set_title(request.title());
     note(*guild, NOTE_APPOINTED, member->role_name(), {0, request.title(), mine});
     Reply reply;

@@ -1,20 +1,19 @@
 #pragma once
 
+#include <optional>
 #include <set>
 
 #include <string>
 #include <vector>
 
 #include "base/Geometry.h"
-#include "base/Lifetime.h"
 #include "base/Signal.h"
 #include "devserver/core/Domain.h"
+#include "devserver/domains/Followers.h"
 #include "proto/equip_token.pb.h"
 #include "proto/family.pb.h"
 
 namespace devserver {
-
-class MapCopy;
 
 /// Refuses a guild request, whose reply kind says so by `succ`.
 template <class Reply>
@@ -114,8 +113,8 @@ private:
     void escortInfo(Player& player, const moxproto::m_family_yabiao_info_tos& request);
     void escort(Player& player, const moxproto::m_family_yabiao_do_tos& request);
     void watchEscorts();
-    /// The escort's cart: put on the player's map at `cell`, in place of one elsewhere; it follows the player.
-    void placeCart(Player& player, Cell cell);
+    /// The escort's cart: put on the player's map at `cell` or beside him, in place of one elsewhere; it follows him.
+    void placeCart(Player& player, std::optional<Cell> cell = {});
     void cartFollows(Player& player);
     void removeCart(const Player& player);
     void tellCart(Player& player, int64_t mapId, Cell cell);
@@ -145,12 +144,8 @@ private:
     std::map<int64_t, std::vector<moxproto::p_family_consume_log>> statueLogs_;
     /// The older skill types that each guild has activated with its funds, by the guild's id.
     std::map<int64_t, std::set<int64_t>> activeOlderSkills_;
-    struct Cart {
-        Handle<MapCopy> copy;
-        int64_t monsterId = 0;
-    };
     /// The cart on the road of each escorting role, by the role's id.
-    std::map<int64_t, Cart> carts_;
+    std::optional<Followers> carts_;
 };
 
 }  // namespace devserver

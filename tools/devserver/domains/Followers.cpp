@@ -1,0 +1,74 @@
+#include "devserver/domains/Followers.h"
+
+#include "base/Containers.h"
+#include "config/MapGrid.h"
+#include "devserver/domains/MapCopy.h"
+#include "devserver/domains/Maps.h"
+
+namespace devserver {
+namespace {
+
+constexpr Cell BESIDE[] = {{-2, 0}, {2, 0}, {-2, 1}, {2, 1}, {-2, -1}, {2, -1}, {-1, 1}, {1, 1}, {-1, -1}, {1, -1}};
+
+}  // namespace
+
+Cell Followers::beside(const MapCopy& copy, Cell role) {
+    for (const Cell offset : BESIDE) {
+        const Cell cell{role.x + offset.x, role.y + offset.y};
+        if (copy.grid.isWalkable(cell)) return cell;
+    }
+    return copy.freeCellNear(role, KEEPS_CLOSE);
+}
+
+moxproto::p_map_monster* Followers::place(Player& player, int64_t typeId, std::optional<Cell> cell,
+                                          const std::function<void(moxproto::p_map_monster&)>& adjust) {
+    remove(player);
+    MapCopy* copy = maps_.copyOf(player);
+    if (!copy) return nullptr;
+    auto& monster = copy->addMonster(typeId, cell.value_or(beside(*copy, maps_.cellOf(player))), adjust);
+    entries_[player.id] = {.copy = *copy, .monsterId = monster.monsterid()};
+    return &monster;
+}
+
+void Followers::remove(const Player& player) {
+    const auto found = entries_.find(player.id);
+    if (found == entries_.end()) return;
+    if (MapCopy* copy = found->second.copy.get()) copy->removeMonster(found->second.monsterId);
+    entries_.erase(found);
+}
+
+moxproto::p_map_monster* Followers::find(int64_t roleId, MapCopy** copy) const {
+    const Entry* entry = findIn(entries_, roleId);
+    MapCopy* map = entry ? entry->copy.get() : nullptr;
+    if (copy) *copy = map;
+    return map ? findIn(map->monsters, entry->monsterId) : nullptr;
+}
+
+moxproto::p_map_monster* Followers::find(const Player& player, MapCopy** copy) const {
+    return find(player.id, copy);
+}
+
+int64_t Followers::monsterIdOf(int64_t roleId) const {
+    const Entry* entry = findIn(entries_, roleId);
+    return entry && entry->copy ? entry->monsterId : 0;
+}
+
+Followers::Followed Followers::follow(Player& player) {
+    MapCopy* copy = nullptr;
+    auto* monster = find(player, &copy);
+    if (!monster) return Followed::NONE;
+    const Cell role = maps_.cellOf(player), here = cellOf(monster->pos());
+    const int distance = getGridDistance(here, role);
+    if (distance > LEFT_BEHIND) return Followed::LEFT_BEHIND;
+    if (distance > 0 && distance <= KEEPS_CLOSE) return Followed::STAYS;
+    // After the role, to its side where it comes from, two cells aside so that it hides neither the role nor its name;
+    // off the role's cell when the role has stepped onto it.
+    const int side = here.x > role.x ? 1 : -1, upOrDown = (here.y > role.y) - (here.y < role.y);
+    const Cell aside{role.x + 2 * side, role.y + upOrDown};
+    const Cell to = copy->grid.isWalkable(aside) ? aside : beside(*copy, role);
+    // At the pace of the role, which it keeps up with: a step's time for each cell it crosses.
+    copy->walkMonster(*monster, to, STEP_MILLISECONDS * std::max(1, getGridDistance(here, to)));
+    return Followed::WALKS;
+}
+
+}  // namespace devserver

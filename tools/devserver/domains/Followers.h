@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+
+#include "base/Geometry.h"
+#include "base/Lifetime.h"
+#include "proto/map.pb.h"
+
+namespace devserver {
+
+class MapCopy;
+class Maps;
+class Player;
+
+/// The monsters that walk with their roles, one for each role: a battle pet, an escort's cart. One stands on its
+/// role's map beside the role, keeps up with it, and is put beside it afresh when it has been left far behind.
+class Followers {
+public:
+    /// It waits while it is this close to its role, and has been left behind when it is further than that.
+    static constexpr int KEEPS_CLOSE = 2, LEFT_BEHIND = 6;
+    /// A step at the pace of a role on foot.
+    static constexpr int STEP_MILLISECONDS = 300;
+
+    /// What a follower did when its role walked.
+    enum class Followed { NONE, STAYS, WALKS, LEFT_BEHIND };
+
+    explicit Followers(Maps& maps) : maps_(maps) {}
+
+    /// Where one comes beside the role: two cells aside so that their names do not overlap, the left first.
+    static Cell beside(const MapCopy& copy, Cell role);
+
+    /// A monster of `typeId` on the role's map, at `cell` or else beside the role, in place of the one it has there;
+    /// `adjust` may change the record before it is told. Null when the role is on no map.
+    moxproto::p_map_monster* place(Player& player, int64_t typeId, std::optional<Cell> cell = {},
+                                   const std::function<void(moxproto::p_map_monster&)>& adjust = {});
+    void remove(const Player& player);
+    /// The follower of the role of that id, or null when it has none or its map has gone; `copy` is set to its map.
+    moxproto::p_map_monster* find(int64_t roleId, MapCopy** copy = nullptr) const;
+    moxproto::p_map_monster* find(const Player& player, MapCopy** copy = nullptr) const;
+    /// Its monster's id, 0 when it has none.
+    int64_t monsterIdOf(int64_t roleId) const;
+
+    /// After the role has walked: it waits while it is close, or walks to the role's side where it comes from. One left
+    /// behind (or that has no map) does nothing, and its owner puts it beside the role afresh.
+    Followed follow(Player& player);
+
+private:
+    struct Entry {
+        Handle<MapCopy> copy;
+        int64_t monsterId = 0;
+    };
+
+    Maps& maps_;
+    /// By the id of the role.
+    std::map<int64_t, Entry> entries_;
+};
+
+}  // namespace devserver
