@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Fails on what docs/architecture.md forbids and an include check cannot see: new shared state, counted time, maps by
-# number and namespaces opened to a whole grouped file.
+# Fails on what docs/architecture.md and docs/instances.md forbid and an include check cannot see: new shared state,
+# counted time, maps by number, panels opened by a map-change listener and namespaces opened to a whole grouped file.
 cd "$(dirname "$0")/.." || exit 1
 failed=0
 refuse() {
@@ -57,6 +57,20 @@ BEGIN { count = split(ids, list, " "); for (i = 1; i <= count; ++i) isMap[list[i
     }
 }
 END { exit found }' || failed=1
+
+# An in-map panel opens with its map through MapPanels (features/instances/MapPanels.h), whose listener runs once the
+# map is known; a feature's own map-change listener that opens a panel may read the map before it is updated. Opened
+# on a map change for other reasons: a tip on entering the escort map, the 1v1 side panel built anew between the wait
+# and the duel, and the new role's gift in the main city.
+mapChangeOpeners="src/features/crossServer/escort/KFEscortController.cpp
+    src/features/crossServer/oneVsOne/OneVsOneController.cpp src/features/quests/mission/MissionController.cpp"
+for file in $(grep -rlE --include='*.cpp' 'EventType::(CHANGED_MAP|CHANGED_MAP_A|MAP_ENTER)\b' src |
+    grep -vE 'Test\.cpp$|/samples\.cpp$|/server/'); do
+    [[ " $(echo $mapChangeOpeners) " == *" $file "* ]] && continue
+    awk -f cmake/map-change-opens.awk "$file" "$file" |
+        sed 's/$/: a panel opened by a map-change listener: register it with MapPanels::add instead/' | grep . &&
+        failed=1
+done
 
 # A grouped build (cmake/Unity.cmake) compiles a folder's or an area's sources as one file, so a `using namespace`
 # outside every named namespace reaches into the files after it.

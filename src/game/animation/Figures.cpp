@@ -83,7 +83,7 @@ RoleSkin ui::monsterSkin(int64_t monsterTypeId) {
     const auto skinid = row ? text::toInt(row->npcPicId()) : std::nullopt;
     if (!skinid) {
         AnimationManager::reportMissingSkin(AnimationManager::TYPE_MONSTER, "",
-                                            fmt::format("no figure for the monster {}", monsterTypeId));
+                                            fmt::format("{}的怪物没有配置形象", monsterTypeId));
     }
     const bool boss = row && row->displayColor() > HIGHEST_COMMON_MONSTER_COLOR;
     return {.skinid = skinid.value_or(UNCONFIGURED_MONSTER_SKIN),

@@ -78,7 +78,8 @@ public:
     const auto& cur_title() const { return detail_.cur_title(); }
     const auto& getCannotSeeEquips() const { return detail_.hidden_equips(); }
 
-    /// Where the role stood at the last login.
+    /// Where the role stood at the last login; it does not follow the role from map to map (the map it stands on is
+    /// `gameGlobal().map.mapId`).
     int64_t map_id() const { return detail_.pos().map_id(); }
     const moxproto::p_pos& pos() const { return detail_.pos().pos(); }
 

@@ -120,7 +120,7 @@ TEST_F(Figures, PanelsGetStandInsForWhatIsUnknown) {
               (Texts{"11023001_1", "11000101_1"}));
     EXPECT_EQ(layersOf(ui::creatMonsterAnimation(UNKNOWN, layer(), {})), Texts{"10005"});
     EXPECT_TRUE(unknown.mention("no picture for the weapon 77"));
-    EXPECT_TRUE(unknown.mention("no figure for the monster 77"));
+    EXPECT_TRUE(unknown.mention("77的怪物没有配置形象"));
 
     auto boss = Animations::create(TYPE_MONSTER);
     boss->updateSkin(RoleSkin{.skinid = 424242, .stone_effect = MONSTER_SKIN_BOSS});

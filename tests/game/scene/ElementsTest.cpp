@@ -73,7 +73,7 @@ TEST_F(SceneElements, AMonsterOfAnUnknownTypeStandsUnderTheServersNameAndIsLogge
     const Texts& log = logLines();
     const ExpectedFailures unknown;
     appear(monster(3, {85, 63}, "monster_name: '无名怪'", 987654321));
-    EXPECT_TRUE(unknown.mention("no figure for the monster 987654321"));
+    EXPECT_TRUE(unknown.mention("987654321的怪物没有配置形象"));
     const auto* stranger = dynamic_cast<MonsterElement*>(getElement(TYPE_MONSTER, 3));
     ASSERT_NE(stranger, nullptr);
     EXPECT_EQ(stranger->mdata.monster_name, "无名怪");

@@ -4,6 +4,7 @@
 #include "features/activity/answer/AnswerEvents.h"
 #include "features/activity/answer/AnswerModel.h"
 #include "features/activity/answer/AnswerViews.h"
+#include "features/instances/MapPanels.h"
 #include "features/mainScreen/icons/IconEvents.h"
 #include "game/scene/ElementKinds.h"
 #include "game/scene/SceneHooks.h"
@@ -66,9 +67,9 @@ void AnswerController::init() {
         closeOnMap();
         send::m_common_fb_quit_tos();
     });
-    listen<EventType::CHANGED_MAP>([this] {
-        if (!AnswerModel::isInAnswermap()) closeOnMap();
-    });
+    // Both open at the server's messages inside the quiz and go with the first other map.
+    MapPanels::add(info_, MapPanels::ofMap(AnswerModel::getMapId()), MapPanelCue::Owner);
+    MapPanels::add(question_, MapPanels::ofMap(AnswerModel::getMapId()), MapPanelCue::Owner);
     onMessage(&AnswerController::m_answer_info_toc);
     onMessage(&AnswerController::m_answer_question_toc);
     onMessage(&AnswerController::m_answer_ready_notify_toc);

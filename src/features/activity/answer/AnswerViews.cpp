@@ -84,11 +84,6 @@ void AnswerInfoView::build() {
           ui::opensPanel(ui::newTextButton("活动规则"), EventType::OPEN_CLOSE_RULE_DESC_VIEW, {.data = QUIZ_RULES}));
     place("ranking", ui::newTextButton("查看排名", [this] { showRanking(); })).leadsToAView();
     updateInfo(param_);
-    listen<EventType::MAP_ENTER>([] {
-        if (AnswerModel::isInAnswermap()) return;
-        closePanel(EventType::OPEN_CLOSE_ANSWER_VIEW);
-        closePanel(EventType::OPEN_CLOSE_ANSWER_INFO_VIEW);
-    });
 }
 
 void AnswerInfoView::updateInfo(const AnswerInfo& info) {

@@ -5,7 +5,6 @@
 #include "features/crossEvents/dragon/CsShenlongViews.h"
 #include "features/crossServer/CrossHubTabs.h"
 #include "features/instances/MapPanels.h"
-#include "runtime/state/GameGlobal.h"
 
 FEATURE_ENTRY(CsShenlongController)
 
@@ -28,9 +27,7 @@ void CsShenlongController::init() {
     birth_.define({.atlases = {"allPlist/csshenlongfb.plist"},
                    .layer = LayerManager::topLayer,
                    .offset = {0, BIRTH_ABOVE_CENTRE}});
-    listen<EventType::MAP_ENTER>([this] {
-        if (!isDragonMap(gameGlobal().map.mapId)) birth_.close();
-    });
+    MapPanels::add(birth_, isDragonMap, MapPanelCue::Owner);
     onMessage<moxproto::m_cross_shenlong_map_info_toc>([this](const moxproto::m_cross_shenlong_map_info_toc& reply) {
         CsShenlongModel::getInstance().data.set(reply);
         if (reply.next_call_time() > 0 && reply.next_monster() > 0) onBirthCountDown(reply.next_call_time());

@@ -8,6 +8,7 @@
 #include "features/crossServer/kuafu/KuafuBossCopyView.h"
 #include "features/crossServer/kuafu/KuafuModel.h"
 #include "features/instances/InstanceHooks.h"
+#include "features/instances/MapPanels.h"
 #include "features/instances/runtime/BossModel.h"
 #include "features/mainScreen/MainUIEvents.h"
 #include "game/role/RoleModel.h"
@@ -45,6 +46,7 @@ void installGuildRule() {
 void KuafuController::init() {
     panel_.opensOn(EventType::OPEN_CLOSE_KUA_FU_VIEW, "allPlist/kuafu.plist");
     hud_.define(KuafuCopyBaseView::rules(CROSS_HUD_TOP));
+    MapPanels::add(hud_, MapPanels::ofMap(CROSS_BOSS_COPY_MAP_ID), MapPanelCue::Owner);
     instanceHooks().m_cross_server_enter_tos = [](int64_t mapId, int type) { m_cross_server_enter_tos(mapId, type); };
     instanceHooks().m_cross_server_quit_tos = m_cross_server_quit_tos;
     instanceHooks().sendQuitMap = sendQuitMap;
@@ -101,7 +103,6 @@ void KuafuController::arriveInBossCopy() {
 
 void KuafuController::changMapEntryFunc() {
     if (CrossServerModel::currentMap() == CROSS_BOSS_COPY_MAP_ID) return installGuildRule();
-    hud_.close();
     ElementHeadCharacterNode::setPlayerShowStrategyHandler({});
     watchingMaps_ = false;
 }

@@ -48,7 +48,7 @@ bool mayAskForFestivals() {
 }
 
 bool onInstanceMap() {
-    const auto map = gameconfig::mapClientVO().find(myRole().map_id());
+    const auto map = gameconfig::mapClientVO().find(gameGlobal().map.mapId);
     return map && std::ranges::count(INSTANCE_MAP_CLASSES, map->index()) > 0;
 }
 
@@ -97,7 +97,7 @@ void m_shop_items_toc(const moxproto::m_shop_items_toc& reply) {
 
 void mapChangeHandler() {
     for (const auto& row : JieRiModel::getJieRiBossVO()) {
-        if (row.map_id() != myRole().map_id()) continue;
+        if (row.map_id() != gameGlobal().map.mapId) continue;
         ui::showTip("注意：该地图杀人将增加PK值！！！");
         return;
     }

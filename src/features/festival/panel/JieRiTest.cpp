@@ -60,6 +60,24 @@ TEST_F(JieRi, AListGivesTabsOfRunningFestivalsAndAsksForTheFlagsASecondLater) {
     EXPECT_EQ(pictureOf(2), "#jieRi/tab_3.png");
 }
 
+// The role's record keeps the map it logged in on: what the map is asked of is the map the role stands on now.
+TEST_F(JieRi, TheMapAskedAboutIsTheOneTheRoleHasJustEntered) {
+    constexpr int64_t FESTIVAL_BOSS_MAP = 821001, INSTANCE_MAP = 10531, MAIN_CITY = 100002;
+    constexpr const char* WARNING = "注意：该地图杀人将增加PK值！！！";
+    enter();
+    mapChangedTo(FESTIVAL_BOSS_MAP);
+    EXPECT_THAT(toasts(), Contains(WARNING));
+    advance(5);
+    mapChangedTo(MAIN_CITY);
+    EXPECT_THAT(toasts(), Not(Contains(WARNING)));
+
+    mapChangedTo(INSTANCE_MAP);
+    requests();
+    deliverFestivals({1});
+    advance(1.1);
+    EXPECT_THAT(requests(), Not(Contains(HasSubstr("m_festival_request_isreward_tos")))) << "not asked in an instance";
+}
+
 TEST_F(JieRi, TheClaimFlagsFollowTheirPositionsNotTheTypeNumbers) {
     enter();
     deliver<moxproto::m_festival_request_isreward_toc>("type: 2 reward1367: [0, 1, 1, 0, 0, 0]");

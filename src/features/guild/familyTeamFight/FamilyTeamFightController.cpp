@@ -4,6 +4,7 @@
 #include "features/guild/familyTeamFight/FamilyTeamFightModel.h"
 #include "features/guild/familyTeamFight/FamilyTeamFightViews.h"
 #include "features/guild/familyTeamFight/FamilyTeamInfoView.h"
+#include "features/instances/MapPanels.h"
 #include "features/mainScreen/MainUIEvents.h"
 #include "features/mainScreen/MainUIHooks.h"
 #include "game/scene/SceneModule.h"
@@ -12,7 +13,6 @@
 #include "proto/monster.send.h"
 #include "runtime/Helper.h"
 #include "runtime/screen/LayerManager.h"
-#include "runtime/state/GameGlobal.h"
 #include "ui/notices/NotifyOnScreen.h"
 #include "ui/windows/AlertView.h"
 
@@ -56,9 +56,8 @@ void FamilyTeamFightController::init() {
     listen<EventType::UPDATE_FUBEN_STATE>([this](const FubenState& fuben) {
         if (FamilyTeamInfoView* info = infoView(); info && model().isOnTask()) info->setPanelVisible(!fuben.state);
     });
-    listen<EventType::CHANGED_MAP_A>([this] {
-        if (gameGlobal().map.mapId != DEMON_SLAYING_MAP_ID) fbInfoView_.close();
-    });
+    // The instance's panel opens at the enter reply and goes with the first map other than the instance's.
+    MapPanels::add(fbInfoView_, MapPanels::ofMap(DEMON_SLAYING_MAP_ID), MapPanelCue::Owner);
     onMessage(&FamilyTeamFightController::m_family_zhumo_mission_toc, Refusal::Handled);
     onMessage(&FamilyTeamFightController::m_family_zhumo_panel_toc, Refusal::Handled);
     onMessage(&FamilyTeamFightController::m_family_zhumo_enter_toc);

@@ -216,8 +216,7 @@ TEST_F(FamilyTeamFight, TheInstancePanelCountsDownAndTakesTheRoleOut) {
     EXPECT_FALSE(fbInfoView()->isCountingExit());
     EXPECT_THAT(requests(), Contains("m_copy_quit_tos"));
 
-    gameGlobal().map.mapId = 10001;
-    dispatchEvent<EventType::CHANGED_MAP_A>();
+    mapChangedTo(10001);
     frame();
     EXPECT_EQ(fbInfoView(), nullptr);
     // A late result without the panel starts nothing.
