@@ -100,12 +100,12 @@ TEST_F(Guide, TheNudgeLeavesTheMainQuestsWordsReadable) {
     Node* words = find("trackerTitle");
     Node* saying = find("点击继续任务");
     ASSERT_TRUE(words && saying);
-    // The bubble holds the nudge's words; the hand is drawn just before it.
+    // The glow comes first; the bubble holds the nudge's words, and the hand is drawn just before it.
     Node* bubble = saying->getParent();
     const std::vector<Node*> parts = bubble->getParent()->getChildren();
     const auto at = std::find(parts.begin(), parts.end(), bubble);
     ASSERT_NE(at, parts.begin());
-    for (const Node* part : {*std::prev(at), bubble})
+    for (const Node* part : {parts.front(), *std::prev(at), bubble})
         EXPECT_FALSE(part->getWorldBox().intersects(words->getWorldBox()))
             << "the nudge covers the quest's words \"" << textOf("trackerTitle") << "\"";
 }
