@@ -47,9 +47,9 @@ struct Nudge {
     float drop;
 };
 constexpr Nudge GO_ON{1, "点击继续任务", {100, 353}, 0}, LEVEL_UP{2, "点击这里提升等级", {100, 293}, 60};
-/// The glow around the spot that the nudge points at, and the hand that hangs below and right of it, reach this far to
-/// its left: the nudge points this far past the end of the line's words, which stay readable.
-constexpr float NUDGE_CLEARANCE = 40;
+/// The glow and the pulsing rings around the spot that the nudge points at, and the hand that hangs below and right of
+/// it, reach this far to its left: the nudge points this far past the end of the line's words, which stay readable.
+constexpr float NUDGE_CLEARANCE = 50;
 /// Where a line without words is pointed at, from its left end; and how far from its right end the pointer stays.
 constexpr float NUDGE_INSET = 70, NUDGE_END_MARGIN = 4;
 
