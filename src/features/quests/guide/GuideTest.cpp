@@ -93,6 +93,23 @@ TEST_F(Guide, TheNudgePointsAtTheMainQuestsLineOnAnyScreen) {
     EXPECT_TRUE(shows("点击继续任务"));
 }
 
+TEST_F(Guide, TheNudgeLeavesTheMainQuestsWordsReadable) {
+    enterGame();
+    hold({quest(10000101, STATUS_ACCEPT)});
+    advance(3.1);
+    Node* words = find("trackerTitle");
+    Node* saying = find("点击继续任务");
+    ASSERT_TRUE(words && saying);
+    // The glow comes first; the bubble holds the nudge's words, and the hand is drawn just before it.
+    Node* bubble = saying->getParent();
+    const std::vector<Node*> parts = bubble->getParent()->getChildren();
+    const auto at = std::find(parts.begin(), parts.end(), bubble);
+    ASSERT_NE(at, parts.begin());
+    for (const Node* part : {parts.front(), *std::prev(at), bubble})
+        EXPECT_FALSE(part->getWorldBox().intersects(words->getWorldBox()))
+            << "the nudge covers the quest's words \"" << textOf("trackerTitle") << "\"";
+}
+
 TEST_F(Guide, ATipNeedsItsQuestItsPanelAndItsAnchor) {
     struct ForgeView : BasePanel, GuidedView {
         ForgeView() { viewName = "ForgeView"; }

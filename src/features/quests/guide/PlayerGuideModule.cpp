@@ -1,5 +1,7 @@
 #include "features/quests/guide/PlayerGuideModule.h"
 
+#include <algorithm>
+
 #include "config/WorldConstants.h"
 #include "features/mainScreen/MainUIHooks.h"
 #include "features/mainScreen/MainUIModel.h"
@@ -45,15 +47,23 @@ struct Nudge {
     float drop;
 };
 constexpr Nudge GO_ON{1, "点击继续任务", {100, 353}, 0}, LEVEL_UP{2, "点击这里提升等级", {100, 293}, 60};
-/// From the left end of the tracker's line to the pointing finger.
-constexpr float NUDGE_INSET = 70;
+/// The glow and the pulsing rings around the spot that the nudge points at, and the hand that hangs below and right of
+/// it, reach this far to its left: the nudge points this far past the end of the line's words, which stay readable.
+constexpr float NUDGE_CLEARANCE = 50;
+/// Where a line without words is pointed at, from its left end; and how far from its right end the pointer stays.
+constexpr float NUDGE_INSET = 70, NUDGE_END_MARGIN = 4;
 
 /// The tracker stands where the main screen's layout puts it, and shrinks with the screen: the nudge follows its first
 /// line, the main quest's.
 Vec2 nudgePosition(const Nudge& nudge, const TableView* tracker, const Node& layer) {
-    const TableCell* line = tracker ? tracker->getCellByIndex(1) : nullptr;
+    TableCell* line = tracker ? tracker->getCellByIndex(1) : nullptr;
     if (!line || !line->isShown()) return nudge.position;
-    return layer.convertToNodeSpace(line->convertToWorldSpace({NUDGE_INSET, line->getHeight() / 2 - nudge.drop}));
+    const Rect box = line->getWorldBox();
+    const Node* words = line->findByName("trackerTitle");
+    const float wordsEnd = words && words->isVisible() ? words->getWorldBox().right() : box.x + NUDGE_INSET;
+    const float x = std::min(wordsEnd + NUDGE_CLEARANCE, box.right() - NUDGE_END_MARGIN);
+    const float y = line->convertToWorldSpace({0, line->getHeight() / 2 - nudge.drop}).y;
+    return layer.convertToNodeSpace({x, y});
 }
 
 std::function<void()> callbackOf(int64_t missionId, std::function<void()> QuestGuideEntry::*moment) {
