@@ -8,6 +8,7 @@
 #include "engine/GreyParts.h"
 #include "engine/Stage.h"
 #include "engine/TexturePage.h"
+#include "engine/render/DrawListLayout.h"
 #include "engine/render/Painter.h"
 
 namespace {
