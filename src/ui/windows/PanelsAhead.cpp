@@ -195,10 +195,11 @@ bool PanelsAhead::wantPictures() {
     if (gameGlobal().alreadyEnterGame && !shared.empty()) textures.wantGrey(shared, sharedRegionsDrawnGrey(shared));
     const std::vector<Need> needs = neededOnScreen();
     // The room is shared by need, not by who asks first. The panels of the openers offered last go first: a panel's
-    // own buttons, which the player looks at. The others go the nearest first, but a panel that takes more than a
-    // share of the room goes after them all, the smallest first, and only where it fits beside them: one such atlas
-    // early in the line would take the room of several panels after it. An atlas that does not fit lets go of
-    // nothing asked for in this round, and leaves the room to smaller ones after it.
+    // own buttons, which the player looks at. The others go the nearest first (the interface's the smallest first, see
+    // neededOnScreen), but a panel that takes more than a share of the room goes after them all, the smallest first,
+    // and only where it fits beside them: one such atlas early in the line would take the room of several panels after
+    // it. An atlas that does not fit lets go of nothing asked for in this round, and leaves the room to smaller ones
+    // after it.
     const size_t share = textures.getRoomForAtlases() / SHARES_OF_THE_ROOM;
     std::vector<const Need*> order;
     for (const Need& need : needs) order.push_back(&need);
