@@ -16,6 +16,7 @@
 #include "gallery/Tour.h"
 #include "runtime/screen/LayerManager.h"
 #include "ui/basics/Atlases.h"
+#include "ui/tabs/TabHost.h"
 #include "ui/windows/PanelOpener.h"
 #include "ui/windows/PanelsAhead.h"
 
@@ -82,17 +83,34 @@ struct Opening {
     /// The frames between the tap's and that one: with no panel built or none shown yet (the server's answer, an
     /// opening that the panel's own code puts off), and with the panel built and waiting for its pictures.
     int framesBeforeBuilt = 0, framesForPictures = 0;
-    /// The frames after those, with the panel shown but a picture of it left out until its thread has decoded it.
-    int framesLeftOut = 0;
+    /// The frames after those, with the panel shown but a picture of it left out until its thread has decoded it,
+    /// or a tab's page hidden until its pictures are.
+    int framesLeftOut = 0, framesPageHidden = 0;
 };
 
 /// What a frame before the panel is shown waits for.
-enum class Wait { Panel, Pictures, LeftOut };
+enum class Wait { Panel, Pictures, LeftOut, Page };
+
+/// The page that a tab of the panel holds hidden, if any: `TabHost` hides a page only until its own pictures are
+/// decoded, so the panel is on the screen without what its tab shows.
+Node* heldPage(Node& panel) {
+    Node* held = nullptr;
+    panel.forEachNode([&held](Node& node) {
+        const auto* tabs = dynamic_cast<const TabHost*>(&node);
+        Node* page = tabs ? tabs->getPage() : nullptr;
+        if (!held && page && !page->isVisible()) held = page;
+    });
+    return held;
+}
+
+bool holdsAPage(Node& panel) {
+    return heldPage(panel) != nullptr;
+}
 
 Wait waitOf(const PanelSlot* slot) {
     if (slot && slot->isWaitingForPictures()) return Wait::Pictures;
     if (!slot || !slot->getNode() || !slot->getNode()->isShown()) return Wait::Panel;
-    return Wait::LeftOut;
+    return holdsAPage(*slot->getNode()) ? Wait::Page : Wait::LeftOut;
 }
 
 /// The first and the next opening of a panel, each frame drawn and presented in the player's window, so that decoding
@@ -127,7 +145,8 @@ std::optional<std::pair<Opening, Opening>> drawnOpeningsOf(const gallery::Sample
         if (slot->isOpen()) openBefore.push_back(slot);
     }
     const auto shown = [&] {
-        return (!slot || (slot->getNode() && slot->getNode()->isShown() && !slot->isWaitingForPictures())) &&
+        return (!slot || (slot->getNode() && slot->getNode()->isShown() && !slot->isWaitingForPictures() &&
+                          !holdsAPage(*slot->getNode()))) &&
                stage.getPicturesLeftOut() == 0;
     };
     // The player's window draws and presents each frame, in software what changed: nothing more is rasterised.
@@ -187,16 +206,25 @@ std::optional<std::pair<Opening, Opening>> drawnOpeningsOf(const gallery::Sample
             if (wait == Wait::Panel) ++result.framesBeforeBuilt;
             if (wait == Wait::Pictures) ++result.framesForPictures;
             if (wait == Wait::LeftOut) ++result.framesLeftOut;
+            if (wait == Wait::Page) ++result.framesPageHidden;
             if (std::getenv("BENCH_VERBOSE")) {
                 for (const Texture* texture : stage.findUndecoded(LayerManager::windowLayer()))
                     fmt::print("  left out: a picture of {} x {}\n", texture->getSize().width,
                                texture->getSize().height);
+                // The hidden page is surveyed by its parts, which are drawn as it will be.
+                Node* page = wait == Wait::Page ? heldPage(*slot->getNode()) : nullptr;
+                for (Node* part : page ? page->getChildren() : std::vector<Node*>{}) {
+                    for (const Texture* texture : stage.findUndecoded(*part, page))
+                        fmt::print("  its page waits for a picture of {} x {}\n", texture->getSize().width,
+                                   texture->getSize().height);
+                }
             }
             if (std::getenv("BENCH_VERBOSE")) {
                 fmt::print("  waiting frame {:.1f}: {}, {} pictures left out\n", each,
                            !slot || !slot->getNode() ? "no panel"
                            : wait == Wait::Pictures  ? "panel waits for its pictures"
                            : wait == Wait::Panel     ? "panel not shown"
+                           : wait == Wait::Page      ? "panel shown, its tab's page hidden for its pictures"
                                                      : "panel shown",
                            stage.getPicturesLeftOut());
             }
@@ -232,22 +260,22 @@ std::optional<std::pair<Opening, Opening>> drawnOpeningsOf(const gallery::Sample
         fmt::print(
             "{}: first {:.1f} ms (longest frame {:.1f}, the frame that shows it {:.1f}, after {} frames before "
             "it was built or shown and {} waiting for its pictures), next {:.1f} ms; {} frames with pictures left "
-            "out\n",
+            "out, {} with its tab's page hidden\n",
             sample.name, first->drawn, first->longestFrame, first->shownFrame, first->framesBeforeBuilt,
-            first->framesForPictures, next->drawn, first->framesLeftOut);
+            first->framesForPictures, next->drawn, first->framesLeftOut, first->framesPageHidden);
     }
     return std::pair(*first, *next);
 }
 
 /// What a first opening waited for before the frame that showed it, for the list of the slowest.
 std::string waitsOf(const Opening& opening) {
-    if (opening.framesBeforeBuilt + opening.framesForPictures + opening.framesLeftOut == 0)
+    if (opening.framesBeforeBuilt + opening.framesForPictures + opening.framesLeftOut + opening.framesPageHidden == 0)
         return fmt::format("shown whole in the tap's frame, {:.1f} ms", opening.shownFrame);
     return fmt::format(
-        "{} frames before built or shown, {} waiting for its pictures, {} shown with pictures left out; the frame that "
-        "shows it whole {:.1f} ms, the longest {:.1f} ms",
-        opening.framesBeforeBuilt, opening.framesForPictures, opening.framesLeftOut, opening.shownFrame,
-        opening.longestFrame);
+        "{} frames before built or shown, {} waiting for its pictures, {} shown with pictures left out, {} with its "
+        "tab's page hidden for its pictures; the frame that shows it whole {:.1f} ms, the longest {:.1f} ms",
+        opening.framesBeforeBuilt, opening.framesForPictures, opening.framesLeftOut, opening.framesPageHidden,
+        opening.shownFrame, opening.longestFrame);
 }
 
 struct Openings {

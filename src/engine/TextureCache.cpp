@@ -14,9 +14,9 @@ namespace {
 /// Released textures kept for a reopening, in decoded pixels: a few panels' atlases.
 constexpr size_t MOST_RELEASED_BYTES = 16 << 20;
 /// Pictures decoded in case they are shown, in decoded pixels: the atlases of the panels that the screen opens. Of it
-/// the shared atlas's small grey copy takes 0.5 MiB and the small pictures 2; the 24 left hold the city's panels up to
-/// its ladder's (5.9 MiB, the fourteenth icon), for 4 MiB more in the still city. More room for them has more of the
-/// city's atlases decoded ahead of the one that a stand-in opener asks for last, and its panel waits at the tap.
+/// the shared atlas's small grey copy takes 0.5 MiB and the small pictures 2; the 24 left hold the city's icons' panels
+/// the smallest first up to the infinite tower's and the bosses' (3.2 and 3.0 MiB), nineteen of its 24, for 4 MiB more
+/// in the still city. 11 MiB more would hold all but the two largest, for as much more memory.
 constexpr size_t MOST_WANTED_BYTES = (26 << 20) + (1 << 19);
 /// Of those, the room that only small loose pictures take: the icons of a panel's first page, asked for after the
 /// atlases of all the panels that the screen opens, and each, left out, a file decoded in the frame that shows it.

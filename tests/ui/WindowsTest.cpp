@@ -309,17 +309,17 @@ TEST_F(Windows, TheLoosePicturesThatAPanelsFirstPageShowsAreDecodedAheadWithItsA
     EXPECT_EQ(*asked, beforeOpen);
 }
 
-/// Four panels of 2.7 to 4.6 MiB, 14.5 MiB together, each under half the room for pictures decoded ahead, and one of
-/// 21.3 MiB, over half, which fits beside the first alone or the last alone.
+/// Four panels of 4.6 to 5.9 MiB, 20.4 MiB together, each under half the room for pictures decoded ahead, and one of
+/// 13.1 MiB, over half, which fits beside the first alone.
 class WindowsRoomAhead : public Windows {
 protected:
     static constexpr std::pair<EventType, const char*> SMALLER[] = {
-        {EventType::OPEN_CLOSE_ACHIEVEMENT_VIEW, "allPlist/fairy.plist"},
+        {EventType::OPEN_CLOSE_ACHIEVEMENT_VIEW, "allPlist/crossQualifying.plist"},
         {EventType::OPEN_CLOSE_ACTCODE_VIEW, "allPlist/csThreeeVsThree.plist"},
         {EventType::OPEN_CLOSE_ACTIVITY_BOX, "allPlist/carnival.plist"},
-        {EventType::OPEN_CLOSE_RECHARGE_VIEW, "allPlist/hegemon.plist"},
+        {EventType::OPEN_CLOSE_RECHARGE_VIEW, "allPlist/baifu.plist"},
     };
-    static constexpr char LARGE[] = "allPlist/activityShow.plist";
+    static constexpr char LARGE[] = "allPlist/holidaycheer.plist";
 
     void SetUp() override {
         Windows::SetUp();
@@ -334,7 +334,6 @@ protected:
         ASSERT_GT(bytesOf(LARGE), room / 2);
         ASSERT_GT(together + bytesOf(LARGE), room) << "the case needs more than the room";
         ASSERT_LE(bytesOf(SMALLER[0].second) + bytesOf(LARGE), room);
-        ASSERT_LE(bytesOf(SMALLER[3].second) + bytesOf(LARGE), room);
     }
     static size_t bytesOf(const char* atlas) {
         return TextureCache::decodedBytes(SpriteFrameCache::texturePathOf(atlas));
@@ -382,10 +381,10 @@ TEST_F(WindowsRoomAhead, TheButtonsOfferedLastHaveTheirPanelsDecodedAheadFirstHo
     framesUntil([] { return false; }, 2);
     // As a panel's own buttons come over the screen's.
     offerLarge();
-    EXPECT_TRUE(framesUntil([] { return isReady(LARGE) && isReady(SMALLER[3].second); }));
+    EXPECT_TRUE(framesUntil([] { return isReady(LARGE) && isReady(SMALLER[1].second) && isReady(SMALLER[2].second); }));
     framesUntil([] { return false; }, 40);
     EXPECT_TRUE(isReady(LARGE));
-    EXPECT_FALSE(ready(4)) << "the nearest of the others fill what room is left";
+    EXPECT_FALSE(ready(4)) << "the smallest of the others, side by side on the screen, fill what room is left";
 }
 
 TEST_F(Windows, TheAtlasReleasedLastIsKeptEvenWhenItIsOverTheBound) {

@@ -10,8 +10,8 @@
 
 #include "engine/render/DrawList.h"
 
-/// How a draw list lies in memory. Only the list's own code and the painter's, which keeps runs, include this, and
-/// the tests that make runs.
+/// How a draw list lies in memory. Only the list's own code and the painter's and the renderer's, which keep runs,
+/// include this, and the tests that make runs.
 struct DrawList::Layout {
     /// Defined beside the search's room (`Search`), whose type only the search knows.
     ~Layout();

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -36,6 +38,9 @@ struct BossHallPage {
     /// Reads what the page's first showing reads of what the client knows now, such as its first boss's figure,
     /// while an opener of its panel is on screen (`ui::readsAhead`).
     std::function<void()> readAhead{};
+    /// The loose pictures that the page's first showing draws of what the client knows now, such as its first boss's
+    /// drops: decoded ahead while an opener of its panel is on screen (`PanelRules::picturesAhead`).
+    std::function<std::vector<std::string>()> picturesAhead{};
 };
 
 /// The pages of the boss panels' tabs. Each feature that fills a tab adds its page from its `init`; a tab without a
@@ -56,6 +61,16 @@ public:
         for (const auto& [tab, page] : getInstance().pages_[hall]) {
             if (page.readAhead) page.readAhead();
         }
+    }
+
+    /// What the pages of the panel name to be decoded ahead, in the order of the tabs.
+    static std::vector<std::string> picturesAhead(BossHall hall) {
+        std::vector<std::string> pictures;
+        for (const auto& [tab, page] : getInstance().pages_[hall]) {
+            if (!page.picturesAhead) continue;
+            std::ranges::move(page.picturesAhead(), std::back_inserter(pictures));
+        }
+        return pictures;
     }
 
     /// What a feature asks the server for each time the panel opens, such as the states that its tab shows.

@@ -158,10 +158,13 @@ std::vector<PanelsAhead::Need> PanelsAhead::neededOnScreen() {
     };
     std::ranges::stable_sort(inTurn, std::less{}, distance);
     std::ranges::stable_partition(inTurn, [this](const Opener* opener) { return opener->shown() == chosen_.get(); });
+    // The screen's openers come before the map's.
+    size_t screens = 0;
     for (const Opener* opener : inTurn) {
         PanelSlot* slot = opener->byMessage ? opener->panel.get() : PanelRegistry::findByEvent(opener->event);
         const auto asked = [slot](const Need& need) { return need.slot == slot; };
         if (!slot || slot->isOpen() || std::ranges::any_of(needs, asked)) continue;
+        if (opener->place == Place::Screen) screens = needs.size() + 1;
         const bool inFront = opener->shown() == chosen_.get() || (opener->offered == newest && newest != oldest);
         Need& need = needs.emplace_back(Need{.slot = slot, .inFront = inFront});
         for (const auto* atlases : {&slot->getAtlases(), &slot->getPageAtlases()}) {
@@ -174,6 +177,11 @@ std::vector<PanelsAhead::Need> PanelsAhead::neededOnScreen() {
             }
         }
     }
+    // The screen's icons stand side by side, none nearer than another: the smallest first, so that the most of them
+    // open at once in the room.
+    const auto size = [](const Need& need) { return std::pair(!need.inFront, need.inFront ? 0 : need.bytes); };
+    std::stable_sort(needs.begin(), needs.begin() + static_cast<std::ptrdiff_t>(screens),
+                     [&size](const Need& a, const Need& b) { return size(a) < size(b); });
     return needs;
 }
 
@@ -187,10 +195,11 @@ bool PanelsAhead::wantPictures() {
     if (gameGlobal().alreadyEnterGame && !shared.empty()) textures.wantGrey(shared, sharedRegionsDrawnGrey(shared));
     const std::vector<Need> needs = neededOnScreen();
     // The room is shared by need, not by who asks first. The panels of the openers offered last go first: a panel's
-    // own buttons, which the player looks at. The others go the nearest first, but a panel that takes more than a
-    // share of the room goes after them all, the smallest first, and only where it fits beside them: one such atlas
-    // early in the line would take the room of several panels after it. An atlas that does not fit lets go of
-    // nothing asked for in this round, and leaves the room to smaller ones after it.
+    // own buttons, which the player looks at. The others go the nearest first (the interface's the smallest first, see
+    // neededOnScreen), but a panel that takes more than a share of the room goes after them all, the smallest first,
+    // and only where it fits beside them: one such atlas early in the line would take the room of several panels after
+    // it. An atlas that does not fit lets go of nothing asked for in this round, and leaves the room to smaller ones
+    // after it.
     const size_t share = textures.getRoomForAtlases() / SHARES_OF_THE_ROOM;
     std::vector<const Need*> order;
     for (const Need& need : needs) order.push_back(&need);

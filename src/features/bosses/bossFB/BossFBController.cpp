@@ -126,7 +126,8 @@ void BossFBController::init() {
         {.name = "m_team_boss_info_tos", .send = [] { send::m_team_boss_info_tos(0); }, .delay = FIELD_BOSS_DELAY});
 
     allPanel_.opensOn(EventType::OPEN_CLOSE_BOSS_ALL_VIEW,
-                      {.atlases = {"allPlist/bossScore.plist", "allPlist/bossHall.plist"}});
+                      {.atlases = {"allPlist/bossScore.plist", "allPlist/bossHall.plist"},
+                       .picturesAhead = [] { return BossHallPages::picturesAhead(BossHall::All); }});
     // The tabs' pages load their own atlases, in the order of the tabs.
     instancePanel_.opensOn(EventType::OPEN_CLOSE_BOSSFB_VIEW,
                            {.atlases = {"allPlist/bossHall.plist"},

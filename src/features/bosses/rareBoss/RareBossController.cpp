@@ -16,5 +16,6 @@ void RareBossController::init() {
     BossHallPages::add(AllBossTab::Rare,
                        {.label = "稀有怪",
                         .page = [](const BossTabOptions&) { return std::make_unique<RareBossView2>(); },
-                        .badge = [] { return callHook(bossHooks().getNoticeKind, RARE_KIND_TYPE); }});
+                        .badge = [] { return callHook(bossHooks().getNoticeKind, RARE_KIND_TYPE); },
+                        .picturesAhead = RareBossView2::firstDropsIcons});
 }

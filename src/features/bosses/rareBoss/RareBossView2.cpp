@@ -4,6 +4,7 @@
 #include "features/bosses/BossHooks.h"
 #include "features/bosses/BossLooks.h"
 #include "features/bosses/BossTravel.h"
+#include "game/items/GoodsModel.h"
 #include "game/recharge/RechargeEvents.h"
 #include "game/recharge/RechargeModel.h"
 #include "game/widgets/goods/RewardStrip.h"
@@ -40,6 +41,20 @@ void rareBossView2CloseHall() {
 }  // namespace
 
 RareBossView2::RareBossView2() : BaseLayer({.touches = Touches::Inside}) {}
+
+std::vector<std::string> RareBossView2::firstDropsIcons() {
+    // The first category's first boss, as the tables choose them first.
+    const auto kinds = categories();
+    const auto bosses = kinds.empty() ? std::vector<Boss>{} : bossesOf(kinds.front().kind());
+    if (bosses.empty()) return {};
+    std::vector<std::string> icons;
+    for (const config::Item& drop : BossDrops::asItemRows(bosses.front().drop_show())) {
+        // One drawn from an atlas comes with it.
+        if (std::string icon = GoodsModel::getImgPathByTypeid(drop.typeid_); !icon.starts_with('#'))
+            icons.push_back(std::move(icon));
+    }
+    return icons;
+}
 
 void RareBossView2::build() {
     readRecharge();

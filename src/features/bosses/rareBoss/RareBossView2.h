@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "config/derived/Bosses.h"
@@ -15,6 +16,10 @@ class TableView;
 class RareBossView2 : public BaseLayer {
 public:
     RareBossView2();
+
+    /// The icons of the drops of the boss that it chooses first, which it shows only once they are decoded
+    /// (`BossHallPage::picturesAhead`).
+    static std::vector<std::string> firstDropsIcons();
 
 protected:
     void build() override;
