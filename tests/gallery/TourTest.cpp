@@ -15,7 +15,7 @@
 #include "runtime/screen/LayerManager.h"
 #include "runtime/state/DataGlobal.h"
 #include "support/Sandbox.h"
-#include "ui/controls/AnotherPlayer.h"
+#include "ui/controls/ButtonKind.h"
 #include "ui/notices/GuideTip.h"
 #include "ui/notices/Tips.h"
 #include "ui/tabs/TabBar.h"
@@ -429,7 +429,7 @@ class InvitationView : public BasePanel {
 public:
     InvitationView() : BasePanel({.style = 2, .size = {400, 300}}) {
         auto& invite = ui::addChild(*this, ui::newGreen3Button("邀请", [] { ui::showTip("已发出邀请"); }), {200, 150});
-        ui::concernsAnotherPlayer(invite).kind(ButtonKind::Changes);
+        invite.concernsAnotherPlayer().kind(ButtonKind::Changes);
     }
 };
 

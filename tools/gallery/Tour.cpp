@@ -19,7 +19,7 @@
 #include "runtime/net/ProtoManager.h"
 #include "runtime/state/GameGlobal.h"
 #include "ui/Toolkit.h"
-#include "ui/controls/AnotherPlayer.h"
+#include "ui/controls/ButtonKind.h"
 #include "ui/controls/UIButton.h"
 #include "ui/lists/ScrollView.h"
 #include "ui/tabs/TabBar.h"
@@ -556,7 +556,7 @@ bool Tour::doDeeds(const std::string& page) {
             const std::string key = fmt::format("{}:{}", static_cast<int>(deed->getKind()), nameOf(*deed));
             if (contains(followed_, key)) continue;
             followed_.push_back(key);
-            if (ui::needsAnotherPlayer(*deed) &&
+            if (deed->needsAnotherPlayer() &&
                 (sample_.beforeLogin || !anotherPlayerIsThere(world_.server(), world_.player()))) {
                 note(page,
                      fmt::format("button \"{}\" needs another player, and the local server has none", nameOf(*deed)));

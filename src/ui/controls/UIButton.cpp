@@ -2,6 +2,7 @@
 
 #include "base/Clock.h"
 #include "ui/basics/Nodes.h"
+#include "ui/controls/ButtonKind.h"
 
 namespace {
 constexpr float PRESSED_SCALE = 0.95f;
@@ -49,6 +50,15 @@ UIButton& UIButton::setCoolingTime(float seconds) {
 
 UIButton& UIButton::kind(ButtonKind kind) {
     kind_ = kind;
+    return *this;
+}
+
+UIButton& UIButton::leadsToAView() {
+    return kind(ButtonKind::ShowsAView);
+}
+
+UIButton& UIButton::concernsAnotherPlayer() {
+    needsAnotherPlayer_ = true;
     return *this;
 }
 

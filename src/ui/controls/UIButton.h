@@ -3,9 +3,11 @@
 #include <functional>
 
 #include "engine/Sprite.h"
-#include "ui/controls/ButtonKind.h"
 #include "ui/layout/Placement.h"
 #include "ui/text/Labels.h"
+
+/// Defined in ui/controls/ButtonKind.h, which only the files that say a kind include.
+enum class ButtonKind : uint8_t;
 
 struct ButtonPictures {
     std::string normal;
@@ -37,11 +39,15 @@ public:
     void simulateClick();
     /// After a click, further ones are ignored for that long.
     UIButton& setCoolingTime(float seconds);
-    /// Says what a tap does.
+    /// Says what a tap does (ui/controls/ButtonKind.h).
     UIButton& kind(ButtonKind kind);
     ButtonKind getKind() const { return kind_; }
     /// The kind of most marked buttons: a tap only shows something.
-    UIButton& leadsToAView() { return kind(ButtonKind::ShowsAView); }
+    UIButton& leadsToAView();
+    /// Says that what a tap does concerns another player (a guild member, a spouse, a team mate), without whom it
+    /// cannot be done. The panel sweep taps such a button only with another player on the local server.
+    UIButton& concernsAnotherPlayer();
+    bool needsAnotherPlayer() const { return needsAnotherPlayer_; }
 
     void enable(bool enabled);
     bool isEnabled() const { return isTouchEnabled(); }
@@ -77,7 +83,8 @@ private:
     Sprite& captionPicture_;
     bool shrinksWhenPressed_;
     bool pressed_ = false;
-    ButtonKind kind_ = ButtonKind::Unsaid;
+    ButtonKind kind_{};  // Unsaid
+    bool needsAnotherPlayer_ = false;
     int64_t coolingMs_ = 0;
     int64_t readyAtMs_ = 0;
 };

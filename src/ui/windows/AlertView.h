@@ -1,13 +1,15 @@
 #pragma once
 
-#include "ui/controls/ButtonKind.h"
 #include "ui/windows/BaseLayer.h"
+
+/// Defined in ui/controls/ButtonKind.h, which only the files that say a kind include.
+enum class ButtonKind : uint8_t;
 
 struct AlertButton {
     std::string label;  ///< empty: "确定", or "取消" for the first of two
     std::function<void()> action;
     /// What the action does, as for any button: a question before a purchase says that its yes buys.
-    ButtonKind kind = ButtonKind::Unsaid;
+    ButtonKind kind{};  // Unsaid
 };
 
 struct AlertViewOptions {

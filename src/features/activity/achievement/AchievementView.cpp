@@ -11,6 +11,7 @@
 #include "proto/exchange_npc.send.h"
 #include "proto/score.send.h"
 #include "ui/basics/RedPoint.h"
+#include "ui/controls/ButtonKind.h"
 #include "ui/controls/ProgressBar.h"
 #include "ui/lists/TableView.h"
 #include "ui/notices/GuideTip.h"

@@ -12,6 +12,7 @@
 #include "game/widgets/goods/RewardStrip.h"
 #include "game/widgets/money/MoneyLabel.h"
 #include "tables/itemVO.h"
+#include "ui/controls/ButtonKind.h"
 #include "ui/controls/Buttons.h"
 #include "ui/controls/NumberSelect.h"
 

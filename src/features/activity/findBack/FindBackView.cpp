@@ -9,6 +9,7 @@
 #include "runtime/util/Dates.h"
 #include "tables/retrieve.h"
 #include "ui/basics/Atlases.h"
+#include "ui/controls/ButtonKind.h"
 #include "ui/controls/Buttons.h"
 #include "ui/lists/TableView.h"
 #include "ui/notices/Tips.h"

@@ -10,6 +10,7 @@
 #include "proto/exchange_npc.pb.h"
 #include "proto/exchange_npc.send.h"
 #include "proto/score.send.h"
+#include "ui/controls/ButtonKind.h"
 #include "ui/controls/Buttons.h"
 #include "ui/lists/TableView.h"
 #include "ui/notices/GuideTip.h"

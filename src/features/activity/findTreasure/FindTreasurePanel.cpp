@@ -12,6 +12,7 @@
 #include "game/widgets/goods/GoodsItem.h"
 #include "game/widgets/goods/RewardStrip.h"
 #include "game/widgets/tip/GoodsTip.h"
+#include "ui/controls/ButtonKind.h"
 #include "ui/controls/Buttons.h"
 #include "ui/controls/ProgressBar.h"
 #include "ui/lists/ScrollView.h"

@@ -11,6 +11,7 @@
 #include "runtime/state/GameGlobal.h"
 #include "runtime/util/Dates.h"
 #include "tables/equipRecycle.h"
+#include "ui/controls/ButtonKind.h"
 #include "ui/controls/Buttons.h"
 #include "ui/lists/TableView.h"
 

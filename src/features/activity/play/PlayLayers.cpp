@@ -16,6 +16,7 @@
 #include "tables/npcBaseVo.h"
 #include "ui/basics/Atlases.h"
 #include "ui/basics/Nodes.h"
+#include "ui/controls/ButtonKind.h"
 #include "ui/controls/ProgressBar.h"
 #include "ui/lists/TableView.h"
 #include "ui/notices/GuideTip.h"

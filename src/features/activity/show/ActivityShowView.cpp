@@ -10,6 +10,7 @@
 #include "game/widgets/goods/RewardStrip.h"
 #include "game/widgets/money/MoneyLabel.h"
 #include "ui/basics/Stack.h"
+#include "ui/controls/ButtonKind.h"
 #include "ui/tabs/TabBar.h"
 #include "ui/text/HtmlLabel.h"
 #include "ui/windows/AlertView.h"

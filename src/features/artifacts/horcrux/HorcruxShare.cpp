@@ -10,6 +10,7 @@
 #include "game/widgets/goods/GoodsItem.h"
 #include "game/widgets/tip/GoodsTip.h"
 #include "proto/hunqi.send.h"
+#include "ui/controls/ButtonKind.h"
 #include "ui/controls/Buttons.h"
 #include "ui/controls/NumberSelect.h"
 #include "ui/notices/Tips.h"

@@ -14,6 +14,7 @@
 #include "game/widgets/tip/GoodsTip.h"
 #include "proto/hunqi.send.h"
 #include "tables/hunqiHole.h"
+#include "ui/controls/ButtonKind.h"
 #include "ui/controls/Buttons.h"
 #include "ui/notices/GuideTip.h"
 #include "ui/notices/NotifyOnScreen.h"

@@ -8,6 +8,7 @@
 #include "game/role/RoleModel.h"
 #include "game/widgets/goods/GoodsItem.h"
 #include "proto/hunqi.send.h"
+#include "ui/controls/ButtonKind.h"
 #include "ui/controls/Buttons.h"
 #include "ui/controls/SpinSelector.h"
 #include "ui/notices/NotifyOnScreen.h"

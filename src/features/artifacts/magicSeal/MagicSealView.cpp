@@ -14,6 +14,7 @@
 #include "game/widgets/money/MoneyLabel.h"
 #include "game/widgets/tip/GoodsTip.h"
 #include "tables/itemVO.h"
+#include "ui/controls/ButtonKind.h"
 #include "ui/controls/Buttons.h"
 #include "ui/lists/TableView.h"
 #include "ui/notices/Tips.h"

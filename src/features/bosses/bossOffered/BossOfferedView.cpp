@@ -8,6 +8,7 @@
 #include "game/widgets/goods/RewardStrip.h"
 #include "proto/gold_offer.send.h"
 #include "tables/gold_offer.h"
+#include "ui/controls/ButtonKind.h"
 #include "ui/lists/ScrollView.h"
 #include "ui/lists/TableView.h"
 

@@ -20,6 +20,7 @@
 #include "runtime/screen/LayerManager.h"
 #include "tables/shop2.h"
 #include "ui/basics/Atlases.h"
+#include "ui/controls/ButtonKind.h"
 #include "ui/lists/PageView.h"
 #include "ui/notices/SystemGuideModule.h"
 #include "ui/text/HtmlUtil.h"

@@ -22,6 +22,7 @@
 #include "game/widgets/goods/RewardStrip.h"
 #include "runtime/state/GameGlobal.h"
 #include "ui/basics/Atlases.h"
+#include "ui/controls/ButtonKind.h"
 #include "ui/layout/ScreenRoom.h"
 #include "ui/windows/PanelsAhead.h"
 

@@ -17,7 +17,7 @@
 #include "tables/flyRaiseVO.h"
 #include "tables/teamBoss.h"
 #include "ui/basics/Nodes.h"
-#include "ui/controls/AnotherPlayer.h"
+#include "ui/controls/ButtonKind.h"
 #include "ui/controls/Buttons.h"
 #include "ui/controls/CheckBox.h"
 #include "ui/lists/TableView.h"
@@ -243,7 +243,7 @@ void TeamBossSubView::fillMember(TableCell& cell, int index) {
             if (const Member* shown = nth(data_, cell.getIndex()))
                 dispatchEvent<EventType::REQUEST_TEAM_BOSS_KICK>({.role_id = shown->role_id()});
         });
-        ui::concernsAnotherPlayer(*button).kind(ButtonKind::Changes);
+        button->concernsAnotherPlayer().kind(ButtonKind::Changes);
         return button;
     });
     const bool leads = member && member->is_leader();

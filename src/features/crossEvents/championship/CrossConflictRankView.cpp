@@ -12,6 +12,7 @@
 #include "tables/cross_familylol_gradename.h"
 #include "tables/itemVO.h"
 #include "ui/basics/RedPoint.h"
+#include "ui/controls/ButtonKind.h"
 #include "ui/lists/RankingList.h"
 #include "ui/lists/TableView.h"
 

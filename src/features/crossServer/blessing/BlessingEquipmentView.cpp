@@ -9,6 +9,7 @@
 #include "game/widgets/goods/GoodsItem.h"
 #include "game/widgets/tip/GoodsTip.h"
 #include "proto/cross_devil.send.h"
+#include "ui/controls/ButtonKind.h"
 #include "ui/lists/TableView.h"
 #include "ui/notices/NotifyOnScreen.h"
 #include "ui/text/MultiLabel.h"

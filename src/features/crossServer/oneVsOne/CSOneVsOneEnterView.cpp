@@ -13,6 +13,7 @@
 #include "tables/cross1V1Reward.h"
 #include "tables/gameDesc.h"
 #include "ui/basics/Atlases.h"
+#include "ui/controls/ButtonKind.h"
 #include "ui/lists/ScrollText.h"
 #include "ui/lists/TableView.h"
 #include "ui/notices/GuideTip.h"

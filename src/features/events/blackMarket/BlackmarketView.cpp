@@ -8,6 +8,7 @@
 #include "runtime/util/Dates.h"
 #include "runtime/util/Durations.h"
 #include "tables/itemVO.h"
+#include "ui/controls/ButtonKind.h"
 #include "ui/controls/Buttons.h"
 #include "ui/lists/TableView.h"
 #include "ui/windows/AlertView.h"

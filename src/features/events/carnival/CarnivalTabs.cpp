@@ -10,6 +10,7 @@
 #include "runtime/events/Dispatcher.h"
 #include "tables/itemVO.h"
 #include "ui/basics/Nodes.h"
+#include "ui/controls/ButtonKind.h"
 #include "ui/controls/Buttons.h"
 #include "ui/controls/UIButton.h"
 #include "ui/lists/TableView.h"

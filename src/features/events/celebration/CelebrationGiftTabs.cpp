@@ -16,6 +16,7 @@
 #include "tables/jieri_denglu2.h"
 #include "tables/random_boss.h"
 #include "ui/basics/Stack.h"
+#include "ui/controls/ButtonKind.h"
 #include "ui/controls/Buttons.h"
 #include "ui/text/HtmlLabel.h"
 #include "ui/windows/AlertView.h"

@@ -10,6 +10,7 @@
 #include "tables/itemVO.h"
 #include "tables/jieri_jinjie.h"
 #include "tables/jieri_xiaofei_rank.h"
+#include "ui/controls/ButtonKind.h"
 #include "ui/controls/Buttons.h"
 #include "ui/lists/TableView.h"
 #include "ui/text/Labels.h"

@@ -10,6 +10,7 @@
 #include "runtime/time/TimerManager.h"
 #include "runtime/util/Dates.h"
 #include "ui/basics/RedPoint.h"
+#include "ui/controls/ButtonKind.h"
 #include "ui/controls/Buttons.h"
 #include "ui/controls/UIButton.h"
 #include "ui/lists/TableView.h"

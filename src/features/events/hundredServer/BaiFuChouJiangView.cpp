@@ -8,6 +8,7 @@
 #include "proto/bf.pb.h"
 #include "runtime/events/Dispatcher.h"
 #include "tables/baifu_choujiang.h"
+#include "ui/controls/ButtonKind.h"
 #include "ui/controls/Buttons.h"
 #include "ui/controls/CheckBox.h"
 #include "ui/controls/SpinSelector.h"

@@ -8,6 +8,7 @@
 #include "proto/bf.pb.h"
 #include "runtime/events/Dispatcher.h"
 #include "tables/monsterVO.h"
+#include "ui/controls/ButtonKind.h"
 #include "ui/controls/Buttons.h"
 
 namespace {

@@ -11,6 +11,7 @@
 #include "proto/bingxue.send.h"
 #include "proto/recharge.pb.h"
 #include "runtime/util/Dates.h"
+#include "ui/controls/ButtonKind.h"
 #include "ui/controls/Buttons.h"
 #include "ui/lists/TableView.h"
 #include "ui/text/Labels.h"

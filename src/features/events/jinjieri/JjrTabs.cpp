@@ -14,6 +14,7 @@
 #include "runtime/state/GameGlobal.h"
 #include "runtime/util/Durations.h"
 #include "ui/basics/Nodes.h"
+#include "ui/controls/ButtonKind.h"
 #include "ui/controls/Buttons.h"
 #include "ui/controls/ProgressBar.h"
 #include "ui/controls/UIButton.h"

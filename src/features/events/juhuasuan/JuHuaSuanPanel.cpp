@@ -10,6 +10,7 @@
 #include "runtime/state/GameGlobal.h"
 #include "runtime/util/Durations.h"
 #include "ui/basics/Nodes.h"
+#include "ui/controls/ButtonKind.h"
 #include "ui/controls/Buttons.h"
 #include "ui/controls/UIButton.h"
 #include "ui/lists/TableView.h"

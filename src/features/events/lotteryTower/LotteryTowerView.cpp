@@ -14,6 +14,7 @@
 #include "proto/linglongtower.send.h"
 #include "runtime/events/Dispatcher.h"
 #include "runtime/util/Durations.h"
+#include "ui/controls/ButtonKind.h"
 #include "ui/controls/Buttons.h"
 #include "ui/controls/UIButton.h"
 #include "ui/text/CountDownLabel.h"

@@ -13,6 +13,7 @@
 #include "runtime/events/Dispatcher.h"
 #include "runtime/util/Dates.h"
 #include "tables/itemVO.h"
+#include "ui/controls/ButtonKind.h"
 #include "ui/controls/Buttons.h"
 #include "ui/controls/CheckBox.h"
 #include "ui/controls/SpinSelector.h"

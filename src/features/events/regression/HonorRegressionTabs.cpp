@@ -4,6 +4,7 @@
 #include "game/widgets/goods/RewardStrip.h"
 #include "proto/regression.send.h"
 #include "ui/basics/Nodes.h"
+#include "ui/controls/ButtonKind.h"
 #include "ui/controls/Buttons.h"
 #include "ui/lists/TableView.h"
 #include "ui/text/HtmlUtil.h"

@@ -8,6 +8,7 @@
 #include "proto/thunder.send.h"
 #include "tables/rizavog_boss.h"
 #include "ui/basics/Nodes.h"
+#include "ui/controls/ButtonKind.h"
 #include "ui/controls/Buttons.h"
 #include "ui/lists/TableView.h"
 

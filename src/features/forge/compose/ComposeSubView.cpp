@@ -16,6 +16,7 @@
 #include "game/widgets/goods/RewardStrip.h"
 #include "runtime/state/DataGlobal.h"
 #include "tables/itemVO.h"
+#include "ui/controls/ButtonKind.h"
 #include "ui/controls/CheckBox.h"
 #include "ui/lists/FoldingMenu.h"
 #include "ui/lists/TableView.h"

@@ -14,6 +14,7 @@
 #include "game/widgets/money/MoneyLabel.h"
 #include "tables/cfg_equip_lucky_intro.h"
 #include "tables/itemVO.h"
+#include "ui/controls/ButtonKind.h"
 #include "ui/controls/Buttons.h"
 #include "ui/lists/ScrollView.h"
 #include "ui/lists/TableView.h"

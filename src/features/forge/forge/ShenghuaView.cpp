@@ -7,6 +7,7 @@
 #include "features/quests/guide/PlayerGuideModule.h"
 #include "game/role/RoleEvents.h"
 #include "game/role/RoleModel.h"
+#include "ui/controls/ButtonKind.h"
 #include "ui/controls/Buttons.h"
 #include "ui/notices/GuideTip.h"
 

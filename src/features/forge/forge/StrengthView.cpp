@@ -9,6 +9,7 @@
 #include "features/quests/mission/MissionModel.h"
 #include "game/role/RoleEvents.h"
 #include "game/role/RoleModel.h"
+#include "ui/controls/ButtonKind.h"
 #include "ui/controls/Buttons.h"
 #include "ui/notices/GuideTip.h"
 #include "ui/windows/PanelsAhead.h"

@@ -15,6 +15,7 @@
 #include "proto/shop.pb.h"
 #include "runtime/util/Durations.h"
 #include "tables/item_kind_name.h"
+#include "ui/controls/ButtonKind.h"
 #include "ui/controls/Buttons.h"
 #include "ui/lists/TableView.h"
 #include "ui/text/HtmlLabel.h"

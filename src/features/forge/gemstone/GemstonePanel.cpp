@@ -12,6 +12,7 @@
 #include "runtime/events/Dispatcher.h"
 #include "ui/basics/Colors.h"
 #include "ui/basics/Stack.h"
+#include "ui/controls/ButtonKind.h"
 #include "ui/controls/NumberSelect.h"
 #include "ui/lists/ScrollView.h"
 #include "ui/lists/TableView.h"

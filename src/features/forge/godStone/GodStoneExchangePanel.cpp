@@ -11,6 +11,7 @@
 #include "tables/mapServerVO.h"
 #include "tables/npcExchange.h"
 #include "ui/basics/Colors.h"
+#include "ui/controls/ButtonKind.h"
 #include "ui/notices/NotifyOnScreen.h"
 #include "ui/windows/AlertView.h"
 

@@ -12,6 +12,7 @@
 #include "runtime/sound/GameMusicManager.h"
 #include "runtime/state/GameGlobal.h"
 #include "tables/itemVO.h"
+#include "ui/controls/ButtonKind.h"
 #include "ui/controls/Buttons.h"
 #include "ui/controls/ProgressBar.h"
 #include "ui/text/MultiLabel.h"

@@ -16,6 +16,7 @@
 #include "game/role/RoleModel.h"
 #include "tables/itemVO.h"
 #include "ui/basics/Atlases.h"
+#include "ui/controls/ButtonKind.h"
 #include "ui/controls/Buttons.h"
 #include "ui/controls/ProgressBar.h"
 #include "ui/notices/GuideTip.h"

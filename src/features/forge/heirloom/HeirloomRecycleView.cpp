@@ -15,6 +15,7 @@
 #include "tables/cfg_equip_heirloom_recycle_type.h"
 #include "tables/itemVO.h"
 #include "ui/basics/Nodes.h"
+#include "ui/controls/ButtonKind.h"
 #include "ui/controls/Buttons.h"
 #include "ui/notices/Tips.h"
 #include "ui/tabs/TabHost.h"

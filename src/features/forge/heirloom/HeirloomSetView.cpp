@@ -19,6 +19,7 @@
 #include "ui/basics/Nodes.h"
 #include "ui/basics/RedPoint.h"
 #include "ui/basics/Stack.h"
+#include "ui/controls/ButtonKind.h"
 #include "ui/controls/Buttons.h"
 #include "ui/notices/Tips.h"
 #include "ui/text/HtmlLabel.h"

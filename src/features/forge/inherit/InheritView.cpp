@@ -10,6 +10,7 @@
 #include "game/widgets/goods/GoodsItem.h"
 #include "game/widgets/tip/GoodsTip.h"
 #include "ui/basics/Colors.h"
+#include "ui/controls/ButtonKind.h"
 #include "ui/controls/Buttons.h"
 #include "ui/lists/TableView.h"
 #include "ui/tabs/TabBar.h"

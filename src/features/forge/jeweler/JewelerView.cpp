@@ -12,6 +12,7 @@
 #include "game/widgets/tip/GoodsTip.h"
 #include "proto/score.send.h"
 #include "ui/basics/Colors.h"
+#include "ui/controls/ButtonKind.h"
 #include "ui/controls/Buttons.h"
 #include "ui/lists/TableView.h"
 #include "ui/text/MultiLabel.h"

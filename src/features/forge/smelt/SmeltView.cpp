@@ -18,6 +18,7 @@
 #include "tables/gameDesc.h"
 #include "tables/ronglian.h"
 #include "ui/basics/Colors.h"
+#include "ui/controls/ButtonKind.h"
 #include "ui/controls/Buttons.h"
 #include "ui/lists/ScrollView.h"
 #include "ui/lists/TableView.h"

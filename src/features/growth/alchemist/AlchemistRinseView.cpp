@@ -11,6 +11,7 @@
 #include "game/widgets/tip/GoodsTip.h"
 #include "proto/alchemist.send.h"
 #include "ui/basics/Colors.h"
+#include "ui/controls/ButtonKind.h"
 #include "ui/controls/Buttons.h"
 #include "ui/controls/ProgressBar.h"
 #include "ui/lists/TableView.h"

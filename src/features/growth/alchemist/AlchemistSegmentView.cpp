@@ -8,6 +8,7 @@
 #include "game/widgets/goods/GoodsItem.h"
 #include "proto/alchemist.send.h"
 #include "tables/alchemist_level.h"
+#include "ui/controls/ButtonKind.h"
 #include "ui/controls/Buttons.h"
 #include "ui/controls/NumberSelect.h"
 #include "ui/controls/ProgressBar.h"

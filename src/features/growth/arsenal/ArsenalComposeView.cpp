@@ -10,6 +10,7 @@
 #include "game/widgets/goods/GoodsItem.h"
 #include "tables/equip_fursuit_fight.h"
 #include "ui/basics/Colors.h"
+#include "ui/controls/ButtonKind.h"
 #include "ui/controls/Buttons.h"
 #include "ui/lists/FoldingMenu.h"
 #include "ui/text/Labels.h"

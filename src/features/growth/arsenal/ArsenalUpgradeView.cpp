@@ -11,6 +11,7 @@
 #include "game/widgets/goods/GoodsItem.h"
 #include "proto/equip_fursuit.send.h"
 #include "ui/basics/Colors.h"
+#include "ui/controls/ButtonKind.h"
 #include "ui/controls/Buttons.h"
 #include "ui/lists/TableView.h"
 #include "ui/notices/Tips.h"

@@ -10,6 +10,7 @@
 #include "game/util/Names.h"
 #include "proto/blood2.send.h"
 #include "ui/basics/Colors.h"
+#include "ui/controls/ButtonKind.h"
 #include "ui/controls/Buttons.h"
 #include "ui/text/Labels.h"
 #include "ui/text/MultiLabel.h"

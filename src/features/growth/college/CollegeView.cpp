@@ -13,6 +13,7 @@
 #include "runtime/sound/GameMusicManager.h"
 #include "tables/itemVO.h"
 #include "ui/basics/Colors.h"
+#include "ui/controls/ButtonKind.h"
 #include "ui/controls/Buttons.h"
 #include "ui/controls/ProgressBar.h"
 #include "ui/lists/TableView.h"

@@ -15,6 +15,7 @@
 #include "runtime/events/Dispatcher.h"
 #include "tables/fairy_add.h"
 #include "ui/basics/Colors.h"
+#include "ui/controls/ButtonKind.h"
 #include "ui/controls/Buttons.h"
 #include "ui/tabs/TabHost.h"
 #include "ui/text/Labels.h"

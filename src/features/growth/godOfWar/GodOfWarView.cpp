@@ -15,6 +15,7 @@
 #include "tables/jingling.h"
 #include "tables/zhanshen_shuxing.h"
 #include "ui/basics/Colors.h"
+#include "ui/controls/ButtonKind.h"
 #include "ui/controls/Buttons.h"
 #include "ui/controls/CheckBox.h"
 #include "ui/lists/PageView.h"

@@ -8,6 +8,7 @@
 #include "proto/jingling.send.h"
 #include "runtime/state/DataGlobal.h"
 #include "ui/basics/Colors.h"
+#include "ui/controls/ButtonKind.h"
 #include "ui/controls/Buttons.h"
 #include "ui/controls/CheckBox.h"
 

@@ -12,6 +12,7 @@
 #include "proto/qiege.send.h"
 #include "proto/zhenyao.send.h"
 #include "ui/basics/Colors.h"
+#include "ui/controls/ButtonKind.h"
 #include "ui/controls/Buttons.h"
 #include "ui/notices/Tips.h"
 #include "ui/text/Labels.h"

@@ -13,6 +13,7 @@
 #include "proto/guanxi.send.h"
 #include "runtime/events/Dispatcher.h"
 #include "ui/basics/Colors.h"
+#include "ui/controls/ButtonKind.h"
 #include "ui/controls/Buttons.h"
 #include "ui/lists/PageView.h"
 #include "ui/lists/TableView.h"

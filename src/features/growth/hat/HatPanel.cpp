@@ -15,6 +15,7 @@
 #include "proto/hat.send.h"
 #include "proto/role.send.h"
 #include "ui/basics/Colors.h"
+#include "ui/controls/ButtonKind.h"
 #include "ui/controls/Buttons.h"
 #include "ui/controls/CheckBox.h"
 #include "ui/controls/ProgressBar.h"

@@ -10,6 +10,7 @@
 #include "runtime/events/EventArgs.h"
 #include "tables/itemVO.h"
 #include "ui/basics/Nodes.h"
+#include "ui/controls/ButtonKind.h"
 #include "ui/controls/Buttons.h"
 #include "ui/lists/TableView.h"
 

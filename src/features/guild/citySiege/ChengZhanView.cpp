@@ -12,6 +12,7 @@
 #include "game/role/RoleModel.h"
 #include "runtime/screen/LayerManager.h"
 #include "tables/gameDesc.h"
+#include "ui/controls/ButtonKind.h"
 #include "ui/lists/ScrollText.h"
 #include "ui/lists/TableView.h"
 #include "ui/text/HtmlUtil.h"

@@ -17,6 +17,7 @@
 #include "tables/family_yunsong.h"
 #include "tables/mapClientVO.h"
 #include "tables/npcBaseVo.h"
+#include "ui/controls/ButtonKind.h"
 #include "ui/layout/ScreenRoom.h"
 #include "ui/notices/GuideTip.h"
 

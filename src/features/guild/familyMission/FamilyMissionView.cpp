@@ -9,6 +9,7 @@
 #include "game/scene/Travel.h"
 #include "tables/family_mission.h"
 #include "tables/family_mission_job.h"
+#include "ui/controls/ButtonKind.h"
 
 namespace {
 

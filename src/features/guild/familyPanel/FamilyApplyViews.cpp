@@ -5,7 +5,7 @@
 #include "features/guild/family/FamilyModel.h"
 #include "runtime/screen/LayerManager.h"
 #include "tables/levelVO.h"
-#include "ui/controls/AnotherPlayer.h"
+#include "ui/controls/ButtonKind.h"
 #include "ui/controls/CheckBox.h"
 #include "ui/controls/EditBox.h"
 
@@ -64,11 +64,12 @@ void FamilyApplyListView::redraw() {
         cell.setText("level", text::number(applicant.level()));
         cell.setText("power", text::number(applicant.combat_power()));
         const int64_t id = applicant.role_id();
-        ui::concernsAnotherPlayer(
-            cell.place("approve", ui::newGreen3Button(
-                                      "批准", [id] { dispatchEvent<EventType::REQUEST_FAMILY_APPLY_AGREE>({id}); })))
+        cell.place("approve",
+                   ui::newGreen3Button("批准", [id] { dispatchEvent<EventType::REQUEST_FAMILY_APPLY_AGREE>({id}); }))
+            .concernsAnotherPlayer()
             .kind(ButtonKind::Changes);
-        ui::concernsAnotherPlayer(cell.place("refuse", ui::newRed3Button("拒绝", [id] { refuseFamilyApplicant(id); })))
+        cell.place("refuse", ui::newRed3Button("拒绝", [id] { refuseFamilyApplicant(id); }))
+            .concernsAnotherPlayer()
             .kind(ButtonKind::Changes);
     });
 }

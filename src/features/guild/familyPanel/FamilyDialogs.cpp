@@ -5,6 +5,7 @@
 #include "features/guild/FamilyEvents.h"
 #include "features/guild/family/FamilyModel.h"
 #include "game/util/InputChecks.h"
+#include "ui/controls/ButtonKind.h"
 #include "ui/controls/EditBox.h"
 #include "ui/windows/AlertView.h"
 #include "ui/windows/DropDownMenu.h"

@@ -13,6 +13,7 @@
 #include "game/widgets/money/MoneyLabel.h"
 #include "tables/family_pay.h"
 #include "ui/basics/Stack.h"
+#include "ui/controls/ButtonKind.h"
 #include "ui/controls/ProgressBar.h"
 #include "ui/lists/ScrollView.h"
 #include "ui/notices/GuideTip.h"

@@ -6,6 +6,7 @@
 #include "features/guild/family/FamilyModel.h"
 #include "game/util/Names.h"
 #include "game/widgets/goods/RewardStrip.h"
+#include "ui/controls/ButtonKind.h"
 #include "ui/lists/TableView.h"
 #include "ui/windows/AlertView.h"
 

@@ -8,6 +8,7 @@
 #include "game/widgets/goods/RewardStrip.h"
 #include "game/widgets/money/MoneyLabel.h"
 #include "proto/exchange_npc.send.h"
+#include "ui/controls/ButtonKind.h"
 #include "ui/controls/EditBox.h"
 #include "ui/tabs/TabBar.h"
 

@@ -5,6 +5,7 @@
 #include "game/widgets/goods/RewardStrip.h"
 #include "game/widgets/money/MoneyLabel.h"
 #include "proto/exchange_npc.send.h"
+#include "ui/controls/ButtonKind.h"
 #include "ui/controls/NumberSelect.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include "game/items/ShopPrices.h"
 #include "game/widgets/goods/CostRow.h"
 #include "game/widgets/goods/RewardStrip.h"
+#include "ui/controls/ButtonKind.h"
 #include "ui/controls/NumberSelect.h"
 
 GoodsBuyView::GoodsBuyView(const OpenCloseRequest& request)

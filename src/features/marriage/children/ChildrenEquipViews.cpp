@@ -17,6 +17,7 @@
 #include "tables/itemVO.h"
 #include "ui/basics/Colors.h"
 #include "ui/basics/Stack.h"
+#include "ui/controls/ButtonKind.h"
 #include "ui/lists/TableView.h"
 #include "ui/windows/AlertView.h"
 #include "ui/windows/PanelsAhead.h"

@@ -9,6 +9,7 @@
 #include "game/widgets/goods/GoodsItem.h"
 #include "proto/children.send.h"
 #include "tables/itemVO.h"
+#include "ui/controls/ButtonKind.h"
 #include "ui/controls/ProgressBar.h"
 #include "ui/text/MultiLabel.h"
 #include "ui/windows/PanelsAhead.h"

@@ -9,6 +9,7 @@
 #include "proto/children.send.h"
 #include "tables/itemVO.h"
 #include "tables/skillVO.h"
+#include "ui/controls/ButtonKind.h"
 #include "ui/lists/TableView.h"
 #include "ui/windows/AlertView.h"
 #include "ui/windows/PanelsAhead.h"

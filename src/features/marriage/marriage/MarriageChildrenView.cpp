@@ -10,6 +10,7 @@
 #include "game/animation/Animations.h"
 #include "proto/children.send.h"
 #include "runtime/state/DataGlobal.h"
+#include "ui/controls/ButtonKind.h"
 #include "ui/controls/ProgressBar.h"
 #include "ui/text/MultiLabel.h"
 

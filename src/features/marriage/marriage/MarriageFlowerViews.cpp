@@ -8,6 +8,7 @@
 #include "game/items/QuickBuy.h"
 #include "proto/item.send.h"
 #include "tables/itemVO.h"
+#include "ui/controls/ButtonKind.h"
 #include "ui/text/MultiLabel.h"
 
 namespace {

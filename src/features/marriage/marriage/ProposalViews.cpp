@@ -7,7 +7,7 @@
 #include "game/role/RoleModel.h"
 #include "proto/marriage.send.h"
 #include "tables/gameDesc.h"
-#include "ui/controls/AnotherPlayer.h"
+#include "ui/controls/ButtonKind.h"
 #include "ui/controls/EditBox.h"
 #include "ui/text/MultiLabel.h"
 
@@ -89,8 +89,8 @@ MarriageReceiveProposeView::MarriageReceiveProposeView(const OpenCloseRequest& r
 void MarriageReceiveProposeView::build() {
     setText("oath", record_.text().empty() ? NOTHING : record_.text(), ui::color::white);
     setText("proposer", "求婚者：" + (record_.role_name().empty() ? NOTHING : record_.role_name()));
-    ui::concernsAnotherPlayer(
-        place("refuse", ui::newYellow1Button("拒绝T_T", [this] { answer(PROPOSAL_ANSWER_REFUSE); })))
+    place("refuse", ui::newYellow1Button("拒绝T_T", [this] { answer(PROPOSAL_ANSWER_REFUSE); }))
+        .concernsAnotherPlayer()
         .kind(ButtonKind::Changes);
     place("accept", ui::newGreen1Button("接受^o^", [this] { answer(PROPOSAL_ANSWER_ACCEPT); }));
 }

@@ -9,6 +9,7 @@
 #include "tables/gameDesc.h"
 #include "ui/basics/Nodes.h"
 #include "ui/basics/RedPoint.h"
+#include "ui/controls/ButtonKind.h"
 #include "ui/controls/Buttons.h"
 #include "ui/controls/UIButton.h"
 #include "ui/lists/ScrollView.h"

@@ -15,6 +15,7 @@
 #include "runtime/screen/VisibleRect.h"
 #include "tables/itemVO.h"
 #include "ui/basics/Nodes.h"
+#include "ui/controls/ButtonKind.h"
 #include "ui/controls/Buttons.h"
 #include "ui/controls/CheckBox.h"
 #include "ui/controls/SpinSelector.h"

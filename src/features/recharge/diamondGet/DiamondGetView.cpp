@@ -3,6 +3,7 @@
 #include "proto/online_hongbao.send.h"
 #include "runtime/events/Dispatcher.h"
 #include "runtime/state/GameGlobal.h"
+#include "ui/controls/ButtonKind.h"
 #include "ui/controls/Buttons.h"
 
 void DiamondGetView::build() {

@@ -13,6 +13,7 @@
 #include "proto/skin_sale.send.h"
 #include "ui/basics/Nodes.h"
 #include "ui/basics/Stack.h"
+#include "ui/controls/ButtonKind.h"
 #include "ui/controls/Buttons.h"
 #include "ui/controls/UIButton.h"
 #include "ui/lists/ScrollView.h"

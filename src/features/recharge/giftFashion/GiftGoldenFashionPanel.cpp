@@ -15,6 +15,7 @@
 #include "tables/itemVO.h"
 #include "ui/basics/Nodes.h"
 #include "ui/basics/RedPoint.h"
+#include "ui/controls/ButtonKind.h"
 #include "ui/controls/Buttons.h"
 #include "ui/controls/UIButton.h"
 #include "ui/tabs/TabHost.h"

@@ -12,6 +12,7 @@
 #include "game/widgets/goods/RewardStrip.h"
 #include "runtime/events/Dispatcher.h"
 #include "tables/itemVO.h"
+#include "ui/controls/ButtonKind.h"
 
 namespace {
 

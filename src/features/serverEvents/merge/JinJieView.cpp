@@ -13,6 +13,7 @@
 #include "tables/hefu_jinjie.h"
 #include "tables/itemVO.h"
 #include "tables/mount2.h"
+#include "ui/controls/ButtonKind.h"
 
 namespace {
 

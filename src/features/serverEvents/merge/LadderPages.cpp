@@ -13,6 +13,7 @@
 #include "game/widgets/money/MoneyLabel.h"
 #include "runtime/events/Dispatcher.h"
 #include "tables/hefu_xiaofei_geren.h"
+#include "ui/controls/ButtonKind.h"
 #include "ui/text/HtmlUtil.h"
 
 namespace {

@@ -13,6 +13,7 @@
 #include "tables/itemVO.h"
 #include "tables/mapClientVO.h"
 #include "tables/mapServerVO.h"
+#include "ui/controls/ButtonKind.h"
 #include "ui/lists/TableView.h"
 
 namespace {

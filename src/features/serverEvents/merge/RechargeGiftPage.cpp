@@ -11,6 +11,7 @@
 #include "runtime/events/Dispatcher.h"
 #include "runtime/util/Dates.h"
 #include "tables/itemVO.h"
+#include "ui/controls/ButtonKind.h"
 
 namespace {
 

@@ -18,6 +18,7 @@
 #include "tables/mapClientVO.h"
 #include "tables/mergeServerGiftVO.h"
 #include "tables/random_boss.h"
+#include "ui/controls/ButtonKind.h"
 #include "ui/text/HtmlLabel.h"
 #include "ui/windows/AlertView.h"
 

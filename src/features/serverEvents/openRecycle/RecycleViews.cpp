@@ -11,6 +11,7 @@
 #include "tables/open_recycle_all.h"
 #include "tables/open_recycle_boss.h"
 #include "ui/basics/Colors.h"
+#include "ui/controls/ButtonKind.h"
 #include "ui/controls/Buttons.h"
 #include "ui/controls/UIButton.h"
 #include "ui/lists/TableView.h"

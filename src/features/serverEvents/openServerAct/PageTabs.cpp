@@ -20,6 +20,7 @@
 #include "tables/monsterVO.h"
 #include "tables/random_boss.h"
 #include "ui/basics/Nodes.h"
+#include "ui/controls/ButtonKind.h"
 #include "ui/lists/TableView.h"
 #include "ui/windows/AlertView.h"
 

@@ -14,6 +14,7 @@
 #include "runtime/state/GameGlobal.h"
 #include "runtime/util/Dates.h"
 #include "runtime/util/Durations.h"
+#include "ui/controls/ButtonKind.h"
 #include "ui/controls/ProgressBar.h"
 #include "ui/tabs/TabBar.h"
 #include "ui/text/CountDownLabel.h"

@@ -3,6 +3,7 @@
 #include "features/welfare/actCode/ActCodeEvents.h"
 #include "game/util/InputChecks.h"
 #include "ui/basics/Atlases.h"
+#include "ui/controls/ButtonKind.h"
 #include "ui/controls/EditBox.h"
 
 // The hall does not load the page's pictures, so the page does, before the layout's pictures are made.

@@ -9,6 +9,7 @@
 #include "game/role/RoleModel.h"
 #include "proto/org_activity.send.h"
 #include "tables/quanminfuli.h"
+#include "ui/controls/ButtonKind.h"
 #include "ui/notices/NotifyOnScreen.h"
 
 namespace {

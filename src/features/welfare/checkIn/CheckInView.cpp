@@ -15,6 +15,7 @@
 #include "tables/checkinVO.h"
 #include "ui/basics/Atlases.h"
 #include "ui/basics/Colors.h"
+#include "ui/controls/ButtonKind.h"
 #include "ui/controls/Buttons.h"
 #include "ui/notices/Tips.h"
 #include "ui/tabs/TabBar.h"

@@ -5,6 +5,7 @@
 #include "game/widgets/goods/RewardStrip.h"
 #include "tables/sign_in.h"
 #include "ui/basics/Atlases.h"
+#include "ui/controls/ButtonKind.h"
 #include "ui/lists/TableView.h"
 #include "ui/text/Labels.h"
 

@@ -6,6 +6,7 @@
 #include "proto/collect_bug.send.h"
 #include "runtime/state/DataGlobal.h"
 #include "runtime/util/Durations.h"
+#include "ui/controls/ButtonKind.h"
 #include "ui/controls/CheckBox.h"
 #include "ui/controls/EditBox.h"
 #include "ui/text/MultiLabel.h"

@@ -8,6 +8,7 @@
 #include "game/widgets/goods/RewardStrip.h"
 #include "tables/itemVO.h"
 #include "tables/shop2.h"
+#include "ui/controls/ButtonKind.h"
 #include "ui/tabs/TabBar.h"
 #include "ui/windows/AlertView.h"
 

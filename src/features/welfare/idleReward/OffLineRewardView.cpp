@@ -10,6 +10,7 @@
 #include "runtime/util/Durations.h"
 #include "tables/itemVO.h"
 #include "ui/basics/Stack.h"
+#include "ui/controls/ButtonKind.h"
 #include "ui/lists/ScrollView.h"
 #include "ui/lists/TableView.h"
 #include "ui/notices/GuideTip.h"

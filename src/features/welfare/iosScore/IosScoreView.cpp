@@ -7,6 +7,7 @@
 #include "game/util/TableItems.h"
 #include "game/widgets/goods/GoodsItem.h"
 #include "platform/bridges/Bridges.h"
+#include "ui/controls/ButtonKind.h"
 
 namespace {
 

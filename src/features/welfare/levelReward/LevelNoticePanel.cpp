@@ -4,6 +4,7 @@
 #include "features/welfare/levelReward/LevelRewardModel.h"
 #include "game/animation/Effects.h"
 #include "game/role/RoleModel.h"
+#include "ui/controls/ButtonKind.h"
 #include "ui/text/Labels.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include "game/widgets/goods/RewardStrip.h"
 #include "runtime/state/DataGlobal.h"
 #include "tables/levelGifBag.h"
+#include "ui/controls/ButtonKind.h"
 #include "ui/text/Labels.h"
 
 namespace {

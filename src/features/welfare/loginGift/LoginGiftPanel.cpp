@@ -8,6 +8,7 @@
 #include "game/widgets/goods/RewardStrip.h"
 #include "proto/level_reward.send.h"
 #include "proto/login.send.h"
+#include "ui/controls/ButtonKind.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "features/welfare/loginWelfare/LoginWelfareModel.h"
 #include "game/widgets/goods/RewardStrip.h"
 #include "proto/login_welfare.send.h"
+#include "ui/controls/ButtonKind.h"
 #include "ui/text/Labels.h"
 
 namespace {

@@ -10,6 +10,7 @@
 #include "runtime/events/Dispatcher.h"
 #include "runtime/state/DataGlobal.h"
 #include "ui/basics/Colors.h"
+#include "ui/controls/ButtonKind.h"
 #include "ui/windows/AlertView.h"
 #include "ui/windows/PanelsAhead.h"
 

@@ -10,6 +10,7 @@
 #include "runtime/util/Dates.h"
 #include "tables/openServerGiftVO.h"
 #include "tables/shop2.h"
+#include "ui/controls/ButtonKind.h"
 #include "ui/text/CountDownLabel.h"
 #include "ui/text/HtmlLabel.h"
 

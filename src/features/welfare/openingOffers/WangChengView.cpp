@@ -16,6 +16,7 @@
 #include "runtime/util/Dates.h"
 #include "tables/itemVO.h"
 #include "tables/mergeServerGiftVO.h"
+#include "ui/controls/ButtonKind.h"
 #include "ui/lists/TableView.h"
 #include "ui/notices/NotifyOnScreen.h"
 #include "ui/text/CountDownLabel.h"

@@ -7,6 +7,7 @@
 #include "game/role/RoleModel.h"
 #include "game/widgets/goods/RewardStrip.h"
 #include "ui/basics/Atlases.h"
+#include "ui/controls/ButtonKind.h"
 #include "ui/text/Labels.h"
 
 namespace {

@@ -12,6 +12,7 @@
 #include "game/widgets/goods/RewardStrip.h"
 #include "proto/welfare.pb.h"
 #include "ui/basics/Atlases.h"
+#include "ui/controls/ButtonKind.h"
 #include "ui/notices/NotifyOnScreen.h"
 #include "ui/windows/PanelsAhead.h"
 

@@ -3,6 +3,7 @@
 #include "game/widgets/goods/RewardStrip.h"
 #include "runtime/events/Dispatcher.h"
 #include "runtime/time/TimerManager.h"
+#include "ui/controls/ButtonKind.h"
 #include "ui/notices/GuideTip.h"
 
 namespace {
