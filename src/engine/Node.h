@@ -189,9 +189,8 @@ public:
     void setTouchEnabled(bool enabled) { touchEnabled_ = enabled; }
     /// It has a handler, and that is not switched off.
     bool isTouchEnabled() const { return touchEnabled_ && touchHandler_; }
-    void setSwallowTouches(bool swallow);
     /// Whether a touch that it takes goes no further back.
-    bool swallowsTouches() const { return isTouchEnabled() && touchHandler_->swallow; }
+    void setSwallowTouches(bool swallow);
     /// Whether a world point lies in the node's box.
     virtual bool hitTest(Vec2 world) const;
     /// Whether a clipping ancestor hides a world point.
