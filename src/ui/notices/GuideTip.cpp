@@ -38,6 +38,10 @@ struct Ring {
 
 constexpr Ring RINGS[] = {{1, 0, 0, 1}, {0.9f, 0, 0, 1}, {1, 20, 0.4f, 0.6f}, {0.9f, 20, 0.4f, 0.6f}};
 
+std::string countDownText(const GuideCountDown& count, int64_t secondsLeft) {
+    return text::number(secondsLeft) + count.cdText;
+}
+
 Action pulseOf(const Ring& ring) {
     constexpr float REST = 1.5f, RING_DELAY = 0.45f, FADE_IN = 0.2f;
     return act::repeatForever(act::sequence(act::delay(ring.lag + REST), act::fadeOut(0), act::delay(RING_DELAY),
@@ -61,7 +65,7 @@ void GuideTip::build() {
     if (!options_.noBigLight) addRings();
     if (!options_.noGesture) addHand();
     if (!options_.say.empty()) addSpeech();
-    if (options_.cdInfo) startCountDown();
+    if (options_.cdInfo) startCountDown(*options_.cdInfo);
 }
 
 bool GuideTip::onTouchBegan(const Touch&) {
@@ -129,33 +133,27 @@ void GuideTip::addSpeech() {
     addBubble(std::move(label));
 }
 
-// NOLINTBEGIN(bugprone-unchecked-optional-access): build() starts the count only where the options hold one, and
-// the rest runs only while it counts.
-void GuideTip::startCountDown() {
-    if (!options_.cdInfo->noLabel) {
-        auto label = ui::newLabel(countDownText(options_.cdInfo->cdTime), FONT_SIZE, ui::color::white);
+void GuideTip::startCountDown(GuideCountDown& count) {
+    if (!count.noLabel) {
+        auto label = ui::newLabel(countDownText(count, count.cdTime), FONT_SIZE, ui::color::white);
         countLabel_ = *label;
         addBubble(std::move(label));
     }
-    countDown_.lasting(static_cast<double>(options_.cdInfo->cdTime),
+    // The count is a part of the options, which live as long as the pointer.
+    countDown_.lasting(static_cast<double>(count.cdTime),
                        {.onSecond =
-                            [this](int64_t left) {
-                                if (countLabel_) countLabel_->setString(countDownText(left));
+                            [this, &count](int64_t left) {
+                                if (countLabel_) countLabel_->setString(countDownText(count, left));
                             },
-                        .onEnd = [this] { countedDown(); }});
+                        .onEnd = [this, &count] { countedDown(count); }});
 }
 
-std::string GuideTip::countDownText(int64_t secondsLeft) const {
-    return text::number(secondsLeft) + options_.cdInfo->cdText;
-}
-
-void GuideTip::countedDown() {
+void GuideTip::countedDown(GuideCountDown& count) {
     // The action may well destroy a pointer that was never shown, so nothing follows it.
-    const auto action = std::move(options_.cdInfo->cbFunc);
+    const auto action = std::move(count.cbFunc);
     removeFromParent();
     callHook(action);
 }
-// NOLINTEND(bugprone-unchecked-optional-access)
 
 std::unique_ptr<GuideTip> ui::newGuideTip(GuideTipOptions options) {
     return Node::make<GuideTip>(std::move(options));

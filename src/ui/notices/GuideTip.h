@@ -44,9 +44,8 @@ private:
     void addHand();
     void addBubble(std::unique_ptr<Node> words);
     void addSpeech();
-    void startCountDown();
-    std::string countDownText(int64_t secondsLeft) const;
-    void countedDown();
+    void startCountDown(GuideCountDown& count);
+    void countedDown(GuideCountDown& count);
 
     GuideTipOptions options_;
     Handle<Label> countLabel_;

@@ -125,12 +125,11 @@ void MyPlayer::advance(float dt) {
     // The joystick outranks a walk that something starts while it is held.
     if (steering_) forceWay();
     PlayerElement::advance(dt);
-    if (walk_ && path_.empty() && !isWalkOrRun() && gridPosition() == lastCell) arrive();
+    if (!walk_ || !path_.empty() || isWalkOrRun() || gridPosition() != lastCell) return;
+    arrive(std::move(walk_->onArrive));
 }
 
-void MyPlayer::arrive() {
-    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): its only caller, advance, has just found a walk
-    const auto onArrive = std::move(walk_->onArrive);
+void MyPlayer::arrive(std::function<void()> onArrive) {
     walk_.reset();
     if (onArrive) guarded("arrival", onArrive);
 }

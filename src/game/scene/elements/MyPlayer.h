@@ -47,7 +47,8 @@ protected:
 private:
     std::optional<Cell> steeredCell() const;
     void checkPortal();
-    void arrive();
+    /// Ends the walk, then runs what it was to do there.
+    void arrive(std::function<void()> onArrive);
 
     std::vector<Cell> path_;
     std::optional<WalkOptions> walk_;
