@@ -283,7 +283,8 @@ void LoginController::finishLoading() {
 void LoginController::startGame() {
     startRequested_ = true;
     if (!hasRoleAndBag()) return login::toast("等待中，请稍后");
-    SceneView::getInstance().preEnterMap(myRole().map_id(), myRole().pos().tx(), myRole().pos().ty());
+    const auto& place = myRole().loginPlace();
+    SceneView::getInstance().preEnterMap(place.map_id(), place.pos().tx(), place.pos().ty());
 }
 
 FEATURE_ENTRY(LoginController)

@@ -78,10 +78,9 @@ public:
     const auto& cur_title() const { return detail_.cur_title(); }
     const auto& getCannotSeeEquips() const { return detail_.hidden_equips(); }
 
-    /// Where the role stood at the last login; it does not follow the role from map to map (the map it stands on is
-    /// `gameGlobal().map.mapId`).
-    int64_t map_id() const { return detail_.pos().map_id(); }
-    const moxproto::p_pos& pos() const { return detail_.pos().pos(); }
+    /// Where the role stood when it logged in, as its record gives it: the map (`map_id`) and the cell (`pos`), where
+    /// the world is entered. It does not follow the role: the map it stands on is `gameGlobal().map.mapId`.
+    const moxproto::p_role_pos& loginPlace() const { return detail_.pos(); }
 
     bool isDead() const { return base().status() == ROLE_STATUS_DEAD; }
     bool checkTitle(int64_t titleId) const;
