@@ -58,8 +58,9 @@ BEGIN { count = split(ids, list, " "); for (i = 1; i <= count; ++i) isMap[list[i
 }
 END { exit found }' || failed=1
 
-# An in-map panel opens with its map through MapPanels (features/instances/MapPanels.h), whose listener runs once the
-# map is known; a feature's own map-change listener that opens a panel may read the map before it is updated. Opened
+# An in-map panel opens with its map through MapPanels (game/scene/MapPanels.h), whose listener reads the map the
+# role has entered; a feature's own map-change listener runs in no set order with the others and is easily written
+# against the wrong map (the role's record keeps the login's). Opened
 # on a map change for other reasons: a tip on entering the escort map, the 1v1 side panel built anew between the wait
 # and the duel, and the new role's gift in the main city.
 mapChangeOpeners="src/features/crossServer/escort/KFEscortController.cpp

@@ -6,7 +6,7 @@
 #include "features/bosses/gradeBoss/GradeBossEvents.h"
 #include "features/bosses/gradeBoss/GradeBossModel.h"
 #include "features/bosses/gradeBoss/GradeBossViews.h"
-#include "features/instances/MapPanels.h"
+#include "game/scene/MapPanels.h"
 #include "game/scene/SceneEvents.h"
 #include "game/widgets/sidePanel/FbBaseView.h"
 #include "proto/grade_boss.pb.h"

@@ -4,7 +4,7 @@
 #include "features/crossEvents/dragon/CsShenlongModel.h"
 #include "features/crossEvents/dragon/CsShenlongViews.h"
 #include "features/crossServer/CrossHubTabs.h"
-#include "features/instances/MapPanels.h"
+#include "game/scene/MapPanels.h"
 
 FEATURE_ENTRY(CsShenlongController)
 

@@ -5,7 +5,7 @@
 #include "features/crossEvents/melee/CrossFightViews.h"
 #include "features/crossServer/CrossHubTabs.h"
 #include "features/crossServer/CrossServerModel.h"
-#include "features/instances/MapPanels.h"
+#include "game/scene/MapPanels.h"
 #include "runtime/time/TimerManager.h"
 #include "ui/basics/Atlases.h"
 

@@ -9,7 +9,7 @@
 #include "features/crossEvents/race/MjslRankViews.h"
 #include "features/crossEvents/race/RaceEvents.h"
 #include "features/instances/InstanceHooks.h"
-#include "features/instances/MapPanels.h"
+#include "game/scene/MapPanels.h"
 #include "game/scene/Travel.h"
 #include "game/widgets/sidePanel/FbBaseView.h"
 #include "proto/race.send.h"

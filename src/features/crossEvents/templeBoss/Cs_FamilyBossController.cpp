@@ -3,7 +3,7 @@
 #include "features/crossEvents/templeBoss/Cs_FamilyBossModel.h"
 #include "features/crossEvents/templeBoss/Cs_FamilyBossViews.h"
 #include "features/crossServer/CrossHubTabs.h"
-#include "features/instances/MapPanels.h"
+#include "game/scene/MapPanels.h"
 
 FEATURE_ENTRY(Cs_FamilyBossController)
 

@@ -5,7 +5,7 @@
 #include "features/crossServer/CrossServerModel.h"
 #include "features/crossServer/battleChest/CSBattleChestView.h"
 #include "features/crossServer/kuafu/KuafuController.h"
-#include "features/instances/MapPanels.h"
+#include "game/scene/MapPanels.h"
 #include "proto/cross_collect.pb.h"
 
 FEATURE_ENTRY(BattleChestController)

@@ -6,7 +6,7 @@
 #include "features/crossServer/climbTower/CsClimbTowerInfoView.h"
 #include "features/crossServer/climbTower/CsClimbTowerView.h"
 #include "features/crossServer/kuafu/KuafuController.h"
-#include "features/instances/MapPanels.h"
+#include "game/scene/MapPanels.h"
 #include "game/scene/SceneHooks.h"
 #include "proto/cross_climb.pb.h"
 #include "proto/cross_climb.send.h"

@@ -4,7 +4,7 @@
 #include "features/crossServer/CrossServerModel.h"
 #include "features/crossServer/devilIsland/DevilIslandModel.h"
 #include "features/crossServer/devilIsland/DevilIslandViews.h"
-#include "features/instances/MapPanels.h"
+#include "game/scene/MapPanels.h"
 
 FEATURE_ENTRY(DevilIslandController)
 

@@ -7,7 +7,7 @@
 #include "features/crossServer/factionWar/CsFactionWarResultView.h"
 #include "features/crossServer/factionWar/FactionWarEvents.h"
 #include "features/crossServer/factionWar/FactionWarModel.h"
-#include "features/instances/MapPanels.h"
+#include "game/scene/MapPanels.h"
 #include "proto/cross_faction.send.h"
 #include "ui/windows/PanelsAhead.h"
 

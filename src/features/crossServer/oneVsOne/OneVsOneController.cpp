@@ -6,7 +6,7 @@
 #include "features/crossServer/CrossServerModel.h"
 #include "features/crossServer/oneVsOne/CSOneVsOneEnterView.h"
 #include "features/crossServer/oneVsOne/OneVsOneViews.h"
-#include "features/instances/MapPanels.h"
+#include "game/scene/MapPanels.h"
 #include "game/util/ContestMaps.h"
 #include "proto/cross_1v1.pb.h"
 #include "proto/cross_1v1.send.h"

@@ -3,7 +3,7 @@
 #include "config/InstanceMaps.h"
 #include "features/crossServer/CrossServerModel.h"
 #include "features/crossServer/secretScroll/SecretScrollViews.h"
-#include "features/instances/MapPanels.h"
+#include "game/scene/MapPanels.h"
 #include "game/scene/SceneEvents.h"
 #include "proto/cross_scrolls.pb.h"
 

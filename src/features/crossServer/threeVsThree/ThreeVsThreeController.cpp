@@ -6,7 +6,7 @@
 #include "features/crossServer/CrossServerModel.h"
 #include "features/crossServer/threeVsThree/ThreeVsThreeEvents.h"
 #include "features/crossServer/threeVsThree/ThreeVsThreeViews.h"
-#include "features/instances/MapPanels.h"
+#include "game/scene/MapPanels.h"
 #include "game/scene/SceneEvents.h"
 #include "proto/cross_4v4.pb.h"
 #include "proto/cross_4v4.send.h"

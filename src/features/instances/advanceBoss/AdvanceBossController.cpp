@@ -1,11 +1,11 @@
 #include "features/instances/advanceBoss/AdvanceBossController.h"
 
 #include "config/InstanceMaps.h"
-#include "features/instances/MapPanels.h"
 #include "features/instances/advanceBoss/AdvanceBossModel.h"
 #include "features/instances/advanceBoss/JinJieBossFbInfoView.h"
 #include "features/instances/advanceBoss/JinJieBossView.h"
 #include "game/scene/MapFamilies.h"
+#include "game/scene/MapPanels.h"
 #include "proto/advboss_fb.send.h"
 
 FEATURE_ENTRY(AdvanceBossController)

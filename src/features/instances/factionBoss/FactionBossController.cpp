@@ -1,8 +1,8 @@
-#include "features/instances/MapPanels.h"
 #include "features/instances/dungeon/DungeonModel.h"
 #include "features/instances/factionBoss/FactionBossModel.h"
 #include "features/instances/factionBoss/FactionEnterView.h"
 #include "features/instances/factionBoss/FactionFbMsgView.h"
+#include "game/scene/MapPanels.h"
 #include "runtime/Controller.h"
 #include "ui/windows/PanelOpener.h"
 

@@ -1,6 +1,6 @@
 #include "config/derived/Instances.h"
-#include "features/instances/MapPanels.h"
 #include "features/instances/godStone/EveryDayFBMsgView.h"
+#include "game/scene/MapPanels.h"
 #include "game/widgets/sidePanel/FbBaseView.h"
 #include "runtime/Controller.h"
 #include "ui/windows/PanelOpener.h"

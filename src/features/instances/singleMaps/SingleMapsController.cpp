@@ -1,9 +1,9 @@
 #include "config/derived/Instances.h"
-#include "features/instances/MapPanels.h"
 #include "features/instances/singleMaps/FuyunFBEnterView.h"
 #include "features/instances/singleMaps/GuaJiFBMapView.h"
 #include "features/instances/singleMaps/JiPingZuoJiFBInforView.h"
 #include "features/instances/singleMaps/JiPingZuoJiFBView.h"
+#include "game/scene/MapPanels.h"
 #include "runtime/Controller.h"
 #include "ui/windows/PanelOpener.h"
 

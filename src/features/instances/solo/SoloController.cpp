@@ -1,6 +1,6 @@
-#include "features/instances/MapPanels.h"
 #include "features/instances/solo/OneSelfFBMsgView.h"
 #include "features/instances/solo/RewardConfirmView.h"
+#include "game/scene/MapPanels.h"
 #include "runtime/Controller.h"
 #include "ui/windows/PanelOpener.h"
 

@@ -1,6 +1,6 @@
-#include "features/instances/MapPanels.h"
 #include "features/instances/dungeon/DungeonModel.h"
 #include "features/instances/starSoul/XingHunFBMsgView.h"
+#include "game/scene/MapPanels.h"
 #include "runtime/Controller.h"
 #include "ui/windows/PanelOpener.h"
 

@@ -2,13 +2,13 @@
 
 #include "features/instances/InstanceEvents.h"
 #include "features/instances/InstanceHooks.h"
-#include "features/instances/MapPanels.h"
 #include "features/instances/temple/ShenDianFBInforView.h"
 #include "features/instances/temple/ShenDianFBView.h"
 #include "features/instances/temple/TempleModel.h"
 #include "game/items/BagModel.h"
 #include "game/items/QuickBuy.h"
 #include "game/scene/MapFamilies.h"
+#include "game/scene/MapPanels.h"
 #include "runtime/Hook.h"
 
 FEATURE_ENTRY(TempleController)

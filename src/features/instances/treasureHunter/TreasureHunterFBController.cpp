@@ -1,7 +1,7 @@
 #include "features/instances/InstanceHooks.h"
-#include "features/instances/MapPanels.h"
 #include "features/instances/treasureHunter/TreasureHunterFBMsgView.h"
 #include "features/mainScreen/icons/IconHooks.h"
+#include "game/scene/MapPanels.h"
 #include "runtime/Controller.h"
 #include "runtime/Hook.h"
 #include "runtime/state/GameGlobal.h"

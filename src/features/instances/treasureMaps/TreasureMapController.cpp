@@ -1,7 +1,7 @@
 #include "config/InstanceMaps.h"
-#include "features/instances/MapPanels.h"
 #include "features/instances/treasureMaps/NewcomerMapViews.h"
 #include "features/instances/treasureMaps/TreasureMapViews.h"
+#include "game/scene/MapPanels.h"
 #include "runtime/Controller.h"
 #include "tables/zuanShiBoss.h"
 #include "ui/windows/PanelOpener.h"

@@ -1,7 +1,7 @@
-#include "features/instances/MapPanels.h"
 #include "features/instances/dungeon/DungeonModel.h"
 #include "features/instances/waveDungeon/KillShiWangDianFBInfoView.h"
 #include "features/instances/waveDungeon/WaveDungeonModel.h"
+#include "game/scene/MapPanels.h"
 #include "game/scene/SceneEvents.h"
 #include "proto/map.pb.h"
 #include "runtime/Controller.h"

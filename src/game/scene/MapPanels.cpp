@@ -1,4 +1,4 @@
-#include "features/instances/MapPanels.h"
+#include "game/scene/MapPanels.h"
 
 #include "base/Containers.h"
 #include "config/derived/Instances.h"
