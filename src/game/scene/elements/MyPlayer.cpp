@@ -126,10 +126,8 @@ void MyPlayer::advance(float dt) {
     if (steering_) forceWay();
     PlayerElement::advance(dt);
     if (!walk_ || !path_.empty() || isWalkOrRun() || gridPosition() != lastCell) return;
-    arrive(std::move(walk_->onArrive));
-}
-
-void MyPlayer::arrive(std::function<void()> onArrive) {
+    // Arrived: the walk ends before what it was to do there, which may start another.
+    const auto onArrive = std::move(walk_->onArrive);
     walk_.reset();
     if (onArrive) guarded("arrival", onArrive);
 }

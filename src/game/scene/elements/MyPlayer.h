@@ -47,8 +47,6 @@ protected:
 private:
     std::optional<Cell> steeredCell() const;
     void checkPortal();
-    /// Ends the walk, then runs what it was to do there.
-    void arrive(std::function<void()> onArrive);
 
     std::vector<Cell> path_;
     std::optional<WalkOptions> walk_;
