@@ -14,10 +14,11 @@ namespace {
 /// Released textures kept for a reopening, in decoded pixels: a few panels' atlases.
 constexpr size_t MOST_RELEASED_BYTES = 16 << 20;
 /// Pictures decoded in case they are shown, in decoded pixels: the atlases of the panels that the screen opens. Of it
-/// the shared atlas's small grey copy takes 0.5 MiB and the small pictures 2; the 35.5 left hold the panels of the
-/// city's icons all but the two largest (the festival cheer's 13.1 MiB and the celebration's 8.3), the bosses' first
-/// figure among them. The still city holds about 11 MiB more for it, within its goal; a crowd, whose pictures in use
-/// leave no room for wants, holds nothing more.
+/// the shared atlas's small grey copy takes under 1 MiB and the small pictures 2; the 32 left hold the panels of the
+/// city's icons the smallest first up to the qualifier's (5.9 MiB), the bosses' first figure among them, but none of
+/// 8.3 MiB or more. The still city holds about 11 MiB more for it than for 26.5, 155 against its goal of 160; 3 MiB
+/// more would hold the festival panel's too and bring it to the goal. A crowd, whose pictures in use leave no room for
+/// wants, holds nothing more.
 constexpr size_t MOST_WANTED_BYTES = 35 << 20;
 /// Of those, the room that only small loose pictures take: the icons of a panel's first page, asked for after the
 /// atlases of all the panels that the screen opens, and each, left out, a file decoded in the frame that shows it.
