@@ -2,6 +2,7 @@
 
 #include "features/login/errorConsole/ErrorConsoleController.h"
 #include "game/animation/AnimationManager.h"
+#include "game/widgets/goods/GoodsItem.h"
 #include "runtime/FeatureList.h"
 #include "ui/Toolkit.h"
 
@@ -15,8 +16,9 @@
     }
 
 void startCore() {
-    // The toolkit
+    // The toolkit, and the goods' cells that features share
     ui::init();
+    GoodsItem::declareShownGrey();
 
     // Animations and scene elements
     AnimationManager::init();

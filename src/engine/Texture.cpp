@@ -107,6 +107,10 @@ void Texture::decodeInBackground(bool urgent, std::function<void()> done) {
     startDecoding(urgent);
 }
 
+void Texture::decodeFirst() {
+    BackgroundDecoder::putFirst(decoded_->job);
+}
+
 void Texture::startDecoding(bool urgent) {
     Decoded& decoded = *decoded_;
     const bool plain = decoded.plainWanted && awaitsDecoding(false) && !plain_;

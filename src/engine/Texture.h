@@ -86,6 +86,8 @@ public:
     /// in: at once if they are, else in a later frame, also when the file turns out damaged (reported then) or the
     /// texture goes. `urgent` is for what is about to be shown; the rest is decoded in case it is.
     void decodeInBackground(bool urgent, std::function<void()> done = {});
+    /// Has its decoding ahead, if no thread has taken it yet, taken before what was queued ahead of it.
+    void decodeFirst();
     bool isDecodingInBackground() const;
     /// A texture from a file whose pixels, of either kind, are decoded and wait for their upload.
     bool hasPixelsToUpload() const;

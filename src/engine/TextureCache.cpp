@@ -14,10 +14,12 @@ namespace {
 /// Released textures kept for a reopening, in decoded pixels: a few panels' atlases.
 constexpr size_t MOST_RELEASED_BYTES = 16 << 20;
 /// Pictures decoded in case they are shown, in decoded pixels: the atlases of the panels that the screen opens. Of it
-/// the shared atlas's small grey copy takes 0.5 MiB and the small pictures 2; the 24 left hold the city's icons' panels
-/// the smallest first up to the infinite tower's and the bosses' (3.2 and 3.0 MiB), nineteen of its 24, for 4 MiB more
-/// in the still city. 11 MiB more would hold all but the two largest, for as much more memory.
-constexpr size_t MOST_WANTED_BYTES = (26 << 20) + (1 << 19);
+/// the shared atlas's small grey copy takes under 1 MiB and the small pictures 2; the 32 left hold the panels of the
+/// city's icons the smallest first up to the qualifier's (5.9 MiB), the bosses' first figure among them, but none of
+/// 8.3 MiB or more. The still city holds about 11 MiB more for it than for 26.5, 155 against its goal of 160; 3 MiB
+/// more would hold the festival panel's too and bring it to the goal. A crowd, whose pictures in use leave no room for
+/// wants, holds nothing more.
+constexpr size_t MOST_WANTED_BYTES = 35 << 20;
 /// Of those, the room that only small loose pictures take: the icons of a panel's first page, asked for after the
 /// atlases of all the panels that the screen opens, and each, left out, a file decoded in the frame that shows it.
 constexpr size_t SMALL_PICTURES_ROOM = 2 << 20;
@@ -273,6 +275,11 @@ bool TextureCache::want(std::string_view path, bool grey, bool loose) {
     return true;
 }
 
+void TextureCache::decodeFirst(std::string_view path) {
+    const auto wanted = std::ranges::find(wanted_, keyOf(path), &Wanted::key);
+    if (wanted != wanted_.end()) wanted->texture->decodeFirst();
+}
+
 // The list runs from the oldest round to this one, each round in the order it asked, the likeliest first. What goes
 // first is the last of the oldest round: a screen that still offers it asks again for the others of that round before
 // it, which then have not been let go and decoded again for a newer offer.
@@ -293,6 +300,11 @@ size_t TextureCache::getRoomForAtlases() const {
 size_t TextureCache::decodedBytes(std::string_view path) {
     const TexturePtr texture = unopened(keyOf(path));
     return texture ? texture->getByteCount() : 0;
+}
+
+Size TextureCache::pictureSize(std::string_view path) {
+    const TexturePtr texture = unopened(keyOf(path));
+    return texture ? texture->getSize() : Size{};
 }
 
 size_t TextureCache::getWantedBytes() const {

@@ -46,6 +46,9 @@ public:
     /// With `grey`, its grey copy is made too, by the same decoding, and takes room of its own. A picture in use that
     /// nothing has drawn yet is decoded (plain) in the room that it takes already.
     bool want(std::string_view path, bool grey = false);
+    /// Has a wanted picture that no thread has begun decoded before those wanted earlier: the atlas of a panel whose
+    /// button has just been offered, which the player looks at.
+    void decodeFirst(std::string_view path);
     /// Wants a loose picture as `want` does. One small enough to share a page (`isSmall`) is decoded for the page,
     /// where the frame that first draws it pastes its pixels: until then it waits decoded, not uploaded. Such small
     /// ones have 2 MiB of the bound that nothing else takes, so that those asked for after large ones still fit.
@@ -78,6 +81,8 @@ public:
     size_t getRoomForAtlases() const;
     /// What the picture takes decoded, in bytes, from its file's header alone; 0 where it is missing or damaged.
     static size_t decodedBytes(std::string_view path);
+    /// Its size from its file's header alone; empty where it is missing or damaged.
+    static Size pictureSize(std::string_view path);
     /// Whether a wanted picture is decoded and uploaded, waiting to be loaded.
     bool isReadyAhead(std::string_view path) const;
     void removeIfUnused(std::string_view path);

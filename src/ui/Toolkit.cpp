@@ -5,6 +5,7 @@
 #include "runtime/Prompts.h"
 #include "runtime/events/PlayerIntent.h"
 #include "ui/basics/Atlases.h"
+#include "ui/controls/Buttons.h"
 #include "ui/layout/LayoutEditor.h"
 #include "ui/notices/BroadcastMessage.h"
 #include "ui/notices/CodeReason.h"
@@ -12,6 +13,7 @@
 #include "ui/windows/AlertView.h"
 #include "ui/windows/Dialogs.h"
 #include "ui/windows/PanelOpener.h"
+#include "ui/windows/PanelsAhead.h"
 #include "ui/windows/RuleDescView.h"
 #include "ui/windows/WaitingView.h"
 
@@ -48,6 +50,17 @@ void fillPrompts() {
     prompts.showSpinner = [](float dimming) { return &WaitingView::show(dimming); };
 }
 
+/// The pictures of the shared atlas that the toolkit's widgets show grey: a theme button that cannot be pressed yet,
+/// the close button of a panel that cannot be left yet, a ranking list's row.
+void declareSharedGrey() {
+    for (const ThemeButton& theme :
+         {newYellow1Button, newYellow2Button, newYellow3Button, newGreen1Button, newGreen2Button, newGreen3Button,
+          newRed1Button, newRed2Button, newRed3Button, newBlueButton, newBlue2Button, newBlue3Button}) {
+        PanelsAhead::showsSharedGrey(theme.pictures().normal);
+    }
+    for (const char* picture : {"#common/closebtn1.png", "#common/listBg.png"}) PanelsAhead::showsSharedGrey(picture);
+}
+
 bool handleKey(const KeyEvent& event) {
     if (event.key != Key::Character || event.repeat) return false;
     if (event.character == 'c' && !event.control) {
@@ -64,6 +77,7 @@ class Toolkit : public Singleton<Toolkit>, public Owner {
 public:
     Toolkit() {
         usePlist(*this, "common");
+        declareSharedGrey();
         fillPrompts();
         rulePopup_.opensOn(EventType::OPEN_CLOSE_RULE_DESC_VIEW, {.whenOpen = WhenOpen::Rebuild});
         itemSources_.opensOn(EventType::OPEN_CLOSE_GUIDE_GET_ITEM_VIEW, {.whenOpen = WhenOpen::Rebuild});

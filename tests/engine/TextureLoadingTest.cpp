@@ -929,6 +929,52 @@ TEST_F(EngineDrawingTest, APictureThatAShownFrameWaitsForIsDecodedBeforeThoseAsk
     EXPECT_LT(waited, 3.0) << "seconds";
 }
 
+TEST_F(EngineDrawingTest, APictureDecodedAheadAndPutFirstIsTakenBeforeThoseQueuedBeforeIt) {
+    auto& decoder = BackgroundDecoder::getInstance();
+    std::vector<pid_t> ahead;
+    for (int wait = 0; ahead.empty() && wait < 500; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        ahead = decodingThreads("decode ahead");
+    }
+    ASSERT_FALSE(ahead.empty());
+    // Every thread behind the frame held on a file of its own; then two pictures queued, and a third put first.
+    std::vector<std::unique_ptr<HeldFile>> held;
+    std::vector<std::string> answers;
+    std::vector<BackgroundDecoder::JobPtr> jobs;
+    const auto ask = [&](const std::filesystem::path& picture, const std::string& name) {
+        jobs.push_back(decoder.decode(
+            picture.string(), {}, [&answers, name](DecodedPicture, const std::string&) { answers.push_back(name); }));
+        return jobs.back();
+    };
+    for (size_t i = 0; i < ahead.size(); ++i) {
+        held.push_back(std::make_unique<HeldFile>(scratchFolder() / fmt::format("held{}.png", i)));
+        ask(held.back()->path(), "held");
+    }
+    for (int wait = 0; !std::ranges::all_of(held, &HeldFile::opened) && wait < 5000; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(std::ranges::all_of(held, &HeldFile::opened)) << "each thread took one";
+    const std::filesystem::path picture = scratchFolder() / "quarters.png";
+    ask(picture, "queued first");
+    ask(picture, "queued second");
+    BackgroundDecoder::putFirst(ask(picture, "put first"));
+
+    // One thread let go takes the three in turn.
+    held.front()->letGo();
+    const auto start = std::chrono::steady_clock::now();
+    while (answers.size() < 4 && std::chrono::steady_clock::now() - start < std::chrono::seconds(10)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        Inbox::drain();
+    }
+    for (const auto& each : held) each->letGo();
+    for (int wait = 0; !decoder.idle() && wait < 5000; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        Inbox::drain();
+    }
+    std::erase(answers, "held");
+    EXPECT_EQ(answers, (std::vector<std::string>{"put first", "queued first", "queued second"}));
+}
+
 TEST_F(EngineDrawingTest, FramesDrawnGreyFromTheSmallGreyCopyOfTheirRegionsLookAsFromTheWholeGreyCopy) {
     // A sheet of many colours, so that a texel taken from the wrong place or smoothed with the wrong neighbour shows.
     Image sheet(64, 64);

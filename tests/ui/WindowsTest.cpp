@@ -310,7 +310,7 @@ TEST_F(Windows, TheLoosePicturesThatAPanelsFirstPageShowsAreDecodedAheadWithItsA
 }
 
 /// Four panels of 4.6 to 5.9 MiB, 20.4 MiB together, each under half the room for pictures decoded ahead, and one of
-/// 13.1 MiB, over half, which fits beside the first alone.
+/// 21.3 MiB, over half, which fits beside the first alone.
 class WindowsRoomAhead : public Windows {
 protected:
     static constexpr std::pair<EventType, const char*> SMALLER[] = {
@@ -319,7 +319,7 @@ protected:
         {EventType::OPEN_CLOSE_ACTIVITY_BOX, "allPlist/carnival.plist"},
         {EventType::OPEN_CLOSE_RECHARGE_VIEW, "allPlist/baifu.plist"},
     };
-    static constexpr char LARGE[] = "allPlist/holidaycheer.plist";
+    static constexpr char LARGE[] = "allPlist/activityShow.plist";
 
     void SetUp() override {
         Windows::SetUp();
@@ -374,6 +374,31 @@ TEST_F(WindowsRoomAhead, APanelWithALargeAtlasIsDecodedAheadOnlyWhereItFitsBesid
     for (size_t gone = 1; gone < buttons.size(); ++gone) buttons[gone]->removeFromParent();
     EXPECT_TRUE(framesUntil([] { return isReady(LARGE); })) << "now it does";
     EXPECT_TRUE(ready(1));
+}
+
+TEST_F(WindowsRoomAhead, TheLargePicturesThatAPanelShowsAreDecodedAheadInItsTurnWithItsAtlases) {
+    // A boss's figure's sheet, too large to share a page, that the panel offered last shows on its first page; and
+    // beside the four smaller panels one of 8.4 MiB, for which the room has no place once the sheet has one.
+    constexpr char SHEET[] = "scene/monster/10000110.png";
+    constexpr char OTHER[] = "allPlist/jieRi.plist";
+    const size_t room = TextureCache::getInstance().getRoomForAtlases();
+    size_t together = bytesOf(ATLAS) + bytesOf(OTHER);
+    for (const auto& [event, atlas] : SMALLER) together += bytesOf(atlas);
+    ASSERT_LE(together, room) << "the atlases alone fit";
+    ASSERT_GT(together + TextureCache::decodedBytes(SHEET), room);
+    offerSmaller();
+    openers.emplace_back().opensOn(EventType::OPEN_CLOSE_ACTIVITY_BOX, {.atlases = {OTHER}});
+    LayerManager::uiLayer().addChild(
+        ui::opensPanel(ui::newCustomButton("#common/helpBtn.png"), EventType::OPEN_CLOSE_ACTIVITY_BOX));
+    framesUntil([] { return false; }, 2);
+    opener.opensOn(EVENT, {.atlases = {ATLAS}, .picturesAhead = [SHEET] { return std::vector<std::string>{SHEET}; }});
+    LayerManager::uiLayer().addChild(ui::opensPanel(ui::newCustomButton("#common/helpBtn.png"), EVENT));
+
+    TextureCache& textures = TextureCache::getInstance();
+    EXPECT_TRUE(framesUntil([&] { return textures.isReadyAhead(SHEET) && ready(4); }));
+    framesUntil([] { return false; }, 40);
+    EXPECT_TRUE(textures.isReadyAhead(SHEET));
+    EXPECT_FALSE(isReady(OTHER)) << "asked for after the sheet, where the atlases of all came before it";
 }
 
 TEST_F(WindowsRoomAhead, TheButtonsOfferedLastHaveTheirPanelsDecodedAheadFirstHoweverLarge) {

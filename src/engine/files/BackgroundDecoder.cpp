@@ -93,8 +93,14 @@ BackgroundDecoder::JobPtr BackgroundDecoder::next(Lane& lane, size_t thread) {
         const std::lock_guard lock(lane.lock);
         for (JobPtr& given : lane.given.take()) lane.queue.push_back(std::move(given));
         if (!lane.queue.empty()) {
-            JobPtr job = std::move(lane.queue.front());
-            lane.queue.pop_front();
+            // Ahead, those put first in the order they were queued, then the rest in theirs; what a frame waits for
+            // in the order it was asked for.
+            auto taken = &lane == &now_
+                             ? lane.queue.end()
+                             : std::ranges::find_if(lane.queue, [](const JobPtr& job) { return job->first.load(); });
+            if (taken == lane.queue.end()) taken = lane.queue.begin();
+            JobPtr job = std::move(*taken);
+            lane.queue.erase(taken);
             return job;
         }
         if (stopping_) return nullptr;

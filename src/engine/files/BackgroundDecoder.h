@@ -36,6 +36,9 @@ struct DecodingJob {
     std::atomic<bool> plain{true};
     std::atomic<bool> grey{false};
     std::atomic<bool> cancelled{false};
+    /// Taken before the jobs queued ahead of it in its lane: the atlas of a panel whose button has just been offered.
+    /// May be set until a thread takes it.
+    std::atomic<bool> first{false};
     /// Where set, what is made of the decoded pixels on the thread, handed back as the pixels in place of the kinds.
     std::function<Image(const Image&)> making;
     /// The lane of the thread that took it first (a job hurried is queued in both), and whether it was hurried.
@@ -82,6 +85,11 @@ public:
     /// Moves a job asked for ahead to the end of those waited for, in the frame's lane: also one that a thread behind
     /// the frame is decoding.
     void hurry(const JobPtr& job);
+    /// Has a job that no thread has taken yet taken before those queued ahead of it in its lane, after those put first
+    /// before it.
+    static void putFirst(const JobPtr& job) {
+        if (job) job->first = true;
+    }
     static void cancel(const JobPtr& job) {
         if (job) job->cancelled = true;
     }

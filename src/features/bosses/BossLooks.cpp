@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/animation/AnimationDescriptor.h"
+#include "game/animation/AnimationManager.h"
 #include "game/animation/Figures.h"
 #include "ui/windows/BaseLayer.h"
 
@@ -13,6 +14,15 @@ void BossLooks::showFigure(BaseLayer& view, std::string_view name, int64_t monst
 void BossLooks::readFigureAhead(int64_t monsterTypeId) {
     AnimationManager::descriptorOf(AnimationManager::TYPE_MONSTER,
                                    std::to_string(ui::monsterSkin(monsterTypeId).skinid));
+}
+
+std::vector<std::string> BossLooks::figureSheets(int64_t monsterTypeId) {
+    const std::string skin = std::to_string(ui::monsterSkin(monsterTypeId).skinid);
+    const auto descriptor = AnimationManager::descriptorOf(AnimationManager::TYPE_MONSTER, skin);
+    std::vector<std::string> sheets;
+    for (int index = 0; descriptor && index < descriptor->sheetCount; ++index)
+        sheets.push_back(AnimationManager::sheetFiles(AnimationManager::TYPE_MONSTER, skin, index).texture);
+    return sheets;
 }
 
 void BossLooks::hideIfPlaced(BaseLayer& view, std::string_view name) {

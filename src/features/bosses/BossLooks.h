@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 class BaseLayer;
 
@@ -13,6 +15,9 @@ void showFigure(BaseLayer& view, std::string_view name, int64_t monsterTypeId);
 /// Reads what `showFigure` reads of the monster's figure, its skin's description, for a panel's first page to find
 /// read (`ui::readsAhead`); its sheets are loaded as the figure is shown.
 void readFigureAhead(int64_t monsterTypeId);
+/// The pictures of the sheets that `showFigure` loads for the monster, for a panel's first page to have decoded ahead
+/// (`PanelRules::picturesAhead`); none where its skin has no description.
+std::vector<std::string> figureSheets(int64_t monsterTypeId);
 /// Hides an element that may not have been placed yet.
 void hideIfPlaced(BaseLayer& view, std::string_view name);
 

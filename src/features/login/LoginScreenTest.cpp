@@ -103,8 +103,21 @@ TEST_F(LoginScreen, DecodesAheadNoGreyCopyOfTheSharedAtlasUntilTheWorldIsEntered
     // In the world, any panel may: the pictures that panels draw grey are greyed ahead, in a small copy of their own.
     const GreyParts* parts = shared->getGreyParts();
     ASSERT_NE(parts, nullptr);
-    EXPECT_EQ(parts->getPartCount(), 18U) << "every picture named as drawn grey is in the atlas";
     EXPECT_EQ(textures.getWantedBytes(), parts->getByteCount());
+    // Those that the panels were seen to draw grey, each panel opened in turn: the toolkit's and the goods' cells'
+    // widgets say so as the client starts (the skill bar's cool-down and lock come with its feature, not started here).
+    constexpr const char* SEEN_GREY[] = {
+        "common/btn_yellow1_1.png", "common/btn_green1_1.png", "common/btn_red1_1.png", "common/btn_blue1_1.png",
+        "common/btn_green3_1.png",  "common/btn_red2_1.png",   "common/goodsBj.png",    "common/goodsBj2.png",
+        "common/itemBg2.png",       "common/itemBg3.png",      "common/itemBg4.png",    "common/itemBg5.png",
+        "common/itemBg6.png",       "common/itemBg7.png",      "common/closebtn1.png",  "common/listBg.png"};
+    const auto held = [parts](const char* name) {
+        return parts->find(SpriteFrameCache::regionOf(SpriteFrameCache::getInstance().findFrame(name))).has_value();
+    };
+    const auto start = std::chrono::steady_clock::now();
+    while (!held(SEEN_GREY[0]) && std::chrono::steady_clock::now() - start < std::chrono::seconds(20))
+        framesWithSpareTime();
+    for (const char* name : SEEN_GREY) EXPECT_TRUE(held(name)) << name;
     EXPECT_LT(parts->getByteCount(), shared->getByteCount() / 10);
 }
 

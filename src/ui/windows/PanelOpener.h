@@ -23,8 +23,8 @@ struct PanelRules {
     std::vector<std::string> pageAtlases;
     /// Of the atlases above, those that the panel also shows grey: decoded ahead in both kinds.
     std::vector<std::string> shownGrey;
-    /// The loose pictures that its first page will show of what the client knows now, such as the icons of the
-    /// goods that a bag's first rows hold: decoded ahead after the atlases, while an opener is on screen.
+    /// The loose pictures that its first page will show of what the client knows now, such as the icons of the goods
+    /// that a bag's first rows hold: decoded ahead while an opener is on screen, in its turn with the atlases.
     std::function<std::vector<std::string>()> picturesAhead;
     WhenOpen whenOpen = WhenOpen::Keep;
     /// May refuse an open request: to say why, or to ask the server first and call `openPending` on its reply.

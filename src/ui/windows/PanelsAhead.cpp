@@ -1,6 +1,5 @@
 #include "ui/windows/PanelsAhead.h"
 
-#include <array>
 #include <limits>
 
 #include "engine/IdleWork.h"
@@ -22,16 +21,6 @@ namespace {
 constexpr long FRAMES_BETWEEN_LOOKS = 30;
 /// The atlas that every panel shares, whose greyed buttons (what cannot be afforded or claimed yet) many panels show.
 constexpr std::string_view SHARED_ATLAS = "allPlist/common.plist";
-/// Its pictures that panels draw grey, of its 297: the buttons that cannot be pressed yet, the cells of goods that
-/// cannot be had, a skill cooling down, the boss rebirth's close button. Found by opening every panel and noting what
-/// each drew grey. They are greyed ahead in a small copy of their own (0.5 MiB against the whole grey copy's 8); one
-/// missing here still draws, its panel waiting for the whole grey copy when it first shows it.
-constexpr std::array<std::string_view, 18> SHARED_PICTURES_DRAWN_GREY{
-    "common/btn_yellow1_1.png", "common/btn_green1_1.png", "common/btn_red1_1.png", "common/btn_blue1_1.png",
-    "common/btn_green3_1.png",  "common/btn_red2_1.png",   "common/goodsBj.png",    "common/goodsBj2.png",
-    "common/itemBg2.png",       "common/itemBg3.png",      "common/itemBg4.png",    "common/itemBg5.png",
-    "common/itemBg6.png",       "common/itemBg7.png",      "common/skillcd.png",    "common/closebtn1.png",
-    "common/listBg.png",        "common/lock3.png"};
 /// A panel whose atlases take more than this part of the room for wants is asked for after the others.
 constexpr size_t SHARES_OF_THE_ROOM = 2;
 
@@ -128,6 +117,12 @@ void PanelsAhead::chosen(Node* opener) {
     ahead.changed_ = true;
 }
 
+void PanelsAhead::showsSharedGrey(std::string_view picture) {
+    if (picture.starts_with('#')) picture.remove_prefix(1);
+    std::vector<std::string>& shown = getInstance().sharedGrey_;
+    if (std::ranges::find(shown, picture) == shown.end()) shown.emplace_back(picture);
+}
+
 bool PanelsAhead::offers(EventType event) {
     return std::ranges::any_of(getInstance().openers_, [event](const Opener& opener) {
         return !opener.byMessage && opener.event == event && opener.shown();
@@ -176,6 +171,11 @@ std::vector<PanelsAhead::Need> PanelsAhead::neededOnScreen() {
                 need.bytes += known.bytes * (grey ? 2 : 1);
             }
         }
+        for (std::string& picture : slot->getPicturesAhead()) {
+            const Loose& loose = looseOf(picture);
+            if (!loose.small) need.bytes += loose.bytes;
+            (loose.small ? need.small : need.large).push_back(std::move(picture));
+        }
     }
     // The screen's icons stand side by side, none nearer than another: the smallest first, so that the most of them
     // open at once in the room.
@@ -207,10 +207,16 @@ bool PanelsAhead::wantPictures() {
         order, [share](const Need* need) { return need->inFront || need->bytes <= share; });
     std::ranges::stable_sort(large, std::less{}, &Need::bytes);
     for (const Need* need : order) {
-        for (const Need::Picture& atlas : need->atlases) textures.want(*atlas.texture, atlas.grey);
+        for (const Need::Picture& atlas : need->atlases) {
+            // Offered last, before what earlier rounds queued: else it waits behind the screen's panels.
+            if (textures.want(*atlas.texture, atlas.grey) && need->inFront) textures.decodeFirst(*atlas.texture);
+        }
+        for (const std::string& picture : need->large) {
+            if (textures.wantLoose(picture) && need->inFront) textures.decodeFirst(picture);
+        }
     }
     for (const Need& need : needs) {
-        for (const std::string& picture : need.slot->getPicturesAhead()) textures.wantLoose(picture);
+        for (const std::string& picture : need.small) textures.wantLoose(picture);
         if (const auto event = need.slot->getEvent()) ReadersAhead::getInstance().ask(*event);
     }
     return false;
@@ -220,7 +226,7 @@ std::vector<PixelRect> PanelsAhead::sharedRegionsDrawnGrey(const std::string& te
     std::vector<PixelRect> regions;
     const SpriteFrameCache& frames = SpriteFrameCache::getInstance();
     const TexturePtr shared = TextureCache::getInstance().getTextureForKey(texture);
-    for (const std::string_view name : SHARED_PICTURES_DRAWN_GREY) {
+    for (const std::string& name : getInstance().sharedGrey_) {
         const SpriteFrame frame = frames.findFrame(name);
         if (frame && frame.texture == shared) regions.push_back(SpriteFrameCache::regionOf(frame));
     }
@@ -234,6 +240,15 @@ const PanelsAhead::Atlas& PanelsAhead::atlasOf(std::string_view atlas) {
         std::string texture = ui::atlasTexture(atlas);
         const size_t bytes = texture.empty() ? 0 : TextureCache::decodedBytes(texture);
         known = atlases_.emplace(std::string(atlas), Atlas{std::move(texture), bytes}).first;
+    }
+    return known->second;
+}
+
+const PanelsAhead::Loose& PanelsAhead::looseOf(const std::string& picture) {
+    auto known = loose_.find(picture);
+    if (known == loose_.end()) {
+        const Size size = TextureCache::pictureSize(picture);
+        known = loose_.emplace(picture, Loose{TextureCache::decodedBytes(picture), TextureCache::isSmall(size)}).first;
     }
     return known->second;
 }

@@ -39,6 +39,11 @@ public:
     static void chosen(Node* opener);
     /// Whether an opener on screen may open the panel of `event`.
     static bool offers(EventType event);
+    /// Says that a widget may show this picture of the atlas that every panel shares grey, on any panel: a button
+    /// that cannot be pressed yet, the cell of goods that cannot be had. Once in the world such pictures are greyed
+    /// ahead in a small copy of their own; one that no widget names still draws grey, its panel waiting for the whole
+    /// grey copy when it first shows it. Said by the widget's owner as it starts, "#common/x.png" or "common/x.png".
+    static void showsSharedGrey(std::string_view picture);
     /// Asks for the atlases of the panels that the openers on screen open, the nearest to the front first. Called
     /// in spare time; false once there is nothing to ask for.
     bool wantPictures();
@@ -78,13 +83,23 @@ private:
         };
         /// Its atlases' pictures.
         std::vector<Picture> atlases;
-        /// What they take decoded, grey copies included.
+        /// The loose pictures that its first page shows (`PanelRules::picturesAhead`): those too large to share a page,
+        /// such as a boss's figure's sheet, are asked for with the atlases, the small ones in a room of their own.
+        std::vector<std::string> large;
+        std::vector<std::string> small;
+        /// What its atlases and large pictures take decoded, grey copies included.
         size_t bytes = 0;
         /// Offered in the newest frame that offered any on screen.
         bool inFront = false;
     };
 
     const Atlas& atlasOf(std::string_view atlas);
+    /// A loose picture's size decoded, and whether it is small enough to share a page; read once.
+    struct Loose {
+        size_t bytes = 0;
+        bool small = true;
+    };
+    const Loose& looseOf(const std::string& picture);
     /// Where the pictures of the shared atlas that panels draw grey lie in its picture, once it is loaded.
     static std::vector<PixelRect> sharedRegionsDrawnGrey(const std::string& texture);
     /// The panels that the openers on screen open, the nearest to the front first.
@@ -93,8 +108,11 @@ private:
     std::vector<Opener> openers_;
     /// The NPC that the role walks up to, chosen by the player.
     Handle<Node> chosen_;
+    /// The shared atlas's pictures that widgets show grey, as its frames are named.
+    std::vector<std::string> sharedGrey_;
     /// The atlas files are read once: the picture that each names, and its size.
     std::map<std::string, Atlas, std::less<>> atlases_;
+    std::map<std::string, Loose, std::less<>> loose_;
     bool scheduled_ = false;
     bool changed_ = false;
 };

@@ -17,5 +17,5 @@ void RareBossController::init() {
                        {.label = "稀有怪",
                         .page = [](const BossTabOptions&) { return std::make_unique<RareBossView2>(); },
                         .badge = [] { return callHook(bossHooks().getNoticeKind, RARE_KIND_TYPE); },
-                        .picturesAhead = RareBossView2::firstDropsIcons});
+                        .picturesAhead = RareBossView2::firstBossPictures});
 }

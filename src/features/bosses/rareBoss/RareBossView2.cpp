@@ -42,12 +42,12 @@ void rareBossView2CloseHall() {
 
 RareBossView2::RareBossView2() : BaseLayer({.touches = Touches::Inside}) {}
 
-std::vector<std::string> RareBossView2::firstDropsIcons() {
+std::vector<std::string> RareBossView2::firstBossPictures() {
     // The first category's first boss, as the tables choose them first.
     const auto kinds = categories();
     const auto bosses = kinds.empty() ? std::vector<Boss>{} : bossesOf(kinds.front().kind());
     if (bosses.empty()) return {};
-    std::vector<std::string> icons;
+    std::vector<std::string> icons = BossLooks::figureSheets(bosses.front().monster_type_id());
     for (const config::Item& drop : BossDrops::asItemRows(bosses.front().drop_show())) {
         // One drawn from an atlas comes with it.
         if (std::string icon = GoodsModel::getImgPathByTypeid(drop.typeid_); !icon.starts_with('#'))

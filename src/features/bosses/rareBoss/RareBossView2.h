@@ -17,9 +17,9 @@ class RareBossView2 : public BaseLayer {
 public:
     RareBossView2();
 
-    /// The icons of the drops of the boss that it chooses first, which it shows only once they are decoded
-    /// (`BossHallPage::picturesAhead`).
-    static std::vector<std::string> firstDropsIcons();
+    /// The figure's sheets and the icons of the drops of the boss that it chooses first, which it shows only once they
+    /// are decoded (`BossHallPage::picturesAhead`).
+    static std::vector<std::string> firstBossPictures();
 
 protected:
     void build() override;

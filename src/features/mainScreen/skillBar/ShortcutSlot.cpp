@@ -41,11 +41,10 @@ void ShortcutSlot::show(int64_t id, const std::string& icon, bool locked) {
     image.setScale((getHeight() - look_.iconMargin) / std::max(1.f, image.getHeight()));
     image.setGrey(locked);
     btnImg_ = image;
-    overlay_ =
-        ui::addCentered(image, ProgressTimer::create("#common/skillcd.png", ProgressTimer::Kind::CounterClockwise));
+    overlay_ = ui::addCentered(image, ProgressTimer::create(COOLING, ProgressTimer::Kind::CounterClockwise));
     overlay_->setScale(image.getWidth() / std::max(1.f, overlay_->getWidth()));
     overlay_->setName("cooling");
-    if (locked) lockSpr_ = ui::addCentered(*this, ui::newSpr("#common/lock3.png"), Z_BADGE);
+    if (locked) lockSpr_ = ui::addCentered(*this, ui::newSpr(LOCK), Z_BADGE);
 }
 
 void ShortcutSlot::showUses(int64_t uses) {

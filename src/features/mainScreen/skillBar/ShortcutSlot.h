@@ -20,6 +20,9 @@ public:
 
     /// An icon that does not exist leaves the slot empty.
     void show(int64_t id, const std::string& icon, bool locked);
+    /// The pictures of the shared atlas that a slot shows grey: its cool-down and its lock.
+    static constexpr const char* COOLING = "#common/skillcd.png";
+    static constexpr const char* LOCK = "#common/lock3.png";
     void clear();
     /// Keeps the icon, but acts on nothing until it is shown anew.
     void forget() { acts_ = false; }

@@ -18,6 +18,7 @@
 #include "runtime/screen/LayerManager.h"
 #include "ui/basics/Nodes.h"
 #include "ui/text/Labels.h"
+#include "ui/windows/PanelsAhead.h"
 
 namespace {
 
@@ -70,6 +71,14 @@ private:
 
 void GoodsGlows::readAhead() {
     GlowsAhead::getInstance().start();
+}
+
+void GoodsItem::declareShownGrey() {
+    // The plain background and the one that several panels give their cells.
+    for (const char* background : {"#common/goodsBj.png", "#common/goodsBj2.png"})
+        PanelsAhead::showsSharedGrey(background);
+    for (int64_t frame = 1; frame <= LAST_FRAME; ++frame)
+        PanelsAhead::showsSharedGrey(fmt::format("#common/itemBg{}.png", frame));
 }
 
 GoodsItem::GoodsItem(GoodsPtr model, GoodsItemOptions options)

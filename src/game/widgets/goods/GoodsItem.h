@@ -26,6 +26,9 @@ public:
 
     /// Without a model it shows an empty cell.
     explicit GoodsItem(GoodsPtr model = nullptr, GoodsItemOptions options = {});
+    /// Says which pictures of the shared atlas a cell shows grey, its backgrounds and quality frames: goods that
+    /// cannot be had (`PanelsAhead::showsSharedGrey`). Once, as the client starts.
+    static void declareShownGrey();
 
     /// Null is ignored.
     void setModel(GoodsPtr model);
