@@ -10,6 +10,8 @@ find_library(CSV_LIBRARY csv REQUIRED)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
 pkg_check_modules(SYSTEM REQUIRED IMPORTED_TARGET libcurl libcrypto sqlite3 pugixml libzip)
 pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
+# The client decodes pictures with these itself; the art generator writes them.
+pkg_check_modules(PICTURES REQUIRED IMPORTED_TARGET libpng libjpeg)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 
 # Sound and the web are bound when first needed (platform/LateLibrary.h), not at start: the programs are compiled
@@ -29,7 +31,8 @@ add_library(common INTERFACE)
 target_include_directories(common INTERFACE src tools ${PROJECT_BINARY_DIR}/generated)
 target_compile_options(common INTERFACE ${SANITIZER_FLAGS} -DGTEST_HAS_PTHREAD=1)
 target_link_options(common INTERFACE ${SANITIZER_FLAGS})
-target_link_libraries(common INTERFACE fmt::fmt protobuf::libprotobuf PkgConfig::SDL PkgConfig::SYSTEM ${CSV_LIBRARY}
+target_link_libraries(common INTERFACE fmt::fmt protobuf::libprotobuf PkgConfig::SDL PkgConfig::SYSTEM PkgConfig::PICTURES
+    ${CSV_LIBRARY}
     Threads::Threads)
 
 include(cmake/Precompile.cmake)
