@@ -16,15 +16,17 @@ pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 
 # Sound and the web are bound when first needed (platform/LateLibrary.h), not at start: the programs are compiled
 # with their headers but not linked with them. LATE_LIBRARIES is for a program that calls them directly.
+# SDL's picture library links the tests alone, which hold the client's own decoding against it (SDL_IMAGE_LIBRARY).
 set(LATE_LIBRARIES)
 foreach(target PkgConfig::SDL PkgConfig::SYSTEM)
     get_target_property(links ${target} INTERFACE_LINK_LIBRARIES)
     set(late ${links})
-    list(FILTER links EXCLUDE REGEX "SDL2_mixer|curl")
+    list(FILTER links EXCLUDE REGEX "SDL2_mixer|curl|SDL2_image")
     list(FILTER late INCLUDE REGEX "SDL2_mixer|curl")
     list(APPEND LATE_LIBRARIES ${late})
     set_target_properties(${target} PROPERTIES INTERFACE_LINK_LIBRARIES "${links}")
 endforeach()
+find_library(SDL_IMAGE_LIBRARY SDL2_image REQUIRED)
 
 # What the client's code, and all that links it, is compiled with.
 add_library(common INTERFACE)

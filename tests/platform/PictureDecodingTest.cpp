@@ -26,8 +26,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// What the picture library's decoding gave, widened to the canvas's format as the client did before it decoded
-/// pictures itself.
+/// What SDL's picture library decodes, in the canvas's format: the client's pictures before it decoded them itself.
 std::vector<uint8_t> decodedBySdl(const fs::path& file) {
     [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     const sdl::Surface decoded(IMG_Load(file.c_str()));

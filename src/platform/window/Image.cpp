@@ -107,7 +107,7 @@ Image Image::load(const std::string& file) {
 }
 
 Image loadImageInto(const std::string& file, const PixelRoom& room) {
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(std::fopen(file.c_str(), "rb"), &std::fclose);
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(std::fopen(file.c_str(), "rbe"), &std::fclose);
     if (!stream) pictureDecoders::failToRead(file, "it cannot be opened");
     const int first = std::fgetc(stream.get());
     std::rewind(stream.get());
