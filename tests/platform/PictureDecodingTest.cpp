@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -92,25 +93,40 @@ void writePng(const fs::path& file, const PngKind& kind) {
     png_destroy_write_struct(&png, &info);
 }
 
-/// A JPEG of a smooth pattern, in `colorSpace` with as many components.
-void writeJpeg(const fs::path& file, J_COLOR_SPACE colorSpace, int components, bool progressive) {
+struct JpegKind {
+    J_COLOR_SPACE colorSpace = JCS_RGB;
+    int components = 3;
+    bool progressive = false;
+    unsigned width = 37, height = 19;
+    int quality = 86;
+};
+
+/// Fills a row of the picture: by default, a smooth pattern.
+using RowFill = std::function<void(unsigned y, std::vector<uint8_t>& row)>;
+
+void writeJpeg(const fs::path& file, const JpegKind& kind, const RowFill& fill = {}) {
     const UniqueFile stream = create(file);
     jpeg_compress_struct jpeg{};
     jpeg_error_mgr errors{};
     jpeg.err = jpeg_std_error(&errors);
     jpeg_create_compress(&jpeg);
     jpeg_stdio_dest(&jpeg, stream.get());
-    jpeg.image_width = 37;
-    jpeg.image_height = 19;
-    jpeg.input_components = components;
-    jpeg.in_color_space = colorSpace;
+    jpeg.image_width = kind.width;
+    jpeg.image_height = kind.height;
+    jpeg.input_components = kind.components;
+    jpeg.in_color_space = kind.colorSpace;
     jpeg_set_defaults(&jpeg);
-    jpeg_set_quality(&jpeg, 86, TRUE);
-    if (progressive) jpeg_simple_progression(&jpeg);
+    jpeg_set_quality(&jpeg, kind.quality, TRUE);
+    if (kind.progressive) jpeg_simple_progression(&jpeg);
     jpeg_start_compress(&jpeg, TRUE);
-    std::vector<uint8_t> row(size_t{jpeg.image_width} * components);
-    for (unsigned y = 0; y < jpeg.image_height; ++y) {
-        for (size_t i = 0; i < row.size(); ++i) row[i] = static_cast<uint8_t>(i * 3 + y * 11 + (i % components) * 60);
+    std::vector<uint8_t> row(size_t{kind.width} * kind.components);
+    for (unsigned y = 0; y < kind.height; ++y) {
+        if (fill) {
+            fill(y, row);
+        } else {
+            for (size_t i = 0; i < row.size(); ++i)
+                row[i] = static_cast<uint8_t>(i * 3 + y * 11 + i % kind.components * 60);
+        }
         JSAMPROW pointer = row.data();
         jpeg_write_scanlines(&jpeg, &pointer, 1);
     }
@@ -181,20 +197,15 @@ TEST(PictureDecoding, APngsTransparentColourIsTransparent) {
 }
 
 TEST(PictureDecoding, JpegsOfColourAndGreyDecodeToThePixelsThatThePictureLibraryGave) {
-    struct {
-        const char* name;
-        J_COLOR_SPACE colorSpace;
-        int components;
-        bool progressive;
-    } const kinds[] = {
-        {"colour", JCS_RGB, 3, false},
-        {"colour, progressive", JCS_RGB, 3, true},
-        {"grey", JCS_GRAYSCALE, 1, false},
+    const std::pair<const char*, JpegKind> kinds[] = {
+        {"colour", {}},
+        {"colour, progressive", {.progressive = true}},
+        {"grey", {.colorSpace = JCS_GRAYSCALE, .components = 1}},
     };
-    for (const auto& kind : kinds) {
-        SCOPED_TRACE(kind.name);
+    for (const auto& [name, kind] : kinds) {
+        SCOPED_TRACE(name);
         const fs::path file = scratchFolder() / "kind.jpg";
-        writeJpeg(file, kind.colorSpace, kind.components, kind.progressive);
+        writeJpeg(file, kind);
         const Image image = Image::load(file);
         EXPECT_EQ(image.width, 37);
         EXPECT_EQ(image.height, 19);
@@ -205,31 +216,17 @@ TEST(PictureDecoding, JpegsOfColourAndGreyDecodeToThePixelsThatThePictureLibrary
 // The picture library put the black ink into the alpha channel.
 TEST(PictureDecoding, APrintersJpegDecodesToTheColoursOfItsInks) {
     const fs::path file = scratchFolder() / "inks.jpg";
-    const UniqueFile stream = create(file);
-    jpeg_compress_struct jpeg{};
-    jpeg_error_mgr errors{};
-    jpeg.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&jpeg);
-    jpeg_stdio_dest(&jpeg, stream.get());
-    jpeg.image_width = 16;
-    jpeg.image_height = 8;
-    jpeg.input_components = 4;
-    jpeg.in_color_space = JCS_CMYK;
-    jpeg_set_defaults(&jpeg);
-    jpeg_set_quality(&jpeg, 100, TRUE);
-    jpeg_start_compress(&jpeg, TRUE);
     // Inverted, as the printers' marker that the library writes says: the left half full cyan, the right half a grey
     // of half the black ink.
-    std::vector<uint8_t> row;
-    for (int x = 0; x < 16; ++x)
-        row.insert(row.end(), {uint8_t(x < 8 ? 0 : 255), 255, 255, uint8_t(x < 8 ? 255 : 128)});
-    for (int y = 0; y < 8; ++y) {
-        JSAMPROW pointer = row.data();
-        jpeg_write_scanlines(&jpeg, &pointer, 1);
-    }
-    jpeg_finish_compress(&jpeg);
-    jpeg_destroy_compress(&jpeg);
-    std::fflush(stream.get());
+    writeJpeg(file, {.colorSpace = JCS_CMYK, .components = 4, .width = 16, .height = 8, .quality = 100},
+              [](unsigned, std::vector<uint8_t>& row) {
+                  for (size_t x = 0; x < 16; ++x) {
+                      const bool cyan = x < 8;
+                      row[4 * x] = cyan ? 0 : 255;
+                      row[4 * x + 1] = row[4 * x + 2] = 255;
+                      row[4 * x + 3] = cyan ? 255 : 128;
+                  }
+              });
 
     const Image image = Image::load(file);
     const auto near = [](int value, int expected) { return std::abs(value - expected) <= 3; };
@@ -245,7 +242,7 @@ TEST(PictureDecoding, APrintersJpegDecodesToTheColoursOfItsInks) {
 TEST(PictureDecoding, ADamagedOrAbsurdPictureIsRefusedBeforeItsRoomIsAskedFor) {
     const fs::path png = scratchFolder() / "good.png", jpeg = scratchFolder() / "good.jpg";
     writePng(png, {"rgba", PNG_COLOR_TYPE_RGBA, 8});
-    writeJpeg(jpeg, JCS_RGB, 3, false);
+    writeJpeg(jpeg, {});
     const std::string pngBytes = bytesOf(png), jpegBytes = bytesOf(jpeg);
     const auto widened = [](std::string bytes, size_t at, std::string_view side) {
         return bytes.replace(at, side.size(), side);
