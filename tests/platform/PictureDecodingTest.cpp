@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -17,7 +18,6 @@
 
 #include <SDL_image.h>
 
-#include "platform/Files.h"
 #include "platform/window/Image.h"
 #include "platform/window/ImageInto.h"
 #include "platform/window/Sdl.h"
