@@ -3,8 +3,6 @@
 # processor time in place of 47 s, and it draws only what changed (docs/performance.md). In the builds that group
 # sources (cmake/Unity.cmake) its folders are grouped too.
 
-pkg_check_modules(PICTURES REQUIRED IMPORTED_TARGET libpng libjpeg)
-
 find_sources(artgen_sources tools/artgen)
 add_executable(artgen ${artgen_sources})
 target_include_directories(artgen PRIVATE tools)

@@ -8,6 +8,7 @@ set_source_files_properties(
     src/ui/layout/LayoutStore.cpp src/ui/layout/Placement.cpp src/platform/formats/Documents.cpp
     src/platform/formats/Archive.cpp src/platform/formats/PackageManifest.cpp src/app/update/UpdateService.cpp
     src/app/update/ClientVersion.cpp src/features/login/account/QrLogin.cpp
+    src/platform/window/PngDecoder.cpp src/platform/window/JpegDecoder.cpp src/platform/window/Image.cpp
     # Unchecked, the header meets the definitions of the command line again, after those of the system headers.
     PROPERTIES COMPILE_OPTIONS "-fsanitize=fuzzer-no-link;-Xclang;-fno-validate-pch;-Wno-macro-redefined")
 add_program(fuzz tools/fuzz/Targets.cpp core client)

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include "platform/window/Canvas.h"
 #include "platform/window/Image.h"
@@ -122,40 +121,6 @@ TEST(OnAGraphicsDriver, ACaptureThatGrowsATextureOnTheWayReadsOnlyItsOwnPicture)
             EXPECT_EQ(picture.colorAt(x, y), Color::rgb(0xFF0000)) << x << "," << y;
         }
     });
-}
-
-// A JPEG's red, green and blue bytes are widened to opaque pixels here: every byte is what SDL's own conversion of
-// the decoded picture gives, on a picture whose rows are padded in the decoder's surface.
-TEST(DecodedPicture, AJpegDecodesToTheBytesThatSdlsConversionGives) {
-    constexpr int WIDTH = 37, HEIGHT = 11;
-    const sdl::Surface drawn(SDL_CreateRGBSurfaceWithFormat(0, WIDTH, HEIGHT, 24, SDL_PIXELFORMAT_RGB24));
-    ASSERT_NE(drawn, nullptr);
-    for (int y = 0; y < HEIGHT; ++y) {
-        auto* row = static_cast<uint8_t*>(drawn->pixels) + static_cast<ptrdiff_t>(y) * drawn->pitch;
-        for (int x = 0; x < WIDTH; ++x) {
-            row[3 * x] = static_cast<uint8_t>(7 * x);
-            row[3 * x + 1] = static_cast<uint8_t>(23 * y);
-            row[3 * x + 2] = static_cast<uint8_t>(255 - 5 * x - 3 * y);
-        }
-    }
-    const std::string file = (scratchFolder() / "picture.jpg").string();
-    ASSERT_EQ(IMG_SaveJPG(drawn.get(), file.c_str(), 90), 0) << SDL_GetError();
-
-    const sdl::Surface decoded(IMG_Load(file.c_str()));
-    ASSERT_NE(decoded, nullptr);
-    ASSERT_EQ(decoded->format->format, SDL_PIXELFORMAT_RGB24);
-    const sdl::Surface converted(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    ASSERT_NE(converted, nullptr);
-    std::vector<uint8_t> expected;
-    for (int y = 0; y < HEIGHT; ++y) {
-        const auto* row = static_cast<const uint8_t*>(converted->pixels) + static_cast<ptrdiff_t>(y) * converted->pitch;
-        expected.insert(expected.end(), row, row + 4 * WIDTH);
-    }
-
-    const Image image = Image::load(file);
-    EXPECT_EQ(image.width, WIDTH);
-    EXPECT_EQ(image.height, HEIGHT);
-    EXPECT_TRUE(image.bytes == expected);
 }
 
 }  // namespace

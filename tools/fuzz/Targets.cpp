@@ -20,6 +20,7 @@
 #include "platform/formats/Documents.h"
 #include "platform/formats/PackageManifest.h"
 #include "platform/net/Frame.h"
+#include "platform/window/Image.h"
 #include "ui/layout/LayoutStore.h"
 #include "ui/text/HtmlLabel.h"
 #include "ui/text/HtmlUtil.h"
@@ -89,6 +90,15 @@ void atlas(std::string_view input) {
     mayRefuse<std::runtime_error>([&] { Atlas::load(file); });
 }
 
+/// The PNG and JPEG decoders, chosen by the file's first byte.
+void pictures(std::string_view input) {
+    const auto file = written("fuzz.picture", input);
+    mayRefuse<std::runtime_error>([&] {
+        const Image image = Image::load(file);
+        require(image.width >= 1 && image.height >= 1 && image.bytes.size() == size_t{4} * image.width * image.height);
+    });
+}
+
 void layouts(std::string_view input) {
     LayoutStore& store = LayoutStore::getInstance();
     store.define("Fuzz", input);
@@ -156,6 +166,7 @@ int LLVMFuzzerInitialize(int*, char***) {
         {"cells", cells},
         {"serverList", serverList},
         {"atlas", atlas},
+        {"pictures", pictures},
         {"layouts", layouts},
         {"documents", smallDocuments},
         {"versionHeaders", versionHeaders},

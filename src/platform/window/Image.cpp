@@ -1,17 +1,20 @@
 #include "platform/window/Image.h"
 #include "platform/window/ImageInto.h"
 
-#include <SDL_image.h>
 #include <fmt/format.h>
+#include <png.h>
 
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cstdio>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <thread>
 
+#include "platform/window/PictureDecoders.h"
 #include "platform/window/Sdl.h"
 
 #ifdef __GLIBC__
@@ -28,6 +31,8 @@ const bool PICTURES_GIVEN_BACK = mallopt(M_MMAP_THRESHOLD, 256 * 1024) == 1;
 #endif
 
 using Dimensions = std::pair<int64_t, int64_t>;
+
+constexpr int JPEG_START = 0xFF;
 
 int64_t readBigEndian(std::istream& in, int byteCount) {
     int64_t value = 0;
@@ -62,21 +67,38 @@ std::optional<Dimensions> readJpegSize(std::istream& in) {
     return {};
 }
 
-[[noreturn]] void failToRead(const std::string& file, std::string_view reason) {
-    throw std::runtime_error(fmt::format("cannot read the picture {}: {}", file, reason));
+}  // namespace
+
+void pictureDecoders::failToRead(const std::string& name, std::string_view reason) {
+    throw std::runtime_error(fmt::format("cannot read the picture {}: {}", name, reason));
 }
 
-}  // namespace
+void pictureDecoders::checkSize(const std::string& name, long long width, long long height) {
+    if (width < 1 || height < 1 || width > Image::MAX_SIDE || height > Image::MAX_SIDE) {
+        failToRead(name, "its size is absurd");
+    }
+}
+
+Image pictureDecoders::roomFor(int width, int height, const PixelRoom& room) {
+    Image image;
+    image.width = width;
+    image.height = height;
+    const size_t bytes = size_t{4} * width * height;
+    if (room) image.bytes = room(bytes);
+    image.bytes.clear();
+    image.bytes.reserve(bytes);
+    return image;
+}
 
 Image::Image(int width, int height) : width(width), height(height), bytes(size_t{4} * width * height) {}
 
 std::pair<int, int> Image::readSize(const std::string& file) {
     std::ifstream in(file, std::ios::binary);
-    if (!in) failToRead(file, "it cannot be opened");
-    const auto size = in.peek() == 0xFF ? readJpegSize(in) : readPngSize(in);
-    if (!size || !in) failToRead(file, "it is no PNG or JPEG");
+    if (!in) pictureDecoders::failToRead(file, "it cannot be opened");
+    const auto size = in.peek() == JPEG_START ? readJpegSize(in) : readPngSize(in);
+    if (!size || !in) pictureDecoders::failToRead(file, "it is no PNG or JPEG");
     const auto [width, height] = *size;
-    if (width < 1 || height < 1 || width > MAX_SIDE || height > MAX_SIDE) failToRead(file, "its size is absurd");
+    pictureDecoders::checkSize(file, width, height);
     return {static_cast<int>(width), static_cast<int>(height)};
 }
 
@@ -85,16 +107,16 @@ Image Image::load(const std::string& file) {
 }
 
 Image loadImageInto(const std::string& file, const PixelRoom& room) {
-    const auto [width, height] = Image::readSize(file);  // refuses an absurd size before the decoder allocates for it
-    // The decoders' lazy set-up is not safe on two threads at once; a static's is.
-    [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-    const sdl::Surface decoded(IMG_Load(file.c_str()));
-    if (!decoded) failToRead(file, SDL_GetError());
-    return sdl::toImage(*decoded, room ? room(size_t{4} * width * height) : std::vector<uint8_t>{});
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(std::fopen(file.c_str(), "rbe"), &std::fclose);
+    if (!stream) pictureDecoders::failToRead(file, "it cannot be opened");
+    const int first = std::fgetc(stream.get());
+    std::rewind(stream.get());
+    return first == JPEG_START ? pictureDecoders::jpeg(stream.get(), file, room)
+                               : pictureDecoders::png(stream.get(), file, room);
 }
 
 void endDecodingThread() {
-    SDL_TLSCleanup();  // SDL keeps a thread's error text until it is told that the thread ends
+    SDL_TLSCleanup();  // SDL keeps the error text of a call made on a thread until it is told that the thread ends
 }
 
 std::vector<LoadedImage> loadImagesTogether(const std::vector<std::string>& files, size_t threads) {
@@ -122,9 +144,14 @@ std::vector<LoadedImage> loadImagesTogether(const std::vector<std::string>& file
 }
 
 void Image::savePng(const std::string& file) const {
-    const sdl::Surface view(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(bytes.data()), width, height, 32,
-                                                               width * 4, SDL_PIXELFORMAT_RGBA32));
-    if (!view || IMG_SavePNG(view.get(), file.c_str()) != 0) sdl::fail("cannot write " + file);
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = width;
+    image.height = height;
+    image.format = PNG_FORMAT_RGBA;
+    if (!png_image_write_to_file(&image, file.c_str(), 0, bytes.data(), 0, nullptr)) {
+        throw std::runtime_error(fmt::format("cannot write {}: {}", file, image.message));
+    }
 }
 
 Color Image::colorAt(int x, int y) const {

@@ -18,7 +18,7 @@ using Surface = std::unique_ptr<SDL_Surface, FreeSurface>;
 
 /// Throws `what` with SDL's own reason.
 [[noreturn]] void fail(const std::string& what);
-/// The surface's pixels as four bytes each, written into `room` where it has the room for them.
-Image toImage(SDL_Surface& surface, std::vector<uint8_t> room = {});
+/// The surface's pixels as four bytes each.
+Image toImage(SDL_Surface& surface);
 
 }  // namespace sdl

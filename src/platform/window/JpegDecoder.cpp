@@ -1,0 +1,118 @@
+#include <csetjmp>
+#include <cstdio>
+
+// Needs FILE and size_t declared first.
+#include <jpeglib.h>
+
+#include <jerror.h>
+
+#include "platform/window/PictureDecoders.h"
+
+namespace jpegReading {
+
+/// A progressive picture of a few scans is usual; one of hundreds is a file made to keep the decoder busy.
+constexpr int MOST_SCANS = 100;
+
+/// The decoder and what it reports to: a failure is a jump back to the `setjmp` of the function that called into the
+/// library, which therefore holds no object with a destructor and says false when it failed.
+struct Reading {
+    jpeg_decompress_struct info{};
+    jpeg_error_mgr errors{};
+    jpeg_progress_mgr progress{};
+    jmp_buf failed{};
+    char error[JMSG_LENGTH_MAX] = "it is damaged";
+
+    ~Reading() { jpeg_destroy_decompress(&info); }
+};
+
+[[noreturn]] void fail(j_common_ptr info, const char* reason) {
+    Reading& reading = *static_cast<Reading*>(info->client_data);
+    std::snprintf(reading.error, sizeof reading.error, "%s", reason);
+    std::longjmp(reading.failed, 1);
+}
+
+[[noreturn]] void onError(j_common_ptr info) {
+    char text[JMSG_LENGTH_MAX];
+    info->err->format_message(info, text);
+    fail(info, text);
+}
+
+/// A file that ends before its picture does is damaged (the library would fill the rest with grey); its other warnings
+/// are of files that decode whole.
+void onMessage(j_common_ptr info, int level) {
+    if (level < 0 && info->err->msg_code == JWRN_JPEG_EOF) onError(info);
+}
+
+void onProgress(j_common_ptr info) {
+    if (reinterpret_cast<j_decompress_ptr>(info)->input_scan_number > MOST_SCANS) fail(info, "it has too many scans");
+}
+
+bool readHeader(Reading& reading, std::FILE* file) {
+    if (setjmp(reading.failed)) return false;
+    jpeg_create_decompress(&reading.info);
+    reading.info.client_data = &reading;
+    reading.info.progress = &reading.progress;
+    jpeg_stdio_src(&reading.info, file);
+    jpeg_read_header(&reading.info, TRUE);
+    return true;
+}
+
+/// Four components are the printer's cyan, magenta, yellow and black, which the library gives as they stand; all
+/// else it gives as red, green, blue and an opaque alpha.
+bool start(Reading& reading) {
+    if (setjmp(reading.failed)) return false;
+    jpeg_decompress_struct& info = reading.info;
+    info.out_color_space = info.num_components == 4 ? JCS_CMYK : JCS_EXT_RGBA;
+    info.quantize_colors = FALSE;
+    jpeg_start_decompress(&info);
+    return true;
+}
+
+/// Ink to light: a picture with the printers' marker holds its inks inverted, as most do.
+void cmykToRgba(uint8_t* row, int width, bool inverted) {
+    for (int x = 0; x < width; ++x, row += 4) {
+        const int black = inverted ? row[3] : 255 - row[3];
+        for (int i = 0; i < 3; ++i) {
+            const int light = inverted ? row[i] : 255 - row[i];
+            row[i] = static_cast<uint8_t>((light * black + 127) / 255);
+        }
+        row[3] = 255;
+    }
+}
+
+/// The picture grows by a row at a time as it is decoded.
+bool readRows(Reading& reading, Image& image) {
+    if (setjmp(reading.failed)) return false;
+    jpeg_decompress_struct& info = reading.info;
+    const size_t rowBytes = size_t{4} * image.width;
+    const bool cmyk = info.out_color_space == JCS_CMYK;
+    while (info.output_scanline < info.output_height) {
+        image.bytes.resize(image.bytes.size() + rowBytes);
+        JSAMPROW row = image.bytes.data() + rowBytes * info.output_scanline;
+        if (jpeg_read_scanlines(&info, &row, 1) != 1) return false;
+        if (cmyk) cmykToRgba(row, image.width, info.saw_Adobe_marker);
+    }
+    return true;
+}
+
+}  // namespace jpegReading
+
+Image pictureDecoders::jpeg(std::FILE* file, const std::string& name, const PixelRoom& room) {
+    jpegReading::Reading reading;
+    reading.info.err = jpeg_std_error(&reading.errors);
+    reading.errors.error_exit = &jpegReading::onError;
+    reading.errors.emit_message = &jpegReading::onMessage;
+    reading.info.client_data = &reading;
+    reading.progress.progress_monitor = &jpegReading::onProgress;
+    if (!jpegReading::readHeader(reading, file)) failToRead(name, reading.error);
+    checkSize(name, reading.info.image_width, reading.info.image_height);
+    if (!jpegReading::start(reading)) failToRead(name, reading.error);
+    const jpeg_decompress_struct& info = reading.info;
+    if (info.output_components != 4 || info.output_width != info.image_width ||
+        info.output_height != info.image_height) {
+        failToRead(name, "its pixels do not become four bytes each");
+    }
+    Image image = roomFor(static_cast<int>(info.output_width), static_cast<int>(info.output_height), room);
+    if (!jpegReading::readRows(reading, image)) failToRead(name, reading.error);
+    return image;
+}
