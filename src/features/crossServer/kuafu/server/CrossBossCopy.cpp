@@ -16,11 +16,11 @@ namespace {
 
 /// The bosses of the copy, as its entry panel shows them.
 constexpr int64_t COPY_BOSSES[] = {10533008, 10533010, 10533009};
-/// Where each stands from the arrival cell, in cells: left, right and below, far enough apart that neither their
-/// figures nor their names lie over one another.
-constexpr Cell BOSS_OFFSETS[] = {{-6, -3}, {6, -3}, {0, 7}};
+/// Where each stands from the arrival cell, in cells: up left, up right and below, far enough apart that neither their
+/// figures nor their names lie over one another, and right of the side panel at the screen's left edge.
+constexpr Cell BOSS_OFFSETS[] = {{-3, -5}, {5, -4}, {0, 6}};
 /// How far from its place a boss may stand when that cell is blocked.
-constexpr int BOSS_SPREAD = 2;
+constexpr int BOSS_SPREAD = 1;
 
 /// The cross-server boss copy: its bosses stand around the arrival cell when the copy opens, waiting to be fought, its
 /// time ends with its activity's window (`TimedMaps`), and whoever is there hears, once in and after each kill, how
