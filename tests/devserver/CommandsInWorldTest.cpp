@@ -59,12 +59,18 @@ TEST_F(CommandsInWorld, MovingTheServerDayFromOneToEightEndsTheFirstWeeksEvents)
     EXPECT_TRUE(isOn(MERGE_SERVER_ACTIVITY));
 }
 
-TEST_F(CommandsInWorld, AMergeTakesTheNewServersEventAwayAndAnUnmergeBringsItBack) {
+TEST_F(CommandsInWorld, AMergeTakesTheNewServersFirstWeekAwayAndAnUnmergeBringsItBack) {
     command("merge on");
-    EXPECT_FALSE(isOn(SERVER_OPEN_ACTIVITY)) << "its panel says only that it has ended";
-    EXPECT_TRUE(isOn(SEVENDAY_ACTIVITY));
+    for (const int day : {1, 4, 7}) {
+        command(fmt::format("day {}", day).c_str());
+        EXPECT_FALSE(isOn(SERVER_OPEN_ACTIVITY)) << day << ": its panel says only that it has ended";
+        EXPECT_FALSE(isOn(SEVENDAY_ACTIVITY)) << day << ": the goals are a new server's";
+        EXPECT_EQ(find("qirimubiao"), nullptr) << day;
+    }
     command("merge off");
     EXPECT_TRUE(isOn(SERVER_OPEN_ACTIVITY));
+    EXPECT_TRUE(isOn(SEVENDAY_ACTIVITY));
+    EXPECT_NE(find("qirimubiao"), nullptr) << "7日目标 on the new server's seventh day";
 }
 
 TEST_F(CommandsInWorld, ARechargeOfOneHundredReachesEveryRechargeFeature) {

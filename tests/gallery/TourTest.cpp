@@ -12,6 +12,7 @@
 #include "game/role/RoleModel.h"
 #include "game/scene/ElementsManager.h"
 #include "game/scene/elements/MyPlayer.h"
+#include "game/widgets/sidePanel/FbBaseView.h"
 #include "runtime/screen/LayerManager.h"
 #include "runtime/state/DataGlobal.h"
 #include "support/Sandbox.h"
@@ -87,6 +88,27 @@ TEST(Tour, FindsAPictureOverATextThatItDoesNotBelongToAndNoneLaidThereByDesign) 
     EXPECT_THAT(
         gallery::Tour({.name = "PicturedView", .beforeLogin = true, .open = open}).run(),
         testing::ElementsAre(ContainsRegex("picture stamp \"#common/ylq.png\" .* lies over text .*被盖住的字")));
+}
+
+/// A map's information panel wider than the room that the screen leaves it at its left edge.
+class WideSidePanel : public FbBaseView {
+public:
+    WideSidePanel() : FbBaseView({.size = {320, 200}}) {}
+
+protected:
+    void build() override {}
+};
+
+TEST(Tour, FindsASidePanelOverAButtonOfTheScreenAndNotOneBesideIt) {
+    Client::getInstance().boot();
+    Node& screen = LayerManager::uiLayer();
+    ui::addChild(screen, ui::newGreen1Button("压住"), {330, 400}).setName("covered");
+    ui::addChild(screen, ui::newGreen1Button("旁边"), {500, 400}).setName("clear");
+    PanelOpener<WideSidePanel> side;
+    side.define(FbBaseView::rules());
+    const auto open = [&side](gallery::LocalWorld&) { side.open(); };
+    EXPECT_THAT(gallery::Tour({.name = "WideSidePanel", .beforeLogin = true, .open = open}).run(),
+                testing::ElementsAre(ContainsRegex("side panel lies over the screen's button covered")));
 }
 
 /// A bubble whose tail points down, drawn upside down, so that its tail points up: the text under what is drawn of

@@ -10,8 +10,11 @@
 #include "engine/Stage.h"
 #include "engine/TextureCache.h"
 #include "gallery/Screen.h"
+#include "game/widgets/sidePanel/FbBaseView.h"
 #include "platform/Files.h"
 #include "platform/window/Image.h"
+#include "runtime/screen/LayerManager.h"
+#include "ui/controls/UIButton.h"
 #include "ui/notices/GuideTip.h"
 #include "ui/tabs/TabBar.h"
 #include "ui/windows/AlertView.h"
@@ -283,6 +286,37 @@ std::vector<std::string> inspectLayout(Node& view) {
             findings.push_back(describe(*piece, view) + " lies over " + describe(*lower, view));
         }
     }
+    return findings;
+}
+
+std::vector<std::string> inspectSidePanel(Node& view) {
+    std::vector<std::string> findings;
+    if (!dynamic_cast<FbBaseView*>(&view) || !view.isShown()) return findings;
+    const Rect panel = view.getWorldBox();
+    Opacity opacity;
+    screen::walkVisible(LayerManager::uiLayer(), [&](Node& node) {
+        if (&node == &view) return false;
+        auto* button = dynamic_cast<UIButton*>(&node);
+        if (!button || view.isWithin(node)) return true;
+        // What is drawn of the button, its pictures and its caption's ink, rather than its box, which has a margin.
+        bool covered = false;
+        screen::walkVisible(*button, [&](Node& part) {
+            if (const auto* label = dynamic_cast<const Label*>(&part))
+                covered = covered || inkBox(*label).intersects(panel);
+            if (const auto* sprite = dynamic_cast<const Sprite*>(&part);
+                sprite && sprite->getWorldBox().intersects(panel))
+                covered = covered ||
+                          opacity.shareOpaque(*sprite, sprite->getWorldBox().intersection(panel)) >= COVERING_SHARE;
+            return true;
+        });
+        if (covered) {
+            const Rect box = button->getWorldBox();
+            findings.push_back(
+                fmt::format("the side panel lies over the screen's button {} ({:.0f},{:.0f} {:.0f}x{:.0f})",
+                            button->getName(), box.x, box.y, box.width, box.height));
+        }
+        return false;
+    });
     return findings;
 }
 

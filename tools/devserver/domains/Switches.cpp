@@ -48,6 +48,10 @@ constexpr Id ALWAYS[] = {
 };
 /// The festival events, which run all year here.
 constexpr Id FESTIVALS[] = {ICON_HOLIDAYCHEER, ICON_JIERIFASHIONSELL, ICON_JIERIFASHIONSELL2};
+/// The events of a new server's first week, which belong to a server that has not merged: the opening events, whose
+/// panel opens none of its kinds on a merged one, and the seven-day goals, whose rows are all of an unmerged server
+/// (their `merge` is 0). A merged server's own week is that of the merge events.
+constexpr Id FIRST_WEEK[] = {SERVER_OPEN_ACTIVITY, SEVENDAY_ACTIVITY};
 constexpr int SATURDAY = 6;
 
 /// The first and the last server day of the rows of an event's table; a row of day 0 is a heading.
@@ -120,8 +124,7 @@ void Switches::init() {
 
 bool Switches::isOn(Id icon) const {
     if (const bool* forced = findIn(forced_, icon)) return *forced;
-    // The new server's events belong to a server that has not merged: the client opens none of them on a merged one.
-    if (icon == SERVER_OPEN_ACTIVITY && merged_) return false;
+    if (merged_ && std::ranges::find(FIRST_WEEK, icon) != std::end(FIRST_WEEK)) return false;
     const Calendar& calendar = server().calendar();
     if (const Days* days = findIn(openingEvents(), icon))
         return days->first <= calendar.serverDay() && calendar.serverDay() <= days->last;

@@ -128,7 +128,8 @@ void showOtherMenus(LocalWorld&) {
 }
 
 const Samples commonWidgetsSamples{
-    {.name = "SampleSidePanel", .open = showSidePanel},
+    // The frame alone, shown in the city over the quest tracker, which the maps that have such a panel hide.
+    {.name = "SampleSidePanel", .open = showSidePanel, .tolerated = {"the side panel lies over the screen's button"}},
     {.name = "SmallWidgetsView", .open = showSmallWidgets},
     {.name = "BroadcastMessage", .view = "broadcastBox", .open = showBanners},
     {.name = "FloatingWindow", .open = showFloatingWindow},

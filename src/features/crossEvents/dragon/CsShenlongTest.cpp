@@ -59,15 +59,23 @@ TEST_F(CsShenlong, ThePageRefusesARoleBelowTheTierAndSendsNothing) {
     EXPECT_EQ(requests(), Texts{});
 }
 
-TEST_F(CsShenlong, TheFirstFourDragonCardsStandWhollyInTheList) {
+TEST_F(CsShenlong, TheFirstFourDragonCardsStandWhollyInTheListWithTheirConditionsOnThem) {
     openPanel(EventType::OPEN_CLOSE_QUANMINGKUAFU_VIEW, {.index = DRAGON_TAB});
     auto* list = dynamic_cast<TableView*>(find("list"));
     ASSERT_TRUE(list);
     const Rect shown = list->getWorldBox().grown(0.5f);
     for (int index = 1; index <= 4; ++index) {
-        const TableCell* cell = list->getCellByIndex(index);
+        TableCell* cell = list->getCellByIndex(index);
         ASSERT_TRUE(cell) << "card " << index;
         EXPECT_TRUE(shown.contains(cell->getWorldBox())) << "card " << index << " is cut at the list's edge";
+        const Node* card = cell->findByName("frame");
+        ASSERT_TRUE(card);
+        for (const char* line : {"condition1", "condition2"}) {
+            const Node* condition = cell->findByName(line);
+            ASSERT_TRUE(condition);
+            EXPECT_TRUE(card->getWorldBox().contains(condition->getWorldBox()))
+                << "card " << index << ": " << line << " runs over the card's edge";
+        }
     }
     EXPECT_FALSE(list->getWorldBox().intersects(find("enter")->getWorldBox())) << "the enter button covers a card";
 }

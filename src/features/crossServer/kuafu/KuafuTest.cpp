@@ -191,7 +191,21 @@ TEST_F(KuafuInWorld, TheLocalServerTakesTheRoleIntoTheBossCopyWhereItsBossesStan
     EXPECT_TRUE(hud->getNode()->isVisible());
     EXPECT_TRUE(shows("剩余时间：")) << texts().size();
     EXPECT_THAT(panels(), Not(Contains("KuafuBossCopyPanel")));
-    for (const int64_t boss : {10533008, 10533009, 10533010}) EXPECT_TRUE(standing(boss)) << boss;
+    std::vector<const MonsterElement*> bosses;
+    for (const int64_t boss : {10533008, 10533009, 10533010}) {
+        bosses.push_back(standing(boss));
+        ASSERT_TRUE(bosses.back()) << boss;
+    }
+    // Apart by more than a figure's width or height, so that neither the figures nor the names lie over another.
+    constexpr int APART_ACROSS = 4, APART_DOWN = 5;
+    for (size_t i = 0; i < bosses.size(); ++i) {
+        for (size_t j = i + 1; j < bosses.size(); ++j) {
+            const Cell one = bosses[i]->gridPosition(), other = bosses[j]->gridPosition();
+            EXPECT_TRUE(std::abs(one.x - other.x) >= APART_ACROSS || std::abs(one.y - other.y) >= APART_DOWN)
+                << bosses[i]->mdata.typeid_ << " at " << one.x << "," << one.y << " and " << bosses[j]->mdata.typeid_
+                << " at " << other.x << "," << other.y;
+        }
+    }
     EXPECT_EQ(textOf("counts"), "霜原冰帝：0/1永夜冥皇：0/1裂空雷兽：0/1");
     advance(1.2);
     EXPECT_THAT(textOf("time"), testing::StartsWith("剩余时间：00:19:")) << "the window's end, not half an hour";

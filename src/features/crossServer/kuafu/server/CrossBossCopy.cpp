@@ -1,3 +1,4 @@
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -15,9 +16,13 @@ namespace {
 
 /// The bosses of the copy, as its entry panel shows them.
 constexpr int64_t COPY_BOSSES[] = {10533008, 10533010, 10533009};
-constexpr int BOSS_SPREAD = 12;
+/// Where each stands from the arrival cell, in cells: up left, up right and below, far enough apart that neither their
+/// figures nor their names lie over one another, and right of the side panel at the screen's left edge.
+constexpr Cell BOSS_OFFSETS[] = {{-3, -5}, {5, -4}, {0, 6}};
+/// How far from its place a boss may stand when that cell is blocked.
+constexpr int BOSS_SPREAD = 1;
 
-/// The cross-server boss copy: its bosses stand about the arrival cell when the copy opens, waiting to be fought, its
+/// The cross-server boss copy: its bosses stand around the arrival cell when the copy opens, waiting to be fought, its
 /// time ends with its activity's window (`TimedMaps`), and whoever is there hears, once in and after each kill, how
 /// many of each are still alive. The side panel that shows it comes with the answer to the entry, so a role that
 /// enters hears it after that answer.
@@ -48,9 +53,11 @@ class CrossBossCopy : public Domain {
         copy.setEndTime(domain<TimedMaps>().endOf(copy.mapId));
         const auto map = gameconfig::mapClientVO().at(copy.mapId);
         const Cell arrival{static_cast<int>(map.liveMapX()), static_cast<int>(map.liveMapY())};
-        for (const int64_t typeId : COPY_BOSSES) {
-            if (gameconfig::monsterVO().contains(typeId))
-                domain<Monsters>().spawn(copy, typeId, copy.freeCellNear(arrival, BOSS_SPREAD), {.aggressive = false});
+        for (size_t i = 0; i < std::size(COPY_BOSSES); ++i) {
+            if (!gameconfig::monsterVO().contains(COPY_BOSSES[i])) continue;
+            const Cell place{arrival.x + BOSS_OFFSETS[i].x, arrival.y + BOSS_OFFSETS[i].y};
+            domain<Monsters>().spawn(copy, COPY_BOSSES[i], copy.freeCellNear(place, BOSS_SPREAD),
+                                     {.aggressive = false});
         }
     }
 
