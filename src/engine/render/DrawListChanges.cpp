@@ -145,6 +145,7 @@ struct DrawList::Layout::Search {
     std::vector<DigestSet::Entry> nowSlots, thenSlots;
 };
 
+DrawList::Layout::Layout() = default;
 DrawList::Layout::~Layout() = default;
 
 namespace {

@@ -13,7 +13,9 @@
 /// How a draw list lies in memory. Only the list's own code and the painter's and the renderer's, which keep runs,
 /// include this, and the tests that make runs.
 struct DrawList::Layout {
-    /// Defined beside the search's room (`Search`), whose type only the search knows.
+    /// Defined beside the search's room (`Search`), whose type only the search knows: a constructor made here would
+    /// destroy the room, on a throw, where its type is unknown.
+    Layout();
     ~Layout();
 
     /// Where in the grid a quad lies, for its batch and its marks; empty when it lies outside its clip.

@@ -27,7 +27,7 @@ constexpr int64_t LADDER_RULES = 36;
 constexpr Size INFO_SIZE{358, 600}, RANK_SIZE{435, 600};
 constexpr float DRAWER_STRIP = 26, SLIDE_SECONDS = 0.3f, SHADE_OPACITY = 153;
 constexpr const char* CROSS_QUALIFYING_VIEW_RANK_ATLAS = "allPlist/crossQualifyingRank.plist";
-constexpr int LOCAL_RANK = 2, PICTURED_PLACES = 10;
+constexpr int PICTURED_PLACES = 10;
 static_assert(CrossQualifyingModel::CROSS_RANK == 1);
 /// The rank drawer's two lists, tabs 1 and 2 in the order of their kinds.
 constexpr TabStyle RANK_TABS = ui::pictureTabs(ui::Direction::Horizontal, {110, 44}, 40,
