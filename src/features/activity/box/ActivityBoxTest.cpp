@@ -88,8 +88,8 @@ TEST_F(ActivityBoxInWorld, WavesFallOnTheCalendarsClockAndTheirBoxesAreTakenUnti
     ASSERT_EQ(boxes.size(), 10u);
     const auto row = gameconfig::activity().at(ACTIVITY);
     for (const Cell cell : boxes) {
-        EXPECT_LE(std::abs(cell.x - row.enterX()), 6);
-        EXPECT_LE(std::abs(cell.y - row.enterY()), 6);
+        EXPECT_LE(std::abs(cell.x - row.enterX()), 8);
+        EXPECT_LE(std::abs(cell.y - row.enterY()), 8);
     }
 
     // Opened again, the panel counts to the same wave: the count is the calendar's, not restarted by an opening.

@@ -5,6 +5,7 @@
 #include "base/Random.h"
 #include "config/MapGrid.h"
 #include "config/WorldConstants.h"
+#include "config/derived/Placements.h"
 #include "devserver/core/ErrorCodes.h"
 #include "devserver/domains/ActivityWaves.h"
 #include "devserver/domains/Bag.h"
@@ -24,19 +25,20 @@ constexpr int BOXES_A_WAVE = 10;
 /// How many boxes a role may take in one window.
 constexpr int MOST_A_ROLE = 5;
 /// How far from the activity's entry cell the boxes fall.
-constexpr int SPREAD = 6;
+constexpr int SPREAD = 8;
 
 std::string takenIn(int64_t activity) {
     return "activityBox.taken." + std::to_string(activity);
 }
 
-/// Distinct walkable cells around the activity's entry cell, clear of what stands there.
+/// Distinct walkable cells around the activity's entry cell, clear of the boxes and of the NPCs that stand there.
 std::vector<ActivityWaves::Spot> boxesFalling(int64_t activity, const std::vector<ActivityWaves::Spot>& standing) {
     const auto row = gameconfig::activity().at(activity);
     const MapGrid* grid = MapGrid::ofMap(MAIN_CITY_MAP_ID);
     if (!grid) return {};
     std::set<Cell> taken;
     for (const auto& spot : standing) taken.insert(spot.cell);
+    for (const auto& [cell, npc] : gameconfig::elementmapkeynpc()[MAIN_CITY_MAP_ID]) taken.insert(cell);
     const Cell centre{static_cast<int>(row.enterX()), static_cast<int>(row.enterY())};
     std::vector<Cell> free;
     for (int y = centre.y - SPREAD; y <= centre.y + SPREAD; ++y)
