@@ -1,4 +1,5 @@
 #include "config/InstanceMaps.h"
+#include "config/MapGrid.h"
 #include "config/WorldConstants.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/Maps.h"
@@ -67,11 +68,18 @@ protected:
             count += devserver::Bag::count(player(), item);
         return count;
     }
-    /// The role taps the box nearest to the activity's cell in the world, walks to it and gathers it.
+    /// The role is put four cells left of a box, which so shows beside the state panel in the middle of the screen;
+    /// it taps the box, walks to it and gathers it.
     void tapABox() {
-        const MonsterElement* box = standing(BOX);
-        ASSERT_TRUE(box);
-        tap(*const_cast<MonsterElement*>(box));
+        const MapGrid& grid = *MapGrid::ofMap(MAIN_CITY_MAP_ID);
+        for (const auto& [id, box] : ElementsManager::getAllMonsterCache()) {
+            const Cell beside{box->mdata.pos.x - 4, box->mdata.pos.y};
+            if (box->mdata.typeid_ != BOX || !grid.isWalkable(beside)) continue;
+            domain<devserver::Maps>().place(player(), beside);
+            settle();
+            return tap(*box);
+        }
+        FAIL() << "no box to tap";
     }
 };
 

@@ -31,7 +31,8 @@ std::string takenIn(int64_t activity) {
     return "activityBox.taken." + std::to_string(activity);
 }
 
-/// Distinct walkable cells around the activity's entry cell, clear of the boxes and of the NPCs that stand there.
+/// Distinct walkable cells around the activity's entry cell, clear of the boxes and of the NPCs that stand there. The
+/// client gathers from the cell above and left of the collectable, so that one must be walkable too.
 std::vector<ActivityWaves::Spot> boxesFalling(int64_t activity, const std::vector<ActivityWaves::Spot>& standing) {
     const auto row = gameconfig::activity().at(activity);
     const MapGrid* grid = MapGrid::ofMap(MAIN_CITY_MAP_ID);
@@ -43,7 +44,8 @@ std::vector<ActivityWaves::Spot> boxesFalling(int64_t activity, const std::vecto
     std::vector<Cell> free;
     for (int y = centre.y - SPREAD; y <= centre.y + SPREAD; ++y)
         for (int x = centre.x - SPREAD; x <= centre.x + SPREAD; ++x)
-            if (grid->isWalkable({x, y}) && !taken.contains({x, y})) free.push_back({x, y});
+            if (grid->isWalkable({x, y}) && grid->isWalkable({x - 1, y - 1}) && !taken.contains({x, y}))
+                free.push_back({x, y});
     std::vector<ActivityWaves::Spot> boxes;
     while (std::ssize(boxes) < BOXES_A_WAVE && !free.empty()) {
         const auto place = free.begin() + Random::between(0, std::ssize(free) - 1);
