@@ -39,11 +39,24 @@ void Gathering::touch(Player& player, const moxproto::m_monster_touch_tos& reque
     reply.set_status(thing && canGather(maps.cellOf(player), *thing) ? request.status()
                                                                      : MissionConstant::TOUCH_FAILED);
     reply.set_countdown(GATHERING_MS);
+    const Keeper* keeper = nullptr;
+    if (reply.status() != MissionConstant::TOUCH_FAILED) {
+        for (const Keeper& candidate : keepers_) {
+            const auto refusal = candidate.refusal(player, *copy, request.monster_id());
+            if (!refusal) continue;
+            keeper = &candidate;
+            reply.set_err_code(*refusal);
+            break;
+        }
+    }
     player.send(reply);
-    if (reply.status() != MissionConstant::TOUCH_DONE) return;
+    if (reply.status() != MissionConstant::TOUCH_DONE || reply.err_code()) return;
 
     const int64_t typeId = thing->typeid_();
-    maps.gather(*copy, request.monster_id());
+    if (keeper)
+        keeper->take(player, *copy, request.monster_id());
+    else
+        maps.gather(*copy, request.monster_id());
     gathered.emit(player, typeId);
 }
 

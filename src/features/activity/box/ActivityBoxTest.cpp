@@ -1,6 +1,14 @@
+#include "config/InstanceMaps.h"
+#include "config/MapGrid.h"
+#include "config/WorldConstants.h"
+#include "devserver/domains/Bag.h"
+#include "devserver/domains/Maps.h"
 #include "proto/activity.pb.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/ClientTest.h"
+#include "support/StandingMonsters.h"
+#include "support/WorldTest.h"
+#include "tables/activity.h"
 #include "ui/windows/PanelOpener.h"
 
 namespace activityBoxTest {
@@ -15,13 +23,12 @@ using testing::ElementsAre;
 class ActivityBox : public ClientTest {
 protected:
     static int64_t now() { return gameGlobal().serverTime; }
-    static bool isOpen() { return PanelRegistry::find("ActivityBoxView")->isOpen(); }
 };
 
 TEST_F(ActivityBox, TheWavesAndTheCountDownFollowTheState) {
     openPanel(EventType::OPEN_CLOSE_ACTIVITY_BOX);
     openPanel(EventType::OPEN_CLOSE_ACTIVITY_BOX);
-    EXPECT_TRUE(isOpen());
+    EXPECT_TRUE(isOpen("ActivityBoxView"));
     EXPECT_EQ(requests(), Texts{"m_activity_box_info_tos"}) << "one view, which asks once";
 
     deliver<m_activity_box_info_toc>(fmt::format("box_num: 7 collect_num: 2 seq: 2 next_time: {}", now() + 3));
@@ -39,7 +46,106 @@ TEST_F(ActivityBox, TheWavesAndTheCountDownFollowTheState) {
     EXPECT_TRUE(requests().empty()) << "a time past starts no count";
 
     closePanel(EventType::OPEN_CLOSE_ACTIVITY_BOX);
-    EXPECT_FALSE(isOpen());
+    EXPECT_FALSE(isOpen("ActivityBoxView"));
+}
+
+/// The boxes of the local server, which fall on the main city in the windows of the activity table.
+class ActivityBoxInWorld : public WorldTest {
+protected:
+    static constexpr int64_t BOX = 20000033;
+    static constexpr int64_t ACTIVITY = 42;
+    static constexpr int WINDOW_START = 11 * 3600 + 30 * 60;
+
+    std::vector<Cell> boxesOnTheMap() {
+        std::vector<Cell> cells;
+        for (const auto& [id, monster] : domain<devserver::Maps>().shared(MAIN_CITY_MAP_ID).monsters)
+            if (monster.typeid_() == BOX) cells.push_back(devserver::cellOf(monster.pos()));
+        return cells;
+    }
+    int64_t rewardsInTheBag() {
+        int64_t count = 0;
+        for (const int64_t item : gameconfig::activity().at(ACTIVITY).rewardsId())
+            count += devserver::Bag::count(player(), item);
+        return count;
+    }
+    /// The role is put four cells left of a box, which so shows beside the state panel in the middle of the screen;
+    /// it taps the box, walks to it and gathers it.
+    void tapABox() {
+        const MapGrid& grid = *MapGrid::ofMap(MAIN_CITY_MAP_ID);
+        for (const auto& [id, box] : ElementsManager::getAllMonsterCache()) {
+            const Cell beside{box->mdata.pos.x - 4, box->mdata.pos.y};
+            if (box->mdata.typeid_ != BOX || !grid.isWalkable(beside)) continue;
+            domain<devserver::Maps>().place(player(), beside);
+            settle();
+            return tap(*box);
+        }
+        FAIL() << "no box to tap";
+    }
+};
+
+TEST_F(ActivityBoxInWorld, WavesFallOnTheCalendarsClockAndTheirBoxesAreTakenUntilTheWindowEnds) {
+    EXPECT_TRUE(boxesOnTheMap().empty()) << "no box outside the windows";
+    setClock("11:30");
+    ASSERT_TRUE(advanceUntil([] { return find("boxes") && textOf("boxes") == "10"; }))
+        << "the panel opens with the start";
+    EXPECT_EQ(textOf("wave1"), "已刷新");
+    EXPECT_EQ(textOf("wave2"), "未刷新");
+    EXPECT_EQ(textOf("collect"), "5");
+    EXPECT_THAT(textOf("left"), testing::StartsWith("00:03:1"));
+    const auto boxes = boxesOnTheMap();
+    ASSERT_EQ(boxes.size(), 10u);
+    const auto row = gameconfig::activity().at(ACTIVITY);
+    for (const Cell cell : boxes) {
+        EXPECT_LE(std::abs(cell.x - row.enterX()), 8);
+        EXPECT_LE(std::abs(cell.y - row.enterY()), 8);
+    }
+
+    // Opened again, the panel counts to the same wave: the count is the calendar's, not restarted by an opening.
+    skip(30);
+    closePanel(EventType::OPEN_CLOSE_ACTIVITY_BOX);
+    openPanel(EventType::OPEN_CLOSE_ACTIVITY_BOX);
+    settle();
+    EXPECT_THAT(textOf("left"), testing::StartsWith("00:02:4"));
+
+    const int64_t rewards = rewardsInTheBag();
+    tapABox();
+    ASSERT_TRUE(advanceUntil([] { return textOf("boxes") == "9"; })) << "the panel asks again after a gathering";
+    EXPECT_EQ(textOf("collect"), "4");
+    EXPECT_EQ(rewardsInTheBag(), rewards + 1) << "a box gives one of the rewards that the activity shows";
+    EXPECT_EQ(boxesOnTheMap().size(), 9u) << "a box taken grows nowhere again";
+
+    // A role that has had its share is refused; the others' boxes stay.
+    player().daily("activityBox.taken." + std::to_string(ACTIVITY)) = 5;
+    tapABox();
+    ASSERT_TRUE(advanceUntil([] { return !toasts().empty(); }));
+    EXPECT_EQ(boxesOnTheMap().size(), 9u);
+
+    // The second wave comes at a third of the window, whoever asked meanwhile; the third at two thirds, after which no
+    // wave is to come.
+    skip(200 - 35);
+    advance(5);
+    ASSERT_TRUE(advanceUntil([] { return textOf("wave2") == "已刷新"; }));
+    EXPECT_EQ(textOf("boxes"), "19");
+    skip(195);
+    ASSERT_TRUE(advanceUntil([] { return textOf("wave3") == "已刷新"; }, 10));
+    EXPECT_EQ(textOf("left"), "无）");
+    EXPECT_EQ(boxesOnTheMap().size(), 29u);
+
+    // The window's end takes the boxes away and closes the panel.
+    setClock("11:40");
+    EXPECT_TRUE(boxesOnTheMap().empty());
+    EXPECT_FALSE(isOpen("ActivityBoxView"));
+}
+
+TEST_F(ActivityBoxInWorld, TheBoxesOfAnEmptyMainCityWaitForTheNextOneWhoComes) {
+    world().goTo(SOCIAL_MAP_ID);
+    ASSERT_TRUE(advanceUntilOff(MAIN_CITY_MAP_ID));
+    setClock("11:30");
+    settle();
+    world().goTo(MAIN_CITY_MAP_ID);
+    ASSERT_TRUE(advanceUntilOn(MAIN_CITY_MAP_ID));
+    EXPECT_EQ(boxesOnTheMap().size(), 10u);
+    ASSERT_TRUE(advanceUntil([] { return find("boxes") && textOf("boxes") == "10"; }));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "devserver/domains/Monsters.h"
 #include "devserver/domains/Roles.h"
 #include "features/instances/InstanceEvents.h"
+#include "game/scene/ElementsManager.h"
 #include "proto/broadcast.pb.h"
 #include "proto/map.pb.h"
 #include "proto/system.pb.h"
@@ -169,6 +170,32 @@ TEST_F(TeamBossInWorld, ALeadersCallInTheWorldChannelTakesAnotherIntoTheRoom) {
     peerSends<m_team_boss_op_tos>("fb_id: 1 op_type: 7");
     settle();
     EXPECT_THAT(peer_->take<m_broadcast_general_toc>(), IsEmpty()) << "one call in 15 seconds";
+}
+
+/// The members go in one after another: each sees the others there, and none stands on another's cell.
+TEST_F(TeamBossInWorld, TheMembersWhoGoInSeeEachOtherOnCellsOfTheirOwn) {
+    peerSends<m_team_boss_create_tos>("fb_id: 1");
+    ASSERT_EQ(awaitPeer<m_team_boss_info_toc>().type(), 1);
+    openPanel(EventType::OPEN_CLOSE_BOSSFB_VIEW, {.index = TEAM_BOSS_TAB});
+    settle();
+    tap("加入队伍");
+    ASSERT_TRUE(advanceUntil([] { return find("加 入") != nullptr; }));
+    tap("加 入");
+    ASSERT_TRUE(advanceUntil([] { return find("准 备") != nullptr; }));
+    tap("准 备");
+    ASSERT_TRUE(advanceUntil([] { return find("取消准备") != nullptr; }));
+    peerSends<m_team_boss_op_tos>("fb_id: 1 op_type: 4");
+    auto& maps = domain<devserver::Maps>();
+    ASSERT_TRUE(advanceUntil([&] {
+        const devserver::MapCopy* copy = maps.copyOf(player());
+        return copy && copy->mapId == TEAM_BOSS_MAPS.first && maps.copyOf(*other_) == copy;
+    }));
+    EXPECT_NE(maps.cellOf(player()), maps.cellOf(*other_)) << "each lands on a cell of its own";
+    ASSERT_TRUE(advanceUntilOn(TEAM_BOSS_MAPS.first));
+    settle();
+    const auto& players = ElementsManager::getAllPlayers();
+    ASSERT_TRUE(players.contains(other_->id)) << "the leader, who went in first, stands there";
+    EXPECT_TRUE(players.at(other_->id)->isVisible());
 }
 
 /// Every team boss that opens on a later server day than the first, as two players meet for it: the other leads, the

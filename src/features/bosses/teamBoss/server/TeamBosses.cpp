@@ -7,6 +7,7 @@
 
 #include "base/Random.h"
 #include "config/InstanceMaps.h"
+#include "config/MapGrid.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/Chat.h"
 #include "devserver/domains/Maps.h"
@@ -263,12 +264,13 @@ class TeamBosses : public Domain {
         const auto arrival = gameconfig::mapClientVO().at(copy.mapId);
         const Cell near{static_cast<int>(arrival.liveMapX()), static_cast<int>(arrival.liveMapY())};
         domain<Monsters>().spawn(copy, row.bossid(), copy.freeCellNear({near.x + BOSS_DISTANCE, near.y}, 2));
-        for (const int64_t member : room.members) {
+        // Side by side from the arrival cell, each on a cell of its own, so that no one's name lies over another's.
+        for (int place = 0; const int64_t member : room.members) {
             Player& player = *server().findPlayer(member);
             if (const config::Item ticket = row.ticket()) domain<Bag>().remove(player, ticket.typeid_, ticket.num);
             ++player.daily(challengesOf(room.fbId));
             sendCounts(player);
-            domain<Maps>().moveTo(player, copy);
+            domain<Maps>().moveTo(player, copy, copy.grid.nearestWalkable({near.x - place++, near.y}));
         }
     }
 
