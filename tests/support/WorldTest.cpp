@@ -12,6 +12,7 @@
 #include "devserver/domains/Web.h"
 #include "engine/Node.h"
 #include "gallery/Screen.h"
+#include "runtime/events/Dispatcher.h"
 #include "support/FakeSocket.h"
 #include "support/SocketPeer.h"
 

@@ -8,6 +8,7 @@
 #include "config/derived/Placements.h"
 #include "engine/IdleWork.h"
 #include "engine/Sprite.h"
+#include "engine/Stage.h"
 #include "engine/TextureCache.h"
 #include "engine/text/GlyphAtlas.h"
 #include "game/scene/MapPicture.h"

@@ -54,7 +54,6 @@ class ActivityBoxInWorld : public WorldTest {
 protected:
     static constexpr int64_t BOX = 20000033;
     static constexpr int64_t ACTIVITY = 42;
-    static constexpr int WINDOW_START = 11 * 3600 + 30 * 60;
 
     std::vector<Cell> boxesOnTheMap() {
         std::vector<Cell> cells;
