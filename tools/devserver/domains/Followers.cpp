@@ -71,4 +71,12 @@ Followers::Followed Followers::follow(Player& player) {
     return Followed::WALKS;
 }
 
+void Followers::keepUp(const Owner& owner, std::function<void(Player&)> placeFor) {
+    maps_.entered.connect(owner, [placeFor](Player& player, MapCopy&) { placeFor(player); });
+    maps_.left.connect(owner, [this](Player& player, MapCopy&) { remove(player); });
+    maps_.walked.connect(owner, [this, placeFor](Player& player) {
+        if (follow(player) == Followed::LEFT_BEHIND) placeFor(player);
+    });
+}
+
 }  // namespace devserver

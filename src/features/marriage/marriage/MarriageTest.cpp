@@ -1,6 +1,9 @@
+#include "config/MapGrid.h"
+#include "config/WorldConstants.h"
 #include "devserver/core/LocalPeer.h"
 #include "devserver/domains/Accounts.h"
 #include "devserver/domains/GameMaster.h"
+#include "devserver/domains/Maps.h"
 #include "devserver/domains/Peers.h"
 #include "devserver/domains/Roles.h"
 #include "engine/Stage.h"
@@ -11,6 +14,10 @@
 #include "game/items/BagModel.h"
 #include "game/items/ItemActionEvents.h"
 #include "game/role/RoleModel.h"
+#include "game/scene/ElementsManager.h"
+#include "game/scene/elements/MonsterElement.h"
+#include "game/scene/elements/MyPlayer.h"
+#include "proto/children.send.h"
 #include "proto/marriage.pb.h"
 #include "proto/marriage.send.h"
 #include "runtime/Census.h"
@@ -31,6 +38,7 @@ using testing::IsEmpty;
 using testing::Not;
 
 constexpr int MARRIAGE_GRADE = 8;
+constexpr int64_t FIELD_MAP = 100003;
 /// The third tab of the children panel.
 constexpr int CHILDREN_SKILLS_TAB = 3;
 
@@ -395,6 +403,74 @@ TEST_F(Marriage, AMarriedCoupleHasAChildWhoIsNamedEquippedAndSentToFight) {
     EXPECT_EQ(textOf("fight"), "休息");
     tap("化灵");
     EXPECT_THAT(toasts(), Contains("出战的子女无法化灵"));
+}
+
+/// The children that stand in the map.
+std::vector<const MonsterElement*> childrenInMap() {
+    std::vector<const MonsterElement*> children;
+    for (const auto& [id, monster] : ElementsManager::getAllMonsterCache())
+        if (monster->eletype == ElementsManager::TYPE_CHILDREN) children.push_back(monster);
+    return children;
+}
+
+TEST_F(Marriage, AChildSentToFightWalksBesideItsRoleToAnotherMapUntilItIsCalledHome) {
+    domain<devserver::Peers>().marry(player());
+    devserver::Marriages::of(player()).set_intimacy(5200);
+    send::m_children_open_birth_tos();
+    send::m_children_birth_tos(1, 2);
+    settle();
+    ASSERT_EQ(model().getChildrenNum(), 1);
+    const ChildRecord child = model().getChildrenList()[0];
+    EXPECT_THAT(childrenInMap(), IsEmpty()) << "born at home";
+
+    MyPlayer& me = ElementsManager::getMyPlayer();
+    openPanel(EventType::OPEN_CLOSE_MARRIAGE_VIEW);
+    settle();
+    tap("出战");
+    settle();
+    ASSERT_EQ(childrenInMap().size(), 1U);
+    const MonsterElement* shown = childrenInMap()[0];
+    EXPECT_EQ(shown->mdata.monster_name, child.children_name());
+    EXPECT_EQ(shown->mdata.owner_name, myRole().role_name());
+    EXPECT_EQ(shown->mdata.roleid, myRole().role_id());
+    EXPECT_EQ(shown->mdata.children_quality, child.children_quality());
+    EXPECT_EQ(shown->mdata.typeid_, 955100002) << "the girl of the children's figures";
+    EXPECT_FALSE(shown->isRealMonster) << "nobody fights it";
+    EXPECT_EQ(getGridDistance(shown->mdata.pos, me.mdata.pos), 2) << "beside the role, their names apart";
+
+    // A new name reaches the one in the world.
+    tap("rename");
+    settle();
+    typeInto("name", "霜月");
+    tap("确 定");
+    settle();
+    ASSERT_EQ(childrenInMap().size(), 1U);
+    EXPECT_EQ(childrenInMap()[0]->mdata.monster_name, "霜月");
+    closePanel(EventType::OPEN_CLOSE_MARRIAGE_VIEW);
+
+    ASSERT_TRUE(me.runToPoint({me.lastCell.x + 12, me.lastCell.y}));
+    ASSERT_TRUE(advanceUntil([&me] { return !me.isUnderWay(); }));
+    advance(1);
+    ASSERT_EQ(childrenInMap().size(), 1U);
+    EXPECT_THAT(getGridDistance(childrenInMap()[0]->mdata.pos, me.mdata.pos),
+                testing::AllOf(testing::Ge(1), testing::Le(3)))
+        << "it follows";
+
+    domain<devserver::Maps>().moveTo(player(), FIELD_MAP);
+    settle();
+    ASSERT_EQ(gameGlobal().map.mapId, FIELD_MAP);
+    ASSERT_EQ(childrenInMap().size(), 1U) << "it comes along";
+    EXPECT_EQ(getGridDistance(childrenInMap()[0]->mdata.pos, me.mdata.pos), 2);
+
+    openPanel(EventType::OPEN_CLOSE_MARRIAGE_VIEW);
+    settle();
+    tap("休息");
+    settle();
+    EXPECT_THAT(childrenInMap(), IsEmpty());
+    EXPECT_EQ(textOf("fight"), "出战");
+    domain<devserver::Maps>().moveTo(player(), MAIN_CITY_MAP_ID);
+    settle();
+    EXPECT_THAT(childrenInMap(), IsEmpty()) << "called home, it stays there";
 }
 
 }  // namespace

@@ -1,12 +1,16 @@
 #include <fmt/format.h>
 
 #include "base/Containers.h"
+#include "config/WorldConstants.h"
 #include "config/codes/MarriageKinds.h"
 #include "config/codes/RoleConstants.h"
 #include "config/derived/Growth.h"
 #include "devserver/core/ErrorCodes.h"
 #include "devserver/domains/Bag.h"
+#include "devserver/domains/Followers.h"
 #include "devserver/domains/GoodsErrors.h"
+#include "devserver/domains/MapCopy.h"
+#include "devserver/domains/Maps.h"
 #include "devserver/domains/Roles.h"
 #include "features/marriage/marriage/server/Marriages.h"
 #include "proto/children.pb.h"
@@ -57,9 +61,12 @@ bool hasBadName(const std::string& name) {
 }  // namespace
 
 /// The children of the roles, kept in their marriage's record so that both messages carry them: births from four
-/// candidates, names, the fighting child, giving up, and equipment between the bag and a child.
+/// candidates, names, the fighting child, giving up, and equipment between the bag and a child. The fighting child
+/// walks beside its role in the world, as a monster of its sex's figure that bears its name and grade.
 class Children : public Domain {
     void init() override {
+        fighters_.emplace(domain<Maps>());
+        fighters_->keepUp(*this, [this](Player& player) { showFighter(player); });
         on(&Children::sendInfo);
         on(&Children::openBirth);
         on(&Children::refresh);
@@ -232,6 +239,8 @@ class Children : public Domain {
         reply.set_is_succ(true);
         player.send(reply);
         tellBoth(player);
+        for (Player* each : {&player, domain<Marriages>().partnerOf(player)})
+            if (each) showFighter(*each);
     }
 
     void battle(Player& player, const m_children_battle_tos& request) {
@@ -241,11 +250,44 @@ class Children : public Domain {
         m_children_battle_toc reply;
         reply.set_cur_battle_id(request.children_id());
         player.send(reply);
+        showFighter(player);
     }
 
     void rest(Player& player, const m_children_rest_tos&) {
         Marriages::of(player).set_cur_battle_id(0);
         player.send(m_children_rest_toc());
+        fighters_->remove(player);
+    }
+
+    /// The figure of a child: the monster type of its sex in the children's rules (a boy's first); 0 for none.
+    static int64_t figureOf(const p_children& child) {
+        const std::vector<int64_t> figures = childrenRules().monster();
+        const int index = child.children_sex() - 1;
+        return index >= 0 && index < std::ssize(figures) ? figures[index] : 0;
+    }
+
+    /// Puts the role's fighting child beside it, or changes the one there in place to its name and grade; takes it
+    /// away when no child fights.
+    void showFighter(Player& player) {
+        const int64_t fighting = Marriages::of(player).cur_battle_id();
+        const p_children* child = fighting ? childOf(player, fighting) : nullptr;
+        const int64_t figure = child ? figureOf(*child) : 0;
+        if (figure == 0) return fighters_->remove(player);
+        const auto dress = [&](p_map_monster& monster) {
+            monster.set_monster_type(MONSTER_CLASS_CHILD);
+            monster.set_roleid(player.id);
+            monster.set_owner_name(player.name);
+            monster.set_monster_name(child->children_name());
+            monster.set_children_quality(child->children_quality());
+        };
+        MapCopy* copy = nullptr;
+        p_map_monster* there = fighters_->find(player, &copy);
+        if (!there || copy != domain<Maps>().copyOf(player) || there->typeid_() != figure) {
+            fighters_->place(player, figure, {}, dress);
+            return;
+        }
+        dress(*there);
+        copy->refreshMonster(*there);
     }
 
     void hualing(Player& player, const m_children_hualing_tos& request) {
@@ -264,6 +306,11 @@ class Children : public Domain {
             const auto gone = std::ranges::find_if(
                 children, [&](const p_children& one) { return one.children_id() == request.children_id(); });
             if (gone != children.end()) children.erase(gone);
+            // The partner may have sent that child to fight: it comes home.
+            if (Marriages::of(*each).cur_battle_id() == request.children_id()) {
+                Marriages::of(*each).set_cur_battle_id(0);
+                fighters_->remove(*each);
+            }
         }
         player.send(m_children_hualing_toc());
         tellBoth(player);
@@ -443,6 +490,9 @@ class Children : public Domain {
         });
         player.send(reply);
     }
+
+    /// The fighting children in the world, by the id of their role.
+    std::optional<Followers> fighters_;
 };
 
 DEVSERVER_DOMAIN(Children);
