@@ -1,5 +1,6 @@
 #include "config/MapGrid.h"
 #include "config/WorldConstants.h"
+#include "config/codes/MarriageKinds.h"
 #include "devserver/core/LocalPeer.h"
 #include "devserver/domains/Accounts.h"
 #include "devserver/domains/GameMaster.h"
@@ -434,7 +435,11 @@ TEST_F(Marriage, AChildSentToFightWalksBesideItsRoleToAnotherMapUntilItIsCalledH
     EXPECT_EQ(shown->mdata.owner_name, myRole().role_name());
     EXPECT_EQ(shown->mdata.roleid, myRole().role_id());
     EXPECT_EQ(shown->mdata.children_quality, child.children_quality());
-    EXPECT_EQ(shown->mdata.typeid_, 955100002) << "the girl of the children's figures";
+    EXPECT_EQ(shown->mdata.typeid_, 955100002) << "the girl of the children's monster types";
+    EXPECT_EQ(shown->mdata.category, child.children_sex()) << "a figure of the player kind, as the panels show it";
+    EXPECT_EQ(shown->mdata.sex, child.children_sex());
+    EXPECT_EQ(shown->mdata.skin.skinid, CHILD_FIGURE_SKIN);
+    EXPECT_EQ(shown->mdata.skin.clothes, CHILD_DEFAULT_CLOTHES);
     EXPECT_FALSE(shown->isRealMonster) << "nobody fights it";
     EXPECT_EQ(getGridDistance(shown->mdata.pos, me.mdata.pos), 2) << "beside the role, their names apart";
 

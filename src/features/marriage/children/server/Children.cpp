@@ -266,6 +266,20 @@ class Children : public Domain {
         return index >= 0 && index < std::ssize(figures) ? figures[index] : 0;
     }
 
+    static p_skin skinOf(const p_children& child) {
+        const auto wornAt = [&child](int position) {
+            const auto* worn = findIf(child.children_equips(),
+                                      [position](const Goods& each) { return each.loadposition() == position; });
+            return worn ? worn->typeid_() : 0;
+        };
+        p_skin skin;
+        skin.set_skinid(CHILD_FIGURE_SKIN);
+        skin.set_weapon(wornAt(CHILD_WEAPON_POSITION));
+        const int64_t clothes = wornAt(CHILD_CLOTHES_POSITION);
+        skin.set_clothes(clothes ? clothes : CHILD_DEFAULT_CLOTHES);
+        return skin;
+    }
+
     /// Puts the role's fighting child beside it, or changes the one there in place to its name and grade; takes it
     /// away when no child fights.
     void showFighter(Player& player) {
@@ -279,6 +293,10 @@ class Children : public Domain {
             monster.set_owner_name(player.name);
             monster.set_monster_name(child->children_name());
             monster.set_children_quality(child->children_quality());
+            // As the children's panels show it: a figure of the player kind of its sex, in what it wears.
+            monster.set_sex(child->children_sex());
+            monster.set_category(child->children_sex());
+            *monster.mutable_skin() = skinOf(*child);
         };
         MapCopy* copy = nullptr;
         p_map_monster* there = fighters_->find(player, &copy);
@@ -348,6 +366,7 @@ class Children : public Domain {
         }
         *reply.mutable_new_children() = *child;
         player.send(reply);
+        showFighter(player);
     }
 
     void unload(Player& player, const m_children_equip_unload_tos& request) {
@@ -369,6 +388,7 @@ class Children : public Domain {
         *reply.mutable_unload_equip() = *bag.put(std::move(back));
         *reply.mutable_new_children() = *child;
         player.send(reply);
+        showFighter(player);
     }
 
     /// The experience of the next level is spent on it.
