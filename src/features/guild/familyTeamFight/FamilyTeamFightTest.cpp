@@ -276,6 +276,13 @@ TEST_F(FamilyTeamFightInWorld, AGuildTeamSlaysTheDemonsBossWithinTheInstancesTim
     ASSERT_TRUE(advanceUntil([] { return model().isOnTask(); }, 5));
     EXPECT_TRUE(model().getTeamFightInfo().is_leader());
     EXPECT_TRUE(shows("0/3"));
+    for (devserver::LocalPeer* member : {&nearPeer, &farPeer}) {
+        const auto missions = member->take<m_family_zhumo_mission_toc>();
+        ASSERT_EQ(missions.size(), 1u) << "the team takes the mission";
+        EXPECT_TRUE(missions[0].succ());
+        EXPECT_FALSE(missions[0].is_leader());
+        EXPECT_EQ(missions[0].tx(), 22);
+    }
 
     // The link takes the role to the demon, whose touch shows the checks of the team.
     tap("点击前往：（22,38）");

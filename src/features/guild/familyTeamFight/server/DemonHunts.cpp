@@ -105,8 +105,16 @@ class DemonHunts : public Domain {
         if (Roles::of(player).base().team_id() <= 0) return refuse(player, "请先组建队伍");
         if (player.daily(DEMON_HUNTS_RUNS) >= MAX_RUNS) return refuse(player, "今日诛魔次数已用完");
         if (!bandOf(Roles::of(player).attr().grade())) return refuse(player, "转生等级不足");
-        player.counters[MISSION] = 1;
-        tellMission(player);
+        // The team takes it: each member of the role's guild who has a run left today and a band.
+        const moxproto::p_family_info* guild = domain<Guilds>().guildOf(player);
+        for (Player* member : teamOf(player)) {
+            const bool takes = member == &player || (domain<Guilds>().guildOf(*member) == guild &&
+                                                     member->daily(DEMON_HUNTS_RUNS) < MAX_RUNS &&
+                                                     bandOf(Roles::of(*member).attr().grade()));
+            if (!takes) continue;
+            member->counters[MISSION] = 1;
+            tellMission(*member);
+        }
     }
 
     /// The role and the members of its team, the leader first.
