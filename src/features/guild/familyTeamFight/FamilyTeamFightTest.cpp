@@ -10,7 +10,10 @@
 #include "features/guild/familyTeamFight/FamilyTeamInfoView.h"
 #include "features/mainScreen/MainUIEvents.h"
 #include "features/mainScreen/MainUIHooks.h"
+#include "features/mainScreen/MainUIModel.h"
 #include "game/role/RoleModel.h"
+#include "game/scene/ElementsManager.h"
+#include "game/scene/elements/SceneElement.h"
 #include "proto/family_zhumo.pb.h"
 #include "proto/team.pb.h"
 #include "runtime/state/GameGlobal.h"
@@ -287,6 +290,15 @@ TEST_F(FamilyTeamFightInWorld, AGuildTeamSlaysTheDemonsBossWithinTheInstancesTim
     // The link takes the role to the demon, whose touch shows the checks of the team.
     tap("点击前往：（22,38）");
     ASSERT_TRUE(advanceUntil([] { return shows("进入副本"); }, 30));
+    ASSERT_EQ(gameGlobal().map.mapId, DEMON_FIELD_MAP_ID);
+    EXPECT_FALSE(MainUIModel::getInstance().isMissonViewVisible()) << "the quest tracker gives the hunt's panel room";
+    EXPECT_TRUE(infoView()->isPanelVisible());
+    const SceneElement* demon =
+        ElementsManager::getElement(ElementsManager::TYPE_MONSTER, model().getTeamFightInfo().monster_id());
+    ASSERT_NE(demon, nullptr) << "the demon stands where the link leads";
+    EXPECT_EQ(demon->mdata.typeid_, FORGE_CHIEF);
+    EXPECT_EQ(demon->mdata.pos, (Cell{22, 38}));
+    EXPECT_FALSE(demon->isRealMonster && demon->mdata.roleid == 0) << "touched, not fought";
     Node* members = find("members");
     ASSERT_TRUE(members);
     EXPECT_EQ(texts(*members), (Texts{myRole().role_name(), "满足", "满足", "满足", near.name, "满足", "满足", "满足",

@@ -4,6 +4,7 @@
 #include "config/InstanceMaps.h"
 #include "config/derived/Placements.h"
 #include "devserver/domains/Gathering.h"
+#include "devserver/domains/MapCopy.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Monsters.h"
 #include "devserver/domains/Roles.h"
@@ -25,6 +26,8 @@ constexpr int DEMON_REACH = 10;
 /// A monster whose name has this colour or a higher one is a boss.
 constexpr int64_t BOSS_NAME_COLOUR = 4;
 constexpr int32_t ERR_REFUSED = 1;
+/// Whom the demon on the field serves: nobody that the automatic fight or a tap sets about, since it is touched.
+constexpr int64_t WAITS_FOR_ITS_HUNTERS = -1;
 constexpr const char* DEMON_HUNTS_RUNS = "family.zhumo.runs";
 constexpr const char* MISSION = "family.zhumo.mission";
 constexpr const char* DEMON_HUNTS_END = "family.zhumo.end";
@@ -85,12 +88,27 @@ class DemonHunts : public Domain {
         record.set_map_id(band->map_id1());
         record.set_tx(band->monster_pos().x);
         record.set_ty(band->monster_pos().y);
-        record.set_monster_id(band->id());
+        record.set_monster_id(demonOf(*band));
         record.set_is_leader(Roles::of(player).base().team_id() == Roles::of(player).base().role_id());
         return record;
     }
 
     void tellMission(Player& player) { player.send(missionOf(player)); }
+
+    /// The id of the band's demon, which stands at its place on the band's field map and waits there to be touched;
+    /// it is put there when first asked for, as the instance's boss that its touch leads to. 0 without a boss.
+    int64_t demonOf(const gameconfig::family_killevilRow& band) {
+        const auto boss = huntedBoss();
+        if (!boss) return 0;
+        MapCopy& copy = domain<Maps>().shared(band.map_id1());
+        Demon& demon = demons_[band.grade_min()];
+        if (demon.copy.get() == &copy && copy.monsters.contains(demon.monsterId)) return demon.monsterId;
+        const Cell place{band.monster_pos().x, band.monster_pos().y};
+        const auto& monster = copy.addMonster(
+            *boss, place, [](moxproto::p_map_monster& placed) { placed.set_roleid(WAITS_FOR_ITS_HUNTERS); });
+        demon = {.copy = copy, .monsterId = monster.monsterid()};
+        return demon.monsterId;
+    }
 
     void refuse(Player& player, const char* reason) {
         auto record = missionOf(player);
@@ -213,6 +231,12 @@ class DemonHunts : public Domain {
 
     /// The clock's second at the last tick.
     int64_t checkedAt_ = 0;
+    struct Demon {
+        Handle<MapCopy> copy;
+        int64_t monsterId = 0;
+    };
+    /// By the lowest rebirth tier of its band.
+    std::map<int64_t, Demon> demons_;
 };
 
 }  // namespace
