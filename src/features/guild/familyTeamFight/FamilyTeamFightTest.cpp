@@ -1,3 +1,4 @@
+#include "config/MapGrid.h"
 #include "devserver/core/LocalPeer.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Monsters.h"
@@ -13,6 +14,7 @@
 #include "features/mainScreen/MainUIModel.h"
 #include "game/role/RoleModel.h"
 #include "game/scene/ElementsManager.h"
+#include "game/scene/elements/MyPlayer.h"
 #include "game/scene/elements/SceneElement.h"
 #include "proto/family_zhumo.pb.h"
 #include "proto/team.pb.h"
@@ -303,6 +305,14 @@ TEST_F(FamilyTeamFightInWorld, AGuildTeamSlaysTheDemonsBossWithinTheInstancesTim
     ASSERT_TRUE(members);
     EXPECT_EQ(texts(*members), (Texts{myRole().role_name(), "满足", "满足", "满足", near.name, "满足", "满足", "满足",
                                       far.name, "不满足", "满足", "满足"}));
+
+    // The member far away is called to a cell beside the leader, not onto him and the demon.
+    tap("集合队友");
+    settle();
+    const auto gathers = farPeer.take<m_family_zhumo_gather_toc>();
+    ASSERT_EQ(gathers.size(), 1u);
+    EXPECT_EQ(gathers[0].map_id(), DEMON_FIELD_MAP_ID);
+    EXPECT_EQ(getGridDistance(Cell{gathers[0].tx(), gathers[0].ty()}, ElementsManager::getMyPlayer().mdata.pos), 2);
 
     tap("进入副本");
     ASSERT_TRUE(advanceUntil([] { return fbInfoView() != nullptr; }, 5));

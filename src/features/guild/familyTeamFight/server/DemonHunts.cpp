@@ -3,6 +3,7 @@
 
 #include "config/InstanceMaps.h"
 #include "config/derived/Placements.h"
+#include "devserver/domains/Followers.h"
 #include "devserver/domains/Gathering.h"
 #include "devserver/domains/MapCopy.h"
 #include "devserver/domains/Maps.h"
@@ -217,7 +218,8 @@ class DemonHunts : public Domain {
     void gather(Player& player, const moxproto::m_family_zhumo_gather_tos&) {
         const auto* copy = domain<Maps>().copyOf(player);
         if (!copy) return;
-        const Cell cell = domain<Maps>().cellOf(player);
+        // Beside the leader, so that those who come stand apart from him and from each other's names.
+        const Cell cell = Followers::beside(*copy, domain<Maps>().cellOf(player));
         moxproto::m_family_zhumo_gather_toc record;
         record.set_map_id(copy->mapId);
         record.set_tx(cell.x);
