@@ -12,6 +12,7 @@
 #include "features/mainScreen/MainUIEvents.h"
 #include "features/mainScreen/MainUIHooks.h"
 #include "features/mainScreen/MainUIModel.h"
+#include "game/items/BagModel.h"
 #include "game/role/RoleModel.h"
 #include "game/scene/ElementsManager.h"
 #include "game/scene/elements/MyPlayer.h"
@@ -21,6 +22,8 @@
 #include "runtime/state/GameGlobal.h"
 #include "support/ClientTest.h"
 #include "support/WorldTest.h"
+#include "tables/family_killevil.h"
+#include "tables/itemVO.h"
 
 namespace familyTeamFightTest {
 
@@ -334,10 +337,19 @@ TEST_F(FamilyTeamFightInWorld, AGuildTeamSlaysTheDemonsBossWithinTheInstancesTim
     EXPECT_TRUE(shows("（0/1）")) << "a guard is not the boss";
     EXPECT_TRUE(model().isOnTask());
 
+    const std::vector<int64_t> rewards = gameconfig::family_killevil().atRowNumber(1).itemshow();
+    std::map<int64_t, int64_t> held;
+    for (const int64_t shown : rewards) held[shown] = BagModel::getInstance().getAllGoodsBy410(shown);
     kill(FORGE_CHIEF);
     ASSERT_TRUE(advanceUntil([] { return shows("（1/1）"); }, 5));
     EXPECT_TRUE(advanceUntil([] { return !model().isOnTask(); }, 5));
     EXPECT_EQ(model().getTeamFightInfo().times(), 1);
+    // The won run pays what the entry panel showed, the pieces of the role's class.
+    settle();
+    for (const int64_t shown : rewards) {
+        const int64_t fits = gameconfig::itemVO().at(shown).category_limit() == myRole().attr().category();
+        EXPECT_EQ(BagModel::getInstance().getAllGoodsBy410(shown) - held[shown], fits) << shown;
+    }
     const auto nearResult = nearPeer.take<m_family_zhumo_challenge_result_toc>();
     ASSERT_EQ(nearResult.size(), 1u);
     EXPECT_TRUE(nearResult[0].is_win()) << "the member wins the run beside the leader";

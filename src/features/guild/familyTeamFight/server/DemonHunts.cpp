@@ -3,6 +3,7 @@
 
 #include "config/InstanceMaps.h"
 #include "config/derived/Placements.h"
+#include "devserver/domains/Bag.h"
 #include "devserver/domains/Followers.h"
 #include "devserver/domains/Gathering.h"
 #include "devserver/domains/MapCopy.h"
@@ -13,6 +14,7 @@
 #include "proto/family_zhumo.pb.h"
 #include "proto/monster.pb.h"
 #include "tables/family_killevil.h"
+#include "tables/itemVO.h"
 #include "tables/mapServerVO.h"
 #include "tables/monsterVO.h"
 
@@ -209,10 +211,25 @@ class DemonHunts : public Domain {
         result.set_exit_time(now() + EXIT_AFTER);
         player.send(result);
         if (!won) return;
+        reward(player);
         player.counters[MISSION] = 0;
         ++player.daily(DEMON_HUNTS_RUNS);
         tellMission(player);
         if (player.daily(DEMON_HUNTS_RUNS) >= MAX_RUNS) player.send(moxproto::m_family_zhumo_leave_toc());
+    }
+
+    /// A won run pays what the band's rewards show, each piece that the role's class may wear.
+    void reward(Player& player) {
+        const auto band = bandOf(Roles::of(player).attr().grade());
+        if (!band) return;
+        const int64_t category = Roles::of(player).attr().category();
+        std::vector<config::Item> won;
+        for (const int64_t typeId : band->itemshow()) {
+            const auto item = gameconfig::itemVO().find(typeId);
+            if (item && (item->category_limit() == 0 || item->category_limit() == category))
+                won.push_back({typeId, 1, false});
+        }
+        domain<Bag>().add(player, won);
     }
 
     void gather(Player& player, const moxproto::m_family_zhumo_gather_tos&) {
