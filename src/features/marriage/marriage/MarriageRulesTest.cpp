@@ -4,6 +4,7 @@
 #include "game/role/RoleModel.h"
 #include "proto/marriage.pb.h"
 #include "runtime/events/Dispatcher.h"
+#include "runtime/screen/PanelManager.h"
 #include "runtime/state/DataGlobal.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/ClientTest.h"
@@ -59,6 +60,23 @@ TEST_F(MarriageRules, ProposalsWaitTheirTurnAndAnAcceptanceDropsTheRest) {
     EXPECT_THAT(panels(), Not(Contains("MarriageReceiveProposeView")));
     deliver<m_marriage_deal_propose_toc>("op: 1");
     EXPECT_THAT(panels(), Contains("MarriageProposeSuccView"));
+}
+
+// Another feature that clears the panel stack (a login gift claimed, a jump) takes the proposal with it; it has no
+// close button and goes only by an answer, so it comes back.
+TEST_F(MarriageRules, AProposalSweptAwayWithThePanelsComesBackUntilItIsAnswered) {
+    deliverProposals(R"(info { op: 2 role_id: 1 role_name: "甲" text: "一" timestamp: 11 })");
+    ASSERT_TRUE(shows("求婚者：甲"));
+    PanelManager::clearView();
+    EXPECT_EQ(find("拒绝T_T"), nullptr) << "swept away";
+    advance(0.1);
+    EXPECT_TRUE(shows("求婚者：甲"));
+
+    tap("拒绝T_T");
+    EXPECT_EQ(requests(), Texts{"m_marriage_deal_propose_tos op: 2 role_id: 1 timestamp: 11"});
+    PanelManager::clearView();
+    advance(0.1);
+    EXPECT_THAT(panels(), Not(Contains("MarriageReceiveProposeView"))) << "an answered proposal stays gone";
 }
 
 TEST_F(MarriageRules, OnlyALaterLowKeyProposalPlaysTheFlowerEffect) {
