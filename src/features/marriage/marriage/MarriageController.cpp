@@ -10,6 +10,7 @@
 #include "proto/marriage.send.h"
 #include "runtime/Helper.h"
 #include "runtime/WorldEntry.h"
+#include "runtime/screen/LayerManager.h"
 #include "runtime/state/GameGlobal.h"
 #include "tables/showOff.h"
 #include "ui/windows/AlertView.h"
@@ -51,7 +52,9 @@ void MarriageController::init() {
     propose_.opensOn(EventType::OPEN_CLOSE_MARRIAGE_PROPOSE_VIEW, plain);
     engaged_.opensOn(EventType::OPEN_CLOSE_MARRIAGE_PROPOSE_SUCC_VIEW, plain);
     palace_.opensOn(EventType::OPEN_CLOSE_MARRIAGE_ENTER_VIEW);
-    receivedProposal_.define({.atlases = {MARRIAGE_CONTROLLER_ATLAS}, .onClosed = [this] { receivedProposalGone(); }});
+    // Off the panel stack: it has no close button and goes only by an answer, not with the panels that another
+    // feature clears away.
+    receivedProposal_.define({.atlases = {MARRIAGE_CONTROLLER_ATLAS}, .layer = LayerManager::windowLayer});
     receivedFlower_.define(plain);
     listen<EventType::NOTIFY_RECEIVE_MARRIAGE_PROPOSE_VIEW>(&MarriageController::notifyReceiveProposeView);
     listen<EventType::OPEN_CLOSE_RECEIVE_MARRIAGE_PROPOSE_VIEW>(&MarriageController::openCloseReceiveProposeView);
@@ -129,24 +132,13 @@ void MarriageController::openCloseReceiveProposeView(const OpenCloseRequest& req
         return;
     }
     if (!receivedProposal_.isOpen()) return;
-    answering_ = true;
     receivedProposal_.close();
-    answering_ = false;
     if (!pendingProposals_.empty()) pendingProposals_.pop_front();
     const auto answer = optionsOf<EventType::OPEN_CLOSE_RECEIVE_MARRIAGE_PROPOSE_VIEW>(request);
     lastAnswer_ = answer.isClear ? PROPOSAL_ANSWER_ACCEPT : PROPOSAL_ANSWER_REFUSE;
     if (answer.isClear) pendingProposals_.clear();
     if (!pendingProposals_.empty())
         openPanel<EventType::OPEN_CLOSE_RECEIVE_MARRIAGE_PROPOSE_VIEW>({.record = pendingProposals_.front()});
-}
-
-void MarriageController::receivedProposalGone() {
-    if (answering_ || pendingProposals_.empty()) return;
-    // After whatever cleared the stack has finished, so that it stays.
-    after(0, [this] {
-        if (!receivedProposal_.isOpen() && !pendingProposals_.empty())
-            openPanel<EventType::OPEN_CLOSE_RECEIVE_MARRIAGE_PROPOSE_VIEW>({.record = pendingProposals_.front()});
-    });
 }
 
 void MarriageController::notifyReceiveFlowerView(const FlowerNotice& notice) {

@@ -32,8 +32,6 @@ private:
     void m_marriage_wedding_req_toc(const moxproto::m_marriage_wedding_req_toc& reply);
     void notifyReceiveProposeView(const ProposalRecord& record);
     void openCloseReceiveProposeView(const OpenCloseRequest& request);
-    /// A received proposal goes only by an answer: one swept away with the whole panel stack comes back.
-    void receivedProposalGone();
     void notifyReceiveFlowerView(const FlowerNotice& notice);
     void openCloseReceiveFlowerView(const OpenCloseRequest& request);
 
@@ -52,7 +50,5 @@ private:
     bool firstProposalBatch_ = true;
     /// The answer last given to a proposal: only an acceptance leads to the engagement.
     int lastAnswer_ = 0;
-    /// The received proposal is being closed by its answer.
-    bool answering_ = false;
     Handle<Node> dialog_;
 };

@@ -3,6 +3,7 @@
 #include "config/codes/MarriageKinds.h"
 #include "devserver/core/LocalPeer.h"
 #include "devserver/domains/Accounts.h"
+#include "devserver/domains/Bag.h"
 #include "devserver/domains/GameMaster.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Peers.h"
@@ -165,17 +166,31 @@ TEST_F(Marriage, ARefusedProposalLeavesBothSingle) {
     domain<devserver::Roles>().addMoney(suitor().player(), MONEY_TYPE_GOLD, 800'000);
     suitor().send(proposal);
     settle();
-    ASSERT_THAT(panels(), Contains("MarriageReceiveProposeView"));
+    ASSERT_TRUE(isOpen("MarriageReceiveProposeView"));
     EXPECT_TRUE(shows("执子之手"));
     EXPECT_TRUE(shows("求婚者：" + suitor().player().name));
 
     tap("拒绝T_T");
     settle();
-    EXPECT_THAT(panels(), Not(Contains("MarriageReceiveProposeView")));
+    EXPECT_FALSE(isOpen("MarriageReceiveProposeView"));
     EXPECT_THAT(panels(), Not(Contains("MarriageProposeSuccView")));
     EXPECT_EQ(statusOf(player()), MARRIAGE_STATUS_SINGLE);
     EXPECT_EQ(statusOf(suitor().player()), MARRIAGE_STATUS_SINGLE);
     EXPECT_TRUE(dataGlobal().isSingleMan);
+}
+
+TEST_F(Marriage, APublicProposalHandsItsGiftToEveryRoleInTheGame) {
+    const int64_t gift = model().getMarriageReward();
+    const int64_t before = devserver::Bag::count(player(), gift);
+    m_marriage_propose_tos proposal;
+    proposal.set_op(PROPOSE_KIND_PUBLIC);
+    proposal.set_text("昭告天下");
+    domain<devserver::Roles>().addMoney(suitor().player(), MONEY_TYPE_GOLD, 800'000);
+    suitor().send(proposal);
+    settle();
+    EXPECT_EQ(devserver::Bag::count(suitor().player(), gift), 1) << "the proposer";
+    EXPECT_EQ(devserver::Bag::count(player(), gift), before + 1) << "every other role in the game";
+    EXPECT_EQ(BagModel::getInstance().getAllGoodsBy410(gift), before + 1);
 }
 
 TEST_F(Marriage, AnAcceptedProposalEngagesBothAndLeadsToTheFlowers) {
@@ -212,11 +227,11 @@ TEST_F(Marriage, ALowKeyProposalsPetalsEndWithTheirTimeOnceItIsAnswered) {
     // The first proposals of a session, those that waited for the login (none here), rain nothing; a later one does.
     suitor().send(proposal);
     settle();
-    ASSERT_THAT(panels(), Contains("MarriageReceiveProposeView"));
+    ASSERT_TRUE(isOpen("MarriageReceiveProposeView"));
     ASSERT_TRUE(petals.isOpen());
     tap("拒绝T_T");
     settle();
-    ASSERT_THAT(panels(), Not(Contains("MarriageReceiveProposeView")));
+    ASSERT_FALSE(isOpen("MarriageReceiveProposeView"));
     advance(20);
     EXPECT_FALSE(petals.isOpen());
     EXPECT_EQ(Census::repeatingTimers(), timers);
