@@ -423,10 +423,7 @@ TEST_F(Marriage, AMarriedCoupleHasAChildWhoIsNamedEquippedAndSentToFight) {
 
 /// The children that stand in the map.
 std::vector<const MonsterElement*> childrenInMap() {
-    std::vector<const MonsterElement*> children;
-    for (const auto& [id, monster] : ElementsManager::getAllMonsterCache())
-        if (monster->eletype == ElementsManager::TYPE_CHILDREN) children.push_back(monster);
-    return children;
+    return WorldTest::monstersOfKind(ElementsManager::TYPE_CHILDREN);
 }
 
 TEST_F(Marriage, AChildSentToFightWalksBesideItsRoleToAnotherMapUntilItIsCalledHome) {

@@ -23,6 +23,7 @@
 #include "tables/children_skill_learn.h"
 #include "tables/children_upgrade_talent.h"
 #include "tables/itemVO.h"
+#include "tables/mapServerVO.h"
 
 namespace devserver {
 namespace {
@@ -286,7 +287,10 @@ class Children : public Domain {
         const int64_t fighting = Marriages::of(player).cur_battle_id();
         const p_children* child = fighting ? childOf(player, fighting) : nullptr;
         const int64_t figure = child ? figureOf(*child) : 0;
-        if (figure == 0) return fighters_->remove(player);
+        // Where a battle pet may go, as the pet does: it waits off the world on the other maps.
+        const MapCopy* here = domain<Maps>().copyOf(player);
+        const auto map = here ? gameconfig::mapServerVO().find(here->mapId) : std::nullopt;
+        if (figure == 0 || !map || map->zhanshen() != 1) return fighters_->remove(player);
         const auto dress = [&](p_map_monster& monster) {
             monster.set_monster_type(MONSTER_CLASS_CHILD);
             monster.set_roleid(player.id);
