@@ -94,7 +94,6 @@ class Children : public Domain {
         bear(player, 4, 1700, 1, "霜儿");
         bear(player, 2, 1200, 2, "雪儿");
         list(player).Mutable(0)->set_children_level(36);
-        Marriages::of(player).set_cur_battle_id(list(player).Get(0).children_id());
     }
 
     static google::protobuf::RepeatedPtrField<p_children>& list(Player& player) {
