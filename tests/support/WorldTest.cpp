@@ -12,6 +12,8 @@
 #include "devserver/domains/Web.h"
 #include "engine/Node.h"
 #include "gallery/Screen.h"
+#include "game/scene/ElementsManager.h"
+#include "game/scene/elements/MonsterElement.h"
 #include "runtime/events/Dispatcher.h"
 #include "support/FakeSocket.h"
 #include "support/SocketPeer.h"
@@ -117,4 +119,11 @@ bool WorldTest::aRefusalEndsItsMove(const std::function<void()>& refuse) {
     settle();
     const auto open = panels();
     return std::ranges::find(open, bag) != open.end();
+}
+
+std::vector<const MonsterElement*> WorldTest::monstersOfKind(int kind) {
+    std::vector<const MonsterElement*> found;
+    for (const auto& [id, monster] : ElementsManager::getAllMonsterCache())
+        if (monster->eletype == kind) found.push_back(monster);
+    return found;
 }

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "gallery/LocalWorld.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/ClientTest.h"
+
+class MonsterElement;
 
 class SocketPeer;
 namespace devserver {
@@ -56,6 +59,12 @@ protected:
     [[nodiscard]] static bool advanceUntilOff(int64_t mapId, double seconds = 30) {
         return advanceUntil([mapId] { return gameGlobal().map.mapId != mapId; }, seconds);
     }
+
+public:
+    /// The monsters of that kind that the map shows (`ElementsManager::TYPE_GOD_OF_WAR`, `TYPE_CHILDREN`...).
+    static std::vector<const MonsterElement*> monstersOfKind(int kind);
+
+protected:
     /// Opens the bag and runs `refuse`, which sends a request that would move the role and waits for its refusal;
     /// then the server moves the role by itself, within the time that an unanswered request waits for its arrival.
     /// True when the bag is still open: the refusal ended the move, so that the later one left nothing behind.

@@ -1,5 +1,7 @@
 #include "devserver/domains/Followers.h"
 
+#include <algorithm>
+
 #include "base/Containers.h"
 #include "config/MapGrid.h"
 #include "devserver/domains/MapCopy.h"
@@ -13,9 +15,16 @@ constexpr Cell BESIDE[] = {{-2, 0}, {2, 0}, {-2, 1}, {2, 1}, {-2, -1}, {2, -1}, 
 }  // namespace
 
 Cell Followers::beside(const MapCopy& copy, Cell role) {
-    for (const Cell offset : BESIDE) {
-        const Cell cell{role.x + offset.x, role.y + offset.y};
-        if (copy.grid.isWalkable(cell)) return cell;
+    // Off the cells where a monster stands (another role's follower, or this role's other one) while one is free.
+    const auto isTaken = [&copy](Cell cell) {
+        return std::ranges::any_of(copy.monsters,
+                                   [cell](const auto& each) { return cellOf(each.second.pos()) == cell; });
+    };
+    for (const bool freeOnly : {true, false}) {
+        for (const Cell offset : BESIDE) {
+            const Cell cell{role.x + offset.x, role.y + offset.y};
+            if (copy.grid.isWalkable(cell) && !(freeOnly && isTaken(cell))) return cell;
+        }
     }
     return copy.freeCellNear(role, KEEPS_CLOSE);
 }
@@ -69,6 +78,14 @@ Followers::Followed Followers::follow(Player& player) {
     // At the pace of the role, which it keeps up with: a step's time for each cell it crosses.
     copy->walkMonster(*monster, to, STEP_MILLISECONDS * std::max(1, getGridDistance(here, to)));
     return Followed::WALKS;
+}
+
+void Followers::keepUp(const Owner& owner, std::function<void(Player&)> placeFor) {
+    maps_.entered.connect(owner, [placeFor](Player& player, MapCopy&) { placeFor(player); });
+    maps_.left.connect(owner, [this](Player& player, MapCopy&) { remove(player); });
+    maps_.walked.connect(owner, [this, placeFor](Player& player) {
+        if (follow(player) == Followed::LEFT_BEHIND) placeFor(player);
+    });
 }
 
 }  // namespace devserver

@@ -7,6 +7,7 @@
 
 #include "base/Geometry.h"
 #include "base/Lifetime.h"
+#include "base/Signal.h"
 #include "proto/map.pb.h"
 
 namespace devserver {
@@ -46,6 +47,11 @@ public:
     /// After the role has walked: it waits while it is close, or walks to the role's side where it comes from. One left
     /// behind (or that has no map) does nothing, and its owner puts it beside the role afresh.
     Followed follow(Player& player);
+
+    /// Keeps the followers with their roles for as long as `owner` lives: `placeFor` puts a role's beside it, or does
+    /// nothing when it has none, as the role enters a map and when the role has left it far behind; one goes off the
+    /// world when its role leaves a map, and comes along to the next.
+    void keepUp(const Owner& owner, std::function<void(Player&)> placeFor);
 
 private:
     struct Entry {

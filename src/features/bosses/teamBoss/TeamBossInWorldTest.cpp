@@ -27,6 +27,15 @@ using testing::IsEmpty;
 
 namespace {
 
+/// The monsters of the copy that serve nobody: those that the map holds, apart from the roles' own followers (a
+/// fighting child, a battle pet).
+std::vector<const moxproto::p_map_monster*> wildMonsters(const devserver::MapCopy& copy) {
+    std::vector<const moxproto::p_map_monster*> wild;
+    for (const auto& [id, monster] : copy.monsters)
+        if (monster.roleid() == 0) wild.push_back(&monster);
+    return wild;
+}
+
 constexpr int TEAM_BOSS_TAB = 8;
 constexpr int64_t FIRST_TEAM_BOSS = 1;
 
@@ -92,9 +101,10 @@ TEST_F(TeamBossInWorld, TwoPlayersMeetInARoomFightItsBossTogetherAndRollForTheDr
 
     // The boss alone waits there; its death pays each the clear's reward and offers its drops to both.
     devserver::MapCopy& copy = *copyOf(player());
-    ASSERT_EQ(copy.monsters.size(), 1u);
-    const int64_t bossId = copy.monsters.begin()->first;
-    EXPECT_EQ(copy.monsters.begin()->second.typeid_(), row.bossid());
+    const auto wild = wildMonsters(copy);
+    ASSERT_EQ(wild.size(), 1u);
+    const int64_t bossId = wild[0]->monsterid();
+    EXPECT_EQ(wild[0]->typeid_(), row.bossid());
     const int64_t rewards = devserver::Bag::count(*other_, row.item().typeid_);
     auto& monsters = domain<devserver::Monsters>();
     monsters.provoke(bossId, player());
@@ -237,11 +247,12 @@ TEST_F(TeamBossInWorld, TheLaterDaysBossesAreFoughtByTwoAndWhoLeavesFirstIsFreeF
         ASSERT_EQ(copyOf(*other_), &copy);
         EXPECT_EQ(devserver::Bag::count(player(), row.ticket().typeid_), tickets - row.ticket().num);
 
-        ASSERT_EQ(copy.monsters.size(), 1u);
-        EXPECT_EQ(copy.monsters.begin()->second.typeid_(), row.bossid());
+        const auto wild = wildMonsters(copy);
+        ASSERT_EQ(wild.size(), 1u);
+        EXPECT_EQ(wild[0]->typeid_(), row.bossid());
         const int64_t rewards = devserver::Bag::count(player(), row.item().typeid_);
-        monsters.provoke(copy.monsters.begin()->first, player());
-        monsters.kill(copy, copy.monsters.begin()->first);
+        monsters.provoke(wild[0]->monsterid(), player());
+        monsters.kill(copy, wild[0]->monsterid());
         ASSERT_TRUE(advanceUntil([] { return find("dice") != nullptr; })) << "the drops go round";
         EXPECT_EQ(devserver::Bag::count(player(), row.item().typeid_), rewards + row.item().num);
         EXPECT_FALSE(peerHears<m_team_boss_roll_info_toc>().empty());

@@ -362,10 +362,7 @@ TEST_F(GodOfWarInWorld, ThePetIsSummonedRestedRaisedMorphedAndMerged) {
 
 /// The pets that stand in the map.
 std::vector<const MonsterElement*> petsInMap() {
-    std::vector<const MonsterElement*> pets;
-    for (const auto& [id, monster] : ElementsManager::getAllMonsterCache())
-        if (monster->eletype == ElementsManager::TYPE_GOD_OF_WAR) pets.push_back(monster);
-    return pets;
+    return WorldTest::monstersOfKind(ElementsManager::TYPE_GOD_OF_WAR);
 }
 
 TEST_F(GodOfWarInWorld, ASummonedPetWalksBesideItsRoleToAnotherMapUntilItRests) {

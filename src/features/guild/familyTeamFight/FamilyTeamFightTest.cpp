@@ -1,3 +1,4 @@
+#include "config/MapGrid.h"
 #include "devserver/core/LocalPeer.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Monsters.h"
@@ -10,12 +11,19 @@
 #include "features/guild/familyTeamFight/FamilyTeamInfoView.h"
 #include "features/mainScreen/MainUIEvents.h"
 #include "features/mainScreen/MainUIHooks.h"
+#include "features/mainScreen/MainUIModel.h"
+#include "game/items/BagModel.h"
 #include "game/role/RoleModel.h"
+#include "game/scene/ElementsManager.h"
+#include "game/scene/elements/MyPlayer.h"
+#include "game/scene/elements/SceneElement.h"
 #include "proto/family_zhumo.pb.h"
 #include "proto/team.pb.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/ClientTest.h"
 #include "support/WorldTest.h"
+#include "tables/family_killevil.h"
+#include "tables/itemVO.h"
 
 namespace familyTeamFightTest {
 
@@ -276,14 +284,38 @@ TEST_F(FamilyTeamFightInWorld, AGuildTeamSlaysTheDemonsBossWithinTheInstancesTim
     ASSERT_TRUE(advanceUntil([] { return model().isOnTask(); }, 5));
     EXPECT_TRUE(model().getTeamFightInfo().is_leader());
     EXPECT_TRUE(shows("0/3"));
+    for (devserver::LocalPeer* member : {&nearPeer, &farPeer}) {
+        const auto missions = member->take<m_family_zhumo_mission_toc>();
+        ASSERT_EQ(missions.size(), 1u) << "the team takes the mission";
+        EXPECT_TRUE(missions[0].succ());
+        EXPECT_FALSE(missions[0].is_leader());
+        EXPECT_EQ(missions[0].tx(), 22);
+    }
 
     // The link takes the role to the demon, whose touch shows the checks of the team.
     tap("点击前往：（22,38）");
     ASSERT_TRUE(advanceUntil([] { return shows("进入副本"); }, 30));
+    ASSERT_EQ(gameGlobal().map.mapId, DEMON_FIELD_MAP_ID);
+    EXPECT_FALSE(MainUIModel::getInstance().isMissonViewVisible()) << "the quest tracker gives the hunt's panel room";
+    EXPECT_TRUE(infoView()->isPanelVisible());
+    const SceneElement* demon =
+        ElementsManager::getElement(ElementsManager::TYPE_MONSTER, model().getTeamFightInfo().monster_id());
+    ASSERT_NE(demon, nullptr) << "the demon stands where the link leads";
+    EXPECT_EQ(demon->mdata.typeid_, FORGE_CHIEF);
+    EXPECT_EQ(demon->mdata.pos, (Cell{22, 38}));
+    EXPECT_FALSE(demon->isRealMonster && demon->mdata.roleid == 0) << "touched, not fought";
     Node* members = find("members");
     ASSERT_TRUE(members);
     EXPECT_EQ(texts(*members), (Texts{myRole().role_name(), "满足", "满足", "满足", near.name, "满足", "满足", "满足",
                                       far.name, "不满足", "满足", "满足"}));
+
+    // The member far away is called to a cell beside the leader, not onto him and the demon.
+    tap("集合队友");
+    settle();
+    const auto gathers = farPeer.take<m_family_zhumo_gather_toc>();
+    ASSERT_EQ(gathers.size(), 1u);
+    EXPECT_EQ(gathers[0].map_id(), DEMON_FIELD_MAP_ID);
+    EXPECT_EQ(getGridDistance(Cell{gathers[0].tx(), gathers[0].ty()}, ElementsManager::getMyPlayer().mdata.pos), 2);
 
     tap("进入副本");
     ASSERT_TRUE(advanceUntil([] { return fbInfoView() != nullptr; }, 5));
@@ -305,10 +337,19 @@ TEST_F(FamilyTeamFightInWorld, AGuildTeamSlaysTheDemonsBossWithinTheInstancesTim
     EXPECT_TRUE(shows("（0/1）")) << "a guard is not the boss";
     EXPECT_TRUE(model().isOnTask());
 
+    const std::vector<int64_t> rewards = gameconfig::family_killevil().atRowNumber(1).itemshow();
+    std::map<int64_t, int64_t> held;
+    for (const int64_t shown : rewards) held[shown] = BagModel::getInstance().getAllGoodsBy410(shown);
     kill(FORGE_CHIEF);
     ASSERT_TRUE(advanceUntil([] { return shows("（1/1）"); }, 5));
     EXPECT_TRUE(advanceUntil([] { return !model().isOnTask(); }, 5));
     EXPECT_EQ(model().getTeamFightInfo().times(), 1);
+    // The won run pays what the entry panel showed, the pieces of the role's class.
+    settle();
+    for (const int64_t shown : rewards) {
+        const int64_t fits = gameconfig::itemVO().at(shown).category_limit() == myRole().attr().category();
+        EXPECT_EQ(BagModel::getInstance().getAllGoodsBy410(shown) - held[shown], fits) << shown;
+    }
     const auto nearResult = nearPeer.take<m_family_zhumo_challenge_result_toc>();
     ASSERT_EQ(nearResult.size(), 1u);
     EXPECT_TRUE(nearResult[0].is_win()) << "the member wins the run beside the leader";

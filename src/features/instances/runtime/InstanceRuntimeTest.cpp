@@ -445,7 +445,9 @@ TEST_F(InstanceRuns, AFactionBossCountsDownToItsReturn) {
 TEST_F(InstanceRuns, TheGuildWorldAndFactionBossMapsHoldTheirBossesOnlyInTheirWindows) {
     constexpr int64_t GUILD_BOSS_MAP = 821001, WORLD_BOSS_MAP = 831001, FACTION_BOSS_MAP = 920001;
     const auto bosses = [this] {
-        return std::ranges::count_if(here().monsters, [](const auto& each) { return each.second.hp() > 0; });
+        return std::ranges::count_if(here().monsters, [](const auto& each) {
+            return each.second.hp() > 0 && each.second.roleid() == 0;  // not the roles' own followers
+        });
     };
     const struct {
         int64_t map;

@@ -158,8 +158,11 @@ bool MainUIView::isTrackerWanted() const {
     const auto& hooks = mainUIHooks();
     if (callHook(hooks.isEscorting) || callHook(hooks.isInFamilyYunSongTask)) return false;
     if (GameUtil::isZhanshiFbMap()) return !callHook(hooks.isMissionInZhuShenZhan);
+    // The demon hunt's panel takes the tracker's place on every map, its demon's boss map too, where both would stand
+    // one over the other.
+    if (!isInFuBen_ && callHook(hooks.isOnFamilyTeamTask)) return false;
     if (gameconfig::all_boss_info2().contains(gameGlobal().map.mapId)) return true;
-    return !isInFuBen_ && !callHook(hooks.isOnFamilyTeamTask);
+    return !isInFuBen_;
 }
 
 int MainUIView::getArrowOffset(bool folded) {

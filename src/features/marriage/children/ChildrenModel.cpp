@@ -1,5 +1,7 @@
 #include "features/marriage/children/ChildrenModel.h"
 
+#include "config/codes/MarriageKinds.h"
+
 #include <algorithm>
 
 #include <fmt/format.h>
@@ -16,8 +18,6 @@
 
 namespace {
 
-constexpr int WEAPON_POSITION = 901, CLOTHES_POSITION = 902;
-constexpr int64_t DEFAULT_CLOTHES = 20051100, CHILD_SKIN = 10000;
 constexpr int EQUIP_GRID_LEAST = 18, SKILL_GRID_LEAST = 12, GRID_COLUMNS = 3;
 constexpr int RECYCLE_GRID_SPARE = 20, RECYCLE_COLUMNS = 4;
 
@@ -164,14 +164,14 @@ void ChildrenModel::loadEquip(const ChildRecord& record) {
 
 RoleSkin ChildrenModel::getChildrenSkin(int64_t childId, bool fromMarriage) {
     const auto& model = getInstance();
-    const int64_t clothes = model.getPgoodsByLoadposition(childId, CLOTHES_POSITION, fromMarriage).typeid_();
-    return {.skinid = CHILD_SKIN,
-            .weapon = model.getPgoodsByLoadposition(childId, WEAPON_POSITION, fromMarriage).typeid_(),
-            .clothes = clothes ? clothes : DEFAULT_CLOTHES};
+    const int64_t clothes = model.getPgoodsByLoadposition(childId, CHILD_CLOTHES_POSITION, fromMarriage).typeid_();
+    return {.skinid = CHILD_FIGURE_SKIN,
+            .weapon = model.getPgoodsByLoadposition(childId, CHILD_WEAPON_POSITION, fromMarriage).typeid_(),
+            .clothes = clothes ? clothes : CHILD_DEFAULT_CLOTHES};
 }
 
 RoleSkin ChildrenModel::getChildrenDefaultSkin() {
-    return {.skinid = CHILD_SKIN, .clothes = DEFAULT_CLOTHES};
+    return {.skinid = CHILD_FIGURE_SKIN, .clothes = CHILD_DEFAULT_CLOTHES};
 }
 
 GoodsList ChildrenModel::getChildrenEquipListInBag() {

@@ -5,6 +5,7 @@
 #include "features/marriage/children/ChildrenEvents.h"
 #include "features/marriage/children/ChildrenModel.h"
 #include "features/marriage/marriage/MarriageModel.h"
+#include "game/animation/Animations.h"
 #include "game/items/ItemActionEvents.h"
 #include "game/role/RoleModel.h"
 #include "proto/children.pb.h"
@@ -96,6 +97,30 @@ TEST_F(Children, APaidRefreshCelebratesEachFreeCandidateOfTheBestHighGrade) {
     heard.clear();
     deliver<m_children_refresh_toc>("refresh_list { id: 1 quality: 2 } refresh_list { id: 2 quality: 1 }");
     EXPECT_THAT(heard, IsEmpty());
+}
+
+// Each figure stands in the middle of the room that its frame leaves below the caption, not at the frame's foot.
+TEST_F(Children, TheGenderPickersFiguresStandInTheMiddleOfTheirFramesBelowTheCaptions) {
+    p_children_birth candidate;
+    candidate.set_id(2);
+    openPanel(EventType::OPEN_CLOSE_CHILDREN_SEX_SELECT_VIEW, {.options = candidate});
+    frame();
+    for (const int cell : {1, 2}) {
+        SCOPED_TRACE(cell);
+        const Rect frameBox = pictureBox(*find(fmt::format("sex{}", cell)), "#common/listBg.png");
+        const Rect caption = find("caption", cell)->getWorldBox();
+        const Node& node = *find("figure", cell);
+        const auto figure = node.getWorldTransform().bounds(dynamic_cast<const Animations&>(node).bodyBox());
+        ASSERT_FALSE(figure.empty());
+        EXPECT_TRUE(frameBox.contains(figure));
+        EXPECT_LE(figure.top(), caption.y) << "under its caption";
+        const float room = caption.y - frameBox.y;
+        EXPECT_NEAR(figure.center().y, frameBox.y + room / 2, room * 0.08F);
+        EXPECT_GT(figure.height, room / 2) << "big enough to tell the two apart";
+    }
+    tap("小女孩");
+    tap("确定");
+    EXPECT_THAT(requests(), Contains("m_children_birth_tos id: 2 sex: 2"));
 }
 
 TEST_F(Children, ADivorcedRoleStillSeesItsChildrenAndTheFightButtonFollowsTheReplies) {

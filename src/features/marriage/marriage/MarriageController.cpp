@@ -10,6 +10,7 @@
 #include "proto/marriage.send.h"
 #include "runtime/Helper.h"
 #include "runtime/WorldEntry.h"
+#include "runtime/screen/LayerManager.h"
 #include "runtime/state/GameGlobal.h"
 #include "tables/showOff.h"
 #include "ui/windows/AlertView.h"
@@ -51,7 +52,9 @@ void MarriageController::init() {
     propose_.opensOn(EventType::OPEN_CLOSE_MARRIAGE_PROPOSE_VIEW, plain);
     engaged_.opensOn(EventType::OPEN_CLOSE_MARRIAGE_PROPOSE_SUCC_VIEW, plain);
     palace_.opensOn(EventType::OPEN_CLOSE_MARRIAGE_ENTER_VIEW);
-    receivedProposal_.define(plain);
+    // Off the panel stack: it has no close button and goes only by an answer, not with the panels that another
+    // feature clears away.
+    receivedProposal_.define({.atlases = {MARRIAGE_CONTROLLER_ATLAS}, .layer = LayerManager::windowLayer});
     receivedFlower_.define(plain);
     listen<EventType::NOTIFY_RECEIVE_MARRIAGE_PROPOSE_VIEW>(&MarriageController::notifyReceiveProposeView);
     listen<EventType::OPEN_CLOSE_RECEIVE_MARRIAGE_PROPOSE_VIEW>(&MarriageController::openCloseReceiveProposeView);

@@ -4,6 +4,7 @@
 #include "game/role/RoleModel.h"
 #include "proto/marriage.pb.h"
 #include "runtime/events/Dispatcher.h"
+#include "runtime/screen/PanelManager.h"
 #include "runtime/state/DataGlobal.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/ClientTest.h"
@@ -56,9 +57,25 @@ TEST_F(MarriageRules, ProposalsWaitTheirTurnAndAnAcceptanceDropsTheRest) {
 
     tap("接受^o^");
     EXPECT_EQ(requests(), Texts{"m_marriage_deal_propose_tos op: 1 role_id: 2 timestamp: 22"});
-    EXPECT_THAT(panels(), Not(Contains("MarriageReceiveProposeView")));
+    EXPECT_FALSE(isOpen("MarriageReceiveProposeView"));
     deliver<m_marriage_deal_propose_toc>("op: 1");
     EXPECT_THAT(panels(), Contains("MarriageProposeSuccView"));
+}
+
+// Another feature that clears the panel stack (a login gift claimed, a jump) leaves the proposal: it has no close
+// button and goes only by an answer.
+TEST_F(MarriageRules, AProposalStaysWhenThePanelsAreClearedUntilItIsAnswered) {
+    deliverProposals(R"(info { op: 2 role_id: 1 role_name: "甲" text: "一" timestamp: 11 })");
+    openPanel(EventType::OPEN_CLOSE_MARRIAGE_VIEW);
+    PanelManager::clearView();
+    frame();
+    EXPECT_THAT(panels(), Not(Contains("MarriageView")));
+    EXPECT_TRUE(shows("求婚者：甲"));
+
+    requests();
+    tap("拒绝T_T");
+    EXPECT_EQ(requests(), Texts{"m_marriage_deal_propose_tos op: 2 role_id: 1 timestamp: 11"});
+    EXPECT_FALSE(isOpen("MarriageReceiveProposeView"));
 }
 
 TEST_F(MarriageRules, OnlyALaterLowKeyProposalPlaysTheFlowerEffect) {

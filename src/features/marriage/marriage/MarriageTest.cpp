@@ -1,6 +1,11 @@
+#include "config/MapGrid.h"
+#include "config/WorldConstants.h"
+#include "config/codes/MarriageKinds.h"
 #include "devserver/core/LocalPeer.h"
 #include "devserver/domains/Accounts.h"
+#include "devserver/domains/Bag.h"
 #include "devserver/domains/GameMaster.h"
+#include "devserver/domains/Maps.h"
 #include "devserver/domains/Peers.h"
 #include "devserver/domains/Roles.h"
 #include "engine/Stage.h"
@@ -11,6 +16,10 @@
 #include "game/items/BagModel.h"
 #include "game/items/ItemActionEvents.h"
 #include "game/role/RoleModel.h"
+#include "game/scene/ElementsManager.h"
+#include "game/scene/elements/MonsterElement.h"
+#include "game/scene/elements/MyPlayer.h"
+#include "proto/children.send.h"
 #include "proto/marriage.pb.h"
 #include "proto/marriage.send.h"
 #include "runtime/Census.h"
@@ -31,6 +40,7 @@ using testing::IsEmpty;
 using testing::Not;
 
 constexpr int MARRIAGE_GRADE = 8;
+constexpr int64_t FIELD_MAP = 100003;
 /// The third tab of the children panel.
 constexpr int CHILDREN_SKILLS_TAB = 3;
 
@@ -156,17 +166,31 @@ TEST_F(Marriage, ARefusedProposalLeavesBothSingle) {
     domain<devserver::Roles>().addMoney(suitor().player(), MONEY_TYPE_GOLD, 800'000);
     suitor().send(proposal);
     settle();
-    ASSERT_THAT(panels(), Contains("MarriageReceiveProposeView"));
+    ASSERT_TRUE(isOpen("MarriageReceiveProposeView"));
     EXPECT_TRUE(shows("执子之手"));
     EXPECT_TRUE(shows("求婚者：" + suitor().player().name));
 
     tap("拒绝T_T");
     settle();
-    EXPECT_THAT(panels(), Not(Contains("MarriageReceiveProposeView")));
+    EXPECT_FALSE(isOpen("MarriageReceiveProposeView"));
     EXPECT_THAT(panels(), Not(Contains("MarriageProposeSuccView")));
     EXPECT_EQ(statusOf(player()), MARRIAGE_STATUS_SINGLE);
     EXPECT_EQ(statusOf(suitor().player()), MARRIAGE_STATUS_SINGLE);
     EXPECT_TRUE(dataGlobal().isSingleMan);
+}
+
+TEST_F(Marriage, APublicProposalHandsItsGiftToEveryRoleInTheGame) {
+    const int64_t gift = model().getMarriageReward();
+    const int64_t before = devserver::Bag::count(player(), gift);
+    m_marriage_propose_tos proposal;
+    proposal.set_op(PROPOSE_KIND_PUBLIC);
+    proposal.set_text("昭告天下");
+    domain<devserver::Roles>().addMoney(suitor().player(), MONEY_TYPE_GOLD, 800'000);
+    suitor().send(proposal);
+    settle();
+    EXPECT_EQ(devserver::Bag::count(suitor().player(), gift), 1) << "the proposer";
+    EXPECT_EQ(devserver::Bag::count(player(), gift), before + 1) << "every other role in the game";
+    EXPECT_EQ(BagModel::getInstance().getAllGoodsBy410(gift), before + 1);
 }
 
 TEST_F(Marriage, AnAcceptedProposalEngagesBothAndLeadsToTheFlowers) {
@@ -203,11 +227,11 @@ TEST_F(Marriage, ALowKeyProposalsPetalsEndWithTheirTimeOnceItIsAnswered) {
     // The first proposals of a session, those that waited for the login (none here), rain nothing; a later one does.
     suitor().send(proposal);
     settle();
-    ASSERT_THAT(panels(), Contains("MarriageReceiveProposeView"));
+    ASSERT_TRUE(isOpen("MarriageReceiveProposeView"));
     ASSERT_TRUE(petals.isOpen());
     tap("拒绝T_T");
     settle();
-    ASSERT_THAT(panels(), Not(Contains("MarriageReceiveProposeView")));
+    ASSERT_FALSE(isOpen("MarriageReceiveProposeView"));
     advance(20);
     EXPECT_FALSE(petals.isOpen());
     EXPECT_EQ(Census::repeatingTimers(), timers);
@@ -395,6 +419,75 @@ TEST_F(Marriage, AMarriedCoupleHasAChildWhoIsNamedEquippedAndSentToFight) {
     EXPECT_EQ(textOf("fight"), "休息");
     tap("化灵");
     EXPECT_THAT(toasts(), Contains("出战的子女无法化灵"));
+}
+
+/// The children that stand in the map.
+std::vector<const MonsterElement*> childrenInMap() {
+    return WorldTest::monstersOfKind(ElementsManager::TYPE_CHILDREN);
+}
+
+TEST_F(Marriage, AChildSentToFightWalksBesideItsRoleToAnotherMapUntilItIsCalledHome) {
+    domain<devserver::Peers>().marry(player());
+    devserver::Marriages::of(player()).set_intimacy(5200);
+    send::m_children_open_birth_tos();
+    send::m_children_birth_tos(1, 2);
+    settle();
+    ASSERT_EQ(model().getChildrenNum(), 1);
+    const ChildRecord child = model().getChildrenList()[0];
+    EXPECT_THAT(childrenInMap(), IsEmpty()) << "born at home";
+
+    MyPlayer& me = ElementsManager::getMyPlayer();
+    openPanel(EventType::OPEN_CLOSE_MARRIAGE_VIEW);
+    settle();
+    tap("出战");
+    settle();
+    ASSERT_EQ(childrenInMap().size(), 1U);
+    const MonsterElement* shown = childrenInMap()[0];
+    EXPECT_EQ(shown->mdata.monster_name, child.children_name());
+    EXPECT_EQ(shown->mdata.owner_name, myRole().role_name());
+    EXPECT_EQ(shown->mdata.roleid, myRole().role_id());
+    EXPECT_EQ(shown->mdata.children_quality, child.children_quality());
+    EXPECT_EQ(shown->mdata.typeid_, 955100002) << "the girl of the children's monster types";
+    EXPECT_EQ(shown->mdata.category, child.children_sex()) << "a figure of the player kind, as the panels show it";
+    EXPECT_EQ(shown->mdata.sex, child.children_sex());
+    EXPECT_EQ(shown->mdata.skin.skinid, CHILD_FIGURE_SKIN);
+    EXPECT_EQ(shown->mdata.skin.clothes, CHILD_DEFAULT_CLOTHES);
+    EXPECT_FALSE(shown->isRealMonster) << "nobody fights it";
+    EXPECT_EQ(getGridDistance(shown->mdata.pos, me.mdata.pos), 2) << "beside the role, their names apart";
+
+    // A new name reaches the one in the world.
+    tap("rename");
+    settle();
+    typeInto("name", "霜月");
+    tap("确 定");
+    settle();
+    ASSERT_EQ(childrenInMap().size(), 1U);
+    EXPECT_EQ(childrenInMap()[0]->mdata.monster_name, "霜月");
+    closePanel(EventType::OPEN_CLOSE_MARRIAGE_VIEW);
+
+    ASSERT_TRUE(me.runToPoint({me.lastCell.x + 12, me.lastCell.y}));
+    ASSERT_TRUE(advanceUntil([&me] { return !me.isUnderWay(); }));
+    advance(1);
+    ASSERT_EQ(childrenInMap().size(), 1U);
+    EXPECT_THAT(getGridDistance(childrenInMap()[0]->mdata.pos, me.mdata.pos),
+                testing::AllOf(testing::Ge(1), testing::Le(3)))
+        << "it follows";
+
+    domain<devserver::Maps>().moveTo(player(), FIELD_MAP);
+    settle();
+    ASSERT_EQ(gameGlobal().map.mapId, FIELD_MAP);
+    ASSERT_EQ(childrenInMap().size(), 1U) << "it comes along";
+    EXPECT_EQ(getGridDistance(childrenInMap()[0]->mdata.pos, me.mdata.pos), 2);
+
+    openPanel(EventType::OPEN_CLOSE_MARRIAGE_VIEW);
+    settle();
+    tap("休息");
+    settle();
+    EXPECT_THAT(childrenInMap(), IsEmpty());
+    EXPECT_EQ(textOf("fight"), "出战");
+    domain<devserver::Maps>().moveTo(player(), MAIN_CITY_MAP_ID);
+    settle();
+    EXPECT_THAT(childrenInMap(), IsEmpty()) << "called home, it stays there";
 }
 
 }  // namespace

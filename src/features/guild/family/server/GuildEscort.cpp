@@ -48,14 +48,11 @@ std::vector<config::Item> rewardsOf(const std::vector<int64_t>& cell) {
 }  // namespace
 
 void Guilds::watchEscorts() {
-    Maps& maps = domain<Maps>();
-    carts_.emplace(maps);
+    carts_.emplace(domain<Maps>());
     // The cart goes where its escort goes, and waits off the world while he is away.
-    maps.entered.connect(*this, [this](Player& player, MapCopy&) {
+    carts_->keepUp(*this, [this](Player& player) {
         if (player.counters[GUILD_ESCORT_END] > now()) placeCart(player);
     });
-    maps.left.connect(*this, [this](Player& player, MapCopy&) { removeCart(player); });
-    maps.walked.connect(*this, [this](Player& player) { cartFollows(player); });
 }
 
 void Guilds::tellEscort(Player& player) {
@@ -137,11 +134,6 @@ void Guilds::placeCart(Player& player, std::optional<Cell> cell) {
         cart.set_owner_name(player.name);
     });
     if (cart) tellCart(player, domain<Maps>().copyOf(player)->mapId, cellOf(cart->pos()));
-}
-
-void Guilds::cartFollows(Player& player) {
-    // He may be carried far from it, and it comes beside him again.
-    if (carts_->follow(player) == Followers::Followed::LEFT_BEHIND) placeCart(player);
 }
 
 void Guilds::removeCart(const Player& player) {

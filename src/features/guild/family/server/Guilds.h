@@ -115,7 +115,6 @@ private:
     void watchEscorts();
     /// The escort's cart: put on the player's map at `cell` or beside him, in place of one elsewhere; it follows him.
     void placeCart(Player& player, std::optional<Cell> cell = {});
-    void cartFollows(Player& player);
     void removeCart(const Player& player);
     void tellCart(Player& player, int64_t mapId, Cell cell);
     /// The role that keeps the guild's record, and its counts of the day.

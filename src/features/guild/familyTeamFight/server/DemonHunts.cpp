@@ -3,7 +3,10 @@
 
 #include "config/InstanceMaps.h"
 #include "config/derived/Placements.h"
+#include "devserver/domains/Bag.h"
+#include "devserver/domains/Followers.h"
 #include "devserver/domains/Gathering.h"
+#include "devserver/domains/MapCopy.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Monsters.h"
 #include "devserver/domains/Roles.h"
@@ -11,6 +14,7 @@
 #include "proto/family_zhumo.pb.h"
 #include "proto/monster.pb.h"
 #include "tables/family_killevil.h"
+#include "tables/itemVO.h"
 #include "tables/mapServerVO.h"
 #include "tables/monsterVO.h"
 
@@ -25,6 +29,8 @@ constexpr int DEMON_REACH = 10;
 /// A monster whose name has this colour or a higher one is a boss.
 constexpr int64_t BOSS_NAME_COLOUR = 4;
 constexpr int32_t ERR_REFUSED = 1;
+/// Whom the demon on the field serves: nobody that the automatic fight or a tap sets about, since it is touched.
+constexpr int64_t WAITS_FOR_ITS_HUNTERS = -1;
 constexpr const char* DEMON_HUNTS_RUNS = "family.zhumo.runs";
 constexpr const char* MISSION = "family.zhumo.mission";
 constexpr const char* DEMON_HUNTS_END = "family.zhumo.end";
@@ -85,12 +91,27 @@ class DemonHunts : public Domain {
         record.set_map_id(band->map_id1());
         record.set_tx(band->monster_pos().x);
         record.set_ty(band->monster_pos().y);
-        record.set_monster_id(band->id());
+        record.set_monster_id(demonOf(*band));
         record.set_is_leader(Roles::of(player).base().team_id() == Roles::of(player).base().role_id());
         return record;
     }
 
     void tellMission(Player& player) { player.send(missionOf(player)); }
+
+    /// The id of the band's demon, which stands at its place on the band's field map and waits there to be touched;
+    /// it is put there when first asked for, as the instance's boss that its touch leads to. 0 without a boss.
+    int64_t demonOf(const gameconfig::family_killevilRow& band) {
+        const auto boss = huntedBoss();
+        if (!boss) return 0;
+        MapCopy& copy = domain<Maps>().shared(band.map_id1());
+        Demon& demon = demons_[band.grade_min()];
+        if (demon.copy.get() == &copy && copy.monsters.contains(demon.monsterId)) return demon.monsterId;
+        const Cell place{band.monster_pos().x, band.monster_pos().y};
+        const auto& monster = copy.addMonster(
+            *boss, place, [](moxproto::p_map_monster& placed) { placed.set_roleid(WAITS_FOR_ITS_HUNTERS); });
+        demon = {.copy = copy, .monsterId = monster.monsterid()};
+        return demon.monsterId;
+    }
 
     void refuse(Player& player, const char* reason) {
         auto record = missionOf(player);
@@ -105,8 +126,16 @@ class DemonHunts : public Domain {
         if (Roles::of(player).base().team_id() <= 0) return refuse(player, "请先组建队伍");
         if (player.daily(DEMON_HUNTS_RUNS) >= MAX_RUNS) return refuse(player, "今日诛魔次数已用完");
         if (!bandOf(Roles::of(player).attr().grade())) return refuse(player, "转生等级不足");
-        player.counters[MISSION] = 1;
-        tellMission(player);
+        // The team takes it: each member of the role's guild who has a run left today and a band.
+        const moxproto::p_family_info* guild = domain<Guilds>().guildOf(player);
+        for (Player* member : teamOf(player)) {
+            const bool takes = member == &player || (domain<Guilds>().guildOf(*member) == guild &&
+                                                     member->daily(DEMON_HUNTS_RUNS) < MAX_RUNS &&
+                                                     bandOf(Roles::of(*member).attr().grade()));
+            if (!takes) continue;
+            member->counters[MISSION] = 1;
+            tellMission(*member);
+        }
     }
 
     /// The role and the members of its team, the leader first.
@@ -182,16 +211,32 @@ class DemonHunts : public Domain {
         result.set_exit_time(now() + EXIT_AFTER);
         player.send(result);
         if (!won) return;
+        reward(player);
         player.counters[MISSION] = 0;
         ++player.daily(DEMON_HUNTS_RUNS);
         tellMission(player);
         if (player.daily(DEMON_HUNTS_RUNS) >= MAX_RUNS) player.send(moxproto::m_family_zhumo_leave_toc());
     }
 
+    /// A won run pays what the band's rewards show, each piece that the role's class may wear.
+    void reward(Player& player) {
+        const auto band = bandOf(Roles::of(player).attr().grade());
+        if (!band) return;
+        const int64_t category = Roles::of(player).attr().category();
+        std::vector<config::Item> won;
+        for (const int64_t typeId : band->itemshow()) {
+            const auto item = gameconfig::itemVO().find(typeId);
+            if (item && (item->category_limit() == 0 || item->category_limit() == category))
+                won.push_back({typeId, 1, false});
+        }
+        domain<Bag>().add(player, won);
+    }
+
     void gather(Player& player, const moxproto::m_family_zhumo_gather_tos&) {
         const auto* copy = domain<Maps>().copyOf(player);
         if (!copy) return;
-        const Cell cell = domain<Maps>().cellOf(player);
+        // Beside the leader, so that those who come stand apart from him and from each other's names.
+        const Cell cell = Followers::beside(*copy, domain<Maps>().cellOf(player));
         moxproto::m_family_zhumo_gather_toc record;
         record.set_map_id(copy->mapId);
         record.set_tx(cell.x);
@@ -205,6 +250,12 @@ class DemonHunts : public Domain {
 
     /// The clock's second at the last tick.
     int64_t checkedAt_ = 0;
+    struct Demon {
+        Handle<MapCopy> copy;
+        int64_t monsterId = 0;
+    };
+    /// By the lowest rebirth tier of its band.
+    std::map<int64_t, Demon> demons_;
 };
 
 }  // namespace

@@ -1,12 +1,16 @@
 #include <fmt/format.h>
 
 #include "base/Containers.h"
+#include "config/WorldConstants.h"
 #include "config/codes/MarriageKinds.h"
 #include "config/codes/RoleConstants.h"
 #include "config/derived/Growth.h"
 #include "devserver/core/ErrorCodes.h"
 #include "devserver/domains/Bag.h"
+#include "devserver/domains/Followers.h"
 #include "devserver/domains/GoodsErrors.h"
+#include "devserver/domains/MapCopy.h"
+#include "devserver/domains/Maps.h"
 #include "devserver/domains/Roles.h"
 #include "features/marriage/marriage/server/Marriages.h"
 #include "proto/children.pb.h"
@@ -19,6 +23,7 @@
 #include "tables/children_skill_learn.h"
 #include "tables/children_upgrade_talent.h"
 #include "tables/itemVO.h"
+#include "tables/mapServerVO.h"
 
 namespace devserver {
 namespace {
@@ -57,9 +62,12 @@ bool hasBadName(const std::string& name) {
 }  // namespace
 
 /// The children of the roles, kept in their marriage's record so that both messages carry them: births from four
-/// candidates, names, the fighting child, giving up, and equipment between the bag and a child.
+/// candidates, names, the fighting child, giving up, and equipment between the bag and a child. The fighting child
+/// walks beside its role in the world, as a monster of its sex's figure that bears its name and grade.
 class Children : public Domain {
     void init() override {
+        fighters_.emplace(domain<Maps>());
+        fighters_->keepUp(*this, [this](Player& player) { showFighter(player); });
         on(&Children::sendInfo);
         on(&Children::openBirth);
         on(&Children::refresh);
@@ -86,7 +94,6 @@ class Children : public Domain {
         bear(player, 4, 1700, 1, "霜儿");
         bear(player, 2, 1200, 2, "雪儿");
         list(player).Mutable(0)->set_children_level(36);
-        Marriages::of(player).set_cur_battle_id(list(player).Get(0).children_id());
     }
 
     static google::protobuf::RepeatedPtrField<p_children>& list(Player& player) {
@@ -232,6 +239,8 @@ class Children : public Domain {
         reply.set_is_succ(true);
         player.send(reply);
         tellBoth(player);
+        for (Player* each : {&player, domain<Marriages>().partnerOf(player)})
+            if (each) showFighter(*each);
     }
 
     void battle(Player& player, const m_children_battle_tos& request) {
@@ -241,11 +250,65 @@ class Children : public Domain {
         m_children_battle_toc reply;
         reply.set_cur_battle_id(request.children_id());
         player.send(reply);
+        showFighter(player);
     }
 
     void rest(Player& player, const m_children_rest_tos&) {
         Marriages::of(player).set_cur_battle_id(0);
         player.send(m_children_rest_toc());
+        fighters_->remove(player);
+    }
+
+    /// The figure of a child: the monster type of its sex in the children's rules (a boy's first); 0 for none.
+    static int64_t figureOf(const p_children& child) {
+        const std::vector<int64_t> figures = childrenRules().monster();
+        const int index = child.children_sex() - 1;
+        return index >= 0 && index < std::ssize(figures) ? figures[index] : 0;
+    }
+
+    static p_skin skinOf(const p_children& child) {
+        const auto wornAt = [&child](int position) {
+            const auto* worn = findIf(child.children_equips(),
+                                      [position](const Goods& each) { return each.loadposition() == position; });
+            return worn ? worn->typeid_() : 0;
+        };
+        p_skin skin;
+        skin.set_skinid(CHILD_FIGURE_SKIN);
+        skin.set_weapon(wornAt(CHILD_WEAPON_POSITION));
+        const int64_t clothes = wornAt(CHILD_CLOTHES_POSITION);
+        skin.set_clothes(clothes ? clothes : CHILD_DEFAULT_CLOTHES);
+        return skin;
+    }
+
+    /// Puts the role's fighting child beside it, or changes the one there in place to its name and grade; takes it
+    /// away when no child fights.
+    void showFighter(Player& player) {
+        const int64_t fighting = Marriages::of(player).cur_battle_id();
+        const p_children* child = fighting ? childOf(player, fighting) : nullptr;
+        const int64_t figure = child ? figureOf(*child) : 0;
+        // Where a battle pet may go, as the pet does: it waits off the world on the other maps.
+        const MapCopy* here = domain<Maps>().copyOf(player);
+        const auto map = here ? gameconfig::mapServerVO().find(here->mapId) : std::nullopt;
+        if (figure == 0 || !map || map->zhanshen() != 1) return fighters_->remove(player);
+        const auto dress = [&](p_map_monster& monster) {
+            monster.set_monster_type(MONSTER_CLASS_CHILD);
+            monster.set_roleid(player.id);
+            monster.set_owner_name(player.name);
+            monster.set_monster_name(child->children_name());
+            monster.set_children_quality(child->children_quality());
+            // As the children's panels show it: a figure of the player kind of its sex, in what it wears.
+            monster.set_sex(child->children_sex());
+            monster.set_category(child->children_sex());
+            *monster.mutable_skin() = skinOf(*child);
+        };
+        MapCopy* copy = nullptr;
+        p_map_monster* there = fighters_->find(player, &copy);
+        if (!there || copy != domain<Maps>().copyOf(player) || there->typeid_() != figure) {
+            fighters_->place(player, figure, {}, dress);
+            return;
+        }
+        dress(*there);
+        copy->refreshMonster(*there);
     }
 
     void hualing(Player& player, const m_children_hualing_tos& request) {
@@ -264,6 +327,11 @@ class Children : public Domain {
             const auto gone = std::ranges::find_if(
                 children, [&](const p_children& one) { return one.children_id() == request.children_id(); });
             if (gone != children.end()) children.erase(gone);
+            // The partner may have sent that child to fight: it comes home.
+            if (Marriages::of(*each).cur_battle_id() == request.children_id()) {
+                Marriages::of(*each).set_cur_battle_id(0);
+                fighters_->remove(*each);
+            }
         }
         player.send(m_children_hualing_toc());
         tellBoth(player);
@@ -301,6 +369,7 @@ class Children : public Domain {
         }
         *reply.mutable_new_children() = *child;
         player.send(reply);
+        showFighter(player);
     }
 
     void unload(Player& player, const m_children_equip_unload_tos& request) {
@@ -322,6 +391,7 @@ class Children : public Domain {
         *reply.mutable_unload_equip() = *bag.put(std::move(back));
         *reply.mutable_new_children() = *child;
         player.send(reply);
+        showFighter(player);
     }
 
     /// The experience of the next level is spent on it.
@@ -443,6 +513,9 @@ class Children : public Domain {
         });
         player.send(reply);
     }
+
+    /// The fighting children in the world, by the id of their role.
+    std::optional<Followers> fighters_;
 };
 
 DEVSERVER_DOMAIN(Children);

@@ -113,7 +113,10 @@ void Marriages::propose(Player& player, const m_marriage_propose_tos& request) {
         reply.set_err_code(refused);
         return player.send(reply);
     }
-    if (isPublic) domain<Bag>().add(player, marriagesRules().myself_reward());
+    // A public proposal's gift goes to every role in the game, the proposer's as well: the server's mail, which this
+    // one does not keep, puts it straight into the bag.
+    if (isPublic)
+        for (Player* each : server().playersInGame()) domain<Bag>().add(*each, marriagesRules().myself_reward());
 
     p_marriage_propose& record = *pendingOf(receiver).add_info();
     record.set_op(request.op());
