@@ -285,6 +285,40 @@ TEST_F(FindTreasureInWorld, TheBoxOfTenDrawsOpensAtTheTenthDrawAndIsClaimedOnce)
     EXPECT_THAT(toasts(), testing::Contains("奖励已经领取过了"));
 }
 
+TEST_F(FindTreasureInWorld, WhatIsDrawnLiesInTheDepotAndIsTakenIntoTheBagThenceOnceAndBySecondKeysToo) {
+    const auto inBag = [](int64_t typeId) { return BagModel::getInstance().getAllGoodsBy410(typeId); };
+    const auto depot = [] { return FindTreasureModel::getInstance().getDepotGoodsNum(); };
+    domain<devserver::Bag>().add(player(), FindTreasureModel::ITEM1, 4);
+    domain<devserver::Bag>().add(player(), FindTreasureModel::ITEM2, 6);
+    openPanel(EventType::OPEN_CLOSE_FIND_TREASURE_VIEW);
+    settle();
+    EXPECT_EQ(depot(), 0) << "a new role has drawn nothing";
+    tap("寻宝10次");
+    ASSERT_TRUE(advanceUntil([&] { return depot() == 10; })) << depot();
+    EXPECT_EQ(inBag(FindTreasureModel::ITEM1) + inBag(FindTreasureModel::ITEM2), 0) << "the first keys go first";
+    EXPECT_EQ(FindTreasureModel::getInstance().getRecordByStyle(FindTreasureModel::PERSION).size(), 10U);
+    advance(4);
+
+    tap("宝藏仓库");
+    const int64_t first = FindTreasureModel::getInstance().getHuntDepotBagData().goods_lst.at(0)->id;
+    const int64_t typeId = FindTreasureModel::getInstance().getHuntDepotBagData().goods_lst.at(0)->typeid_;
+    const int64_t before = inBag(typeId);
+    dispatchEvent<EventType::FETCH_ITEM_TREASURE_BAG>(first);
+    ASSERT_TRUE(advanceUntil([&] { return depot() == 9; })) << depot();
+    EXPECT_EQ(inBag(typeId), before + 1) << "the stack that was taken, and only that one";
+    EXPECT_THAT(toasts(), testing::Contains("取出物品成功!"));
+    dispatchEvent<EventType::FETCH_ITEM_TREASURE_BAG>(first);
+    settle();
+    EXPECT_EQ(inBag(typeId), before + 1) << "a stack is taken once";
+    tap("一键提取");
+    ASSERT_TRUE(advanceUntil([&] { return depot() == 0; })) << depot();
+    EXPECT_EQ(inBag(1011125), 1);
+
+    send::m_hunt_fetch_tos(10);
+    settle();
+    EXPECT_EQ(depot(), 0) << "no key is left, and nothing is drawn without one";
+}
+
 }  // namespace
 
 }  // namespace findTreasureTest
