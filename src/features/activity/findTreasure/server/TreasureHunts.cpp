@@ -28,6 +28,8 @@ constexpr int DRAW_SIZES[] = {1, 10, 50};
 constexpr int RECORDS_KEPT = 20;
 /// What the draws give, in turn: ten draws give each once.
 constexpr int64_t POOL[] = {710000, 710001, 710002, 710003, 188001, 189001, 200001, 210003, 210004, 1011125};
+const config::Item VETERAN_DEPOT[] = {
+    {1011125, 1, true}, {188001, 2, true}, {710000, 1, true}, {210004, 6, true}, {710003, 1, true}};
 
 /// Today's reward boxes: the draws each needs, and what it holds.
 struct RewardBox {
@@ -58,6 +60,15 @@ class TreasureHunts : public Domain {
         on(&TreasureHunts::tidy);
     }
 
+    /// The veteran comes with some earlier gains in the depot.
+    void onCreateVeteran(Player& player) override {
+        Container stored = depot(player);
+        for (const config::Item& item : VETERAN_DEPOT) {
+            stored.put(Bag::make(player, item));
+            note(player, item.typeid_, static_cast<int>(item.num));
+        }
+    }
+
     static Container depot(Player& player) {
         Container depot(Bag::content(player, DEPOT));
         if (depot.opened() == 0) depot.setOpened(DEPOT_CELLS);
@@ -66,6 +77,20 @@ class TreasureHunts : public Domain {
     /// The role's own gains, the latest first.
     static google::protobuf::RepeatedPtrField<p_hunt_record>& records(Player& player) {
         return *player.saved<m_hunt_info_toc>("hunt.records").mutable_history();
+    }
+
+    /// Puts a gain at the head of the role's record.
+    static void note(Player& player, int64_t item, int num) {
+        p_hunt_record line;
+        line.set_role_id(player.id);
+        line.set_role_name(player.name);
+        line.set_item_id(item);
+        line.set_item_num(num);
+        line.set_item_lv(1);
+        auto& kept = records(player);
+        *kept.Add() = std::move(line);
+        std::rotate(kept.rbegin(), kept.rbegin() + 1, kept.rend());
+        while (kept.size() > RECORDS_KEPT) kept.RemoveLast();
     }
 
     void draw(Player& player, const m_hunt_fetch_tos& request) {
@@ -102,16 +127,7 @@ class TreasureHunts : public Domain {
             stored.put(std::move(goods));
             reply.add_item(item);
             reply.add_num(counts[item]);
-            p_hunt_record line;
-            line.set_role_id(player.id);
-            line.set_role_name(player.name);
-            line.set_item_id(item);
-            line.set_item_num(counts[item]);
-            line.set_item_lv(1);
-            auto& kept = records(player);
-            *kept.Add() = std::move(line);
-            std::rotate(kept.rbegin(), kept.rbegin() + 1, kept.rend());
-            while (kept.size() > RECORDS_KEPT) kept.RemoveLast();
+            note(player, item, counts[item]);
         }
         player.send(reply);
     }
