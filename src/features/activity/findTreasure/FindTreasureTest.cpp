@@ -1,4 +1,6 @@
+#include "config/codes/ScoreKinds.h"
 #include "devserver/domains/Bag.h"
+#include "devserver/domains/Roles.h"
 #include "features/activity/findTreasure/FindTreasureController.h"
 #include "features/activity/findTreasure/FindTreasureModel.h"
 #include "features/bosses/BossHooks.h"
@@ -293,8 +295,10 @@ TEST_F(FindTreasureInWorld, WhatIsDrawnLiesInTheDepotAndIsTakenIntoTheBagThenceO
     openPanel(EventType::OPEN_CLOSE_FIND_TREASURE_VIEW);
     settle();
     EXPECT_EQ(depot(), 0) << "a new role has drawn nothing";
+    const int64_t points = devserver::Roles::score(player(), ScoreType::BAOZHANG);
     tap("寻宝10次");
     ASSERT_TRUE(advanceUntil([&] { return depot() == 10; })) << depot();
+    EXPECT_GT(devserver::Roles::score(player(), ScoreType::BAOZHANG), points) << "every draw earns treasure points";
     EXPECT_EQ(inBag(FindTreasureModel::ITEM1) + inBag(FindTreasureModel::ITEM2), 0) << "the first keys go first";
     EXPECT_EQ(FindTreasureModel::getInstance().getRecordByStyle(FindTreasureModel::PERSION).size(), 10U);
     advance(4);

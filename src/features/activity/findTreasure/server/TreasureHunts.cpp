@@ -2,9 +2,11 @@
 
 #include "base/Containers.h"
 #include "config/codes/ClaimStatus.h"
+#include "config/codes/ScoreKinds.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/Container.h"
 #include "devserver/domains/GoodsErrors.h"
+#include "devserver/domains/Roles.h"
 #include "proto/hunt.pb.h"
 
 namespace devserver {
@@ -26,6 +28,8 @@ constexpr int DEPOT_CELLS = 100;
 /// The draws that may be bought at once, and the own gains that the record keeps.
 constexpr int DRAW_SIZES[] = {1, 10, 50};
 constexpr int RECORDS_KEPT = 20;
+/// Every draw earns treasure points, as the hunt's help says; no table gives the amount, so it is a choice.
+constexpr int64_t POINTS_A_DRAW = 10;
 /// What the draws give, in turn: ten draws give each once.
 constexpr int64_t POOL[] = {710000, 710001, 710002, 710003, 188001, 189001, 200001, 210003, 210004, 1011125};
 const config::Item VETERAN_DEPOT[] = {
@@ -48,8 +52,8 @@ std::string claimedKey(int times) {
 }  // namespace
 
 /// The treasure hunt: the draws at the cost of hunt keys or the day's free draw, whose gains go into the treasure
-/// depot and the role's record; today's draws and the reward boxes that they reach; and the depot, from which the role
-/// takes goods into the bag.
+/// depot and the role's record and which earn treasure points; today's draws and the reward boxes that they reach; and
+/// the depot, from which the role takes goods into the bag.
 class TreasureHunts : public Domain {
     void init() override {
         on(&TreasureHunts::info);
@@ -121,6 +125,7 @@ class TreasureHunts : public Domain {
             if (draws > first) domain<Bag>().remove(player, SECOND_KEY, draws - first);
         }
         drawn += draws;
+        domain<Roles>().addScore(player, ScoreType::BAOZHANG, POINTS_A_DRAW * draws);
         Reply reply;
         for (const int64_t item : order) {
             Goods goods = Bag::make(player, {item, counts[item], true});
