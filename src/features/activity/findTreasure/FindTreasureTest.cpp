@@ -323,6 +323,21 @@ TEST_F(FindTreasureInWorld, WhatIsDrawnLiesInTheDepotAndIsTakenIntoTheBagThenceO
     EXPECT_EQ(depot(), 0) << "no key is left, and nothing is drawn without one";
 }
 
+TEST_F(FindTreasureInWorld, AFullBagKeepsTheDepotAsItIsAndSaysWhy) {
+    openPanel(EventType::OPEN_CLOSE_FIND_TREASURE_VIEW);
+    settle();
+    tap("寻宝1次");
+    ASSERT_TRUE(advanceUntil([] { return FindTreasureModel::getInstance().getDepotGoodsNum() == 1; }));
+    advance(2);
+    while (domain<devserver::Bag>().add(player(), PLAIN_ITEM, 1)) {
+    }
+    tap("宝藏仓库");
+    tap("一键提取");
+    settle();
+    EXPECT_EQ(FindTreasureModel::getInstance().getDepotGoodsNum(), 1);
+    EXPECT_THAT(toasts(), testing::Contains(testing::HasSubstr("背包空间不足")));
+}
+
 }  // namespace
 
 }  // namespace findTreasureTest

@@ -166,10 +166,13 @@ class TreasureHunts : public Domain {
             gone.set_id(id);
             gone.set_num(0);
         }
-        if (full)
+        if (full) {
+            // The client reads nothing of this reply, so the notice says why the goods stay.
             refuse<Reply>(player, ERR_BAG_POS_NOT_ENOUGH);
-        else
+            refuseByNotice(player, ERR_BAG_POS_NOT_ENOUGH);
+        } else {
             player.send(Reply{});
+        }
         if (update.goods_size() > 0) player.send(update);
     }
 
