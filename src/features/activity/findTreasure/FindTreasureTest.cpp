@@ -1,4 +1,6 @@
+#include "config/codes/ScoreKinds.h"
 #include "devserver/domains/Bag.h"
+#include "devserver/domains/Roles.h"
 #include "features/activity/findTreasure/FindTreasureController.h"
 #include "features/activity/findTreasure/FindTreasureModel.h"
 #include "features/bosses/BossHooks.h"
@@ -283,6 +285,57 @@ TEST_F(FindTreasureInWorld, TheBoxOfTenDrawsOpensAtTheTenthDrawAndIsClaimedOnce)
     settle();
     EXPECT_EQ(keys(), 5) << "a box is claimed once, and one not reached not at all";
     EXPECT_THAT(toasts(), testing::Contains("奖励已经领取过了"));
+}
+
+TEST_F(FindTreasureInWorld, WhatIsDrawnLiesInTheDepotAndIsTakenIntoTheBagThenceOnceAndBySecondKeysToo) {
+    const auto inBag = [](int64_t typeId) { return BagModel::getInstance().getAllGoodsBy410(typeId); };
+    const auto depot = [] { return FindTreasureModel::getInstance().getDepotGoodsNum(); };
+    domain<devserver::Bag>().add(player(), FindTreasureModel::ITEM1, 4);
+    domain<devserver::Bag>().add(player(), FindTreasureModel::ITEM2, 6);
+    openPanel(EventType::OPEN_CLOSE_FIND_TREASURE_VIEW);
+    settle();
+    EXPECT_EQ(depot(), 0) << "a new role has drawn nothing";
+    const int64_t points = devserver::Roles::score(player(), ScoreType::BAOZHANG);
+    tap("寻宝10次");
+    ASSERT_TRUE(advanceUntil([&] { return depot() == 10; })) << depot();
+    EXPECT_GT(devserver::Roles::score(player(), ScoreType::BAOZHANG), points) << "every draw earns treasure points";
+    EXPECT_EQ(inBag(FindTreasureModel::ITEM1) + inBag(FindTreasureModel::ITEM2), 0) << "the first keys go first";
+    EXPECT_EQ(FindTreasureModel::getInstance().getRecordByStyle(FindTreasureModel::PERSION).size(), 10U);
+    advance(4);
+
+    tap("宝藏仓库");
+    const int64_t first = FindTreasureModel::getInstance().getHuntDepotBagData().goods_lst.at(0)->id;
+    const int64_t typeId = FindTreasureModel::getInstance().getHuntDepotBagData().goods_lst.at(0)->typeid_;
+    const int64_t before = inBag(typeId);
+    dispatchEvent<EventType::FETCH_ITEM_TREASURE_BAG>(first);
+    ASSERT_TRUE(advanceUntil([&] { return depot() == 9; })) << depot();
+    EXPECT_EQ(inBag(typeId), before + 1) << "the stack that was taken, and only that one";
+    EXPECT_THAT(toasts(), testing::Contains("取出物品成功!"));
+    dispatchEvent<EventType::FETCH_ITEM_TREASURE_BAG>(first);
+    settle();
+    EXPECT_EQ(inBag(typeId), before + 1) << "a stack is taken once";
+    tap("一键提取");
+    ASSERT_TRUE(advanceUntil([&] { return depot() == 0; })) << depot();
+    EXPECT_EQ(inBag(1011125), 1);
+
+    send::m_hunt_fetch_tos(10);
+    settle();
+    EXPECT_EQ(depot(), 0) << "no key is left, and nothing is drawn without one";
+}
+
+TEST_F(FindTreasureInWorld, AFullBagKeepsTheDepotAsItIsAndSaysWhy) {
+    openPanel(EventType::OPEN_CLOSE_FIND_TREASURE_VIEW);
+    settle();
+    tap("寻宝1次");
+    ASSERT_TRUE(advanceUntil([] { return FindTreasureModel::getInstance().getDepotGoodsNum() == 1; }));
+    advance(2);
+    while (domain<devserver::Bag>().add(player(), PLAIN_ITEM, 1)) {
+    }
+    tap("宝藏仓库");
+    tap("一键提取");
+    settle();
+    EXPECT_EQ(FindTreasureModel::getInstance().getDepotGoodsNum(), 1);
+    EXPECT_THAT(toasts(), testing::Contains(testing::HasSubstr("背包空间不足")));
 }
 
 }  // namespace

@@ -119,6 +119,25 @@ TEST_F(ActivityHall, TheDetailsRewardsShowFourWholeIconsAndNoneCutAtTheListsEdge
     EXPECT_EQ(whole, 4);
 }
 
+TEST_F(ActivityHall, TheDetailsTextKeepsClearOfItsFramesBorder) {
+    config::substitute(
+        gameconfig::activityplay,
+        "id,actName,actType,specificType,level,startTime,endTime,actMapId,npcId,npcMapId,icon,"
+        "iconname1,iconname2,eventType,desc,rewardsId,sortIndex\n"
+        "1,世界BOSS,1,2,1,0:05:00,0:25:00,100002,10000218,100002,2013,201301,201301,1,打败首领,604004,1\n");
+    openPanel(EventType::OPEN_CLOSE_ACTIVITY_VIEW);
+    frame();
+    tap("tab2");
+    tap("icon");
+    Node& text = *find("text");
+    const Rect frameBox = text.getParent()->getChildByName("frame")->getWorldBox();
+    const Rect textBox = text.getWorldBox();
+    constexpr float BORDER = 16;  // the frame's gold edge and a little room
+    EXPECT_GE(textBox.x, frameBox.x + BORDER);
+    EXPECT_LE(textBox.right(), frameBox.right() - BORDER + 4) << "the scroll bar may come closer";
+    EXPECT_TRUE(frameBox.contains(textBox));
+}
+
 }  // namespace
 
 }  // namespace activityHallTest

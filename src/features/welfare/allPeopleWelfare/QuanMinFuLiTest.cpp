@@ -1,5 +1,6 @@
 #include "features/welfare/openServerGift/OpenServerGiftModel.h"
 #include "proto/org_activity.pb.h"
+#include "proto/org_activity.send.h"
 #include "runtime/events/Dispatcher.h"
 #include "support/ClearWorldTest.h"
 #include "support/RoleStates.h"
@@ -47,6 +48,18 @@ TEST_F(QuanMinFuLi, TheTiersShowInOrderAndAClaimIsToldOnlyBySuccess) {
     settle();
     EXPECT_THAT(toasts(), Contains("该福利尚未开启"));
     EXPECT_THAT(toasts(), Contains("领取奖励成功！").Times(1));
+
+    // The second tier is open too: it is claimed as the first was, and once.
+    const int64_t diamonds = myRole().gold();
+    tap("领取福利");
+    settle();
+    EXPECT_THAT(requests(), Contains("m_org_activity_fetch_tos activity_id: 102"));
+    EXPECT_TRUE(shows("13/50"));
+    EXPECT_EQ(myRole().gold(), diamonds + 30000);
+    EXPECT_EQ(counter(), 0);
+    send::m_org_activity_fetch_tos(102);
+    settle();
+    EXPECT_EQ(myRole().gold(), diamonds + 30000) << "a tier is claimed once";
 }
 
 TEST_F(QuanMinFuLi, ALowRoleIsToldTheLevelAndSendsNothing) {
