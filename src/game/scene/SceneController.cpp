@@ -1,5 +1,6 @@
 #include "game/scene/SceneController.h"
 
+#include "base/Clock.h"
 #include "config/MapGrid.h"
 #include "config/messages/MessageCatalog.h"
 #include "engine/Stage.h"
@@ -23,6 +24,7 @@
 #include "runtime/net/NetManager.h"
 #include "runtime/state/DataGlobal.h"
 #include "runtime/state/GameGlobal.h"
+#include "runtime/time/FrameWatch.h"
 
 FEATURE_ENTRY(SceneController)
 
@@ -32,6 +34,9 @@ constexpr double HEARTBEAT_POLL = 0.2;
 constexpr double MOVE_PATIENCE = 3;
 /// How long what the role leaves behind waits for the arrival, when the request is neither refused nor answered.
 constexpr double DEPARTURE_PATIENCE = 10;
+/// After an arrival, the frames that still lack some of the new map's pictures belong to its load; a device that
+/// cannot catch up meanwhile is measured all the same.
+constexpr int64_t LONGEST_PICTURE_LOAD_MS = 5000;
 
 constexpr std::pair<HideType, std::string_view> SWITCH_OF_SETTING[] = {
     {HideType::Role, "role"},           {HideType::Monster, "monster"},         {HideType::RoleTitle, "roletitle"},
@@ -53,6 +58,9 @@ void SceneController::init() {
     onMessage<moxproto::m_map_next_wave_toc>(
         [](const moxproto::m_map_next_wave_toc& wave) { dispatchEvent<EventType::NEXT_WAVE_BOSS>(wave); });
     MapContents::listenTo(*this);
+    FrameWatch::getInstance().isLoadingMap = [] {
+        return SceneController::existing() && SceneController::existing()->isLoadingMap();
+    };
 
     sceneHooks().cellReached.connect(*this, [this](Cell) { checkSafeArea(); });
     MoveHooks& moves = MoveHooks::getInstance();
@@ -108,6 +116,12 @@ void SceneController::applySettings() {
         ElementsManager::getAndHideRoleTiltleAndSkillEffect(kind, SettingModel::getInstance().isHidden(setting), true);
 }
 
+bool SceneController::isLoadingMap() const {
+    if (isChangingMap()) return true;
+    const bool picturesDue = Stage::existing() && Stage::existing()->getPicturesLeftOut() > 0;
+    return picturesDue && Clock::ticksMs() - arrivedAtMs_ < LONGEST_PICTURE_LOAD_MS;
+}
+
 void SceneController::requestEntry(int64_t mapId) {
     loggingIn_ = true;
     send::m_map_enter_tos(mapId);
@@ -161,6 +175,9 @@ void SceneController::announceEntry(bool transferred) {
     const auto onArrival = takeArrivalAction();
     inSafeArea_.reset();
     checkSafeArea();
+    // The load is no measure of the device's frame rate.
+    FrameWatch::getInstance().restart();
+    arrivedAtMs_ = Clock::ticksMs();
     if (std::exchange(loggingIn_, false)) {
         hasEntered_ = gameGlobal().alreadyEnterGame = true;
         Stage::getInstance().getGlyphs().learnStyles();

@@ -29,6 +29,8 @@ public:
     /// Gives the move under way what a walk that led onto its portal leaves behind.
     void leaveBehind(Departure departure);
     bool isChangingMap() const { return awaitingMove_.running(); }
+    /// From a request for another map until the role stands there and the frame shows all of the new map's pictures.
+    bool isLoadingMap() const;
     bool hasEntered() const { return hasEntered_; }
 
     /// With the round trip in milliseconds.
@@ -63,4 +65,5 @@ private:
     bool inInstance_ = false;
     bool hasEntered_ = false;
     bool loggingIn_ = false;
+    int64_t arrivedAtMs_ = 0;
 };

@@ -120,6 +120,7 @@ namespace TimerManager {
 
 void init() {
     Stage::getInstance().frameStarted.connect(Timers::getInstance(), update);
+    FrameWatch::getInstance().follow(Stage::getInstance());
 }
 
 void update(double dt) {

@@ -113,13 +113,14 @@ void ScreenRoom::arrange() {
     std::stable_sort(holders.begin(), holders.end(),
                      [](const auto& a, const auto& b) { return a->hold.rank > b->hold.rank; });
     std::vector<Rect> obstacles = keptClear();
+    const size_t screenParts = obstacles.size();
     std::vector<Rect> placedOfRank;
     for (size_t i = 0; i < holders.size(); ++i) {
         if (i > 0 && holders[i]->hold.rank != holders[i - 1]->hold.rank) {
             obstacles.insert(obstacles.end(), placedOfRank.begin(), placedOfRank.end());
             placedOfRank.clear();
         }
-        place(*holders[i], obstacles, placedOfRank);
+        place(*holders[i], obstacles, screenParts, placedOfRank);
     }
     arranging_ = false;
     // A copy: what is called may end its own subscription.
@@ -148,7 +149,8 @@ std::vector<Rect> ScreenRoom::occupied(std::initializer_list<std::string_view> e
     return rects;
 }
 
-void ScreenRoom::place(Holder& holder, std::vector<Rect>& obstacles, std::vector<Rect>& placedOfRank) {
+void ScreenRoom::place(Holder& holder, const std::vector<Rect>& obstacles, size_t screenParts,
+                       std::vector<Rect>& placedOfRank) {
     Node* window = holder.window.get();
     if (holder.name.empty() && (!window || !window->getParent())) return;
     if (holder.hold.wanted && !holder.hold.wanted()) {
@@ -156,7 +158,8 @@ void ScreenRoom::place(Holder& holder, std::vector<Rect>& obstacles, std::vector
         return;
     }
     const Rect wish = holder.hold.wish();
-    std::vector<Rect> around = obstacles;
+    std::vector<Rect> around(obstacles.begin() + static_cast<std::ptrdiff_t>(holder.hold.overScreen ? screenParts : 0),
+                             obstacles.end());
     if (!holder.hold.stacks) around.insert(around.end(), placedOfRank.begin(), placedOfRank.end());
     holder.placed = findRoom(wish, VisibleRect::getVisibleRect(), around, holder.hold.reach);
     if (!window) {

@@ -60,6 +60,9 @@ public:
         /// Of a kept room for what stands there only now and then: whether it is wanted now. While it is not, it takes
         /// no place, and what it would cover stands there; who fills it tells `moved` as it comes and goes.
         std::function<bool()> wanted;
+        /// Stands over the screen's own parts (its icons, its chat box) and keeps clear of the windows alone: for a
+        /// large window that stands for long, among whose parts it would find no room.
+        bool overScreen = false;
     };
 
     /// Until the subscription ends, `taken` is asked at every arrangement.
@@ -122,7 +125,8 @@ public:
 
 private:
     struct Holder;
-    void place(Holder& holder, std::vector<Rect>& obstacles, std::vector<Rect>& placedOfRank);
+    /// `obstacles` begins with the `screenParts` rectangles that the screen keeps clear.
+    void place(Holder& holder, const std::vector<Rect>& obstacles, size_t screenParts, std::vector<Rect>& placedOfRank);
     const Holder* keptRoom(std::string_view name) const;
 
     std::vector<std::pair<int, Taken>> takens_;

@@ -149,4 +149,23 @@ TEST_F(ActivityBoxInWorld, TheBoxesOfAnEmptyMainCityWaitForTheNextOneWhoComes) {
 
 }  // namespace
 
+// The boxes and the tomb's copy may begin at one moment: the box's state window stands clear of the copy's entry, or
+// waits until it closes.
+TEST_F(ActivityBox, TheStateWindowLeavesTheEntryOfAnActivityThatBeganWithItInSight) {
+    openPanel(EventType::OPEN_CLOSE_KUA_FU_VIEW);
+    openPanel(EventType::OPEN_CLOSE_ACTIVITY_BOX);
+    frame();
+    const Node* state = PanelRegistry::find("ActivityBoxView")->getNode();
+    const Rect entry = PanelRegistry::find("KuafuBossCopyPanel")->getNode()->getWorldBox();
+    EXPECT_TRUE(!state->isShown() || !entry.intersects(state->getWorldBox()));
+    requests();
+    tap("enter");
+    EXPECT_THAT(requests(), Contains("m_cross_server_enter_tos map_id: 10533"));
+
+    closePanel(EventType::OPEN_CLOSE_KUA_FU_VIEW);
+    frame();
+    EXPECT_TRUE(state->isShown());
+    tap("walk");
+}
+
 }  // namespace activityBoxTest

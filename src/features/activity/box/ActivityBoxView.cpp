@@ -12,6 +12,7 @@
 #include "tables/mapClientVO.h"
 #include "tables/npcBaseVo.h"
 #include "ui/controls/LblBtnLineView.h"
+#include "ui/layout/ScreenRoom.h"
 
 namespace {
 
@@ -40,6 +41,16 @@ void ActivityBoxView::build() {
     setText("left", "", ui::color::red);
     listen<EventType::M_MONSTER_TOUCH_TOC>([] { ActivityBoxController::m_activity_box_info_tos(); });
     ActivityBoxController::m_activity_box_info_tos();
+}
+
+/// It stands for as long as the boxes fall, over the main screen as before, and another activity may begin with them:
+/// the window keeps clear of the panels that hold their place (an entry's) and of the notices that rise meanwhile, and
+/// waits unseen while there is no room beside them.
+void ActivityBoxView::onEnter() {
+    BaseLayer::onEnter();
+    if (std::exchange(holdsRoom_, true)) return;
+    ScreenRoom::getInstance().hold(
+        *this, {.wish = ScreenRoom::whereItIs(*this), .rank = RoomRank::Caption, .overScreen = true});
 }
 
 void ActivityBoxView::updateView(const moxproto::m_activity_box_info_toc& state) {

@@ -16,9 +16,11 @@ public:
 
 protected:
     void build() override;
+    void onEnter() override;
 
 private:
     void showLeft(int64_t seconds);
 
     Deadline refresh_;
+    bool holdsRoom_ = false;
 };

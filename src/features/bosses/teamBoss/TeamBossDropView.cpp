@@ -9,6 +9,7 @@
 #include "runtime/state/GameGlobal.h"
 #include "ui/controls/Buttons.h"
 #include "ui/controls/ProgressBar.h"
+#include "ui/layout/ScreenRoom.h"
 #include "ui/windows/AlertView.h"
 
 namespace {
@@ -38,6 +39,16 @@ void TeamBossDropView::createContent() {
     bar_ = &place("bar", Node::make<ProgressBar>(ProgressBarOptions{.size = {220, 18}, .percentage = 100}));
     icon_ = &place("icon", Node::make<GoodsItem>(nullptr, GoodsItemOptions{.clickEnable = true}));
     place("name", ui::newLabel({}, 16));
+}
+
+/// The dice keep their place until every item is rolled for: the prompts that come meanwhile, the clear's reward's
+/// quick use among them, stand aside rather than over them. Where the screen has no room for it, it stays where it
+/// stands all the same: the drops are rolled for only here.
+void TeamBossDropView::onEnter() {
+    BasePanel::onEnter();
+    if (std::exchange(holdsRoom_, true)) return;
+    ScreenRoom::getInstance().hold(
+        *this, {.wish = ScreenRoom::whereItIs(*this), .rank = RoomRank::Offer, .onRoom = [](bool) {}});
 }
 
 void TeamBossDropView::onExit() {

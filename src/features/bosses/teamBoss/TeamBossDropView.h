@@ -22,6 +22,7 @@ public:
 
 protected:
     void build() override;
+    void onEnter() override;
     void onExit() override;
     void onCloseClickedHandler() override;
 
@@ -39,6 +40,7 @@ private:
     int64_t endTime_ = 0;
     double progress_ = 100;
     bool waiting_ = false;
+    bool holdsRoom_ = false;
     Timer timer_;
     GoodsItem* icon_ = nullptr;
     ProgressBar* bar_ = nullptr;

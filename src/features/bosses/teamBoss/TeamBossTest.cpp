@@ -1,8 +1,11 @@
 #include "engine/Stage.h"
+#include "game/items/ItemActionEvents.h"
 #include "game/role/RoleModel.h"
 #include "proto/team_boss.pb.h"
 #include "runtime/events/Dispatcher.h"
+#include "runtime/screen/LayerManager.h"
 #include "runtime/state/GameGlobal.h"
+#include "support/BagFixture.h"
 #include "support/ClientTest.h"
 #include "ui/controls/EditBox.h"
 #include "ui/lists/TableView.h"
@@ -18,7 +21,7 @@ using testing::Not;
 
 namespace {
 
-class TeamBoss : public ClientTest {
+class TeamBoss : public BagFixture {
 protected:
     /// Offers 1011036 (roll 1) and then 6402004 (roll 2), for `seconds`.
     void offer(int seconds = 120) {
@@ -259,5 +262,26 @@ TEST_F(TeamBoss, ANewRollReplacesTheItemsAndAnEmptyOneCloses) {
 }
 
 }  // namespace
+
+// The clear's reward comes into the bag while the drops are rolled for: its quick-use prompt stands clear of the dice.
+TEST_F(TeamBoss, TheRewardsQuickUsePromptAndTheDiceLeaveEachOtherInSight) {
+    enterGame();
+    offer();
+    constexpr int64_t BLADE = 1011001;
+    openPanel<EventType::OPEN_CLOSE_QUICK_USE_PANEL>(hold(1, BLADE));
+    frame();
+    const Rect dice = PanelRegistry::find("TeamBossDropView")->getNode()->getWorldBox();
+    const Node* use = find("立即装备");
+    ASSERT_TRUE(use && use->isShown());
+    const Node* prompt = use;
+    while (prompt->getParent() != &LayerManager::windowLayer()) prompt = prompt->getParent();
+    EXPECT_FALSE(dice.intersects(prompt->getWorldBox()));
+    requests();
+    tap("dice");
+    tap("立即装备");
+    const Texts sent = requests();
+    EXPECT_THAT(sent, Contains("m_team_boss_roll_tos id: 1 type: 1"));
+    EXPECT_THAT(sent, Contains(testing::StartsWith("m_equip_load_tos")));
+}
 
 }  // namespace teamBossTest

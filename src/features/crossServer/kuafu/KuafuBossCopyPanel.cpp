@@ -8,6 +8,7 @@
 #include "game/widgets/goods/RewardStrip.h"
 #include "tables/csfamilyboss.h"
 #include "tables/desc_config.h"
+#include "ui/layout/ScreenRoom.h"
 #include "ui/windows/Dialogs.h"
 
 namespace {
@@ -64,6 +65,14 @@ void KuafuBossCopyPanel::build() {
         for (int place = 1; place <= std::ssize(BOSSES); ++place)
             setPicture(fmt::format("figure{}", place), fmt::format("#kuafu/boss{}.png", place));
     });
+}
+
+/// The player is reading the entry: windows that come by themselves meanwhile, such as another activity's, make way.
+void KuafuBossCopyPanel::onEnter() {
+    BasePanel::onEnter();
+    if (std::exchange(holdsRoom_, true)) return;
+    ScreenRoom::getInstance().hold(
+        *this, {.wish = ScreenRoom::whereItIs(*this), .rank = RoomRank::Dialog, .onRoom = [](bool) {}});
 }
 
 void KuafuBossCopyPanel::showBossTip(int place) {

@@ -10,9 +10,11 @@ public:
 
 protected:
     void build() override;
+    void onEnter() override;
 
 private:
     void showBossTip(int place);
 
     Handle<Node> tip_;
+    bool holdsRoom_ = false;
 };
