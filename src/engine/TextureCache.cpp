@@ -450,9 +450,10 @@ bool TextureCache::isReadyAhead(std::string_view path) const {
     const auto wanted = std::ranges::find(wanted_, keyOf(path), &Wanted::key);
     if (wanted == wanted_.end()) return false;
     const Texture& texture = *wanted->texture;
+    const GreyParts* parts = texture.getGreyParts();
     // One that goes on a page waits as pixels until the page pastes it.
     return texture.isReady() && !texture.isDecodingInBackground() &&
-           (!texture.hasPixelsToUpload() || texture.maySharePage());
+           (!texture.hasPixelsToUpload() || texture.maySharePage()) && !(parts && parts->isDecoding());
 }
 
 bool TextureCache::uploadWanted() {

@@ -88,7 +88,7 @@ public:
     static size_t decodedBytes(std::string_view path);
     /// Its size from its file's header alone; empty where it is missing or damaged.
     static Size pictureSize(std::string_view path);
-    /// Whether a wanted picture is decoded and uploaded, waiting to be loaded.
+    /// Whether a wanted picture is decoded and uploaded, waiting to be loaded, with its small grey copy if it has one.
     bool isReadyAhead(std::string_view path) const;
     void removeIfUnused(std::string_view path);
     void removeUnusedTextures();

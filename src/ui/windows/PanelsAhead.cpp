@@ -250,7 +250,7 @@ const PanelsAhead::Atlas& PanelsAhead::atlasOf(std::string_view atlas) {
 }
 
 const PanelsAhead::GreyPartsOf& PanelsAhead::greyPartsOf(const PanelSlot& slot, const std::string& atlas,
-                                                          const std::string& texture) {
+                                                         const std::string& texture) {
     auto known = greyParts_.find({&slot, atlas});
     if (known == greyParts_.end()) {
         GreyPartsOf parts;
@@ -258,8 +258,8 @@ const PanelsAhead::GreyPartsOf& PanelsAhead::greyPartsOf(const PanelSlot& slot, 
             parts.regions = SpriteFrameCache::regionsIn(ui::plistPath(atlas), pictures);
             const Size size = TextureCache::pictureSize(texture);
             if (!parts.regions.empty()) {
-                parts.bytes =
-                    GreyParts(static_cast<int>(size.width), static_cast<int>(size.height), parts.regions).getByteCount();
+                parts.bytes = GreyParts(static_cast<int>(size.width), static_cast<int>(size.height), parts.regions)
+                                  .getByteCount();
             }
         }
         known = greyParts_.emplace(std::pair{&slot, atlas}, std::move(parts)).first;
