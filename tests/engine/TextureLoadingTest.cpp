@@ -1028,6 +1028,18 @@ void placeGreyFrames(Node& root, const std::vector<std::string>& names) {
     }
 }
 
+/// Lets go of the texture's small grey copy and draws the screen again from its whole grey copy: copied, the parts
+/// are the whole copy's pixels; sampled pixel by pixel, a texel's place as a fraction of one picture's side or of the
+/// other's may round either way where it falls on the border of two texels.
+void expectDrawnAsFromTheWholeGreyCopy(Stage& stage, Texture& texture, const Image& fromParts) {
+    texture.letGoOfGreyParts();
+    ASSERT_TRUE(drawAgainUntilAllShown(stage));
+    EXPECT_EQ(texture.getGreyByteCount(), texture.getByteCount());
+    const Image fromWhole = stage.screenshot();
+    EXPECT_EQ(differingPixels(fromParts, fromWhole, COPIED), 0) << "copied otherwise than from the whole grey copy";
+    EXPECT_LE(differingPixels(fromParts, fromWhole, SAMPLED), 8) << "sampled otherwise than from the whole grey copy";
+}
+
 }  // namespace
 
 TEST_F(EngineDrawingTest, FramesDrawnGreyFromTheSmallGreyCopyOfTheirRegionsLookAsFromTheWholeGreyCopy) {
@@ -1051,14 +1063,7 @@ TEST_F(EngineDrawingTest, FramesDrawnGreyFromTheSmallGreyCopyOfTheirRegionsLookA
     EXPECT_EQ(stage.getPicturesLeftOut(), 0);
     EXPECT_EQ(texture->getGreyByteCount(), 0u) << "no whole grey copy made";
 
-    texture->letGoOfGreyParts();
-    ASSERT_TRUE(drawAgainUntilAllShown(stage));
-    EXPECT_EQ(texture->getGreyByteCount(), texture->getByteCount());
-    // Copied, the parts are the whole copy's pixels. Sampled pixel by pixel, a texel's place as a fraction of one
-    // picture's side or of the other's may round either way where it falls on the border of two texels.
-    const Image fromWhole = stage.screenshot();
-    EXPECT_EQ(differingPixels(fromParts, fromWhole, COPIED), 0) << "copied otherwise than from the whole grey copy";
-    EXPECT_LE(differingPixels(fromParts, fromWhole, SAMPLED), 8) << "sampled otherwise than from the whole grey copy";
+    expectDrawnAsFromTheWholeGreyCopy(stage, *texture, fromParts);
 
     // A frame that the parts lack, drawn grey beside them, comes from the whole grey copy made for it.
     texture->letGoOfGrey();
@@ -1102,10 +1107,5 @@ TEST_F(EngineDrawingTest, APictureWantedWithAGreyCopyOfSomeFramesTakesItToTheLoa
     EXPECT_EQ(textures.getWantedBytes(), 0u);
     EXPECT_GE(textures.getHeldBytes(), plain + partsBytes) << "its parts counted among the pictures in use";
 
-    texture->letGoOfGreyParts();
-    ASSERT_TRUE(drawAgainUntilAllShown(stage));
-    EXPECT_EQ(texture->getGreyByteCount(), texture->getByteCount());
-    const Image fromWhole = stage.screenshot();
-    EXPECT_EQ(differingPixels(fromParts, fromWhole, COPIED), 0) << "copied otherwise than from the whole grey copy";
-    EXPECT_LE(differingPixels(fromParts, fromWhole, SAMPLED), 8) << "sampled otherwise than from the whole grey copy";
+    expectDrawnAsFromTheWholeGreyCopy(stage, *texture, fromParts);
 }
