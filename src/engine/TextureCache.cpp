@@ -17,9 +17,10 @@ constexpr size_t MOST_RELEASED_BYTES = 16 << 20;
 /// the shared atlas's small grey copy takes under 1 MiB and the small pictures 2; the 32 left hold the panels of the
 /// city's icons the smallest first up to the qualifier's (5.9 MiB), the bosses' first figure among them, but none of
 /// 8.3 MiB or more. The still city holds about 11 MiB more for it than for 26.5, 155 against its goal of 160; 3 MiB
-/// more would hold the festival panel's too and bring it to the goal. The lottery tower's and the opening gift's
-/// atlases, once wanted with whole grey copies, now take 5 MiB less with small ones; at 33 MiB, the qualifier's did
-/// not fit beside the city's others. A crowd, whose pictures in use leave no room for wants, holds nothing more.
+/// more would hold the festival panel's too and bring it to the goal. The lottery tower's, the opening gift's and the
+/// continent leaders' atlases, once wanted with whole grey copies, now take 7.6 MiB less with small ones; at 33 MiB,
+/// the qualifier's did not fit beside the city's others. A crowd, whose pictures in use leave no room for wants, holds
+/// nothing more.
 constexpr size_t MOST_WANTED_BYTES = 35 << 20;
 /// Of those, the room that only small loose pictures take: the icons of a panel's first page, asked for after the
 /// atlases of all the panels that the screen opens, and each, left out, a file decoded in the frame that shows it.
