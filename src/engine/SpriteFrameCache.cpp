@@ -45,6 +45,21 @@ std::string SpriteFrameCache::texturePathOf(std::string_view plist) {
     }
 }
 
+std::vector<PixelRect> SpriteFrameCache::regionsIn(std::string_view plist, const std::vector<std::string>& names) {
+    const auto file = Files::getInstance().find(plist);
+    if (!file) return {};
+    std::vector<PixelRect> regions;
+    try {
+        const std::shared_ptr<const Atlas> atlas = Atlas::load(*file);
+        for (const std::string& name : names) {
+            if (const SpriteFrame* frame = atlas->find(name)) regions.push_back(regionOf(*frame));
+        }
+    } catch (const std::runtime_error&) {
+        return {};  // reported when it is loaded
+    }
+    return regions;
+}
+
 void SpriteFrameCache::removeSpriteFrames(std::string_view plist) {
     const auto found = loaded_.find(plist);
     if (found != loaded_.end() && --found->second.count == 0) loaded_.erase(found);

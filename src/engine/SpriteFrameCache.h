@@ -25,6 +25,9 @@ public:
     /// The picture that an atlas's frames lie in, as a resource path; empty when the atlas is missing or damaged.
     static std::string texturePathOf(std::string_view plist);
     std::vector<std::string> getLoadedAtlases() const;
+    /// Where these frames of an atlas, loaded or not, lie in its texture, as it stores them, read from its file; those
+    /// that it lacks are left out, and a missing or damaged atlas gives none.
+    static std::vector<PixelRect> regionsIn(std::string_view plist, const std::vector<std::string>& names);
 
     /// A frame by its name, without "#". Empty when no loaded atlas has it.
     SpriteFrame findFrame(std::string_view name) const;

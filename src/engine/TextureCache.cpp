@@ -17,8 +17,10 @@ constexpr size_t MOST_RELEASED_BYTES = 16 << 20;
 /// the shared atlas's small grey copy takes under 1 MiB and the small pictures 2; the 32 left hold the panels of the
 /// city's icons the smallest first up to the qualifier's (5.9 MiB), the bosses' first figure among them, but none of
 /// 8.3 MiB or more. The still city holds about 11 MiB more for it than for 26.5, 155 against its goal of 160; 3 MiB
-/// more would hold the festival panel's too and bring it to the goal. A crowd, whose pictures in use leave no room for
-/// wants, holds nothing more.
+/// more would hold the festival panel's too and bring it to the goal. The lottery tower's, the opening gift's and the
+/// continent leaders' atlases, once wanted with whole grey copies, now take 7.6 MiB less with small ones; at 33 MiB,
+/// the qualifier's did not fit beside the city's others. A crowd, whose pictures in use leave no room for wants, holds
+/// nothing more.
 constexpr size_t MOST_WANTED_BYTES = 35 << 20;
 /// Of those, the room that only small loose pictures take: the icons of a panel's first page, asked for after the
 /// atlases of all the panels that the screen opens, and each, left out, a file decoded in the frame that shows it.
@@ -39,6 +41,11 @@ size_t inUseBytes(const Texture& texture) {
 size_t greyPartsBytes(const Texture& texture) {
     const GreyParts* parts = texture.getGreyParts();
     return parts ? parts->getByteCount() : 0;
+}
+
+/// What a picture kept for a reopening takes: with the small grey copy of parts that it was decoded ahead with.
+size_t keptBytes(const Texture& texture) {
+    return texture.getByteCount() + greyPartsBytes(texture);
 }
 
 std::string keyOf(std::string_view path) {
@@ -66,7 +73,7 @@ bool TextureCache::exists(std::string_view path) {
 TexturePtr TextureCache::takeAhead(const std::string& key) {
     const auto kept = std::ranges::find(released_, key, &std::pair<std::string, TexturePtr>::first);
     if (kept != released_.end()) {
-        releasedBytes_ -= kept->second->getByteCount();
+        releasedBytes_ -= keptBytes(*kept->second);
         TexturePtr texture = std::move(kept->second);
         released_.erase(kept);
         return textures_[key] = std::move(texture);
@@ -165,14 +172,19 @@ void TextureCache::removeTextureForKey(std::string_view path) {
 void TextureCache::release(std::string_view path) {
     const auto found = textures_.find(keyOf(path));
     if (found == textures_.end()) return;
-    releasedBytes_ += found->second->getByteCount();
+    // The small grey copy wanted for a picture in use goes with its use: its room is counted among the wants.
+    if (greyWanted_.lock() == found->second) {
+        found->second->letGoOfGreyParts();
+        greyWanted_.reset();
+    }
+    releasedBytes_ += keptBytes(*found->second);
     released_.emplace_back(found->first, std::move(found->second));
     textures_.erase(found);
     // The last one stays even when it alone is over its bound: the panel closed last is the likeliest to come back.
     // Where the pictures in use leave no room for wants, none stays: a crowd needs the memory more.
     const bool crowded = roomForWants() == 0;
     while (released_.size() > (crowded ? 0 : 1) && (crowded || releasedBytes_ > MOST_RELEASED_BYTES)) {
-        releasedBytes_ -= released_.front().second->getByteCount();
+        releasedBytes_ -= keptBytes(*released_.front().second);
         released_.pop_front();
     }
     keepWithinBudget();
@@ -182,7 +194,11 @@ size_t TextureCache::heldInUse() const {
     size_t bytes = TexturePage::getHeldBytes();
     // The glyphs' pages are drawn from as the pictures in use are, and grow with the text that has been shown.
     if (const Stage* stage = Stage::existing()) bytes += stage->getGlyphBytes();
-    for (const auto& [key, texture] : textures_) bytes += inUseBytes(*texture);
+    // The small grey copy of the parts of the one picture in use that is wanted so is counted among the wants.
+    const TexturePtr grey = greyWanted_.lock();
+    for (const auto& [key, texture] : textures_) {
+        bytes += inUseBytes(*texture) + (texture == grey ? 0 : greyPartsBytes(*texture));
+    }
     return bytes;
 }
 
@@ -199,7 +215,7 @@ void TextureCache::keepWithinBudget() {
     const auto over = [&] { return inUse + getWantedBytes() + releasedBytes_ > BUDGET_BYTES; };
     if (over()) inUse -= std::min(inUse, TexturePage::giveBackSpareRows());
     while (over() && !released_.empty()) {
-        releasedBytes_ -= released_.front().second->getByteCount();
+        releasedBytes_ -= keptBytes(*released_.front().second);
         released_.pop_front();
     }
     for (auto held = heldAhead_.rbegin(); over() && held != heldAhead_.rend(); ++held) letGo(*held);
@@ -272,6 +288,23 @@ bool TextureCache::want(std::string_view path, bool grey, bool loose) {
     }
     texture->decodeInBackground(false, uploadWhenDecoded());
     keepWithinBudget();
+    return true;
+}
+
+bool TextureCache::wantWithGreyParts(std::string_view path, const std::vector<PixelRect>& regions) {
+    if (!want(path, false)) return false;
+    const auto known = std::ranges::find(wanted_, keyOf(path), &Wanted::key);
+    // In use or kept for a reopening: drawn grey as it is.
+    if (known == wanted_.end() || known->grey || known->greyParts != 0 || regions.empty()) return true;
+    Texture& texture = *known->texture;
+    const Size size = texture.getSize();
+    const size_t bytes = GreyParts(static_cast<int>(size.width), static_cast<int>(size.height), regions).getByteCount();
+    size_t room = roomBesideGrey();
+    room -= std::min(room, SMALL_PICTURES_ROOM);
+    if (bytes == 0 || wantedBytes_ + bytes > room) return true;
+    known->greyParts = bytes;
+    wantedBytes_ += bytes;
+    texture.wantGreyParts(regions, uploadWhenDecoded());
     return true;
 }
 
@@ -350,7 +383,7 @@ bool TextureCache::decodeHeldAhead(HeldAhead& held) {
     const size_t room = roomForWants(), bytes = texture->getByteCount();
     if (heldAheadBytes_ + bytes > room) return false;
     if (kept != released_.end()) {
-        releasedBytes_ -= bytes;
+        releasedBytes_ -= keptBytes(*texture);
         released_.erase(kept);
     }
     heldAheadBytes_ += bytes;
@@ -419,15 +452,23 @@ bool TextureCache::isReadyAhead(std::string_view path) const {
     const auto wanted = std::ranges::find(wanted_, keyOf(path), &Wanted::key);
     if (wanted == wanted_.end()) return false;
     const Texture& texture = *wanted->texture;
+    const GreyParts* parts = texture.getGreyParts();
     // One that goes on a page waits as pixels until the page pastes it.
     return texture.isReady() && !texture.isDecodingInBackground() &&
-           (!texture.hasPixelsToUpload() || texture.maySharePage());
+           (!texture.hasPixelsToUpload() || texture.maySharePage()) && !(parts && parts->isDecoding());
 }
 
 bool TextureCache::uploadWanted() {
     if (const TexturePtr grey = greyWanted_.lock()) {
         if (Texture* parts = grey->getGreyParts() ? grey->getGreyParts()->takeForUpload() : nullptr) {
             Stage::getInstance().uploadAhead(*parts);
+            return true;
+        }
+    }
+    for (const Wanted& wanted : wanted_) {
+        GreyParts* parts = wanted.greyParts != 0 ? wanted.texture->getGreyParts() : nullptr;
+        if (Texture* made = parts ? parts->takeForUpload() : nullptr) {
+            Stage::getInstance().uploadAhead(*made);
             return true;
         }
     }

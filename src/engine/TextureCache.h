@@ -46,6 +46,11 @@ public:
     /// With `grey`, its grey copy is made too, by the same decoding, and takes room of its own. A picture in use that
     /// nothing has drawn yet is decoded (plain) in the room that it takes already.
     bool want(std::string_view path, bool grey = false);
+    /// Wants the picture plain, as `want` does, with a small grey copy of these regions alone beside it
+    /// (`Texture::wantGreyParts`), made on a worker thread in the room that it leaves: the pictures of a panel's own
+    /// atlas that the panel says it shows grey. The copy goes with the picture to the load that takes it, and a region
+    /// drawn grey that it lacks has the whole grey copy made then. Without room for the copy, the picture alone.
+    bool wantWithGreyParts(std::string_view path, const std::vector<PixelRect>& regions);
     /// Has a wanted picture that no thread has begun decoded before those wanted earlier: the atlas of a panel whose
     /// button has just been offered, which the player looks at.
     void decodeFirst(std::string_view path);
@@ -83,7 +88,7 @@ public:
     static size_t decodedBytes(std::string_view path);
     /// Its size from its file's header alone; empty where it is missing or damaged.
     static Size pictureSize(std::string_view path);
-    /// Whether a wanted picture is decoded and uploaded, waiting to be loaded.
+    /// Whether a wanted picture is decoded and uploaded, waiting to be loaded, with its small grey copy if it has one.
     bool isReadyAhead(std::string_view path) const;
     void removeIfUnused(std::string_view path);
     void removeUnusedTextures();
@@ -139,7 +144,9 @@ private:
         uint64_t round = 0;
         /// Its grey copy is wanted too.
         bool grey = false;
-        size_t bytes() const { return texture->getByteCount() * (grey ? 2 : 1); }
+        /// What its small grey copy of parts takes, if it has one.
+        size_t greyParts = 0;
+        size_t bytes() const { return texture->getByteCount() * (grey ? 2 : 1) + greyParts; }
     };
 
     std::map<std::string, TexturePtr, std::less<>> textures_;

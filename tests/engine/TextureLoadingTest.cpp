@@ -975,8 +975,11 @@ TEST_F(EngineDrawingTest, APictureDecodedAheadAndPutFirstIsTakenBeforeThoseQueue
     EXPECT_EQ(answers, (std::vector<std::string>{"put first", "queued first", "queued second"}));
 }
 
-TEST_F(EngineDrawingTest, FramesDrawnGreyFromTheSmallGreyCopyOfTheirRegionsLookAsFromTheWholeGreyCopy) {
-    // A sheet of many colours, so that a texel taken from the wrong place or smoothed with the wrong neighbour shows.
+namespace {
+
+/// "sheet.png" of many colours, so that a texel taken from the wrong place or smoothed with the wrong neighbour
+/// shows, and its atlas "sheet.plist": four frames greyed in parts (returned), one turned, and "s/other.png".
+std::vector<std::string> writeManyColouredSheet() {
     Image sheet(64, 64);
     for (int y = 0; y < 64; ++y) {
         for (int x = 0; x < 64; ++x) {
@@ -993,24 +996,59 @@ TEST_F(EngineDrawingTest, FramesDrawnGreyFromTheSmallGreyCopyOfTheirRegionsLookA
                      frameText("s/edge.png", "{{50,44},{14,20}}") + frameText("s/other.png", "{{22,40},{20,20}}") +
                      "</dict><key>metadata</key><dict><key>textureFileName</key><string>sheet.png</string></dict>"
                      "</dict></plist>");
-    prepareLargePicture(stage);
-    frames.addSpriteFrames("sheet.plist");
-    const std::vector<std::string> inParts{"s/corner.png", "s/middle.png", "s/turned.png", "s/edge.png"};
-    std::vector<PixelRect> regions;
-    for (const std::string& name : inParts) regions.push_back(SpriteFrameCache::regionOf(frames.findFrame(name)));
-    // Each drawn grey as it is, scaled up (smoothed, reading the ring round it), and turned (sampled pixel by pixel),
-    // those sampled pixel by pixel above the others.
+    return {"s/corner.png", "s/middle.png", "s/turned.png", "s/edge.png"};
+}
+
+int differingPixels(const Image& one, const Image& other, const PixelRect& area) {
+    int count = 0;
+    for (int y = area.y; y < area.y + area.height; ++y) {
+        for (int x = area.x; x < area.x + area.width; ++x) count += std::memcmp(one.at(x, y), other.at(x, y), 4) != 0;
+    }
+    return count;
+}
+
+/// In the screenshot's rows, from the top: where `placeGreyFrames` puts those copied texel by texel, and those sampled.
+constexpr PixelRect COPIED{0, 720 - 400, 1280, 400}, SAMPLED{0, 0, 1280, 720 - 400};
+
+/// Each frame drawn grey as it is, scaled up (smoothed, reading the ring round it), and turned (sampled pixel by
+/// pixel), those sampled pixel by pixel above the others.
+void placeGreyFrames(Node& root, const std::vector<std::string>& names) {
     float x = 10;
-    for (const std::string& name : inParts) {
+    for (const std::string& name : names) {
         for (const auto& [scale, turn] : {std::pair{1.f, 0.f}, {2.7f, 0.f}, {1.3f, 33.f}}) {
             const bool sampled = turn != 0 || name == "s/turned.png";
-            Sprite& sprite = place(Sprite::create("#" + name), {x, sampled ? 450.f : 300.f});
+            Sprite& sprite = root.addChild(Sprite::create("#" + name));
+            sprite.setAnchorPoint(anchor::BOTTOM_LEFT);
+            sprite.setPosition({x, sampled ? 450.f : 300.f});
             sprite.setScale(scale);
             sprite.setRotation(turn);
             sprite.setGrey(true);
             x += 70;
         }
     }
+}
+
+/// Lets go of the texture's small grey copy and draws the screen again from its whole grey copy: copied, the parts
+/// are the whole copy's pixels; sampled pixel by pixel, a texel's place as a fraction of one picture's side or of the
+/// other's may round either way where it falls on the border of two texels.
+void expectDrawnAsFromTheWholeGreyCopy(Stage& stage, Texture& texture, const Image& fromParts) {
+    texture.letGoOfGreyParts();
+    ASSERT_TRUE(drawAgainUntilAllShown(stage));
+    EXPECT_EQ(texture.getGreyByteCount(), texture.getByteCount());
+    const Image fromWhole = stage.screenshot();
+    EXPECT_EQ(differingPixels(fromParts, fromWhole, COPIED), 0) << "copied otherwise than from the whole grey copy";
+    EXPECT_LE(differingPixels(fromParts, fromWhole, SAMPLED), 8) << "sampled otherwise than from the whole grey copy";
+}
+
+}  // namespace
+
+TEST_F(EngineDrawingTest, FramesDrawnGreyFromTheSmallGreyCopyOfTheirRegionsLookAsFromTheWholeGreyCopy) {
+    const std::vector<std::string> inParts = writeManyColouredSheet();
+    prepareLargePicture(stage);
+    frames.addSpriteFrames("sheet.plist");
+    std::vector<PixelRect> regions;
+    for (const std::string& name : inParts) regions.push_back(SpriteFrameCache::regionOf(frames.findFrame(name)));
+    placeGreyFrames(root, inParts);
     place(Sprite::create("#s/other.png"), {10, 500});  // drawn plain: the sheet is in use
     ASSERT_TRUE(drawAgainUntilAllShown(stage));
     const TexturePtr texture = frames.findFrame("s/corner.png").texture;
@@ -1025,24 +1063,7 @@ TEST_F(EngineDrawingTest, FramesDrawnGreyFromTheSmallGreyCopyOfTheirRegionsLookA
     EXPECT_EQ(stage.getPicturesLeftOut(), 0);
     EXPECT_EQ(texture->getGreyByteCount(), 0u) << "no whole grey copy made";
 
-    texture->letGoOfGreyParts();
-    ASSERT_TRUE(drawAgainUntilAllShown(stage));
-    EXPECT_EQ(texture->getGreyByteCount(), texture->getByteCount());
-    // Copied, the parts are the whole copy's pixels. Sampled pixel by pixel, a texel's place as a fraction of one
-    // picture's side or of the other's may round either way where it falls on the border of two texels.
-    const auto differing = [](const Image& one, const Image& other, const PixelRect& area) {
-        int count = 0;
-        for (int y = area.y; y < area.y + area.height; ++y) {
-            for (int x = area.x; x < area.x + area.width; ++x)
-                count += std::memcmp(one.at(x, y), other.at(x, y), 4) != 0;
-        }
-        return count;
-    };
-    // In the screenshot's rows, from the top.
-    const PixelRect copied{0, 720 - 400, 1280, 400}, sampled{0, 0, 1280, 720 - 400};
-    const Image fromWhole = stage.screenshot();
-    EXPECT_EQ(differing(fromParts, fromWhole, copied), 0) << "copied otherwise than from the whole grey copy";
-    EXPECT_LE(differing(fromParts, fromWhole, sampled), 8) << "sampled otherwise than from the whole grey copy";
+    expectDrawnAsFromTheWholeGreyCopy(stage, *texture, fromParts);
 
     // A frame that the parts lack, drawn grey beside them, comes from the whole grey copy made for it.
     texture->letGoOfGrey();
@@ -1055,6 +1076,36 @@ TEST_F(EngineDrawingTest, FramesDrawnGreyFromTheSmallGreyCopyOfTheirRegionsLookA
     const Image both = stage.screenshot();
     texture->letGoOfGreyParts();
     ASSERT_TRUE(drawAgainUntilAllShown(stage));
-    EXPECT_EQ(differing(both, stage.screenshot(), {200, 720 - 520, 20, 20}), 0);
-    EXPECT_EQ(differing(both, fromParts, {200, 720 - 520, 20, 20}), 20 * 20) << "shown there";
+    EXPECT_EQ(differingPixels(both, stage.screenshot(), {200, 720 - 520, 20, 20}), 0);
+    EXPECT_EQ(differingPixels(both, fromParts, {200, 720 - 520, 20, 20}), 20 * 20) << "shown there";
+}
+
+TEST_F(EngineDrawingTest, APictureWantedWithAGreyCopyOfSomeFramesTakesItToTheLoadAndDrawsThemAsFromTheWholeGreyCopy) {
+    const std::vector<std::string> inParts = writeManyColouredSheet();
+    prepareLargePicture(stage);
+    std::vector<PixelRect> regions =
+        SpriteFrameCache::regionsIn("sheet.plist", {"s/corner.png", "s/middle.png", "s/none.png", "s/turned.png"});
+    regions.push_back(SpriteFrameCache::regionsIn("sheet.plist", {"s/edge.png"}).at(0));
+    ASSERT_EQ(regions.size(), inParts.size()) << "a frame that the atlas lacks is left out";
+    textures.startWanting();
+    ASSERT_TRUE(textures.wantWithGreyParts("sheet.png", regions));
+    const size_t plain = TextureCache::decodedBytes("sheet.png"),
+                 partsBytes = GreyParts(64, 64, regions).getByteCount();
+    EXPECT_EQ(textures.getWantedBytes(), plain + partsBytes) << "decoded plain, with its parts";
+    ASSERT_TRUE(decodeAheadUntil(stage, [&] { return textures.isReadyAhead("sheet.png"); }));
+
+    // Loaded by a panel, it brings its parts: those drawn grey are drawn from them, and no whole grey copy is made.
+    ASSERT_TRUE(frames.addSpriteFrames("sheet.plist"));
+    const TexturePtr texture = textures.getTextureForKey("sheet.png");
+    ASSERT_TRUE(texture->getGreyParts() && texture->getGreyParts()->find(regions.back()));
+    placeGreyFrames(root, inParts);
+    stage.tick(0);
+    stage.draw();
+    EXPECT_EQ(stage.getPicturesLeftOut(), 0);
+    const Image fromParts = stage.screenshot();
+    EXPECT_EQ(texture->getGreyByteCount(), 0u) << "no whole grey copy made";
+    EXPECT_EQ(textures.getWantedBytes(), 0u);
+    EXPECT_GE(textures.getHeldBytes(), plain + partsBytes) << "its parts counted among the pictures in use";
+
+    expectDrawnAsFromTheWholeGreyCopy(stage, *texture, fromParts);
 }

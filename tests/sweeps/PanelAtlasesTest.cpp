@@ -1,3 +1,4 @@
+#include "engine/SpriteFrameCache.h"
 #include "support/ClientTest.h"
 #include "ui/basics/Atlases.h"
 #include "ui/windows/PanelOpener.h"
@@ -24,6 +25,23 @@ TEST_F(PanelAtlases, EveryPanelsAtlasesNameAPictureWhicheverWayTheyAreSpelt) {
         }
     }
     EXPECT_GE(named, FEWEST_PANELS);
+}
+
+TEST_F(PanelAtlases, EveryPictureThatAPanelNamesAsShownGreyLiesInOneOfItsAtlases) {
+    // One that none holds would have its atlas decoded ahead without it: greyed whole in the frame that first shows it.
+    size_t named = 0;
+    for (const PanelSlot* slot : PanelRegistry::all()) {
+        for (const std::string& picture : slot->getGreyPictures()) {
+            ++named;
+            size_t found = 0;
+            for (const auto* atlases : {&slot->getAtlases(), &slot->getPageAtlases()}) {
+                for (const std::string& atlas : *atlases)
+                    found += SpriteFrameCache::regionsIn(ui::plistPath(atlas), {picture}).size();
+            }
+            EXPECT_EQ(found, 1u) << slot->getName() << " names " << picture;
+        }
+    }
+    EXPECT_GE(named, 3u) << "the lottery tower's, the opening gift's and the continent leaders'";
 }
 
 }  // namespace

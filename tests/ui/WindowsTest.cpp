@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "config/fixed/ExpressionConfig.h"
+#include "engine/GreyParts.h"
 #include "engine/IdleWork.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
@@ -44,6 +45,15 @@ private:
     }
 
     int index_;
+};
+
+/// A panel that shows one picture of its atlas grey, and another plain.
+class GreyedView : public BasePanel {
+    void build() override {
+        setTitleTxt("灰");
+        ui::addChild(*this, ui::newSpr("#1/1001.png"), {100, 100}).setGrey(true);
+        ui::addChild(*this, ui::newSpr("#1/1002.png"), {200, 100});
+    }
 };
 
 /// A window off the panel stack that takes every touch of the screen.
@@ -410,6 +420,30 @@ TEST_F(WindowsRoomAhead, TheButtonsOfferedLastHaveTheirPanelsDecodedAheadFirstHo
     framesUntil([] { return false; }, 40);
     EXPECT_TRUE(isReady(LARGE));
     EXPECT_FALSE(ready(4)) << "the smallest of the others, side by side on the screen, fill what room is left";
+}
+
+TEST_F(Windows, APanelThatNamesThePicturesThatItShowsGreyHasOnlyThoseGreyedAheadInASmallCopy) {
+    Stage& stage = Stage::getInstance();
+    stage.openWindow("test");
+    stage.setDecodingInBackground(true);
+    PanelOpener<GreyedView> greyed;
+    greyed.opensOn(EVENT, {.atlases = {ATLAS}, .shownGrey = {"#1/1001.png"}});
+    auto& button = LayerManager::uiLayer().addChild(ui::opensPanel(ui::newCustomButton("#common/helpBtn.png"), EVENT));
+    TextureCache& textures = TextureCache::getInstance();
+    const std::string texture = SpriteFrameCache::texturePathOf(ATLAS);
+    const size_t plain = TextureCache::decodedBytes(texture);
+    EXPECT_TRUE(framesUntil([&] { return textures.isReadyAhead(texture) && stage.findUndecoded(button).empty(); }));
+    const std::vector<PixelRect> regions = SpriteFrameCache::regionsIn(ATLAS, {"1/1001.png"});
+    ASSERT_EQ(regions.size(), 1u);
+    const Size size = TextureCache::pictureSize(texture);
+    const size_t parts = GreyParts(static_cast<int>(size.width), static_cast<int>(size.height), regions).getByteCount();
+    EXPECT_LT(parts, plain / 8);
+    EXPECT_EQ(textures.getWantedBytes() - plain, parts) << "its plain copy and the small grey one, no whole grey copy";
+
+    button.simulateClick();
+    EXPECT_FALSE(greyed.isWaitingForPictures()) << "shown at once";
+    framesUntil([] { return false; }, 3);
+    EXPECT_EQ(textures.getTextureForKey(texture)->getGreyByteCount(), 0u) << "drawn grey from the small copy";
 }
 
 TEST_F(Windows, TheAtlasReleasedLastIsKeptEvenWhenItIsOverTheBound) {

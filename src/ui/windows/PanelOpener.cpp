@@ -10,7 +10,17 @@
 
 bool PanelSlot::showsGrey(std::string_view atlas) const {
     const std::string path = ui::plistPath(atlas);
-    return std::ranges::any_of(rules_.shownGrey, [&](const std::string& grey) { return ui::plistPath(grey) == path; });
+    return std::ranges::any_of(rules_.shownGrey, [&](const std::string& grey) {
+        return !grey.starts_with('#') && ui::plistPath(grey) == path;
+    });
+}
+
+std::vector<std::string> PanelSlot::getGreyPictures() const {
+    std::vector<std::string> pictures;
+    for (const std::string& grey : rules_.shownGrey) {
+        if (grey.starts_with('#')) pictures.push_back(grey.substr(1));
+    }
+    return pictures;
 }
 
 void PanelSlot::enrol(const std::type_info& view, std::optional<EventType> event, PanelRules rules, Factory factory) {

@@ -21,7 +21,10 @@ struct PanelRules {
     /// Loaded by the panel's pages as they are built, such as a tab's own atlas: decoded ahead with `atlases` while
     /// an opener is on screen.
     std::vector<std::string> pageAtlases;
-    /// Of the atlases above, those that the panel also shows grey: decoded ahead in both kinds.
+    /// What the panel also shows grey of the atlases above. An atlas ("allPlist/x.plist" or "x") is decoded ahead in
+    /// both kinds; a picture ("#x/button.png") has its atlas decoded ahead plain, with a small grey copy of the
+    /// pictures so named beside it. A picture drawn grey that is named nowhere here still draws grey, from the whole
+    /// grey copy made when it is first drawn so.
     std::vector<std::string> shownGrey;
     /// The loose pictures that its first page will show of what the client knows now, such as the icons of the goods
     /// that a bag's first rows hold: decoded ahead while an opener is on screen, in its turn with the atlases.
@@ -57,6 +60,8 @@ public:
     }
     /// Whether the panel shows the atlas grey too, whichever way either names it.
     bool showsGrey(std::string_view atlas) const;
+    /// The pictures that it names as shown grey, by their frames' names (without "#").
+    std::vector<std::string> getGreyPictures() const;
 
     /// Opens or closes as the request says, by the rules.
     void handle(const OpenCloseRequest& request);

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/GreyParts.h"
 #include "engine/IdleWork.h"
 #include "engine/Label.h"
 #include "engine/SpriteFrameCache.h"
@@ -167,8 +168,9 @@ std::vector<PanelsAhead::Need> PanelsAhead::neededOnScreen() {
                 const Atlas& known = atlasOf(atlas);
                 if (known.texture.empty()) continue;
                 const bool grey = slot->showsGrey(atlas);
-                need.atlases.push_back({&known.texture, grey});
-                need.bytes += known.bytes * (grey ? 2 : 1);
+                const GreyPartsOf& parts = greyPartsOf(*slot, atlas, known.texture);
+                need.atlases.push_back({&known.texture, grey, &parts.regions});
+                need.bytes += known.bytes * (grey ? 2 : 1) + (grey ? 0 : parts.bytes);
             }
         }
         for (std::string& picture : slot->getPicturesAhead()) {
@@ -209,7 +211,10 @@ bool PanelsAhead::wantPictures() {
     for (const Need* need : order) {
         for (const Need::Picture& atlas : need->atlases) {
             // Offered last, before what earlier rounds queued: else it waits behind the screen's panels.
-            if (textures.want(*atlas.texture, atlas.grey) && need->inFront) textures.decodeFirst(*atlas.texture);
+            const bool wanted = atlas.grey || atlas.greyParts->empty()
+                                    ? textures.want(*atlas.texture, atlas.grey)
+                                    : textures.wantWithGreyParts(*atlas.texture, *atlas.greyParts);
+            if (wanted && need->inFront) textures.decodeFirst(*atlas.texture);
         }
         for (const std::string& picture : need->large) {
             if (textures.wantLoose(picture) && need->inFront) textures.decodeFirst(picture);
@@ -240,6 +245,24 @@ const PanelsAhead::Atlas& PanelsAhead::atlasOf(std::string_view atlas) {
         std::string texture = ui::atlasTexture(atlas);
         const size_t bytes = texture.empty() ? 0 : TextureCache::decodedBytes(texture);
         known = atlases_.emplace(std::string(atlas), Atlas{std::move(texture), bytes}).first;
+    }
+    return known->second;
+}
+
+const PanelsAhead::GreyPartsOf& PanelsAhead::greyPartsOf(const PanelSlot& slot, const std::string& atlas,
+                                                         const std::string& texture) {
+    auto known = greyParts_.find({&slot, atlas});
+    if (known == greyParts_.end()) {
+        GreyPartsOf parts;
+        if (const std::vector<std::string> pictures = slot.getGreyPictures(); !pictures.empty()) {
+            parts.regions = SpriteFrameCache::regionsIn(ui::plistPath(atlas), pictures);
+            const Size size = TextureCache::pictureSize(texture);
+            if (!parts.regions.empty()) {
+                parts.bytes = GreyParts(static_cast<int>(size.width), static_cast<int>(size.height), parts.regions)
+                                  .getByteCount();
+            }
+        }
+        known = greyParts_.emplace(std::pair{&slot, atlas}, std::move(parts)).first;
     }
     return known->second;
 }

@@ -6,6 +6,7 @@
 
 #include "base/Lifetime.h"
 #include "base/Singleton.h"
+#include "platform/window/PixelRect.h"
 #include "runtime/events/EventArgs.h"
 #include "runtime/events/EventType.h"
 #include "ui/controls/Buttons.h"
@@ -80,6 +81,8 @@ private:
             const std::string* texture;
             /// Its grey copy is wanted too.
             bool grey;
+            /// Else, the regions of it that the panel names as shown grey, greyed in a small copy of their own.
+            const std::vector<PixelRect>* greyParts;
         };
         /// Its atlases' pictures.
         std::vector<Picture> atlases;
@@ -100,6 +103,13 @@ private:
         bool small = true;
     };
     const Loose& looseOf(const std::string& picture);
+    /// The regions of an atlas's picture that a panel names as shown grey, and what their small grey copy takes; read
+    /// once.
+    struct GreyPartsOf {
+        std::vector<PixelRect> regions;
+        size_t bytes = 0;
+    };
+    const GreyPartsOf& greyPartsOf(const PanelSlot& slot, const std::string& atlas, const std::string& texture);
     /// Where the pictures of the shared atlas that panels draw grey lie in its picture, once it is loaded.
     static std::vector<PixelRect> sharedRegionsDrawnGrey(const std::string& texture);
     /// The panels that the openers on screen open, the nearest to the front first.
@@ -113,6 +123,7 @@ private:
     /// The atlas files are read once: the picture that each names, and its size.
     std::map<std::string, Atlas, std::less<>> atlases_;
     std::map<std::string, Loose, std::less<>> loose_;
+    std::map<std::pair<const PanelSlot*, std::string>, GreyPartsOf> greyParts_;
     bool scheduled_ = false;
     bool changed_ = false;
 };

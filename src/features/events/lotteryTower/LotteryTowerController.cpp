@@ -23,7 +23,7 @@ LotteryTowerModel& lotteryTowerControllerModel() {
 void LotteryTowerController::init() {
     // Its two buttons, of its own atlas, are greyed while they cannot be used.
     panel_.opensOn(EventType::OPEN_CLOSE_LOTTERY_TOWER_VIEW,
-                   {.atlases = {"allPlist/linglongtower.plist"}, .shownGrey = {"allPlist/linglongtower.plist"}});
+                   {.atlases = {"allPlist/linglongtower.plist"}, .shownGrey = {"#linglongtower/btn.png"}});
     onMessage<moxproto::m_linglongtower_info_toc>(
         [](const auto& reply) { lotteryTowerControllerModel().setInfo(reply); });
     onMessage<moxproto::m_linglongtower_fetch_toc>([] { ui::showTip("领取成功"); });

@@ -38,7 +38,9 @@ void StatueController::init() {
     listen<EventType::CHANGED_MAP>(changMapEntryFunc);
     onMessage<moxproto::m_city_lingxiu_info_toc>(m_city_lingxiu_info_toc);
     sceneHooks().getNpcCaption = leaderShownBy;
-    // The seats that no leader holds show their icons grey.
+    // The seats that no leader holds show their icons grey: the continent's five.
     panel_.opensOn(EventType::OPEN_CLOSE_NPCLEADER_VIEW,
-                   {.atlases = {"allPlist/npcleader.plist"}, .shownGrey = {"allPlist/npcleader.plist"}});
+                   {.atlases = {"allPlist/npcleader.plist"},
+                    .shownGrey = {"#npcleader/icon1.png", "#npcleader/icon2.png", "#npcleader/icon3.png",
+                                  "#npcleader/icon4.png", "#npcleader/icon5.png"}});
 }
