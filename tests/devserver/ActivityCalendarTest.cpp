@@ -17,7 +17,7 @@ using testing::Not;
 
 namespace {
 
-constexpr int64_t MELEE = 57, FLAG_BATTLE = 70;
+constexpr int64_t MELEE = 57, FLAG_BATTLE = 70, MERGED_BOSS = 69;
 
 class ActivityCalendar : public WorldTest {
 protected:
@@ -52,6 +52,17 @@ TEST_F(ActivityCalendar, TheWorldStartsAtATimeOfDayThatNoWindowOfTheTableCovers)
     EXPECT_EQ(weekday, 3);
     EXPECT_EQ(calendar.serverDay(), gallery::LocalWorld::SERVER_DAY);
     EXPECT_EQ(calendar.tomorrow(), TEST_START_TIME + 12 * 3600);
+}
+
+TEST_F(ActivityCalendar, AMergedServersActivityRunsInItsWindowOnlyWhileTheServerIsMerged) {
+    EXPECT_EQ(command("time 19:10"), "");
+    advance(2);
+    EXPECT_FALSE(running(MERGED_BOSS)) << "a server that has not merged";
+
+    EXPECT_EQ(command("merge on"), "");
+    ASSERT_TRUE(advanceUntil([] { return running(MERGED_BOSS); }, 2));
+    EXPECT_EQ(command("merge off"), "");
+    ASSERT_TRUE(advanceUntil([] { return stopped(MERGED_BOSS); }, 2));
 }
 
 TEST_F(ActivityCalendar, AContestStartsAndStopsOnItsWeekAndAsTheDeveloperSays) {

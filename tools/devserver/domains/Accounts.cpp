@@ -20,6 +20,7 @@ constexpr int SERVER_ID = 1;
 constexpr char DEFAULT_AGENT[] = "default";
 constexpr size_t MAX_NAME_LENGTH = 7;
 constexpr int VETERAN_GRADE = 6;
+constexpr int VETERAN_CHECK_INS = 3;
 constexpr int SOUTH = 4;
 
 constexpr size_t TOKEN_BYTES = 32;
@@ -131,6 +132,8 @@ Player& Accounts::veteran() {
     Roles::of(player).mutable_attr()->set_grade(VETERAN_GRADE);
     domain<Roles>().setLevel(player, Roles::VETERAN_LEVEL);
     server().makeVeteran(player);
+    // Some days of the check-in cycle signed, so that its panel shows stamps.
+    player.counters["checkIn.days"] = VETERAN_CHECK_INS;
     // What the domains dressed it in counts in its strength from the start, as after any later change.
     auto& roles = domain<Roles>();
     roles.refresh(player);

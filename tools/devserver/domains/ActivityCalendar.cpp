@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Text.h"
+#include "devserver/domains/Switches.h"
 #include "proto/activity.pb.h"
 #include "tables/activity.h"
 
@@ -10,6 +11,13 @@ namespace devserver {
 namespace {
 
 constexpr int CLOCK_MINUTE = 60, CLOCK_HOUR = 3600;
+
+/// The activities that belong to a merged server; the table's rows do not say so, so they are named here.
+constexpr int64_t MERGE_ONLY[] = {69};
+
+bool isMergeOnly(int64_t id) {
+    return std::ranges::find(MERGE_ONLY, id) != std::end(MERGE_ONLY);
+}
 
 /// "19:30" or "19:30:00".
 int secondOf(const std::string& text) {
@@ -54,7 +62,10 @@ std::optional<ActivityCalendar::Week> ActivityCalendar::weekOf(int64_t id) {
 
 void ActivityCalendar::init() {
     for (const auto& row : gameconfig::activity())
-        if (auto week = weekOf(row.id())) activities_[row.id()] = {.week = std::move(*week)};
+        if (auto week = weekOf(row.id()))
+            activities_[row.id()] = {.week = std::move(*week), .mergeOnly = isMergeOnly(row.id())};
+    // A merge or an unmerge starts or ends the merged server's activities at once.
+    domain<Switches>().mergedChanged.connect(*this, [this] { weighedAt_.reset(); });
     domain<GameMaster>().add({"contest ID on|off",
                               "starts or stops now an activity that runs by its window of the activity table; "
                               "\"contest ID DAYS FROM TO\" gives it another week: DAYS 0 or 2|4, times 19:30"},
@@ -90,8 +101,10 @@ int64_t ActivityCalendar::lengthOf(int64_t id) const {
 }
 
 bool ActivityCalendar::due(const Activity& activity) const {
+    if (activity.forced) return *activity.forced;
+    if (activity.mergeOnly && !domain<Switches>().isMerged()) return false;
     const auto& calendar = server().calendar();
-    return activity.forced.value_or(activity.week.covers(calendar.weekday(), calendar.secondsOfDay()));
+    return activity.week.covers(calendar.weekday(), calendar.secondsOfDay());
 }
 
 bool ActivityCalendar::needsTick() const {

@@ -15,7 +15,7 @@ namespace devserver {
 /// its end time) starts once when the server's clock enters the window and ends when the clock leaves it. Every role
 /// online hears each start and end, and a role entering the world hears what runs. An activity's own rule follows
 /// `started` and `ended` rather than a clock of its own. The developer may give an activity another week, or start or
-/// stop it now (`contest ID ...`).
+/// stop it now (`contest ID ...`). An activity of a merged server keeps to its week only while the server is merged.
 class ActivityCalendar : public Domain {
 public:
     /// When an activity runs: on these weekdays (1 Monday to 7 Sunday; none for every day), from one second of the day
@@ -53,6 +53,8 @@ private:
         std::optional<bool> forced;
         /// When the developer set it.
         int64_t forcedAt = 0;
+        /// It belongs to a merged server: it does not run by its week on one that has not merged.
+        bool mergeOnly = false;
         bool running = false;
     };
 

@@ -25,11 +25,13 @@ int64_t checkInCounter() {
     return OpenServerGiftModel::getInstance().getRewardNumByType(OpenServerGiftModel::EVERY_DAY_SIGIN);
 }
 
-/// The local server has three days of the cycle signed, and today not yet.
+/// The ready-made role has three days of the cycle signed, and today not yet.
 class CheckIn : public WorldTest {
 protected:
-    void SetUp() override {
-        enterWorld();
+    void SetUp() override { open({}); }
+
+    void open(const gallery::RoleChoice& role) {
+        enterWorld(role);
         // The state is asked for a moment after entering the world, while the hall is closed.
         advance(0.5);
         openPanel(EventType::OPEN_CLOSE_ONLINEREWARD_VIEW);
@@ -64,7 +66,7 @@ TEST_F(CheckIn, TheSignInGoesFromTheServersStateToTheClaimAndStaysClaimed) {
     EXPECT_FALSE(signButton().isTouchEnabled());
     EXPECT_EQ(checkInCounter(), 0);
     EXPECT_FALSE(tabHasDot());
-    EXPECT_EQ(devserver::Player::parse(player().serialize())->counters["checkIn.days"], 1) << "saved with the role";
+    EXPECT_EQ(devserver::Player::parse(player().serialize())->counters["checkIn.days"], 4) << "saved with the role";
 
     closePanel(EventType::OPEN_CLOSE_ONLINEREWARD_VIEW);
     openPanel(EventType::OPEN_CLOSE_ONLINEREWARD_VIEW);
@@ -77,6 +79,24 @@ TEST_F(CheckIn, TheSignInGoesFromTheServersStateToTheClaimAndStaysClaimed) {
     settle();
     EXPECT_THAT(requests(), Contains("m_sign_in_op_tos"));
     EXPECT_EQ(textOf("count"), "4") << "the server refuses a second sign-in";
+}
+
+/// A role just made has signed nothing: it counts its own sign-ins from 0.
+class NewRoleCheckIn : public CheckIn {
+protected:
+    void SetUp() override { open({.veteran = false}); }
+};
+
+TEST_F(NewRoleCheckIn, StartsAtNoneAndCountsItsOwnSignIn) {
+    EXPECT_EQ(textOf("count"), "0");
+    EXPECT_EQ(grid().getSelectedIndex(), 1) << "the first day is the one to sign";
+    EXPECT_TRUE(signButton().isTouchEnabled());
+
+    tap("签到");
+    settle();
+    EXPECT_EQ(textOf("count"), "1");
+    EXPECT_FALSE(signButton().isTouchEnabled());
+    EXPECT_EQ(player().counters["checkIn.days"], 1);
 }
 
 TEST_F(CheckIn, AnotherDayGreysTheSignInAndARefusalLeavesItAsItWas) {
