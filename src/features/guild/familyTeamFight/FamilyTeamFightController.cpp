@@ -42,7 +42,9 @@ FEATURE_ENTRY(FamilyTeamFightController)
 void FamilyTeamFightController::init() {
     managerView_.opensOn(EventType::OPEN_CLOSE_FAMILY_TEAM_MANAGER_VIEW,
                          {.atlases = {FAMILY_TEAM_FIGHT_CONTROLLER_ATLAS}});
-    entryView_.opensOn(EventType::OPEN_CLOSE_FAMILY_TEAM_ENTRY_VIEW, {.atlases = {FAMILY_TEAM_FIGHT_CONTROLLER_ATLAS}});
+    // The server shows the checks afresh when they have changed since the panel showed them: the open panel takes them.
+    entryView_.opensOn(EventType::OPEN_CLOSE_FAMILY_TEAM_ENTRY_VIEW,
+                       {.atlases = {FAMILY_TEAM_FIGHT_CONTROLLER_ATLAS}, .whenOpen = WhenOpen::Rebuild});
     infoView_.define({.atlases = {FAMILY_TEAM_FIGHT_CONTROLLER_ATLAS},
                       .layer = LayerManager::uiLayer,
                       .screenAnchor = anchor::LEFT,

@@ -257,45 +257,61 @@ protected:
         domain<devserver::Roles>().change(player(), [](auto& role) { role.mutable_attr()->set_grade(2); });
         settle();
     }
+    void TearDown() override {
+        nearPeer_.reset();
+        farPeer_.reset();
+        WorldTest::TearDown();
+    }
+
+    /// Makes a team with two guild members, one waiting by the demon and the other in the city, takes the mission and
+    /// touches the demon by the side panel's link.
+    void touchTheDemonWithATeam() {
+        openPanel(EventType::OPEN_CLOSE_FAMILY_TEAM_MANAGER_VIEW);
+        settle();
+        tap("开始诛魔");
+        tap("创建队伍");
+        ASSERT_TRUE(advanceUntil([] { return myRole().team_id() > 0; }, 5));
+        // Two guild members in the team, played from inside the server: one waits by the demon, the other in the city.
+        auto& peers = domain<devserver::Peers>();
+        near_ = &peers.peer(player(), devserver::Peers::Part::GuildMember, 1);
+        far_ = &peers.peer(player(), devserver::Peers::Part::GuildMember, 2);
+        nearPeer_.emplace(server()).play(*near_);
+        farPeer_.emplace(server()).play(*far_);
+        for (devserver::Player* member : {near_, far_}) {
+            domain<devserver::Roles>().change(*member, [](auto& role) {
+                role.mutable_base()->set_team_id(myRole().team_id());
+                role.mutable_attr()->set_grade(2);
+            });
+        }
+        domain<devserver::Maps>().moveTo(*near_, DEMON_FIELD_MAP_ID, Cell{22, 38});
+        settle();
+        tap("开始诛魔");
+        ASSERT_TRUE(advanceUntil([] { return model().isOnTask(); }, 5));
+        EXPECT_TRUE(model().getTeamFightInfo().is_leader());
+        EXPECT_TRUE(shows("0/3"));
+        for (devserver::LocalPeer* member : {&*nearPeer_, &*farPeer_}) {
+            const auto missions = member->take<m_family_zhumo_mission_toc>();
+            ASSERT_EQ(missions.size(), 1u) << "the team takes the mission";
+            EXPECT_TRUE(missions[0].succ());
+            EXPECT_FALSE(missions[0].is_leader());
+            EXPECT_EQ(missions[0].tx(), 22);
+        }
+
+        // The link takes the role to the demon, whose touch shows the checks of the team.
+        tap("点击前往：（22,38）");
+        ASSERT_TRUE(advanceUntil([] { return shows("进入副本"); }, 30));
+        ASSERT_EQ(gameGlobal().map.mapId, DEMON_FIELD_MAP_ID);
+    }
+
+    devserver::Player* near_ = nullptr;
+    devserver::Player* far_ = nullptr;
+    std::optional<devserver::LocalPeer> nearPeer_, farPeer_;
 };
 
 TEST_F(FamilyTeamFightInWorld, AGuildTeamSlaysTheDemonsBossWithinTheInstancesTime) {
-    openPanel(EventType::OPEN_CLOSE_FAMILY_TEAM_MANAGER_VIEW);
-    settle();
-    tap("开始诛魔");
-    tap("创建队伍");
-    ASSERT_TRUE(advanceUntil([] { return myRole().team_id() > 0; }, 5));
-    // Two guild members in the team, played from inside the server: one waits by the demon, the other in the city.
-    auto& peers = domain<devserver::Peers>();
-    devserver::Player& near = peers.peer(player(), devserver::Peers::Part::GuildMember, 1);
-    devserver::Player& far = peers.peer(player(), devserver::Peers::Part::GuildMember, 2);
-    devserver::LocalPeer nearPeer(server()), farPeer(server());
-    nearPeer.play(near);
-    farPeer.play(far);
-    for (devserver::Player* member : {&near, &far}) {
-        domain<devserver::Roles>().change(*member, [](auto& role) {
-            role.mutable_base()->set_team_id(myRole().team_id());
-            role.mutable_attr()->set_grade(2);
-        });
-    }
-    domain<devserver::Maps>().moveTo(near, DEMON_FIELD_MAP_ID, Cell{22, 38});
-    settle();
-    tap("开始诛魔");
-    ASSERT_TRUE(advanceUntil([] { return model().isOnTask(); }, 5));
-    EXPECT_TRUE(model().getTeamFightInfo().is_leader());
-    EXPECT_TRUE(shows("0/3"));
-    for (devserver::LocalPeer* member : {&nearPeer, &farPeer}) {
-        const auto missions = member->take<m_family_zhumo_mission_toc>();
-        ASSERT_EQ(missions.size(), 1u) << "the team takes the mission";
-        EXPECT_TRUE(missions[0].succ());
-        EXPECT_FALSE(missions[0].is_leader());
-        EXPECT_EQ(missions[0].tx(), 22);
-    }
-
-    // The link takes the role to the demon, whose touch shows the checks of the team.
-    tap("点击前往：（22,38）");
-    ASSERT_TRUE(advanceUntil([] { return shows("进入副本"); }, 30));
-    ASSERT_EQ(gameGlobal().map.mapId, DEMON_FIELD_MAP_ID);
+    ASSERT_NO_FATAL_FAILURE(touchTheDemonWithATeam());
+    devserver::Player &near = *near_, &far = *far_;
+    devserver::LocalPeer &nearPeer = *nearPeer_, &farPeer = *farPeer_;
     EXPECT_FALSE(MainUIModel::getInstance().isMissonViewVisible()) << "the quest tracker gives the hunt's panel room";
     EXPECT_TRUE(infoView()->isPanelVisible());
     const SceneElement* demon =
@@ -356,6 +372,40 @@ TEST_F(FamilyTeamFightInWorld, AGuildTeamSlaysTheDemonsBossWithinTheInstancesTim
     EXPECT_TRUE(advanceUntilOff(DEMON_SLAYING_MAP_ID, 15));
     settle();
     EXPECT_EQ(fbInfoView(), nullptr);
+}
+
+// The entry panel shows the checks of the touch; the press of "进入副本" goes by those of its moment.
+TEST_F(FamilyTeamFightInWorld, AnEntryWhoseChecksHaveChangedShowsThemAfreshBeforeAnyoneEnters) {
+    ASSERT_NO_FATAL_FAILURE(touchTheDemonWithATeam());
+    const std::string me = myRole().role_name();
+    // Meanwhile the member far away leaves the team, the one by the demon uses up his runs in another team, and a
+    // team mate from outside the guild comes and stands by the demon: the guild's hunt has no run for him.
+    domain<devserver::Roles>().change(*far_, [](auto& role) { role.mutable_base()->set_team_id(0); });
+    near_->daily("family.zhumo.runs") = 3;
+    devserver::Player& outsider = domain<devserver::Peers>().peer(player(), devserver::Peers::Part::TeamMate);
+    devserver::LocalPeer outsiderPeer(server());
+    outsiderPeer.play(outsider);
+    domain<devserver::Roles>().change(outsider, [](auto& role) {
+        role.mutable_base()->set_team_id(myRole().team_id());
+        role.mutable_attr()->set_grade(2);
+    });
+    domain<devserver::Maps>().moveTo(outsider, DEMON_FIELD_MAP_ID, Cell{21, 38});
+    tap("进入副本");
+    settle();
+    EXPECT_NE(gameGlobal().map.mapId, DEMON_SLAYING_MAP_ID) << "nobody enters on the checks of the touch";
+    ASSERT_TRUE(find("members"));
+    EXPECT_EQ(texts(*find("members")), (Texts{me, "满足", "满足", "满足", near_->name, "满足", "满足", "不满足",
+                                              outsider.name, "满足", "满足", "不满足"}));
+
+    tap("进入副本");
+    ASSERT_TRUE(advanceUntilOn(DEMON_SLAYING_MAP_ID, 5)) << "the checks shown are those of the press";
+    const devserver::MapCopy* hunt = domain<devserver::Maps>().copyOf(player());
+    for (devserver::Player* left : {near_, far_, &outsider}) {
+        EXPECT_NE(domain<devserver::Maps>().copyOf(*left), hunt) << left->name;
+    }
+    for (devserver::LocalPeer* left : {&*nearPeer_, &*farPeer_, &outsiderPeer}) {
+        EXPECT_THAT(left->take<m_family_zhumo_enter_toc>(), IsEmpty());
+    }
 }
 
 }  // namespace

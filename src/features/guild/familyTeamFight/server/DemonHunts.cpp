@@ -158,33 +158,61 @@ class DemonHunts : public Domain {
                std::abs(cell.y - band.monster_pos().y) <= DEMON_REACH;
     }
 
-    /// What the demon's touch tells of a member, and what lets him into the instance with the one who touched it.
-    moxproto::p_family_zhumo_member checkOf(Player& member, const gameconfig::family_killevilRow& band) {
+    /// What the demon's touch tells of a member of `hunter`'s team, and what lets him into the instance with the
+    /// one who enters. The runs are the hunt's of `hunter`'s guild: one outside it has none.
+    moxproto::p_family_zhumo_member checkOf(Player& member, Player& hunter,
+                                            const gameconfig::family_killevilRow& band) {
         moxproto::p_family_zhumo_member check;
         check.set_name(Roles::of(member).base().role_name());
         check.set_is_distance(standsByTheDemon(member, band));
         check.set_is_grade(Roles::of(member).attr().grade() >= band.grade_min());
-        check.set_is_num(member.daily(DEMON_HUNTS_RUNS) < MAX_RUNS);
+        check.set_is_num(domain<Guilds>().guildOf(member) == domain<Guilds>().guildOf(hunter) &&
+                         member.daily(DEMON_HUNTS_RUNS) < MAX_RUNS);
         return check;
+    }
+
+    static bool passes(const moxproto::p_family_zhumo_member& check) {
+        return check.is_distance() && check.is_grade() && check.is_num();
+    }
+
+    /// The checks of each member of the role's team as they stand now, the leader first.
+    moxproto::m_family_zhumo_panel_toc entryOf(Player& player, const gameconfig::family_killevilRow& band) {
+        moxproto::m_family_zhumo_panel_toc panel;
+        panel.set_grade_min(static_cast<int32_t>(band.grade_min()));
+        for (Player* member : teamOf(player)) *panel.add_member_info() = checkOf(*member, player, band);
+        return panel;
     }
 
     /// The demon touched: the checks of each member of the team before the instance.
     void touchDemon(Player& player) {
         const auto band = bandOf(Roles::of(player).attr().grade());
-        moxproto::m_family_zhumo_panel_toc panel;
         if (player.counters[MISSION] <= 0 || !band) {
+            moxproto::m_family_zhumo_panel_toc panel;
             panel.set_reason("您还没有诛魔任务");
             return player.send(panel);
         }
-        panel.set_grade_min(static_cast<int32_t>(band->grade_min()));
-        for (Player* member : teamOf(player)) *panel.add_member_info() = checkOf(*member, *band);
-        player.send(panel);
+        shown_[player.id] = entryOf(player, *band);
+        player.send(shown_[player.id]);
     }
 
     void enter(Player& player, const moxproto::m_family_zhumo_enter_tos&) {
         const auto band = bandOf(Roles::of(player).attr().grade());
         const auto boss = huntedBoss();
         if (player.counters[MISSION] <= 0 || !band || !boss) return refuse(player, "您还没有诛魔任务");
+        // The checks hold as they stand at the press. Where they are no longer those the panel shows (a member gone
+        // or come, a run used up, a member walked away), the panel is shown afresh and nobody enters yet.
+        const auto current = entryOf(player, *band);
+        auto& shown = shown_[player.id];
+        if (current.SerializeAsString() != shown.SerializeAsString()) {
+            shown = current;
+            return player.send(shown);
+        }
+        if (!passes(checkOf(player, player, *band))) {
+            moxproto::m_family_zhumo_panel_toc refusal;
+            refusal.set_reason("您不满足诛魔条件");
+            return player.send(refusal);
+        }
+        shown_.erase(player.id);
         Maps& maps = domain<Maps>();
         MapCopy& copy = maps.openPrivate(DEMON_SLAYING_MAP_ID);
         const int64_t end = now() + gameconfig::mapServerVO().at(DEMON_SLAYING_MAP_ID).countdown();
@@ -195,8 +223,7 @@ class DemonHunts : public Domain {
         record.set_end_time(end);
         // The members whom the demon's checks let in go along; the others stay where they are.
         for (Player* hunter : teamOf(player)) {
-            const auto check = checkOf(*hunter, *band);
-            if (hunter != &player && !(check.is_distance() && check.is_grade() && check.is_num())) continue;
+            if (!passes(checkOf(*hunter, player, *band))) continue;
             hunter->counters[DEMON_HUNTS_END] = end;
             hunter->counters[MISSION] = 1;
             maps.moveTo(*hunter, copy);
@@ -256,6 +283,8 @@ class DemonHunts : public Domain {
     };
     /// By the lowest rebirth tier of its band.
     std::map<int64_t, Demon> demons_;
+    /// The checks that the demon's touch last showed each role, by its player id, until it enters.
+    std::map<int64_t, moxproto::m_family_zhumo_panel_toc> shown_;
 };
 
 }  // namespace
