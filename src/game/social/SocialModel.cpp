@@ -29,12 +29,20 @@ void SocialModel::setTeamInfo(const moxproto::m_team_info_toc& reply) {
             {member.role_id(), member.is_leader(), member.role_name(), member.level(), member.category()});
     }
     team_member_list.emit();
+    // The news of the role's own team counts its members: a listed team that it names follows.
+    const int count = static_cast<int>(teamMembers_.size());
+    TeamOffer* listed = findIf(teamOffers_, [&](const TeamOffer& team) { return team.team_id == reply.team_id(); });
+    if (reply.team_id() > 0 && listed && listed->member_count != count) {
+        listed->member_count = count;
+        team_list.emit();
+    }
 }
 
 void SocialModel::setTeamOffers(const moxproto::m_team_list_toc& reply) {
     teamOffers_.clear();
     for (const auto& team : reply.teams()) {
-        teamOffers_.push_back({team.leader_id(), team.leader_name(), team.leader_level(), team.member_count()});
+        teamOffers_.push_back(
+            {team.team_id(), team.leader_id(), team.leader_name(), team.leader_level(), team.member_count()});
     }
     team_list.emit();
 }

@@ -32,6 +32,7 @@ public:
     };
     /// A team of another role that the role may join.
     struct TeamOffer {
+        int64_t team_id = 0;
         int64_t leader_id = 0;
         std::string leader_name;
         int leader_level = 0;
@@ -53,7 +54,8 @@ public:
     void setTeamInfo(const moxproto::m_team_info_toc& reply);
     Signal<> team_member_list;
 
-    /// The teams that the role may join, as the server listed them last.
+    /// The teams that the role may join, as the server listed them last; a team that the role has joined since counts
+    /// the members that its news of the team names.
     const std::vector<TeamOffer>& getTeamOffers() const { return teamOffers_; }
     void setTeamOffers(const moxproto::m_team_list_toc& reply);
     Signal<> team_list;

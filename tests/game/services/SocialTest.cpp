@@ -152,6 +152,8 @@ TEST_F(Social, TheTeamPanelJoinsAnotherRolesTeamAndLeavesIt) {
     tap("申请");
     settle();
     EXPECT_EQ(myRole().team_id(), leader.id);
+    EXPECT_TRUE(shows("人数：2")) << "the joined team's row counts the members that the news of the team names";
+    EXPECT_FALSE(shows("人数：1"));
     tap("我的队伍");
     settle();
     ASSERT_TRUE(find("members"));
