@@ -58,7 +58,7 @@ BEGIN { count = split(ids, list, " "); for (i = 1; i <= count; ++i) isMap[list[i
 }
 END { exit found }' || failed=1
 
-# An in-map panel opens with its map through MapPanels (game/scene/MapPanels.h), whose listener reads the map the
+# An in-map panel opens with its map through MapPanels (game/scene/MapPanels.h), which the scene tells of the map the
 # role has entered; a feature's own map-change listener runs in no set order with the others and is easily written
 # against the wrong map (the role's record keeps the login's). Opened
 # on a map change for other reasons: a tip on entering the escort map, the 1v1 side panel built anew between the wait

@@ -10,6 +10,7 @@
 #include "engine/Sprite.h"
 #include "engine/Stage.h"
 #include "gallery/Screen.h"
+#include "game/scene/MapPanels.h"
 #include "game/scene/SceneEvents.h"
 #include "platform/MessageDispatcher.h"
 #include "platform/net/Http.h"
@@ -139,6 +140,7 @@ std::vector<std::string> ClientTest::takeBodies(const Message& kind) {
 
 void ClientTest::mapChangedTo(int64_t mapId) {
     gameGlobal().map.mapId = mapId;
+    MapPanels::arriveOn(mapId);
     dispatchEvent<EventType::CHANGED_MAP>();
     dispatchEvent<EventType::CHANGED_MAP_A>();
 }

@@ -79,7 +79,8 @@ protected:
 
     // --- The map
 
-    /// The scene's news of a new map without the scene itself: the map's id, then CHANGED_MAP and CHANGED_MAP_A.
+    /// The scene's news of a new map without the scene itself: the map's id, its in-map panels (`MapPanels::arriveOn`),
+    /// then CHANGED_MAP and CHANGED_MAP_A.
     static void mapChangedTo(int64_t mapId);
 
     // --- Time

@@ -30,3 +30,9 @@ void MapPanels::closeOthers(int64_t mapId) {
         if (entry.panel && entry.panel->isOpen() && !entry.belongsTo(mapId)) entry.panel->close();
     }
 }
+
+void MapPanels::arriveOn(int64_t mapId) {
+    closeOthers(mapId);
+    getInstance().arriving.emit(mapId);
+    open(mapId, MapPanelCue::Arrival);
+}

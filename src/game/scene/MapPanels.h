@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/Lifetime.h"
+#include "base/Signal.h"
 #include "base/Singleton.h"
 
 class PanelSlot;
@@ -20,6 +21,7 @@ using MapTest = std::function<bool(int64_t mapId)>;
 
 /// The panels that belong to certain maps. Each is opened at its cue on such a map, stays from one of them to the next
 /// and is closed on any other. It draws what it finds in the models: `DungeonModel::run` and `endTime`, or its own.
+/// The scene tells it of each arrival, before the news of the map change goes round.
 ///
 ///     panel_.define(FbBaseView::rules());
 ///     MapPanels::add(panel_, MapPanels::ofCopyType({CopyType::GOD_STONE}), MapPanelCue::Progress);
@@ -34,6 +36,13 @@ public:
     /// Opens the map's panels that have this cue.
     static void open(int64_t mapId, MapPanelCue cue);
     static void closeOthers(int64_t mapId);
+    /// An arrival on the map, also from the same map: closes the panels of other maps, tells `arriving`, and opens
+    /// the map's panels that come with it.
+    static void arriveOn(int64_t mapId);
+
+    /// Told of each arrival between the closing of the other maps' panels and the opening of the map's own: a model
+    /// that the panels draw forgets here what belonged to the map left.
+    Signal<int64_t> arriving;
 
 private:
     struct Entry {

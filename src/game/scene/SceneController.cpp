@@ -10,6 +10,7 @@
 #include "game/scene/DisplaySwitches.h"
 #include "game/scene/ElementsManager.h"
 #include "game/scene/MapContents.h"
+#include "game/scene/MapPanels.h"
 #include "game/scene/MapRules.h"
 #include "game/scene/SceneEvents.h"
 #include "game/scene/SceneHooks.h"
@@ -187,6 +188,9 @@ void SceneController::announceEntry(bool transferred) {
     }
     leavePanelsOnArrival();
     dispatchEvent<EventType::MAP_ENTER>();
+    // The in-map panels go and come with the map before its change is told, so that no listener of it finds the panels
+    // of the map left.
+    MapPanels::arriveOn(gameGlobal().map.mapId);
     dispatchEvent<EventType::CHANGED_MAP>();
     dispatchEvent<EventType::CHANGED_MAP_A>();
     if (transferred) dispatchEvent<EventType::MAP_TRANSFER_SUCC>();

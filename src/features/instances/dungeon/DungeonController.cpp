@@ -83,7 +83,9 @@ bool isLeftByCopyQuit(int64_t mapId) {
 void DungeonController::init() {
     MapFamilies::add(MapFamily::SoloChallenge, [](int64_t mapId) { return SOLO_HALL_MAPS.contains(mapId); });
     WorldEntry::ask(*this, {.name = "m_copy_progress_tos", .send = requestInfoFBEnterNum, .delay = 1});
-    listen<EventType::CHANGED_MAP>(&DungeonController::changeMapHandler);
+    // What the in-map panels draw of an instance belongs to its map: gone before the next map's panels open.
+    MapPanels::getInstance().arriving.connect(*this, forgetTheMapLeft);
+    listen<EventType::CHANGED_MAP>([] { dispatchEvent<EventType::CREAT_FAMILYMAP_TASK_GUIDE>(); });
     listen<EventType::UPDATE_SPARE_TIME>([](const SpareTime& time) {
         dungeonControllerModel().endTime.set(time.countdown);
         MapPanels::open(gameGlobal().map.mapId, MapPanelCue::Progress);
@@ -156,13 +158,9 @@ bool DungeonController::quitCurrentMap() {
     return true;
 }
 
-void DungeonController::changeMapHandler() {
-    const int64_t mapId = gameGlobal().map.mapId;
-    MapPanels::closeOthers(mapId);
+void DungeonController::forgetTheMapLeft(int64_t mapId) {
     dungeonControllerModel().endTime.set(0);
     if (dungeonControllerModel().run->mapId != mapId) dungeonControllerModel().run.set({});
-    MapPanels::open(mapId, MapPanelCue::Arrival);
-    dispatchEvent<EventType::CREAT_FAMILYMAP_TASK_GUIDE>();
 }
 
 void DungeonController::m_copy_progress_toc(const moxproto::m_copy_progress_toc& reply) {

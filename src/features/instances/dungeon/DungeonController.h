@@ -11,7 +11,8 @@ class m_copy_reward_toc;
 class m_copy_sweep_toc;
 }  // namespace moxproto
 
-/// Carries the role into and out of instances, keeps DungeonModel current and drives the in-map panels. The messages
+/// Carries the role into and out of instances, keeps DungeonModel current and gives the in-map panels their cues of
+/// progress (the scene opens and closes them with their maps, `MapPanels`). The messages
 /// that several dungeons share are in DungeonMessages.cpp; each dungeon's own are in its own controller.
 class DungeonController : public Controller<DungeonController> {
 public:
@@ -33,7 +34,7 @@ private:
     /// What requestQuitFB does; false when it did nothing.
     static bool quitCurrentMap();
     void initSharedMessages();
-    void changeMapHandler();
+    static void forgetTheMapLeft(int64_t mapId);
 
     void m_copy_progress_toc(const moxproto::m_copy_progress_toc& reply);
     void m_copy_enter_toc(const moxproto::m_copy_enter_toc& reply);
