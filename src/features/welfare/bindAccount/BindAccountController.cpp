@@ -1,6 +1,7 @@
 #include "features/welfare/bindAccount/BindAccountController.h"
 
 #include "base/Text.h"
+#include "engine/TextureCache.h"
 #include "features/mainScreen/MainUIEvents.h"
 #include "features/welfare/bindAccount/BindAccountModel.h"
 #include "features/welfare/bindAccount/BindAccountView.h"
@@ -21,7 +22,8 @@ constexpr double CLOSE_DELAY = 1;
 }  // namespace
 
 void BindAccountController::init() {
-    panel_.opensOn(EventType::OPEN_CLOSE_BIND_ACCOUNT_VIEW, "allPlist/bindAccount.plist");
+    panel_.opensOn(EventType::OPEN_CLOSE_BIND_ACCOUNT_VIEW,
+                   {.atlases = {"allPlist/bindAccount.plist"}, .picturesAhead = BindAccountView::picturesAhead});
 }
 
 void BindAccountController::requestDrawCode() {
@@ -41,6 +43,12 @@ void BindAccountController::drawCodeArrived(const std::string& answer) {
     if (!code) return ui::showTip("获取失败，请重试！");
     BindAccountModel::storeDrawCode(*code);
     if (auto* view = panel_.get()) view->showDrawCode(text::number(*code));
+    if (drawCodeDigits_) return;
+    // The hidden label of the open page has the strip already, undecoded: it is decoded now, as it is about to show.
+    TextureCache::getInstance().addImageAsync(BindAccountView::DIGITS, *this, [this](TexturePtr digits) {
+        if (digits && digits->awaitsDecoding()) digits->decodeInBackground(true);
+        drawCodeDigits_ = std::move(digits);
+    });
 }
 
 void BindAccountController::bindAnswered(const std::string& answer) {

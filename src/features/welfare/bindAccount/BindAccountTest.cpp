@@ -1,8 +1,12 @@
+#include "engine/Stage.h"
+#include "engine/TextureCache.h"
 #include "features/welfare/bindAccount/BindAccountEvents.h"
 #include "features/welfare/bindAccount/BindAccountModel.h"
+#include "features/welfare/bindAccount/BindAccountView.h"
 #include "platform/net/Http.h"
 #include "platform/storage/UserDefault.h"
 #include "runtime/events/Dispatcher.h"
+#include "support/Waiting.h"
 #include "support/WorldTest.h"
 #include "ui/controls/EditBox.h"
 #include "ui/controls/UIButton.h"
@@ -54,6 +58,40 @@ TEST_F(BindAccount, TheDrawCodeIsShownOnRequestStoredForTheRoleAndNotAskedForAga
     EXPECT_EQ(Http::pending(), asked) << "a stored code needs no web request";
     EXPECT_EQ(shownCode(), code);
     EXPECT_EQ(find("reveal"), nullptr);
+}
+
+/// In a window, as the player's, where pictures are decoded on threads while frames go on.
+class BindAccountInAWindow : public BindAccount {
+protected:
+    void SetUp() override {
+        startWorld();
+        Stage::getInstance().openWindow("test");
+        BindAccount::SetUp();
+        Stage::getInstance().setDecodingInBackground(true);
+    }
+    static bool panelWaitsForPictures() {
+        Node* panel = PanelRegistry::find("BindAccountView")->getNode();
+        return panel && !Stage::getInstance().findUndecoded(*panel).empty();
+    }
+};
+
+// The code's digits are hidden until the player asks to see them: they are decoded once the code comes, so that the
+// code shows at once then, and at the next opening.
+TEST_F(BindAccountInAWindow, TheDrawCodesDigitsAreDecodedOnceTheCodeComes) {
+    openPage(BindAccountOptions::DRAW_CODE);
+    ASSERT_TRUE(framesUntil([] { return !BindAccountModel::storedDrawCode().empty(); }));
+    EXPECT_TRUE(framesUntil([] {
+        const TexturePtr digits = TextureCache::getInstance().getTextureForKey(BindAccountView::DIGITS);
+        return digits && digits->isReady();
+    }));
+    tap("reveal");
+    EXPECT_FALSE(panelWaitsForPictures());
+
+    closePanel(EventType::OPEN_CLOSE_BIND_ACCOUNT_VIEW);
+    frame();
+    openPage(BindAccountOptions::DRAW_CODE);
+    ASSERT_TRUE(isOpen());
+    EXPECT_FALSE(panelWaitsForPictures()) << "the stored code shows in the frame of the tap";
 }
 
 TEST_F(BindAccount, OnlyAPositiveNumberIsADrawCode) {

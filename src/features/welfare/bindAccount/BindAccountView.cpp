@@ -40,7 +40,7 @@ void BindAccountView::onCloseClickedHandler() {
 void BindAccountView::buildDrawCodePage() {
     setTitleLabel("#bindAccount/title2.png");
     setPicture("jiang", "#bindAccount/jiang.png");
-    auto& code = place("code", ui::newLabelAtlas("", {.picture = "number/choujiangmanum.png", .cell = DIGIT_CELL}));
+    auto& code = place("code", ui::newLabelAtlas("", {.picture = DIGITS, .cell = DIGIT_CELL}));
     setText("rules", drawRules(), ui::color::def1);
     setText("drawNote", "备注：若直播弹幕中抽到无效的抽奖码，则视为放弃奖励。", ui::color::green);
     const std::string stored = BindAccountModel::storedDrawCode();
@@ -51,6 +51,11 @@ void BindAccountView::buildDrawCodePage() {
               get<Node>("code").setVisible(true);
               get<UIButton>("reveal").setVisibleEnable(false);
           }));
+}
+
+std::vector<std::string> BindAccountView::picturesAhead() {
+    if (BindAccountModel::storedDrawCode().empty()) return {};
+    return {DIGITS};
 }
 
 void BindAccountView::showDrawCode(const std::string& code) {

@@ -6,10 +6,15 @@
 /// The streaming partnership's panel: the draw-code page or the account-binding page, as the open request says.
 class BindAccountView : public BasePanel {
 public:
+    /// The digit strip that the draw code is written with.
+    static constexpr const char* DIGITS = "number/choujiangmanum.png";
+
     explicit BindAccountView(const OpenCloseRequest& request);
 
     /// Writes the draw code into its label; it shows once the player has asked to see it.
     void showDrawCode(const std::string& code);
+    /// The digits of a draw code stored before, which the draw-code page shows at once: decoded ahead with the atlas.
+    static std::vector<std::string> picturesAhead();
 
 protected:
     void build() override;
