@@ -408,6 +408,20 @@ TEST_F(FamilyTeamFightInWorld, AnEntryWhoseChecksHaveChangedShowsThemAfreshBefor
     }
 }
 
+TEST_F(FamilyTeamFightInWorld, ARoleThatHasWalkedOffFromTheDemonIsToldSoAndEntersNot) {
+    ASSERT_NO_FATAL_FAILURE(touchTheDemonWithATeam());
+    domain<devserver::Maps>().place(player(), Cell{60, 60});
+    settle();
+    tap("进入副本");
+    settle();
+    ASSERT_TRUE(find("members"));
+    EXPECT_EQ(texts(*find("members"))[1], "不满足") << "its own distance, shown afresh";
+    tap("进入副本");
+    settle();
+    EXPECT_THAT(toasts(), Contains("您不满足诛魔条件"));
+    EXPECT_NE(gameGlobal().map.mapId, DEMON_SLAYING_MAP_ID);
+}
+
 }  // namespace
 
 }  // namespace familyTeamFightTest
