@@ -52,7 +52,10 @@ class Thunder : public Domain {
     int64_t loginDays(Player& player) const {
         int64_t& week = player.counters["thunder.login.week"];
         int64_t& days = player.counters["thunder.login.days"];
-        if (week != weekStart()) week = weekStart(), days = 0;
+        if (week != weekStart()) {
+            week = weekStart();
+            days = 0;
+        }
         if (player.daily("thunder.login.today")++ == 0) ++days;
         return days;
     }
