@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "devserver/core/Calendar.h"
 #include "devserver/core/ErrorCodes.h"
 #include "devserver/core/LocalPeer.h"
 #include "devserver/domains/Accounts.h"
 #include "devserver/domains/Bag.h"
+#include "devserver/domains/GameMaster.h"
 #include "devserver/domains/Roles.h"
 #include "proto/festival_activity.pb.h"
 #include "proto/system.pb.h"
@@ -50,6 +52,34 @@ TEST(CelebrationServer, TheAdvancementPackCostsItsPriceOnceAndARoleWithoutTheMea
     poorPeer.send(buying());
     EXPECT_EQ(poorPeer.take<moxproto::m_system_error_toc>().at(0).error_info(), "钻石不足。");
     EXPECT_EQ(Bag::count(poor, PACK), 0);
+}
+
+TEST(CelebrationServer, EveryTabCountsDownToTheEndOfTheCelebrationsWeekFromTheOpeningDay) {
+    Server server;
+    LocalPeer peer(server);
+    Player& veteran = server.domain<Accounts>().veteran();
+    peer.play(veteran);
+    const auto secondsLeft = [&peer](int type) {
+        moxproto::m_festival_activity_info_tos request;
+        request.set_type(type);
+        peer.send(request);
+        return peer.take<moxproto::m_festival_activity_info_toc>().at(0).time();
+    };
+    const Calendar& calendar = server.calendar();
+    const auto weekLeft = [&calendar](int64_t weeks) {
+        return Calendar::lastSecondOf(calendar.openedTime(), weeks * 7) + 1 - calendar.now();
+    };
+    constexpr int GIFT = 22, ADVANCE = 27;
+    ASSERT_EQ(server.domain<GameMaster>().run(veteran, "day 2"), "");
+    EXPECT_EQ(secondsLeft(GIFT), weekLeft(1)) << "the scripted tab";
+    EXPECT_EQ(secondsLeft(ADVANCE), weekLeft(1)) << "the domain's tab";
+
+    // A day later there is a day less; the eighth day begins the next week.
+    ASSERT_EQ(server.domain<GameMaster>().run(veteran, "day 3"), "");
+    EXPECT_EQ(secondsLeft(GIFT), weekLeft(1));
+    ASSERT_EQ(server.domain<GameMaster>().run(veteran, "day 8"), "");
+    EXPECT_EQ(secondsLeft(GIFT), weekLeft(2));
+    EXPECT_EQ(secondsLeft(ADVANCE), 7 * 24 * 3600 - (calendar.now() - calendar.midnight()));
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "devserver/domains/GameMaster.h"
 #include "engine/Stage.h"
 #include "engine/TextureCache.h"
 #include "features/events/hundredServer/BaiFuChouJiangView.h"
@@ -10,9 +11,11 @@
 #include "game/widgets/hall/EventHall.h"
 #include "proto/bf.pb.h"
 #include "proto/ranking.pb.h"
+#include "runtime/util/Dates.h"
 #include "support/ClientTest.h"
 #include "support/Glyphs.h"
 #include "support/Waiting.h"
+#include "support/WorldTest.h"
 #include "ui/controls/UIButton.h"
 #include "ui/windows/PanelOpener.h"
 #include "ui/windows/PanelsAhead.h"
@@ -314,6 +317,21 @@ TEST_F(BaiFu, TheDrawLogListsTheNewestLowest) {
     ASSERT_NE(first, shown.end()) << "a name shows as it was typed";
     ASSERT_NE(second, shown.end());
     EXPECT_GT(first, second) << "the first entry stands lowest";
+}
+
+using BaiFuInWorld = BeginnerTest;
+
+TEST_F(BaiFuInWorld, TheWeekEndsWithItsSeventhDayAndTheContinuousRechargeCountsTodaysRecharge) {
+    const BaiFuTimeRecord* time = BaiFuModel::getInstance().getBaiFuTimeInfoById(BaiFuMenuType::KEEP_PAYS);
+    ASSERT_NE(time, nullptr);
+    EXPECT_EQ(time->end_time, time->start_time + 7 * SECONDS_PER_DAY - 1) << "not the eighth day's midnight";
+    openPanel(EventType::OPEN_CLOSE_BAIFU_VIEW, {.index = BaiFuMenuType::KEEP_PAYS});
+    settle();
+    EXPECT_TRUE(shows("-" + GameUtil::getFormatDate(time->start_time + 6 * SECONDS_PER_DAY)));
+    EXPECT_EQ(textOf("today"), "今日充值：0/1000钻石") << "a new role has paid nothing";
+    ASSERT_EQ(domain<devserver::GameMaster>().run(player(), "recharge 1"), "");
+    settle();
+    EXPECT_EQ(textOf("today"), "今日充值：1000/1000钻石");
 }
 
 }  // namespace

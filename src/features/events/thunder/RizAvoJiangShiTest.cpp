@@ -1,7 +1,11 @@
+#include "devserver/core/Server.h"
+#include "devserver/domains/GameMaster.h"
 #include "features/events/thunder/RizAvoJiangShiModel.h"
 #include "features/mainScreen/icons/ActivityIcons.h"
 #include "proto/thunder.pb.h"
+#include "proto/thunder.send.h"
 #include "runtime/state/GameGlobal.h"
+#include "runtime/util/Dates.h"
 #include "support/ClientTest.h"
 #include "support/WorldTest.h"
 #include "tables/rizavog_boss.h"
@@ -168,6 +172,59 @@ TEST_F(RizAvoJiangShiInWorld, EnteringTheBossTakesTheRoleIntoTheActsInstanceWith
     EXPECT_EQ(textOf("bosses"), "3/3");
     EXPECT_THAT(textOf("time"), testing::StartsWith("00:")) << "the instance's end time has come";
     EXPECT_THAT(panels(), Not(Contains("RizAvoJiangShiView")));
+}
+
+/// A new role on the opening day of a new server.
+class RizAvoJiangShiOnANewServer : public WorldTest {
+protected:
+    void SetUp() override {
+        startWorld({.openingDay = 1});
+        enterWorld({.veteran = false});
+    }
+    static const ThunderInfo& info() { return RizAvoJiangShiModel::getInstance().getThunderInfo(); }
+    static std::vector<ThunderRewardState> loginStates() {
+        std::vector<ThunderRewardState> states;
+        for (const auto& [id, state] : RizAvoJiangShiModel::getInstance().statesOf(THUNDER_LIST_LOGIN))
+            states.push_back(state);
+        return states;
+    }
+    void reopen() {
+        closePanel(EventType::OPEN_CLOSE_LEI_TIN_JIANG_SHI_VIEW);
+        openPanel(EventType::OPEN_CLOSE_LEI_TIN_JIANG_SHI_VIEW, {.index = 1});
+        settle();
+    }
+    void moveTo(int serverDay) {
+        ASSERT_EQ(domain<devserver::GameMaster>().run(player(), "day " + std::to_string(serverDay)), "");
+        settle();
+        reopen();
+    }
+};
+
+TEST_F(RizAvoJiangShiOnANewServer, TheLoginRowsCountTheDaysOfTheEventsWeekOnWhichTheRoleCameIn) {
+    reopen();
+    const int64_t opening = server().calendar().openedTime();
+    EXPECT_EQ(info().start_time, opening) << "the event does not begin before the server opened";
+    EXPECT_EQ(info().end_time, opening + 7 * SECONDS_PER_DAY - 1);
+    EXPECT_EQ(info().login_days, 1);
+    EXPECT_THAT(loginStates(),
+                ElementsAre(THUNDER_REWARD_CLAIMABLE, THUNDER_REWARD_NOT_REACHED, THUNDER_REWARD_NOT_REACHED));
+    // The second day's row is refused until the role has come in on a second day.
+    send::m_thunder_fetch_tos(THUNDER_LIST_LOGIN, 2);
+    settle();
+    EXPECT_THAT(toasts(), Not(Contains("领取奖励成功!")));
+    moveTo(2);
+    EXPECT_EQ(info().login_days, 2);
+    tap("领取奖励", 2);
+    settle();
+    EXPECT_THAT(toasts(), Contains("领取奖励成功!"));
+    EXPECT_EQ(RizAvoJiangShiModel::getInstance().stateOf(THUNDER_LIST_LOGIN, 2), THUNDER_REWARD_CLAIMED);
+
+    // The eighth day begins the next week, whose login rows wait to be claimed again.
+    moveTo(8);
+    EXPECT_EQ(info().start_time, opening + 7 * SECONDS_PER_DAY);
+    EXPECT_EQ(info().login_days, 1);
+    EXPECT_THAT(loginStates(),
+                ElementsAre(THUNDER_REWARD_CLAIMABLE, THUNDER_REWARD_NOT_REACHED, THUNDER_REWARD_NOT_REACHED));
 }
 
 }  // namespace

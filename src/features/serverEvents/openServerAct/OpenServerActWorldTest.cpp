@@ -60,6 +60,23 @@ TEST_F(OpenServerActWorld, ARaceThatHasEndedStillReadsFromItsFirstDayToItsLast) 
     EXPECT_LT(info->end_time(), gameGlobal().serverTime);
 }
 
+TEST_F(OpenServerActWorld, TheCumulativeRechargeRunsFromTheOpeningDayThoughSomeOfItsRowsRunOnNoDay) {
+    // The mount race of the first day starts on the opening day; the sample's recharge rows of day 0 start on none.
+    OpenServerActController::m_open_server_act_info_tos(2);
+    OpenServerActController::m_open_server_act_info_tos(OpenServerActModel::RECHARGE);
+    settle();
+    const auto* race = model().getInfoByType(2);
+    const auto* recharge = model().getInfoByType(OpenServerActModel::RECHARGE);
+    ASSERT_NE(race, nullptr);
+    ASSERT_NE(recharge, nullptr);
+    EXPECT_EQ(recharge->start_time(), race->start_time());
+    EXPECT_EQ(recharge->end_time(), race->start_time() + 7 * 24 * 3600 - 1);
+
+    openPanel(EventType::OPEN_CLOSE_OPEN_SERVER_ACT_VIEW, {.type = OpenServerActModel::RECHARGE});
+    settle();
+    EXPECT_TRUE(shows(GameUtil::getFormatDate(race->start_time()) + "-")) << "the dates read from the opening day";
+}
+
 TEST_F(OpenServerActWorld, AnOfferOfTheSaleCostsItsPriceAndSellsOut) {
     const int64_t diamonds = myRole().gold();
     openPanel(EventType::OPEN_CLOSE_OPEN_SERVER_ACT_VIEW, {.type = 38});

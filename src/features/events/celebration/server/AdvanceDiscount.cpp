@@ -13,8 +13,8 @@ namespace devserver {
 namespace {
 
 constexpr int ADVANCE_DISCOUNT = 27;
-/// The seconds that the celebration has left, as the scripted tabs say.
-constexpr int64_t SECONDS_LEFT = 561600;
+/// The celebration runs in weeks from the opening day.
+constexpr int64_t CELEBRATION_DAYS = 7;
 /// The line and stage of the pack that the role bought; 0 before it bought one.
 constexpr const char* BOUGHT_LINE = "celebration.advance.line";
 constexpr const char* BOUGHT_STAGE = "celebration.advance.stage";
@@ -22,17 +22,25 @@ constexpr const char* BOUGHT_STAGE = "celebration.advance.stage";
 /// The celebration's discounted advancement pack: the row of the line and stage that the request names is bought
 /// once, for its price in diamonds; its pack goes into the bag and its rebate into the bound diamonds, and the tab's
 /// state then names the pack bought; the purchase's reply has no code, so a refusal comes as the system's notice. The
-/// other tabs are scripted.
+/// other tabs are scripted, and read the seconds that the celebration's week has left as `$celebration_left`.
 class AdvanceDiscount : public Domain {
     void init() override {
         on(&AdvanceDiscount::info);
         on(&AdvanceDiscount::buy);
+        server().scripts().offer("celebration_left", [this](Player&) { return secondsLeft(); });
     }
 
-    static void tell(Player& player) {
+    /// Until the end of this week of the celebration, so that every tab and the icon count down to one day.
+    int64_t secondsLeft() const {
+        const Calendar& calendar = server().calendar();
+        const int64_t weeks = (calendar.serverDay() - 1) / CELEBRATION_DAYS + 1;
+        return Calendar::lastSecondOf(calendar.openedTime(), weeks * CELEBRATION_DAYS) + 1 - calendar.now();
+    }
+
+    void tell(Player& player) const {
         moxproto::m_festival_activity_info_toc state;
         state.set_type(ADVANCE_DISCOUNT);
-        state.set_time(SECONDS_LEFT);
+        state.set_time(secondsLeft());
         state.set_jinjie_id(static_cast<int32_t>(player.counters[BOUGHT_LINE]));
         state.set_jinjie_level(static_cast<int32_t>(player.counters[BOUGHT_STAGE]));
         player.send(state);

@@ -16,7 +16,6 @@ namespace devserver {
 namespace {
 
 constexpr int64_t ACT = 1;
-constexpr int64_t THUNDER_LOGIN_DAYS = 2;
 constexpr int64_t PIECES_WORN = 3;
 constexpr int64_t THUNDER_EVENT_DAYS = 7;
 constexpr int64_t BOSSES = 3;
@@ -27,8 +26,10 @@ std::string fetchKey(int64_t type, int64_t id) {
 
 }  // namespace
 
-/// The thunder event of act 1: claims and purchases marked for good (spending rewards for the day), the entry into the
-/// act's boss instance, and a card flop whose prizes are dealt at random from the act's card rows.
+/// The thunder event of act 1, which runs in weeks from the opening day: the login rewards of the days on which the
+/// role came into the game that week, claimed once a week; purchases and collection rewards marked for good, spending
+/// rewards for the day; the entry into the act's boss instance, and a card flop whose prizes are dealt at random from
+/// the act's card rows.
 class Thunder : public Domain {
     void init() override {
         on(&Thunder::info);
@@ -40,8 +41,29 @@ class Thunder : public Domain {
         on(&Thunder::cardReset);
     }
 
-    int64_t& fetched(Player& player, int64_t type, int64_t id) {
-        return type == THUNDER_LIST_CONSUME ? player.daily(fetchKey(type, id)) : player.counters[fetchKey(type, id)];
+    /// Midnight of the first day of this week of the event.
+    int64_t weekStart() const {
+        const Calendar& calendar = server().calendar();
+        const int64_t weeks = (calendar.serverDay() - 1) / THUNDER_EVENT_DAYS;
+        return calendar.openedTime() + weeks * THUNDER_EVENT_DAYS * Calendar::SECONDS_A_DAY;
+    }
+
+    /// The days of this week on which the role has been in the game, today among them.
+    int64_t loginDays(Player& player) const {
+        int64_t& week = player.counters["thunder.login.week"];
+        int64_t& days = player.counters["thunder.login.days"];
+        if (week != weekStart()) {
+            week = weekStart();
+            days = 0;
+        }
+        if (player.daily("thunder.login.today")++ == 0) ++days;
+        return days;
+    }
+
+    int64_t& fetched(Player& player, int64_t type, int64_t id) const {
+        if (type == THUNDER_LIST_CONSUME) return player.daily(fetchKey(type, id));
+        if (type == THUNDER_LIST_LOGIN) return player.counters[fetchKey(type, id) + "." + std::to_string(weekStart())];
+        return player.counters[fetchKey(type, id)];
     }
 
     template <class Rows>
@@ -53,9 +75,9 @@ class Thunder : public Domain {
     void info(Player& player, const moxproto::m_thunder_info_tos&) {
         moxproto::m_thunder_info_toc reply;
         reply.set_act_id(ACT);
-        reply.set_start_time(server().calendar().midnight() - Calendar::SECONDS_A_DAY);
+        reply.set_start_time(weekStart());
         reply.set_end_time(Calendar::lastSecondOf(reply.start_time(), THUNDER_EVENT_DAYS));
-        reply.set_login_days(THUNDER_LOGIN_DAYS);
+        reply.set_login_days(loginDays(player));
         reply.set_consume_num(player.daily("spend.gold"));
         reply.set_collect_num(PIECES_WORN);
         addFetched(player, THUNDER_LIST_LOGIN, gameconfig::rizavog_login2()[ACT], *reply.mutable_login_fetch_list());
@@ -78,7 +100,7 @@ class Thunder : public Domain {
             case THUNDER_LIST_LOGIN: {
                 const auto row = rowOf(gameconfig::rizavog_login2());
                 if (!row) return ERR_CONDITION_NOT_MET;
-                return domain<Bag>().giveOnce(player, done, row->rewards(), row->days() <= THUNDER_LOGIN_DAYS);
+                return domain<Bag>().giveOnce(player, done, row->rewards(), row->days() <= loginDays(player));
             }
             case THUNDER_LIST_CONSUME: {
                 const auto row = rowOf(gameconfig::rizavog_consume2());

@@ -42,6 +42,7 @@ int64_t numberIn(const Row& row, size_t field, std::string_view separator = "|")
 /// recharges and the server day; what is claimed is counted with the role.
 class OpenServerActs : public Domain {
     using enum openServerAct::Kind;
+    static constexpr int64_t FIRST_DAY = 1;
     static constexpr int64_t LAST_DAY = openServerAct::LAST_DAY;
     static constexpr int64_t REWARD_ID_BASE = openServerAct::REWARD_ID_BASE;
 
@@ -70,12 +71,14 @@ class OpenServerActs : public Domain {
 
     int serverDay() const { return server().calendar().serverDay(); }
 
-    /// The channel's rows of that type, or of its group, that run today, or on any day.
+    /// The channel's rows of that type, or of its group, that run today, or on any day. The server day is at least the
+    /// first, so a row that ends before it (the sample's recharge rows of day 0) never runs and counts on no day.
     std::vector<Row> rowsOf(int64_t type, bool todayOnly = true) const {
         std::vector<Row> rows;
         for (const auto& row : gameconfig::openServerActivity()) {
             const bool ofType = isAdvance(type) ? row.type() == type : groupOf(row.type()) == type;
-            const bool runs = !todayOnly || (row.startDay() <= serverDay() && serverDay() <= row.endDay());
+            const bool runs =
+                todayOnly ? row.startDay() <= serverDay() && serverDay() <= row.endDay() : row.endDay() >= FIRST_DAY;
             if (row.agent() == "default" && ofType && runs) rows.push_back(row);
         }
         std::ranges::sort(rows, {}, &Row::id);
