@@ -14,6 +14,7 @@ namespace devserver {
 
 class MapCopy;
 class Maps;
+class Occupancy;
 class Player;
 
 /// The monsters that walk with their roles, one for each role: a battle pet, an escort's cart. One stands on its
@@ -30,11 +31,13 @@ public:
 
     explicit Followers(Maps& maps) : maps_(maps) {}
 
-    /// Where one comes beside the role: two cells aside so that their names do not overlap, the left first.
+    /// Where one comes beside the role: two cells aside so that their names do not overlap, the left first, on a
+    /// free cell (`Occupancy`), else the free one nearest to the role.
     static Cell beside(const MapCopy& copy, Cell role);
+    static Cell beside(const Occupancy& cells, const MapCopy& copy, Cell role);
 
-    /// A monster of `typeId` on the role's map, at `cell` or else beside the role, in place of the one it has there;
-    /// `adjust` may change the record before it is told. Null when the role is on no map.
+    /// A monster of `typeId` on the role's map, on the free cell nearest to `cell` or else beside the role, in place of
+    /// the one it has there; `adjust` may change the record before it is told. Null when the role is on no map.
     moxproto::p_map_monster* place(Player& player, int64_t typeId, std::optional<Cell> cell = {},
                                    const std::function<void(moxproto::p_map_monster&)>& adjust = {});
     void remove(const Player& player);
