@@ -91,7 +91,7 @@ TEST_F(Occupancy, AFollowerComesBesideItsRoleNeverOntoAnNpcAnotherMonsterOrTheRo
     const SceneElement* shown = ElementsManager::getElement(ElementsManager::TYPE_MONSTER, follower->monsterid());
     ASSERT_NE(shown, nullptr);
     const Cell at = shown->mdata.pos;
-    EXPECT_NE(at, npc) << "not on the NPC";
+    EXPECT_GT(getGridDistance(at, npc), 1) << "not on the NPC, nor behind its figure and name";
     EXPECT_NE(at, otherSide) << "not on the other monster";
     EXPECT_NE(at, role) << "not on its role";
     EXPECT_LE(getGridDistance(at, role), devserver::Followers::KEEPS_CLOSE) << "beside it";
@@ -101,7 +101,7 @@ TEST_F(Occupancy, AFollowerComesBesideItsRoleNeverOntoAnNpcAnotherMonsterOrTheRo
     followers.follow(player());
     const Cell walked = devserver::cellOf(follower->pos());
     EXPECT_NE(walked, at);
-    EXPECT_NE(walked, npc);
+    EXPECT_GT(getGridDistance(walked, npc), 1);
     EXPECT_LE(getGridDistance(walked, at), devserver::Followers::KEEPS_CLOSE);
     followers.remove(player());
 }

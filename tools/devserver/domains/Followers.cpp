@@ -20,10 +20,15 @@ Cell Followers::beside(const MapCopy& copy, Cell role) {
 }
 
 Cell Followers::beside(const Occupancy& cells, const MapCopy& copy, Cell role) {
-    for (const Cell offset : BESIDE) {
-        const Cell cell{role.x + offset.x, role.y + offset.y};
-        if (cells.isFree(cell)) return cell;
+    // Clear of the NPCs' figures and names while such a cell is free.
+    const auto clear = [&cells](Cell cell) { return !cells.crowdsAnNpc(cell); };
+    for (const bool clearOnly : {true, false}) {
+        for (const Cell offset : BESIDE) {
+            const Cell cell{role.x + offset.x, role.y + offset.y};
+            if (cells.isFree(cell) && (!clearOnly || clear(cell))) return cell;
+        }
     }
+    if (const auto cell = cells.nearestFree(role, LEFT_BEHIND, clear)) return *cell;
     return cells.nearestFree(role, LEFT_BEHIND).value_or(copy.grid.nearestWalkable(role).value_or(role));
 }
 
@@ -75,7 +80,7 @@ Followers::Followed Followers::follow(Player& player) {
     const Cell aside{role.x + 2 * side, role.y + upOrDown};
     Occupancy cells(*copy);
     cells.release(here);
-    const Cell to = cells.isFree(aside) ? aside : beside(cells, *copy, role);
+    const Cell to = cells.isFree(aside) && !cells.crowdsAnNpc(aside) ? aside : beside(cells, *copy, role);
     // At the pace of the role, which it keeps up with: a step's time for each cell it crosses.
     copy->walkMonster(*monster, to, STEP_MILLISECONDS * std::max(1, getGridDistance(here, to)));
     return Followed::WALKS;

@@ -1,5 +1,6 @@
 #include "devserver/domains/Occupancy.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "base/Random.h"
@@ -31,7 +32,8 @@ std::vector<Cell> cellsOfRing(Cell centre, int ring) {
 }  // namespace
 
 Occupancy::Occupancy(int64_t mapId) : grid_(gridToOccupy(mapId)) {
-    for (const auto& [cell, npc] : gameconfig::elementmapkeynpc()[mapId]) taken_.insert(cell);
+    for (const auto& [cell, npc] : gameconfig::elementmapkeynpc()[mapId]) npcs_.insert(cell);
+    taken_ = npcs_;
 }
 
 Occupancy::Occupancy(const MapCopy& copy) : Occupancy(copy.mapId) {
@@ -50,6 +52,10 @@ void Occupancy::release(Cell cell) {
 
 bool Occupancy::isFree(Cell cell) const {
     return grid_.isWalkable(cell) && !taken_.contains(cell);
+}
+
+bool Occupancy::crowdsAnNpc(Cell cell) const {
+    return std::ranges::any_of(cellsOfRing(cell, 1), [this](Cell near) { return npcs_.contains(near); });
 }
 
 std::vector<Cell> Occupancy::freeWithin(Cell centre, int reach, const Fits& fits) const {

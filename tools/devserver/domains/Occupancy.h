@@ -34,6 +34,8 @@ public:
     /// Lets a placement ignore one thing: the follower that is being moved.
     void release(Cell cell);
     bool isFree(Cell cell) const;
+    /// Whether an NPC stands on a cell next to it, where its figure and name would cover what stands there.
+    bool crowdsAnNpc(Cell cell) const;
 
     /// The free cells that also `fit`, at most `reach` steps from `centre` (a diagonal step counts as one), nearest
     /// first; those at the same distance in the order of the rows.
@@ -49,6 +51,7 @@ private:
 
     const MapGrid& grid_;
     std::set<Cell> taken_;
+    std::set<Cell> npcs_;
 };
 
 }  // namespace devserver
