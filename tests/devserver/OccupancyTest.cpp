@@ -103,6 +103,12 @@ TEST_F(Occupancy, AFollowerComesBesideItsRoleNeverOntoAnNpcAnotherMonsterOrTheRo
     EXPECT_NE(walked, at);
     EXPECT_GT(getGridDistance(walked, npc), 1);
     EXPECT_LE(getGridDistance(walked, at), devserver::Followers::KEEPS_CLOSE);
+    // The role steps onto the cell just above it: close as it is, it steps aside rather than hide the role's figure.
+    const Cell above{walked.x, walked.y - 1};
+    ASSERT_TRUE(copy.grid.isWalkable(above));
+    domain<devserver::Maps>().place(player(), above);
+    followers.follow(player());
+    EXPECT_NE(devserver::cellOf(follower->pos()).x, walked.x);
     followers.remove(player());
 }
 

@@ -73,7 +73,8 @@ Followers::Followed Followers::follow(Player& player) {
     const Cell role = maps_.cellOf(player), here = cellOf(monster->pos());
     const int distance = getGridDistance(here, role);
     if (distance > LEFT_BEHIND) return Followed::LEFT_BEHIND;
-    if (distance > 0 && distance <= KEEPS_CLOSE) return Followed::STAYS;
+    // Close, but not in front of the role or behind it, where their figures and names would lie over each other.
+    if (distance > 0 && distance <= KEEPS_CLOSE && here.x != role.x) return Followed::STAYS;
     // After the role, to its side where it comes from, two cells aside so that it hides neither the role nor its name;
     // off the role's cell when the role has stepped onto it.
     const int side = here.x > role.x ? 1 : -1, upOrDown = (here.y > role.y) - (here.y < role.y);

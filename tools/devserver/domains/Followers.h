@@ -47,7 +47,8 @@ public:
     /// Its monster's id, 0 when it has none.
     int64_t monsterIdOf(int64_t roleId) const;
 
-    /// After the role has walked: it waits while it is close, or walks to the role's side where it comes from. One left
+    /// After the role has walked: it waits while it is close (and not in the role's column, where one would hide the
+    /// other), or walks to the role's side where it comes from. One left
     /// behind (or that has no map) does nothing, and its owner puts it beside the role afresh.
     Followed follow(Player& player);
 
