@@ -150,7 +150,7 @@ TEST(Devserver, ARoleHearsNothingOfTheWorldUntilItsClientEntersTheMap) {
     server.logIn(walker.session(), other);
     const moxproto::p_role_pos place = Roles::of(veteran).pos();
     server.enterGame(other);
-    server.domain<Maps>().moveTo(other, place.map_id(), cellOf(place.pos()));
+    server.domain<Maps>().moveTo(other, place.map_id(), devserver::cellOf(place.pos()));
     moxproto::m_chat_in_channel_tos chat;
     chat.set_channel_type(1);
     chat.set_msg("有人吗");

@@ -47,9 +47,10 @@ struct Samples {
 /// A bubble of the guide, which reaches beyond the panel it points into: a finding that names it is intended.
 constexpr const char* GUIDE_POINTER = "guideTip";
 
-/// The numbers of blows that a fight on arrival leaves flying when its panel closes: findings that name them are
-/// intended.
-inline const std::vector<std::string> COMBAT_TEXT{"allPlist/hwn.plist is left", "node Sprite  is left"};
+/// The numbers of blows, and the flight of loot picked up, that a fight on arrival leaves flying when its panel closes:
+/// findings that name them are intended.
+inline const std::vector<std::string> COMBAT_TEXT{"allPlist/hwn.plist is left", "node Sprite  is left",
+                                                  "node GoodsItem gainedGoods is left"};
 
 /// The veteran at the rebirth tier `grade`, as features that open from a tier on need it.
 RoleChoice rebornTo(int grade);

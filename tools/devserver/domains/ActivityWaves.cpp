@@ -6,6 +6,8 @@
 #include "devserver/domains/ActivityCalendar.h"
 #include "devserver/domains/Gathering.h"
 #include "devserver/domains/Maps.h"
+#include "devserver/domains/Monsters.h"
+#include "devserver/domains/Occupancy.h"
 
 namespace devserver {
 
@@ -14,8 +16,9 @@ ActivityWaves::PlanId ActivityWaves::add(Plan plan) {
     return runs_.size() - 1;
 }
 
-std::optional<int64_t> ActivityWaves::runningActivity(PlanId id) const {
-    return runs_.at(id).activity;
+std::optional<int64_t> ActivityWaves::runningRow(PlanId id) const {
+    const auto& window = runs_.at(id).window;
+    return window ? std::optional(window->row) : std::nullopt;
 }
 
 int ActivityWaves::wavesSoFar(PlanId id) {
@@ -33,6 +36,17 @@ int ActivityWaves::standing(PlanId id) {
     return static_cast<int>(runs_.at(id).things.size());
 }
 
+std::optional<ActivityWaves::PlanId> ActivityWaves::placerOf(int64_t monsterId) {
+    const auto [run, thing] = ownerOf(monsterId);
+    return run ? std::optional(static_cast<PlanId>(run - runs_.data())) : std::nullopt;
+}
+
+void ActivityWaves::beginNow(PlanId id, int64_t row, int64_t seconds) {
+    Run& run = runs_.at(id);
+    begin(run, {.row = row, .start = now(), .end = now() + seconds});
+    run.forced = true;
+}
+
 void ActivityWaves::init() {
     auto& calendar = domain<ActivityCalendar>();
     calendar.started.connect(*this, [this](int64_t activity) { started(activity); });
@@ -40,36 +54,56 @@ void ActivityWaves::init() {
     domain<Maps>().opened.connect(*this, [this](MapCopy& copy) {
         for (Run& run : runs_) {
             if (run.plan.mapId != copy.mapId || copy.isPrivate) continue;
-            for (Thing& thing : run.things) place(copy, thing);
+            for (Thing& thing : run.things) place(run, copy, thing);
         }
     });
+    domain<Monsters>().killed.connect(*this,
+                                      [this](Player&, MapCopy&, const auto& monster) { forget(monster.monsterid()); });
     domain<Gathering>().keep({
-        .refusal = [this](Player& player, const MapCopy& copy, int64_t monsterId) -> std::optional<int> {
-            const auto [run, thing] = ownerOf(copy, monsterId);
-            if (!run) return std::nullopt;
-            return run->plan.refusal ? run->plan.refusal(player, *run->activity) : 0;
+        .refusal = [this](Player& player, const MapCopy&, int64_t monsterId) -> std::optional<int> {
+            const auto [run, thing] = ownerOf(monsterId);
+            if (!run || run->plan.fights) return std::nullopt;
+            return run->plan.refusal ? run->plan.refusal(player, run->window->row) : 0;
         },
         .take =
             [this](Player& player, MapCopy& copy, int64_t monsterId) {
-                const auto [run, thing] = ownerOf(copy, monsterId);
-                if (!run) return;
-                const int64_t activity = *run->activity;
-                std::erase_if(run->things, [monsterId](const Thing& one) { return one.monsterId == monsterId; });
+                const auto [run, thing] = ownerOf(monsterId);
+                if (!run || run->plan.fights) return;
+                const int64_t row = run->window->row;
+                forget(monsterId);
                 copy.removeMonster(monsterId);
-                if (run->plan.taken) run->plan.taken(player, activity);
+                if (run->plan.taken) run->plan.taken(player, row);
             },
     });
 }
 
 bool ActivityWaves::needsTick() const {
-    return std::ranges::any_of(runs_, [this](const Run& run) {
-        const auto next = nextAt(run);
-        return next && *next <= now();
-    });
+    const bool ownTables = std::ranges::any_of(runs_, [](const Run& run) { return bool(run.plan.window); });
+    return (ownTables && now() != followedAt_) || std::ranges::any_of(runs_, [this](const Run& run) {
+               const auto next = nextAt(run);
+               return next && *next <= now();
+           });
 }
 
 void ActivityWaves::tick(double) {
+    if (now() != followedAt_) followOwnTables();
     for (Run& run : runs_) catchUp(run);
+}
+
+void ActivityWaves::followOwnTables() {
+    followedAt_ = now();
+    for (Run& run : runs_) {
+        if (!run.plan.window) continue;
+        if (run.window && run.forced) {
+            // The developer's window runs to its end, unless the clock is moved out of it.
+            if (now() < run.window->start || now() >= run.window->end) end(run);
+            continue;
+        }
+        const auto window = run.plan.window();
+        const bool same = window && run.window && window->row == run.window->row && window->start == run.window->start;
+        if (run.window && (!same || now() < run.window->start)) end(run);
+        if (window && !run.window) begin(run, *window);
+    }
 }
 
 void ActivityWaves::started(int64_t activity) {
@@ -78,41 +112,53 @@ void ActivityWaves::started(int64_t activity) {
         if (!contains(run.plan.activities, activity)) continue;
         const auto end = calendar.endOf(activity);
         if (!end) continue;
-        if (run.activity) ended(*run.activity);
-        run.activity = activity;
-        run.start = *end - calendar.lengthOf(activity);
-        run.placed = 0;
-        catchUp(run);
+        begin(run, {.row = activity, .start = *end - calendar.lengthOf(activity), .end = *end});
     }
 }
 
 void ActivityWaves::ended(int64_t activity) {
-    for (Run& run : runs_) {
-        if (run.activity != activity) continue;
-        if (MapCopy* copy = openCopy(run))
-            for (const Thing& thing : run.things)
-                if (thing.monsterId) copy->removeMonster(thing.monsterId);
-        run.things.clear();
-        run.activity.reset();
-        run.placed = 0;
-    }
+    for (Run& run : runs_)
+        if (run.window && run.window->row == activity && !run.plan.window) end(run);
+}
+
+void ActivityWaves::begin(Run& run, const Window& window) {
+    if (run.window) end(run);
+    run.window = window;
+    run.forced = false;
+    run.placed = 0;
+    catchUp(run);
+}
+
+void ActivityWaves::end(Run& run) {
+    if (MapCopy* copy = openCopy(run))
+        for (const Thing& thing : run.things)
+            if (thing.monsterId) copy->removeMonster(thing.monsterId);
+    run.things.clear();
+    run.window.reset();
+    run.forced = false;
+    run.placed = 0;
 }
 
 std::optional<int64_t> ActivityWaves::nextAt(const Run& run) const {
-    if (!run.activity || run.placed >= run.plan.waves) return std::nullopt;
-    const int64_t length = domain<ActivityCalendar>().lengthOf(*run.activity);
-    return run.start + length * run.placed / run.plan.waves;
+    if (!run.window || run.placed >= run.plan.waves) return std::nullopt;
+    return run.window->start + (run.window->end - run.window->start) * run.placed / run.plan.waves;
 }
 
 void ActivityWaves::catchUp(Run& run) {
     MapCopy* copy = openCopy(run);
+    // What left the copy by another way (a monster killed by no role, cleared) no longer stands.
+    if (copy)
+        std::erase_if(run.things, [&](const Thing& thing) {
+            return !copy->monsters.contains(thing.monsterId) ||
+                   (run.plan.fights && !domain<Monsters>().canBeFought(thing.monsterId));
+        });
     for (auto next = nextAt(run); next && *next <= now(); next = nextAt(run)) {
         ++run.placed;
-        std::vector<Spot> standing;
-        for (const Thing& thing : run.things) standing.push_back(thing.spot);
-        for (const Spot& spot : run.plan.spots(*run.activity, run.placed, standing)) {
+        Occupancy cells = copy ? Occupancy(*copy) : Occupancy(run.plan.mapId);
+        for (const Thing& thing : run.things) cells.take(thing.spot.cell);
+        for (const Spot& spot : run.plan.spots(run.window->row, run.placed, cells)) {
             Thing& thing = run.things.emplace_back(Thing{.spot = spot});
-            if (copy) place(*copy, thing);
+            if (copy) place(run, *copy, thing);
         }
     }
 }
@@ -123,17 +169,27 @@ MapCopy* ActivityWaves::openCopy(const Run& run) const {
     return nullptr;
 }
 
-void ActivityWaves::place(MapCopy& copy, Thing& thing) const {
-    thing.monsterId = copy.addMonster(thing.spot.typeId, thing.spot.cell).monsterid();
+void ActivityWaves::place(const Run& run, MapCopy& copy, Thing& thing) {
+    // Placed again on a copy that opened anew, where something else may stand on the cell by now.
+    const Cell cell = copy.nearestFreeCell(thing.spot.cell);
+    thing.monsterId = run.plan.fights
+                          ? domain<Monsters>().spawn(copy, thing.spot.typeId, cell, {.aggressive = false}).monsterid()
+                          : copy.addMonster(thing.spot.typeId, cell).monsterid();
 }
 
-std::pair<ActivityWaves::Run*, ActivityWaves::Thing*> ActivityWaves::ownerOf(const MapCopy& copy, int64_t monsterId) {
+std::pair<ActivityWaves::Run*, ActivityWaves::Thing*> ActivityWaves::ownerOf(int64_t monsterId) {
     for (Run& run : runs_) {
-        if (run.plan.mapId != copy.mapId || copy.isPrivate || !run.activity) continue;
+        if (!run.window) continue;
         for (Thing& thing : run.things)
             if (thing.monsterId == monsterId) return {&run, &thing};
     }
     return {nullptr, nullptr};
+}
+
+void ActivityWaves::forget(int64_t monsterId) {
+    if (monsterId == 0) return;
+    for (Run& run : runs_)
+        std::erase_if(run.things, [monsterId](const Thing& thing) { return thing.monsterId == monsterId; });
 }
 
 DEVSERVER_DOMAIN(ActivityWaves);

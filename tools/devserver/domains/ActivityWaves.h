@@ -11,13 +11,15 @@
 namespace devserver {
 
 class MapCopy;
+class Occupancy;
 
-/// What an activity of the calendar puts into the world in waves while its window runs, such as the boxes that fall
-/// on the main city. The window is shared out evenly among the waves from its start, so the waves keep the calendar's
-/// clock whoever comes, goes or asks. What a wave places stands on the map's shared copy until a role takes it or the
-/// window ends; it is kept here, so a copy that closed while nobody stood on it has it placed again when it opens.
-/// Its collectables are gathered as any (`Gathering`), but the plan says who may have one and what it gives, and they
-/// grow nowhere again.
+/// What an activity puts into the world in waves while its window runs: the boxes that fall on the main city, the
+/// holiday's beasts, the festival bosses. A plan's windows are those of its rows of the activity table (the
+/// calendar's), or those of a table of its own (its `window`). The window is shared out evenly among the waves from its
+/// start, so the waves keep the clock whoever comes, goes or asks. What a wave places stands on the map's shared copy
+/// until a role takes or kills it, or the window ends; it is kept here, so a copy that closed while nobody stood on it
+/// has it placed again when it opens. The collectables among it are gathered as any (`Gathering`), but the plan says
+/// who may have one and what it gives, and they grow nowhere again.
 class ActivityWaves : public Domain {
 public:
     /// One thing to place: a monster type, a collectable as a rule, on a cell of the plan's map.
@@ -26,30 +28,46 @@ public:
         Cell cell;
     };
 
+    /// A window of a plan's own table: which of its rows, from when to when (seconds since 1970).
+    struct Window {
+        int64_t row = 0;
+        int64_t start = 0;
+        int64_t end = 0;
+    };
+
     struct Plan {
         /// Its rows of the activity table: the waves run in the window of any of them.
         std::vector<int64_t> activities;
+        /// Or, for a plan of its own table: the window that runs now, none outside them. Asked once a second.
+        std::function<std::optional<Window>()> window;
         int64_t mapId = 0;
         int waves = 1;
-        /// What wave N (from 1) of that activity's window places, beside what stands there already.
-        std::function<std::vector<Spot>(int64_t activity, int wave, const std::vector<Spot>& standing)> spots;
-        /// The error code with which the role is refused one of its things; 0 where it may take it.
-        std::function<int(Player&, int64_t activity)> refusal;
-        /// The role has taken one, in the window of that activity.
-        std::function<void(Player&, int64_t activity)> taken;
+        /// What wave N (from 1) of that window places, on cells that `cells` has free (the map's shared copy as it
+        /// stands, with what the plan keeps on it taken); the plan takes each cell it picks.
+        std::function<std::vector<Spot>(int64_t row, int wave, Occupancy& cells)> spots;
+        /// Its things are monsters that fight back when struck (`Monsters`), rather than collectables.
+        bool fights = false;
+        /// For collectables: the error code with which the role is refused one of its things; 0 where it may take it.
+        std::function<int(Player&, int64_t row)> refusal;
+        /// For collectables: the role has taken one, in the window of that row.
+        std::function<void(Player&, int64_t row)> taken;
     };
     using PlanId = size_t;
 
     PlanId add(Plan plan);
 
-    /// The activity whose window the plan's waves follow now; none outside its windows.
-    std::optional<int64_t> runningActivity(PlanId id) const;
+    /// The row whose window the plan's waves follow now; none outside its windows.
+    std::optional<int64_t> runningRow(PlanId id) const;
     /// The waves placed in this window, 0 to the plan's count, brought up to the clock first.
     int wavesSoFar(PlanId id);
     /// When the next wave comes, in seconds since 1970; none after the last one and outside the windows.
     std::optional<int64_t> nextWaveAt(PlanId id);
     /// What its waves placed that still stands.
     int standing(PlanId id);
+    /// The plan whose waves placed that monster of the map's shared copy, if any did.
+    std::optional<PlanId> placerOf(int64_t monsterId);
+    /// Begins a window of the plan's own table now, for that long, whatever its table says: the developer's.
+    void beginNow(PlanId id, int64_t row, int64_t seconds);
 
 private:
     struct Thing {
@@ -59,9 +77,10 @@ private:
     };
     struct Run {
         Plan plan;
-        std::optional<int64_t> activity;
-        /// When the running window began.
-        int64_t start = 0;
+        /// The window under way.
+        std::optional<Window> window;
+        /// Begun by the developer: it runs to its end whatever the plan's table says.
+        bool forced = false;
         int placed = 0;
         std::vector<Thing> things;
     };
@@ -71,15 +90,22 @@ private:
     void tick(double) override;
     void started(int64_t activity);
     void ended(int64_t activity);
+    void begin(Run& run, const Window& window);
+    void end(Run& run);
+    /// Begins and ends the windows of the plans of their own tables as the clock says.
+    void followOwnTables();
     /// Places every wave that the clock has reached.
     void catchUp(Run& run);
     std::optional<int64_t> nextAt(const Run& run) const;
     MapCopy* openCopy(const Run& run) const;
-    void place(MapCopy& copy, Thing& thing) const;
-    /// The run that placed that monster of the copy, and its thing.
-    std::pair<Run*, Thing*> ownerOf(const MapCopy& copy, int64_t monsterId);
+    void place(const Run& run, MapCopy& copy, Thing& thing);
+    /// The run that placed that monster, and its thing; none where no run did.
+    std::pair<Run*, Thing*> ownerOf(int64_t monsterId);
+    void forget(int64_t monsterId);
 
     std::vector<Run> runs_;
+    /// The clock's second when the plans of their own tables were last held against them.
+    int64_t followedAt_ = 0;
 };
 
 }  // namespace devserver

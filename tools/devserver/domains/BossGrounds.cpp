@@ -10,7 +10,6 @@
 #include "proto/activity.pb.h"
 #include "proto/faction_boss.pb.h"
 #include "proto/world_boss_fb.pb.h"
-#include "tables/mapClientVO.h"
 #include "tables/monsterVO.h"
 #include "tables/npcBaseVo.h"
 
@@ -95,8 +94,7 @@ class BossGrounds : public Domain {
         const auto& timed = domain<TimedMaps>();
         copy.setEndTime(timed.endOf(copy.mapId));
         if (timed.rowOf(copy.mapId) && !timed.runningActivity(copy.mapId)) return;
-        const auto map = gameconfig::mapClientVO().at(copy.mapId);
-        const Cell arrival{static_cast<int>(map.liveMapX()), static_cast<int>(map.liveMapY())};
+        const Cell arrival = Maps::arrivalCell(copy.mapId);
         for (const int64_t typeId : bosses)
             domain<Monsters>().spawn(copy, typeId, copy.freeCellNear(arrival, BOSS_SPREAD), {.aggressive = false});
     }

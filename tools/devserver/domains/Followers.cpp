@@ -6,6 +6,7 @@
 #include "config/MapGrid.h"
 #include "devserver/domains/MapCopy.h"
 #include "devserver/domains/Maps.h"
+#include "devserver/domains/Occupancy.h"
 
 namespace devserver {
 namespace {
@@ -15,18 +16,20 @@ constexpr Cell BESIDE[] = {{-2, 0}, {2, 0}, {-2, 1}, {2, 1}, {-2, -1}, {2, -1}, 
 }  // namespace
 
 Cell Followers::beside(const MapCopy& copy, Cell role) {
-    // Off the cells where a monster stands (another role's follower, or this role's other one) while one is free.
-    const auto isTaken = [&copy](Cell cell) {
-        return std::ranges::any_of(copy.monsters,
-                                   [cell](const auto& each) { return cellOf(each.second.pos()) == cell; });
-    };
-    for (const bool freeOnly : {true, false}) {
+    return beside(Occupancy(copy), copy, role);
+}
+
+Cell Followers::beside(const Occupancy& cells, const MapCopy& copy, Cell role) {
+    // Clear of the NPCs' figures and names while such a cell is free.
+    const auto clear = [&cells](Cell cell) { return !cells.crowdsAnNpc(cell); };
+    for (const bool clearOnly : {true, false}) {
         for (const Cell offset : BESIDE) {
             const Cell cell{role.x + offset.x, role.y + offset.y};
-            if (copy.grid.isWalkable(cell) && !(freeOnly && isTaken(cell))) return cell;
+            if (cells.isFree(cell) && (!clearOnly || clear(cell))) return cell;
         }
     }
-    return copy.freeCellNear(role, KEEPS_CLOSE);
+    if (const auto cell = cells.nearestFree(role, LEFT_BEHIND, clear)) return *cell;
+    return cells.nearestFree(role, LEFT_BEHIND).value_or(copy.grid.nearestWalkable(role).value_or(role));
 }
 
 moxproto::p_map_monster* Followers::place(Player& player, int64_t typeId, std::optional<Cell> cell,
@@ -34,7 +37,8 @@ moxproto::p_map_monster* Followers::place(Player& player, int64_t typeId, std::o
     remove(player);
     MapCopy* copy = maps_.copyOf(player);
     if (!copy) return nullptr;
-    auto& monster = copy->addMonster(typeId, cell.value_or(beside(*copy, maps_.cellOf(player))), adjust);
+    const Cell at = cell ? copy->nearestFreeCell(*cell) : beside(*copy, maps_.cellOf(player));
+    auto& monster = copy->addMonster(typeId, at, adjust);
     entries_[player.id] = {.copy = *copy, .monsterId = monster.monsterid()};
     return &monster;
 }
@@ -69,12 +73,15 @@ Followers::Followed Followers::follow(Player& player) {
     const Cell role = maps_.cellOf(player), here = cellOf(monster->pos());
     const int distance = getGridDistance(here, role);
     if (distance > LEFT_BEHIND) return Followed::LEFT_BEHIND;
-    if (distance > 0 && distance <= KEEPS_CLOSE) return Followed::STAYS;
+    // Close, but not in front of the role or behind it, where their figures and names would lie over each other.
+    if (distance > 0 && distance <= KEEPS_CLOSE && here.x != role.x) return Followed::STAYS;
     // After the role, to its side where it comes from, two cells aside so that it hides neither the role nor its name;
     // off the role's cell when the role has stepped onto it.
     const int side = here.x > role.x ? 1 : -1, upOrDown = (here.y > role.y) - (here.y < role.y);
     const Cell aside{role.x + 2 * side, role.y + upOrDown};
-    const Cell to = copy->grid.isWalkable(aside) ? aside : beside(*copy, role);
+    Occupancy cells(*copy);
+    cells.release(here);
+    const Cell to = cells.isFree(aside) && !cells.crowdsAnNpc(aside) ? aside : beside(cells, *copy, role);
     // At the pace of the role, which it keeps up with: a step's time for each cell it crosses.
     copy->walkMonster(*monster, to, STEP_MILLISECONDS * std::max(1, getGridDistance(here, to)));
     return Followed::WALKS;

@@ -14,6 +14,7 @@ namespace devserver {
 
 class MapCopy;
 class Maps;
+class Occupancy;
 class Player;
 
 /// The monsters that walk with their roles, one for each role: a battle pet, an escort's cart. One stands on its
@@ -30,11 +31,13 @@ public:
 
     explicit Followers(Maps& maps) : maps_(maps) {}
 
-    /// Where one comes beside the role: two cells aside so that their names do not overlap, the left first.
+    /// Where one comes beside the role: two cells aside so that their names do not overlap, the left first, on a
+    /// free cell (`Occupancy`), else the free one nearest to the role.
     static Cell beside(const MapCopy& copy, Cell role);
+    static Cell beside(const Occupancy& cells, const MapCopy& copy, Cell role);
 
-    /// A monster of `typeId` on the role's map, at `cell` or else beside the role, in place of the one it has there;
-    /// `adjust` may change the record before it is told. Null when the role is on no map.
+    /// A monster of `typeId` on the role's map, on the free cell nearest to `cell` or else beside the role, in place of
+    /// the one it has there; `adjust` may change the record before it is told. Null when the role is on no map.
     moxproto::p_map_monster* place(Player& player, int64_t typeId, std::optional<Cell> cell = {},
                                    const std::function<void(moxproto::p_map_monster&)>& adjust = {});
     void remove(const Player& player);
@@ -44,7 +47,8 @@ public:
     /// Its monster's id, 0 when it has none.
     int64_t monsterIdOf(int64_t roleId) const;
 
-    /// After the role has walked: it waits while it is close, or walks to the role's side where it comes from. One left
+    /// After the role has walked: it waits while it is close (and not in the role's column, where one would hide the
+    /// other), or walks to the role's side where it comes from. One left
     /// behind (or that has no map) does nothing, and its owner puts it beside the role afresh.
     Followed follow(Player& player);
 

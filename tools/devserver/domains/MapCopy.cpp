@@ -2,6 +2,7 @@
 
 #include "base/Random.h"
 #include "config/MapGrid.h"
+#include "devserver/domains/Occupancy.h"
 #include "proto/move.pb.h"
 #include "tables/monsterVO.h"
 
@@ -25,6 +26,10 @@ Cell cellOf(const moxproto::p_pos& pos) {
     return {pos.tx(), pos.ty()};
 }
 
+bool servesNobody(const moxproto::p_map_monster& monster) {
+    return monster.roleid() == 0;
+}
+
 moxproto::p_pos posOf(Cell cell, int dir) {
     moxproto::p_pos pos;
     pos.set_tx(cell.x);
@@ -42,17 +47,12 @@ void MapCopy::broadcast(const Message& message, const Player* except) const {
     }
 }
 
+Cell MapCopy::nearestFreeCell(Cell centre) const {
+    return Occupancy(*this).nearestFree(centre).value_or(grid.nearestWalkable(centre).value_or(centre));
+}
+
 Cell MapCopy::freeCellNear(Cell centre, int radius) const {
-    std::set<Cell> taken;
-    for (const auto& [id, monster] : monsters) taken.insert(cellOf(monster.pos()));
-    for (const auto& [id, drop] : drops) taken.insert(cellOf(drop.pos()));
-    std::vector<Cell> free;
-    for (int y = centre.y - radius; y <= centre.y + radius; ++y) {
-        for (int x = centre.x - radius; x <= centre.x + radius; ++x) {
-            if (grid.isWalkable({x, y}) && !taken.contains({x, y})) free.push_back({x, y});
-        }
-    }
-    return free.empty() ? grid.nearestWalkable(centre).value_or(centre) : Random::pick(free);
+    return Occupancy(*this).scatter(centre, radius);
 }
 
 moxproto::p_map_monster& MapCopy::addMonster(int64_t typeId, Cell cell,

@@ -15,6 +15,9 @@ enum ActorType { ACTOR_ROLE = 1, ACTOR_MONSTER = 2, ACTOR_DROP = 5 };
 
 Cell cellOf(const moxproto::p_pos& pos);
 moxproto::p_pos posOf(Cell cell, int dir = 4);
+/// Whether the monster is the map's own or one put there for everybody (a wave's, an activity's), rather than one
+/// that follows a role or waits for a role's hunt.
+bool servesNobody(const moxproto::p_map_monster& monster);
 
 /// One running copy of a map and what is on it. Everybody on it sees all of it. It closes when the last role has
 /// left, so hold it by Handle; what is connected to it as an owner ends with it.
@@ -24,7 +27,10 @@ public:
     MapCopy(int64_t map, bool privateCopy, int64_t& idCounter);
 
     void broadcast(const Message& message, const Player* except = nullptr) const;
-    /// A walkable cell at most `radius` from `centre`, if possible one without a monster or drop.
+    /// The free cell nearest to `centre` (`Occupancy`), `centre` itself when it is free; without a free cell near
+    /// it, the nearest walkable one.
+    Cell nearestFreeCell(Cell centre) const;
+    /// A free cell at most `radius` from `centre`, picked at random to scatter things; else as `nearestFreeCell`.
     Cell freeCellNear(Cell centre, int radius) const;
 
     /// With the full life of its type, which must have a row. `adjust` may change the record before it is told.

@@ -5,6 +5,7 @@
 #include "config/WorldConstants.h"
 #include "config/derived/Placements.h"
 #include "devserver/domains/GoodsErrors.h"
+#include "devserver/domains/Occupancy.h"
 #include "devserver/domains/Roles.h"
 #include "devserver/domains/TimedMaps.h"
 #include "tables/mapClientVO.h"
@@ -23,16 +24,10 @@ int64_t kindOfMap(int64_t mapId) {
     return gameconfig::mapServerVO().at(mapId).is_copy();
 }
 
-Cell arrivalCell(int64_t mapId) {
-    const auto map = gameconfig::mapClientVO().at(mapId);
-    return {static_cast<int>(map.liveMapX()), static_cast<int>(map.liveMapY())};
-}
-
-/// The walkable cell nearest to the wish, but not the one that an NPC stands on.
+/// The walkable cell nearest to the wish, but not one that an NPC stands on; roles may share a cell.
 Cell landingCell(const MapCopy& copy, std::optional<Cell> wish) {
-    Cell cell = wish && *wish != Cell() && copy.grid.contains(*wish) ? *wish : arrivalCell(copy.mapId);
-    if (gameconfig::elementmapkeynpc()[copy.mapId].contains(cell)) cell = {cell.x + 1, cell.y + 1};
-    return copy.grid.nearestWalkable(cell).value_or(cell);
+    const Cell cell = wish && *wish != Cell() && copy.grid.contains(*wish) ? *wish : Maps::arrivalCell(copy.mapId);
+    return Occupancy(copy.mapId).nearestFree(cell).value_or(copy.grid.nearestWalkable(cell).value_or(cell));
 }
 
 moxproto::p_role_pos& lastFieldPlace(Player& player) {
@@ -85,13 +80,19 @@ void Maps::tick(double seconds) {
     std::erase_if(copies_, [](const auto& copy) { return copy->players.empty(); });
     for (Regrowth& plant : regrowing_) {
         plant.secondsLeft -= seconds;
-        if (plant.copy && plant.secondsLeft <= 0) plant.copy->addMonster(plant.typeId, plant.cell);
+        if (plant.copy && plant.secondsLeft <= 0)
+            plant.copy->addMonster(plant.typeId, plant.copy->nearestFreeCell(plant.cell));
     }
     std::erase_if(regrowing_, [](const Regrowth& plant) { return !plant.copy || plant.secondsLeft <= 0; });
 }
 
 void Maps::onLogout(Player& player) {
     leave(player);
+}
+
+Cell Maps::arrivalCell(int64_t mapId) {
+    const auto map = gameconfig::mapClientVO().at(mapId);
+    return {static_cast<int>(map.liveMapX()), static_cast<int>(map.liveMapY())};
 }
 
 MapCopy* Maps::copyOf(const Player& player) const {

@@ -16,6 +16,9 @@ public:
     void tick(double seconds) override;
     void onLogout(Player& player) override;
 
+    /// Where one comes onto the map by no particular way: its row's arrival cell.
+    static Cell arrivalCell(int64_t mapId);
+
     /// Null until the client has entered the world.
     MapCopy* copyOf(const Player& player) const;
     Cell cellOf(Player& player) const;

@@ -46,8 +46,7 @@ void Monsters::populate(MapCopy& copy) {
 }
 
 p_map_monster& Monsters::spawn(MapCopy& copy, int64_t typeId, Cell around, const SpawnOptions& options) {
-    const bool free = copy.grid.isWalkable(around) && !isTaken(copy, around);
-    const Cell home = free ? around : copy.freeCellNear(around, 2);
+    const Cell home = copy.nearestFreeCell(around);
     p_map_monster& monster = copy.addMonster(typeId, home, options.adjust);
     minds_[monster.monsterid()] = {
         .copy = copy, .typeId = typeId, .home = home, .options = options, .wait = Random::real(0.5, 1.5)};

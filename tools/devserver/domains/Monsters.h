@@ -18,7 +18,7 @@ struct SpawnOptions {
 /// The monsters of every map copy: they stand where the placements say, wander, fight, die and return.
 class Monsters : public Domain {
 public:
-    /// On a free cell near `around`.
+    /// On the free cell nearest to `around` (`MapCopy::nearestFreeCell`).
     moxproto::p_map_monster& spawn(MapCopy& copy, int64_t typeId, Cell around, const SpawnOptions& options = {});
     /// Takes all monsters away for good, also those of the placements; collectables stay.
     void clear(MapCopy& copy);

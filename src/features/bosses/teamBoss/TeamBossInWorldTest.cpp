@@ -32,7 +32,7 @@ namespace {
 std::vector<const moxproto::p_map_monster*> wildMonsters(const devserver::MapCopy& copy) {
     std::vector<const moxproto::p_map_monster*> wild;
     for (const auto& [id, monster] : copy.monsters)
-        if (monster.roleid() == 0) wild.push_back(&monster);
+        if (devserver::servesNobody(monster)) wild.push_back(&monster);
     return wild;
 }
 

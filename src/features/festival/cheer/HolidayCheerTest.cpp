@@ -207,12 +207,13 @@ TEST_F(HolidayCheerHunt, TheBeastsComeAtEachWavesTimeAndAgainWhenTheClockGoesBac
     EXPECT_EQ(beasts(), 0);
     advance(2);
     EXPECT_EQ(beasts(), 5) << "the wave's 50, as many as the local server lets stand on the field";
-    // The next wave is five minutes on; a developer sets the clock back before this one, which comes again.
+    // The next wave is five minutes on; a developer sets the clock back before this one, whose beasts go with the
+    // clock, and which comes again.
     server().calendar().setTimeOfDay(FIRST_WAVE - 3);
     advance(2);
-    EXPECT_EQ(beasts(), 5);
+    EXPECT_EQ(beasts(), 0);
     advance(2);
-    EXPECT_EQ(beasts(), 10);
+    EXPECT_EQ(beasts(), 5);
     // By then the first waves' beasts are past their dead line, and leave.
     server().calendar().setTimeOfDay(FIRST_WAVE + 5 * 60 - 10);
     advance(8);

@@ -283,7 +283,7 @@ protected:
                 role.mutable_attr()->set_grade(2);
             });
         }
-        domain<devserver::Maps>().moveTo(*near_, DEMON_FIELD_MAP_ID, Cell{22, 38});
+        domain<devserver::Maps>().moveTo(*near_, DEMON_FIELD_MAP_ID, Cell{24, 38});
         settle();
         tap("开始诛魔");
         ASSERT_TRUE(advanceUntil([] { return model().isOnTask(); }, 5));
@@ -325,13 +325,20 @@ TEST_F(FamilyTeamFightInWorld, AGuildTeamSlaysTheDemonsBossWithinTheInstancesTim
     EXPECT_EQ(texts(*members), (Texts{myRole().role_name(), "满足", "满足", "满足", near.name, "满足", "满足", "满足",
                                       far.name, "不满足", "满足", "满足"}));
 
-    // The member far away is called to a cell beside the leader, not onto him and the demon.
+    // Each member is called to a cell of its own beside the leader, not onto him, the demon or the other.
+    nearPeer.take<m_family_zhumo_gather_toc>();
     tap("集合队友");
     settle();
-    const auto gathers = farPeer.take<m_family_zhumo_gather_toc>();
+    const auto gathers = farPeer.take<m_family_zhumo_gather_toc>(),
+               nearGathers = nearPeer.take<m_family_zhumo_gather_toc>();
     ASSERT_EQ(gathers.size(), 1u);
+    ASSERT_EQ(nearGathers.size(), 1u);
     EXPECT_EQ(gathers[0].map_id(), DEMON_FIELD_MAP_ID);
-    EXPECT_EQ(getGridDistance(Cell{gathers[0].tx(), gathers[0].ty()}, ElementsManager::getMyPlayer().mdata.pos), 2);
+    const Cell farCell{gathers[0].tx(), gathers[0].ty()}, nearCell{nearGathers[0].tx(), nearGathers[0].ty()};
+    EXPECT_EQ(getGridDistance(farCell, ElementsManager::getMyPlayer().mdata.pos), 2);
+    EXPECT_NE(farCell, nearCell);
+    EXPECT_NE(farCell, demon->mdata.pos);
+    EXPECT_NE(nearCell, demon->mdata.pos);
 
     tap("进入副本");
     ASSERT_TRUE(advanceUntil([] { return fbInfoView() != nullptr; }, 5));

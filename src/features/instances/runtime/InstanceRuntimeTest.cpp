@@ -446,7 +446,7 @@ TEST_F(InstanceRuns, TheGuildWorldAndFactionBossMapsHoldTheirBossesOnlyInTheirWi
     constexpr int64_t GUILD_BOSS_MAP = 821001, WORLD_BOSS_MAP = 831001, FACTION_BOSS_MAP = 920001;
     const auto bosses = [this] {
         return std::ranges::count_if(here().monsters, [](const auto& each) {
-            return each.second.hp() > 0 && each.second.roleid() == 0;  // not the roles' own followers
+            return each.second.hp() > 0 && devserver::servesNobody(each.second);
         });
     };
     const struct {

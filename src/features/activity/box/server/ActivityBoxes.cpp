@@ -1,14 +1,13 @@
 #include <algorithm>
-#include <set>
 #include <string>
 
 #include "base/Random.h"
 #include "config/MapGrid.h"
 #include "config/WorldConstants.h"
-#include "config/derived/Placements.h"
 #include "devserver/core/ErrorCodes.h"
 #include "devserver/domains/ActivityWaves.h"
 #include "devserver/domains/Bag.h"
+#include "devserver/domains/Occupancy.h"
 #include "devserver/domains/Roles.h"
 #include "proto/activity.pb.h"
 #include "tables/activity.h"
@@ -31,25 +30,21 @@ std::string takenIn(int64_t activity) {
     return "activityBox.taken." + std::to_string(activity);
 }
 
-/// Distinct walkable cells around the activity's entry cell, clear of the boxes and of the NPCs that stand there. The
-/// client gathers from the cell above and left of the collectable, so that one must be walkable too.
-std::vector<ActivityWaves::Spot> boxesFalling(int64_t activity, const std::vector<ActivityWaves::Spot>& standing) {
+/// Free cells around the activity's entry cell, clear of the NPCs, the roles and the boxes standing. The client gathers
+/// from the cell above and left of the collectable, so that one must be walkable too.
+std::vector<ActivityWaves::Spot> boxesFalling(int64_t activity, Occupancy& cells) {
     const auto row = gameconfig::activity().at(activity);
     const MapGrid* grid = MapGrid::ofMap(MAIN_CITY_MAP_ID);
     if (!grid) return {};
-    std::set<Cell> taken;
-    for (const auto& spot : standing) taken.insert(spot.cell);
-    for (const auto& [cell, npc] : gameconfig::elementmapkeynpc()[MAIN_CITY_MAP_ID]) taken.insert(cell);
     const Cell centre{static_cast<int>(row.enterX()), static_cast<int>(row.enterY())};
-    std::vector<Cell> free;
-    for (int y = centre.y - SPREAD; y <= centre.y + SPREAD; ++y)
-        for (int x = centre.x - SPREAD; x <= centre.x + SPREAD; ++x)
-            if (grid->isWalkable({x, y}) && grid->isWalkable({x - 1, y - 1}) && !taken.contains({x, y}))
-                free.push_back({x, y});
+    std::vector<Cell> free = cells.freeWithin(centre, SPREAD, [grid](Cell cell) {
+        return grid->isWalkable({cell.x - 1, cell.y - 1});
+    });
     std::vector<ActivityWaves::Spot> boxes;
     while (std::ssize(boxes) < BOXES_A_WAVE && !free.empty()) {
         const auto place = free.begin() + Random::between(0, std::ssize(free) - 1);
         boxes.push_back({.typeId = BOX_TYPE, .cell = *place});
+        cells.take(*place);
         free.erase(place);
     }
     return boxes;
@@ -66,7 +61,7 @@ class ActivityBoxes : public Domain {
             .activities = BOX_ACTIVITIES,
             .mapId = MAIN_CITY_MAP_ID,
             .waves = WAVES,
-            .spots = [](int64_t activity, int, const auto& standing) { return boxesFalling(activity, standing); },
+            .spots = [](int64_t activity, int, Occupancy& cells) { return boxesFalling(activity, cells); },
             .refusal = [](Player& player, int64_t activity) { return refusal(player, activity); },
             .taken = [this](Player& player, int64_t activity) { give(player, activity); },
         });
@@ -89,7 +84,7 @@ class ActivityBoxes : public Domain {
     void info(Player& player, const moxproto::m_activity_box_info_tos&) {
         auto& waves = domain<ActivityWaves>();
         moxproto::m_activity_box_info_toc state;
-        if (const auto activity = waves.runningActivity(plan_)) {
+        if (const auto activity = waves.runningRow(plan_)) {
             state.set_seq(waves.wavesSoFar(plan_));
             state.set_box_num(waves.standing(plan_));
             state.set_collect_num(std::max<int64_t>(MOST_A_ROLE - player.daily(takenIn(*activity)), 0));

@@ -1,15 +1,16 @@
 #include <algorithm>
 
 #include "config/CellFormats.h"
+#include "devserver/domains/ActivityWaves.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Monsters.h"
+#include "devserver/domains/Occupancy.h"
 #include "devserver/domains/Switches.h"
 #include "devserver/domains/TimedMaps.h"
 #include "features/bosses/server/PlacedBosses.h"
 #include "proto/dabao_fb.pb.h"
 #include "tables/bossInfo.h"
 #include "tables/jieri_boss.h"
-#include "tables/mapClientVO.h"
 #include "tables/monsterVO.h"
 #include "tables/zuanShiBoss.h"
 
@@ -23,15 +24,13 @@ constexpr int64_t MERGED_SERVER_DAYS = -1;
 constexpr int BOSS_SPREAD = 6;
 
 /// A festival boss is no map's own monster: it stands on its slot's map from the slot's start to its end, on the
-/// server days of its row (a row of "-1" on a merged server), and once killed not again until the next slot. The slot
-/// holds its map open for that time, whatever other activity keeps the map's window.
+/// server days of its row (a row of "-1" on a merged server), and once killed not again until the next slot: a plan of
+/// `ActivityWaves` of one wave, whose window is the slot. The slot holds its map open for that time, whatever other
+/// activity keeps the map's window.
 struct FestivalSlot {
     gameconfig::jieri_bossRow row;
     int from = 0, to = 0;
-    /// Born in the slot under way and not killed.
-    bool standing = false;
-    /// The day whose slot was begun last.
-    int64_t begunOn = -1;
+    ActivityWaves::PlanId plan = 0;
     /// Its map is held open, until the slot's end.
     bool holding = false;
 };
@@ -49,19 +48,19 @@ class FieldBosses : public Domain {
                               .from = config::parseTime(row.start_time()).secondsOfDay(),
                               .to = row.end_time().secondsOfDay()});
         }
+        for (size_t n = 0; n < slots_.size(); ++n) {
+            slots_[n].plan = domain<ActivityWaves>().add({
+                .window = [this, n] { return windowOf(n); },
+                .mapId = slots_[n].row.map_id(),
+                .spots = [this, n](int64_t, int, Occupancy& cells) { return bossOf(slots_[n], cells); },
+                .fights = true,
+            });
+        }
         domain<Monsters>().killed.connect(*this, [this](Player&, MapCopy& copy, const moxproto::p_map_monster& boss) {
             bosses_.died(copy.mapId, boss.typeid_(), now());
-            for (FestivalSlot& slot : slots_) {
-                if (slot.row.map_id() == copy.mapId && slot.row.boss_id() == boss.typeid_()) slot.standing = false;
-            }
         });
         domain<TimedMaps>().holdOpenToo([this](int64_t mapId) { return heldUntil(mapId); });
-        domain<Maps>().opened.connect(*this, [this](MapCopy& copy) {
-            bosses_.placedAgain(copy.mapId, now());
-            for (const FestivalSlot& slot : slots_) {
-                if (slot.standing && slot.row.map_id() == copy.mapId) place(copy, slot);
-            }
-        });
+        domain<Maps>().opened.connect(*this, [this](MapCopy& copy) { bosses_.placedAgain(copy.mapId, now()); });
     }
 
     void add(int64_t typeId) {
@@ -84,7 +83,21 @@ class FieldBosses : public Domain {
         return std::nullopt;
     }
 
-    /// The slots begin and end on the second, whenever the clock has moved on.
+    std::optional<ActivityWaves::Window> windowOf(size_t n) const {
+        const FestivalSlot& slot = slots_[n];
+        if (!runs(slot)) return std::nullopt;
+        const int64_t midnight = server().calendar().midnight();
+        return ActivityWaves::Window{
+            .row = static_cast<int64_t>(n), .start = midnight + slot.from, .end = midnight + slot.to};
+    }
+
+    /// Near the arrival cell of its map.
+    static std::vector<ActivityWaves::Spot> bossOf(const FestivalSlot& slot, const Occupancy& cells) {
+        return {
+            {.typeId = slot.row.boss_id(), .cell = cells.scatter(Maps::arrivalCell(slot.row.map_id()), BOSS_SPREAD)}};
+    }
+
+    /// The slots hold their maps open on the second, whenever the clock has moved on.
     bool needsTick() const override { return now() != lastTick_; }
 
     void tick(double) override {
@@ -93,31 +106,7 @@ class FieldBosses : public Domain {
             const bool on = runs(slot);
             if (slot.holding && !on) domain<TimedMaps>().released(slot.row.map_id());
             slot.holding = on;
-            if (on && slot.begunOn != server().calendar().today()) {
-                slot.begunOn = server().calendar().today();
-                slot.standing = true;
-                for (MapCopy* copy : domain<Maps>().copies())
-                    if (copy->mapId == slot.row.map_id()) place(*copy, slot);
-            } else if (!on && slot.standing) {
-                slot.standing = false;
-                for (MapCopy* copy : domain<Maps>().copies())
-                    if (copy->mapId == slot.row.map_id()) leave(*copy, slot);
-            }
         }
-    }
-
-    void place(MapCopy& copy, const FestivalSlot& slot) {
-        const auto map = gameconfig::mapClientVO().at(copy.mapId);
-        const Cell arrival{static_cast<int>(map.liveMapX()), static_cast<int>(map.liveMapY())};
-        domain<Monsters>().spawn(copy, slot.row.boss_id(), copy.freeCellNear(arrival, BOSS_SPREAD),
-                                 {.aggressive = false});
-    }
-
-    static void leave(MapCopy& copy, const FestivalSlot& slot) {
-        std::vector<int64_t> gone;
-        for (const auto& [id, monster] : copy.monsters)
-            if (monster.typeid_() == slot.row.boss_id()) gone.push_back(id);
-        for (const int64_t id : gone) copy.removeMonster(id);
     }
 
     /// The start of the slot's next half hour from now, today's or tomorrow's.
@@ -137,7 +126,7 @@ class FieldBosses : public Domain {
         for (const FestivalSlot& slot : slots_) {
             auto& record = *reply.add_boss_info();
             record.set_typeid_(slot.row.boss_id());
-            const bool up = slot.standing && runs(slot);
+            const bool up = domain<ActivityWaves>().standing(slot.plan) > 0;
             record.set_state(up ? REFRESHED : NOT_REFRESHED);
             if (!up) record.set_time(nextStartOf(slot));
         }

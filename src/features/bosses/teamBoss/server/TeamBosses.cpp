@@ -15,7 +15,6 @@
 #include "devserver/domains/Roles.h"
 #include "proto/system.pb.h"
 #include "proto/team_boss.pb.h"
-#include "tables/mapClientVO.h"
 #include "tables/monsterVO.h"
 #include "tables/teamBoss.h"
 
@@ -261,16 +260,16 @@ class TeamBosses : public Domain {
         room.copy = copy;
         copy.sharesDrops = true;
         domain<Monsters>().clear(copy);
-        const auto arrival = gameconfig::mapClientVO().at(copy.mapId);
-        const Cell near{static_cast<int>(arrival.liveMapX()), static_cast<int>(arrival.liveMapY())};
+        const Cell near = Maps::arrivalCell(copy.mapId);
         domain<Monsters>().spawn(copy, row.bossid(), copy.freeCellNear({near.x + BOSS_DISTANCE, near.y}, 2));
-        // Side by side from the arrival cell, each on a cell of its own, so that no one's name lies over another's.
+        // Side by side from the arrival cell, each on a free cell of its own (clear of the others and their followers),
+        // so that no one's name lies over another's.
         for (int place = 0; const int64_t member : room.members) {
             Player& player = *server().findPlayer(member);
             if (const config::Item ticket = row.ticket()) domain<Bag>().remove(player, ticket.typeid_, ticket.num);
             ++player.daily(challengesOf(room.fbId));
             sendCounts(player);
-            domain<Maps>().moveTo(player, copy, copy.grid.nearestWalkable({near.x - place++, near.y}));
+            domain<Maps>().moveTo(player, copy, copy.nearestFreeCell({near.x - place++, near.y}));
         }
     }
 

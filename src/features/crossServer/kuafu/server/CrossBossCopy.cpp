@@ -8,7 +8,6 @@
 #include "devserver/domains/Monsters.h"
 #include "devserver/domains/TimedMaps.h"
 #include "proto/map.pb.h"
-#include "tables/mapClientVO.h"
 #include "tables/monsterVO.h"
 
 namespace devserver {
@@ -51,8 +50,7 @@ class CrossBossCopy : public Domain {
 
     void populate(MapCopy& copy) {
         copy.setEndTime(domain<TimedMaps>().endOf(copy.mapId));
-        const auto map = gameconfig::mapClientVO().at(copy.mapId);
-        const Cell arrival{static_cast<int>(map.liveMapX()), static_cast<int>(map.liveMapY())};
+        const Cell arrival = Maps::arrivalCell(copy.mapId);
         for (size_t i = 0; i < std::size(COPY_BOSSES); ++i) {
             if (!gameconfig::monsterVO().contains(COPY_BOSSES[i])) continue;
             const Cell place{arrival.x + BOSS_OFFSETS[i].x, arrival.y + BOSS_OFFSETS[i].y};

@@ -1,15 +1,16 @@
 #include <algorithm>
-#include <limits>
-#include <set>
 
+#include "base/Containers.h"
 #include "base/Text.h"
 #include "config/derived/Festivals.h"
 #include "devserver/core/ErrorCodes.h"
+#include "devserver/domains/ActivityWaves.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/GameMaster.h"
 #include "devserver/domains/Instances.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Monsters.h"
+#include "devserver/domains/Occupancy.h"
 #include "proto/jieri2.pb.h"
 #include "tables/mapServerVO.h"
 
@@ -44,9 +45,18 @@ std::vector<Wave> huntingWaves() {
 }
 
 /// The holiday cheer's Nian-beast hunt: beasts come to a field map in waves at the table's times and go after their
-/// dead line; a role that picks one hunts a Nian beast in a private instance, so many times a day.
+/// dead line, each wave a plan of `ActivityWaves` whose window is its row's; a role that picks one hunts a Nian beast
+/// in a private instance, so many times a day.
 class CheerNianHunts : public Domain {
     void init() override {
+        for (const Wave& wave : huntingWaves()) {
+            plans_[domain<ActivityWaves>().add({
+                .window = [this, wave] { return windowOf(wave); },
+                .mapId = wave.map_id(),
+                .spots = [wave](int64_t, int, Occupancy& cells) { return beastsOf(wave, cells); },
+                .fights = true,
+            })] = wave;
+        }
         on(&CheerNianHunts::sendInfo);
         on(&CheerNianHunts::enter);
         on(&CheerNianHunts::askFinish);
@@ -62,48 +72,32 @@ class CheerNianHunts : public Domain {
             });
         domain<GameMaster>().add({"nianshou", "brings the first wave of the new year's beasts now"},
                                  [this](Player&, const GameMaster::Arguments&) {
-                                     const auto waves = huntingWaves();
-                                     if (waves.empty()) throw GameMaster::Refusal{"没有年兽"};
-                                     spawn(waves.front());
+                                     if (plans_.empty()) throw GameMaster::Refusal{"没有年兽"};
+                                     const auto& [plan, wave] = *plans_.begin();
+                                     domain<ActivityWaves>().beginNow(plan, wave.id(), staysFor(wave));
                                  });
     }
 
-    /// Once a second of the clock, and while beasts are on the field.
-    bool needsTick() const override { return server().calendar().secondsOfDay() != lastSecond_ || !field_.empty(); }
+    /// How long a wave's beasts stay on the field.
+    static int64_t staysFor(const Wave& wave) { return std::max<int64_t>(wave.dead_line(), 60); }
 
-    void tick(double) override {
-        // A wave comes when the clock passes its second, so the table is read only when the next wave's second has
-        // come, or when the clock went back (past midnight, or moved by a developer): nothing can come before.
-        const int second = server().calendar().secondsOfDay();
-        if (second >= nextWave_ || second < lastSecond_) {
-            nextWave_ = NO_WAVE;
-            for (const Wave& wave : huntingWaves()) {
-                const int at = wave.refresh_time().secondsOfDay();
-                if (lastSecond_ >= 0 && lastSecond_ < at && second >= at) spawn(wave);
-                if (at > second) nextWave_ = std::min(nextWave_, at);
-            }
-        }
-        lastSecond_ = second;
-        // Beasts past their dead line leave the field.
-        for (auto it = field_.begin(); it != field_.end();) {
-            if (now() < it->second.until) {
-                ++it;
-                continue;
-            }
-            MapCopy& copy = domain<Maps>().shared(it->second.mapId);
-            if (domain<Monsters>().canBeFought(it->first)) domain<Monsters>().kill(copy, it->first);
-            it = field_.erase(it);
-        }
+    /// A wave comes at its time of the day and its beasts stay until its dead line.
+    std::optional<ActivityWaves::Window> windowOf(const Wave& wave) const {
+        const int64_t start = server().calendar().midnight() + wave.refresh_time().secondsOfDay();
+        if (now() < start || now() >= start + staysFor(wave)) return std::nullopt;
+        return ActivityWaves::Window{.row = wave.id(), .start = start, .end = start + staysFor(wave)};
     }
 
-    void spawn(const Wave& wave) {
-        MapCopy& copy = domain<Maps>().shared(wave.map_id());
+    /// The wave's beasts, as many as the field holds, on free cells from the field's cell.
+    static std::vector<ActivityWaves::Spot> beastsOf(const Wave& wave, Occupancy& cells) {
+        std::vector<ActivityWaves::Spot> beasts;
         for (int64_t n = 0; n < std::clamp<int64_t>(wave.refresh_number(), 1, MOST_ON_FIELD); ++n) {
-            const auto& beast =
-                domain<Monsters>().spawn(copy, wave.monster_type_id(), FIELD_CELL, {.aggressive = false});
-            field_[beast.monsterid()] = {wave.map_id(), wave.copy_map_id(),
-                                         now() + std::max<int64_t>(wave.dead_line(), 60)};
+            const auto cell = cells.nearestFree(FIELD_CELL);
+            if (!cell) break;
+            cells.take(*cell);
+            beasts.push_back({.typeId = wave.monster_type_id(), .cell = *cell});
         }
+        return beasts;
     }
 
     bool inHunt(const Player& player) {
@@ -137,19 +131,20 @@ class CheerNianHunts : public Domain {
     /// Only a beast that roams the field now leads into a hunt.
     void enter(Player& player, const moxproto::m_jieri2_nianshou_fb_enter_tos& request) {
         moxproto::m_jieri2_nianshou_fb_enter_toc reply;
-        const auto beast = field_.find(request.monster_id());
+        const auto plan = domain<ActivityWaves>().placerOf(request.monster_id());
+        const Wave* wave = plan ? findIn(plans_, *plan) : nullptr;
         int error = 0;
-        if (beast == field_.end() || !domain<Monsters>().canBeFought(beast->first))
+        if (!wave || !domain<Monsters>().canBeFought(request.monster_id()))
             error = ERR_CONDITION_NOT_MET;
         else if (killsToday(player) >= KILL_LIMIT)
             error = ERR_TIMES_NOT_ENOUGH;
         else
-            error = domain<Instances>().enter(player, beast->second.huntMap);
+            error = domain<Instances>().enter(player, wave->copy_map_id());
         if (error) {
             reply.set_err_code(error);
             return player.send(reply);
         }
-        const int64_t huntMap = beast->second.huntMap;
+        const int64_t huntMap = wave->copy_map_id();
         reply.set_act_end_time(now() + gameconfig::mapServerVO().at(huntMap).countdown());
         reply.set_cur_monster(text::number(beastOf(huntMap)));
         player.send(reply);
@@ -174,16 +169,8 @@ class CheerNianHunts : public Domain {
         player.send(news);
     }
 
-    struct Beast {
-        int64_t mapId = 0;
-        int64_t huntMap = 0;
-        int64_t until = 0;
-    };
-    std::map<int64_t, Beast> field_;
-    int lastSecond_ = -1;
-    /// The second of today's next wave, as the table was last read.
-    static constexpr int NO_WAVE = std::numeric_limits<int>::max();
-    int nextWave_ = 0;
+    /// The wave of each plan.
+    std::map<ActivityWaves::PlanId, Wave> plans_;
 };
 
 }  // namespace

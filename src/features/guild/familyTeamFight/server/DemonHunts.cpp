@@ -9,6 +9,7 @@
 #include "devserver/domains/MapCopy.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Monsters.h"
+#include "devserver/domains/Occupancy.h"
 #include "devserver/domains/Roles.h"
 #include "features/guild/family/server/Guilds.h"
 #include "proto/family_zhumo.pb.h"
@@ -89,17 +90,20 @@ class DemonHunts : public Domain {
         if (!band || player.counters[MISSION] <= 0) return record;
         record.set_succ(true);
         record.set_map_id(band->map_id1());
-        record.set_tx(band->monster_pos().x);
-        record.set_ty(band->monster_pos().y);
-        record.set_monster_id(demonOf(*band));
+        const int64_t demon = demonOf(*band);
+        const Cell there = demonCell(*band);
+        record.set_tx(there.x);
+        record.set_ty(there.y);
+        record.set_monster_id(demon);
         record.set_is_leader(Roles::of(player).base().team_id() == Roles::of(player).base().role_id());
         return record;
     }
 
     void tellMission(Player& player) { player.send(missionOf(player)); }
 
-    /// The id of the band's demon, which stands at its place on the band's field map and waits there to be touched;
-    /// it is put there when first asked for, as the instance's boss that its touch leads to. 0 without a boss.
+    /// The id of the band's demon, which stands at its place on the band's field map (the free cell nearest to it) and
+    /// waits there to be touched; it is put there when first asked for, as the instance's boss that its touch leads
+    /// to. 0 without a boss.
     int64_t demonOf(const gameconfig::family_killevilRow& band) {
         const auto boss = huntedBoss();
         if (!boss) return 0;
@@ -107,10 +111,19 @@ class DemonHunts : public Domain {
         Demon& demon = demons_[band.grade_min()];
         if (demon.copy.get() == &copy && copy.monsters.contains(demon.monsterId)) return demon.monsterId;
         const Cell place{band.monster_pos().x, band.monster_pos().y};
-        const auto& monster = copy.addMonster(
-            *boss, place, [](moxproto::p_map_monster& placed) { placed.set_roleid(WAITS_FOR_ITS_HUNTERS); });
+        const auto& monster = copy.addMonster(*boss, copy.nearestFreeCell(place), [](moxproto::p_map_monster& placed) {
+            placed.set_roleid(WAITS_FOR_ITS_HUNTERS);
+        });
         demon = {.copy = copy, .monsterId = monster.monsterid()};
         return demon.monsterId;
+    }
+
+    /// Where the band's demon stands; its place of the table while it stands nowhere.
+    Cell demonCell(const gameconfig::family_killevilRow& band) const {
+        const Demon* demon = findIn(demons_, band.grade_min());
+        const MapCopy* copy = demon ? demon->copy.get() : nullptr;
+        const auto* monster = copy ? findIn(copy->monsters, demon->monsterId) : nullptr;
+        return monster ? cellOf(monster->pos()) : Cell{band.monster_pos().x, band.monster_pos().y};
     }
 
     void refuse(Player& player, const char* reason) {
@@ -153,9 +166,8 @@ class DemonHunts : public Domain {
     bool standsByTheDemon(Player& member, const gameconfig::family_killevilRow& band) {
         const MapCopy* copy = domain<Maps>().copyOf(member);
         if (!copy || copy->mapId != band.map_id1()) return false;
-        const Cell cell = domain<Maps>().cellOf(member);
-        return std::abs(cell.x - band.monster_pos().x) <= DEMON_REACH &&
-               std::abs(cell.y - band.monster_pos().y) <= DEMON_REACH;
+        const Cell cell = domain<Maps>().cellOf(member), demon = demonCell(band);
+        return std::abs(cell.x - demon.x) <= DEMON_REACH && std::abs(cell.y - demon.y) <= DEMON_REACH;
     }
 
     /// What the demon's touch tells of a member of `hunter`'s team, and what lets him into the instance with the
@@ -221,12 +233,14 @@ class DemonHunts : public Domain {
         moxproto::m_family_zhumo_enter_toc record;
         record.set_monster_type_id(*boss);
         record.set_end_time(end);
-        // The members whom the demon's checks let in go along; the others stay where they are.
+        // The members whom the demon's checks let in go along, each to a free cell of its own from the arrival cell;
+        // the others stay where they are.
+        const Cell arrival = Maps::arrivalCell(copy.mapId);
         for (Player* hunter : teamOf(player)) {
             if (!passes(checkOf(*hunter, player, *band))) continue;
             hunter->counters[DEMON_HUNTS_END] = end;
             hunter->counters[MISSION] = 1;
-            maps.moveTo(*hunter, copy);
+            maps.moveTo(*hunter, copy, copy.nearestFreeCell(arrival));
             hunter->send(record);
         }
     }
@@ -262,15 +276,20 @@ class DemonHunts : public Domain {
     void gather(Player& player, const moxproto::m_family_zhumo_gather_tos&) {
         const auto* copy = domain<Maps>().copyOf(player);
         if (!copy) return;
-        // Beside the leader, so that those who come stand apart from him and from each other's names.
-        const Cell cell = Followers::beside(*copy, domain<Maps>().cellOf(player));
-        moxproto::m_family_zhumo_gather_toc record;
-        record.set_map_id(copy->mapId);
-        record.set_tx(cell.x);
-        record.set_ty(cell.y);
-        for (Player* member : server().players())
-            if (member != &player && Roles::of(*member).base().team_id() == Roles::of(player).base().team_id())
-                member->send(record);
+        // Each to a free cell beside the leader, so that those who come stand apart from him and from each other's
+        // names.
+        Occupancy cells(*copy);
+        for (Player* member : server().players()) {
+            if (member == &player || Roles::of(*member).base().team_id() != Roles::of(player).base().team_id())
+                continue;
+            const Cell cell = Followers::beside(cells, *copy, domain<Maps>().cellOf(player));
+            cells.take(cell);
+            moxproto::m_family_zhumo_gather_toc record;
+            record.set_map_id(copy->mapId);
+            record.set_tx(cell.x);
+            record.set_ty(cell.y);
+            member->send(record);
+        }
     }
 
     void recruit(Player&, const moxproto::m_family_zhumo_zhaomu_tos&) {}

@@ -1,0 +1,88 @@
+#include "devserver/domains/Occupancy.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "base/Random.h"
+#include "config/MapGrid.h"
+#include "config/derived/Placements.h"
+#include "devserver/domains/MapCopy.h"
+#include "devserver/domains/Roles.h"
+
+namespace devserver {
+namespace {
+
+const MapGrid& gridToOccupy(int64_t mapId) {
+    const MapGrid* grid = MapGrid::ofMap(mapId);
+    if (!grid) throw std::out_of_range("there is no grid of map " + std::to_string(mapId));
+    return *grid;
+}
+
+/// The cells exactly `ring` steps from `centre`, row by row.
+std::vector<Cell> cellsOfRing(Cell centre, int ring) {
+    if (ring == 0) return {centre};
+    std::vector<Cell> cells;
+    for (int y = centre.y - ring; y <= centre.y + ring; ++y) {
+        const bool edge = y == centre.y - ring || y == centre.y + ring;
+        for (int x = centre.x - ring; x <= centre.x + ring; x += edge ? 1 : 2 * ring) cells.push_back({x, y});
+    }
+    return cells;
+}
+
+}  // namespace
+
+Occupancy::Occupancy(int64_t mapId) : grid_(gridToOccupy(mapId)) {
+    for (const auto& [cell, npc] : gameconfig::elementmapkeynpc()[mapId]) npcs_.insert(cell);
+    taken_ = npcs_;
+}
+
+Occupancy::Occupancy(const MapCopy& copy) : Occupancy(copy.mapId) {
+    for (const auto& [id, monster] : copy.monsters) taken_.insert(cellOf(monster.pos()));
+    for (const auto& [id, drop] : copy.drops) taken_.insert(cellOf(drop.pos()));
+    for (const auto& [id, player] : copy.players) taken_.insert(cellOf(Roles::of(*player).pos().pos()));
+}
+
+void Occupancy::take(Cell cell) {
+    taken_.insert(cell);
+}
+
+void Occupancy::release(Cell cell) {
+    taken_.erase(cell);
+}
+
+bool Occupancy::isFree(Cell cell) const {
+    return grid_.isWalkable(cell) && !taken_.contains(cell);
+}
+
+bool Occupancy::crowdsAnNpc(Cell cell) const {
+    return std::ranges::any_of(cellsOfRing(cell, 1), [this](Cell near) { return npcs_.contains(near); });
+}
+
+std::vector<Cell> Occupancy::freeWithin(Cell centre, int reach, const Fits& fits) const {
+    std::vector<Cell> free;
+    for (int ring = 0; ring <= reach; ++ring) {
+        for (const Cell cell : cellsOfRing(centre, ring))
+            if (fitsHere(cell, fits)) free.push_back(cell);
+    }
+    return free;
+}
+
+std::optional<Cell> Occupancy::nearestFree(Cell centre, int reach, const Fits& fits) const {
+    for (int ring = 0; ring <= reach; ++ring) {
+        for (const Cell cell : cellsOfRing(centre, ring))
+            if (fitsHere(cell, fits)) return cell;
+    }
+    return std::nullopt;
+}
+
+bool Occupancy::fitsHere(Cell cell, const Fits& fits) const {
+    return isFree(cell) && (!fits || fits(cell));
+}
+
+Cell Occupancy::scatter(Cell centre, int reach) const {
+    if (const auto free = freeWithin(centre, reach); !free.empty()) return Random::pick(free);
+    if (const auto further = nearestFree(centre, std::max(reach, FARTHEST))) return *further;
+    return grid_.nearestWalkable(centre).value_or(centre);
+}
+
+}  // namespace devserver
