@@ -18,8 +18,8 @@ class Node;
 enum class RoomRank {
     Caption = 0,  ///< a line of words about what the role does (fighting by itself); it moves for anything
     /// A state window that stands for long, too large to find room among the screen's own parts (the falling boxes'):
-    /// it stands over those parts, the notices rise over it and the captions make way; it keeps clear of the other
-    /// windows.
+    /// it stands over those parts (the left icons among them), the notices rise over it and the captions make way; it
+    /// keeps clear of the other windows above it.
     Standing = 1,
     Strip = 2,   ///< a row of icons that may stand anywhere clear (the pushes)
     Notice = 3,  ///< where short notices rise for a second (the toasts' lane); what waits for a tap stands first
