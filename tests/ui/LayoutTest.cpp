@@ -308,4 +308,80 @@ TEST_F(Layouts, AScreenWhosePartsMoveSeveralTimesInAFrameIsArrangedOnceBeforeThe
     EXPECT_EQ(arrangements, 3);
 }
 
+TEST_F(Layouts, ASidePanelKeepsItsPlaceAndAPartOfTheScreenStepsAsideForItAsLittleAsItMust) {
+    auto& room = ScreenRoom::getInstance();
+    const Rect home(150, 100, 80, 100);
+    auto& part = show(ui::newLayer(ui::color::black, home.size()));
+    room.hold(part, {.wish = [home] { return home; }, .rank = RoomRank::Part, .onRoom = [](bool) {}});
+    auto& prompt = show(ui::newLayer(ui::color::black, {60, 60}));
+    room.hold(prompt, {.wish = [] { return Rect(160, 120, 60, 60); }, .rank = RoomRank::Prompt});
+    ASSERT_EQ(part.getWorldBox(), home);
+    EXPECT_FALSE(prompt.getWorldBox().intersects(home)) << "the windows keep clear of the part";
+
+    // A side panel that reaches 20 over the part, and partly off the screen's edge, as while it slides in.
+    const auto standAt = [](Node& node, Vec2 at) {
+        node.setPosition(node.getPosition() + at - node.getWorldBox().origin());
+    };
+    auto& side = show(ui::newLayer(ui::color::black, {200, 300}));
+    const auto placeSide = [&](float x) { standAt(side, {x, 0}); };
+    placeSide(-30);
+    room.hold(side, {.rank = RoomRank::Side, .keepsItsPlace = true});
+    EXPECT_EQ(side.getWorldBox(), Rect(-30, 0, 200, 300)) << "it stands where its owner put it";
+    EXPECT_EQ(part.getWorldBox(), Rect(170, 100, 80, 100)) << "right of it, the nearest place";
+    EXPECT_FALSE(prompt.getWorldBox().intersects(side.getWorldBox()) ||
+                 prompt.getWorldBox().intersects(part.getWorldBox()));
+
+    // Another side panel over the first: side panels move for nothing.
+    auto& other = show(ui::newLayer(ui::color::black, {100, 100}));
+    standAt(other, {0, 50});
+    room.hold(other, {.rank = RoomRank::Side, .keepsItsPlace = true});
+    EXPECT_EQ(other.getWorldBox(), Rect(0, 50, 100, 100));
+    other.removeFromParent();
+
+    // The panel slides on and goes: the part follows once told, and is back home.
+    placeSide(-60);
+    room.moved();
+    frame();
+    EXPECT_EQ(part.getWorldBox(), Rect(150, 100, 80, 100)) << "it no longer reaches the home";
+    side.setVisible(false);
+    placeSide(0);
+    room.moved();
+    frame();
+    EXPECT_EQ(part.getWorldBox(), home) << "a hidden panel takes no room";
+    EXPECT_EQ(room.rankOf(side), RoomRank::Side);
+    EXPECT_EQ(room.rankOf(part), RoomRank::Part);
+}
+
+TEST_F(Layouts, AStandingWindowStaysWhileTheNoticesRiseOverItAndTheCaptionsMakeWay) {
+    auto& room = ScreenRoom::getInstance();
+    const Rect spot(100, 100, 200, 200);
+    // A part of the screen under its lower half, which it stands over.
+    const Subscription taken =
+        room.addTaken([](std::vector<Rect>& rects) { rects.push_back(Rect(100, 100, 200, 50)); });
+    auto& state = show(ui::newLayer(ui::color::black, spot.size()));
+    room.hold(state, {.wish = [spot] { return spot; }, .rank = RoomRank::Standing});
+    EXPECT_EQ(state.getWorldBox(), spot);
+
+    // The notices' lane across it, and one that comes and goes.
+    const Rect lane(150, 150, 100, 100);
+    std::optional<Subscription> kept =
+        room.reserve("lane", {.wish = [lane] { return lane; }, .rank = RoomRank::Notice});
+    EXPECT_EQ(room.roomOf("lane"), lane);
+    EXPECT_EQ(state.getWorldBox(), spot) << "it does not jump for the lane";
+    EXPECT_TRUE(state.isVisible());
+    for (const Rect& box : room.occupied({"lane"})) EXPECT_FALSE(box.intersects(lane)) << "a notice rises over it";
+    kept.reset();
+    EXPECT_EQ(state.getWorldBox(), spot);
+
+    // The caption makes way for it; a window that waits for a tap sends it aside.
+    auto& caption = show(ui::newLayer(ui::color::black, {100, 20}));
+    room.hold(caption, {.wish = [] { return Rect(150, 200, 100, 20); }, .rank = RoomRank::Caption});
+    EXPECT_TRUE(caption.isVisible());
+    EXPECT_FALSE(caption.getWorldBox().intersects(spot));
+    auto& prompt = show(ui::newLayer(ui::color::black, {60, 60}));
+    room.hold(prompt, {.wish = [] { return Rect(120, 220, 60, 60); }, .rank = RoomRank::Prompt});
+    EXPECT_EQ(prompt.getWorldBox(), Rect(120, 220, 60, 60));
+    EXPECT_FALSE(state.getWorldBox().intersects(prompt.getWorldBox()));
+}
+
 }  // namespace

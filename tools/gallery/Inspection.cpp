@@ -10,11 +10,11 @@
 #include "engine/Stage.h"
 #include "engine/TextureCache.h"
 #include "gallery/Screen.h"
-#include "game/widgets/sidePanel/FbBaseView.h"
 #include "platform/Files.h"
 #include "platform/window/Image.h"
 #include "runtime/screen/LayerManager.h"
 #include "ui/controls/UIButton.h"
+#include "ui/layout/ScreenRoom.h"
 #include "ui/notices/GuideTip.h"
 #include "ui/tabs/TabBar.h"
 #include "ui/windows/AlertView.h"
@@ -291,8 +291,16 @@ std::vector<std::string> inspectLayout(Node& view) {
 
 std::vector<std::string> inspectSidePanel(Node& view) {
     std::vector<std::string> findings;
-    if (!dynamic_cast<FbBaseView*>(&view) || !view.isShown()) return findings;
-    const Rect panel = view.getWorldBox();
+    // What holds room as a side panel of the map: the view, or the part of it that slides.
+    std::vector<Rect> panels;
+    view.forEachNode([&panels](Node& node) {
+        if (node.isShown() && ScreenRoom::getInstance().rankOf(node) == RoomRank::Side)
+            panels.push_back(node.getWorldBox());
+    });
+    const auto meetsPanel = [&panels](const Rect& box) {
+        return std::ranges::any_of(panels, [&box](const Rect& panel) { return panel.intersects(box); });
+    };
+    if (panels.empty()) return findings;
     Opacity opacity;
     screen::walkVisible(LayerManager::uiLayer(), [&](Node& node) {
         if (&node == &view) return false;
@@ -301,12 +309,13 @@ std::vector<std::string> inspectSidePanel(Node& view) {
         // What is drawn of the button, its pictures and its caption's ink, rather than its box, which has a margin.
         bool covered = false;
         screen::walkVisible(*button, [&](Node& part) {
-            if (const auto* label = dynamic_cast<const Label*>(&part))
-                covered = covered || inkBox(*label).intersects(panel);
-            if (const auto* sprite = dynamic_cast<const Sprite*>(&part);
-                sprite && sprite->getWorldBox().intersects(panel))
-                covered = covered ||
-                          opacity.shareOpaque(*sprite, sprite->getWorldBox().intersection(panel)) >= COVERING_SHARE;
+            if (const auto* label = dynamic_cast<const Label*>(&part)) covered = covered || meetsPanel(inkBox(*label));
+            const auto* sprite = dynamic_cast<const Sprite*>(&part);
+            for (const Rect& panel : panels) {
+                if (sprite && sprite->getWorldBox().intersects(panel))
+                    covered = covered ||
+                              opacity.shareOpaque(*sprite, sprite->getWorldBox().intersection(panel)) >= COVERING_SHARE;
+            }
             return true;
         });
         if (covered) {

@@ -10,8 +10,8 @@ namespace gallery {
 /// What is wrong with a view's layout, a line for each text or button that lies outside its window or over another.
 std::vector<std::string> inspectLayout(Node& view);
 
-/// What an information panel at the screen's left edge (an instance's, a boss map's, a battle's) covers of the main
-/// screen's buttons around it: a line for each.
+/// What an information panel at the screen's left edge (an instance's, a boss map's, a battle's: what holds room as a
+/// side panel) covers of the main screen's buttons around it: a line for each.
 std::vector<std::string> inspectSidePanel(Node& view);
 
 /// The window that holds the node (a panel, a dialog or a layer that lets no touch through), or null.

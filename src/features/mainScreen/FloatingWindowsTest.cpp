@@ -27,6 +27,7 @@
 #include "proto/world_boss_fb.pb.h"
 #include "runtime/screen/LayerManager.h"
 #include "runtime/screen/PanelManager.h"
+#include "runtime/state/GameGlobal.h"
 #include "support/WorldTest.h"
 #include "tables/npcBaseVo.h"
 #include "ui/controls/UIButton.h"
@@ -388,8 +389,7 @@ TEST_F(FloatingWindows, APushFliesInOnlyOnceItsStripIsSeen) {
     Node& cover = LayerManager::uiLayer().add();
     cover.setContentSize(whole.size());
     cover.setPosition(whole.origin());
-    std::optional<Subscription> everything = ScreenRoom::getInstance().keepClear(cover);
-    ScreenRoom::getInstance().moved();
+    ScreenRoom::getInstance().hold(cover, {.rank = RoomRank::Side, .keepsItsPlace = true});
     addEveryPush();
     const Node& strip = *screen().findByName("pushStrip");
     const auto flight = [] { return LayerManager::topLayer().getChildByName("pushFlight"); };
@@ -398,7 +398,6 @@ TEST_F(FloatingWindows, APushFliesInOnlyOnceItsStripIsSeen) {
         ASSERT_FALSE(strip.isShown()) << step;
         EXPECT_FALSE(flight()) << step;
     }
-    everything.reset();
     cover.removeFromParent();
     ScreenRoom::getInstance().moved();
     bool flown = false;
@@ -552,6 +551,58 @@ TEST_F(FloatingWindows, ThePushesKeepClearOfTheSidePanelsOfABossMapAndOfAnInstan
     ASSERT_TRUE(advanceUntilOn(HOLIDAY_RABBIT_MAP_ID));
     settle();
     expectClearOf("TuYeBossInfoView", true);
+}
+
+TEST_F(FloatingWindows, TheLeftIconsStepAsideForASidePanelOfItsDesignsWidthAndComeHomeWhenItGoes) {
+    // The advance boss's side panel is 300 wide, as its design has it. Before, 时装任务 and 战令 lay under its right
+    // edge, so it was cut to 288; now the left icons step aside as far as it reaches, and no farther.
+    const auto leftIcons = [] {
+        std::vector<Shown> icons;
+        screen().findByName("leftButtons")->forEachNode([&icons](Node& node) {
+            if (dynamic_cast<UIButton*>(&node) && node.isShown()) icons.push_back({node.getName(), node.getWorldBox()});
+        });
+        return icons;
+    };
+    const std::vector<Shown> homes = leftIcons();
+    ASSERT_GE(homes.size(), 2U);
+    const int64_t city = gameGlobal().map.mapId;
+    domain<devserver::Instances>().enter(player(), CONTEST_MAP_ID);
+    ASSERT_TRUE(advanceUntilOn(CONTEST_MAP_ID));
+    settle();
+    for (const int width : WIDTHS) {
+        showAt(width);
+        const Node* side = panel("JinJieBossFbInfoView");
+        ASSERT_TRUE(side && side->isShown()) << width;
+        EXPECT_EQ(side->getWidth(), 300) << width;
+        const Rect box = side->getWorldBox();
+        const auto icons = leftIcons();
+        ASSERT_EQ(icons.size(), homes.size()) << width;
+        const float nearest = std::ranges::min(icons, {}, [](const Shown& icon) { return icon.box.x; }).box.x;
+        EXPECT_LT(nearest - box.right(), 10) << width << ": beside the panel";
+        for (const Shown& icon : icons) EXPECT_FALSE(icon.box.intersects(box)) << width << ": " << icon.name;
+        expectNoOverlap(width);
+    }
+    showAt(1280);
+    // Folded away by its arrow, the panel leaves the icons their home; as it slides back they stand aside from its
+    // first frame, never under it.
+    const Node& side = *panel("JinJieBossFbInfoView");
+    tap("arrowBtn");
+    advance(1);
+    EXPECT_FALSE(side.isShown());
+    for (size_t i = 0; i < homes.size(); ++i) EXPECT_EQ(leftIcons()[i].box, homes[i].box) << homes[i].name;
+    tap("fubenInfoBtn");
+    for (int step = 0; step < 20; ++step) {
+        frame();
+        for (const Shown& icon : leftIcons())
+            EXPECT_FALSE(side.isShown() && icon.box.intersects(side.getWorldBox())) << step << ": " << icon.name;
+    }
+    EXPECT_TRUE(side.isShown());
+    domain<devserver::Instances>().leave(player());
+    ASSERT_TRUE(advanceUntilOn(city));
+    settle();
+    const auto back = leftIcons();
+    ASSERT_EQ(back.size(), homes.size());
+    for (size_t i = 0; i < back.size(); ++i) EXPECT_EQ(back[i].box, homes[i].box) << back[i].name;
 }
 
 }  // namespace

@@ -29,10 +29,11 @@ constexpr float TRACKER_CLEARANCE = 50;
 /// The horn line stands on the chat box.
 constexpr float HORN_LINE_HEIGHT = 40;
 /// Parts that are boxes to read or touch as a whole; of the others only the buttons count. The activity area's rows
-/// reach beyond its box, and the pushes float.
-constexpr const char* WHOLE_PARTS[] = {"head",     "questTracker", "leftButtons", "chatBox",
-                                       "skillBar", "joystick",     "contact"};
-constexpr const char* FLOATING_PARTS[] = {"pushStrip"};
+/// reach beyond its box.
+constexpr const char* WHOLE_PARTS[] = {"head", "chatBox", "skillBar", "joystick", "contact"};
+/// Parts that hold room of their own: the pushes float, the left icons step aside for a side panel of the map, and
+/// the tracker is one of those side panels.
+constexpr const char* HELD_PARTS[] = {"pushStrip", "leftButtons", "questTracker"};
 /// After the longest slide of a part, when a state changes.
 
 /// The server's time as the device's zone reads it.
@@ -62,6 +63,8 @@ void MainUIFrame::build() {
     activityView_ = placePart("activityArea", parts.activityArea);
     chatView_ = placePart("chatBox", parts.chatBox);
     missionView_ = placePart("questTracker", parts.questTracker);
+    // It stands at the left edge as the side panels of a map do, and holds its room as they do.
+    if (missionView_) ScreenRoom::getInstance().hold(*missionView_, {.rank = RoomRank::Side, .keepsItsPlace = true});
     addOwnParts();
     addBottomLine();
     listenToTheWorld();
@@ -110,7 +113,7 @@ void MainUIFrame::listTaken(std::vector<Rect>& rects) {
         rects.push_back(box);
     }
     for (Node* child : getChildren()) {
-        if (contains(FLOATING_PARTS, child->getName())) continue;
+        if (contains(HELD_PARTS, child->getName())) continue;
         child->forEachNode([&rects, &room](Node& node) {
             if (dynamic_cast<UIButton*>(&node) && node.isShown()) rects.push_back(room.sweptBox(node));
         });

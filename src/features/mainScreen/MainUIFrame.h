@@ -47,7 +47,8 @@ public:
     void setMisViewVisible(bool shown);
     void showMissionFlyShape(bool shown);
 
-    /// What the floating windows keep clear of: the boxes of the parts and every button shown, in world space.
+    /// What the floating windows keep clear of: the boxes of the parts and every button shown, in world space, but
+    /// those of the parts that hold room of their own (the pushes, the left icons, the tracker).
     void listTaken(std::vector<Rect>& rects);
     /// The floating windows ask for room again now, for what shows or hides at once; a part that slides tells the
     /// room when it stands.

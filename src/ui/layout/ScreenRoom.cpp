@@ -19,7 +19,19 @@ struct ScreenRoom::Holder {
     std::optional<Rect> placed;
 };
 
+/// A rectangle that a window keeps clear of: one that the screen keeps clear (no rank), or a window placed before.
+struct ScreenRoom::Obstacle {
+    Rect box;
+    std::optional<RoomRank> rank;
+};
+
 namespace {
+
+/// Whether a window of that rank stands over the obstacle rather than aside: a standing window over the screen's own
+/// parts, which give way to nothing else, and under the notices, which rise over it.
+bool passesOver(RoomRank rank, const std::optional<RoomRank>& under) {
+    return rank == RoomRank::Standing && (!under || *under == RoomRank::Part || *under == RoomRank::Notice);
+}
 
 bool meetsAny(const Rect& box, const std::vector<Rect>& obstacles) {
     return std::any_of(obstacles.begin(), obstacles.end(), [&box](const Rect& other) { return box.intersects(other); });
@@ -48,12 +60,6 @@ struct Axis {
 ScreenRoom::ScreenRoom() {
     FrameEnd::getInstance().ending.connect(*this, [this] {
         if (due_) arrange();
-    });
-}
-
-Subscription ScreenRoom::keepClear(const Node& node) {
-    return addTaken([this, &node](std::vector<Rect>& rects) {
-        if (node.isOnScreen() && node.isShown()) rects.push_back(sweptBox(node));
     });
 }
 
@@ -98,6 +104,12 @@ bool ScreenRoom::keeps(std::string_view name) const {
     return keptRoom(name) != nullptr;
 }
 
+std::optional<RoomRank> ScreenRoom::rankOf(const Node& window) const {
+    const auto found = std::ranges::find_if(
+        holders_, [&window](const auto& holder) { return holder->name.empty() && holder->window.get() == &window; });
+    return found == holders_.end() ? std::nullopt : std::optional((*found)->hold.rank);
+}
+
 const ScreenRoom::Holder* ScreenRoom::keptRoom(std::string_view name) const {
     const auto found = std::find_if(holders_.begin(), holders_.end(), [name](const auto& holder) {
         return !holder->name.empty() && holder->name == name;
@@ -112,15 +124,15 @@ void ScreenRoom::arrange() {
     std::vector<std::shared_ptr<Holder>> holders = holders_;
     std::stable_sort(holders.begin(), holders.end(),
                      [](const auto& a, const auto& b) { return a->hold.rank > b->hold.rank; });
-    std::vector<Rect> obstacles = keptClear();
-    const size_t screenParts = obstacles.size();
-    std::vector<Rect> placedOfRank;
+    std::vector<Obstacle> obstacles;
+    for (const Rect& box : keptClear()) obstacles.push_back({.box = box});
+    std::vector<Obstacle> placedOfRank;
     for (size_t i = 0; i < holders.size(); ++i) {
         if (i > 0 && holders[i]->hold.rank != holders[i - 1]->hold.rank) {
             obstacles.insert(obstacles.end(), placedOfRank.begin(), placedOfRank.end());
             placedOfRank.clear();
         }
-        place(*holders[i], obstacles, screenParts, placedOfRank);
+        place(*holders[i], obstacles, placedOfRank);
     }
     arranging_ = false;
     // A copy: what is called may end its own subscription.
@@ -144,34 +156,45 @@ std::vector<Rect> ScreenRoom::occupied(std::initializer_list<std::string_view> e
             continue;
         const Node* window = holder.window.get();
         if (holder.name.empty() && !(window && window->isShown())) continue;
+        // The notices rise over a standing window.
+        if (passesOver(holder.hold.rank, RoomRank::Notice)) continue;
         rects.push_back(*holder.placed);
     }
     return rects;
 }
 
-void ScreenRoom::place(Holder& holder, const std::vector<Rect>& obstacles, size_t screenParts,
-                       std::vector<Rect>& placedOfRank) {
+void ScreenRoom::place(Holder& holder, const std::vector<Obstacle>& obstacles, std::vector<Obstacle>& placedOfRank) {
     Node* window = holder.window.get();
     if (holder.name.empty() && (!window || !window->getParent())) return;
+    const RoomRank rank = holder.hold.rank;
     if (holder.hold.wanted && !holder.hold.wanted()) {
         holder.placed.reset();
         return;
     }
-    const Rect wish = holder.hold.wish();
-    std::vector<Rect> around(obstacles.begin() + static_cast<std::ptrdiff_t>(holder.hold.overScreen ? screenParts : 0),
-                             obstacles.end());
-    if (!holder.hold.stacks) around.insert(around.end(), placedOfRank.begin(), placedOfRank.end());
-    holder.placed = findRoom(wish, VisibleRect::getVisibleRect(), around, holder.hold.reach);
-    if (!window) {
-        if (holder.placed) placedOfRank.push_back(*holder.placed);
+    if (window && holder.hold.keepsItsPlace) {
+        holder.placed.reset();
+        if (window->isOnScreen() && window->isShown()) {
+            holder.placed = sweptBox(*window);
+            placedOfRank.push_back({.box = *holder.placed, .rank = rank});
+        }
         return;
     }
+    const Rect wish = holder.hold.wish();
+    std::vector<Rect> around;
+    for (const Obstacle& obstacle : obstacles) {
+        if (!passesOver(rank, obstacle.rank)) around.push_back(obstacle.box);
+    }
+    if (!holder.hold.stacks) {
+        for (const Obstacle& obstacle : placedOfRank) around.push_back(obstacle.box);
+    }
+    holder.placed = findRoom(wish, VisibleRect::getVisibleRect(), around, holder.hold.reach);
+    if (holder.placed) placedOfRank.push_back({.box = *holder.placed, .rank = rank});
+    if (!window) return;
     if (holder.placed) {
         const Rect now = holder.hold.drawn ? holder.hold.drawn() : window->getWorldBox();
         const Node& parent = *window->getParent();
         const Vec2 offset = holder.placed->origin() - now.origin();
         window->setPosition(parent.convertToNodeSpace(parent.convertToWorldSpace(window->getPosition()) + offset));
-        placedOfRank.push_back(*holder.placed);
     }
     if (holder.hold.onRoom) {
         holder.hold.onRoom(holder.placed.has_value());
@@ -299,6 +322,13 @@ std::optional<Rect> ScreenRoom::drawnBox(const Node& node) {
 
 std::function<Rect()> ScreenRoom::whereItIs(const Node& window) {
     return [&window, home = window.getPosition()] { return boxAt(window, home); };
+}
+
+std::function<Rect()> ScreenRoom::drawnAt(const Node& window, std::function<Vec2()> home, std::function<Rect()> drawn) {
+    return [&window, home = std::move(home), drawn = std::move(drawn)] {
+        const Rect there = boxAt(window, home()), now = window.getWorldBox(), shown = drawn();
+        return Rect(shown.origin() + (there.origin() - now.origin()), shown.size());
+    };
 }
 
 std::function<Rect()> ScreenRoom::inTheMiddle(const Node& window) {

@@ -17,11 +17,21 @@ class Node;
 /// Who keeps its place when two floating windows want the same room: the higher rank; the lower moves aside.
 enum class RoomRank {
     Caption = 0,  ///< a line of words about what the role does (fighting by itself); it moves for anything
-    Strip = 1,    ///< a row of icons that may stand anywhere clear (the pushes)
-    Notice = 2,   ///< where short notices rise for a second (the toasts' lane); what waits for a tap stands first
-    Prompt = 3,   ///< a small box that offers something and waits for a tap (a quick use)
-    Offer = 4,    ///< a window that holds its place until it is answered (the level gift); the banners' rows
-    Dialog = 5,   ///< what the player talks through now (a quest's or an NPC's dialog); the others make way
+    /// A state window that stands for long, too large to find room among the screen's own parts (the falling boxes'):
+    /// it stands over those parts (the left icons among them), the notices rise over it and the captions make way; it
+    /// keeps clear of the other windows above it.
+    Standing = 1,
+    Strip = 2,   ///< a row of icons that may stand anywhere clear (the pushes)
+    Notice = 3,  ///< where short notices rise for a second (the toasts' lane); what waits for a tap stands first
+    Prompt = 4,  ///< a small box that offers something and waits for a tap (a quick use)
+    Offer = 5,   ///< a window that holds its place until it is answered (the level gift); the banners' rows
+    Dialog = 6,  ///< what the player talks through now (a quest's or an NPC's dialog); the others make way
+    /// A part of the screen that moves aside for the side panels alone (the left icons); the windows below keep clear
+    /// of it as of the screen's own parts.
+    Part = 7,
+    /// A panel at the screen's edge that tells of the map (an instance's, a boss map's, the quest tracker): it keeps
+    /// the place where its opener puts it (`Hold::keepsItsPlace`), and all else stands aside.
+    Side = 8,
 };
 
 /// The rooms that a screen keeps for what comes and goes on it by itself, asked for by name.
@@ -36,7 +46,9 @@ inline constexpr char BROADCAST_BOX[] = "broadcastBox";
 /// The room of the screen that floating windows ask for, in place of fixed spots. A screen lists the rectangles that
 /// stand still on it (the main screen its icons, its chat box and its boxes); a floating window holds room for as long
 /// as it stands, and is placed as near the place that it wishes as it can be without covering any of them, nor a
-/// window that keeps its place before it. A window for which there is no room waits unseen until there is.
+/// window that keeps its place before it. A window for which there is no room waits unseen until there is. A side
+/// panel holds the room where it stands, at the highest rank, so that a part of the screen that it would cover steps
+/// aside for it as the windows do.
 class ScreenRoom : public Singleton<ScreenRoom>, public Owner {
 public:
     ScreenRoom();
@@ -57,20 +69,17 @@ public:
         float reach = std::numeric_limits<float>::infinity();
         /// Told whether there is room; without it, the window is shown only while there is.
         std::function<void(bool)> onRoom;
-        /// Of a kept room for what stands there only now and then: whether it is wanted now. While it is not, it takes
-        /// no place, and what it would cover stands there; who fills it tells `moved` as it comes and goes.
+        /// Whether it is wanted now: of a kept room for what stands there only now and then, or of a part that hides.
+        /// While it is not, it takes no place, and what it would cover stands there; who fills it or shows it tells
+        /// `moved` as it comes and goes.
         std::function<bool()> wanted;
-        /// Stands over the screen's own parts (its icons, its chat box) and keeps clear of the windows alone: for a
-        /// large window that stands for long, among whose parts it would find no room.
-        bool overScreen = false;
+        /// It stands where its owner puts it and holds that room, over the way it still slides (`sweptBox`), while it
+        /// is shown: a side panel, which moves for nothing. Its wish is not asked, and it is never hidden.
+        bool keepsItsPlace = false;
     };
 
     /// Until the subscription ends, `taken` is asked at every arrangement.
     Subscription addTaken(Taken taken);
-    /// Until the subscription ends, which must be before the node goes, the node's box is kept clear while it is
-    /// shown on the screen: for a part that stands by itself, such as an instance's side panel. The part tells
-    /// `moved` as it comes, slides and goes.
-    Subscription keepClear(const Node& node);
     /// Places the window now and at every arrangement for as long as it lives. The others are arranged again as it
     /// comes and goes.
     void hold(Node& window, Hold hold);
@@ -81,13 +90,15 @@ public:
     std::optional<Rect> roomOf(std::string_view name);
     /// Whether a room of that name is kept, with a place or without.
     bool keeps(std::string_view name) const;
+    /// The rank at which the window holds room; none if it holds none.
+    std::optional<RoomRank> rankOf(const Node& window) const;
 
     /// Places every held window again, the higher ranks first.
     void arrange();
     /// Until the subscription ends, `then` is called after every arrangement.
     Subscription afterArranging(std::function<void()> then);
-    /// What a window that comes and goes by itself must keep clear of now: the rectangles that the screen keeps clear,
-    /// each held window that is seen and each kept room but those named.
+    /// What a notice that comes and goes by itself must keep clear of now: the rectangles that the screen keeps clear,
+    /// each held window that is seen but the standing ones, which it rises over, and each kept room but those named.
     std::vector<Rect> occupied(std::initializer_list<std::string_view> except = {}) const;
     /// The one signal that the screen's rectangles changed: its parts send it whenever what they keep clear comes,
     /// goes, grows or ends a slide. The held windows are arranged again once, at the end of the frame's tick, before
@@ -120,13 +131,16 @@ public:
     static std::optional<Rect> drawnBox(const Node& node);
     /// A window that wishes to stand where it stands now.
     static std::function<Rect()> whereItIs(const Node& window);
+    /// A window placed by what it draws (`Hold::drawn`) that wishes to stand at `home` in its parent: the box that it
+    /// would draw there.
+    static std::function<Rect()> drawnAt(const Node& window, std::function<Vec2()> home, std::function<Rect()> drawn);
     /// A window that wishes to stand in the middle of the visible screen.
     static std::function<Rect()> inTheMiddle(const Node& window);
 
 private:
     struct Holder;
-    /// `obstacles` begins with the `screenParts` rectangles that the screen keeps clear.
-    void place(Holder& holder, const std::vector<Rect>& obstacles, size_t screenParts, std::vector<Rect>& placedOfRank);
+    struct Obstacle;
+    void place(Holder& holder, const std::vector<Obstacle>& obstacles, std::vector<Obstacle>& placedOfRank);
     const Holder* keptRoom(std::string_view name) const;
 
     std::vector<std::pair<int, Taken>> takens_;

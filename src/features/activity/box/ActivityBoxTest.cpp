@@ -4,11 +4,14 @@
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/Maps.h"
 #include "proto/activity.pb.h"
+#include "runtime/screen/LayerManager.h"
+#include "runtime/screen/VisibleRect.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/ClientTest.h"
 #include "support/StandingMonsters.h"
 #include "support/WorldTest.h"
 #include "tables/activity.h"
+#include "ui/notices/Tips.h"
 #include "ui/windows/PanelOpener.h"
 
 namespace activityBoxTest {
@@ -165,6 +168,33 @@ TEST_F(ActivityBox, TheStateWindowLeavesTheEntryOfAnActivityThatBeganWithItInSig
     closePanel(EventType::OPEN_CLOSE_KUA_FU_VIEW);
     frame();
     EXPECT_TRUE(state->isShown());
+    tap("walk");
+}
+
+// It stands for long where its opener puts it. Before, it stepped aside for the toasts' lane, and jumped whenever the
+// lane moved; now the toasts rise over it in their lane, and it stays.
+TEST_F(ActivityBox, TheStateWindowStaysWhereItStandsWhileToastsRiseOverIt) {
+    enterGame();
+    openPanel(EventType::OPEN_CLOSE_ACTIVITY_BOX);
+    frame();
+    const Node* state = PanelRegistry::find("ActivityBoxView")->getNode();
+    ASSERT_TRUE(state->isShown());
+    const Rect stands = state->getWorldBox();
+    EXPECT_NEAR(stands.center().x, VisibleRect::center().x, 1) << "in the middle, as it opens";
+    bool passedOver = false;
+    for (const std::string tip : {"获得天降宝箱", "今日次数已用完", "宝箱已被领取"}) {
+        ui::showTip(HtmlUtil::escape(tip));
+        for (int step = 0; step < 10; ++step) {
+            advance(0.1);
+            ASSERT_EQ(state->getWorldBox(), stands) << tip << " " << step;
+            ASSERT_TRUE(state->isShown()) << tip << " " << step;
+            LayerManager::alertLayer().forEachNode([&](Node& node) {
+                passedOver = passedOver ||
+                             (node.getName() == "toast" && node.isShown() && node.getWorldBox().intersects(stands));
+            });
+        }
+    }
+    EXPECT_TRUE(passedOver);
     tap("walk");
 }
 

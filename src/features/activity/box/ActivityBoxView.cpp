@@ -44,13 +44,12 @@ void ActivityBoxView::build() {
 }
 
 /// It stands for as long as the boxes fall, over the main screen as before, and another activity may begin with them:
-/// the window keeps clear of the panels that hold their place (an entry's) and of the notices that rise meanwhile, and
-/// waits unseen while there is no room beside them.
+/// the window keeps clear of the panels that hold their place (an entry's), and waits unseen while there is no room
+/// beside them. The notices that rise meanwhile pass over it, where it stands.
 void ActivityBoxView::onEnter() {
     BaseLayer::onEnter();
     if (std::exchange(holdsRoom_, true)) return;
-    ScreenRoom::getInstance().hold(
-        *this, {.wish = ScreenRoom::whereItIs(*this), .rank = RoomRank::Caption, .overScreen = true});
+    ScreenRoom::getInstance().hold(*this, {.wish = ScreenRoom::whereItIs(*this), .rank = RoomRank::Standing});
 }
 
 void ActivityBoxView::updateView(const moxproto::m_activity_box_info_toc& state) {

@@ -7,8 +7,7 @@
 /// back to a cart left behind.
 class KFEscortInfoView : public FbBaseView {
 public:
-    /// A little narrower than its design's 300, so that the main screen's left icons beside it stay clear.
-    KFEscortInfoView() : FbBaseView({.size = {288, 350}}) {}
+    KFEscortInfoView() : FbBaseView({.size = {300, 350}}) {}
 
 protected:
     void build() override;

@@ -167,15 +167,13 @@ void FamilyMapYunSongTaskInfoView::build() {
     setText("time", firstTimeText(std::max<int64_t>(0, endTime_ - gameGlobal().serverTime)));
     every(1, [this] { tick(); });
     fleshMyCarPos();
-    keepClear();
+    holdRoom();
 }
 
-void FamilyMapYunSongTaskInfoView::keepClear() {
-    // It stands where the quest tracker does, which it hides: the floating windows (the pushes beside the tracker)
-    // keep clear of it as of the tracker, else they rise over its lower lines.
-    auto& room = ScreenRoom::getInstance();
-    keep(room.keepClear(*this));
-    room.moved();
+void FamilyMapYunSongTaskInfoView::holdRoom() {
+    // It stands where the quest tracker does, which it hides, and holds its room as the tracker does: the floating
+    // windows (the pushes beside the tracker) keep clear of it, else they rise over its lower lines.
+    ScreenRoom::getInstance().hold(*this, {.rank = RoomRank::Side, .keepsItsPlace = true});
     addExitListener([] { ScreenRoom::getInstance().moved(); });
 }
 

@@ -53,8 +53,8 @@ private:
     void build() override;
     void tick();
     void followCart();
-    /// Lists its box among those that the screen keeps clear, for as long as it is on the screen.
-    void keepClear();
+    /// Holds the room where it stands, as the side panels of a map do, for as long as it lives.
+    void holdRoom();
 
     int64_t endTime_ = 0;
     double followed_ = 0;

@@ -24,6 +24,7 @@
 #include "support/WorldTest.h"
 #include "tables/family_killevil.h"
 #include "tables/itemVO.h"
+#include "ui/layout/ScreenRoom.h"
 
 namespace familyTeamFightTest {
 
@@ -102,6 +103,29 @@ TEST_F(FamilyTeamFight, AMissionShowsItsSidePanelUntilARecordWithoutOne) {
     EXPECT_THAT(toasts(), Contains("队伍人数不足"));
     EXPECT_EQ(refreshes, 2);
     EXPECT_EQ(normalStates, 2);
+}
+
+// It stands in the tracker's place, which it hides, and holds its room as the side panels do: the floating windows
+// keep clear of it while it is shown, and have the place back once it has slid away.
+TEST_F(FamilyTeamFight, TheSidePanelHoldsItsRoomUntilItSlidesAway) {
+    enterGame();
+    deliver<m_family_zhumo_mission_toc>(LEADER_MISSION);
+    advance(0.5);
+    const Node& body = *infoView()->getChildByName("body");
+    const auto held = [&body] {
+        return std::ranges::any_of(ScreenRoom::getInstance().occupied(),
+                                   [&body](const Rect& box) { return box == body.getWorldBox(); });
+    };
+    EXPECT_EQ(ScreenRoom::getInstance().rankOf(body), RoomRank::Side);
+    EXPECT_TRUE(held());
+    tap("fold");
+    advance(0.5);
+    EXPECT_FALSE(body.isShown());
+    EXPECT_FALSE(held());
+    tap("unfold");
+    advance(0.5);
+    EXPECT_TRUE(body.isShown());
+    EXPECT_TRUE(held());
 }
 
 TEST_F(FamilyTeamFight, TheStartAsksARoleWithoutATeamToMakeOrJoinOne) {

@@ -1,6 +1,5 @@
 #include "features/guild/familyTeamFight/FamilyTeamInfoView.h"
 
-#include "engine/Action.h"
 #include "features/guild/familyTeamFight/FamilyTeamFightEvents.h"
 #include "features/guild/familyTeamFight/FamilyTeamFightModel.h"
 #include "game/animation/AnimationView.h"
@@ -16,6 +15,7 @@
 #include "proto/family_zhumo.send.h"
 #include "runtime/state/GameGlobal.h"
 #include "ui/basics/Atlases.h"
+#include "ui/layout/ScreenRoom.h"
 #include "ui/lists/TableView.h"
 #include "ui/tabs/TabBar.h"
 
@@ -61,6 +61,10 @@ FamilyTeamInfoView::FamilyTeamInfoView() : BaseLayer({.touches = Touches::Inside
 
 void FamilyTeamInfoView::build() {
     body_ = &place("body", ui::newView("FamilyTeamInfoView.sheet"));
+    // It stands where the quest tracker does, which it hides, and holds its room as the side panels of a map do: the
+    // floating windows beside it keep clear of it, over the way it slides too.
+    ScreenRoom::getInstance().hold(*body_, {.rank = RoomRank::Side, .keepsItsPlace = true});
+    addExitListener([] { ScreenRoom::getInstance().moved(); });
     openTip_ = &body_->place("openPreview", Node::make<SystemOpenTipView>());
     // The tip is drawn for the wider quest tracker.
     if (openTip_->getWidth() > getWidth()) openTip_->setScale(getWidth() / openTip_->getWidth());
@@ -90,12 +94,12 @@ void FamilyTeamInfoView::setPanelVisible(bool visible) {
     visible_ = visible;
     setVisible(visible);
     setTouches(visible ? Touches::Inside : Touches::None);
+    ScreenRoom::getInstance().moved();
 }
 
 void FamilyTeamInfoView::moveAction(bool show) {
     auto& fold = get<UIButton>("fold");
     auto& unfold = get<UIButton>("unfold");
-    body_->stopActionByTag(SLIDE_TAG);
     if (show) {
         unfold.setVisible(false);
         unfold.enable(false);
@@ -103,13 +107,12 @@ void FamilyTeamInfoView::moveAction(bool show) {
     }
     fold.enable(show);
     setTouches(show ? Touches::Inside : Touches::None);
-    body_->runAction(act::sequence(act::moveTo(SLIDE_SECONDS, {show ? 0 : -getWidth(), 0}), act::call([this, show] {
-                                       body_->setVisible(show);
-                                       auto& title = get<UIButton>("unfold");
-                                       title.setVisible(!show);
-                                       title.enable(!show);
-                                   })),
-                     SLIDE_TAG);
+    ScreenRoom::getInstance().slide(*body_, {show ? 0 : -getWidth(), 0}, SLIDE_SECONDS, SLIDE_TAG, [this, show] {
+        body_->setVisible(show);
+        auto& title = get<UIButton>("unfold");
+        title.setVisible(!show);
+        title.enable(!show);
+    });
 }
 
 void FamilyTeamInfoView::selectTab(int tab) {

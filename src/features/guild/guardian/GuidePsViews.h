@@ -53,8 +53,7 @@ private:
 /// Inside the activation challenge: what to do, and the time left when the server gives the instance an end.
 class GuidePsViewInfoView : public FbBaseView {
 public:
-    /// A little narrower than its design's 300, so that the main screen's left icons beside it stay clear.
-    GuidePsViewInfoView() : FbBaseView({.size = {288, 260}}) {}
+    GuidePsViewInfoView() : FbBaseView({.size = {300, 260}}) {}
 
 protected:
     void build() override;

@@ -10,8 +10,7 @@ class m_advboss_fb_info_toc;
 /// The side panel on the advance boss map: the time left, the bosses and the way to summon one.
 class JinJieBossFbInfoView : public FbBaseView {
 public:
-    /// A little narrower than its design's 300, so that the main screen's left icons beside it stay clear.
-    JinJieBossFbInfoView() : FbBaseView({.size = {288, 245}}) {}
+    JinJieBossFbInfoView() : FbBaseView({.size = {300, 245}}) {}
 
 protected:
     void build() override;

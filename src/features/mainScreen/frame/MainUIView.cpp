@@ -41,7 +41,7 @@ void MainUIView::addOwnParts() {
     if (skillView_) skillView_->setPosition(homeOf("skillBar") + SKILL_BAR_AWAY);
     place("joystick", Node::make<SceneControlPanel>());
     if (!dataGlobal().isShenHeFu()) addArrow();
-    placePart("leftButtons", mainUIParts().leftButtons);
+    addLeftButtons();
     addPushStrip();
     after(COMPOSE_CHECK_DELAY, [] { callHook(mainUIHooks().checkComposeIcon); });
 }
@@ -50,6 +50,26 @@ void MainUIView::addArrow() {
     arrow_ = place("foldArrow", ui::newCustomButton("#mainui/mainui_arrowup.png", [this] { onArrowClicked(); }));
     arrow_->setPosition(arrowPosition(false));
     listen<EventType::UPDATE_MAINUI_ARROW>(&MainUIView::onFoldChanged);
+}
+
+void MainUIView::addLeftButtons() {
+    Node* column = placePart("leftButtons", mainUIParts().leftButtons);
+    if (!column) return;
+    // The column steps aside, as little as it must, for a side panel of the map that would cover it, and goes home
+    // when the panel goes. It holds the room of its icons and their captions, which reach beyond its box; without an
+    // icon it holds none.
+    const auto drawn = [column] { return ScreenRoom::drawnBox(*column).value_or(column->getWorldBox()); };
+    const auto home = [this] { return homeOf("leftButtons"); };
+    ScreenRoom::getInstance().hold(
+        *column, {.wish = ScreenRoom::drawnAt(*column, home, drawn),
+                  .drawn = drawn,
+                  .rank = RoomRank::Part,
+                  // Where there is none, it stays at home rather than hide its buttons.
+                  .onRoom =
+                      [column, home](bool room) {
+                          if (!room) column->setPosition(home());
+                      },
+                  .wanted = [column] { return column->isShown() && ScreenRoom::drawnBox(*column).has_value(); }});
 }
 
 void MainUIView::addPushStrip() {
@@ -61,12 +81,8 @@ void MainUIView::addPushStrip() {
     // It asks for the room of what it shows, which its icons' bob and the full bag's pointer take beyond its box.
     const auto drawn = [strip] { return strip->drawnBox(); };
     ScreenRoom::getInstance().hold(*strip,
-                                   {.wish =
-                                        [this, strip, drawn] {
-                                            const Rect home = ScreenRoom::boxAt(*strip, homeOf("pushStrip"));
-                                            const Rect now = strip->getWorldBox(), shown = drawn();
-                                            return Rect(shown.origin() + (home.origin() - now.origin()), shown.size());
-                                        },
+                                   {.wish = ScreenRoom::drawnAt(
+                                        *strip, [this] { return homeOf("pushStrip"); }, drawn),
                                     .drawn = drawn,
                                     .rank = RoomRank::Strip,
                                     .onRoom = [strip, shown](bool room) { strip->setVisible(room && *shown); }});

@@ -27,6 +27,7 @@ private:
     static int getArrowOffset(bool folded);
 
     void addArrow();
+    void addLeftButtons();
     void addPushStrip();
     std::vector<Size> pushStripRooms() const;
     void showSlidingParts(bool shown);

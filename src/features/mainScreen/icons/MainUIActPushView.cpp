@@ -6,6 +6,7 @@
 #include "features/mainScreen/icons/IconEvents.h"
 #include "features/mainScreen/icons/PushViews.h"
 #include "ui/controls/Buttons.h"
+#include "ui/layout/ScreenRoom.h"
 
 namespace {
 
@@ -44,6 +45,8 @@ void MainUIActPushView::updateView() {
     shown_ = std::move(on);
     removeAllChildren();
     for (int index = 0; const auto* entry : shown_) addButton(*entry, index++);
+    // The column is placed by what it shows, and the windows around it keep clear of its icons.
+    ScreenRoom::getInstance().moved();
 }
 
 void MainUIActPushView::addButton(const LeftIconEntry& entry, int index) {

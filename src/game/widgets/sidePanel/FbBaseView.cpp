@@ -24,9 +24,9 @@ FbBaseView::FbBaseView(const SidePanelOptions& options) : BaseLayer({.layout = o
         dispatchEvent<EventType::MAINUI_FUBEN_INFOR>({FubenInfor::State::Close, isLastDaBao});
         ScreenRoom::getInstance().moved();
     });
-    // What the instance tells stays in sight: the floating windows of the screen (the pushes, a gift) keep clear of
-    // the panel while it is shown.
-    keep(ScreenRoom::getInstance().keepClear(*this));
+    // What the instance tells stays in sight: the screen's left icons and its floating windows (the pushes, a gift)
+    // stand aside from the panel while it is shown.
+    ScreenRoom::getInstance().hold(*this, {.rank = RoomRank::Side, .keepsItsPlace = true});
     ui::drawAtHudScale(*this);
     addEnterListener([] { ScreenRoom::getInstance().moved(); });
 }
@@ -65,18 +65,13 @@ void FbBaseView::foldAway() {
 }
 
 void FbBaseView::moveAction(bool show) {
-    stopActionByTag(SLIDE_TAG);
     if (show) setVisible(true);
-    // Measured from wherever the opener put it.
-    const auto slide = [this, from = slide_, to = show ? 0 : -getWidth()](float fraction) {
-        const float next = std::lerp(from, to, fraction);
-        setPositionX(getPositionX() + next - std::exchange(slide_, next));
-    };
-    // The screen's floating windows make way as it comes, and take the room back once it has gone.
-    ScreenRoom::getInstance().moved();
-    runAction(act::sequence(act::tween(FB_BASE_VIEW_SLIDE_SECONDS, slide), show ? act::show() : act::hide(),
-                            act::call([] { ScreenRoom::getInstance().moved(); })),
-              SLIDE_TAG);
+    // Measured from wherever the opener put it. The screen's left icons and floating windows make way for the whole of
+    // the way as it comes, and take the room back once it has gone.
+    if (!hasAction(SLIDE_TAG)) restX_ = getPositionX() - slide_;
+    slide_ = show ? 0 : -getWidth();
+    ScreenRoom::getInstance().slide(*this, {restX_ + slide_, getPositionY()}, FB_BASE_VIEW_SLIDE_SECONDS, SLIDE_TAG,
+                                    [this, show] { setVisible(show); });
 }
 
 CountDownLabel& FbBaseView::placeTimeLine(CountDownOptions options) {

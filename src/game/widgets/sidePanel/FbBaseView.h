@@ -59,6 +59,8 @@ protected:
 private:
     Handle<Sprite> titleSpr_;
     Handle<CountDownLabel> timeLine_;
+    /// Where it stands, from where the opener put it (`restX_`): 0 shown, less its width slid away.
     float slide_ = 0;
+    float restX_ = 0;
     Deadline closing_;
 };
