@@ -13,7 +13,8 @@
 # refuses it.
 #
 # The sanitised build (./test) and the optimised one (./run) are built so; the dev build, which is debugged line by
-# line, compiles each file alone, and so proves that each includes what it uses. Every build still lists each source
+# line, compiles each file alone. cmake/check-alone.sh, which the whole ./test runs, proves that each source and
+# header includes what it uses and keeps no constant that only a neighbour reads. Every build still lists each source
 # with its own command in compile_commands.json, for the tools that read it (clang-tidy, editors): a target's members
 # are also in a library of their own, `<target>_alone`, that is built only when asked for
 # (`ninja -C build/release client_alone` compiles each of the client's files alone, with the release flags).

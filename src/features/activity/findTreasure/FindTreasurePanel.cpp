@@ -149,7 +149,7 @@ void FindTreasureView::placeSideItems(const std::vector<int64_t>& typeIds) {
     for (int block = 0; block < 2; ++block) {
         auto& area = place(block == 0 ? "left" : "right", ui::newNode({SIDE_GAP * SIDE_COLUMNS, SIDE_GAP * 2}));
         for (int i = 0; i < SIDE_BLOCK; ++i) {
-            const size_t index = static_cast<size_t>(block * SIDE_BLOCK + i);
+            const auto index = static_cast<size_t>(block) * SIDE_BLOCK + static_cast<size_t>(i);
             if (index >= typeIds.size()) return;
             const float x = SIDE_GAP * (static_cast<float>(i % SIDE_COLUMNS) + 0.5f);
             const float y = SIDE_GAP * (1.5f - static_cast<float>(i / SIDE_COLUMNS));

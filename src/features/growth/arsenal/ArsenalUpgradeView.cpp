@@ -89,7 +89,7 @@ void ArsenalUpgradeView::showChosen() {
     setShown({"costCaption"}, !atTop);
     auto& cost = get<CostRow>("cost");
     cost.setVisible(!atTop && row && row->nextLvCost());
-    if (cost.isVisible()) cost.show(row->nextLvCost());
+    if (row && cost.isVisible()) cost.show(row->nextLvCost());
     auto& grade = get<MultiLabel>("grade");
     grade.setVisible(!atTop && row);
     if (row) {

@@ -3,6 +3,7 @@
 #include "base/Text.h"
 #include "config/CellValues.h"
 #include "tables/itemVO.h"
+#include "ui/basics/Colors.h"
 #include "ui/text/HtmlUtil.h"
 
 /// "神殿令X1" as rich text: the name in the colour of its grade, the count in `countColor`. Empty for an unknown item.
