@@ -254,7 +254,8 @@ void PanelsAhead::decodePartsOfOpenPanels() {
 
 std::string PanelsAhead::partHolding(const PanelSlot& slot, std::string_view frame) {
     frame.remove_prefix(1);
-    if (const auto known = parts_.find(frame); known != parts_.end()) return known->second;
+    std::pair key(&slot, std::string(frame));
+    if (const auto known = parts_.find(key); known != parts_.end()) return known->second;
     std::string found;
     for (const auto* atlases : {&slot.getAtlases(), &slot.getPageAtlases()}) {
         for (const std::string& atlas : *atlases) {
@@ -263,7 +264,7 @@ std::string PanelsAhead::partHolding(const PanelSlot& slot, std::string_view fra
             if (!part.empty()) found = part.front();
         }
     }
-    return parts_.emplace(std::string(frame), std::move(found)).first->second;
+    return parts_.emplace(std::move(key), std::move(found)).first->second;
 }
 
 std::vector<PixelRect> PanelsAhead::sharedRegionsDrawnGrey(const std::string& texture) {

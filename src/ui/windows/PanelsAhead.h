@@ -134,8 +134,8 @@ private:
     std::map<std::string, Atlas, std::less<>> atlases_;
     std::map<std::string, Loose, std::less<>> loose_;
     std::map<std::pair<const PanelSlot*, std::string>, GreyPartsOf> greyParts_;
-    /// The part's picture that holds a frame, read once; empty where none does.
-    std::map<std::string, std::string, std::less<>> parts_;
+    /// The part's picture that holds a frame that a panel names, read once; empty where none of its atlases' does.
+    std::map<std::pair<const PanelSlot*, std::string>, std::string> parts_;
     bool scheduled_ = false;
     bool changed_ = false;
 };
