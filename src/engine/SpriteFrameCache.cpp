@@ -9,30 +9,43 @@
 #include "engine/render/DrawList.h"
 #include "platform/Files.h"
 
-bool SpriteFrameCache::addSpriteFrames(std::string_view plist) {
+const SpriteFrameCache::Loaded* SpriteFrameCache::addOne(std::string_view plist) {
     if (const auto found = loaded_.find(plist); found != loaded_.end()) {
         ++found->second.count;
-        return true;
+        return &found->second;
     }
     const auto file = Files::getInstance().find(plist);
     if (!file) {
         Failures::report(Failure::Kind::MissingPicture, fmt::format("missing atlas {}", plist));
-        return false;
+        return nullptr;
     }
     try {
         Loaded entry{.atlas = Atlas::load(*file), .count = 1};
         entry.texturePath = besideResource(plist, entry.atlas->textureName);
         entry.texture = TextureCache::getInstance().addImage(entry.texturePath);
-        if (!entry.texture) return false;
+        if (!entry.texture) return nullptr;
         if (!Rect({}, entry.texture->getSize()).contains(Rect({}, entry.atlas->extent))) {
             throw std::runtime_error("a frame lies outside its texture");
         }
-        loaded_.emplace(plist, std::move(entry));
-        return true;
+        for (const std::string& part : entry.atlas->parts) entry.parts.push_back(besideResource(plist, part));
+        return &loaded_.emplace(plist, std::move(entry)).first->second;
     } catch (const std::runtime_error& error) {
         Failures::report(Failure::Kind::DamagedFile, fmt::format("cannot read the atlas {}: {}", plist, error.what()));
+        return nullptr;
+    }
+}
+
+bool SpriteFrameCache::addSpriteFrames(std::string_view plist) {
+    const Loaded* const loaded = addOne(plist);
+    if (!loaded) return false;
+    const std::vector<std::string> parts = loaded->parts;
+    for (auto part = parts.begin(); part != parts.end(); ++part) {
+        if (addOne(*part)) continue;
+        for (auto added = parts.begin(); added != part; ++added) removeOne(*added, false);
+        removeOne(plist, false);
         return false;
     }
+    return true;
 }
 
 std::string SpriteFrameCache::texturePathOf(std::string_view plist) {
@@ -43,6 +56,24 @@ std::string SpriteFrameCache::texturePathOf(std::string_view plist) {
     } catch (const std::runtime_error&) {
         return {};  // reported when it is loaded
     }
+}
+
+std::vector<std::string> SpriteFrameCache::partTexturesOf(std::string_view plist, std::string_view frame) {
+    const auto file = Files::getInstance().find(plist);
+    if (!file) return {};
+    std::vector<std::string> textures;
+    try {
+        for (const std::string& name : Atlas::load(*file)->parts) {
+            const std::string part = besideResource(plist, name);
+            const auto partFile = Files::getInstance().find(part);
+            if (!partFile) continue;  // reported when it is loaded
+            const std::shared_ptr<const Atlas> atlas = Atlas::load(*partFile);
+            if (frame.empty() || atlas->find(frame)) textures.push_back(besideResource(part, atlas->textureName));
+        }
+    } catch (const std::runtime_error&) {
+        return {};  // reported when it is loaded
+    }
+    return textures;
 }
 
 std::vector<PixelRect> SpriteFrameCache::regionsIn(std::string_view plist, const std::vector<std::string>& names) {
@@ -60,17 +91,27 @@ std::vector<PixelRect> SpriteFrameCache::regionsIn(std::string_view plist, const
     return regions;
 }
 
+void SpriteFrameCache::removeOne(std::string_view plist, bool release) {
+    const auto found = loaded_.find(plist);
+    if (found == loaded_.end()) return;
+    if (release && found->second.count == 1) {
+        if (auto* textures = TextureCache::existing()) textures->release(found->second.texturePath);
+    }
+    if (--found->second.count == 0) loaded_.erase(found);
+}
+
 void SpriteFrameCache::removeSpriteFrames(std::string_view plist) {
     const auto found = loaded_.find(plist);
-    if (found != loaded_.end() && --found->second.count == 0) loaded_.erase(found);
+    if (found == loaded_.end()) return;
+    for (const std::string& part : std::vector(found->second.parts)) removeOne(part, false);
+    removeOne(plist, false);
 }
 
 void SpriteFrameCache::removeSpriteFramesAndTexture(std::string_view plist) {
     const auto found = loaded_.find(plist);
-    if (found != loaded_.end() && found->second.count == 1) {
-        if (auto* textures = TextureCache::existing()) textures->release(found->second.texturePath);
-    }
-    removeSpriteFrames(plist);
+    if (found == loaded_.end()) return;
+    for (const std::string& part : std::vector(found->second.parts)) removeOne(part, true);
+    removeOne(plist, true);
 }
 
 std::vector<std::string> SpriteFrameCache::getLoadedAtlases() const {

@@ -564,6 +564,11 @@ TEST_F(EngineDrawingTest, DamagedFilesAreNamedAndDrawNothing) {
         {"deep.plist", atlasText(deep)},
         {"words.plist", atlasText(frameText("a", "{{0,0},{x,nan}}"))},
         {"outside.plist", atlasText(frameText("a", "{{30,0},{20,20}}"))},
+        // A part of an atlas lies beside it.
+        {"climbing.plist", "<plist><dict><key>frames</key><dict>" + frameText("a", "{{0,0},{20,20}}") +
+                               "</dict><key>metadata</key><dict><key>textureFileName</key><string>quarters.png"
+                               "</string><key>parts</key><dict><key>../up.plist</key><string>up.png</string>"
+                               "</dict></dict></dict></plist>"},
     };
     for (const auto& [name, content] : cases) {
         ExpectedFailures failures;

@@ -43,6 +43,32 @@ TEST_F(Artgen, ExpandsPatternsIntoPicturesThatTheClientReads) {
     EXPECT_EQ(frames.getPicture("t/sword.png").size, Size(48, 48));
 }
 
+TEST_F(Artgen, AVeryLargeAtlasKeepsItsSmallPicturesAndHasEachLargeOneInAPartThatTheClientLoadsWithIt) {
+    // Four backdrops of 3.7 MiB decoded, and the buttons and words that every page shares; and a smaller atlas.
+    run("cut", R"({"big.plist": {"big/bg_{1..4}.png": "plate 1200x800 [red|gold|jade|blue]",
+                                 "big/{ok,no}.png": "plate 100x40 green"},
+                   "small.plist": {"small/bg.png": "plate 1200x800", "small/ok.png": "plate 100x40"}})");
+    Files::getInstance().addSearchFolder(scratchFolder() / "cut/build/art");
+    EXPECT_EQ(SpriteFrameCache::partTexturesOf("big.plist").size(), 4u);
+    EXPECT_EQ(SpriteFrameCache::partTexturesOf("big.plist", "big/bg_3.png"), std::vector<std::string>{"big.3.png"});
+    EXPECT_TRUE(SpriteFrameCache::partTexturesOf("small.plist").empty()) << "under the bound, it stays whole";
+    const Image own = Image::load(scratchFolder() / "cut/build/art/big.png");
+    EXPECT_LT(own.width * own.height, 300 * 100) << "the small pictures alone";
+
+    auto& frames = SpriteFrameCache::getInstance();
+    ASSERT_TRUE(frames.addSpriteFrames("big.plist"));
+    const SpriteFrame ok = frames.getPicture("#big/ok.png"), first = frames.getPicture("#big/bg_1.png");
+    const SpriteFrame last = frames.getPicture("#big/bg_4.png");
+    EXPECT_EQ(first.size, Size(1200, 800));
+    EXPECT_EQ(ok.size, Size(100, 40));
+    EXPECT_NE(first.texture, ok.texture);
+    EXPECT_NE(first.texture, last.texture);
+    EXPECT_EQ(ok.texture, frames.getPicture("#big/no.png").texture);
+    frames.removeSpriteFrames("big.plist");
+    EXPECT_FALSE(frames.hasPicture("#big/bg_1.png")) << "its parts go with it";
+    EXPECT_TRUE(frames.getLoadedAtlases().empty());
+}
+
 TEST_F(Artgen, AnIconsCharacterKeepsClearOfTheCornersThatTheClientMarks) {
     run("marks",
         R"({"files": {"t/named.png": "icon 64x64 '转生剑' grade=5 shape=plus", "t/plain.png": "icon 64x64 '' grade=5 shape=plus"}})");

@@ -56,6 +56,16 @@ class GreyedView : public BasePanel {
     }
 };
 
+/// A panel whose page shows one backdrop of an atlas that the art cut into parts, and a small picture of the atlas's
+/// own.
+class BackdropView : public BasePanel {
+    void build() override {
+        setTitleTxt("七日");
+        ui::addChild(*this, ui::newSpr("#sevenDayLogin/bg_3.png"), {400, 300});
+        ui::addChild(*this, ui::newSpr("#sevenDayLogin/klq.png"), {100, 100});
+    }
+};
+
 /// A window off the panel stack that takes every touch of the screen.
 class ModalView : public BaseLayer {
 public:
@@ -319,6 +329,34 @@ TEST_F(Windows, TheLoosePicturesThatAPanelsFirstPageShowsAreDecodedAheadWithItsA
     EXPECT_EQ(*asked, beforeOpen);
 }
 
+TEST_F(Windows, APanelOfACutAtlasHasItsSmallPicturesAndItsFirstBackdropDecodedAheadAndTheOtherPartsOnceItShows) {
+    constexpr char CUT[] = "allPlist/sevenDayLogin.plist";
+    Stage& stage = Stage::getInstance();
+    stage.openWindow("test");
+    stage.setDecodingInBackground(true);
+    PanelOpener<BackdropView> backdrop;
+    backdrop.opensOn(
+        EVENT, {.atlases = {CUT}, .picturesAhead = [] { return std::vector<std::string>{"#sevenDayLogin/bg_3.png"}; }});
+    auto& button = LayerManager::uiLayer().addChild(ui::opensPanel(ui::newCustomButton("#common/helpBtn.png"), EVENT));
+    TextureCache& textures = TextureCache::getInstance();
+    const std::string own = SpriteFrameCache::texturePathOf(CUT);
+    const std::vector<std::string> parts = SpriteFrameCache::partTexturesOf(CUT);
+    ASSERT_EQ(parts.size(), 7u) << "a backdrop for each day";
+    const std::string third = SpriteFrameCache::partTexturesOf(CUT, "sevenDayLogin/bg_3.png").at(0);
+    EXPECT_TRUE(framesUntil([&] { return textures.isReadyAhead(own) && textures.isReadyAhead(third); }));
+    EXPECT_EQ(textures.getWantedBytes(), TextureCache::decodedBytes(own) + TextureCache::decodedBytes(third))
+        << "the small pictures and the one backdrop, not the other six";
+
+    button.simulateClick();
+    EXPECT_FALSE(backdrop.isWaitingForPictures()) << "shown at once";
+    EXPECT_TRUE(framesUntil([&] {
+        return std::ranges::all_of(parts, [&](const std::string& part) {
+            const TexturePtr texture = textures.getTextureForKey(part);
+            return texture && texture->isReady();
+        });
+    })) << "the other days' backdrops decoded behind the frames once it shows";
+}
+
 /// Four panels of 4.6 to 5.9 MiB, 20.4 MiB together, each under half the room for pictures decoded ahead, and one of
 /// 21.3 MiB, over half, which fits beside the first alone.
 class WindowsRoomAhead : public Windows {
@@ -388,9 +426,9 @@ TEST_F(WindowsRoomAhead, APanelWithALargeAtlasIsDecodedAheadOnlyWhereItFitsBesid
 
 TEST_F(WindowsRoomAhead, TheLargePicturesThatAPanelShowsAreDecodedAheadInItsTurnWithItsAtlases) {
     // A boss's figure's sheet, too large to share a page, that the panel offered last shows on its first page; and
-    // beside the four smaller panels one of 8.4 MiB, for which the room has no place once the sheet has one.
+    // beside the four smaller panels one of 6.3 MiB, for which the room has no place once the sheet has one.
     constexpr char SHEET[] = "scene/monster/10000110.png";
-    constexpr char OTHER[] = "allPlist/jieRi.plist";
+    constexpr char OTHER[] = "allPlist/csFinish.plist";
     const size_t room = TextureCache::getInstance().getRoomForAtlases();
     size_t together = bytesOf(ATLAS) + bytesOf(OTHER);
     for (const auto& [event, atlas] : SMALLER) together += bytesOf(atlas);

@@ -24,7 +24,7 @@ std::string identityOf(const Recipe& recipe) {
 }
 
 void saveAtlas(const Cookbook::Section& recipes, const fs::path& plist) {
-    Atlas atlas;
+    Atlas atlas(true);
     std::map<std::string, size_t> drawn;
     for (const auto& [name, recipe] : recipes) {
         const std::string identity = identityOf(recipe);

@@ -23,6 +23,13 @@ Atlas parse(const std::filesystem::path& file) {
     if (list["frames"].key.empty()) throw std::runtime_error("it has no frames");
     Atlas atlas{.textureName = list["metadata"]["textureFileName"].text};
     if (atlas.textureName.empty()) atlas.textureName = file.stem().string() + ".png";
+    for (const PropertyList& part : list["metadata"]["parts"].entries) {
+        // A part lies beside the atlas, and names no parts of its own.
+        const std::filesystem::path name(part.key);
+        if (name.filename() != name || name.extension() != ".plist" || name == file.filename())
+            throw std::runtime_error("bad part " + part.key);
+        atlas.parts.push_back(part.key);
+    }
     for (const PropertyList& entry : list["frames"].entries) {
         const SpriteFrame& frame = atlas.frames[entry.key] = parseFrame(entry);
         const Rect& rect = frame.rect;

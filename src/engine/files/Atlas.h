@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Texture.h"
 
@@ -12,6 +13,10 @@ struct Atlas {
     std::map<std::string, SpriteFrame, std::less<>> frames;  // without their texture
     std::string textureName;                                 // in the atlas file's folder
     Size extent;                                             // the least size that the texture must have
+    /// The atlases beside it that hold the rest of its frames, one large picture each, loaded with it: the art cuts
+    /// a very large atlas so, that its small pictures can be decoded ahead without its pages' backdrops. Plain file
+    /// names in its folder.
+    std::vector<std::string> parts;
 
     /// A file is parsed once for as long as it stays as it is. Throws when it is damaged.
     static std::shared_ptr<const Atlas> load(const std::filesystem::path& file);

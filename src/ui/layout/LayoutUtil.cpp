@@ -20,6 +20,14 @@ Size LayoutUtil::getSize() const {
     return view_->size;
 }
 
+std::vector<std::string> LayoutUtil::getPictures() const {
+    std::vector<std::string> pictures;
+    for (const ViewLayout::Element& element : view_->elements) {
+        if (!element.placement.picture.empty()) pictures.push_back(element.placement.picture);
+    }
+    return pictures;
+}
+
 const Placement& LayoutUtil::at(std::string_view name) const {
     if (name.empty()) throw std::invalid_argument("autoPos name参数不为空");
     if (const auto* element = view_->find(name)) return element->placement;

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Node.h"
 
@@ -18,6 +19,9 @@ public:
     bool has(std::string_view name) const;
     /// The view's own size, empty when the file gives none.
     Size getSize() const;
+    /// The pictures that its elements name, in the order of its file: what a page draws once built, for a panel's
+    /// rules to name ahead (`PanelRules::picturesAhead`).
+    std::vector<std::string> getPictures() const;
     /// A name that the layout lacks is reported, and entered at (0, 0) so that the editor can move it.
     const Placement& at(std::string_view name) const;
     Vec2 getPosition(std::string_view name, Size parent = {}) const;

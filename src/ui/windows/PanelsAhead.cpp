@@ -174,6 +174,11 @@ std::vector<PanelsAhead::Need> PanelsAhead::neededOnScreen() {
             }
         }
         for (std::string& picture : slot->getPicturesAhead()) {
+            // A frame of an atlas cut into parts, such as the backdrop of the day that a login page shows: its part.
+            if (picture.starts_with('#')) {
+                picture = partHolding(*slot, picture);
+                if (picture.empty()) continue;
+            }
             const Loose& loose = looseOf(picture);
             if (!loose.small) need.bytes += loose.bytes;
             (loose.small ? need.small : need.large).push_back(std::move(picture));
@@ -224,7 +229,42 @@ bool PanelsAhead::wantPictures() {
         for (const std::string& picture : need.small) textures.wantLoose(picture);
         if (const auto event = need.slot->getEvent()) ReadersAhead::getInstance().ask(*event);
     }
+    decodePartsOfOpenPanels();
     return false;
+}
+
+void PanelsAhead::decodePartsOfOpenPanels() {
+    // Not before the panel shows what it waited for: the pictures of its first page come first.
+    if (Stage::getInstance().getPicturesLeftOut() > 0) return;
+    TextureCache& textures = TextureCache::getInstance();
+    for (const PanelSlot* slot : PanelRegistry::all()) {
+        const Node* node = slot->getNode();
+        if (!node || !node->isShown() || slot->isWaitingForPictures()) continue;
+        for (const auto* atlases : {&slot->getAtlases(), &slot->getPageAtlases()}) {
+            for (const std::string& atlas : *atlases) {
+                // In use with the atlas, so `want` decodes them in the room that they take already; a page's atlas
+                // that its page has not loaded yet waits for it.
+                for (const std::string& part : atlasOf(atlas).parts) {
+                    if (textures.getReferenceCount(part) > 1) textures.want(part);
+                }
+            }
+        }
+    }
+}
+
+std::string PanelsAhead::partHolding(const PanelSlot& slot, std::string_view frame) {
+    frame.remove_prefix(1);
+    std::pair key(&slot, std::string(frame));
+    if (const auto known = parts_.find(key); known != parts_.end()) return known->second;
+    std::string found;
+    for (const auto* atlases : {&slot.getAtlases(), &slot.getPageAtlases()}) {
+        for (const std::string& atlas : *atlases) {
+            if (!found.empty() || atlasOf(atlas).parts.empty()) continue;
+            const std::vector<std::string> part = SpriteFrameCache::partTexturesOf(ui::plistPath(atlas), frame);
+            if (!part.empty()) found = part.front();
+        }
+    }
+    return parts_.emplace(std::move(key), std::move(found)).first->second;
 }
 
 std::vector<PixelRect> PanelsAhead::sharedRegionsDrawnGrey(const std::string& texture) {
@@ -244,7 +284,8 @@ const PanelsAhead::Atlas& PanelsAhead::atlasOf(std::string_view atlas) {
         // A panel may name its atlas either way, as a load takes it: "forge" or "allPlist/forge.plist".
         std::string texture = ui::atlasTexture(atlas);
         const size_t bytes = texture.empty() ? 0 : TextureCache::decodedBytes(texture);
-        known = atlases_.emplace(std::string(atlas), Atlas{std::move(texture), bytes}).first;
+        std::vector<std::string> parts = SpriteFrameCache::partTexturesOf(ui::plistPath(atlas));
+        known = atlases_.emplace(std::string(atlas), Atlas{std::move(texture), bytes, std::move(parts)}).first;
     }
     return known->second;
 }

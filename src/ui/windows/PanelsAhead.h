@@ -69,10 +69,14 @@ private:
     };
 
     struct Atlas {
-        /// The picture that the atlas file names; empty when there is none.
+        /// The picture that the atlas file names; empty when there is none. Of an atlas cut into parts, the picture
+        /// of the small pictures that its pages share, the one decoded ahead.
         std::string texture;
         /// What it takes decoded.
         size_t bytes = 0;
+        /// The pictures of its parts, each a large picture that one of its pages shows: decoded once the panel is
+        /// open, but for those that its rules name for its first page (`picturesAhead`), which come with it.
+        std::vector<std::string> parts;
     };
     /// What a panel that an opener on screen opens asks to have decoded ahead.
     struct Need {
@@ -114,6 +118,12 @@ private:
     static std::vector<PixelRect> sharedRegionsDrawnGrey(const std::string& texture);
     /// The panels that the openers on screen open, the nearest to the front first.
     std::vector<Need> neededOnScreen();
+    /// The picture of the part of one of the panel's atlases that holds a frame that its first page shows
+    /// ("#dir/name.png"); empty where none does.
+    std::string partHolding(const PanelSlot& slot, std::string_view frame);
+    /// Has the parts of the open panels' atlases decoded behind the frames, in the room that they take in use, once
+    /// the panel shows what it waited for.
+    void decodePartsOfOpenPanels();
 
     std::vector<Opener> openers_;
     /// The NPC that the role walks up to, chosen by the player.
@@ -124,6 +134,8 @@ private:
     std::map<std::string, Atlas, std::less<>> atlases_;
     std::map<std::string, Loose, std::less<>> loose_;
     std::map<std::pair<const PanelSlot*, std::string>, GreyPartsOf> greyParts_;
+    /// The part's picture that holds a frame that a panel names, read once; empty where none of its atlases' does.
+    std::map<std::pair<const PanelSlot*, std::string>, std::string> parts_;
     bool scheduled_ = false;
     bool changed_ = false;
 };

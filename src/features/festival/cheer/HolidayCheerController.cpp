@@ -68,8 +68,9 @@ void m_jieri2_nianshou_fb_enter_toc(const moxproto::m_jieri2_nianshou_fb_enter_t
 }  // namespace
 
 void HolidayCheerController::init() {
-    panel_.opensOn(EventType::OPEN_CLOSE_HOLIDAYCHEER_PANEL,
-                   {.atlases = {"allPlist/holidaycheer.plist"}, .gate = mayOpen});
+    panel_.opensOn(EventType::OPEN_CLOSE_HOLIDAYCHEER_PANEL, {.atlases = {"allPlist/holidaycheer.plist"},
+                                                              .picturesAhead = &HolidayCheerPanel::firstPagePictures,
+                                                              .gate = mayOpen});
 
     onMessage<moxproto::m_jieri2_all_info_act_toc>(
         [](const auto& reply) { holidayCheerControllerModel().setActiveTags(reply); });

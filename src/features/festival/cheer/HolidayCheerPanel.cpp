@@ -13,6 +13,7 @@
 #include "game/items/ItemEvents.h"
 #include "game/util/Rewards.h"
 #include "proto/jieri2.send.h"
+#include "ui/layout/LayoutUtil.h"
 
 namespace {
 
@@ -22,19 +23,31 @@ HolidayCheerModel& holidayCheerPanelModel() {
     return HolidayCheerModel::getInstance();
 }
 
-/// The page of a sub-activity; an id that this client does not know has none.
+/// The page of each sub-activity, and the layout that it draws; an id that this client does not know has none.
+struct SubPage {
+    int64_t id;
+    std::function<std::unique_ptr<Node>()> (*page)(int64_t);
+    const char* layout;
+};
+constexpr SubPage SUB_PAGES[] = {
+    {Sub::DOUBLE_GOLD, &ui::pageOf<DoubleGoldView, int64_t>, "DoubleGoldView"},
+    {Sub::LOGIN_GIFT, &ui::pageOf<LoginGiftView, int64_t>, "LoginGiftView"},
+    {Sub::RARE_TREASURES, &ui::pageOf<RareTreasuresView, int64_t>, "RareTreasuresView"},
+    {Sub::DAILY_PURCHASE, &ui::pageOf<DailyPurchaseView, int64_t>, "DailyPurchaseView"},
+    {Sub::SINGLE_REFILL, &ui::pageOf<SingleRefillView, int64_t>, "SingleRefillView"},
+    {Sub::VALUE_REPLACEMENT, &ui::pageOf<ValueReplacementView, int64_t>, "ValueReplacementView"},
+    {Sub::FIREWORKS, &ui::pageOf<FireworksCelebrationView, int64_t>, "FireworksCelebrationView"},
+    {Sub::HUNT_NIAN_SHOU, &ui::pageOf<HuntNianShouView, int64_t>, "HuntNianShouView"},
+};
+
+const SubPage* subPageOf(int64_t id) {
+    const auto found = std::ranges::find(SUB_PAGES, id, &SubPage::id);
+    return found == std::end(SUB_PAGES) ? nullptr : found;
+}
+
 std::function<std::unique_ptr<Node>()> pageOf(int64_t id) {
-    switch (id) {
-        case Sub::DOUBLE_GOLD: return ui::pageOf<DoubleGoldView>(id);
-        case Sub::LOGIN_GIFT: return ui::pageOf<LoginGiftView>(id);
-        case Sub::RARE_TREASURES: return ui::pageOf<RareTreasuresView>(id);
-        case Sub::DAILY_PURCHASE: return ui::pageOf<DailyPurchaseView>(id);
-        case Sub::SINGLE_REFILL: return ui::pageOf<SingleRefillView>(id);
-        case Sub::VALUE_REPLACEMENT: return ui::pageOf<ValueReplacementView>(id);
-        case Sub::FIREWORKS: return ui::pageOf<FireworksCelebrationView>(id);
-        case Sub::HUNT_NIAN_SHOU: return ui::pageOf<HuntNianShouView>(id);
-        default: return [] { return ui::newNode(); };
-    }
+    if (const SubPage* sub = subPageOf(id)) return sub->page(id);
+    return [] { return ui::newNode(); };
 }
 
 int64_t idOf(const moxproto::p_jieri2_act& act) {
@@ -42,7 +55,20 @@ int64_t idOf(const moxproto::p_jieri2_act& act) {
     return numbers.empty() ? 0 : numbers.front();
 }
 
+/// The running sub-activities in the order of their tabs.
+std::vector<moxproto::p_jieri2_act> tabsInOrder() {
+    std::vector<moxproto::p_jieri2_act> acts = holidayCheerPanelModel().getActiveTags();
+    std::ranges::stable_sort(acts, {}, &moxproto::p_jieri2_act::val1);
+    return acts;
+}
+
 }  // namespace
+
+std::vector<std::string> HolidayCheerPanel::firstPagePictures() {
+    const std::vector<moxproto::p_jieri2_act> acts = tabsInOrder();
+    const SubPage* first = acts.empty() ? nullptr : subPageOf(idOf(acts.front()));
+    return first ? LayoutUtil(first->layout).getPictures() : std::vector<std::string>{};
+}
 
 HolidayCheerPanel::HolidayCheerPanel(const OpenCloseRequest& request)
     : EventHall({.title = "欢度节日",
@@ -60,9 +86,8 @@ void HolidayCheerPanel::build() {
 }
 
 void HolidayCheerPanel::createTableView() {
-    std::vector<moxproto::p_jieri2_act> acts = holidayCheerPanelModel().getActiveTags();
+    const std::vector<moxproto::p_jieri2_act> acts = tabsInOrder();
     if (acts.empty()) return;
-    std::ranges::stable_sort(acts, {}, &moxproto::p_jieri2_act::val1);
     std::vector<Tab> tabs;
     for (const auto& act : acts) {
         const int64_t id = idOf(act);

@@ -7,6 +7,9 @@
 class HolidayCheerPanel : public EventHall {
 public:
     explicit HolidayCheerPanel(const OpenCloseRequest& request);
+    /// What the page of the first tab draws, of the sub-activities that the model knows to run: named ahead, so
+    /// that the backdrop of that page is decoded with the atlas's small pictures.
+    static std::vector<std::string> firstPagePictures();
 
 protected:
     void build() override;

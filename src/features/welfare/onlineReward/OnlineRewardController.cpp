@@ -10,6 +10,7 @@
 #include "features/welfare/onlineReward/OnlineRewardModel.h"
 #include "features/welfare/onlineReward/OnlineRewardView.h"
 #include "features/welfare/openServerGift/OpenServerGiftModel.h"
+#include "features/welfare/sevenDayLogin/SevenDayLoginController.h"
 #include "proto/online.pb.h"
 #include "proto/online.send.h"
 #include "runtime/Helper.h"
@@ -53,8 +54,11 @@ int64_t secondsToNextReward(const std::vector<OnlineRewardEntry>& sorted, int64_
 }  // namespace
 
 void OnlineRewardController::init() {
-    panel_.opensOn(EventType::OPEN_CLOSE_ONLINEREWARD_VIEW,
-                   {.atlases = {"allPlist/rewardSquare.plist"}, .gate = mayOpen});
+    // The hall may open on the seven-day login's page, whose atlas and first backdrop come ahead with its own.
+    PanelRules rules = SevenDayLoginController::pageRules();
+    rules.atlases = {"allPlist/rewardSquare.plist"};
+    rules.gate = mayOpen;
+    panel_.opensOn(EventType::OPEN_CLOSE_ONLINEREWARD_VIEW, std::move(rules));
     listen<EventType::REQUEST_ONLINEREWARD>(&OnlineRewardController::requestOnlineRewards);
     WorldEntry::ask(*this, {"m_online_reward_tos", query});
     onMessage(&OnlineRewardController::m_online_reward_toc);

@@ -2,13 +2,32 @@
 
 #include "features/welfare/PassionServicePages.h"
 #include "features/welfare/WelfareHallPages.h"
+#include "features/welfare/openServerGift/OpenServerGiftModel.h"
 #include "features/welfare/sevenDayLogin/PassionServiceView.h"
 #include "features/welfare/sevenDayLogin/SevenDayLoginView.h"
 
 FEATURE_ENTRY(SevenDayLoginController)
 
+namespace {
+
+constexpr const char* SEVEN_DAY_LOGIN_ATLAS = "allPlist/sevenDayLogin.plist";
+
+}  // namespace
+
+PanelRules SevenDayLoginController::pageRules() {
+    return {
+        .pageAtlases = {SEVEN_DAY_LOGIN_ATLAS}, .picturesAhead = [] {
+            const auto& days = OpenServerGiftModel::getInstance().sevenDay.get();
+            if (!days || days->reward_status().empty()) return std::vector<std::string>{};
+            const std::vector<int> states(days->reward_status().begin(), days->reward_status().end());
+            return std::vector{fmt::format("#sevenDayLogin/bg_{}.png", SevenDayLoginView::pickCurrentDay(states, 1))};
+        }};
+}
+
 void SevenDayLoginController::init() {
-    panel_.opensOn(EventType::OPEN_CLOSE_7_DAY_LOGIN_VIEW, {.atlases = {"allPlist/openServerGift.plist"}});
+    PanelRules rules = pageRules();
+    rules.atlases = {"allPlist/openServerGift.plist"};
+    panel_.opensOn(EventType::OPEN_CLOSE_7_DAY_LOGIN_VIEW, std::move(rules));
     WelfareHallPages::addSevenDayLogin([] { return std::make_unique<SevenDayLoginView>(true); });
     PassionServicePages::add(PassionServicePages::SEVEN_DAY_LOGIN,
                              [](int) { return std::make_unique<SevenDayLoginView>(false); });

@@ -10,6 +10,9 @@ class PassionServiceView;
 class SevenDayLoginController : public Controller<SevenDayLoginController> {
 public:
     void init();
+    /// What the seven-day login's page is loaded with, and what it shows first of what the client knows: the
+    /// backdrop of the day that it picks. For the panels that show the page first (`PanelRules`).
+    static PanelRules pageRules();
 
 private:
     PanelOpener<PassionServiceView> panel_;
