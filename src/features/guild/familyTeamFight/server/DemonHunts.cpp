@@ -1,6 +1,7 @@
 // The guild demon hunt: a guild member in a team takes the day's mission, touches the demon on the field map of his
 // rebirth band and, in the hunt's instance, kills its boss before the time is up.
 
+#include "base/Containers.h"
 #include "config/InstanceMaps.h"
 #include "config/derived/Placements.h"
 #include "devserver/domains/Bag.h"
