@@ -836,6 +836,23 @@ private:
     int writer_ = -1;
 };
 
+/// The threads behind the frame, once they have named themselves.
+std::vector<pid_t> threadsBehindTheFrame() {
+    std::vector<pid_t> ahead;
+    for (int wait = 0; ahead.empty() && wait < 500; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        ahead = decodingThreads("decode ahead");
+    }
+    return ahead;
+}
+
+/// Whether a thread has opened each of the files, waiting for it up to 5 s.
+bool openedByThreads(const std::vector<std::unique_ptr<HeldFile>>& held) {
+    const auto opened = [&held] { return std::ranges::all_of(held, [](const auto& file) { return file->opened(); }); };
+    for (int wait = 0; !opened() && wait < 5000; ++wait) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return opened();
+}
+
 }  // namespace
 
 // On a core that a thread of the ordinary priority never leaves, a thread behind the frame gets about 1.5 % of it: a
@@ -931,11 +948,7 @@ TEST_F(EngineDrawingTest, APictureThatAShownFrameWaitsForIsDecodedBeforeThoseAsk
 
 TEST_F(EngineDrawingTest, APictureDecodedAheadAndPutFirstIsTakenBeforeThoseQueuedBeforeIt) {
     auto& decoder = BackgroundDecoder::getInstance();
-    std::vector<pid_t> ahead;
-    for (int wait = 0; ahead.empty() && wait < 500; ++wait) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        ahead = decodingThreads("decode ahead");
-    }
+    const std::vector<pid_t> ahead = threadsBehindTheFrame();
     ASSERT_FALSE(ahead.empty());
     // Every thread behind the frame held on a file of its own; then two pictures queued, and a third put first.
     std::vector<std::unique_ptr<HeldFile>> held;
@@ -950,10 +963,7 @@ TEST_F(EngineDrawingTest, APictureDecodedAheadAndPutFirstIsTakenBeforeThoseQueue
         held.push_back(std::make_unique<HeldFile>(scratchFolder() / fmt::format("held{}.png", i)));
         ask(held.back()->path(), "held");
     }
-    for (int wait = 0; !std::ranges::all_of(held, &HeldFile::opened) && wait < 5000; ++wait) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ASSERT_TRUE(std::ranges::all_of(held, &HeldFile::opened)) << "each thread took one";
+    ASSERT_TRUE(openedByThreads(held)) << "each thread took one";
     const std::filesystem::path picture = scratchFolder() / "quarters.png";
     ask(picture, "queued first");
     ask(picture, "queued second");
@@ -1120,21 +1130,14 @@ TEST_F(EngineDrawingTest, APictureWantedPlainAndThenWithAGreyCopyOfSomeFramesIsD
     prepareLargePicture(stage);
     const std::vector<PixelRect> regions = SpriteFrameCache::regionsIn("sheet.plist", {"s/corner.png", "s/edge.png"});
     auto& decoder = BackgroundDecoder::getInstance();
-    std::vector<pid_t> ahead;
-    for (int wait = 0; ahead.empty() && wait < 500; ++wait) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        ahead = decodingThreads("decode ahead");
-    }
+    const std::vector<pid_t> ahead = threadsBehindTheFrame();
     ASSERT_FALSE(ahead.empty());
     std::vector<std::unique_ptr<HeldFile>> held;
     for (size_t i = 0; i < ahead.size(); ++i) {
         held.push_back(std::make_unique<HeldFile>(scratchFolder() / fmt::format("held{}.png", i)));
         decoder.decode(held.back()->path().string(), {}, [](DecodedPicture, const std::string&) {});
     }
-    for (int wait = 0; !std::ranges::all_of(held, &HeldFile::opened) && wait < 5000; ++wait) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ASSERT_TRUE(std::ranges::all_of(held, &HeldFile::opened)) << "each thread took one";
+    ASSERT_TRUE(openedByThreads(held)) << "each thread took one";
     const size_t decodingsBefore = decoder.getDecodings();
 
     textures.startWanting();
