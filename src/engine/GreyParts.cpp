@@ -78,25 +78,42 @@ void GreyParts::supply(Image parts) {
     ++changes_;
 }
 
+std::function<Image(const Image&)> GreyParts::maker() const {
+    // What the thread reads is its own: these parts may go before it is done.
+    const Sizes sizes{sourceWidth_, sourceHeight_, width_, height_};
+    return [sizes, parts = parts_](const Image& whole) { return make(whole, sizes, parts); };
+}
+
 void GreyParts::decodeInBackground(const std::string& file, std::function<void()> done) {
-    if (texture_ || job_ || parts_.empty()) {
+    if (texture_ || isDecoding() || parts_.empty()) {
         if (done) done();
         return;
     }
-    // What the thread reads is its own: these parts may go before it is done.
-    const Sizes sizes{sourceWidth_, sourceHeight_, width_, height_};
-    const BackgroundDecoder::Request request{
-        .plain = false, .making = [sizes, parts = parts_](const Image& whole) { return make(whole, sizes, parts); }};
+    const BackgroundDecoder::Request request{.plain = false, .making = maker()};
     job_ = BackgroundDecoder::getInstance().decode(
         file, request, [this, done = std::move(done)](DecodedPicture picture, const std::string& error) {
             job_.reset();
             if (!error.empty()) {
                 Failures::report(Failure::Kind::DamagedFile, error);
             } else {
-                supply(std::move(picture.pixels));
+                supply(std::move(picture.made));
             }
             if (done) done();
         });
+}
+
+void GreyParts::comeAlong(std::function<void()> done) {
+    along_ = std::move(done);
+}
+
+void GreyParts::madeAlong(Image parts) {
+    const std::function<void()> done = std::exchange(along_, std::nullopt).value_or(nullptr);
+    if (!parts.empty()) supply(std::move(parts));
+    if (done) done();
+}
+
+void GreyParts::decodeOnItsOwn(const std::string& file) {
+    decodeInBackground(file, std::exchange(along_, std::nullopt).value_or(nullptr));
 }
 
 std::optional<GreyParts::Place> GreyParts::find(const PixelRect& region) const {

@@ -15,10 +15,11 @@ class Texture;
 struct DecodingJob;
 
 /// A grey copy of a few regions of a large picture, packed into a small picture of its own: the greyed buttons and
-/// cells of the atlas that every panel shares, 0.5 MiB against its whole grey copy's 8. Made on a worker thread from
-/// one decoding of the picture's file, the rest of whose pixels are let go there; each region is greyed as the whole
-/// copy greys it and carries the ring of pixels round it that smoothing reads, so that it draws, plain, the pixels that
-/// the whole grey copy would. A region that it does not hold is drawn from the whole grey copy, made when first drawn.
+/// cells of the atlas that every panel shares, 0.5 MiB against its whole grey copy's 8. Made on a worker thread from a
+/// decoding of the picture's file: one of its own, the rest of whose pixels are let go there, or the one that decodes
+/// the picture's plain pixels ahead (`comeAlong`). Each region is greyed as the whole copy greys it and carries the
+/// ring of pixels round it that smoothing reads, so that it draws, plain, the pixels that the whole grey copy would. A
+/// region that it does not hold is drawn from the whole grey copy, made when first drawn.
 class GreyParts {
 public:
     /// The regions of a picture of this size, as it stores them; those that do not lie within it are left out.
@@ -31,7 +32,21 @@ public:
     /// a later frame once it is in, also when the file turns out damaged: then it holds nothing, and the regions are
     /// drawn from the whole grey copy.
     void decodeInBackground(const std::string& file, std::function<void()> done);
-    bool isDecoding() const { return job_ != nullptr; }
+    /// Has the small picture made by the decoding of the picture's file that its texture asks a worker thread for,
+    /// for its own pixels (`maker`): one decoding, both results. `done` as `decodeInBackground`'s, called by
+    /// `madeAlong`.
+    void comeAlong(std::function<void()> done);
+    /// What that decoding made (`maker`), handed over; empty where the file turned out damaged.
+    void madeAlong(Image parts);
+    /// That decoding ended without an answer: the small picture is decoded on its own after all.
+    void decodeOnItsOwn(const std::string& file);
+    /// What a worker thread makes of the picture's decoded pixels: the small picture. It holds what it reads, so that
+    /// these parts may go before it is done.
+    std::function<Image(const Image&)> maker() const;
+    bool isComingAlong() const { return along_.has_value(); }
+    /// The small picture is in.
+    bool isIn() const { return texture_ != nullptr; }
+    bool isDecoding() const { return job_ != nullptr || along_; }
     /// The small picture made of the picture's pixels: each region greyed with its ring, the ring beyond the picture's
     /// edge repeating the edge as the whole copy's sampling does.
     Image make(const Image& whole) const;
@@ -71,6 +86,8 @@ private:
     std::vector<Part> parts_;
     int width_ = 0, height_ = 0;
     std::shared_ptr<DecodingJob> job_;
+    /// Called once the small picture comes with its texture's decoding; null when it does not wait for one.
+    std::optional<std::function<void()>> along_;
     std::shared_ptr<Texture> texture_;
     bool uploadTaken_ = false;
     static inline uint64_t changes_ = 0;

@@ -48,6 +48,8 @@ struct Texture::Decoded {
     /// Of a grey copy of those regions alone, each with the ring of pixels round it: how many of them it holds.
     bool greyInParts = false;
     size_t greyRegionsPasted = 0;
+    /// The decoding on its way also makes the small grey copy of parts.
+    bool greyPartsAlong = false;
 };
 
 Texture::Texture(std::string file, int width, int height)
@@ -59,6 +61,8 @@ Texture::Texture(Image pixels)
 }
 
 Texture::~Texture() {
+    // Its small grey copy goes with it: not decoded on its own once its decoding here stops.
+    greyParts_.reset();
     stopDecodingInBackground();
     if (page_) page_->release(*this);
 }
@@ -117,12 +121,18 @@ void Texture::startDecoding(bool urgent) {
     const bool grey = decoded.greyWanted && awaitsDecoding(true) && !grey_;
     // The job is cancelled before this texture goes, so its answer never meets a texture that has gone. A picture
     // that goes on a page is pasted there from its decoded pixels.
-    const BackgroundDecoder::Request request{
-        .urgent = urgent, .mayConvert = !pool_ && !page_, .plain = plain, .grey = grey};
+    decoded.greyPartsAlong = greyParts_ && greyParts_->isComingAlong();
+    const BackgroundDecoder::Request request{.urgent = urgent,
+                                             .mayConvert = !pool_ && !page_,
+                                             .plain = plain,
+                                             .grey = grey,
+                                             .making = decoded.greyPartsAlong ? greyParts_->maker() : nullptr};
     decoded.job = BackgroundDecoder::getInstance().decode(
         file_, request, [this, urgent](DecodedPicture picture, const std::string& error) {
             Decoded& decoded = *decoded_;
             decoded.job.reset();
+            if (std::exchange(decoded.greyPartsAlong, false) && greyParts_)
+                greyParts_->madeAlong(std::move(picture.made));
             if (!error.empty()) {
                 damage(error);
             } else {
@@ -162,6 +172,8 @@ void Texture::convertAheadFor(const Canvas* window) {
 void Texture::stopDecodingInBackground() {
     Decoded& decoded = *decoded_;
     BackgroundDecoder::cancel(std::exchange(decoded.job, nullptr));
+    // The small grey copy that it was to make comes from a decoding of its own now.
+    if (std::exchange(decoded.greyPartsAlong, false) && greyParts_) greyParts_->decodeOnItsOwn(file_);
     // Not from here: this may be the middle of a frame's drawing, or of a texture's end.
     if (decoded.waiting.empty() || !Inbox::existing()) return;
     for (auto& waiter : std::exchange(decoded.waiting, {})) Inbox::post(std::move(waiter));
@@ -385,16 +397,33 @@ void Texture::letGoOfGrey() {
     decoded_->greyWanted = false;
 }
 
-void Texture::wantGreyParts(const std::vector<PixelRect>& regions, std::function<void()> done) {
+void Texture::wantGreyParts(const std::vector<PixelRect>& regions, std::function<void()> done, bool withPlain) {
     if (file_.empty() || damaged_) {
         if (done) done();
         return;
     }
     if (!greyParts_) greyParts_ = std::make_unique<GreyParts>(width_, height_, regions);
-    greyParts_->decodeInBackground(file_, std::move(done));
+    GreyParts& parts = *greyParts_;
+    Decoded& decoded = *decoded_;
+    const std::shared_ptr<DecodingJob> queued = decoded.job;
+    // A decoding that a thread has begun cannot be told to make more; one queued still can, by a new job in its place.
+    const bool plainToCome = awaitsDecoding(false) && !plain_ && (!queued || queued->taken == DecodingJob::NONE);
+    if (!withPlain || !plainToCome || parts.getPartCount() == 0 || parts.isDecoding() || parts.isIn()) {
+        parts.decodeInBackground(file_, std::move(done));
+        return;
+    }
+    parts.comeAlong(std::move(done));
+    decoded.plainWanted = true;
+    if (!queued) return startDecoding(false);
+    const bool urgent = queued->hurried, first = queued->first;
+    BackgroundDecoder::cancel(std::exchange(decoded.job, nullptr));
+    startDecoding(urgent);
+    if (first) decodeFirst();
 }
 
 void Texture::letGoOfGreyParts() {
+    // What its decoding on its way makes of them is not taken.
+    decoded_->greyPartsAlong = false;
     greyParts_.reset();
 }
 

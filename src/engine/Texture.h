@@ -102,7 +102,10 @@ public:
     /// Has a small grey copy of these regions alone made on a worker thread (`GreyParts`), in case they are drawn grey:
     /// those then come from it, and a region drawn grey that it lacks from the whole grey copy. `done` is called once
     /// it is in, as `decodeInBackground`'s. Asked again, it keeps the copy that it has or that is on its way.
-    void wantGreyParts(const std::vector<PixelRect>& regions, std::function<void()> done);
+    /// `withPlain` has its plain pixels decoded ahead too where they are still to come, and the copy made by that
+    /// decoding: one decoding, both results (also where a decoding ahead is queued and no thread has taken it yet).
+    /// Else the copy comes from a decoding of its own.
+    void wantGreyParts(const std::vector<PixelRect>& regions, std::function<void()> done, bool withPlain = false);
     void letGoOfGreyParts();
     GreyParts* getGreyParts() const { return greyParts_.get(); }
     /// In bytes of decoded pixels, the grey copy that it holds or that waits for its upload: whole or in parts, as

@@ -234,14 +234,29 @@ TexturePtr TextureCache::unopened(const std::string& key) {
 }
 
 bool TextureCache::want(std::string_view path, bool grey) {
-    return want(path, grey, false);
+    return want(path, grey, false, {});
 }
 
 bool TextureCache::wantLoose(std::string_view path) {
-    return want(path, false, true);
+    return want(path, false, true, {});
 }
 
-bool TextureCache::want(std::string_view path, bool grey, bool loose) {
+bool TextureCache::wantWithGreyParts(std::string_view path, const std::vector<PixelRect>& regions) {
+    return want(path, false, false, regions);
+}
+
+void TextureCache::addGreyParts(Wanted& wanted, const std::vector<PixelRect>& regions, size_t room) {
+    if (wanted.grey || wanted.greyParts != 0 || regions.empty()) return;
+    Texture& texture = *wanted.texture;
+    const Size size = texture.getSize();
+    const size_t bytes = GreyParts(static_cast<int>(size.width), static_cast<int>(size.height), regions).getByteCount();
+    if (bytes == 0 || wantedBytes_ + bytes > room) return;
+    wanted.greyParts = bytes;
+    wantedBytes_ += bytes;
+    texture.wantGreyParts(regions, uploadWhenDecoded(), true);
+}
+
+bool TextureCache::want(std::string_view path, bool grey, bool loose, const std::vector<PixelRect>& greyParts) {
     const std::string key = keyOf(path);
     if (const auto inUse = textures_.find(key); inUse != textures_.end()) {
         // Loaded by a panel that draws none of it yet, as a count-down holds the atlas of the result that follows
@@ -264,6 +279,7 @@ bool TextureCache::want(std::string_view path, bool grey, bool loose) {
             known->texture->willBeDrawn(true);
             known->texture->decodeInBackground(false, uploadWhenDecoded());
         }
+        addGreyParts(*known, greyParts, room - std::min(room, SMALL_PICTURES_ROOM));
         return true;
     }
     const TexturePtr texture = unopened(key);
@@ -286,25 +302,10 @@ bool TextureCache::want(std::string_view path, bool grey, bool loose) {
         texture->willBeDrawn(false);
         texture->willBeDrawn(true);
     }
+    // Before its decoding begins, so that the one decoding makes both.
+    addGreyParts(wanted_.back(), greyParts, room);
     texture->decodeInBackground(false, uploadWhenDecoded());
     keepWithinBudget();
-    return true;
-}
-
-bool TextureCache::wantWithGreyParts(std::string_view path, const std::vector<PixelRect>& regions) {
-    if (!want(path, false)) return false;
-    const auto known = std::ranges::find(wanted_, keyOf(path), &Wanted::key);
-    // In use or kept for a reopening: drawn grey as it is.
-    if (known == wanted_.end() || known->grey || known->greyParts != 0 || regions.empty()) return true;
-    Texture& texture = *known->texture;
-    const Size size = texture.getSize();
-    const size_t bytes = GreyParts(static_cast<int>(size.width), static_cast<int>(size.height), regions).getByteCount();
-    size_t room = roomBesideGrey();
-    room -= std::min(room, SMALL_PICTURES_ROOM);
-    if (bytes == 0 || wantedBytes_ + bytes > room) return true;
-    known->greyParts = bytes;
-    wantedBytes_ += bytes;
-    texture.wantGreyParts(regions, uploadWhenDecoded());
     return true;
 }
 

@@ -47,9 +47,10 @@ public:
     /// nothing has drawn yet is decoded (plain) in the room that it takes already.
     bool want(std::string_view path, bool grey = false);
     /// Wants the picture plain, as `want` does, with a small grey copy of these regions alone beside it
-    /// (`Texture::wantGreyParts`), made on a worker thread in the room that it leaves: the pictures of a panel's own
-    /// atlas that the panel says it shows grey. The copy goes with the picture to the load that takes it, and a region
-    /// drawn grey that it lacks has the whole grey copy made then. Without room for the copy, the picture alone.
+    /// (`Texture::wantGreyParts`), made in the room that it leaves: the pictures of a panel's own atlas that the panel
+    /// says it shows grey. The decoding ahead of the plain picture makes it too, where no thread has begun that yet;
+    /// else a decoding of its own. The copy goes with the picture to the load that takes it, and a region drawn grey
+    /// that it lacks has the whole grey copy made then. Without room for the copy, the picture alone.
     bool wantWithGreyParts(std::string_view path, const std::vector<PixelRect>& regions);
     /// Has a wanted picture that no thread has begun decoded before those wanted earlier: the atlas of a panel whose
     /// button has just been offered, which the player looks at.
@@ -113,7 +114,8 @@ private:
     TexturePtr open(const std::string& key, const std::string& file);
     /// Moves into the cache a picture kept for a reopening, wanted or held ahead; null where there is none.
     TexturePtr takeAhead(const std::string& key);
-    bool want(std::string_view path, bool grey, bool loose);
+    /// With `greyParts`, a small grey copy of those regions beside a new or plain one, where the room holds it.
+    bool want(std::string_view path, bool grey, bool loose, const std::vector<PixelRect>& greyParts);
     /// The pictures in use and the pages, in bytes.
     size_t heldInUse() const;
     /// What may be decoded in case it is shown: less, down to none, the more pictures are in use.
@@ -148,6 +150,9 @@ private:
         size_t greyParts = 0;
         size_t bytes() const { return texture->getByteCount() * (grey ? 2 : 1) + greyParts; }
     };
+
+    /// Has its small grey copy of these regions made, where it has none and the room holds it beside the wants.
+    void addGreyParts(Wanted& wanted, const std::vector<PixelRect>& regions, size_t room);
 
     std::map<std::string, TexturePtr, std::less<>> textures_;
     /// By key, the most recently released last.

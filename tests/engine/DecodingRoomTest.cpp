@@ -101,7 +101,7 @@ TEST_F(EngineDrawingTest, PicturesDecodedIntoTheBuffersThatAThreadKeepsAreThePic
         decoder.decode(files[i], {.urgent = true, .plain = false, .making = making},
                        [&seen, i](DecodedPicture decoded, const std::string& error) {
                            EXPECT_EQ(error, "");
-                           seen[i].pixels = std::move(decoded.pixels);
+                           seen[i].pixels = std::move(decoded.made);
                            seen[i].answered = true;
                        });
     }

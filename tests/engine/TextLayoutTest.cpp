@@ -51,7 +51,7 @@ TEST(EngineTextTest, WhatTheMainFontLacksIsDrawnByAFallbackElseAsTheBox) {
 /// Faces of one file share what the font library opened, each setting its own size before it draws.
 TEST(EngineTextTest, FacesOfSeveralSizesUsedInTurnDrawAsEachDoesAlone) {
     struct Drawn {
-        std::vector<uint8_t> bytes;
+        Image::Bytes bytes;
         int width = 0, left = 0, top = 0, advance = 0, ascent = 0, height = 0;
         bool operator==(const Drawn&) const = default;
     };

@@ -841,6 +841,23 @@ private:
     int writer_ = -1;
 };
 
+/// The threads behind the frame, once they have named themselves.
+std::vector<pid_t> threadsBehindTheFrame() {
+    std::vector<pid_t> ahead;
+    for (int wait = 0; ahead.empty() && wait < 500; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        ahead = decodingThreads("decode ahead");
+    }
+    return ahead;
+}
+
+/// Whether a thread has opened each of the files, waiting for it up to 5 s.
+bool openedByThreads(const std::vector<std::unique_ptr<HeldFile>>& held) {
+    const auto opened = [&held] { return std::ranges::all_of(held, [](const auto& file) { return file->opened(); }); };
+    for (int wait = 0; !opened() && wait < 5000; ++wait) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return opened();
+}
+
 }  // namespace
 
 // On a core that a thread of the ordinary priority never leaves, a thread behind the frame gets about 1.5 % of it: a
@@ -936,11 +953,7 @@ TEST_F(EngineDrawingTest, APictureThatAShownFrameWaitsForIsDecodedBeforeThoseAsk
 
 TEST_F(EngineDrawingTest, APictureDecodedAheadAndPutFirstIsTakenBeforeThoseQueuedBeforeIt) {
     auto& decoder = BackgroundDecoder::getInstance();
-    std::vector<pid_t> ahead;
-    for (int wait = 0; ahead.empty() && wait < 500; ++wait) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        ahead = decodingThreads("decode ahead");
-    }
+    const std::vector<pid_t> ahead = threadsBehindTheFrame();
     ASSERT_FALSE(ahead.empty());
     // Every thread behind the frame held on a file of its own; then two pictures queued, and a third put first.
     std::vector<std::unique_ptr<HeldFile>> held;
@@ -955,10 +968,7 @@ TEST_F(EngineDrawingTest, APictureDecodedAheadAndPutFirstIsTakenBeforeThoseQueue
         held.push_back(std::make_unique<HeldFile>(scratchFolder() / fmt::format("held{}.png", i)));
         ask(held.back()->path(), "held");
     }
-    for (int wait = 0; !std::ranges::all_of(held, &HeldFile::opened) && wait < 5000; ++wait) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ASSERT_TRUE(std::ranges::all_of(held, &HeldFile::opened)) << "each thread took one";
+    ASSERT_TRUE(openedByThreads(held)) << "each thread took one";
     const std::filesystem::path picture = scratchFolder() / "quarters.png";
     ask(picture, "queued first");
     ask(picture, "queued second");
@@ -1093,11 +1103,14 @@ TEST_F(EngineDrawingTest, APictureWantedWithAGreyCopyOfSomeFramesTakesItToTheLoa
     regions.push_back(SpriteFrameCache::regionsIn("sheet.plist", {"s/edge.png"}).at(0));
     ASSERT_EQ(regions.size(), inParts.size()) << "a frame that the atlas lacks is left out";
     textures.startWanting();
+    const BackgroundDecoder& decoder = BackgroundDecoder::getInstance();
+    const size_t decodingsBefore = decoder.getDecodings();
     ASSERT_TRUE(textures.wantWithGreyParts("sheet.png", regions));
     const size_t plain = TextureCache::decodedBytes("sheet.png"),
                  partsBytes = GreyParts(64, 64, regions).getByteCount();
     EXPECT_EQ(textures.getWantedBytes(), plain + partsBytes) << "decoded plain, with its parts";
     ASSERT_TRUE(decodeAheadUntil(stage, [&] { return textures.isReadyAhead("sheet.png"); }));
+    EXPECT_EQ(decoder.getDecodings() - decodingsBefore, 1u) << "one decoding made the picture and its parts";
 
     // Loaded by a panel, it brings its parts: those drawn grey are drawn from them, and no whole grey copy is made.
     ASSERT_TRUE(frames.addSpriteFrames("sheet.plist"));
@@ -1113,4 +1126,37 @@ TEST_F(EngineDrawingTest, APictureWantedWithAGreyCopyOfSomeFramesTakesItToTheLoa
     EXPECT_GE(textures.getHeldBytes(), plain + partsBytes) << "its parts counted among the pictures in use";
 
     expectDrawnAsFromTheWholeGreyCopy(stage, *texture, fromParts);
+}
+
+// Wanted plain first, its decoding queued behind pictures that hold every thread behind the frame: wanted then with
+// parts, the queued decoding makes both, and the file is decoded once.
+TEST_F(EngineDrawingTest, APictureWantedPlainAndThenWithAGreyCopyOfSomeFramesIsDecodedOnceForBoth) {
+    writeManyColouredSheet();
+    prepareLargePicture(stage);
+    const std::vector<PixelRect> regions = SpriteFrameCache::regionsIn("sheet.plist", {"s/corner.png", "s/edge.png"});
+    auto& decoder = BackgroundDecoder::getInstance();
+    const std::vector<pid_t> ahead = threadsBehindTheFrame();
+    ASSERT_FALSE(ahead.empty());
+    std::vector<std::unique_ptr<HeldFile>> held;
+    for (size_t i = 0; i < ahead.size(); ++i) {
+        held.push_back(std::make_unique<HeldFile>(scratchFolder() / fmt::format("held{}.png", i)));
+        decoder.decode(held.back()->path().string(), {}, [](DecodedPicture, const std::string&) {});
+    }
+    ASSERT_TRUE(openedByThreads(held)) << "each thread took one";
+    const size_t decodingsBefore = decoder.getDecodings();
+
+    textures.startWanting();
+    ASSERT_TRUE(textures.want("sheet.png"));
+    ASSERT_TRUE(textures.wantWithGreyParts("sheet.png", regions));
+    EXPECT_EQ(textures.getWantedBytes(),
+              TextureCache::decodedBytes("sheet.png") + GreyParts(64, 64, regions).getByteCount());
+    for (const auto& each : held) each->letGo();
+    ASSERT_TRUE(decodeAheadUntil(stage, [&] { return textures.isReadyAhead("sheet.png"); }));
+    // The held files were counted as their threads began them.
+    EXPECT_EQ(decoder.getDecodings() - decodingsBefore, 1u) << "the picture decoded once";
+
+    ASSERT_TRUE(frames.addSpriteFrames("sheet.plist"));
+    const TexturePtr texture = textures.getTextureForKey("sheet.png");
+    ASSERT_TRUE(texture->getGreyParts());
+    for (const PixelRect& region : regions) EXPECT_TRUE(texture->getGreyParts()->find(region)) << "its parts are in";
 }

@@ -28,11 +28,17 @@ namespace {
 namespace fs = std::filesystem;
 
 /// What SDL's picture library decodes, in the canvas's format: the client's pictures before it decoded them itself.
-std::vector<uint8_t> decodedBySdl(const fs::path& file) {
+Image::Bytes decodedBySdl(const fs::path& file) {
     [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     const sdl::Surface decoded(IMG_Load(file.c_str()));
     if (!decoded) throw std::runtime_error(file.string() + ": " + SDL_GetError());
     return sdl::toImage(*decoded).bytes;
+}
+
+/// Decoded into a buffer that a picture before left full of other bytes, as a decoding thread's kept buffer is: the
+/// decoder grows it without filling it, so any byte that it does not write shows.
+Image decodedOverOldBytes(const fs::path& file) {
+    return loadImageInto(file, [](size_t bytes) { return Image::Bytes(bytes, 0xEE); });
 }
 
 using UniqueFile = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
@@ -173,6 +179,7 @@ TEST(PictureDecoding, EveryKindOfPngDecodesToThePixelsThatThePictureLibraryGave)
         EXPECT_EQ(image.width, WIDTH);
         EXPECT_EQ(image.height, HEIGHT);
         EXPECT_TRUE(image.bytes == decodedBySdl(file));
+        EXPECT_TRUE(decodedOverOldBytes(file).bytes == image.bytes);
     }
 }
 
@@ -210,6 +217,7 @@ TEST(PictureDecoding, JpegsOfColourAndGreyDecodeToThePixelsThatThePictureLibrary
         EXPECT_EQ(image.width, 37);
         EXPECT_EQ(image.height, 19);
         EXPECT_TRUE(image.bytes == decodedBySdl(file));
+        EXPECT_TRUE(decodedOverOldBytes(file).bytes == image.bytes);
     }
 }
 
@@ -290,7 +298,7 @@ TEST(PictureDecoding, ADamagedOrAbsurdPictureIsRefusedBeforeItsRoomIsAskedFor) {
         try {
             loadImageInto(file, [&asked](size_t) {
                 asked = true;
-                return std::vector<uint8_t>{};
+                return Image::Bytes{};
             });
             ADD_FAILURE() << "decoded";
         } catch (const std::runtime_error& error) {
@@ -306,7 +314,7 @@ TEST(PictureDecoding, ADamagedOrAbsurdPictureIsRefusedBeforeItsRoomIsAskedFor) {
 TEST(PictureDecoding, APictureIsDecodedIntoTheBufferThatTheRoomGives) {
     const fs::path file = scratchFolder() / "good.png";
     writePng(file, {"rgba", PNG_COLOR_TYPE_RGBA, 8});
-    std::vector<uint8_t> kept(size_t{4} * WIDTH * HEIGHT * 2, 0xEE);
+    Image::Bytes kept(size_t{4} * WIDTH * HEIGHT * 2, 0xEE);
     const uint8_t* room = kept.data();
     const Image image = loadImageInto(file, [&kept](size_t bytes) {
         EXPECT_EQ(bytes, size_t{4} * WIDTH * HEIGHT);

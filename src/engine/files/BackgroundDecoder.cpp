@@ -136,11 +136,12 @@ void BackgroundDecoder::answer(JobPtr job, size_t thread) {
     // Held by a pointer, since what goes to the frame loop is copied.
     auto decoded = std::make_shared<DecodedPicture>();
     std::string error;
+    ++decodings_;
     try {
         const bool staysHere = !plainHandedOver && !greyHandedOver;
         Image image = staysHere ? loadImageInto(job->file, room) : Image::load(job->file);
-        // Made here, where the file's pixels are let go of too.
-        if (job->making) decoded->pixels = job->making(image);
+        // Made here from the one decoding, before the pixels are handed over or let go of.
+        if (job->making) decoded->made = job->making(image);
         if (plain && !plainHandedOver) decoded->converted = SoftwarePicture(image);
         if (grey) {
             Image greyImage;

@@ -25,6 +25,8 @@ struct DecodedPicture {
     SoftwarePicture converted;
     Image grey;
     SoftwarePicture greyConverted;
+    /// What the job's `making` made of the decoded pixels, beside the kinds.
+    Image made;
 };
 
 /// A picture on its way. Dropped or cancelled before a thread takes it, it is not decoded.
@@ -39,7 +41,7 @@ struct DecodingJob {
     /// Taken before the jobs queued ahead of it in its lane: the atlas of a panel whose button has just been offered.
     /// May be set until a thread takes it.
     std::atomic<bool> first{false};
-    /// Where set, what is made of the decoded pixels on the thread, handed back as the pixels in place of the kinds.
+    /// Where set, what is made of the decoded pixels on the thread, handed back beside the kinds (`made`).
     std::function<Image(const Image&)> making;
     /// The lane of the thread that took it first (a job hurried is queued in both), and whether it was hurried.
     enum Lane : int { NONE, BEHIND, AT_THE_FRAMES };
@@ -76,8 +78,9 @@ public:
         bool mayConvert = false;
         bool plain = true;
         bool grey = false;
-        /// In place of the kinds: what the thread makes of the decoded pixels, handed back as the pixels. It reads
-        /// only what it holds, which may outlive whoever asked.
+        /// Beside the kinds, or alone where none is asked for: what the thread makes of the decoded pixels before
+        /// they are handed over or let go of, handed back as `made`. It reads only what it holds, which may outlive
+        /// whoever asked.
         std::function<Image(const Image&)> making;
     };
     JobPtr decode(std::string file, Request request,
@@ -101,6 +104,8 @@ public:
     bool idle() const { return inFlight_ == 0; }
     /// The buffers that the threads keep from one picture to the next while they have work.
     const DecodingRoom& getRoom() const { return room_; }
+    /// How many files the threads have decoded (or found damaged) since the start: a job decoded twice counts twice.
+    size_t getDecodings() const { return decodings_; }
 
 private:
     /// The jobs of one lane and the threads that take them.
@@ -133,6 +138,7 @@ private:
     /// Jobs queued, and those in a thread's hands.
     std::atomic<int> inFlight_{0};
     std::atomic<bool> converting_{false};
+    std::atomic<size_t> decodings_{0};
     DecodingRoom room_;
     Owner forks_;
 };

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/window/Image.h"
+
 /// Buffers for the pixels that the decoding threads make and let go of on the thread (the decoded pixels of a picture
 /// converted for the canvas, the grey pixels made beside them), kept from one picture to the next so that their pages
 /// stay mapped: a buffer as large as a picture is mapped apart by the allocator, and each fresh one costs a fault a
@@ -12,7 +14,7 @@
 /// and all of them together at most `bound` bytes; `giveBack` lets them all go at a quiet moment.
 class DecodingRoom {
 public:
-    using Buffer = std::vector<uint8_t>;
+    using Buffer = Image::Bytes;
 
     /// A new buffer has the room of `least` bytes at least: its pages are the system's until they are written, so a
     /// buffer made for the larger pictures costs only what is written of it, and then takes the next picture whole.

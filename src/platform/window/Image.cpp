@@ -90,7 +90,7 @@ Image pictureDecoders::roomFor(int width, int height, const PixelRoom& room) {
     return image;
 }
 
-Image::Image(int width, int height) : width(width), height(height), bytes(size_t{4} * width * height) {}
+Image::Image(int width, int height) : width(width), height(height), bytes(size_t{4} * width * height, 0) {}
 
 std::pair<int, int> Image::readSize(const std::string& file) {
     std::ifstream in(file, std::ios::binary);

@@ -7,14 +7,17 @@
 #include <vector>
 
 #include "base/Color.h"
+#include "base/Unfilled.h"
 
 /// Pixels in memory: rows from the top, four bytes each (red, green, blue, alpha; not premultiplied).
 struct Image {
     static constexpr int MAX_SIDE = 8192;
+    /// Grown without being filled: what grows them writes every byte (a decoder's rows), or fills them itself.
+    using Bytes = UnfilledBytes;
 
     int width = 0;
     int height = 0;
-    std::vector<uint8_t> bytes;
+    Bytes bytes;
 
     Image() = default;
     /// Transparent.

@@ -20,5 +20,5 @@ void BloodSystemController::init() {
     onMessage<moxproto::m_blood2_up_toc>([] {});
     // A role of level 0 is shown its first tier's frames grey.
     panel_.opensOn(EventType::OPEN_CLOSE_BLOOD_SYSTEM_VIEW,
-                   {.atlases = {"allPlist/bloodSystem.plist"}, .shownGrey = {"allPlist/bloodSystem.plist"}});
+                   {.atlases = {"allPlist/bloodSystem.plist"}, .shownGrey = BloodSystemView::greyFrames()});
 }

@@ -92,12 +92,18 @@ void BloodSystemView::showTier(const BloodSystemModel::BloodInfo& info) {
         .setName(TIER_EFFECT);
 }
 
-void BloodSystemView::showGreyAnimation() {
+std::vector<std::string> BloodSystemView::greyFrames() {
     std::vector<std::string> frames;
     for (int frame = 0; frame < GREY_FRAMES; ++frame) {
-        const std::string picture = fmt::format("#bloodSystem/{}/{:05d}.png", TIER_NAMES.front(), frame);
-        if (SpriteFrameCache::getInstance().hasPicture(picture)) frames.push_back(picture);
+        frames.push_back(fmt::format("#bloodSystem/{}/{:05d}.png", TIER_NAMES.front(), frame));
     }
+    return frames;
+}
+
+void BloodSystemView::showGreyAnimation() {
+    std::vector<std::string> frames = greyFrames();
+    std::erase_if(frames,
+                  [](const std::string& picture) { return !SpriteFrameCache::getInstance().hasPicture(picture); });
     auto animation =
         frames.empty() ? ui::newNode({0, 0}) : std::unique_ptr<Node>(ui::newAnimation(frames, SECONDS_A_FRAME));
     animation->setGrey(true);

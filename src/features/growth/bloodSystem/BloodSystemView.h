@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "features/growth/bloodSystem/BloodSystemModel.h"
 #include "ui/windows/BasePanel.h"
 
@@ -8,6 +11,8 @@
 class BloodSystemView : public BasePanel {
 public:
     BloodSystemView() : BasePanel({.style = 2}) {}
+    /// The first tier's frames, which a role of level 0 is shown grey: those of them that the atlas holds.
+    static std::vector<std::string> greyFrames();
 
 protected:
     void build() override;

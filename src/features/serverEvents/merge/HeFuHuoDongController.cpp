@@ -25,9 +25,10 @@ constexpr const char* HE_FU_HUO_DONG_CONTROLLER_ICON = "hefuhuodong";
 /// (moduleImgs/heFuHuoDong/), decoded for that page alone: with them the two held 15.7 MiB, over half of what the
 /// screen's openers may have decoded ahead, and every page waited for all of it.
 constexpr const char* ATLASES[] = {"heFuHuoDong", "heFuHuoDong2"};
-/// Of those, the one that a page also shows grey (the exchange's buttons where nothing can be exchanged): its grey copy
-/// is decoded ahead with it, not by the frames that show the page, which leave those buttons out until it is in.
-constexpr const char* GREYED_ATLAS = ATLASES[0];
+/// What the pages show grey of those: the nirvana pages' buttons where a gift is sold out or nothing can be exchanged,
+/// and the random boss's claim once it is claimed. Greyed ahead in a small copy beside their atlases, not by the frames
+/// that show the pages, which leave those buttons out until it is in.
+constexpr const char* SHOWN_GREY[] = {"#heFuHuoDong/btnex.png", "#heFuHuoDong/randbossfetch.png"};
 
 HeFuHuoDongModel& heFuHuoDongControllerModel() {
     return HeFuHuoDongModel::getInstance();
@@ -95,9 +96,10 @@ void HeFuHuoDongController::init() {
     });
     ShopController::itemsOf(SALE_SHOP).connect(*this, [this](const auto& reply) { m_shop_items_toc(reply); });
 
-    panel_.opensOn(
-        EventType::OPEN_CLOSE_HE_FU_HUO_DONG_VIEW,
-        {.atlases = {std::begin(ATLASES), std::end(ATLASES)}, .shownGrey = {GREYED_ATLAS}, .whenOpen = WhenOpen::Keep});
+    panel_.opensOn(EventType::OPEN_CLOSE_HE_FU_HUO_DONG_VIEW,
+                   {.atlases = {std::begin(ATLASES), std::end(ATLASES)},
+                    .shownGrey = {std::begin(SHOWN_GREY), std::end(SHOWN_GREY)},
+                    .whenOpen = WhenOpen::Keep});
 
     instanceHooks().m_merge_activity_tos = m_merge_activity_tos;
     mapHooks().m_hefu_boss_map_info_tos = m_hefu_boss_map_info_tos;
