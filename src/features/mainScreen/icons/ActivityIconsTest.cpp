@@ -321,6 +321,24 @@ TEST_F(Icons, EveryIconOpensItsFeatureOrSaysWhyNot) {
     }
 }
 
+// The special rings (灵戒), the seven-day goals (7日目标) and the weekend carnival (周末狂欢) are named by the design
+// only by their icons, their events and their tables: this client has no panel for them, and their icons say so.
+TEST_F(Icons, TheRingsTheSevenDayGoalsAndTheWeekendSayThatTheyAreNotOpen) {
+    switchOn({SEVENDAY_ACTIVITY, WEEKEND_KUANGHUAN});
+    advance(0.5);
+    for (const char* key : {"sq", "qirimubiao", "zhoumohuodong"}) {
+        ASSERT_TRUE(shown(key)) << key;
+        const size_t before = toasts().size();
+        tap(key);
+        advance(0.5);
+        const Texts said = toasts();
+        ASSERT_EQ(said.size(), before + 1) << key;
+        EXPECT_EQ(said.back(), "该功能暂未开放") << key;
+        EXPECT_TRUE(panels().empty()) << key;
+        advance(5);
+    }
+}
+
 // The switches as the local server sets them, day by day of a new and of a merged server: an icon that shows must lead
 // somewhere, and not to a panel that says its activity has ended or not begun.
 TEST_F(Icons, OnEveryDayOfTheFirstTwelveEachIconThatShowsOpensItsFeature) {
