@@ -3,6 +3,8 @@
 #include "features/activity/hall/ActivityModel.h"
 #include "game/widgets/goods/RewardStrip.h"
 #include "proto/activity.pb.h"
+#include "proto/open_server_act.pb.h"
+#include "runtime/state/GameGlobal.h"
 #include "support/ClientTest.h"
 #include "support/RoleStates.h"
 #include "tables/activityplay.h"
@@ -67,6 +69,16 @@ TEST_F(ActivityHall, TheRewardSquareListsWhatIsOnAndTheRedPacketsWaitForLevel40)
     frame();
     tap("icon", 5);
     EXPECT_THAT(toasts(), Contains("红包系统40级开放！"));
+}
+
+TEST_F(ActivityHall, TheRewardSquareListsTheCelebrationOnceTheOpeningEventsAreAnnouncedOnAServerNotMerged) {
+    EXPECT_EQ(model().getConfigByType(HALL_KIND_REWARD), 4u);
+    EXPECT_NE(model().getConfigByTypeAndIndex(HALL_KIND_REWARD, 2)->name, "激情开服");
+    deliver<m_open_server_act_version_toc>("version: 0");
+    EXPECT_EQ(model().getConfigByType(HALL_KIND_REWARD), 5u);
+    EXPECT_EQ(model().getConfigByTypeAndIndex(HALL_KIND_REWARD, 2)->name, "激情开服");
+    gameGlobal().isMerge = true;
+    EXPECT_EQ(model().getConfigByType(HALL_KIND_REWARD), 4u);
 }
 
 TEST_F(ActivityHall, TheCalendarListsATabAndShowsAnEntrysDetail) {

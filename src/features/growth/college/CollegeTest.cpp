@@ -1,15 +1,20 @@
 #include <array>
 
+#include "config/codes/ScoreKinds.h"
 #include "engine/Node.h"
 #include "features/growth/college/CollegeModel.h"
+#include "features/inventory/exchange/ExchangeShopModel.h"
 #include "game/role/RoleModel.h"
+#include "proto/equip.pb.h"
 #include "proto/role.pb.h"
 #include "proto/school.pb.h"
 #include "runtime/events/Dispatcher.h"
+#include "runtime/screen/LayerManager.h"
 #include "support/ClientTest.h"
 #include "support/RoleFigures.h"
 #include "support/WorldTest.h"
 #include "tables/itemVO.h"
+#include "ui/basics/RedPoint.h"
 
 namespace collegeTest {
 
@@ -139,6 +144,40 @@ TEST_F(College, ARaiseThatLeavesTheLineShortMovesOnToTheNextRaisableLine) {
     EXPECT_EQ(textOf("bar"), "900/280") << "the fourth line is shown";
     deliver<m_school_upgrade_toc>("err_code: 8");
     EXPECT_FALSE(model().getUpgradeFlag());
+}
+
+// The ring icon (灵戒) of the main screen has its dot while a worn special ring below its top stage can be raised with
+// the role's ingots and ring essence; the screen asks again when the essence changes.
+TEST_F(College, TheRingIconsDotNeedsAWornRingBelowItsTopTheIngotsAndTheEssence) {
+    constexpr const char* FIRST_STAGE = "equips { id: 70 typeid: 1340001 num: 1 loadposition: 134 }";
+    constexpr const char* TOP_STAGE = "equips { id: 71 typeid: 1340010 num: 1 loadposition: 134 }";
+    const struct {
+        std::string worn;
+        int64_t ingots, essence;
+        bool dot;
+    } cases[] = {
+        {"", 10'000'000, 1'000'000, false},
+        {FIRST_STAGE, 3000, 1000, true},
+        {FIRST_STAGE, 2999, 1000, false},
+        {FIRST_STAGE, 3000, 999, false},
+        {TOP_STAGE, 10'000'000, 1'000'000, false},
+        {std::string(TOP_STAGE) + " equips { id: 72 typeid: 1360002 num: 1 loadposition: 136 }", 12000, 4000, true},
+        {"equips { id: 73 typeid: 1010001 num: 1 loadposition: 101 }", 10'000'000, 1'000'000, false},
+    };
+    const auto ringIcon = [] {
+        return LayerManager::createLayers().findNode(
+            [](Node& node) { return node.getName() == "sq" && node.isShown(); });
+    };
+    ASSERT_TRUE(ringIcon());
+    for (const auto& each : cases) {
+        setRole(100, each.ingots);
+        deliver<m_equip_list_toc>(each.worn);
+        ExchangeShopModel::getInstance().setScore({ScoreType::RING_TYPE, each.essence});
+        frame();
+        EXPECT_EQ(CollegeModel::isSpecialRingsNotice(), each.dot)
+            << each.worn << " " << each.ingots << " " << each.essence;
+        EXPECT_EQ(ui::hasRedPoint(*ringIcon()), each.dot) << each.worn << " " << each.ingots << " " << each.essence;
+    }
 }
 
 /// On the local server, whose veteran holds essence for every line.

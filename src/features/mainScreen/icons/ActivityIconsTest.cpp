@@ -1,6 +1,7 @@
 #include "features/mainScreen/icons/ActivityIcons.h"
 
 #include <optional>
+#include <set>
 
 #include "base/Containers.h"
 #include "base/Text.h"
@@ -319,6 +320,68 @@ TEST_F(Icons, EveryIconOpensItsFeatureOrSaysWhyNot) {
     for (const std::string& name : names) {
         if (const auto fault = tapAndJudge(name, Switches::Forced)) ADD_FAILURE() << name << ": " << *fault;
     }
+}
+
+// With every switch on, the icons that say "该功能暂未开放" are exactly those of the features outside this client: the
+// shop and the recharge panels, and those that the design names only by their events, such as the special rings (灵戒),
+// the seven-day goals (7日目标) and the weekend carnival (周末狂欢). An icon of a feature that is built here but wired
+// to another panel's event would join them.
+TEST_F(Icons, TheIconsThatSayTheyAreNotOpenAreThoseOfTheFeaturesOutsideThisClient) {
+    const std::set<std::string> outside = {"shop",
+                                           "yueka",
+                                           "investfund",
+                                           "lishileichong",
+                                           "sq",
+                                           "qirimubiao",
+                                           "zhoumohuodong",
+                                           "fanlidating",
+                                           "xinfutehui",
+                                           "vorivad",
+                                           "regression",
+                                           "tiancimiji",
+                                           "cloud",
+                                           "role_dish",
+                                           "chaozhitehui",
+                                           "zerobuy",
+                                           "factionmake",
+                                           "zanzhu1",
+                                           "break_egg",
+                                           "weixin",
+                                           "themeActivity1",
+                                           "themeActivity2",
+                                           "themeActivity3",
+                                           "themeActivity4",
+                                           "xianshiqianggou",
+                                           "xianshiqianggou2",
+                                           "xianshiqianggou3",
+                                           "xianshiqianggou4",
+                                           "xianshiqianggou5",
+                                           "xianshiqianggou6"};
+    const std::vector<PanelSlot*> atLogin = openSlots();
+    switchOnAll();
+    advance(0.5);
+    std::set<std::string> notOpen;
+    std::vector<std::pair<std::string, std::string>> inWindows;  // the icon that opens the window, the icon in it
+    const auto judge = [&](const std::string& opener, const std::string& name) {
+        closeEverything(atLogin);
+        advance(5);  // the last toast has gone
+        if (!opener.empty()) tap(opener);
+        advance(0.3);
+        ASSERT_TRUE(shown(name)) << opener << "/" << name;
+        const size_t before = toasts().size();
+        tap(*shown(name));
+        advance(0.5);
+        const Texts said = toasts();
+        if (said.size() > before && said.back() == "该功能暂未开放") notOpen.insert(name);
+        if (opener.empty()) {
+            for (const std::string& inside : windowIcons()) inWindows.emplace_back(name, inside);
+        }
+    };
+    for (const std::string& name : iconsShown()) judge("", name);
+    ASSERT_GT(inWindows.size(), 10u);
+    for (const auto& [opener, name] : inWindows) judge(opener, name);
+    closeEverything(atLogin);
+    EXPECT_EQ(notOpen, outside);
 }
 
 // The switches as the local server sets them, day by day of a new and of a merged server: an icon that shows must lead

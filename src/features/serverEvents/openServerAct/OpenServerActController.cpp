@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "config/derived/OpenServerLists.h"
+#include "features/activity/hall/ActivityHallHooks.h"
 #include "features/mainScreen/icons/ActivityIcons.h"
 #include "features/quests/mission/MissionHooks.h"
 #include "features/serverEvents/openServerAct/OpenServerActModel.h"
@@ -93,6 +94,8 @@ void OpenServerActController::init() {
                           tipRules(WhenOpen::Rebuild, [](const auto&) { return OpenServerActModel::isInState(); }));
     rewardTips_.opensOn(EventType::OPEN_CLOSE_OPENSERVER_REWARD_TIPS, tipRules(WhenOpen::Keep, mayOpenRewardTip));
 
+    // The reward square lists the opening celebration (激情开服) once the server has announced its opening events.
+    activityHallHooks().isShowActOpenServer = [this] { return versionKnown_; };
     missionHooks().isOpenServerActRunning = [] { return OpenServerActModel::isInState(); };
     JumpHooks::getInstance().getIndexByType = [](int64_t type) {
         return openServerActControllerModel().getIndexByType(type);
