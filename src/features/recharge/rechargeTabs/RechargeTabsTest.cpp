@@ -65,6 +65,16 @@ TEST_F(RechargeTabs, WaitingRewardsPutTheirDotsOnTheIconsAndTheRechargeButton) {
     deliver<moxproto::m_month_card_info_toc>("");
     deliver<moxproto::m_lishi_recharge_info_toc>("total_pay_money: 98");
     EXPECT_FALSE(hasDot("yueka") || hasDot("lishileichong") || hasDot("rechargeBtn"));
+
+    // The fund's returns and the daily rebate's gifts show on the recharge button alone, as the history's do.
+    deliver<moxproto::m_growth_fund_info_toc>("bought_types: 1 reward_num: 1");
+    EXPECT_TRUE(hasDot("rechargeBtn"));
+    EXPECT_FALSE(hasDot("investfund"));
+    deliver<moxproto::m_growth_fund_info_toc>("bought_types: 1");
+    deliver<moxproto::m_day_rebate_info_toc>("reward_num: 1");
+    EXPECT_TRUE(hasDot("rechargeBtn"));
+    deliver<moxproto::m_day_rebate_info_toc>("");
+    EXPECT_FALSE(hasDot("rechargeBtn"));
 }
 
 TEST_F(RechargeTabs, TheReminderComesInTheCardsLastThreeDaysAndNotBeforeItsTermIsKnown) {

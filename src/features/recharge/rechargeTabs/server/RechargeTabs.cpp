@@ -3,12 +3,15 @@
 
 namespace devserver {
 
-/// The month card's term and the lifetime recharge, as the recharge panel's tabs report them. This server keeps no
-/// rewards of either, so none waits: the tabs that would fetch them are not part of the client.
+/// The month card's term, the funds and the lifetime recharge, as the recharge panel's tabs report them. This server
+/// sells no fund and keeps no reward of any of them, so none waits: the tabs that would fetch them are not part of the
+/// client.
 class RechargeTabs : public Domain {
     void init() override {
         on(&RechargeTabs::monthCard);
         on(&RechargeTabs::history);
+        on(&RechargeTabs::funds);
+        on(&RechargeTabs::dayRebate);
         server().changed.connect(*this, [this](Player& player, const std::string& subject) {
             if (subject == "monthcard") monthCard(player, {});
             if (subject == "recharge") history(player, {});
@@ -26,6 +29,14 @@ class RechargeTabs : public Domain {
         moxproto::m_lishi_recharge_info_toc reply;
         reply.set_total_pay_money(player.counters[Payments::RECHARGED_MONEY]);
         player.send(reply);
+    }
+
+    void funds(Player& player, const moxproto::m_growth_fund_info_tos&) {
+        player.send(moxproto::m_growth_fund_info_toc());
+    }
+
+    void dayRebate(Player& player, const moxproto::m_day_rebate_info_tos&) {
+        player.send(moxproto::m_day_rebate_info_toc());
     }
 };
 
