@@ -86,6 +86,15 @@ TEST_F(RechargeTabs, TheReminderComesInTheCardsLastThreeDaysAndNotBeforeItsTermI
     EXPECT_TRUE(shows("月卡即将到期"));
 }
 
+TEST_F(RechargeTabs, ACardGrantedOnTheServerIsRemindedOfOnceItsLastDaysHaveCome) {
+    command("monthcard 1");
+    EXPECT_FALSE(shows("月卡即将到期")) << "a whole term is left";
+    const int64_t daysLeft = (YueKaModel::getInstance().getYueKaTime() - gameGlobal().serverTime) / A_DAY;
+    ASSERT_GT(daysLeft, 2);
+    command(fmt::format("day {}", server().calendar().serverDay() + daysLeft - 1));
+    EXPECT_TRUE(shows("月卡即将到期"));
+}
+
 TEST_F(RechargeTabs, TheIconsOfTheRechargePanelSayThatItIsNotOpen) {
     // The recharge panel, with its month cards, fund and history, takes real money and is not part of this client.
     for (const char* icon : {"yueka", "investfund", "lishileichong"}) {
