@@ -270,6 +270,7 @@ void listFeatures() {
         FEATURE(LuckwheelController),
         FEATURE(ChongZhiHuiKuiController),
         FEATURE(DailyRechargeController),
+        FEATURE(RechargeTabsController),
         FEATURE(DailyConsumeController),
         FEATURE(DiamondGetController),
         FEATURE(CornucopiaController),

@@ -34,11 +34,13 @@ TEST_F(HooksAtStartUp, ADebugBuildLogsThoseThatNoFeatureFills) {
     boot();
     gameGlobal().isDebug = true;
     Client::getInstance().startFeatures();
-    // The month card has no feature of its own; the dungeons tell the NPCs how an instance is entered.
+    // The recharge packs have no feature of their own; the recharge tabs tell the month card's end, and the dungeons
+    // tell the NPCs how an instance is entered.
     ASSERT_THAT(log, Contains(testing::HasSubstr("尚无功能填写的钩子")));
     const std::string& line =
         *std::ranges::find_if(log, [](const auto& each) { return each.find("钩子") != std::string::npos; });
-    EXPECT_THAT(line, testing::HasSubstr("IconHooks.getYueKaTime"));
+    EXPECT_THAT(line, testing::HasSubstr("MainUIHooks.dueRechargePack"));
+    EXPECT_THAT(line, Not(testing::HasSubstr("IconHooks.getYueKaTime")));
     EXPECT_THAT(line, Not(testing::HasSubstr("InstanceHooks.m_school_infos_tos")));
     EXPECT_THAT(line, Not(testing::HasSubstr("NpcHooks.requestEnterFB")));
 }

@@ -254,7 +254,9 @@ void MainUIActivityView::remindOfMonthCard() {
     const auto& cardEnd = iconHooks().getYueKaTime;
     if (monthCardReminded_ || !dataGlobal().month_vip || !cardEnd) return;
     Node* button = getBtnByKey("yueka");
-    if (!button || cardEnd() - gameGlobal().serverTime >= MONTH_CARD_WARNING_SECONDS) return;
+    // An end of 0 is a card whose term the server has not told yet.
+    const int64_t end = cardEnd();
+    if (!button || end <= 0 || end - gameGlobal().serverTime >= MONTH_CARD_WARNING_SECONDS) return;
     monthCardReminded_ = true;
     // Above the whole screen, so that neither the fold arrow nor the floors below cover its words.
     Node& screen = frame() ? static_cast<Node&>(*frame()) : *this;
