@@ -166,6 +166,7 @@ std::vector<PanelsAhead::Need> PanelsAhead::neededOnScreen() {
         for (const auto* atlases : {&slot->getAtlases(), &slot->getPageAtlases()}) {
             for (const std::string& atlas : *atlases) {
                 const Atlas& known = atlasOf(atlas);
+                for (const std::string& part : known.parts) need.otherParts.push_back(&part);
                 if (known.texture.empty()) continue;
                 const bool grey = slot->showsGrey(atlas);
                 const GreyPartsOf& parts = greyPartsOf(*slot, atlas, known.texture);
@@ -183,13 +184,10 @@ std::vector<PanelsAhead::Need> PanelsAhead::neededOnScreen() {
             if (!loose.small) need.bytes += loose.bytes;
             (loose.small ? need.small : need.large).push_back(std::move(picture));
         }
-        for (const auto* atlases : {&slot->getAtlases(), &slot->getPageAtlases()}) {
-            for (const std::string& atlas : *atlases) {
-                for (const std::string& part : atlasOf(atlas).parts) {
-                    if (std::ranges::find(need.large, part) == need.large.end()) need.otherParts.push_back(&part);
-                }
-            }
-        }
+        // The parts that its first page names come with its first pictures.
+        std::erase_if(need.otherParts, [&need](const std::string* part) {
+            return std::ranges::find(need.large, *part) != need.large.end();
+        });
     }
     // The screen's icons stand side by side, none nearer than another: the smallest first, so that the most of them
     // open at once in the room.
