@@ -329,7 +329,7 @@ TEST_F(Windows, TheLoosePicturesThatAPanelsFirstPageShowsAreDecodedAheadWithItsA
     EXPECT_EQ(*asked, beforeOpen);
 }
 
-TEST_F(Windows, APanelOfACutAtlasHasItsSmallPicturesAndItsFirstBackdropDecodedAheadAndTheOtherPartsOnceItShows) {
+TEST_F(Windows, APanelOfACutAtlasHasItsFirstBackdropDecodedAheadAndItsOtherPagesBackdropsWhereTheRoomLeavesThem) {
     constexpr char CUT[] = "allPlist/sevenDayLogin.plist";
     Stage& stage = Stage::getInstance();
     stage.openWindow("test");
@@ -343,9 +343,15 @@ TEST_F(Windows, APanelOfACutAtlasHasItsSmallPicturesAndItsFirstBackdropDecodedAh
     const std::vector<std::string> parts = SpriteFrameCache::partTexturesOf(CUT);
     ASSERT_EQ(parts.size(), 7u) << "a backdrop for each day";
     const std::string third = SpriteFrameCache::partTexturesOf(CUT, "sevenDayLogin/bg_3.png").at(0);
+    size_t all = TextureCache::decodedBytes(own);
+    for (const std::string& part : parts) all += TextureCache::decodedBytes(part);
+    ASSERT_LT(all, textures.getRoomForAtlases()) << "the room holds the whole atlas beside nothing else";
+    // The first page's come first, the other pages' after them, for a tab chosen straight away.
     EXPECT_TRUE(framesUntil([&] { return textures.isReadyAhead(own) && textures.isReadyAhead(third); }));
-    EXPECT_EQ(textures.getWantedBytes(), TextureCache::decodedBytes(own) + TextureCache::decodedBytes(third))
-        << "the small pictures and the one backdrop, not the other six";
+    EXPECT_TRUE(framesUntil([&] {
+        return std::ranges::all_of(parts, [&](const auto& part) { return textures.isReadyAhead(part); });
+    })) << "the other days' backdrops too, where the room leaves them";
+    EXPECT_EQ(textures.getWantedBytes(), all);
 
     button.simulateClick();
     EXPECT_FALSE(backdrop.isWaitingForPictures()) << "shown at once";
@@ -354,7 +360,7 @@ TEST_F(Windows, APanelOfACutAtlasHasItsSmallPicturesAndItsFirstBackdropDecodedAh
             const TexturePtr texture = textures.getTextureForKey(part);
             return texture && texture->isReady();
         });
-    })) << "the other days' backdrops decoded behind the frames once it shows";
+    })) << "every day's backdrop loaded with the atlas, none decoded again";
 }
 
 /// Four panels of 4.6 to 5.9 MiB, 20.4 MiB together, each under half the room for pictures decoded ahead, and one of

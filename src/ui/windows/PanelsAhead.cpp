@@ -166,6 +166,7 @@ std::vector<PanelsAhead::Need> PanelsAhead::neededOnScreen() {
         for (const auto* atlases : {&slot->getAtlases(), &slot->getPageAtlases()}) {
             for (const std::string& atlas : *atlases) {
                 const Atlas& known = atlasOf(atlas);
+                for (const std::string& part : known.parts) need.otherParts.push_back(&part);
                 if (known.texture.empty()) continue;
                 const bool grey = slot->showsGrey(atlas);
                 const GreyPartsOf& parts = greyPartsOf(*slot, atlas, known.texture);
@@ -183,6 +184,10 @@ std::vector<PanelsAhead::Need> PanelsAhead::neededOnScreen() {
             if (!loose.small) need.bytes += loose.bytes;
             (loose.small ? need.small : need.large).push_back(std::move(picture));
         }
+        // The parts that its first page names come with its first pictures.
+        std::erase_if(need.otherParts, [&need](const std::string* part) {
+            return std::ranges::find(need.large, *part) != need.large.end();
+        });
     }
     // The screen's icons stand side by side, none nearer than another: the smallest first, so that the most of them
     // open at once in the room.
@@ -224,10 +229,22 @@ bool PanelsAhead::wantPictures() {
         for (const std::string& picture : need->large) {
             if (textures.wantLoose(picture) && need->inFront) textures.decodeFirst(picture);
         }
+        // The panel whose button the player looks at has its other pages' backdrops too, before the others' first
+        // pictures: one of its tabs may be chosen straight away.
+        if (need->inFront) {
+            for (const std::string* part : need->otherParts) textures.want(*part);
+        }
     }
     for (const Need& need : needs) {
         for (const std::string& picture : need.small) textures.wantLoose(picture);
         if (const auto event = need.slot->getEvent()) ReadersAhead::getInstance().ask(*event);
+    }
+    // Then the other panels' other pages' backdrops, in the same order, where they still fit: a tab opened straight
+    // finds its own decoded too. Wanted last in the round, they take only the room that the first pictures leave, and
+    // are the first let go when a later round needs it.
+    for (const Need* need : order) {
+        if (need->inFront) continue;
+        for (const std::string* part : need->otherParts) textures.want(*part);
     }
     decodePartsOfOpenPanels();
     return false;

@@ -94,6 +94,9 @@ private:
         /// such as a boss's figure's sheet, are asked for with the atlases, the small ones in a room of their own.
         std::vector<std::string> large;
         std::vector<std::string> small;
+        /// The parts of its atlases that its first page does not name: the backdrops of its other pages, asked for
+        /// after every panel's first pictures, where the room still holds them.
+        std::vector<const std::string*> otherParts;
         /// What its atlases and large pictures take decoded, grey copies included.
         size_t bytes = 0;
         /// Offered in the newest frame that offered any on screen.

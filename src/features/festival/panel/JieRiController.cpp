@@ -108,6 +108,8 @@ void mapChangeHandler() {
 void JieRiController::init() {
     panel_.opensOn(EventType::OPEN_CLOSE_JIERI_VIEW,
                    {.atlases = {"allPlist/jieRi.plist"},
+                    // A claim button stands grey until the server says it may be claimed, on most pages.
+                    .shownGrey = {"#jieRi/lq_btn1.png", "#jieRi/kelingqu.png", "#jieRi/yilingqu.png"},
                     .gate = [this](const OpenCloseRequest& request) { return openJieRiLater(request); }});
     lottery_.opensOn(EventType::OPEN_CLOSE_LOTTERY_VIEW,
                      {.atlases = {"allPlist/lottery.plist"}, .gate = [](const OpenCloseRequest&) {
