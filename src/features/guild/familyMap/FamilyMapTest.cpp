@@ -249,6 +249,16 @@ TEST_F(FamilyMapInWorld, AnEscortRunsFromItsNpcToTheHandIn) {
         return count;
     };
     EXPECT_GT(arrows(), 1);
+    // They point onwards, to the city's gate east, not back at the role: the way comes destination first.
+    const Vec2 gate = gridToPixel_22({251, 82});
+    int onwards = 0, back = 0;
+    for (Node* child : SceneView::getInstance().map().getChildren()) {
+        if (child->getName() != "escortArrow") continue;
+        const int towardsGate = FamilyMapController::arrowRotation(child->getPosition(), gate);
+        const int off = std::abs((static_cast<int>(child->getRotation()) - towardsGate + 540) % 360 - 180);
+        ++(off < 90 ? onwards : back);
+    }
+    EXPECT_GT(onwards, back);
 
     // At the delivery point the cart is handed in, and the next escort is offered.
     domain<devserver::Maps>().moveTo(player(), ESCORT_DELIVERY_MAP_ID);
