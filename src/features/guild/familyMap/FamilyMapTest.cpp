@@ -273,6 +273,19 @@ TEST_F(FamilyMapInWorld, AnEscortRunsFromItsNpcToTheHandIn) {
     EXPECT_TRUE(advanceUntil([] { return shows("今天还能运送2次物资，是否前往帮派地图？"); }, 5));
 }
 
+TEST_F(FamilyMapInWorld, AStartThatTheServerRefusesSaysWhyAndPutsNoCartOnTheRoad) {
+    // The escort's messages carry no error: the refusal comes as a tip of its own, which must show.
+    domain<devserver::Guilds>().addContribution(player(), -1);
+    ASSERT_TRUE(advanceUntil([] { return model().getYunSongData().remain_times() == 3; }, 5));
+    openPanel(EventType::OPEN_CLOSE_FAMILYMAP_TASK_VIEW);
+    ASSERT_TRUE(advanceUntil([] { return shows("运  送"); }, 5));
+    tap("运  送");
+    EXPECT_TRUE(advanceUntil([] { return !toasts().empty() && toasts().back() == "帮派贡献不足"; }, 5));
+    EXPECT_FALSE(model().isInFamilyYunSongTask());
+    EXPECT_EQ(model().getYunSongData().remain_times(), 3);
+    EXPECT_EQ(ownCart(), nullptr);
+}
+
 TEST_F(FamilyMapInWorld, AWalkByHandEndsTheFollowingOfTheCartUntilItsLineIsTapped) {
     ASSERT_TRUE(advanceUntil([] { return model().getYunSongData().remain_times() == 3; }, 5));
     openPanel(EventType::OPEN_CLOSE_FAMILYMAP_TASK_VIEW);
