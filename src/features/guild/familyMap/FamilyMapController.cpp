@@ -152,8 +152,9 @@ void FamilyMapController::crateYunSongTaskGuide() {
     const Cell from = ElementsManager::getMyPlayer().gridPosition();
     const auto path = SceneView::getInstance().findWay(from, target->second);
     if (!path) return;
+    // The way comes destination first: sample it from the role's end, so that each arrow points onwards.
     std::vector<Cell> samples;
-    for (size_t i = 0; i < path->size(); i += SAMPLE_STEP) samples.push_back((*path)[i]);
+    for (size_t i = 0; i < path->size(); i += SAMPLE_STEP) samples.push_back((*path)[path->size() - 1 - i]);
     for (size_t i = 0; i + 1 < samples.size(); ++i) {
         const Vec2 here = gridToPixel_22(samples[i]), next = gridToPixel_22(samples[i + 1]);
         auto& arrow =

@@ -249,6 +249,16 @@ TEST_F(FamilyMapInWorld, AnEscortRunsFromItsNpcToTheHandIn) {
         return count;
     };
     EXPECT_GT(arrows(), 1);
+    // They point onwards, to the city's gate east, not back at the role: the way comes destination first.
+    const Vec2 gate = gridToPixel_22({251, 82});
+    int onwards = 0, back = 0;
+    for (Node* child : SceneView::getInstance().map().getChildren()) {
+        if (child->getName() != "escortArrow") continue;
+        const int towardsGate = FamilyMapController::arrowRotation(child->getPosition(), gate);
+        const int off = std::abs((static_cast<int>(child->getRotation()) - towardsGate + 540) % 360 - 180);
+        ++(off < 90 ? onwards : back);
+    }
+    EXPECT_GT(onwards, back);
 
     // At the delivery point the cart is handed in, and the next escort is offered.
     domain<devserver::Maps>().moveTo(player(), ESCORT_DELIVERY_MAP_ID);
@@ -261,6 +271,19 @@ TEST_F(FamilyMapInWorld, AnEscortRunsFromItsNpcToTheHandIn) {
     EXPECT_EQ(arrows(), 0);
     EXPECT_TRUE(advanceUntil([] { return ownCart() == nullptr; }, 5)) << "a cart handed in leaves the road";
     EXPECT_TRUE(advanceUntil([] { return shows("今天还能运送2次物资，是否前往帮派地图？"); }, 5));
+}
+
+TEST_F(FamilyMapInWorld, AStartThatTheServerRefusesSaysWhyAndPutsNoCartOnTheRoad) {
+    // The escort's messages carry no error: the refusal comes as a tip of its own, which must show.
+    domain<devserver::Guilds>().addContribution(player(), -1);
+    ASSERT_TRUE(advanceUntil([] { return model().getYunSongData().remain_times() == 3; }, 5));
+    openPanel(EventType::OPEN_CLOSE_FAMILYMAP_TASK_VIEW);
+    ASSERT_TRUE(advanceUntil([] { return shows("运  送"); }, 5));
+    tap("运  送");
+    EXPECT_TRUE(advanceUntil([] { return !toasts().empty() && toasts().back() == "帮派贡献不足"; }, 5));
+    EXPECT_FALSE(model().isInFamilyYunSongTask());
+    EXPECT_EQ(model().getYunSongData().remain_times(), 3);
+    EXPECT_EQ(ownCart(), nullptr);
 }
 
 TEST_F(FamilyMapInWorld, AWalkByHandEndsTheFollowingOfTheCartUntilItsLineIsTapped) {

@@ -344,6 +344,7 @@ TEST_F(FamilyTeamFightInWorld, AGuildTeamSlaysTheDemonsBossWithinTheInstancesTim
     EXPECT_EQ(demon->mdata.typeid_, FORGE_CHIEF);
     EXPECT_EQ(demon->mdata.pos, (Cell{22, 38}));
     EXPECT_FALSE(demon->isRealMonster && demon->mdata.roleid == 0) << "touched, not fought";
+    EXPECT_TRUE(demon->isInView() && !demon->isHidden() && demon->isVisible()) << "the demon is seen where it stands";
     Node* members = find("members");
     ASSERT_TRUE(members);
     EXPECT_EQ(texts(*members), (Texts{myRole().role_name(), "满足", "满足", "满足", near.name, "满足", "满足", "满足",
@@ -406,6 +407,27 @@ TEST_F(FamilyTeamFightInWorld, AGuildTeamSlaysTheDemonsBossWithinTheInstancesTim
 }
 
 // The entry panel shows the checks of the touch; the press of "进入副本" goes by those of its moment.
+TEST_F(FamilyTeamFightInWorld, TheDemonStandsWhereTheLinkLeadsThoughNobodyWaitedOnItsMap) {
+    // A team of one takes the mission in the city; the demon's map, where nobody is, closes meanwhile.
+    openPanel(EventType::OPEN_CLOSE_FAMILY_TEAM_MANAGER_VIEW);
+    settle();
+    tap("开始诛魔");
+    tap("创建队伍");
+    ASSERT_TRUE(advanceUntil([] { return myRole().team_id() > 0; }, 5));
+    tap("开始诛魔");
+    ASSERT_TRUE(advanceUntil([] { return model().isOnTask(); }, 5));
+    settle();
+
+    tap("点击前往：（22,38）");
+    ASSERT_TRUE(advanceUntil([] { return shows("进入副本"); }, 30));
+    const auto& mission = model().getTeamFightInfo();
+    const SceneElement* demon = ElementsManager::getElement(ElementsManager::TYPE_MONSTER, mission.monster_id());
+    ASSERT_NE(demon, nullptr) << "the demon stands where the link leads";
+    EXPECT_EQ(demon->mdata.typeid_, FORGE_CHIEF);
+    EXPECT_EQ(demon->mdata.pos, (Cell{mission.tx(), mission.ty()}));
+    EXPECT_TRUE(demon->isInView() && !demon->isHidden() && demon->isVisible());
+}
+
 TEST_F(FamilyTeamFightInWorld, AnEntryWhoseChecksHaveChangedShowsThemAfreshBeforeAnyoneEnters) {
     ASSERT_NO_FATAL_FAILURE(touchTheDemonWithATeam());
     const std::string me = myRole().role_name();

@@ -60,6 +60,15 @@ class DemonHunts : public Domain {
         on(&DemonHunts::gather);
         on(&DemonHunts::recruit);
         domain<Gathering>().take(TOUCH_DEMON, [this](Player& player, const auto&) { touchDemon(player); });
+        // A field map's copy closes once nobody is on it, and its demon goes with it: as the map opens again, the
+        // demon of a hunt under way stands there again, and its hunters are told its new id and cell.
+        domain<Maps>().opened.connect(*this, [this](MapCopy& copy) {
+            if (copy.isPrivate) return;
+            for (Player* hunter : server().players()) {
+                const auto band = bandOf(Roles::of(*hunter).attr().grade());
+                if (hunter->counters[MISSION] > 0 && band && band->map_id1() == copy.mapId) tellMission(*hunter);
+            }
+        });
         // Only the boss wins the run; its guards may fall or stand.
         domain<Monsters>().killed.connect(*this, [this](Player&, MapCopy& copy, const auto& monster) {
             if (copy.mapId != DEMON_SLAYING_MAP_ID || monster.typeid_() != huntedBoss()) return;
