@@ -253,6 +253,14 @@ protected:
     }
 };
 
+TEST_F(LongdunActOnANewServer, ADayCountsWhenItBeginsWhileTheRolePlaysThoughThePanelStaysShut) {
+    for (const int day : {2, 3})
+        ASSERT_EQ(domain<devserver::GameMaster>().run(player(), "day " + std::to_string(day)), "");
+    ask();
+    EXPECT_THAT(loginStates(), ElementsAre(CLAIM_CLAIMABLE, CLAIM_CLAIMABLE, CLAIM_CLAIMABLE, CLAIM_UNMET, CLAIM_UNMET,
+                                           CLAIM_UNMET, CLAIM_UNMET));
+}
+
 TEST_F(LongdunActOnANewServer, TheEventRunsInWeeksFromTheOpeningAndItsLoginRowsCountTheDaysTheRoleCameIn) {
     ask();
     const int64_t opening = server().calendar().openedTime();

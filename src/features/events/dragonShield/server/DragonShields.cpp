@@ -76,6 +76,8 @@ class DragonShields : public Domain {
         on(&DragonShields::accInfo);
         on(&DragonShields::accFetch);
         server().changed.connect(*this, [this](Player& player, const std::string& subject) {
+            // A new day counts among the login rows' days, whether the role opens the panel or not.
+            if (subject == "day") return tip(player);
             if (subject != "recharge") return;
             // A tier counts a day once, on the first recharge that reaches it.
             for (const int64_t rmb : {int64_t{100}, int64_t{300}}) {

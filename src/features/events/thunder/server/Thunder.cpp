@@ -39,7 +39,13 @@ class Thunder : public Domain {
         on(&Thunder::cardStart);
         on(&Thunder::cardOpen);
         on(&Thunder::cardReset);
+        // A day counts as the role comes in, and as a new one begins while it plays, whether it opens the panel or not.
+        server().changed.connect(*this, [this](Player& player, const std::string& subject) {
+            if (subject == "day") loginDays(player);
+        });
     }
+
+    void onEnterGame(Player& player) override { loginDays(player); }
 
     Calendar::Cycle week() const { return server().calendar().cycle(THUNDER_EVENT_DAYS); }
 
