@@ -152,6 +152,25 @@ TEST_F(ScriptVerbs, EachRoleAndEachSecondReadTheScriptWithTheirOwnValues) {
     EXPECT_THAT(ask(otherPeer), ElementsAre(other.id, now + 5));
 }
 
+TEST_F(ScriptVerbs, TheCycleWordsReadTheCalendarsCycleOfTheirDaysAndAnAbsurdLengthIsNoWord) {
+    enter(R"(
+        rule { when { m_example_info_tos {} }
+               send { m_example_info_toc { end_time: $cycle_day.7 } } send { m_example_info_toc { end_time: $cycle_start.7 } }
+               send { m_example_info_toc { end_time: $cycle_end.7-1 } } send { m_example_info_toc { end_time: $cycle_left.3 } } })");
+    Calendar& calendar = server_.calendar();
+    calendar.setServerDay(9);
+    peer_.take<Info>();
+    peer_.send(moxproto::m_example_info_tos());
+    const Calendar::Cycle week = calendar.cycle(7);
+    EXPECT_THAT(states(), ElementsAre(2, week.start, week.end - 1, calendar.cycle(3).left));
+    EXPECT_EQ(week.start, calendar.midnight() - Calendar::SECONDS_A_DAY);
+
+    for (const char* absurd : {"$cycle_left.0", "$cycle_left.99999", "$cycle_left.x", "$cycle_soon.7"}) {
+        const std::string source = fmt::format("rule {{ send {{ m_example_info_toc {{ end_time: {} }} }} }}", absurd);
+        EXPECT_THROW(parseScript("absurd", source, {player_, calendar}), std::runtime_error) << absurd;
+    }
+}
+
 TEST_F(ScriptVerbs, TimedRulesComeEveryFewSecondsAtATimeOfDayAndAfterAStay) {
     enter(R"(
         rule { every: 30 send { m_example_info_toc { end_time: 30 } } }

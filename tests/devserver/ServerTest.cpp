@@ -1,5 +1,6 @@
 #include "devserver/core/Server.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "base/Clock.h"
@@ -99,6 +100,46 @@ TEST(Devserver, ADailyCountStartsAgainAtMidnightInUtcPlus8AndAWeeklyOneOnMonday)
     Clock::advance(4 * Calendar::SECONDS_A_DAY);
     EXPECT_EQ(calendar.weekday(), 1);
     EXPECT_EQ(player.weekly("buys"), 0);
+}
+
+TEST(Devserver, AnEventOfCyclesOfSomeDaysKnowsItsDayItsBoundsAndItsTimeLeftOnEveryServerDay) {
+    Server server{{.openingDay = 1}};
+    Calendar& calendar = server.calendar();
+    const int64_t opened = calendar.openedTime();
+    constexpr int64_t DAY = Calendar::SECONDS_A_DAY;
+    struct Case {
+        int serverDay;
+        int64_t days;
+        int64_t number;
+        int day;
+        int64_t firstDay;  // of the cycle, as a server day
+    };
+    const Case cases[] = {
+        {1, 7, 1, 1, 1}, {7, 7, 1, 7, 1}, {8, 7, 2, 1, 8}, {15, 7, 3, 1, 15},  // weeks from the opening day
+        {3, 1, 3, 1, 3},                                                       // a cycle of one day is today
+        {4, 3, 2, 1, 4}, {6, 3, 2, 3, 4},
+    };
+    for (const Case& each : cases) {
+        calendar.setServerDay(each.serverDay);
+        calendar.setTimeOfDay(9 * 3600);
+        const Calendar::Cycle cycle = calendar.cycle(each.days);
+        SCOPED_TRACE(fmt::format("day {} in cycles of {}", each.serverDay, each.days));
+        EXPECT_EQ(cycle.number, each.number);
+        EXPECT_EQ(cycle.day, each.day);
+        EXPECT_EQ(cycle.start, opened + (each.firstDay - 1) * DAY);
+        EXPECT_EQ(cycle.end, cycle.start + each.days * DAY - 1);
+        EXPECT_EQ(cycle.left, cycle.end + 1 - calendar.now());
+    }
+    // From a later midnight, such as a merge's; a day before it lies in the cycle before the first.
+    calendar.setServerDay(10);
+    const Calendar::Cycle merged = calendar.cycleFrom(opened + 8 * DAY + 3600, 4);
+    EXPECT_EQ(merged.number, 1);
+    EXPECT_EQ(merged.day, 2);
+    EXPECT_EQ(merged.start, opened + 8 * DAY) << "a cycle begins at midnight";
+    const Calendar::Cycle before = calendar.cycleFrom(opened + 10 * DAY, 4);
+    EXPECT_EQ(before.number, 0);
+    EXPECT_EQ(before.day, 4);
+    EXPECT_EQ(before.end, opened + 10 * DAY - 1);
 }
 
 TEST(Devserver, ScriptRulesFollowTheRequestsFieldsAndTheRolesMarks) {

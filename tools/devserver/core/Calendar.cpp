@@ -2,6 +2,8 @@
 
 #include "base/Clock.h"
 
+#include <algorithm>
+
 namespace devserver {
 
 Calendar::Calendar(int openingDay) : openedTime_(0) {
@@ -10,6 +12,20 @@ Calendar::Calendar(int openingDay) : openedTime_(0) {
 
 int64_t Calendar::now() const {
     return Clock::unixSeconds() + shift_;
+}
+
+Calendar::Cycle Calendar::cycleFrom(int64_t from, int64_t days) const {
+    days = std::max<int64_t>(days, 1);
+    // Whole days since `from`, counted down as well as up, so that a day before it lies in the cycle before the first.
+    const int64_t sinceFrom = today() - dayOf(from);
+    const int64_t before = sinceFrom >= 0 ? sinceFrom / days : -((-sinceFrom + days - 1) / days);
+    const int64_t start = (dayOf(from) + before * days) * SECONDS_A_DAY - UTC_OFFSET;
+    const int64_t end = lastSecondOf(start, days);
+    return {.number = before + 1,
+            .day = static_cast<int>(sinceFrom - before * days) + 1,
+            .start = start,
+            .end = end,
+            .left = end + 1 - now()};
 }
 
 void Calendar::setServerDay(int day) {

@@ -34,6 +34,22 @@ public:
     /// Midnight of the opening day.
     int64_t openedTime() const { return openedTime_; }
 
+    /// Where today stands in an event that runs over and over in cycles of some whole days, as a week of seven.
+    struct Cycle {
+        /// 1 for the first cycle.
+        int64_t number;
+        /// 1 on the cycle's first day.
+        int day;
+        /// Midnight of its first day, and its last second.
+        int64_t start, end;
+        /// Seconds from now until the cycle is over, its last second counted.
+        int64_t left;
+    };
+    /// The cycle of `days` days that runs today, counted from midnight `from` (the opening day's or a merge's).
+    Cycle cycleFrom(int64_t from, int64_t days) const;
+    /// The cycle of `days` days that runs today, counted from the opening day.
+    Cycle cycle(int64_t days) const { return cycleFrom(openedTime_, days); }
+
     /// Moves the clock by whole days, so that today is that day of the server's life; the time of day stays.
     void setServerDay(int day);
     /// Moves the clock within today to that many seconds after midnight.

@@ -53,6 +53,13 @@ int64_t& Player::counted(const std::string& key, int64_t period) {
     return entry.count;
 }
 
+int64_t Player::daysCameIn(const std::string& key, const Calendar::Cycle& cycle) {
+    int64_t& days = ofCycle(key, cycle);
+    // A cycle begins at a midnight, so today's mark starts again with it.
+    if (daily(key + ".today")++ == 0) ++days;
+    return days;
+}
+
 void Player::send(const Message& message) const {
     if (session) session->send(message);
 }

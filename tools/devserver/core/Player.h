@@ -6,13 +6,14 @@
 #include <set>
 #include <string>
 
+#include "devserver/core/Calendar.h"
+
 namespace google::protobuf {
 class Message;
 }
 
 namespace devserver {
 
-class Calendar;
 class Session;
 using Message = google::protobuf::Message;
 
@@ -34,6 +35,10 @@ public:
     int64_t& weekly(const std::string& key);
     /// A count that starts again from 0 whenever `period` differs from the one it was last read in.
     int64_t& counted(const std::string& key, int64_t period);
+    /// A count that starts again from 0 with each cycle of an event (`Calendar::cycle`): its claims of the cycle.
+    int64_t& ofCycle(const std::string& key, const Calendar::Cycle& cycle) { return counted(key, cycle.start); }
+    /// The days of the cycle on which the role has been in the game, today among them.
+    int64_t daysCameIn(const std::string& key, const Calendar::Cycle& cycle);
 
     /// Does nothing while the player is offline.
     void send(const Message& message) const;

@@ -109,6 +109,23 @@ bool isWordByte(char byte, bool inName) {
            (inName && ((byte >= 'A' && byte <= 'Z') || (byte >= '0' && byte <= '9') || byte == '.'));
 }
 
+/// `$cycle_day.N`, `$cycle_start.N`, `$cycle_end.N` and `$cycle_left.N`: the event that runs in cycles of N days from
+/// the opening day, as `Calendar::cycle` gives it.
+constexpr char CYCLE_WORD[] = "cycle_";
+/// The longest cycle that a script may name, a year.
+constexpr int64_t MOST_CYCLE_DAYS = 366;
+
+std::optional<int64_t> cycleValueOf(std::string_view part, const std::string& days, const Calendar& calendar) {
+    const auto length = text::toInt(days);
+    if (!length || *length < 1 || *length > MOST_CYCLE_DAYS) return std::nullopt;
+    const Calendar::Cycle cycle = calendar.cycle(*length);
+    if (part == "day") return cycle.day;
+    if (part == "start") return cycle.start;
+    if (part == "end") return cycle.end;
+    if (part == "left") return cycle.left;
+    return std::nullopt;
+}
+
 std::optional<int64_t> valueOf(const std::string& word, const std::string& name, const ScriptValues& values) {
     const Calendar& calendar = values.calendar;
     Player& player = values.player;
@@ -120,6 +137,7 @@ std::optional<int64_t> valueOf(const std::string& word, const std::string& name,
     if (word == "today") return calendar.midnight();
     if (word == "tomorrow") return calendar.tomorrow();
     if (word == "weekday") return calendar.weekday();
+    if (word.starts_with(CYCLE_WORD)) return cycleValueOf(word.substr(std::size(CYCLE_WORD) - 1), name, calendar);
     if (word == "role_id") return player.id;
     if (word == "drawn") return values.drawn;
     if (const ScriptNumber* number = values.offered ? findIn(*values.offered, word) : nullptr) return (*number)(player);
@@ -137,7 +155,8 @@ std::string withValues(const std::string& source, const ScriptValues& values) {
         while (end < source.size() && isWordByte(source[end], false)) ++end;
         const std::string word = source.substr(dollar + 1, end - dollar - 1);
         std::string name;
-        if ((word == "daily" || word == "total") && end < source.size() && source[end] == '.') {
+        if ((word == "daily" || word == "total" || word.starts_with(CYCLE_WORD)) && end < source.size() &&
+            source[end] == '.') {
             const size_t start = ++end;
             while (end < source.size() && isWordByte(source[end], true)) ++end;
             name = source.substr(start, end - start);

@@ -1,10 +1,17 @@
 #include "config/ActIconConstant.h"
+#include "config/codes/ClaimStatus.h"
+#include "config/codes/ShieldActKinds.h"
+#include "devserver/core/Server.h"
+#include "devserver/domains/GameMaster.h"
 #include "features/events/dragonShield/LongdunActLuckyPanView.h"
 #include "features/events/dragonShield/LongdunActModel.h"
 #include "game/widgets/hall/EventHall.h"
 #include "proto/main_ui.pb.h"
 #include "proto/shield_act.pb.h"
+#include "proto/shield_act.send.h"
+#include "runtime/util/Dates.h"
 #include "support/ClientTest.h"
+#include "support/WorldTest.h"
 #include "ui/controls/UIButton.h"
 #include "ui/windows/PanelOpener.h"
 
@@ -217,6 +224,61 @@ TEST_F(LongdunAct, ThePanelClosesWhenTheEventEndsAndFreesTheDial) {
     advance(1.5);
     EXPECT_EQ(panel(), nullptr);
     EXPECT_FALSE(model().isrunning);
+}
+
+/// A new role on the opening day of a new server.
+class LongdunActOnANewServer : public WorldTest {
+protected:
+    void SetUp() override {
+        startWorld({.openingDay = 1});
+        enterWorld({.veteran = false});
+    }
+    static void ask() {
+        send::m_shield_act_list_tos();
+        send::m_shield_act_login_info_tos();
+        settle();
+    }
+    void moveTo(int serverDay) {
+        ASSERT_EQ(domain<devserver::GameMaster>().run(player(), "day " + std::to_string(serverDay)), "");
+        settle();
+        ask();
+    }
+    static std::vector<int32_t> loginStates() {
+        std::vector<int32_t> states;
+        for (const auto& row : LongdunActModel::getInstance().getLoginInfo()) states.push_back(row.state());
+        return states;
+    }
+    static const moxproto::p_shield_act_menu& loginMenu() {
+        return *LongdunActModel::getInstance().getMenuInfo(SHIELD_MENU_LOGIN);
+    }
+};
+
+TEST_F(LongdunActOnANewServer, ADayCountsWhenItBeginsWhileTheRolePlaysThoughThePanelStaysShut) {
+    for (const int day : {2, 3})
+        ASSERT_EQ(domain<devserver::GameMaster>().run(player(), "day " + std::to_string(day)), "");
+    ask();
+    EXPECT_THAT(loginStates(), ElementsAre(CLAIM_CLAIMABLE, CLAIM_CLAIMABLE, CLAIM_CLAIMABLE, CLAIM_UNMET, CLAIM_UNMET,
+                                           CLAIM_UNMET, CLAIM_UNMET));
+}
+
+TEST_F(LongdunActOnANewServer, TheEventRunsInWeeksFromTheOpeningAndItsLoginRowsCountTheDaysTheRoleCameIn) {
+    ask();
+    const int64_t opening = server().calendar().openedTime();
+    EXPECT_EQ(loginMenu().start_time(), opening) << "the event does not begin before the server opened";
+    EXPECT_EQ(loginMenu().end_time(), opening + 7 * SECONDS_PER_DAY - 1);
+    EXPECT_THAT(loginStates(), ElementsAre(CLAIM_CLAIMABLE, CLAIM_UNMET, CLAIM_UNMET, CLAIM_UNMET, CLAIM_UNMET,
+                                           CLAIM_UNMET, CLAIM_UNMET));
+    moveTo(2);
+    send::m_shield_act_login_fetch_tos(2);
+    settle();
+    EXPECT_EQ(loginStates().at(1), CLAIM_CLAIMED);
+    EXPECT_EQ(loginMenu().start_time(), opening) << "the same week";
+
+    // The eighth day begins the next week, whose login rows wait to be claimed again.
+    moveTo(8);
+    EXPECT_EQ(loginMenu().start_time(), opening + 7 * SECONDS_PER_DAY);
+    EXPECT_THAT(loginStates(), ElementsAre(CLAIM_CLAIMABLE, CLAIM_UNMET, CLAIM_UNMET, CLAIM_UNMET, CLAIM_UNMET,
+                                           CLAIM_UNMET, CLAIM_UNMET));
 }
 
 }  // namespace

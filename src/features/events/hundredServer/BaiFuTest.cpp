@@ -325,6 +325,7 @@ TEST_F(BaiFuInWorld, TheWeekEndsWithItsSeventhDayAndTheContinuousRechargeCountsT
     const BaiFuTimeRecord* time = BaiFuModel::getInstance().getBaiFuTimeInfoById(BaiFuMenuType::KEEP_PAYS);
     ASSERT_NE(time, nullptr);
     EXPECT_EQ(time->end_time, time->start_time + 7 * SECONDS_PER_DAY - 1) << "not the eighth day's midnight";
+    EXPECT_EQ(time->start_time, server().calendar().cycle(7).start) << "its week, counted from the opening day";
     openPanel(EventType::OPEN_CLOSE_BAIFU_VIEW, {.index = BaiFuMenuType::KEEP_PAYS});
     settle();
     EXPECT_TRUE(shows("-" + GameUtil::getFormatDate(time->start_time + 6 * SECONDS_PER_DAY)));

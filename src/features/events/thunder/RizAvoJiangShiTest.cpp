@@ -200,6 +200,14 @@ protected:
     }
 };
 
+TEST_F(RizAvoJiangShiOnANewServer, ADayCountsWhenItBeginsWhileTheRolePlaysThoughThePanelStaysShut) {
+    for (const int day : {2, 3})
+        ASSERT_EQ(domain<devserver::GameMaster>().run(player(), "day " + std::to_string(day)), "");
+    settle();
+    reopen();
+    EXPECT_EQ(info().login_days, 3);
+}
+
 TEST_F(RizAvoJiangShiOnANewServer, TheLoginRowsCountTheDaysOfTheEventsWeekOnWhichTheRoleCameIn) {
     reopen();
     const int64_t opening = server().calendar().openedTime();

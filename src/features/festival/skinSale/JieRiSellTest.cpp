@@ -1,7 +1,10 @@
 #include "config/ActIconConstant.h"
+#include "devserver/core/Server.h"
+#include "devserver/domains/GameMaster.h"
 #include "features/festival/skinSale/JieRiSellModel.h"
 #include "game/animation/AnimationView.h"
 #include "proto/jieri_skin_sale.pb.h"
+#include "proto/jieri_skin_sale.send.h"
 #include "proto/main_ui.pb.h"
 #include "support/ClientTest.h"
 #include "support/WorldTest.h"
@@ -113,6 +116,17 @@ TEST_F(JieRiSellWorld, APurchaseMovesTheSelectionToTheNextGoods) {
     tap("buy");
     settle();
     EXPECT_THAT(requests(), Contains("m_jieri_skin_sale_buy_tos act_id: 1 goods_id: 12"));
+}
+
+TEST_F(JieRiSellWorld, BothIconsCountDownToTheEndOfTheSalesWeekFromTheOpeningDay) {
+    for (const int day : {1, 7, 8, 10}) {
+        ASSERT_EQ(domain<devserver::GameMaster>().run(player(), "day " + std::to_string(day)), "");
+        send::m_jieri_skin_sale_info_tos();
+        settle();
+        const int64_t weekEnd = server().calendar().cycle(7).end;
+        EXPECT_EQ(JieRiSellModel::getInstance().getTimeEnd(FIRST), weekEnd) << day;
+        EXPECT_EQ(JieRiSellModel::getInstance().getTimeEnd(SECOND), weekEnd) << day;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include "devserver/core/Server.h"
+#include "devserver/domains/GameMaster.h"
 #include "features/welfare/openServerGift/OpenServerGiftModel.h"
 #include "features/welfare/openingOffers/OpeningWindow.h"
 #include "features/welfare/openingOffers/ShengQiJiangLingView.h"
@@ -124,6 +126,20 @@ TEST_F(OpeningOffers, TheKingCityCountDownFollowsTheLastUpdateAndEndsTheTab) {
     EXPECT_TRUE(shows("0分3秒"));
     advance(4);
     EXPECT_FALSE(shows("战士战神套装")) << "the event is over, and its tab is empty";
+}
+
+TEST_F(OpeningOffers, TheKingCityEventReadsTheFirstTenDaysFromTheOpeningOnEveryDayOfTheCelebration) {
+    const devserver::Calendar& calendar = server().calendar();
+    const int64_t lastSecond = calendar.openedTime() + 10 * SECONDS_PER_DAY - 1;
+    for (const int day : {1, 3, 7}) {
+        ASSERT_EQ(domain<devserver::GameMaster>().run(player(), "day " + std::to_string(day)), "");
+        settle();
+        closePanel(EventType::OPEN_CLOSE_7_DAY_LOGIN_VIEW);
+        openTab(3);
+        SCOPED_TRACE(fmt::format("server day {}", day));
+        EXPECT_TRUE(shows(OpeningWindow::datesText(gameGlobal().openedTime, lastSecond)));
+        EXPECT_TRUE(shows(OpenServerGiftModel::secondFormatTime(lastSecond - gameGlobal().serverTime)));
+    }
 }
 
 TEST_F(OpeningOffers, ASuitsPiecesAreOfThePlayersColumnAndItsGiftsOfItsBlock) {

@@ -13,7 +13,7 @@ namespace devserver {
 namespace {
 
 constexpr int ADVANCE_DISCOUNT = 27;
-/// The celebration runs in weeks from the opening day.
+/// The celebration runs in weeks from the opening day (its script's `$cycle_left.7`).
 constexpr int64_t CELEBRATION_DAYS = 7;
 /// The line and stage of the pack that the role bought; 0 before it bought one.
 constexpr const char* BOUGHT_LINE = "celebration.advance.line";
@@ -22,20 +22,15 @@ constexpr const char* BOUGHT_STAGE = "celebration.advance.stage";
 /// The celebration's discounted advancement pack: the row of the line and stage that the request names is bought
 /// once, for its price in diamonds; its pack goes into the bag and its rebate into the bound diamonds, and the tab's
 /// state then names the pack bought; the purchase's reply has no code, so a refusal comes as the system's notice. The
-/// other tabs are scripted, and read the seconds that the celebration's week has left as `$celebration_left`.
+/// other tabs are scripted, and count down the same week.
 class AdvanceDiscount : public Domain {
     void init() override {
         on(&AdvanceDiscount::info);
         on(&AdvanceDiscount::buy);
-        server().scripts().offer("celebration_left", [this](Player&) { return secondsLeft(); });
     }
 
     /// Until the end of this week of the celebration, so that every tab and the icon count down to one day.
-    int64_t secondsLeft() const {
-        const Calendar& calendar = server().calendar();
-        const int64_t weeks = (calendar.serverDay() - 1) / CELEBRATION_DAYS + 1;
-        return Calendar::lastSecondOf(calendar.openedTime(), weeks * CELEBRATION_DAYS) + 1 - calendar.now();
-    }
+    int64_t secondsLeft() const { return server().calendar().cycle(CELEBRATION_DAYS).left; }
 
     void tell(Player& player) const {
         moxproto::m_festival_activity_info_toc state;

@@ -12,9 +12,8 @@
 namespace devserver {
 namespace {
 
+/// The event runs in weeks from the opening day; its login rows count the days of the week on which the role came in.
 constexpr int64_t DRAGON_SHIELDS_EVENT_DAYS = 7;
-/// The event began yesterday, so a role has logged in on two of its days.
-constexpr int64_t DRAGON_SHIELDS_LOGIN_DAYS = 2;
 /// The level of the role's dragon shield, which the wardrobe raises.
 constexpr int64_t SHIELD_LEVEL = 3;
 constexpr int64_t LEVELS = 6;
@@ -58,8 +57,9 @@ void addItem(google::protobuf::RepeatedPtrField<moxproto::p_shield_act_item>& li
 
 }  // namespace
 
-/// The dragon-shield event: six sub-events whose claims are marked for good, a dial whose draws follow the recharges,
-/// and a pack bought once. After every change the sub-event's state and the dots go out again.
+/// The dragon-shield event, in weeks from the opening day: six sub-events whose claims are marked for good (the login
+/// rows' for the week), a dial whose draws follow the recharges, and a pack bought once. After every change the
+/// sub-event's state and the dots go out again.
 class DragonShields : public Domain {
     void init() override {
         on(&DragonShields::list);
@@ -76,6 +76,8 @@ class DragonShields : public Domain {
         on(&DragonShields::accInfo);
         on(&DragonShields::accFetch);
         server().changed.connect(*this, [this](Player& player, const std::string& subject) {
+            // A new day counts among the login rows' days, whether the role opens the panel or not.
+            if (subject == "day") return tip(player);
             if (subject != "recharge") return;
             // A tier counts a day once, on the first recharge that reaches it.
             for (const int64_t rmb : {int64_t{100}, int64_t{300}}) {
@@ -91,7 +93,10 @@ class DragonShields : public Domain {
 
     void onEnterGame(Player& player) override { tip(player); }
 
-    int64_t start() const { return server().calendar().midnight() - Calendar::SECONDS_A_DAY; }
+    Calendar::Cycle week() const { return server().calendar().cycle(DRAGON_SHIELDS_EVENT_DAYS); }
+
+    /// A login row is claimed once a week of the event.
+    int64_t& loginClaimed(Player& player, int64_t day) const { return player.ofCycle(key("login", day), week()); }
 
     void list(Player& player, const moxproto::m_shield_act_list_tos&) {
         moxproto::m_shield_act_list_toc reply;
@@ -105,16 +110,16 @@ class DragonShields : public Domain {
             auto& menu = *reply.add_list();
             menu.set_type(type);
             menu.set_name(name);
-            menu.set_start_time(start());
-            menu.set_end_time(Calendar::lastSecondOf(start(), DRAGON_SHIELDS_EVENT_DAYS));
+            menu.set_start_time(week().start);
+            menu.set_end_time(week().end);
             menu.set_desc(
                 fmt::format("活动期间完成<font color='#6fe06a'>{}</font>的条件即可领取奖励，每档限领一次。", name));
         }
         player.send(reply);
     }
 
-    static int32_t stateOf(Player& player, const std::string& claimed, bool reached) {
-        return player.counters[claimed] > 0 ? CLAIM_CLAIMED : reached ? CLAIM_CLAIMABLE : CLAIM_UNMET;
+    static int32_t stateOf(int64_t claimed, bool reached) {
+        return claimed > 0 ? CLAIM_CLAIMED : reached ? CLAIM_CLAIMABLE : CLAIM_UNMET;
     }
 
     moxproto::m_shield_act_jingji_info_toc jingji(Player& player) {
@@ -122,7 +127,7 @@ class DragonShields : public Domain {
         for (int64_t level = 1; level <= LEVELS; ++level) {
             auto& row = *reply.add_list();
             row.set_level(static_cast<int32_t>(level));
-            row.set_state(stateOf(player, key("level", level), level <= SHIELD_LEVEL));
+            row.set_state(stateOf(player.counters[key("level", level)], level <= SHIELD_LEVEL));
             addItem(*row.mutable_item_list(), LEVEL_REWARDS[level - 1]);
             addItem(*row.mutable_item_list(), {20603004, level});
         }
@@ -131,10 +136,11 @@ class DragonShields : public Domain {
 
     moxproto::m_shield_act_login_info_toc login(Player& player) {
         moxproto::m_shield_act_login_info_toc reply;
+        const int64_t cameIn = player.daysCameIn("shield.login", week());
         for (int64_t day = 1; day <= std::ssize(LOGIN_REWARDS); ++day) {
             auto& row = *reply.add_list();
             row.set_day(static_cast<int32_t>(day));
-            row.set_state(stateOf(player, key("login", day), day <= DRAGON_SHIELDS_LOGIN_DAYS));
+            row.set_state(stateOf(loginClaimed(player, day), day <= cameIn));
             addItem(*row.mutable_item_list(), LOGIN_REWARDS[day - 1]);
         }
         return reply;
@@ -148,7 +154,7 @@ class DragonShields : public Domain {
             row.set_rmb(tier.rmb);
             row.set_day(tier.day);
             row.set_state(
-                stateOf(player, key("lian", tier.id), player.counters[key("lianDays", tier.rmb)] >= tier.day));
+                stateOf(player.counters[key("lian", tier.id)], player.counters[key("lianDays", tier.rmb)] >= tier.day));
             addItem(*row.mutable_item_list(), {22700108, tier.day});
             addItem(*row.mutable_item_list(), {20000608, tier.rmb / 50});
         }
@@ -185,7 +191,7 @@ class DragonShields : public Domain {
         for (const int64_t gold : ACC_TIERS) {
             auto& row = *reply.add_list();
             row.set_pay_gold(gold);
-            row.set_state(stateOf(player, key("acc", gold), paid >= gold));
+            row.set_state(stateOf(player.counters[key("acc", gold)], paid >= gold));
             addItem(*row.mutable_item_list(), {22700108, gold / 1000});
             addItem(*row.mutable_item_list(), {4200006, 1});
         }
@@ -209,12 +215,12 @@ class DragonShields : public Domain {
 
     /// Marks a claimable row claimed and gives its items: 0, or the reason it may not be claimed.
     template <class Rows, class Match>
-    int claim(Player& player, const Rows& rows, Match match, const std::string& claimed) {
+    int claim(Player& player, const Rows& rows, Match match, int64_t& claimed) {
         const auto row = std::ranges::find_if(rows, match);
         if (row == rows.end()) return ERR_CONDITION_NOT_MET;
         std::vector<config::Item> items;
         for (const auto& item : row->item_list()) items.push_back({item.key(), item.val(), item.val2() > 0});
-        return domain<Bag>().giveOnce(player, player.counters[claimed], items, row->state() == CLAIM_CLAIMABLE);
+        return domain<Bag>().giveOnce(player, claimed, items, row->state() == CLAIM_CLAIMABLE);
     }
 
     template <class Reply, class Info>
@@ -237,28 +243,28 @@ class DragonShields : public Domain {
     void jingjiFetch(Player& player, const moxproto::m_shield_act_jingji_fetch_tos& request) {
         const int code = claim(
             player, jingji(player).list(), [&](const auto& row) { return row.level() == request.level(); },
-            key("level", request.level()));
+            player.counters[key("level", request.level())]);
         answer<moxproto::m_shield_act_jingji_fetch_toc>(player, code, jingji(player));
     }
 
     void loginFetch(Player& player, const moxproto::m_shield_act_login_fetch_tos& request) {
         const int code = claim(
             player, login(player).list(), [&](const auto& row) { return row.day() == request.day(); },
-            key("login", request.day()));
+            loginClaimed(player, request.day()));
         answer<moxproto::m_shield_act_login_fetch_toc>(player, code, login(player));
     }
 
     void lianFetch(Player& player, const moxproto::m_shield_act_lian_pay_fetch_tos& request) {
         const int code = claim(
             player, lian(player).list(), [&](const auto& row) { return row.id() == request.id(); },
-            key("lian", request.id()));
+            player.counters[key("lian", request.id())]);
         answer<moxproto::m_shield_act_lian_pay_fetch_toc>(player, code, lian(player));
     }
 
     void accFetch(Player& player, const moxproto::m_shield_act_acc_pay_fetch_tos& request) {
         const int code = claim(
             player, acc(player).list(), [&](const auto& row) { return row.pay_gold() == request.pay_gold(); },
-            key("acc", request.pay_gold()));
+            player.counters[key("acc", request.pay_gold())]);
         answer<moxproto::m_shield_act_acc_pay_fetch_toc>(player, code, acc(player));
     }
 

@@ -39,30 +39,22 @@ class Thunder : public Domain {
         on(&Thunder::cardStart);
         on(&Thunder::cardOpen);
         on(&Thunder::cardReset);
+        // A day counts as the role comes in, and as a new one begins while it plays, whether it opens the panel or not.
+        server().changed.connect(*this, [this](Player& player, const std::string& subject) {
+            if (subject == "day") loginDays(player);
+        });
     }
 
-    /// Midnight of the first day of this week of the event.
-    int64_t weekStart() const {
-        const Calendar& calendar = server().calendar();
-        const int64_t weeks = (calendar.serverDay() - 1) / THUNDER_EVENT_DAYS;
-        return calendar.openedTime() + weeks * THUNDER_EVENT_DAYS * Calendar::SECONDS_A_DAY;
-    }
+    void onEnterGame(Player& player) override { loginDays(player); }
+
+    Calendar::Cycle week() const { return server().calendar().cycle(THUNDER_EVENT_DAYS); }
 
     /// The days of this week on which the role has been in the game, today among them.
-    int64_t loginDays(Player& player) const {
-        int64_t& week = player.counters["thunder.login.week"];
-        int64_t& days = player.counters["thunder.login.days"];
-        if (week != weekStart()) {
-            week = weekStart();
-            days = 0;
-        }
-        if (player.daily("thunder.login.today")++ == 0) ++days;
-        return days;
-    }
+    int64_t loginDays(Player& player) const { return player.daysCameIn("thunder.login", week()); }
 
     int64_t& fetched(Player& player, int64_t type, int64_t id) const {
         if (type == THUNDER_LIST_CONSUME) return player.daily(fetchKey(type, id));
-        if (type == THUNDER_LIST_LOGIN) return player.counters[fetchKey(type, id) + "." + std::to_string(weekStart())];
+        if (type == THUNDER_LIST_LOGIN) return player.ofCycle(fetchKey(type, id), week());
         return player.counters[fetchKey(type, id)];
     }
 
@@ -75,8 +67,8 @@ class Thunder : public Domain {
     void info(Player& player, const moxproto::m_thunder_info_tos&) {
         moxproto::m_thunder_info_toc reply;
         reply.set_act_id(ACT);
-        reply.set_start_time(weekStart());
-        reply.set_end_time(Calendar::lastSecondOf(reply.start_time(), THUNDER_EVENT_DAYS));
+        reply.set_start_time(week().start);
+        reply.set_end_time(week().end);
         reply.set_login_days(loginDays(player));
         reply.set_consume_num(player.daily("spend.gold"));
         reply.set_collect_num(PIECES_WORN);

@@ -21,6 +21,8 @@ using Wave = gameconfig::jieri2_shoulienianshouRow;
 
 constexpr int KILL_LIMIT = 5;
 constexpr int HUNT_ID = 8;
+/// The cheer runs in weeks from the opening day, as its script's sub-activities do.
+constexpr int64_t CHEER_DAYS = 7;
 /// The way out of a hunt that has been won.
 constexpr int FINISH_SECONDS = 10;
 constexpr const char* KILLS = "nianshou.kills";
@@ -117,8 +119,9 @@ class CheerNianHunts : public Domain {
         moxproto::m_jieri2_nianshou_info_toc reply;
         auto& info = *reply.add_list();
         info.set_id(HUNT_ID);
-        info.set_start_date(server().calendar().midnight());
-        info.set_end_date(server().calendar().midnight() + 7 * 86400 - 1);
+        const Calendar::Cycle week = server().calendar().cycle(CHEER_DAYS);
+        info.set_start_date(week.start);
+        info.set_end_date(week.end);
         info.set_depict("每晚20:00起霜原城会出现年兽，点击年兽即可进入副本狩猎，每日最多狩猎5只。");
         info.set_picture("nianshou1");
         info.set_copy_montser_show(text::number(huntingWaves().empty() ? 0 : huntingWaves().front().monster_type_id()));

@@ -58,8 +58,7 @@ class Pots : public Domain {
 
     void sendInfo(Player& player, const moxproto::m_pot_info_tos&) {
         moxproto::m_pot_info_toc info;
-        const int64_t opened =
-            server().calendar().midnight() - (server().calendar().serverDay() - 1) * Calendar::SECONDS_A_DAY;
+        const int64_t opened = server().calendar().openedTime();
         info.set_start_time(opened);
         info.set_end_time(Calendar::lastSecondOf(opened, POTS_EVENT_DAYS));
         const int64_t paid = player.counters[Payments::RECHARGED_GOLD];

@@ -124,7 +124,7 @@ class OpenServerActs : public Domain {
     moxproto::m_open_server_act_info_toc infoOf(Player& player, int64_t type) const {
         moxproto::m_open_server_act_info_toc info;
         info.set_type(static_cast<int32_t>(type));
-        const int64_t opening = server().calendar().midnight() - (serverDay() - 1) * Calendar::SECONDS_A_DAY;
+        const int64_t opening = server().calendar().openedTime();
         for (const auto& row : rowsOf(type)) *info.add_list() = entryOf(player, type, row);
         // The dates span all of the type's days, so that one that has ended still reads from its first to its last.
         int64_t first = LAST_DAY, last = 1;

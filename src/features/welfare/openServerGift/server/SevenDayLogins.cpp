@@ -13,7 +13,8 @@ namespace {
 
 constexpr int SEVEN_DAY_WELFARE_TYPE = 3;
 constexpr int64_t SEVEN_DAY_REWARD_CELLS = 6;
-/// The king-city owner's event, told in the same reply, ends ten days from today.
+/// The king-city owner's event, told in the same reply, lasts the first ten days from the opening, as the merged
+/// server's form of its view reads them.
 constexpr int64_t KING_CITY_EVENT_DAYS = 10;
 constexpr const char* SEVEN_DAY_LOGIN_DAYS = "sevenDay.days";
 constexpr const char* SEVEN_DAY_COUNTED_TODAY = "sevenDay.today";
@@ -61,7 +62,7 @@ class SevenDayLogins : public Domain {
         moxproto::m_welfare_query_toc reply;
         reply.set_welfare_type(SEVEN_DAY_WELFARE_TYPE);
         for (int64_t day = 1; day <= SEVEN_LOGIN_DAYS; ++day) reply.add_reward_status(status(player, day));
-        reply.set_reserve_field2(server().calendar().midnight() + KING_CITY_EVENT_DAYS * Calendar::SECONDS_A_DAY);
+        reply.set_reserve_field2(Calendar::lastSecondOf(server().calendar().openedTime(), KING_CITY_EVENT_DAYS));
         player.send(reply);
     }
 
