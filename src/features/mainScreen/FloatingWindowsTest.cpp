@@ -279,6 +279,67 @@ TEST_F(FloatingWindows, OnTheMostCrowdedScreenToastsAreShownOnceTheGiftIsClaimed
     expectNoOverlap(1280);
 }
 
+/// An alert asks to be read before it is answered: a toast that rises meanwhile ("命令已执行", after a command in the
+/// chat) stands clear of it, its title too, and rises where it would once the alert is answered.
+TEST_F(FloatingWindows, AToastStandsClearOfAnAlertOpenedFromTheActivityNotice) {
+    for (const int width : WIDTHS) {
+        showAt(width);
+        BossController::createActivityAlertView(13);
+        advance(0.1);
+        const Node* alert = LayerManager::alertLayer().getChildByName("alert");
+        ASSERT_TRUE(alert) << width;
+        NotifyOnScreen::add("命令已执行");
+        bool seen = false;
+        for (int step = 0; step < 20; ++step) {
+            advance(0.05);
+            LayerManager::alertLayer().forEachNode([&](Node& toast) {
+                if (toast.getName() != "toast" || !toast.isShown()) return;
+                seen = true;
+                EXPECT_FALSE(toast.getWorldBox().intersects(alert->getWorldBox())) << width << " " << step;
+            });
+        }
+        EXPECT_TRUE(seen) << width << ": beside the alert";
+        tap("cancel");
+        advance(2);
+    }
+}
+
+/// A quick-use prompt that comes while a panel is open (合服活动's) is drawn over it: it stands aside from the panel
+/// within its reach of its corner, or waits unseen until the panel closes. A panel opened after it lies over it.
+TEST_F(FloatingWindows, AQuickUsePromptIsNeverDrawnOverAnOpenPanel) {
+    for (const int width : WIDTHS) {
+        showAt(width);
+        auto panel = Node::make<Node>();
+        panel->setContentSize({900, 560});
+        Node& opened = PanelManager::pushView(std::move(panel));
+        offerBlade();
+        const auto prompt = [] {
+            const QuickUsePanel* found = nullptr;
+            LayerManager::windowLayer().forEachNode([&found](Node& node) {
+                if (!found) found = dynamic_cast<const QuickUsePanel*>(&node);
+            });
+            return found;
+        };
+        ASSERT_TRUE(prompt()) << width;
+        EXPECT_TRUE(prompt()->isDrawnOver(opened)) << width;
+        EXPECT_FALSE(prompt()->isShown() && prompt()->getWorldBox().intersects(opened.getWorldBox())) << width;
+        PanelManager::popView(&opened);
+        advance(0.1);
+        EXPECT_TRUE(prompt()->isShown()) << width << ": in its corner again";
+        expectNoOverlap(width);
+
+        auto later = Node::make<Node>();
+        later->setContentSize({900, 560});
+        Node& over = PanelManager::pushView(std::move(later));
+        advance(0.1);
+        EXPECT_TRUE(over.isDrawnOver(*prompt())) << width;
+        EXPECT_TRUE(prompt()->isShown()) << width << ": under the panel, where it stood";
+        PanelManager::popView(&over);
+        const_cast<QuickUsePanel*>(prompt())->justClose();
+        advance(0.3);
+    }
+}
+
 TEST_F(FloatingWindows, OfTwoToastsThatComeToStandAloneTheNewerStays) {
     // At 960 the gift and a prompt leave no room for the lane, but one toast's room is left.
     showAt(960);
