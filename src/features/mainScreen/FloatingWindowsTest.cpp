@@ -280,7 +280,7 @@ TEST_F(FloatingWindows, OnTheMostCrowdedScreenToastsAreShownOnceTheGiftIsClaimed
 }
 
 /// An alert asks to be read before it is answered: a toast that rises meanwhile ("命令已执行", after a command in the
-/// chat) stands clear of it, its title too, and rises where it would once the alert is answered.
+/// chat) stands clear of it, its title too, or waits unseen until the alert is answered.
 TEST_F(FloatingWindows, AToastStandsClearOfAnAlertOpenedFromTheActivityNotice) {
     for (const int width : WIDTHS) {
         showAt(width);
@@ -298,8 +298,11 @@ TEST_F(FloatingWindows, AToastStandsClearOfAnAlertOpenedFromTheActivityNotice) {
                 EXPECT_FALSE(toast.getWorldBox().intersects(alert->getWorldBox())) << width << " " << step;
             });
         }
-        EXPECT_TRUE(seen) << width << ": beside the alert";
+        // Beside it at 960 and 1600; at 1280 every icon and push leave it no place beside the alert, and it waits.
+        EXPECT_EQ(seen, width != 1280) << width;
         tap("cancel");
+        advance(0.1);
+        if (!seen) EXPECT_EQ(toasts(), Texts{"命令已执行"}) << width << ": seen once the alert is answered";
         advance(2);
     }
 }
@@ -328,6 +331,10 @@ TEST_F(FloatingWindows, AQuickUsePromptIsNeverDrawnOverAnOpenPanel) {
         EXPECT_TRUE(prompt()->isShown()) << width << ": in its corner again";
         expectNoOverlap(width);
 
+        // One that comes while no panel is open lies under a panel opened after it.
+        const_cast<QuickUsePanel*>(prompt())->justClose();
+        advance(0.1);
+        offerBlade();
         auto later = Node::make<Node>();
         later->setContentSize({900, 560});
         Node& over = PanelManager::pushView(std::move(later));
