@@ -26,11 +26,10 @@ struct ScreenRoom::Obstacle {
     std::optional<RoomRank> rank;
 };
 
-/// What stands in front of the floating windows: an open panel of the stack, or an alert (`alert`).
+/// What stands in front of the floating windows: an open panel of the stack.
 struct ScreenRoom::Front {
     Rect box;
     const Node* window;
-    bool alert;
 };
 
 namespace {
@@ -42,11 +41,10 @@ std::vector<const Node*> openPanels() {
     return panels;
 }
 
-/// Whether the held window keeps clear of what stands in front: one below the dialogs drawn over it, and the toasts'
-/// rooms of an alert.
-bool keepsClearOf(const Node* window, RoomRank rank, const ScreenRoom::Hold& hold, const Node& front, bool alert) {
-    if (hold.keepsItsPlace) return false;
-    if (!window) return alert && rank == RoomRank::Notice;
+/// Whether the held window keeps clear of an open panel: one below the dialogs drawn over it. The kept rooms (the
+/// toasts', the banners') do not: the toasts rise over a panel, which they tell about.
+bool keepsClearOf(const Node* window, RoomRank rank, const ScreenRoom::Hold& hold, const Node& front) {
+    if (hold.keepsItsPlace || !window) return false;
     // A window that a panel holds is drawn over it as a part of it.
     for (const Node* above = window; above; above = above->getParent())
         if (above == &front) return false;
@@ -89,25 +87,9 @@ ScreenRoom::ScreenRoom() {
     });
 }
 
-void ScreenRoom::standInFront(Node& window) {
-    const int id = nextId_++;
-    inFront_.emplace_back(id, window);
-    window.keep(Subscription([this, id, token = life()] {
-        if (!token.alive()) return;
-        std::erase_if(inFront_, [id](const auto& entry) { return entry.first == id; });
-        moved();
-    }));
-    arrange();
-}
-
 std::vector<ScreenRoom::Front> ScreenRoom::fronts() const {
     std::vector<Front> fronts;
-    for (const Node* panel : openPanels())
-        fronts.push_back({.box = panel->getWorldBox(), .window = panel, .alert = false});
-    for (const auto& [id, window] : inFront_) {
-        if (const Node* alert = window.get(); alert && alert->isOnScreen() && alert->isShown())
-            fronts.push_back({.box = alert->getWorldBox(), .window = alert, .alert = true});
-    }
+    for (const Node* panel : openPanels()) fronts.push_back({.box = panel->getWorldBox(), .window = panel});
     return fronts;
 }
 
@@ -210,8 +192,6 @@ std::vector<Rect> ScreenRoom::occupied(std::initializer_list<std::string_view> e
         if (passesOver(holder.hold.rank, RoomRank::Notice)) continue;
         rects.push_back(*holder.placed);
     }
-    for (const Front& front : fronts())
-        if (front.alert) rects.push_back(front.box);
     return rects;
 }
 
@@ -241,7 +221,7 @@ void ScreenRoom::place(Holder& holder, const std::vector<Obstacle>& obstacles, s
         for (const Obstacle& obstacle : placedOfRank) around.push_back(obstacle.box);
     }
     for (const Front& front : fronts)
-        if (keepsClearOf(window, rank, holder.hold, *front.window, front.alert)) around.push_back(front.box);
+        if (keepsClearOf(window, rank, holder.hold, *front.window)) around.push_back(front.box);
     holder.placed = findRoom(wish, VisibleRect::getVisibleRect(), around, holder.hold.reach);
     if (holder.placed) placedOfRank.push_back({.box = *holder.placed, .rank = rank});
     if (!window) return;
