@@ -93,10 +93,9 @@ public:
     /// The rank at which the window holds room; none if it holds none.
     std::optional<RoomRank> rankOf(const Node& window) const;
 
-    /// The open panels of the stack hold no room, but a window below `Dialog` that would be drawn over one keeps clear
-    /// of it (one drawn under it is covered, as the panel is in front); a panel that opens or closes makes the
-    /// arrangement due.
-    /// Places every held window again, the higher ranks first.
+    /// Places every held window again, the higher ranks first. The open panels of the stack hold no room, but a window
+    /// below `Dialog` that would be drawn over one keeps clear of it (one drawn under it is covered, as the panel is in
+    /// front); a panel that opens or closes makes the arrangement due.
     void arrange();
     /// Until the subscription ends, `then` is called after every arrangement.
     Subscription afterArranging(std::function<void()> then);
