@@ -279,6 +279,46 @@ TEST_F(FloatingWindows, OnTheMostCrowdedScreenToastsAreShownOnceTheGiftIsClaimed
     expectNoOverlap(1280);
 }
 
+/// A quick-use prompt that comes while a panel is open (合服活动's) is drawn over it: it stands aside from the panel
+/// within its reach of its corner, or waits unseen until the panel closes. A panel opened after it lies over it.
+TEST_F(FloatingWindows, AQuickUsePromptIsNeverDrawnOverAnOpenPanel) {
+    for (const int width : WIDTHS) {
+        showAt(width);
+        auto panel = Node::make<Node>();
+        panel->setContentSize({900, 560});
+        Node& opened = PanelManager::pushView(std::move(panel));
+        offerBlade();
+        const auto prompt = [] {
+            const QuickUsePanel* found = nullptr;
+            LayerManager::windowLayer().forEachNode([&found](Node& node) {
+                if (!found) found = dynamic_cast<const QuickUsePanel*>(&node);
+            });
+            return found;
+        };
+        ASSERT_TRUE(prompt()) << width;
+        EXPECT_TRUE(prompt()->isDrawnOver(opened)) << width;
+        EXPECT_FALSE(prompt()->isShown() && prompt()->getWorldBox().intersects(opened.getWorldBox())) << width;
+        PanelManager::popView(&opened);
+        advance(0.1);
+        EXPECT_TRUE(prompt()->isShown()) << width << ": in its corner again";
+        expectNoOverlap(width);
+
+        // One that comes while no panel is open lies under a panel opened after it.
+        const_cast<QuickUsePanel*>(prompt())->justClose();
+        advance(0.1);
+        offerBlade();
+        auto later = Node::make<Node>();
+        later->setContentSize({900, 560});
+        Node& over = PanelManager::pushView(std::move(later));
+        advance(0.1);
+        EXPECT_TRUE(over.isDrawnOver(*prompt())) << width;
+        EXPECT_TRUE(prompt()->isShown()) << width << ": under the panel, where it stood";
+        PanelManager::popView(&over);
+        const_cast<QuickUsePanel*>(prompt())->justClose();
+        advance(0.3);
+    }
+}
+
 TEST_F(FloatingWindows, OfTwoToastsThatComeToStandAloneTheNewerStays) {
     // At 960 the gift and a prompt leave no room for the lane, but one toast's room is left.
     showAt(960);

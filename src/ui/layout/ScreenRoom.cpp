@@ -9,6 +9,7 @@
 #include "engine/Node.h"
 #include "engine/Shapes.h"
 #include "engine/Sprite.h"
+#include "runtime/screen/PanelManager.h"
 #include "runtime/screen/VisibleRect.h"
 
 struct ScreenRoom::Holder {
@@ -25,7 +26,30 @@ struct ScreenRoom::Obstacle {
     std::optional<RoomRank> rank;
 };
 
+/// What stands in front of the floating windows: an open panel of the stack.
+struct ScreenRoom::Front {
+    Rect box;
+    const Node* window;
+};
+
 namespace {
+
+std::vector<const Node*> openPanels() {
+    std::vector<const Node*> panels;
+    for (const Node* panel : PanelManager::views())
+        if (panel && panel->isOnScreen() && panel->isShown()) panels.push_back(panel);
+    return panels;
+}
+
+/// Whether the held window keeps clear of an open panel: one below the dialogs drawn over it. The kept rooms (the
+/// toasts', the banners') do not: the toasts rise over a panel, which they tell about.
+bool keepsClearOf(const Node* window, RoomRank rank, const ScreenRoom::Hold& hold, const Node& front) {
+    if (hold.keepsItsPlace || !window) return false;
+    // A window that a panel holds is drawn over it as a part of it.
+    for (const Node* above = window; above; above = above->getParent())
+        if (above == &front) return false;
+    return rank < RoomRank::Dialog && window->isDrawnOver(front);
+}
 
 /// Whether a window of that rank stands over the obstacle rather than aside: a standing window over the screen's own
 /// parts, which give way to nothing else, and under the notices, which rise over it.
@@ -59,8 +83,14 @@ struct Axis {
 
 ScreenRoom::ScreenRoom() {
     FrameEnd::getInstance().ending.connect(*this, [this] {
-        if (due_) arrange();
+        if (due_ || openPanels() != panelsArranged_) arrange();
     });
+}
+
+std::vector<ScreenRoom::Front> ScreenRoom::fronts() const {
+    std::vector<Front> fronts;
+    for (const Node* panel : openPanels()) fronts.push_back({.box = panel->getWorldBox(), .window = panel});
+    return fronts;
 }
 
 Subscription ScreenRoom::addTaken(Taken taken) {
@@ -121,6 +151,8 @@ void ScreenRoom::arrange() {
     // Placing a window may remove another (a callback told there is no room), which arranges again.
     if (std::exchange(arranging_, true)) return;
     due_ = false;
+    panelsArranged_ = openPanels();
+    const std::vector<Front> inFront = fronts();
     std::vector<std::shared_ptr<Holder>> holders = holders_;
     std::stable_sort(holders.begin(), holders.end(),
                      [](const auto& a, const auto& b) { return a->hold.rank > b->hold.rank; });
@@ -132,7 +164,7 @@ void ScreenRoom::arrange() {
             obstacles.insert(obstacles.end(), placedOfRank.begin(), placedOfRank.end());
             placedOfRank.clear();
         }
-        place(*holders[i], obstacles, placedOfRank);
+        place(*holders[i], obstacles, placedOfRank, inFront);
     }
     arranging_ = false;
     // A copy: what is called may end its own subscription.
@@ -163,7 +195,8 @@ std::vector<Rect> ScreenRoom::occupied(std::initializer_list<std::string_view> e
     return rects;
 }
 
-void ScreenRoom::place(Holder& holder, const std::vector<Obstacle>& obstacles, std::vector<Obstacle>& placedOfRank) {
+void ScreenRoom::place(Holder& holder, const std::vector<Obstacle>& obstacles, std::vector<Obstacle>& placedOfRank,
+                       const std::vector<Front>& fronts) {
     Node* window = holder.window.get();
     if (holder.name.empty() && (!window || !window->getParent())) return;
     const RoomRank rank = holder.hold.rank;
@@ -187,6 +220,8 @@ void ScreenRoom::place(Holder& holder, const std::vector<Obstacle>& obstacles, s
     if (!holder.hold.stacks) {
         for (const Obstacle& obstacle : placedOfRank) around.push_back(obstacle.box);
     }
+    for (const Front& front : fronts)
+        if (keepsClearOf(window, rank, holder.hold, *front.window)) around.push_back(front.box);
     holder.placed = findRoom(wish, VisibleRect::getVisibleRect(), around, holder.hold.reach);
     if (holder.placed) placedOfRank.push_back({.box = *holder.placed, .rank = rank});
     if (!window) return;

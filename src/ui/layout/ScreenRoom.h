@@ -93,7 +93,9 @@ public:
     /// The rank at which the window holds room; none if it holds none.
     std::optional<RoomRank> rankOf(const Node& window) const;
 
-    /// Places every held window again, the higher ranks first.
+    /// Places every held window again, the higher ranks first. The open panels of the stack hold no room, but a window
+    /// below `Dialog` that would be drawn over one keeps clear of it (one drawn under it is covered, as the panel is in
+    /// front); a panel that opens or closes makes the arrangement due.
     void arrange();
     /// Until the subscription ends, `then` is called after every arrangement.
     Subscription afterArranging(std::function<void()> then);
@@ -140,12 +142,18 @@ public:
 private:
     struct Holder;
     struct Obstacle;
-    void place(Holder& holder, const std::vector<Obstacle>& obstacles, std::vector<Obstacle>& placedOfRank);
+    struct Front;
+    void place(Holder& holder, const std::vector<Obstacle>& obstacles, std::vector<Obstacle>& placedOfRank,
+               const std::vector<Front>& fronts);
+    /// The open panels of the stack, as they are shown now.
+    std::vector<Front> fronts() const;
     const Holder* keptRoom(std::string_view name) const;
 
     std::vector<std::pair<int, Taken>> takens_;
     std::vector<std::pair<int, std::function<void()>>> afterArranging_;
     std::vector<std::shared_ptr<Holder>> holders_;
+    /// The open panels at the last arrangement: a panel that opens or closes makes it due.
+    std::vector<const Node*> panelsArranged_;
     struct Slide {
         int id;
         Handle<Node> part;

@@ -5,12 +5,14 @@
 #include "devserver/domains/Maps.h"
 #include "proto/activity.pb.h"
 #include "runtime/screen/LayerManager.h"
+#include "runtime/screen/PanelManager.h"
 #include "runtime/screen/VisibleRect.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/ClientTest.h"
 #include "support/StandingMonsters.h"
 #include "support/WorldTest.h"
 #include "tables/activity.h"
+#include "ui/layout/ScreenRoom.h"
 #include "ui/notices/Tips.h"
 #include "ui/windows/PanelOpener.h"
 
@@ -173,6 +175,36 @@ TEST_F(ActivityBox, TheStateWindowLeavesTheEntryOfAnActivityThatBeganWithItInSig
 
 // It stands for long where its opener puts it. Before, it stepped aside for the toasts' lane, and jumped whenever the
 // lane moved; now the toasts rise over it in their lane, and it stays.
+/// The window stands on the layer above the panels, so a panel that opens after it (时装任务's) would lie under it: it
+/// stands aside from the panel or waits unseen, and comes back where it stood when the panel closes.
+TEST_F(ActivityBox, TheStateWindowIsNeverDrawnOverAPanelOpenedAfterIt) {
+    enterGame();
+    openPanel(EventType::OPEN_CLOSE_ACTIVITY_BOX);
+    frame();
+    const Node* state = PanelRegistry::find("ActivityBoxView")->getNode();
+    const Rect stands = state->getWorldBox();
+    for (const Size size : {Size{900, 560}, Size{400, 300}}) {
+        SCOPED_TRACE(size.width);
+        auto panel = Node::make<Node>();
+        panel->setContentSize(size);
+        Node& opened = PanelManager::pushView(std::move(panel));
+        frame();
+        ASSERT_TRUE(state->isDrawnOver(opened));
+        EXPECT_FALSE(state->isShown() && state->getWorldBox().intersects(opened.getWorldBox()));
+        PanelManager::popView(&opened);
+        frame();
+        EXPECT_TRUE(state->isShown());
+        EXPECT_EQ(state->getWorldBox(), stands);
+    }
+    // Beside a small panel there is room, and it stands as near the middle as that leaves.
+    auto small = Node::make<Node>();
+    small->setContentSize({400, 300});
+    Node& opened = PanelManager::pushView(std::move(small));
+    frame();
+    EXPECT_TRUE(state->isShown());
+    PanelManager::popView(&opened);
+}
+
 TEST_F(ActivityBox, TheStateWindowStaysWhereItStandsWhileToastsRiseOverIt) {
     enterGame();
     openPanel(EventType::OPEN_CLOSE_ACTIVITY_BOX);

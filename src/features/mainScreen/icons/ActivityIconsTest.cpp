@@ -6,6 +6,7 @@
 #include "base/Containers.h"
 #include "base/Text.h"
 #include "config/WorldConstants.h"
+#include "config/derived/Activities.h"
 #include "devserver/domains/GameMaster.h"
 #include "engine/Stage.h"
 #include "features/instances/InstanceHooks.h"
@@ -643,6 +644,25 @@ TEST_F(Icons, TheNoticeShowsTheMostImportantActivityAndEachBubbleOnce) {
     world().goTo(MAIN_CITY_MAP_ID);
     EXPECT_TRUE(shown("actNoticeBtn"));
     EXPECT_FALSE(shows("首领现身"));
+}
+
+/// The notice shows an activity of the sample table by its own picture, or not at all: the faction boss, whose code no
+/// notice picture has, once came with the celebration boss's.
+TEST_F(Icons, TheNoticeShowsNoActivityByAnotherActivitysPicture) {
+    const struct {
+        int64_t actId;
+        bool shown;
+    } cases[] = {{34, true}, {79, false}, {13, true}};
+    auto& model = BossModel::getInstance();
+    for (const auto& [actId, expected] : cases) {
+        SCOPED_TRACE(actId);
+        model.addActNoticeShowId(actId);
+        dispatchEvent<EventType::MAINUI_ACTNOTICE_CHANGE>();
+        EXPECT_EQ(shown("actNoticeBtn") != nullptr, expected);
+        model.deleteActNoticeShowId(actId);
+    }
+    const auto celebration = gameconfig::activityById().at(34), faction = gameconfig::activityById().at(79);
+    EXPECT_NE(celebration.icon(), faction.icon());
 }
 
 }  // namespace
