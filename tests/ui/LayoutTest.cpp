@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "base/Random.h"
 #include "base/Text.h"
 #include "platform/Files.h"
@@ -229,6 +231,72 @@ TEST(ScreenRoom, OfPlacesEquallyNearTakesTheLowerThenTheOneFurtherLeft) {
     EXPECT_EQ(ScreenRoom::findRoom(wish, screen, {Rect(45, 30, 10, 40)}), Rect(25, 40, 20, 20)) << "left";
     // A speck in it: right and over alike, left and under farther.
     EXPECT_EQ(ScreenRoom::findRoom(wish, screen, {Rect(45, 45, 5, 5)}), Rect(50, 40, 20, 20)) << "right, the lower";
+}
+
+/// Obstacles that no screen should list, and that one in trouble does (a reply that opens hundreds of alerts at once):
+/// the search ends soon, and what it gives is a place of the wish's size on the screen that meets none of them.
+TEST(ScreenRoom, EndsSoonAmongHostileObstaclesAndGivesOnlyAFreePlace) {
+    const Rect screen(0, 0, 1280, 720), toasts(490, 185, 300, 150);
+    constexpr float NaN = std::numeric_limits<float>::quiet_NaN(), INF = std::numeric_limits<float>::infinity();
+    std::vector<Rect> buttons;  // a crowded main screen: a row of icons along the top and the right
+    for (int i = 0; i < 24; ++i) buttons.emplace_back(300 + i * 40, 640, 36, 36);
+    for (int i = 0; i < 12; ++i) buttons.emplace_back(1200, 100 + i * 44, 70, 40);
+    const auto with = [&buttons](std::vector<Rect> more) {
+        more.insert(more.end(), buttons.begin(), buttons.end());
+        return more;
+    };
+    std::vector<Rect> samePile(500, Rect(420, 160, 440, 400)), nested, cascade, tiles, specks, bands;
+    for (int i = 0; i < 200; ++i) nested.emplace_back(640 - 2 * i, 360 - i, 4 * i, 2 * i);
+    for (int i = 0; i < 400; ++i) cascade.emplace_back(100 + i * 2.5f, 60 + i * 1.5f, 440, 300);
+    for (int x = 0; x < 1280; x += 32)
+        for (int y = 0; y < 720; y += 18) tiles.emplace_back(x, y, 32, 18);
+    for (int i = 0; i < 3000; ++i) specks.emplace_back(Random::between(0, 1279), Random::between(0, 719), 1, 1);
+    for (int y = 0; y < 720; y += 3) bands.emplace_back(-100, y, 1500, 2);  // gaps of 1, all too low for any room
+    struct Case {
+        const char* what;
+        Rect wish;
+        std::vector<Rect> obstacles;
+        std::optional<Rect> room;  ///< where the search must find it, when it is one place only
+        bool found = true;
+    };
+    const Case cases[] = {
+        {"500 alerts on one spot: under them", toasts, with(samePile), Rect(490, 10, 300, 150)},
+        {"200 nested alerts: under the largest", toasts, with(nested), Rect(490, 11, 300, 150)},
+        {"400 cascading alerts: right of the lowest", toasts, with(cascade), Rect(687.5f, 0, 300, 150)},
+        {"the screen tiled over", toasts, tiles, std::nullopt, false},
+        {"one cover beyond every edge", toasts, {Rect(-500, -500, 3000, 3000)}, std::nullopt, false},
+        {"specks everywhere", Rect(600, 300, 40, 40), specks, std::nullopt},
+        {"bands with gaps too low", toasts, bands, std::nullopt, false},
+        {"no size, no measure: none met",
+         toasts,
+         {Rect(500, 200, 0, 50), Rect(500, 200, -40, 50), Rect(NaN, 200, 50, 50), Rect(-INF, -INF, INF, INF),
+          Rect(500, NaN, 50, 50), Rect(500, 200, 50, NaN)},
+         toasts},
+        {"a cover without end up and right: under it", toasts, {Rect(500, 200, INF, INF)}, Rect(490, 50, 300, 150)},
+        {"a wish of no size stands where it wishes", Rect(640, 360, 0, 0), with(samePile), Rect(640, 360, 0, 0)},
+        {"a wish larger than the screen", Rect(0, 0, 1281, 100), {}, std::nullopt, false},
+        {"a wish of a negative size", Rect(640, 360, -10, 20), {}, std::nullopt, false},
+        {"a wish of no measure", Rect(NaN, 360, 10, 20), {}, std::nullopt, false},
+    };
+    for (const Case& test : cases) {
+        const auto start = std::chrono::steady_clock::now();
+        const std::optional<Rect> room = ScreenRoom::findRoom(test.wish, screen, test.obstacles);
+        const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        EXPECT_LT(seconds, 0.5) << test.what;
+        if (!test.found) {
+            EXPECT_EQ(room, std::nullopt) << test.what;
+            continue;
+        }
+        if (test.room) EXPECT_EQ(room, test.room) << test.what;
+        if (!room) continue;  // on a screen too crowded to search, none: the window waits
+        EXPECT_EQ(room->size(), test.wish.size()) << test.what;
+        EXPECT_TRUE(screen.contains(*room)) << test.what;
+        for (const Rect& obstacle : test.obstacles) {
+            // One of no measure meets nothing.
+            if (!std::isnan(obstacle.x + obstacle.y + obstacle.width + obstacle.height))
+                ASSERT_FALSE(room->intersects(obstacle)) << test.what;
+        }
+    }
 }
 
 TEST_F(Layouts, AKeptRoomSendsTheLowerRanksAsideForAsLongAsItIsKept) {

@@ -279,6 +279,34 @@ TEST_F(FloatingWindows, OnTheMostCrowdedScreenToastsAreShownOnceTheGiftIsClaimed
     expectNoOverlap(1280);
 }
 
+/// An alert asks to be read before it is answered: a toast that rises meanwhile ("命令已执行", after a command in the
+/// chat) stands clear of it, its title too, or waits unseen until the alert is answered.
+TEST_F(FloatingWindows, AToastStandsClearOfAnAlertOpenedFromTheActivityNotice) {
+    for (const int width : WIDTHS) {
+        showAt(width);
+        BossController::createActivityAlertView(13);
+        advance(0.1);
+        const Node* alert = LayerManager::alertLayer().getChildByName("alert");
+        ASSERT_TRUE(alert) << width;
+        NotifyOnScreen::add("命令已执行");
+        bool seen = false;
+        for (int step = 0; step < 20; ++step) {
+            advance(0.05);
+            LayerManager::alertLayer().forEachNode([&](Node& toast) {
+                if (toast.getName() != "toast" || !toast.isShown()) return;
+                seen = true;
+                EXPECT_FALSE(toast.getWorldBox().intersects(alert->getWorldBox())) << width << " " << step;
+            });
+        }
+        // Beside it at 960 and 1600; at 1280 every icon and push leave it no place beside the alert, and it waits.
+        EXPECT_EQ(seen, width != 1280) << width;
+        tap("cancel");
+        advance(0.1);
+        if (!seen) EXPECT_EQ(toasts(), Texts{"命令已执行"}) << width << ": seen once the alert is answered";
+        advance(2);
+    }
+}
+
 /// A quick-use prompt that comes while a panel is open (合服活动's) is drawn over it: it stands aside from the panel
 /// within its reach of its corner, or waits unseen until the panel closes. A panel opened after it lies over it.
 TEST_F(FloatingWindows, AQuickUsePromptIsNeverDrawnOverAnOpenPanel) {

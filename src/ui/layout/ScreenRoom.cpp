@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "engine/Action.h"
 #include "engine/FrameEnd.h"
@@ -26,10 +27,11 @@ struct ScreenRoom::Obstacle {
     std::optional<RoomRank> rank;
 };
 
-/// What stands in front of the floating windows: an open panel of the stack.
+/// What stands in front of the floating windows: an open panel of the stack, or an alert (`alert`).
 struct ScreenRoom::Front {
     Rect box;
     const Node* window;
+    bool alert;
 };
 
 namespace {
@@ -41,10 +43,11 @@ std::vector<const Node*> openPanels() {
     return panels;
 }
 
-/// Whether the held window keeps clear of an open panel: one below the dialogs drawn over it. The kept rooms (the
-/// toasts', the banners') do not: the toasts rise over a panel, which they tell about.
-bool keepsClearOf(const Node* window, RoomRank rank, const ScreenRoom::Hold& hold, const Node& front) {
-    if (hold.keepsItsPlace || !window) return false;
+/// Whether the held window keeps clear of what stands in front: one below the dialogs drawn over it, and the toasts'
+/// rooms of an alert.
+bool keepsClearOf(const Node* window, RoomRank rank, const ScreenRoom::Hold& hold, const Node& front, bool alert) {
+    if (hold.keepsItsPlace) return false;
+    if (!window) return alert && rank == RoomRank::Notice;
     // A window that a panel holds is drawn over it as a part of it.
     for (const Node* above = window; above; above = above->getParent())
         if (above == &front) return false;
@@ -57,8 +60,59 @@ bool passesOver(RoomRank rank, const std::optional<RoomRank>& under) {
     return rank == RoomRank::Standing && (!under || *under == RoomRank::Part || *under == RoomRank::Notice);
 }
 
-bool meetsAny(const Rect& box, const std::vector<Rect>& obstacles) {
-    return std::any_of(obstacles.begin(), obstacles.end(), [&box](const Rect& other) { return box.intersects(other); });
+/// The most rectangles that one search for room compares: some hundred times what a crowded screen asks, and a few
+/// milliseconds.
+constexpr size_t SEARCH_BUDGET = size_t{1} << 18;
+
+bool measurable(Vec2 p) {
+    return !std::isnan(p.x) && !std::isnan(p.y);
+}
+
+bool measurable(const Rect& r) {
+    return std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.width) && std::isfinite(r.height);
+}
+
+/// The obstacles that a room within the bounds can meet, cut to the bounds, once each: one that reaches without end
+/// covers the bounds on that side, and those of no size or of no measure (not a number, an end where one begins
+/// without end) meet none.
+std::vector<Rect> clippedTo(const Rect& bounds, const std::vector<Rect>& obstacles) {
+    std::vector<Rect> kept;
+    for (const Rect& obstacle : obstacles) {
+        const Rect inside = bounds.contains(obstacle) ? obstacle : obstacle.intersection(bounds);
+        if (measurable(obstacle.origin()) && measurable(inside) && !inside.empty()) kept.push_back(inside);
+    }
+    std::ranges::sort(kept, [](const Rect& a, const Rect& b) {
+        return std::tie(a.x, a.y, a.width, a.height) < std::tie(b.x, b.y, b.width, b.height);
+    });
+    kept.erase(std::unique(kept.begin(), kept.end()), kept.end());
+    return kept;
+}
+
+/// Whether the box meets any of the obstacles, each compared counted.
+bool meetsAny(const Rect& box, const std::vector<Rect>& obstacles, size_t& compared) {
+    for (const Rect& obstacle : obstacles) {
+        ++compared;
+        if (box.intersects(obstacle)) return true;
+    }
+    return false;
+}
+
+/// Where in one column a room of that height may start, lowest first, clear of the obstacles across the column: of
+/// each gap between what they block, the start nearest to `wished`. An obstacle blocks the starts from a room's
+/// height below it to its top, both free.
+void nearestInEachGap(float wished, float height, float low, float high, const std::vector<Rect>& across,
+                      std::vector<std::pair<float, float>>& blocked, std::vector<float>& starts) {
+    blocked.clear();
+    starts.clear();
+    for (const Rect& obstacle : across) blocked.emplace_back(obstacle.y - height, obstacle.top());
+    std::ranges::sort(blocked);
+    float from = low;  // the lowest start not known to be blocked
+    for (const auto& [bottom, top] : blocked) {
+        if (from > high) return;
+        if (bottom >= from) starts.push_back(std::clamp(wished, from, std::min(bottom, high)));
+        from = std::max(from, top);
+    }
+    if (from <= high) starts.push_back(std::clamp(wished, from, high));
 }
 
 /// The places along one axis where a free room nearest to the wish may start, each within the bounds, nearest first.
@@ -87,9 +141,25 @@ ScreenRoom::ScreenRoom() {
     });
 }
 
+void ScreenRoom::standInFront(Node& window) {
+    const int id = nextId_++;
+    inFront_.emplace_back(id, window);
+    window.keep(Subscription([this, id, token = life()] {
+        if (!token.alive()) return;
+        std::erase_if(inFront_, [id](const auto& entry) { return entry.first == id; });
+        moved();
+    }));
+    moved();
+}
+
 std::vector<ScreenRoom::Front> ScreenRoom::fronts() const {
     std::vector<Front> fronts;
-    for (const Node* panel : openPanels()) fronts.push_back({.box = panel->getWorldBox(), .window = panel});
+    for (const Node* panel : openPanels())
+        fronts.push_back({.box = panel->getWorldBox(), .window = panel, .alert = false});
+    for (const auto& [id, window] : inFront_) {
+        if (const Node* alert = window.get(); alert && alert->isOnScreen() && alert->isShown())
+            fronts.push_back({.box = alert->getWorldBox(), .window = alert, .alert = true});
+    }
     return fronts;
 }
 
@@ -192,6 +262,8 @@ std::vector<Rect> ScreenRoom::occupied(std::initializer_list<std::string_view> e
         if (passesOver(holder.hold.rank, RoomRank::Notice)) continue;
         rects.push_back(*holder.placed);
     }
+    for (const Front& front : fronts())
+        if (front.alert) rects.push_back(front.box);
     return rects;
 }
 
@@ -221,7 +293,7 @@ void ScreenRoom::place(Holder& holder, const std::vector<Obstacle>& obstacles, s
         for (const Obstacle& obstacle : placedOfRank) around.push_back(obstacle.box);
     }
     for (const Front& front : fronts)
-        if (keepsClearOf(window, rank, holder.hold, *front.window)) around.push_back(front.box);
+        if (keepsClearOf(window, rank, holder.hold, *front.window, front.alert)) around.push_back(front.box);
     holder.placed = findRoom(wish, VisibleRect::getVisibleRect(), around, holder.hold.reach);
     if (holder.placed) placedOfRank.push_back({.box = *holder.placed, .rank = rank});
     if (!window) return;
@@ -284,53 +356,54 @@ bool ScreenRoom::hasRoom(const Node& window) {
 }
 
 /// A free place that is nearest to the wish touches an obstacle or the bounds on each axis where it differs from the
-/// wish, so only those edges are tried: the pairs of them in the order of their distance, nearest first, so that
-/// the search ends at the first free one (most often the wish itself) without ordering every pair. Of places equally
-/// near, the lower is taken, then the one further left.
+/// wish, so only the columns at those edges are tried, in the order of their distance, until a column is farther than
+/// the nearest place found. In each, the gaps between the obstacles across it give its nearest start at once. Of
+/// places equally near, the lower is taken, then the one further left. A search compares at most `SEARCH_BUDGET`
+/// rectangles: on a screen so crowded that it would compare more (hundreds of windows over each other, or over the
+/// whole screen), it gives the nearest place of the columns tried, or none, as where there is no room, and the window
+/// waits. So it ends in time that grows with the obstacles as sorting them does, whatever they are.
 std::optional<Rect> ScreenRoom::findRoom(const Rect& wish, const Rect& bounds, const std::vector<Rect>& obstacles,
                                          float reach) {
-    const Axis across(
-        wish.x, wish.width, bounds.x, bounds.right(), obstacles, [](const Rect& r) { return r.right(); },
+    if (!measurable(wish) || !measurable(bounds) || wish.width < 0 || wish.height < 0) return std::nullopt;
+    const float low = bounds.y, high = bounds.top() - wish.height;
+    if (high < low) return std::nullopt;
+    const std::vector<Rect> inBounds = clippedTo(bounds, obstacles);
+    const Axis columns(
+        wish.x, wish.width, bounds.x, bounds.right(), inBounds, [](const Rect& r) { return r.right(); },
         [](const Rect& r) { return r.x; });
-    const Axis up(
-        wish.y, wish.height, bounds.y, bounds.top(), obstacles, [](const Rect& r) { return r.top(); },
-        [](const Rect& r) { return r.y; });
-    if (across.starts.empty() || up.starts.empty()) return std::nullopt;
-    // Pairs by their distance: each pair once, from (i, 0) to (i + 1, 0) and from (i, j) to (i, j + 1), whose
-    // distances are never less than the one that they follow.
-    struct Pair {
-        float distance;
-        size_t i, j;
-    };
-    const auto farther = [](const Pair& a, const Pair& b) { return a.distance > b.distance; };
-    const auto pair = [&](size_t i, size_t j) { return Pair{across.squares[i] + up.squares[j], i, j}; };
-    std::vector<Pair> frontier{pair(0, 0)};
-    std::vector<Vec2> equallyNear;
-    while (!frontier.empty() && frontier.front().distance <= reach * reach) {
-        // Every pair as near as the nearest left is taken out together, then tried in a fixed order.
-        const float distance = frontier.front().distance;
-        equallyNear.clear();
-        while (!frontier.empty() && frontier.front().distance == distance) {
-            std::pop_heap(frontier.begin(), frontier.end(), farther);
-            const size_t i = frontier.back().i, j = frontier.back().j;
-            frontier.pop_back();
-            equallyNear.emplace_back(across.starts[i], up.starts[j]);
-            const auto follow = [&](size_t nextI, size_t nextJ) {
-                if (nextI >= across.starts.size() || nextJ >= up.starts.size()) return;
-                frontier.push_back(pair(nextI, nextJ));
-                std::push_heap(frontier.begin(), frontier.end(), farther);
-            };
-            follow(i, j + 1);
-            if (j == 0) follow(i + 1, 0);
+    struct Place {
+        float distance, y, x;
+        bool operator<(const Place& other) const {
+            return std::tie(distance, y, x) < std::tie(other.distance, other.y, other.x);
         }
-        std::sort(equallyNear.begin(), equallyNear.end(),
-                  [](Vec2 a, Vec2 b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
-        for (const Vec2 corner : equallyNear) {
-            const Rect box(corner, wish.size());
-            if (!meetsAny(box, obstacles)) return box;
+    };
+    std::optional<Place> nearest;
+    size_t compared = 0;
+    std::vector<Rect> across;
+    std::vector<std::pair<float, float>> blocked;
+    std::vector<float> starts;
+    for (size_t i = 0; i < columns.starts.size() && compared <= SEARCH_BUDGET; ++i) {
+        const float x = columns.starts[i];
+        if (columns.squares[i] > reach * reach || (nearest && columns.squares[i] > nearest->distance)) break;
+        across.clear();
+        for (const Rect& obstacle : inBounds)
+            if (std::min(x + wish.width, obstacle.right()) - std::max(x, obstacle.x) > 0) across.push_back(obstacle);
+        compared += inBounds.size() + across.size();
+        nearestInEachGap(wish.y, wish.height, low, high, across, blocked, starts);
+        const auto square = [&wish](float y) { return (y - wish.y) * (y - wish.y); };
+        std::ranges::sort(starts,
+                          [&square](float a, float b) { return std::pair(square(a), a) < std::pair(square(b), b); });
+        // The nearest start that meets nothing as the rectangles' sums have it, where a gap is a rounding wide.
+        for (const float y : starts) {
+            const Place place{.distance = columns.squares[i] + square(y), .y = y, .x = x};
+            if (place.distance > reach * reach || (nearest && !(place < *nearest))) break;
+            if (meetsAny(Rect(x, y, wish.width, wish.height), across, compared)) continue;
+            nearest = place;
+            break;
         }
     }
-    return std::nullopt;
+    if (!nearest) return std::nullopt;
+    return Rect(nearest->x, nearest->y, wish.width, wish.height);
 }
 
 Rect ScreenRoom::boxAt(const Node& node, Vec2 position) {

@@ -93,6 +93,13 @@ public:
     /// The rank at which the window holds room; none if it holds none.
     std::optional<RoomRank> rankOf(const Node& window) const;
 
+    /// Until the window goes, it stands in front of the floating windows as the open panels of the stack do: a window
+    /// that holds room below `Dialog` and would be drawn over it keeps clear of it (a window drawn under it is covered,
+    /// as the panel is in front), and so do the toasts' rooms, which rise over a panel but not over the words of an
+    /// alert. For an alert, which asks for an answer now. Its coming and going make the arrangement due, so that many
+    /// that open in one frame are arranged once.
+    void standInFront(Node& window);
+
     /// Places every held window again, the higher ranks first. The open panels of the stack hold no room, but a window
     /// below `Dialog` that would be drawn over one keeps clear of it (one drawn under it is covered, as the panel is in
     /// front); a panel that opens or closes makes the arrangement due.
@@ -145,13 +152,14 @@ private:
     struct Front;
     void place(Holder& holder, const std::vector<Obstacle>& obstacles, std::vector<Obstacle>& placedOfRank,
                const std::vector<Front>& fronts);
-    /// The open panels of the stack, as they are shown now.
+    /// The open panels of the stack and the windows that stand in front, as they are shown now.
     std::vector<Front> fronts() const;
     const Holder* keptRoom(std::string_view name) const;
 
     std::vector<std::pair<int, Taken>> takens_;
     std::vector<std::pair<int, std::function<void()>>> afterArranging_;
     std::vector<std::shared_ptr<Holder>> holders_;
+    std::vector<std::pair<int, Handle<Node>>> inFront_;
     /// The open panels at the last arrangement: a panel that opens or closes makes it due.
     std::vector<const Node*> panelsArranged_;
     struct Slide {

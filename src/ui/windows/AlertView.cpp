@@ -7,6 +7,7 @@
 #include "runtime/util/UserKeys.h"
 #include "ui/Toolkit.h"
 #include "ui/controls/CheckBox.h"
+#include "ui/layout/ScreenRoom.h"
 #include "ui/windows/BackKey.h"
 
 namespace {
@@ -163,6 +164,8 @@ AlertView& createAlertView(AlertViewOptions options) {
     const auto lastAction = options.btns.empty() ? nullptr : options.btns.back().action;
     auto& alert = addCentered(parent, Node::make<AlertView>(std::move(options)));
     alert.setName("alert");
+    // Its words are read before it is answered: the toasts and the floating windows stand aside from it.
+    ScreenRoom::getInstance().standInFront(alert);
     if (alert.isSkipped() && lastAction) lastAction();
     return alert;
 }
