@@ -1,3 +1,4 @@
+#include <chrono>
 #include <map>
 #include <optional>
 
@@ -34,6 +35,7 @@
 #include "ui/layout/ScreenRoom.h"
 #include "ui/notices/BroadcastMessage.h"
 #include "ui/notices/NotifyOnScreen.h"
+#include "ui/windows/AlertView.h"
 #include "ui/windows/PanelOpener.h"
 
 namespace floatingWindowsTest {
@@ -305,6 +307,34 @@ TEST_F(FloatingWindows, AToastStandsClearOfAnAlertOpenedFromTheActivityNotice) {
         if (!seen) EXPECT_EQ(toasts(), Texts{"命令已执行"}) << width << ": seen once the alert is answered";
         advance(2);
     }
+}
+
+/// A reply that opens alerts by the hundred, of as many sizes, while toasts keep coming: every frame still ends soon,
+/// no toast is drawn over an alert, and the toasts that waited are seen once the alerts are answered.
+TEST_F(FloatingWindows, HundredsOfAlertsAndToastsAtOnceLeaveEveryFrameShortAndNoToastOverAnAlert) {
+    showAt(960);
+    std::vector<Handle<Node>> alerts;
+    for (int i = 0; i < 300; ++i) {
+        alerts.emplace_back(ui::createAlertView(
+            {.desc = HtmlUtil::escape(std::string(static_cast<size_t>(i % 40), '.') + "确定？"),
+             .needCheckBox = false,
+             .size = {static_cast<float>(300 + i % 7 * 40), static_cast<float>(150 + i % 5 * 40)}}));
+        if (i % 10 == 0) NotifyOnScreen::add(HtmlUtil::escape("命令已执行" + std::to_string(i)));
+    }
+    for (int step = 0; step < 20; ++step) {
+        const auto start = std::chrono::steady_clock::now();
+        advance(0.05);
+        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 2.0) << step;
+        LayerManager::alertLayer().forEachNode([&](Node& toast) {
+            if (toast.getName() != "toast" || !toast.isShown()) return;
+            for (const auto& alert : alerts)
+                ASSERT_FALSE(alert && toast.getWorldBox().intersects(alert->getWorldBox())) << step;
+        });
+    }
+    for (const auto& alert : alerts)
+        if (alert) alert->removeFromParent();
+    advance(0.1);
+    EXPECT_FALSE(toasts().empty()) << "seen once the alerts are answered";
 }
 
 /// A quick-use prompt that comes while a panel is open (合服活动's) is drawn over it: it stands aside from the panel
