@@ -130,7 +130,9 @@ public:
     bool hasRoom(const Node& window);
 
     /// The nearest place to `wish` of its size within `bounds` that meets none of `obstacles`, at most `reach` from it;
-    /// none if there is none.
+    /// none if there is none. Obstacles of no size or measure meet nothing. It ends soon whatever it is given: among
+    /// more than a screen ever holds (hundreds of piled windows), it gives the nearest of the places that it had time
+    /// to try, or none.
     static std::optional<Rect> findRoom(const Rect& wish, const Rect& bounds, const std::vector<Rect>& obstacles,
                                         float reach = std::numeric_limits<float>::infinity());
     /// The world box that the node would have at `position` in its parent.
