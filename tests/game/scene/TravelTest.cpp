@@ -1,6 +1,9 @@
 #include "game/scene/Travel.h"
 
 #include "base/Containers.h"
+#include "devserver/core/LocalPeer.h"
+#include "devserver/domains/Accounts.h"
+#include "devserver/domains/Monsters.h"
 #include "devserver/domains/Roles.h"
 #include "engine/Stage.h"
 #include "game/scene/MapRules.h"
@@ -155,6 +158,51 @@ TEST_F(Travel, ACollectableIsFoundAndGrowsAgain) {
     const auto grows = [bed](const MonsterElement& each) { return each.isCollect && each.mdata.pos == bed; };
     EXPECT_FALSE(ElementsManager::getNearestMonster(grows));
     EXPECT_TRUE(advanceUntil([&] { return ElementsManager::getNearestMonster(grows) != nullptr; }));
+}
+
+// A walk to a monster ends beside it: on a free cell next to it, never on its cell nor in its column, where one figure
+// would stand over the other and their names over each other; of the free cells the nearest to the role, and of those
+// the one in its row.
+TEST_F(Travel, AWalkToAMonsterEndsOnAFreeCellBesideIt) {
+    constexpr Cell MONSTER{88, 66}, BESIDE{87, 66}, AWAY{100, 75};
+    enum class Blocker { None, Monster, Role };
+    struct Case {
+        const char* what;
+        Cell from;
+        Blocker onBeside;
+        Cell ends;
+    };
+    const Case cases[] = {
+        {"from above: behind it, out of its column", {88, 60}, Blocker::None, {87, 65}},
+        {"from the left: beside it in its row", {82, 66}, Blocker::None, BESIDE},
+        {"another monster beside it: the next free cell", {82, 66}, Blocker::Monster, {87, 65}},
+        {"another role beside it: the next free cell", {82, 66}, Blocker::Role, {87, 65}},
+        {"from its own cell: off it", MONSTER, Blocker::None, BESIDE},
+        {"from just below it: out of its column", {88, 67}, Blocker::None, BESIDE},
+        {"beside it already: it stays", {89, 66}, Blocker::None, {89, 66}},
+    };
+    devserver::Player& other = domain<devserver::Accounts>().create("other", {"路人甲"});
+    devserver::LocalPeer peer(server());
+    peer.play(other);
+    devserver::MapCopy& city = *maps().copyOf(player());
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        const int64_t monster = city.addMonster(MEADOW_BEAST, MONSTER).monsterid();
+        const int64_t blocker =
+            each.onBeside == Blocker::Monster ? city.addMonster(MEADOW_BEAST, BESIDE).monsterid() : 0;
+        maps().moveTo(other, city, each.onBeside == Blocker::Role ? BESIDE : AWAY);
+        maps().place(player(), each.from);
+        settle();
+        bool arrived = false;
+        SkillModule::mapMove(MAIN_CITY_MAP_ID, MONSTER.x, MONSTER.y, ElementsManager::TYPE_MONSTER,
+                             [&arrived] { arrived = true; });
+        ASSERT_TRUE(advanceUntil([&arrived] { return arrived; }, 10));
+        settle();
+        EXPECT_EQ(me().lastCell, each.ends);
+        EXPECT_EQ(maps().cellOf(player()), each.ends) << "the server has it there too";
+        city.removeMonster(monster);
+        city.removeMonster(blocker);
+    }
 }
 
 using TravelTables = ClientTest;
