@@ -168,10 +168,12 @@ std::vector<Cell> cellsBeside(Cell target, int reach, Cell from) {
             if (dx != 0 && isFreeToStand(cell)) cells.push_back(cell);
         }
     }
+    // The cells diagonally next to it come last: one row off and a cell aside, the names lie over each other.
     // Between equally good cells the order of the rows and columns decides, so that a walk ends where it ended before.
     std::ranges::sort(cells, {}, [&](Cell cell) {
-        return std::tuple(getGridDistance(from, cell), std::abs(cell.y - target.y), std::abs(cell.x - from.x), cell.y,
-                          cell.x);
+        const bool diagonal = std::abs(cell.x - target.x) == 1 && std::abs(cell.y - target.y) == 1;
+        return std::tuple(diagonal, getGridDistance(from, cell), std::abs(cell.y - target.y), std::abs(cell.x - from.x),
+                          cell.y, cell.x);
     });
     return cells;
 }
@@ -179,7 +181,8 @@ std::vector<Cell> cellsBeside(Cell target, int reach, Cell from) {
 std::optional<std::vector<Cell>> walkUpTo(Cell target, int reach, Arrival onArrive) {
     MyPlayer& me = ElementsManager::getMyPlayer();
     const std::vector<Cell> cells = cellsBeside(target, std::max(reach, 1), me.lastCell);
-    if (contains(cells, me.lastCell)) return me.runToPoint(me.lastCell, {std::move(onArrive)});
+    // Where it stands is the first choice when it is among the best.
+    if (!cells.empty() && cells.front() == me.lastCell) return me.runToPoint(me.lastCell, {std::move(onArrive)});
     SceneView& view = SceneView::getInstance();
     for (size_t tried = 0; tried < std::min(cells.size(), WAYS_TRIED); ++tried) {
         if (view.findWay(me.lastCell, cells[tried])) return me.runToPoint(cells[tried], {std::move(onArrive)});

@@ -30,8 +30,8 @@ std::optional<std::vector<Cell>> walkBeside(Cell npc, Arrival onArrive = {});
 /// Walks on this map up to what stands on that cell, to fight or touch it: onto the free cell (no other monster, role
 /// or NPC on it) at most `reach` from it that lies nearest to the role, of equally near ones the nearest to its row;
 /// never onto its cell nor into its column, where one figure would stand over the other and their names over each
-/// other. A role that stands on such a cell already stays. Gives the path as `runToPoint` does; nothing when there is
-/// no way.
+/// other, and onto a cell diagonally next to it, where the names meet, only when no other is free. A role that
+/// stands on the first choice already stays. Gives the path as `runToPoint` does; nothing when there is no way.
 std::optional<std::vector<Cell>> walkUpTo(Cell target, int reach, Arrival onArrive = {});
 /// The cells that `walkUpTo` would end on, the first choice first.
 std::vector<Cell> cellsBeside(Cell target, int reach, Cell from);

@@ -160,26 +160,28 @@ TEST_F(Travel, ACollectableIsFoundAndGrowsAgain) {
     EXPECT_TRUE(advanceUntil([&] { return ElementsManager::getNearestMonster(grows) != nullptr; }));
 }
 
-// A walk to a monster ends beside it: on a free cell next to it, never on its cell nor in its column, where one figure
-// would stand over the other and their names over each other; of the free cells the nearest to the role, and of those
-// the one in its row.
+// A walk to a monster ends beside it: on a free cell in its row next to it, never on its cell nor in its column, where
+// one figure would stand over the other, and diagonally next to it, where the names meet, only when no other is free;
+// of the free cells the nearest to the role.
 TEST_F(Travel, AWalkToAMonsterEndsOnAFreeCellBesideIt) {
-    constexpr Cell MONSTER{88, 66}, BESIDE{87, 66}, AWAY{100, 75};
-    enum class Blocker { None, Monster, Role };
+    constexpr Cell MONSTER{88, 66}, LEFT{87, 66}, RIGHT{89, 66}, AWAY{100, 75};
     struct Case {
         const char* what;
         Cell from;
-        Blocker onBeside;
+        std::optional<Cell> monsterOn, roleOn;
         Cell ends;
     };
     const Case cases[] = {
-        {"from above: behind it, out of its column", {88, 60}, Blocker::None, {87, 65}},
-        {"from the left: beside it in its row", {82, 66}, Blocker::None, BESIDE},
-        {"another monster beside it: the next free cell", {82, 66}, Blocker::Monster, {87, 65}},
-        {"another role beside it: the next free cell", {82, 66}, Blocker::Role, {87, 65}},
-        {"from its own cell: off it", MONSTER, Blocker::None, BESIDE},
-        {"from just below it: out of its column", {88, 67}, Blocker::None, BESIDE},
-        {"beside it already: it stays", {89, 66}, Blocker::None, {89, 66}},
+        {"from above: beside it, out of its column", {88, 60}, {}, {}, LEFT},
+        {"from the left", {82, 66}, {}, {}, LEFT},
+        {"from the right", {94, 66}, {}, {}, RIGHT},
+        {"another monster on its left: its right", {82, 66}, LEFT, {}, RIGHT},
+        {"another role on its left: its right", {82, 66}, {}, LEFT, RIGHT},
+        {"both sides taken: diagonally next to it", {82, 66}, RIGHT, LEFT, {87, 65}},
+        {"from its own cell: off it", MONSTER, {}, {}, LEFT},
+        {"from just below it: out of its column", {88, 67}, {}, {}, LEFT},
+        {"diagonally next to it: into its row", {89, 65}, {}, {}, RIGHT},
+        {"beside it already: it stays", RIGHT, {}, {}, RIGHT},
     };
     devserver::Player& other = domain<devserver::Accounts>().create("other", {"路人甲"});
     devserver::LocalPeer peer(server());
@@ -188,9 +190,8 @@ TEST_F(Travel, AWalkToAMonsterEndsOnAFreeCellBesideIt) {
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
         const int64_t monster = city.addMonster(MEADOW_BEAST, MONSTER).monsterid();
-        const int64_t blocker =
-            each.onBeside == Blocker::Monster ? city.addMonster(MEADOW_BEAST, BESIDE).monsterid() : 0;
-        maps().moveTo(other, city, each.onBeside == Blocker::Role ? BESIDE : AWAY);
+        const int64_t blocker = each.monsterOn ? city.addMonster(MEADOW_BEAST, *each.monsterOn).monsterid() : 0;
+        maps().moveTo(other, city, each.roleOn.value_or(AWAY));
         maps().place(player(), each.from);
         settle();
         bool arrived = false;
