@@ -247,7 +247,7 @@ SceneElement* BattleController::choosePrey() {
 bool BattleController::use(Casting::Skill skill, SceneElement* target) {
     MyPlayer& me = ElementsManager::getMyPlayer();
     if (Casting::needsTarget(skill) && distanceTo(*target) > skill.distance()) {
-        if (!approach(target->mdata.pos, static_cast<int>(skill.distance()))) {
+        if (!approach(target->mdata.pos, static_cast<int>(skill.distance()), Errand::Strike)) {
             stopAttack();
             ElementsManager::clearLockedTarget();
         }
@@ -261,11 +261,14 @@ bool BattleController::use(Casting::Skill skill, SceneElement* target) {
     return true;
 }
 
-bool BattleController::approach(Cell cell, int within) {
+bool BattleController::approach(Cell cell, int within, Errand errand) {
     if (const auto goal = ownWalk_.lock(); goal && *goal == cell) return true;
     const auto goal = std::make_shared<Cell>(cell);
     ownWalk_ = goal;
-    if (ElementsManager::getMyPlayer().runToPoint(cell, {.onArrive = [goal] {}, .within = within})) return true;
+    const auto walked = errand == Errand::Strike ? SkillModule::walkUpTo(cell, within, [goal] {})
+                                                 : ElementsManager::getMyPlayer().runToPoint(
+                                                       cell, {.onArrive = [goal] {}, .within = within});
+    if (walked) return true;
     // A search that fails covers the whole map, so it is not repeated at once.
     restsUntil_ = getTimer() + COMMON_COOL_DOWN_MS;
     return false;
@@ -280,7 +283,7 @@ bool BattleController::fetchDrop() {
     const Cell cell = drop->gridPosition();
     if (getGridDistance(ElementsManager::getMyPlayer().gridPosition(), cell) <= 1) {
         pickUp(*drop);
-    } else if (!approach(cell, 1)) {
+    } else if (!approach(cell, 1, Errand::PickUp)) {
         ElementsManager::alreadyPickUpGoodsid().insert(drop->id);
     }
     return true;

@@ -39,7 +39,9 @@ private:
     SceneElement* choosePrey();
     /// Walks into range if need be. True once the skill is cast.
     bool use(Casting::Skill skill, SceneElement* target);
-    bool approach(Cell cell, int within);
+    /// What a walk of the fight goes to a cell for: a foe, whose cell it ends beside, or a drop.
+    enum class Errand { Strike, PickUp };
+    bool approach(Cell cell, int within, Errand errand);
 
     /// False when there is nothing to go for.
     bool fetchDrop();

@@ -24,7 +24,8 @@
 namespace SkillModule {
 namespace {
 
-constexpr int FIGHTING_DISTANCE = 1;
+/// A search that fails covers the whole map: so many cells beside a monster are tried before the walk makes do.
+constexpr size_t WAYS_TRIED = 3;
 
 struct Journey {
     int64_t mapId = 0;
@@ -60,8 +61,14 @@ const Portal* firstPortalTowards(int64_t mapId) {
 }
 
 int stoppingDistance(const Journey& journey) {
-    if (journey.kind == ElementsManager::TYPE_MONSTER) return FIGHTING_DISTANCE;
     return gameconfig::elementmapkeynpc()[journey.mapId].contains(journey.cell) ? TALKING_DISTANCE : 0;
+}
+
+/// Whether a walk may end there: the ground lets the role stand, and no other monster, role or NPC stands there.
+bool isFreeToStand(Cell cell) {
+    const MapGrid* grid = SceneView::getInstance().grid();
+    return grid && grid->isWalkable(cell) && !ElementsManager::getMonsterByPos(cell) &&
+           !ElementsManager::getRoleByPos(cell) && !gameconfig::elementmapkeynpc()[currentMap()].contains(cell);
 }
 
 /// The cell two to the left or right of an NPC, or one row off, that can be stood on and lies nearest to the role.
@@ -80,10 +87,14 @@ std::optional<Cell> besideNpc(Cell npc, Cell from) {
     return nearest;
 }
 
-void walk(Cell cell, WalkOptions options) {
-    MyPlayer& me = ElementsManager::getMyPlayer();
-    if (!me.runToPoint(cell, std::move(options)) && me.canMove() && SceneView::getInstance().grid())
+/// Says so where a walk found no way, though the role could go.
+void sayIfNoWay(bool found) {
+    if (!found && ElementsManager::getMyPlayer().canMove() && SceneView::getInstance().grid())
         ui::showTip("无法到达目标地点");
+}
+
+void walk(Cell cell, WalkOptions options) {
+    sayIfNoWay(ElementsManager::getMyPlayer().runToPoint(cell, std::move(options)).has_value());
 }
 
 void awaitMap(int64_t mapId, Journey journey) {
@@ -95,12 +106,11 @@ void setOut(Journey journey) {
     forceWay();
     journey.onArrive = PlayerIntent::carry(std::move(journey.onArrive));
     if (journey.mapId == currentMap()) {
+        if (journey.kind == ElementsManager::TYPE_MONSTER)
+            return sayIfNoWay(walkUpTo(journey.cell, FIGHTING_DISTANCE, journey.onArrive).has_value());
         const int within = stoppingDistance(journey);
         if (within != TALKING_DISTANCE) return walk(journey.cell, {journey.onArrive, within});
-        if (!walkBeside(journey.cell, journey.onArrive) && ElementsManager::getMyPlayer().canMove() &&
-            SceneView::getInstance().grid())
-            ui::showTip("无法到达目标地点");
-        return;
+        return sayIfNoWay(walkBeside(journey.cell, journey.onArrive).has_value());
     }
 
     if (const Portal* portal = firstPortalTowards(journey.mapId)) {
@@ -148,6 +158,37 @@ std::optional<std::vector<Cell>> walkBeside(Cell npc, Arrival onArrive) {
             if (auto path = me.runToPoint(*aside, {onArrive})) return path;
     }
     return me.runToPoint(npc, {std::move(onArrive), TALKING_DISTANCE});
+}
+
+std::vector<Cell> cellsBeside(Cell target, int reach, Cell from) {
+    std::vector<Cell> cells;
+    for (int dy = -reach; dy <= reach; ++dy) {
+        for (int dx = -reach; dx <= reach; ++dx) {
+            const Cell cell{target.x + dx, target.y + dy};
+            if (dx != 0 && isFreeToStand(cell)) cells.push_back(cell);
+        }
+    }
+    // The cells diagonally next to it come last: one row off and a cell aside, the names lie over each other.
+    // Between equally good cells the order of the rows and columns decides, so that a walk ends where it ended before.
+    std::ranges::sort(cells, {}, [&](Cell cell) {
+        const bool diagonal = std::abs(cell.x - target.x) == 1 && std::abs(cell.y - target.y) == 1;
+        return std::tuple(diagonal, getGridDistance(from, cell), std::abs(cell.y - target.y), std::abs(cell.x - from.x),
+                          cell.y, cell.x);
+    });
+    return cells;
+}
+
+std::optional<std::vector<Cell>> walkUpTo(Cell target, int reach, Arrival onArrive) {
+    MyPlayer& me = ElementsManager::getMyPlayer();
+    const std::vector<Cell> cells = cellsBeside(target, std::max(reach, 1), me.lastCell);
+    // Where it stands is the first choice when it is among the best.
+    if (!cells.empty() && cells.front() == me.lastCell) return me.runToPoint(me.lastCell, {std::move(onArrive)});
+    SceneView& view = SceneView::getInstance();
+    for (size_t tried = 0; tried < std::min(cells.size(), WAYS_TRIED); ++tried) {
+        if (view.findWay(me.lastCell, cells[tried])) return me.runToPoint(cells[tried], {std::move(onArrive)});
+    }
+    // Hemmed in: as near as the way goes.
+    return me.runToPoint(target, {std::move(onArrive), reach});
 }
 
 void forceWay() {

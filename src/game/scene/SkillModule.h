@@ -16,13 +16,25 @@ using Arrival = std::function<void()>;
 
 /// How many cells short of an NPC a walk to it stops, so that the role stands beside it and does not hide it.
 inline constexpr int TALKING_DISTANCE = 2;
+/// How far from a monster a walk to it ends: beside it, within reach of the shortest blow.
+inline constexpr int FIGHTING_DISTANCE = 1;
 
-/// Walks to a cell of any map, through portals. It stops next to an NPC or monster if `kind` says that one is there.
+/// Walks to a cell of any map, through portals. It stops next to an NPC if `kind` says that one is there, and beside a
+/// monster (`walkUpTo`) if `kind` says that the walk is to one.
 void mapMove(int64_t mapId, int64_t x, int64_t y, int kind = ElementsManager::TYPE_NONE, Arrival onArrive = {});
 void forceWay();
 /// Walks on this map to stand beside the NPC on that cell, to its left or right where it can, so that the role hides
 /// neither its figure nor its name. Gives the path as `runToPoint` does; nothing when there is no way.
 std::optional<std::vector<Cell>> walkBeside(Cell npc, Arrival onArrive = {});
+
+/// Walks on this map up to what stands on that cell, to fight or touch it: onto the free cell (no other monster, role
+/// or NPC on it) at most `reach` from it that lies nearest to the role, of equally near ones the nearest to its row;
+/// never onto its cell nor into its column, where one figure would stand over the other and their names over each
+/// other, and onto a cell diagonally next to it, where the names meet, only when no other is free. A role that
+/// stands on the first choice already stays. Gives the path as `runToPoint` does; nothing when there is no way.
+std::optional<std::vector<Cell>> walkUpTo(Cell target, int reach, Arrival onArrive = {});
+/// The cells that `walkUpTo` would end on, the first choice first.
+std::vector<Cell> cellsBeside(Cell target, int reach, Cell from);
 
 void findNpc(int64_t npcId, Arrival onArrive = {});
 /// Walks to the nearest monster of the type on this map, locks it and starts the fight.

@@ -17,6 +17,7 @@
 #include "game/scene/SceneView.h"
 #include "game/scene/SkillModule.h"
 #include "proto/drop.pb.h"
+#include "proto/fight.pb.h"
 #include "runtime/events/Dispatcher.h"
 #include "support/WorldTest.h"
 
@@ -117,6 +118,20 @@ TEST_F(Fight, AHitNumberRisesFromBelowTheVictimsName) {
     EXPECT_EQ(number.center().y, wolf.getPositionY() + 50);
     EXPECT_NEAR(number.center().x, wolf.getPositionX(), 12.5f);
     EXPECT_LT(number.top(), wolf.getPositionY() + wolf.bodyBox().top());
+}
+
+// The walk up to a tapped monster ends beside it, within the blow's reach: not in its column, where the role would
+// stand behind its figure, nor on its cell.
+TEST_F(Fight, ATappedMonsterIsStruckFromBesideIt) {
+    enterMeadow(104);
+    MonsterElement& wolf = loneMonster(RED_WOLF);
+    domain<Maps>().place(player(), {wolf.mdata.pos.x, wolf.mdata.pos.y - 6});
+    settle();
+    sceneHooks().elementPicked.emit(wolf);
+    ASSERT_TRUE(advanceUntil([this] { return !sent<moxproto::m_fight_attack_tos>().empty(); }, 10));
+    const Cell role = getMyPlayer().lastCell, there = wolf.mdata.pos;
+    EXPECT_NE(role.x, there.x);
+    EXPECT_LE(getGridDistance(role, there), 2) << "within the warrior's reach";
 }
 
 TEST_F(Fight, ASkillWaitsForItsRangeCoolDownAndMana) {

@@ -1,6 +1,9 @@
 #include "game/scene/Travel.h"
 
 #include "base/Containers.h"
+#include "devserver/core/LocalPeer.h"
+#include "devserver/domains/Accounts.h"
+#include "devserver/domains/Monsters.h"
 #include "devserver/domains/Roles.h"
 #include "engine/Stage.h"
 #include "game/scene/MapRules.h"
@@ -155,6 +158,52 @@ TEST_F(Travel, ACollectableIsFoundAndGrowsAgain) {
     const auto grows = [bed](const MonsterElement& each) { return each.isCollect && each.mdata.pos == bed; };
     EXPECT_FALSE(ElementsManager::getNearestMonster(grows));
     EXPECT_TRUE(advanceUntil([&] { return ElementsManager::getNearestMonster(grows) != nullptr; }));
+}
+
+// A walk to a monster ends beside it: on a free cell in its row next to it, never on its cell nor in its column, where
+// one figure would stand over the other, and diagonally next to it, where the names meet, only when no other is free;
+// of the free cells the nearest to the role.
+TEST_F(Travel, AWalkToAMonsterEndsOnAFreeCellBesideIt) {
+    constexpr Cell MONSTER{88, 66}, LEFT{87, 66}, RIGHT{89, 66}, AWAY{100, 75};
+    struct Case {
+        const char* what;
+        Cell from;
+        std::optional<Cell> monsterOn, roleOn;
+        Cell ends;
+    };
+    const Case cases[] = {
+        {"from above: beside it, out of its column", {88, 60}, {}, {}, LEFT},
+        {"from the left", {82, 66}, {}, {}, LEFT},
+        {"from the right", {94, 66}, {}, {}, RIGHT},
+        {"another monster on its left: its right", {82, 66}, LEFT, {}, RIGHT},
+        {"another role on its left: its right", {82, 66}, {}, LEFT, RIGHT},
+        {"both sides taken: diagonally next to it", {82, 66}, RIGHT, LEFT, {87, 65}},
+        {"from its own cell: off it", MONSTER, {}, {}, LEFT},
+        {"from just below it: out of its column", {88, 67}, {}, {}, LEFT},
+        {"diagonally next to it: into its row", {89, 65}, {}, {}, RIGHT},
+        {"beside it already: it stays", RIGHT, {}, {}, RIGHT},
+    };
+    devserver::Player& other = domain<devserver::Accounts>().create("other", {"路人甲"});
+    devserver::LocalPeer peer(server());
+    peer.play(other);
+    devserver::MapCopy& city = *maps().copyOf(player());
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        const int64_t monster = city.addMonster(MEADOW_BEAST, MONSTER).monsterid();
+        const int64_t blocker = each.monsterOn ? city.addMonster(MEADOW_BEAST, *each.monsterOn).monsterid() : 0;
+        maps().moveTo(other, city, each.roleOn.value_or(AWAY));
+        maps().place(player(), each.from);
+        settle();
+        bool arrived = false;
+        SkillModule::mapMove(MAIN_CITY_MAP_ID, MONSTER.x, MONSTER.y, ElementsManager::TYPE_MONSTER,
+                             [&arrived] { arrived = true; });
+        ASSERT_TRUE(advanceUntil([&arrived] { return arrived; }, 10));
+        settle();
+        EXPECT_EQ(me().lastCell, each.ends);
+        EXPECT_EQ(maps().cellOf(player()), each.ends) << "the server has it there too";
+        city.removeMonster(monster);
+        city.removeMonster(blocker);
+    }
 }
 
 using TravelTables = ClientTest;

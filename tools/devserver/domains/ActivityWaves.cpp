@@ -51,12 +51,6 @@ void ActivityWaves::init() {
     auto& calendar = domain<ActivityCalendar>();
     calendar.started.connect(*this, [this](int64_t activity) { started(activity); });
     calendar.ended.connect(*this, [this](int64_t activity) { ended(activity); });
-    domain<Maps>().opened.connect(*this, [this](MapCopy& copy) {
-        for (Run& run : runs_) {
-            if (run.plan.mapId != copy.mapId || copy.isPrivate) continue;
-            for (Thing& thing : run.things) place(run, copy, thing);
-        }
-    });
     domain<Monsters>().killed.connect(*this,
                                       [this](Player&, MapCopy&, const auto& monster) { forget(monster.monsterid()); });
     domain<Gathering>().keep({
@@ -130,9 +124,7 @@ void ActivityWaves::begin(Run& run, const Window& window) {
 }
 
 void ActivityWaves::end(Run& run) {
-    if (MapCopy* copy = openCopy(run))
-        for (const Thing& thing : run.things)
-            if (thing.monsterId) copy->removeMonster(thing.monsterId);
+    for (const Thing& thing : run.things) domain<Maps>().removePlaced(run.plan.mapId, thing.monsterId);
     run.things.clear();
     run.window.reset();
     run.forced = false;
@@ -145,36 +137,29 @@ std::optional<int64_t> ActivityWaves::nextAt(const Run& run) const {
 }
 
 void ActivityWaves::catchUp(Run& run) {
-    MapCopy* copy = openCopy(run);
-    // What left the copy by another way (a monster killed by no role, cleared) no longer stands.
-    if (copy)
-        std::erase_if(run.things, [&](const Thing& thing) {
-            return !copy->monsters.contains(thing.monsterId) ||
-                   (run.plan.fights && !domain<Monsters>().canBeFought(thing.monsterId));
-        });
+    Maps& maps = domain<Maps>();
+    // What left the map by another way (a monster killed by no role, cleared) no longer stands.
+    std::erase_if(run.things, [&](const Thing& thing) {
+        const auto* monster = maps.placed(run.plan.mapId, thing.monsterId);
+        return !monster || monster->hp() <= 0;
+    });
     for (auto next = nextAt(run); next && *next <= now(); next = nextAt(run)) {
         ++run.placed;
-        Occupancy cells = copy ? Occupancy(*copy) : Occupancy(run.plan.mapId);
-        for (const Thing& thing : run.things) cells.take(thing.spot.cell);
-        for (const Spot& spot : run.plan.spots(run.window->row, run.placed, cells)) {
-            Thing& thing = run.things.emplace_back(Thing{.spot = spot});
-            if (copy) place(run, *copy, thing);
-        }
+        // On the map's shared copy, opened for the wave if nobody is there: what it places outlives the copy.
+        MapCopy& copy = maps.shared(run.plan.mapId);
+        Occupancy cells = copy.occupancy();
+        for (const Spot& spot : run.plan.spots(run.window->row, run.placed, cells))
+            run.things.push_back({.spot = spot, .monsterId = place(run, copy, spot)});
     }
 }
 
-MapCopy* ActivityWaves::openCopy(const Run& run) const {
-    for (MapCopy* copy : domain<Maps>().copies())
-        if (copy->mapId == run.plan.mapId && !copy->isPrivate) return copy;
-    return nullptr;
-}
-
-void ActivityWaves::place(const Run& run, MapCopy& copy, Thing& thing) {
-    // Placed again on a copy that opened anew, where something else may stand on the cell by now.
-    const Cell cell = copy.nearestFreeCell(thing.spot.cell);
-    thing.monsterId = run.plan.fights
-                          ? domain<Monsters>().spawn(copy, thing.spot.typeId, cell, {.aggressive = false}).monsterid()
-                          : copy.addMonster(thing.spot.typeId, cell).monsterid();
+int64_t ActivityWaves::place(const Run& run, MapCopy& copy, const Spot& spot) {
+    const Cell cell = copy.nearestFreeCell(spot.cell);
+    const int64_t id = run.plan.fights
+                           ? domain<Monsters>().spawn(copy, spot.typeId, cell, {.aggressive = false}).monsterid()
+                           : copy.addMonster(spot.typeId, cell).monsterid();
+    domain<Maps>().keepPlaced(copy, id);
+    return id;
 }
 
 std::pair<ActivityWaves::Run*, ActivityWaves::Thing*> ActivityWaves::ownerOf(int64_t monsterId) {

@@ -17,9 +17,9 @@ class Occupancy;
 /// holiday's beasts, the festival bosses. A plan's windows are those of its rows of the activity table (the
 /// calendar's), or those of a table of its own (its `window`). The window is shared out evenly among the waves from its
 /// start, so the waves keep the clock whoever comes, goes or asks. What a wave places stands on the map's shared copy
-/// until a role takes or kills it, or the window ends; it is kept here, so a copy that closed while nobody stood on it
-/// has it placed again when it opens. The collectables among it are gathered as any (`Gathering`), but the plan says
-/// who may have one and what it gives, and they grow nowhere again.
+/// (opened for it if nobody is there) until a role takes or kills it, or the window ends; it is kept placed there
+/// (`Maps::keepPlaced`), so it outlives a copy that closes while nobody stands on it. The collectables among it are
+/// gathered as any (`Gathering`), but the plan says who may have one and what it gives, and they grow nowhere again.
 class ActivityWaves : public Domain {
 public:
     /// One thing to place: a monster type, a collectable as a rule, on a cell of the plan's map.
@@ -72,7 +72,7 @@ public:
 private:
     struct Thing {
         Spot spot;
-        /// On the open shared copy; 0 while it is closed.
+        /// Kept placed on the map's shared copy, open or closed.
         int64_t monsterId = 0;
     };
     struct Run {
@@ -97,8 +97,8 @@ private:
     /// Places every wave that the clock has reached.
     void catchUp(Run& run);
     std::optional<int64_t> nextAt(const Run& run) const;
-    MapCopy* openCopy(const Run& run) const;
-    void place(const Run& run, MapCopy& copy, Thing& thing);
+    /// Its id.
+    int64_t place(const Run& run, MapCopy& copy, const Spot& spot);
     /// The run that placed that monster, and its thing; none where no run did.
     std::pair<Run*, Thing*> ownerOf(int64_t monsterId);
     void forget(int64_t monsterId);

@@ -16,7 +16,7 @@ constexpr Cell BESIDE[] = {{-2, 0}, {2, 0}, {-2, 1}, {2, 1}, {-2, -1}, {2, -1}, 
 }  // namespace
 
 Cell Followers::beside(const MapCopy& copy, Cell role) {
-    return beside(Occupancy(copy), copy, role);
+    return beside(copy.occupancy(), copy, role);
 }
 
 Cell Followers::beside(const Occupancy& cells, const MapCopy& copy, Cell role) {
@@ -79,7 +79,7 @@ Followers::Followed Followers::follow(Player& player) {
     // off the role's cell when the role has stepped onto it.
     const int side = here.x > role.x ? 1 : -1, upOrDown = (here.y > role.y) - (here.y < role.y);
     const Cell aside{role.x + 2 * side, role.y + upOrDown};
-    Occupancy cells(*copy);
+    Occupancy cells = copy->occupancy();
     cells.release(here);
     const Cell to = cells.isFree(aside) && !cells.crowdsAnNpc(aside) ? aside : beside(cells, *copy, role);
     // At the pace of the role, which it keeps up with: a step's time for each cell it crosses.

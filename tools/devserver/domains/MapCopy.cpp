@@ -2,7 +2,6 @@
 
 #include "base/Random.h"
 #include "config/MapGrid.h"
-#include "devserver/domains/Occupancy.h"
 #include "proto/move.pb.h"
 #include "tables/monsterVO.h"
 
@@ -39,7 +38,7 @@ moxproto::p_pos posOf(Cell cell, int dir) {
 }
 
 MapCopy::MapCopy(int64_t map, bool privateCopy, int64_t& idCounter)
-    : mapId(map), isPrivate(privateCopy), grid(gridOf(map)), lastId_(idCounter) {}
+    : mapId(map), isPrivate(privateCopy), grid(gridOf(map)), lastId_(idCounter), occupancy_(map) {}
 
 void MapCopy::broadcast(const Message& message, const Player* except) const {
     for (const auto& [id, player] : players) {
@@ -48,11 +47,11 @@ void MapCopy::broadcast(const Message& message, const Player* except) const {
 }
 
 Cell MapCopy::nearestFreeCell(Cell centre) const {
-    return Occupancy(*this).nearestFree(centre).value_or(grid.nearestWalkable(centre).value_or(centre));
+    return occupancy_.nearestFree(centre).value_or(grid.nearestWalkable(centre).value_or(centre));
 }
 
 Cell MapCopy::freeCellNear(Cell centre, int radius) const {
-    return Occupancy(*this).scatter(centre, radius);
+    return occupancy_.scatter(centre, radius);
 }
 
 moxproto::p_map_monster& MapCopy::addMonster(int64_t typeId, Cell cell,
@@ -66,11 +65,20 @@ moxproto::p_map_monster& MapCopy::addMonster(int64_t typeId, Cell cell,
     monster.set_hp(monster.max_hp());
     *monster.mutable_pos() = posOf(cell, static_cast<int>(Random::between(2, 6)));
     if (adjust) adjust(monster);
+    occupancy_.take(cellOf(monster.pos()));
     refreshMonster(monster);
     return monster;
 }
 
+moxproto::p_map_monster& MapCopy::putBack(const moxproto::p_map_monster& monster) {
+    moxproto::p_map_monster& placed = monsters[monster.monsterid()] = monster;
+    occupancy_.take(cellOf(placed.pos()));
+    kept_.insert(placed.monsterid());
+    return placed;
+}
+
 void MapCopy::walkMonster(moxproto::p_map_monster& monster, Cell to, int milliseconds) {
+    occupancy_.move(cellOf(monster.pos()), to);
     *monster.mutable_pos() = posOf(to, directionOfStep(cellOf(monster.pos()), to));
     moxproto::m_move_walk_toc step;
     step.set_actor_type(ACTOR_MONSTER);
@@ -87,7 +95,12 @@ void MapCopy::refreshMonster(const moxproto::p_map_monster& monster) const {
 }
 
 void MapCopy::removeMonster(int64_t id) {
-    if (monsters.erase(id)) tellGone(ACTOR_MONSTER, id);
+    const auto found = monsters.find(id);
+    if (found == monsters.end()) return;
+    occupancy_.release(cellOf(found->second.pos()));
+    monsters.erase(found);
+    kept_.erase(id);
+    tellGone(ACTOR_MONSTER, id);
 }
 
 moxproto::p_map_dropthing& MapCopy::addDrop(moxproto::p_map_dropthing drop) {
@@ -95,11 +108,16 @@ moxproto::p_map_dropthing& MapCopy::addDrop(moxproto::p_map_dropthing drop) {
     moxproto::m_map_slice_enter_toc news;
     *news.mutable_contents()->add_drops() = drop;
     broadcast(news);
+    occupancy_.take(cellOf(drop.pos()));
     return drops[lastId_] = std::move(drop);
 }
 
 void MapCopy::removeDrop(int64_t id) {
-    if (drops.erase(id)) tellGone(ACTOR_DROP, id);
+    const auto found = drops.find(id);
+    if (found == drops.end()) return;
+    occupancy_.release(cellOf(found->second.pos()));
+    drops.erase(found);
+    tellGone(ACTOR_DROP, id);
 }
 
 void MapCopy::setEndTime(int64_t time) {

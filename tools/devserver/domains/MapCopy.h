@@ -1,10 +1,12 @@
 #pragma once
 
 #include <map>
+#include <set>
 
 #include "base/Geometry.h"
 #include "base/Lifetime.h"
 #include "devserver/core/Player.h"
+#include "devserver/domains/Occupancy.h"
 #include "proto/map.pb.h"
 
 class MapGrid;
@@ -20,13 +22,17 @@ moxproto::p_pos posOf(Cell cell, int dir = 4);
 bool servesNobody(const moxproto::p_map_monster& monster);
 
 /// One running copy of a map and what is on it. Everybody on it sees all of it. It closes when the last role has
-/// left, so hold it by Handle; what is connected to it as an owner ends with it.
+/// left, so hold it by Handle; what is connected to it as an owner ends with it, but what a domain keeps placed on a
+/// shared copy outlives it (`Maps::keepPlaced`). Monsters, drops and roles come, move and go by its functions (the
+/// roles by `Maps`'s), which keep its `occupancy` true.
 class MapCopy : public Owner {
 public:
     /// Throws for a map without a row.
     MapCopy(int64_t map, bool privateCopy, int64_t& idCounter);
 
     void broadcast(const Message& message, const Player* except = nullptr) const;
+    /// What stands where on the copy, as it stands now.
+    const Occupancy& occupancy() const { return occupancy_; }
     /// The free cell nearest to `centre` (`Occupancy`), `centre` itself when it is free; without a free cell near
     /// it, the nearest walkable one.
     Cell nearestFreeCell(Cell centre) const;
@@ -37,7 +43,7 @@ public:
     moxproto::p_map_monster& addMonster(int64_t typeId, Cell cell,
                                         const std::function<void(moxproto::p_map_monster&)>& adjust = {});
     void walkMonster(moxproto::p_map_monster& monster, Cell to, int milliseconds);
-    /// Tells the clients the record anew.
+    /// Tells the clients the record anew. Its cell is changed by `walkMonster` only.
     void refreshMonster(const moxproto::p_map_monster& monster) const;
     void removeMonster(int64_t id);
     /// Gives it its id.
@@ -50,7 +56,7 @@ public:
     const int64_t mapId;
     const bool isPrivate;
     const MapGrid& grid;
-    /// By id. Collectables are monsters too.
+    /// By id. Collectables are monsters too. Read them; change what stands there by the functions above.
     std::map<int64_t, Player*> players;
     std::map<int64_t, moxproto::p_map_monster> monsters;
     std::map<int64_t, moxproto::p_map_dropthing> drops;
@@ -62,9 +68,14 @@ private:
     friend class Maps;
     void tellGone(ActorType type, int64_t id) const;
     void tellEndTime(const Player& player) const;
+    /// A monster kept from an earlier copy stands again, as it was, before anybody is on this one.
+    moxproto::p_map_monster& putBack(const moxproto::p_map_monster& monster);
 
     int64_t& lastId_;
     int64_t endTime_ = 0;
+    Occupancy occupancy_;
+    /// The monsters that outlive the copy (`Maps::keepPlaced`).
+    std::set<int64_t> kept_;
 };
 
 }  // namespace devserver

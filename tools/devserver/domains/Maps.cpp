@@ -77,7 +77,11 @@ bool Maps::needsTick() const {
 }
 
 void Maps::tick(double seconds) {
-    std::erase_if(copies_, [](const auto& copy) { return copy->players.empty(); });
+    std::erase_if(copies_, [this](const auto& copy) {
+        if (!copy->players.empty()) return false;
+        keepAway(*copy);
+        return true;
+    });
     for (Regrowth& plant : regrowing_) {
         plant.secondsLeft -= seconds;
         if (plant.copy && plant.secondsLeft <= 0)
@@ -110,8 +114,13 @@ std::vector<MapCopy*> Maps::copies() const {
 }
 
 MapCopy& Maps::shared(int64_t mapId) {
+    MapCopy* found = openShared(mapId);
+    return found ? *found : open(mapId, false);
+}
+
+MapCopy* Maps::openShared(int64_t mapId) const {
     const auto* found = findIf(copies_, [mapId](const auto& copy) { return copy->mapId == mapId && !copy->isPrivate; });
-    return found ? **found : open(mapId, false);
+    return found ? found->get() : nullptr;
 }
 
 MapCopy& Maps::openPrivate(int64_t mapId) {
@@ -120,9 +129,43 @@ MapCopy& Maps::openPrivate(int64_t mapId) {
 
 MapCopy& Maps::open(int64_t mapId, bool isPrivate) {
     MapCopy& copy = *copies_.emplace_back(std::make_unique<MapCopy>(mapId, isPrivate, lastActorId_));
+    if (!isPrivate) {
+        for (auto kept = keptAway_.begin(); kept != keptAway_.end();) {
+            if (kept->second.mapId != mapId) {
+                ++kept;
+                continue;
+            }
+            placedAgain.emit(copy, copy.putBack(kept->second.monster));
+            kept = keptAway_.erase(kept);
+        }
+    }
     plantCollectables(copy);
     opened.emit(copy);
     return copy;
+}
+
+void Maps::keepPlaced(MapCopy& copy, int64_t monsterId) {
+    if (!copy.isPrivate && copy.monsters.contains(monsterId)) copy.kept_.insert(monsterId);
+}
+
+const moxproto::p_map_monster* Maps::placed(int64_t mapId, int64_t monsterId) const {
+    if (const MapCopy* copy = openShared(mapId))
+        return copy->kept_.contains(monsterId) ? findIn(copy->monsters, monsterId) : nullptr;
+    const KeptAway* kept = findIn(keptAway_, monsterId);
+    return kept && kept->mapId == mapId ? &kept->monster : nullptr;
+}
+
+void Maps::removePlaced(int64_t mapId, int64_t monsterId) {
+    if (MapCopy* copy = openShared(mapId)) return copy->removeMonster(monsterId);
+    if (const KeptAway* kept = findIn(keptAway_, monsterId); kept && kept->mapId == mapId) keptAway_.erase(monsterId);
+}
+
+void Maps::keepAway(const MapCopy& copy) {
+    for (const int64_t id : copy.kept_) {
+        const auto* monster = findIn(copy.monsters, id);
+        // One that died waits for nothing.
+        if (monster && monster->hp() > 0) keptAway_[id] = {.mapId = copy.mapId, .monster = *monster};
+    }
 }
 
 MapCopy& Maps::copyFor(int64_t mapId) {
@@ -151,8 +194,9 @@ void Maps::place(Player& player, Cell cell) {
     copy->broadcast(moveOf<moxproto::m_move_sync_toc>(player, pos));
 }
 
-void Maps::store(Player& player, const MapCopy& copy, const moxproto::p_pos& pos) const {
+void Maps::store(Player& player, MapCopy& copy, const moxproto::p_pos& pos) const {
     moxproto::p_role_pos& place = *Roles::of(player).mutable_pos();
+    if (copy.players.contains(player.id)) copy.occupancy_.move(devserver::cellOf(place.pos()), devserver::cellOf(pos));
     place.set_map_id(copy.mapId);
     *place.mutable_pos() = pos;
     if (!copy.isPrivate && kindOfMap(copy.mapId) == MAP_KIND_FIELD) lastFieldPlace(player) = place;
@@ -176,6 +220,7 @@ void Maps::join(Player& player, MapCopy& copy, std::optional<Cell> cell, bool tr
     *news.mutable_contents()->add_roles() = entry.role();
     copy.broadcast(news);
     copy.players[player.id] = &player;
+    copy.occupancy_.take(cellOf(player));
     copyByPlayer_[player.id] = &copy;
     if (copy.endTime() > 0) copy.tellEndTime(player);
     if (player.session) server().enterGame(player);
@@ -187,6 +232,7 @@ void Maps::leave(Player& player) {
     if (!copy) return;
     copyByPlayer_.erase(player.id);
     copy->players.erase(player.id);
+    copy->occupancy_.release(cellOf(player));
     copy->tellGone(ACTOR_ROLE, player.id);
     left.emit(player, *copy);
 }
@@ -280,7 +326,7 @@ void Maps::transfer(Player& player, const moxproto::m_map_transfer_tos& request)
 }
 
 void Maps::walk(Player& player, const moxproto::m_move_walk_tos& request) {
-    const MapCopy* copy = copyOf(player);
+    MapCopy* copy = copyOf(player);
     if (!copy) return;
     const Cell from = cellOf(player), to = devserver::cellOf(request.pos());
     if (!copy->grid.isWalkable(to) || std::abs(to.x - from.x) > 1 || std::abs(to.y - from.y) > 1)

@@ -48,6 +48,19 @@ public:
     /// Takes a collectable away; it grows again after its type's time.
     void gather(MapCopy& copy, int64_t monsterId);
 
+    /// What a domain places for everybody on a shared copy (the hunt's demon, a wave's box or boss) outlives the copy:
+    /// when the copy closes with nobody on it, the monster is kept as it stands, and as the map's shared copy opens
+    /// again it stands there again, on its cell and with its id, before anything else is placed there. It goes when
+    /// it leaves the copy (`MapCopy::removeMonster`), dies before the copy closes, or is taken by `removePlaced`. A
+    /// private copy keeps nothing.
+    void keepPlaced(MapCopy& copy, int64_t monsterId);
+    /// A monster kept on a shared copy of the map, whether the copy is open or closed; null when none is.
+    const moxproto::p_map_monster* placed(int64_t mapId, int64_t monsterId) const;
+    /// Takes a kept monster off the map, whether its copy is open or closed.
+    void removePlaced(int64_t mapId, int64_t monsterId);
+    /// Whether a kept monster waits, off the world, for its map's shared copy to open again.
+    bool waitsForItsMap(int64_t monsterId) const { return keptAway_.contains(monsterId); }
+
     /// Before anybody is on it: the moment to put its monsters there.
     Signal<MapCopy&> opened;
     /// After the client has been told, so what is sent now finds it on the new map.
@@ -56,6 +69,8 @@ public:
     Signal<Player&> walked;
     /// For the domains that know more of a role, such as its buffs.
     Signal<Player&, moxproto::p_map_role&> describing;
+    /// A kept monster stands again on a shared copy that opens: for the domain that gives it a mind (`Monsters`).
+    Signal<MapCopy&, moxproto::p_map_monster&> placedAgain;
 
 private:
     struct Regrowth {
@@ -63,6 +78,11 @@ private:
         int64_t typeId;
         Cell cell;
         double secondsLeft;
+    };
+    /// A monster kept while its map has no copy open.
+    struct KeptAway {
+        int64_t mapId = 0;
+        moxproto::p_map_monster monster;
     };
 
     void enterWorld(Player& player, const moxproto::m_map_enter_tos& request);
@@ -73,13 +93,20 @@ private:
     MapCopy& open(int64_t mapId, bool isPrivate);
     /// A new private copy of an instance map, the shared one of any other.
     MapCopy& copyFor(int64_t mapId);
+    /// The open shared copy of the map, null while it has none.
+    MapCopy* openShared(int64_t mapId) const;
+    /// What a shared copy that closes keeps placed waits for the next.
+    void keepAway(const MapCopy& copy);
     void join(Player& player, MapCopy& copy, std::optional<Cell> cell, bool transferred);
     void leave(Player& player);
-    void store(Player& player, const MapCopy& copy, const moxproto::p_pos& pos) const;
+    /// Where the role stands now, which it takes on the copy's occupancy once it is among the copy's players.
+    void store(Player& player, MapCopy& copy, const moxproto::p_pos& pos) const;
 
     std::vector<std::unique_ptr<MapCopy>> copies_;
     std::map<int64_t, MapCopy*> copyByPlayer_;
     std::vector<Regrowth> regrowing_;
+    /// By monster id.
+    std::map<int64_t, KeptAway> keptAway_;
     int64_t lastActorId_ = 0;
 };
 

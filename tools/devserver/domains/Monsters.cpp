@@ -22,14 +22,23 @@ constexpr size_t LOOK_AHEAD = 3;
 constexpr double CORPSE_SECONDS = 1.5;
 constexpr double WANDER_CHANCE = 0.25;
 
-bool isTaken(const MapCopy& copy, Cell cell) {
-    return std::ranges::any_of(copy.monsters, [&](const auto& each) { return cellOf(each.second.pos()) == cell; });
-}
-
 }  // namespace
 
 void Monsters::init() {
     domain<Maps>().opened.connect(*this, [this](MapCopy& copy) { populate(copy); });
+    domain<Maps>().placedAgain.connect(
+        *this, [this](MapCopy& copy, const p_map_monster& monster) { wake(copy, monster.monsterid()); });
+}
+
+void Monsters::wake(MapCopy& copy, int64_t monsterId) {
+    // Those that no longer wait for their map (taken off it meanwhile) never wake.
+    std::erase_if(dormant_, [this](const auto& each) { return !domain<Maps>().waitsForItsMap(each.first); });
+    auto found = dormant_.extract(monsterId);
+    Mind* mind = found ? &minds_.insert(std::move(found)).position->second : findIn(minds_, monsterId);
+    if (!mind) return;
+    mind->copy = copy;
+    mind->foe = 0;
+    mind->striker = 0;
 }
 
 void Monsters::populate(MapCopy& copy) {
@@ -97,8 +106,18 @@ void Monsters::kill(MapCopy& copy, int64_t monsterId) {
 void Monsters::tick(double seconds) {
     for (auto each = minds_.begin(); each != minds_.end();) {
         Mind& mind = each->second;
+        if (!mind.copy) {
+            // Its map's copy has closed: a monster kept placed there sleeps until it stands there again.
+            auto next = std::next(each);
+            if (domain<Maps>().waitsForItsMap(each->first))
+                dormant_.insert(minds_.extract(each));
+            else
+                minds_.erase(each);
+            each = next;
+            continue;
+        }
         mind.wait -= seconds;
-        const bool stays = mind.copy && (mind.wait > 0 || act(each->first, mind));
+        const bool stays = mind.wait > 0 || act(each->first, mind);
         each = stays ? std::next(each) : minds_.erase(each);
     }
 }
@@ -128,8 +147,10 @@ void Monsters::live(p_map_monster& monster, Mind& mind) {
     mind.wait = 0.5;
     if (Buffs::isStunned(monster.state_buffs())) return;
 
+    // It strikes from beside its foe, whose cell it never takes.
+    const int64_t reach = std::max<int64_t>(1, type.attackRange());
     const auto fight = [&](Cell there, const moxproto::p_actor& target) {
-        if (getGridDistance(here, there) > type.attackRange()) return travelTo(monster, mind, there);
+        if (getGridDistance(here, there) > reach) return travelTo(monster, mind, there);
         domain<Combat>().strike(*mind.copy, monster, target);
         mind.wait = std::max(0.5, type.attackInterval() / 1000.0);
     };
@@ -170,27 +191,22 @@ const p_map_monster* Monsters::strikerOf(const Mind& mind) const {
                                                                                                        : nullptr;
 }
 
-/// Along the shortest way round the terrain. Where another monster stands on it, it heads for a cell further on.
+/// Along the shortest way round the terrain. Where something stands on it, it heads for a cell further on.
 void Monsters::travelTo(p_map_monster& monster, Mind& mind, Cell goal) {
     const MapCopy& copy = *mind.copy;
     const auto [finder, isNew] = pathFinders_.try_emplace(&copy.grid);
     if (isNew) finder->second.setMap(walkCellsOf(copy.grid));
     const auto way = finder->second.findPath(cellOf(monster.pos()), goal);
     if (!way || way->empty()) return stepTowards(monster, mind, goal);
-    const size_t ahead = isTaken(copy, way->back()) ? std::min(LOOK_AHEAD, way->size()) : 1;
+    const size_t ahead = copy.occupancy().isFree(way->back()) ? 1 : std::min(LOOK_AHEAD, way->size());
     stepTowards(monster, mind, (*way)[way->size() - ahead]);
 }
 
-/// Takes the free neighbour nearest to the goal, if that is nearer than where it stands.
+/// Takes the free neighbour nearest to the goal (`Occupancy`: no other monster, role, drop or NPC on it), if that is
+/// nearer than where it stands.
 void Monsters::stepTowards(p_map_monster& monster, Mind& mind, Cell goal) {
     MapCopy& copy = *mind.copy;
-    const auto remaining = [&](Cell cell) { return std::hypot(goal.x - cell.x, goal.y - cell.y); };
-    const Cell here = cellOf(monster.pos());
-    Cell best = here;
-    for (int i = 0; i < 9; ++i) {
-        const Cell next{here.x + i % 3 - 1, here.y + i / 3 - 1};
-        if (remaining(next) < remaining(best) && copy.grid.isWalkable(next) && !isTaken(copy, next)) best = next;
-    }
+    const Cell here = cellOf(monster.pos()), best = copy.occupancy().stepTowards(here, goal);
     if (best == here) return;
     const int64_t pace = std::max(WHOLE_RATE / 10, WHOLE_RATE + Buffs::speedRate(monster.state_buffs()));
     const int64_t milliseconds = gameconfig::monsterVO().at(mind.typeId).moveInterval() * WHOLE_RATE / pace;

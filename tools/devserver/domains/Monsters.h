@@ -55,6 +55,8 @@ private:
     void tick(double seconds) override;
 
     void populate(MapCopy& copy);
+    /// A kept monster stands again on its map: the mind it had goes on.
+    void wake(MapCopy& copy, int64_t monsterId);
     /// False when the mind is not needed any more.
     bool act(int64_t id, Mind& mind);
     void live(moxproto::p_map_monster& monster, Mind& mind);
@@ -65,6 +67,8 @@ private:
     void stepTowards(moxproto::p_map_monster& monster, Mind& mind, Cell goal);
 
     std::map<int64_t, Mind> minds_;
+    /// The minds of kept monsters whose map has no copy open, which wait to think again (`Maps::keepPlaced`).
+    std::map<int64_t, Mind> dormant_;
     std::map<const MapGrid*, PathFinder> pathFinders_;
 };
 

@@ -1,13 +1,12 @@
 #include "devserver/domains/Occupancy.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "base/Random.h"
 #include "config/MapGrid.h"
 #include "config/derived/Placements.h"
-#include "devserver/domains/MapCopy.h"
-#include "devserver/domains/Roles.h"
 
 namespace devserver {
 namespace {
@@ -31,27 +30,27 @@ std::vector<Cell> cellsOfRing(Cell centre, int ring) {
 
 }  // namespace
 
-Occupancy::Occupancy(int64_t mapId) : grid_(gridToOccupy(mapId)) {
+Occupancy::Occupancy(int64_t mapId) : grid_(&gridToOccupy(mapId)) {
     for (const auto& [cell, npc] : gameconfig::elementmapkeynpc()[mapId]) npcs_.insert(cell);
-    taken_ = npcs_;
-}
-
-Occupancy::Occupancy(const MapCopy& copy) : Occupancy(copy.mapId) {
-    for (const auto& [id, monster] : copy.monsters) taken_.insert(cellOf(monster.pos()));
-    for (const auto& [id, drop] : copy.drops) taken_.insert(cellOf(drop.pos()));
-    for (const auto& [id, player] : copy.players) taken_.insert(cellOf(Roles::of(*player).pos().pos()));
 }
 
 void Occupancy::take(Cell cell) {
-    taken_.insert(cell);
+    ++taken_[cell];
 }
 
 void Occupancy::release(Cell cell) {
-    taken_.erase(cell);
+    const auto found = taken_.find(cell);
+    if (found != taken_.end() && --found->second <= 0) taken_.erase(found);
+}
+
+void Occupancy::move(Cell from, Cell to) {
+    if (from == to) return;
+    release(from);
+    take(to);
 }
 
 bool Occupancy::isFree(Cell cell) const {
-    return grid_.isWalkable(cell) && !taken_.contains(cell);
+    return grid_->isWalkable(cell) && !npcs_.contains(cell) && !taken_.contains(cell);
 }
 
 bool Occupancy::crowdsAnNpc(Cell cell) const {
@@ -82,7 +81,15 @@ bool Occupancy::fitsHere(Cell cell, const Fits& fits) const {
 Cell Occupancy::scatter(Cell centre, int reach) const {
     if (const auto free = freeWithin(centre, reach); !free.empty()) return Random::pick(free);
     if (const auto further = nearestFree(centre, std::max(reach, FARTHEST))) return *further;
-    return grid_.nearestWalkable(centre).value_or(centre);
+    return grid_->nearestWalkable(centre).value_or(centre);
+}
+
+Cell Occupancy::stepTowards(Cell from, Cell goal) const {
+    const auto remaining = [goal](Cell cell) { return std::hypot(goal.x - cell.x, goal.y - cell.y); };
+    Cell best = from;
+    for (const Cell next : cellsOfRing(from, 1))
+        if (remaining(next) < remaining(best) && isFree(next)) best = next;
+    return best;
 }
 
 }  // namespace devserver

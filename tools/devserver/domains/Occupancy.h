@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <vector>
@@ -12,12 +13,12 @@ class MapGrid;
 
 namespace devserver {
 
-class MapCopy;
-
 /// Which cells of a map nothing more may be put on: the map's blocked cells, its NPCs' cells and, on an open copy,
 /// the cells of its monsters (collectables, followers and what activities place among them), its drops and its
-/// roles. Every placement in the world asks it for a free cell, so a follower, a boss or a box never lands on an NPC,
-/// a role or another thing. It is a picture of the moment: `take` what is about to be placed so that the next
+/// roles. Each copy keeps its own (`MapCopy::occupancy`), moved with whatever comes, walks and goes there, so every
+/// placement, a monster's step and a pet's approach ask it for a free cell: a follower, a boss or a box never lands on
+/// an NPC, a role or another thing. Several things may share a cell (roles do), which stays taken until the last of
+/// them has left it. A copy of it plans several placements: `take` what is about to be placed so that the next
 /// placement keeps clear of it.
 class Occupancy {
 public:
@@ -25,14 +26,16 @@ public:
     static constexpr int FARTHEST = 12;
     using Fits = std::function<bool(Cell)>;
 
-    /// Of a map that no copy holds open: what stands on it before anything is placed. Throws for a map without a grid.
+    /// Of a map with nothing on it but its NPCs. Throws for a map without a grid.
     explicit Occupancy(int64_t mapId);
-    /// Of an open copy, as it stands now.
-    explicit Occupancy(const MapCopy& copy);
 
+    /// One more thing stands there.
     void take(Cell cell);
-    /// Lets a placement ignore one thing: the follower that is being moved.
+    /// One thing has left the cell: one that had been taken there. Lets a placement ignore the follower that is being
+    /// moved. An NPC's cell stays taken.
     void release(Cell cell);
+    /// One thing has moved.
+    void move(Cell from, Cell to);
     bool isFree(Cell cell) const;
     /// Whether an NPC stands on a cell next to it, where its figure and name would cover what stands there.
     bool crowdsAnNpc(Cell cell) const;
@@ -45,12 +48,16 @@ public:
     /// One free cell within `reach`, picked at random, to scatter things; else the nearest free one further out; else
     /// the nearest walkable one.
     Cell scatter(Cell centre, int reach) const;
+    /// One step from `from` towards `goal`: the free neighbour nearest to it (in a straight line) if that is nearer
+    /// than `from`, so that the step goes round whatever stands in the way; `from` itself when none is.
+    Cell stepTowards(Cell from, Cell goal) const;
 
 private:
     bool fitsHere(Cell cell, const Fits& fits) const;
 
-    const MapGrid& grid_;
-    std::set<Cell> taken_;
+    const MapGrid* grid_;
+    /// How many things stand on each cell that something stands on.
+    std::map<Cell, int> taken_;
     std::set<Cell> npcs_;
 };
 

@@ -426,6 +426,12 @@ TEST_F(FamilyTeamFightInWorld, TheDemonStandsWhereTheLinkLeadsThoughNobodyWaited
     EXPECT_EQ(demon->mdata.typeid_, FORGE_CHIEF);
     EXPECT_EQ(demon->mdata.pos, (Cell{mission.tx(), mission.ty()}));
     EXPECT_TRUE(demon->isInView() && !demon->isHidden() && demon->isVisible());
+    // The link's walk ends beside the demon: next to it, for its touch, but not on it nor in its column, where its
+    // figure would stand over the role and their names over each other.
+    const Cell role = ElementsManager::getMyPlayer().lastCell;
+    EXPECT_EQ(getGridDistance(role, demon->mdata.pos), 1);
+    EXPECT_NE(role.x, demon->mdata.pos.x);
+    EXPECT_EQ(domain<devserver::Maps>().cellOf(player()), role);
 }
 
 TEST_F(FamilyTeamFightInWorld, AnEntryWhoseChecksHaveChangedShowsThemAfreshBeforeAnyoneEnters) {

@@ -22,18 +22,6 @@ bool takesPets(int64_t mapId) {
     return map && map->zhanshen() == 1;
 }
 
-/// Towards its foe: the free walkable neighbour nearest to it, if that is nearer than where it stands, so that it goes
-/// round whoever stands in the way.
-Cell approach(const MapGrid& grid, Cell from, Cell goal, const std::function<bool(Cell)>& isFree) {
-    const auto remaining = [&](Cell cell) { return std::hypot(goal.x - cell.x, goal.y - cell.y); };
-    Cell best = from;
-    for (int i = 0; i < 9; ++i) {
-        const Cell next{from.x + i % 3 - 1, from.y + i / 3 - 1};
-        if (remaining(next) < remaining(best) && grid.isWalkable(next) && isFree(next)) best = next;
-    }
-    return best;
-}
-
 /// Seconds between two blows: its figure's, quickened by the attack-speed skill.
 double intervalOf(int64_t figure, const PetFight& fight) {
     const int64_t milliseconds = gameconfig::monsterVO().at(figure).attackInterval();
@@ -168,13 +156,8 @@ void PetCompanions::act(int64_t roleId, Companion& companion) {
     const Cell there = cellOf(foe->pos());
     const int64_t range = std::max<int64_t>(1, gameconfig::monsterVO().at(companion.figure).attackRange());
     if (getGridDistance(here, there) > range) {
-        // Not onto its role, nor onto another monster.
-        const auto isFree = [&](Cell cell) {
-            return cell != role && std::ranges::none_of(copy->monsters, [cell](const auto& each) {
-                       return cellOf(each.second.pos()) == cell;
-                   });
-        };
-        const Cell next = approach(copy->grid, here, there, isFree);
+        // Round whatever stands in the way: never onto its role, another role, a monster or an NPC.
+        const Cell next = copy->occupancy().stepTowards(here, there);
         // Hemmed in, it waits for a way to open.
         if (next != here) copy->walkMonster(*pet, next, STEP_MILLISECONDS);
         companion.wait = STEP_SECONDS;

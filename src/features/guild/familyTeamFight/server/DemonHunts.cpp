@@ -60,15 +60,6 @@ class DemonHunts : public Domain {
         on(&DemonHunts::gather);
         on(&DemonHunts::recruit);
         domain<Gathering>().take(TOUCH_DEMON, [this](Player& player, const auto&) { touchDemon(player); });
-        // A field map's copy closes once nobody is on it, and its demon goes with it: as the map opens again, the
-        // demon of a hunt under way stands there again, and its hunters are told its new id and cell.
-        domain<Maps>().opened.connect(*this, [this](MapCopy& copy) {
-            if (copy.isPrivate) return;
-            for (Player* hunter : server().players()) {
-                const auto band = bandOf(Roles::of(*hunter).attr().grade());
-                if (hunter->counters[MISSION] > 0 && band && band->map_id1() == copy.mapId) tellMission(*hunter);
-            }
-        });
         // Only the boss wins the run; its guards may fall or stand.
         domain<Monsters>().killed.connect(*this, [this](Player&, MapCopy& copy, const auto& monster) {
             if (copy.mapId != DEMON_SLAYING_MAP_ID || monster.typeid_() != huntedBoss()) return;
@@ -113,26 +104,25 @@ class DemonHunts : public Domain {
 
     /// The id of the band's demon, which stands at its place on the band's field map (the free cell nearest to it) and
     /// waits there to be touched; it is put there when first asked for, as the instance's boss that its touch leads
-    /// to. 0 without a boss.
+    /// to, and stays there, with its id and on its cell, while the map's copy closes and opens again. 0 without a boss.
     int64_t demonOf(const gameconfig::family_killevilRow& band) {
         const auto boss = huntedBoss();
         if (!boss) return 0;
+        int64_t& demon = demons_[band.grade_min()];
+        if (domain<Maps>().placed(band.map_id1(), demon)) return demon;
         MapCopy& copy = domain<Maps>().shared(band.map_id1());
-        Demon& demon = demons_[band.grade_min()];
-        if (demon.copy.get() == &copy && copy.monsters.contains(demon.monsterId)) return demon.monsterId;
         const Cell place{band.monster_pos().x, band.monster_pos().y};
-        const auto& monster = copy.addMonster(*boss, copy.nearestFreeCell(place), [](moxproto::p_map_monster& placed) {
-            placed.set_roleid(WAITS_FOR_ITS_HUNTERS);
-        });
-        demon = {.copy = copy, .monsterId = monster.monsterid()};
-        return demon.monsterId;
+        demon = copy.addMonster(*boss, copy.nearestFreeCell(place),
+                                [](moxproto::p_map_monster& placed) { placed.set_roleid(WAITS_FOR_ITS_HUNTERS); })
+                    .monsterid();
+        domain<Maps>().keepPlaced(copy, demon);
+        return demon;
     }
 
     /// Where the band's demon stands; its place of the table while it stands nowhere.
     Cell demonCell(const gameconfig::family_killevilRow& band) const {
-        const Demon* demon = findIn(demons_, band.grade_min());
-        const MapCopy* copy = demon ? demon->copy.get() : nullptr;
-        const auto* monster = copy ? findIn(copy->monsters, demon->monsterId) : nullptr;
+        const int64_t* demon = findIn(demons_, band.grade_min());
+        const auto* monster = demon ? domain<Maps>().placed(band.map_id1(), *demon) : nullptr;
         return monster ? cellOf(monster->pos()) : Cell{band.monster_pos().x, band.monster_pos().y};
     }
 
@@ -288,7 +278,7 @@ class DemonHunts : public Domain {
         if (!copy) return;
         // Each to a free cell beside the leader, so that those who come stand apart from him and from each other's
         // names.
-        Occupancy cells(*copy);
+        Occupancy cells = copy->occupancy();
         for (Player* member : server().players()) {
             if (member == &player || Roles::of(*member).base().team_id() != Roles::of(player).base().team_id())
                 continue;
@@ -306,12 +296,8 @@ class DemonHunts : public Domain {
 
     /// The clock's second at the last tick.
     int64_t checkedAt_ = 0;
-    struct Demon {
-        Handle<MapCopy> copy;
-        int64_t monsterId = 0;
-    };
-    /// By the lowest rebirth tier of its band.
-    std::map<int64_t, Demon> demons_;
+    /// The monster ids of the bands' demons, by the lowest rebirth tier of the band.
+    std::map<int64_t, int64_t> demons_;
     /// The checks that the demon's touch last showed each role, by its player id, until it enters.
     std::map<int64_t, moxproto::m_family_zhumo_panel_toc> shown_;
 };
