@@ -62,15 +62,18 @@ PanelsAhead::PanelsAhead() {
     });
 }
 
-void PanelsAhead::mayOpen(Node& opener, EventType event, Place place) {
+void PanelsAhead::mayOpen(Node& opener, EventType event, Offer offer) {
     PanelsAhead& ahead = getInstance();
     // Those that have gone leave here too: the looks that also drop them run only where pictures are decoded in the
     // background, and every map's NPCs and every panel's buttons come anew.
     std::erase_if(ahead.openers_, [](const Opener& each) { return each.gone(); });
-    const bool known = std::ranges::any_of(
+    const auto known = std::ranges::find_if(
         ahead.openers_, [&](const Opener& each) { return each.node.get() == &opener && each.event == event; });
-    if (known) return;
-    ahead.openers_.push_back({opener, event, place});
+    if (known != ahead.openers_.end()) {
+        known->request = std::move(offer.request);
+        return;
+    }
+    ahead.openers_.push_back({opener, event, offer.place, std::move(offer.request)});
     ahead.openers_.back().offered = Stage::getInstance().getFrameCount();
     ahead.changed_ = true;
 }
@@ -82,7 +85,7 @@ void PanelsAhead::mayShow(Node& screen, PanelSlot& panel) {
         return !each.over && each.node.get() == &screen && each.panel.get() == &panel;
     });
     if (known) return;
-    ahead.openers_.push_back({screen, EventType{}, Place::Screen, true, panel});
+    ahead.openers_.push_back({screen, EventType{}, Place::Screen, {}, true, panel});
     ahead.openers_.back().offered = Stage::getInstance().getFrameCount();
     ahead.changed_ = true;
 }
@@ -93,7 +96,7 @@ void PanelsAhead::mayShow(PanelSlot& screen, PanelSlot& panel) {
     const bool known = std::ranges::any_of(
         ahead.openers_, [&](const Opener& each) { return each.over.get() == &screen && each.panel.get() == &panel; });
     if (known) return;
-    Opener opener{{}, EventType{}, Place::Screen, true, panel};
+    Opener opener{{}, EventType{}, Place::Screen, {}, true, panel};
     opener.over = screen;
     opener.offered = Stage::getInstance().getFrameCount();
     ahead.openers_.push_back(std::move(opener));
@@ -124,10 +127,41 @@ void PanelsAhead::showsSharedGrey(std::string_view picture) {
     if (std::ranges::find(shown, picture) == shown.end()) shown.emplace_back(picture);
 }
 
-bool PanelsAhead::offers(EventType event) {
-    return std::ranges::any_of(getInstance().openers_, [event](const Opener& opener) {
-        return !opener.byMessage && opener.event == event && opener.shown();
+bool PanelsAhead::offers(EventType event, std::optional<int> tab) {
+    return std::ranges::any_of(getInstance().openers_, [event, tab](const Opener& opener) {
+        return !opener.byMessage && opener.event == event && opener.shown() &&
+               (!tab || opener.request.index.value_or(1) == *tab);
     });
+}
+
+void PanelsAhead::nextShowingChanged(const PanelSlot& panel) {
+    PanelsAhead& ahead = getInstance();
+    ahead.changed_ = true;
+    if (!panel.isOpen() || !Stage::getInstance().decodesInBackground()) return;
+    Need need{.slot = &panel, .inFront = true};
+    ahead.addPicturesAhead(need, panel.getRequest());
+    wantLoose(need);
+}
+
+void PanelsAhead::addPicturesAhead(Need& need, const OpenCloseRequest& request) {
+    for (std::string& picture : need.slot->getPicturesAhead(request)) {
+        // A frame of an atlas cut into parts, such as the backdrop of the day that a login page shows: its part.
+        if (picture.starts_with('#')) {
+            picture = partHolding(*need.slot, picture);
+            if (picture.empty()) continue;
+        }
+        const Loose& loose = looseOf(picture);
+        if (!loose.small) need.bytes += loose.bytes;
+        (loose.small ? need.small : need.large).push_back(std::move(picture));
+    }
+}
+
+void PanelsAhead::wantLoose(const Need& need) {
+    TextureCache& textures = TextureCache::getInstance();
+    for (const std::string& picture : need.large) {
+        if (textures.wantLoose(picture) && need.inFront) textures.decodeFirst(picture);
+    }
+    for (const std::string& picture : need.small) textures.wantLoose(picture);
 }
 
 std::vector<PanelsAhead::Need> PanelsAhead::neededOnScreen() {
@@ -174,16 +208,8 @@ std::vector<PanelsAhead::Need> PanelsAhead::neededOnScreen() {
                 need.bytes += known.bytes * (grey ? 2 : 1) + (grey ? 0 : parts.bytes);
             }
         }
-        for (std::string& picture : slot->getPicturesAhead()) {
-            // A frame of an atlas cut into parts, such as the backdrop of the day that a login page shows: its part.
-            if (picture.starts_with('#')) {
-                picture = partHolding(*slot, picture);
-                if (picture.empty()) continue;
-            }
-            const Loose& loose = looseOf(picture);
-            if (!loose.small) need.bytes += loose.bytes;
-            (loose.small ? need.small : need.large).push_back(std::move(picture));
-        }
+        // The pictures of the page that the opener opens, the tab that its request names.
+        addPicturesAhead(need, opener->request);
         // The parts that its first page names come with its first pictures.
         std::erase_if(need.otherParts, [&need](const std::string* part) {
             return std::ranges::find(need.large, *part) != need.large.end();
@@ -194,6 +220,17 @@ std::vector<PanelsAhead::Need> PanelsAhead::neededOnScreen() {
     const auto size = [](const Need& need) { return std::pair(!need.inFront, need.inFront ? 0 : need.bytes); };
     std::stable_sort(needs.begin(), needs.begin() + static_cast<std::ptrdiff_t>(screens),
                      [&size](const Need& a, const Need& b) { return size(a) < size(b); });
+    // Before them all, what the open panels say that their next showing needs: a page that the player is about to
+    // see, and what their next opening shows. Their atlases are in use already.
+    std::vector<Need> open;
+    for (PanelSlot* slot : PanelRegistry::all()) {
+        const Node* node = slot->getNode();
+        if (!node || !node->isShown() || slot->isWaitingForPictures()) continue;
+        Need& need = open.emplace_back(Need{.slot = slot, .inFront = true});
+        addPicturesAhead(need, slot->getRequest());
+        if (need.large.empty() && need.small.empty()) open.pop_back();
+    }
+    needs.insert(needs.begin(), std::make_move_iterator(open.begin()), std::make_move_iterator(open.end()));
     return needs;
 }
 
@@ -357,9 +394,9 @@ bool TextsAsked::due(std::string texts) {
 }
 
 ButtonPtr opensPanel(ButtonPtr button, EventType event, OpenCloseRequest request) {
+    PanelsAhead::mayOpen(*button, event, {.request = request});
     button->onClick([event, request = std::move(request)] { openPanel(event, request); });
     button->leadsToAView();
-    PanelsAhead::mayOpen(*button, event);
     return button;
 }
 
