@@ -349,6 +349,25 @@ TEST_F(Windows, TheLoosePicturesOfThePageThatAnOpenerOpensAreDecodedAheadAndThen
     EXPECT_TRUE(framesUntil([&] { return textures.isReadyAhead(icons[2]); }));
 }
 
+TEST_F(Windows, APanelThatOpensSoonByItsOwnDoingHasItsPicturesDecodedWhileItWaits) {
+    Stage& stage = Stage::getInstance();
+    stage.openWindow("test");
+    stage.setDecodingInBackground(true);
+    const std::string icon = "icon/goods/10000006.png";
+    opener.opensOn(EVENT, {.atlases = {ATLAS}, .picturesAhead = [icon] { return std::vector<std::string>{icon}; }});
+    TextureCache& textures = TextureCache::getInstance();
+    const std::string atlas = SpriteFrameCache::texturePathOf(ATLAS);
+    framesUntil([] { return false; }, 10);
+    EXPECT_FALSE(textures.isReadyAhead(atlas)) << "nothing on screen opens it";
+    // As a panel whose design opens it half a second after its request, with no opener on screen.
+    PanelsAhead::opensSoon(opener, {});
+    EXPECT_TRUE(framesUntil([&] { return textures.isReadyAhead(atlas) && textures.isReadyAhead(icon); }));
+    opener.open();
+    const TexturePtr loaded = textures.getTextureForKey(atlas);
+    EXPECT_TRUE(loaded && loaded->isReady()) << "its opening takes the atlas decoded";
+    EXPECT_FALSE(textures.isReadyAhead(atlas)) << "no longer wanted, in use";
+}
+
 TEST_F(Windows, APanelOfACutAtlasHasItsFirstBackdropDecodedAheadAndItsOtherPagesBackdropsWhereTheRoomLeavesThem) {
     constexpr char CUT[] = "allPlist/sevenDayLogin.plist";
     Stage& stage = Stage::getInstance();

@@ -54,7 +54,7 @@ private:
 PanelsAhead::PanelsAhead() {
     Stage::getInstance().frameStarted.connect(*this, [this](float) {
         Stage& stage = Stage::getInstance();
-        if (scheduled_ || !stage.decodesInBackground() || openers_.empty()) return;
+        if (scheduled_ || !stage.decodesInBackground() || (openers_.empty() && !soon_)) return;
         if (!changed_ && stage.getFrameCount() % FRAMES_BETWEEN_LOOKS != 0) return;
         changed_ = false;
         scheduled_ = true;
@@ -143,6 +143,34 @@ void PanelsAhead::nextShowingChanged(const PanelSlot& panel) {
     wantLoose(need);
 }
 
+void PanelsAhead::opensSoon(PanelSlot& panel, const OpenCloseRequest& request) {
+    PanelsAhead& ahead = getInstance();
+    ahead.soon_ = panel;
+    ahead.soonRequest_ = request;
+    ahead.changed_ = true;
+}
+
+PanelsAhead::Need PanelsAhead::needOf(const PanelSlot& slot, const OpenCloseRequest& request, bool inFront) {
+    Need need{.slot = &slot, .inFront = inFront};
+    for (const auto* atlases : {&slot.getAtlases(), &slot.getPageAtlases()}) {
+        for (const std::string& atlas : *atlases) {
+            const Atlas& known = atlasOf(atlas);
+            for (const std::string& part : known.parts) need.otherParts.push_back(&part);
+            if (known.texture.empty()) continue;
+            const bool grey = slot.showsGrey(atlas);
+            const GreyPartsOf& parts = greyPartsOf(slot, atlas, known.texture);
+            need.atlases.push_back({&known.texture, grey, &parts.regions});
+            need.bytes += known.bytes * (grey ? 2 : 1) + (grey ? 0 : parts.bytes);
+        }
+    }
+    addPicturesAhead(need, request);
+    // The parts that its first page names come with its first pictures.
+    std::erase_if(need.otherParts, [&need](const std::string* part) {
+        return std::ranges::find(need.large, *part) != need.large.end();
+    });
+    return need;
+}
+
 void PanelsAhead::addPicturesAhead(Need& need, const OpenCloseRequest& request) {
     for (std::string& picture : need.slot->getPicturesAhead(request)) {
         // A frame of an atlas cut into parts, such as the backdrop of the day that a login page shows: its part.
@@ -196,24 +224,8 @@ std::vector<PanelsAhead::Need> PanelsAhead::neededOnScreen() {
         if (!slot || slot->isOpen() || std::ranges::any_of(needs, asked)) continue;
         if (opener->place == Place::Screen) screens = needs.size() + 1;
         const bool inFront = opener->shown() == chosen_.get() || (opener->offered == newest && newest != oldest);
-        Need& need = needs.emplace_back(Need{.slot = slot, .inFront = inFront});
-        for (const auto* atlases : {&slot->getAtlases(), &slot->getPageAtlases()}) {
-            for (const std::string& atlas : *atlases) {
-                const Atlas& known = atlasOf(atlas);
-                for (const std::string& part : known.parts) need.otherParts.push_back(&part);
-                if (known.texture.empty()) continue;
-                const bool grey = slot->showsGrey(atlas);
-                const GreyPartsOf& parts = greyPartsOf(*slot, atlas, known.texture);
-                need.atlases.push_back({&known.texture, grey, &parts.regions});
-                need.bytes += known.bytes * (grey ? 2 : 1) + (grey ? 0 : parts.bytes);
-            }
-        }
         // The pictures of the page that the opener opens, the tab that its request names.
-        addPicturesAhead(need, opener->request);
-        // The parts that its first page names come with its first pictures.
-        std::erase_if(need.otherParts, [&need](const std::string* part) {
-            return std::ranges::find(need.large, *part) != need.large.end();
-        });
+        needs.push_back(needOf(*slot, opener->request, inFront));
     }
     // The screen's icons stand side by side, none nearer than another: the smallest first, so that the most of them
     // open at once in the room.
@@ -223,6 +235,9 @@ std::vector<PanelsAhead::Need> PanelsAhead::neededOnScreen() {
     // Before them all, what the open panels say that their next showing needs: a page that the player is about to
     // see, and what their next opening shows. Their atlases are in use already.
     std::vector<Need> open;
+    // And before those, a panel about to open by its own doing, with no tap.
+    if (soon_ && soon_->isOpen()) soon_ = nullptr;
+    if (soon_) open.push_back(needOf(*soon_, soonRequest_, true));
     for (PanelSlot* slot : PanelRegistry::all()) {
         const Node* node = slot->getNode();
         if (!node || !node->isShown() || slot->isWaitingForPictures()) continue;
@@ -274,7 +289,8 @@ bool PanelsAhead::wantPictures() {
     }
     for (const Need& need : needs) {
         for (const std::string& picture : need.small) textures.wantLoose(picture);
-        if (const auto event = need.slot->getEvent()) ReadersAhead::getInstance().ask(*event);
+        const auto event = need.slot->getEvent();
+        if (event && !need.slot->isOpen()) ReadersAhead::getInstance().ask(*event);
     }
     // Then the other panels' other pages' backdrops, in the same order, where they still fit: a tab opened straight
     // finds its own decoded too. Wanted last in the round, they take only the room that the first pictures leave, and

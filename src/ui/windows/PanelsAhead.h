@@ -54,6 +54,10 @@ public:
     /// asked with the request that opened it) is decoded at once, as a page about to show needs it, and kept for its
     /// next opening as every round of wants asks again. A panel whose model has just changed what it will show says so.
     static void nextShowingChanged(const PanelSlot& panel);
+    /// The panel opens in a moment by its own doing, with this request and no tap: one whose design puts its opening
+    /// off. Its atlases and the pictures that its rules name for the request are asked for before all others, and its
+    /// readers called, in the spare time of the wait, until it opens.
+    static void opensSoon(PanelSlot& panel, const OpenCloseRequest& request);
     /// Says that a widget may show this picture of the atlas that every panel shares grey, on any panel: a button
     /// that cannot be pressed yet, the cell of goods that cannot be had. Once in the world such pictures are greyed
     /// ahead in a small copy of their own; one that no widget names still draws grey, its panel waiting for the whole
@@ -137,6 +141,8 @@ private:
     /// The panels that the openers on screen open, the nearest to the front first, after what the open panels' next
     /// showings need.
     std::vector<Need> neededOnScreen();
+    /// What the panel needs to be decoded ahead for its first page, that of the request.
+    Need needOf(const PanelSlot& slot, const OpenCloseRequest& request, bool inFront);
     /// The loose pictures that the panel's rules name for the request, sorted into `need` by their size.
     void addPicturesAhead(Need& need, const OpenCloseRequest& request);
     /// Wants the loose pictures that `need` names, the large ones first where `need` is in front.
@@ -151,6 +157,9 @@ private:
     std::vector<Opener> openers_;
     /// The NPC that the role walks up to, chosen by the player.
     Handle<Node> chosen_;
+    /// The panel that opens in a moment by its own doing, and its request.
+    Handle<PanelSlot> soon_;
+    OpenCloseRequest soonRequest_;
     /// The shared atlas's pictures that widgets show grey, as its frames are named.
     std::vector<std::string> sharedGrey_;
     /// The atlas files are read once: the picture that each names, and its size.
