@@ -130,9 +130,10 @@ std::optional<std::pair<Opening, Opening>> drawnOpeningsOf(const gallery::Sample
     PanelSlot* const slot = PanelRegistry::find(sample.name.substr(0, sample.name.find('.')));
     const char* openers = std::getenv("BENCH_OPENERS");
     const bool standIns = !openers || std::string_view(openers) != "screen";
-    if (standIns && slot && slot->getEvent() && !PanelsAhead::offers(*slot->getEvent())) {
+    // An opener says which tab it opens: one that opens the panel at its first tab is no opener of another.
+    if (standIns && slot && slot->getEvent() && !PanelsAhead::offers(*slot->getEvent(), sample.request.index)) {
         Node& opener = LayerManager::uiLayer().addChild(Node::create());
-        PanelsAhead::mayOpen(opener, *slot->getEvent());
+        PanelsAhead::mayOpen(opener, *slot->getEvent(), {.request = sample.request});
     }
     if (standIns && sample.opener) sample.opener();
     runFrame();

@@ -208,7 +208,7 @@ TEST_F(Windows, AnNpcOffTheScreenHasItsPanelDecodedAheadOnlyOnceTheRoleWalksUpTo
     auto& screen = LayerManager::uiLayer().addChild(ui::newSpr("#common/helpBtn.png"));
     Node& npc = LayerManager::sceneLayer().addChild(Node::create());
     npc.setPosition(VisibleRect::center() + Vec2{3000, 0});
-    PanelsAhead::mayOpen(npc, EVENT, PanelsAhead::Place::Map);
+    PanelsAhead::mayOpen(npc, EVENT, {.place = PanelsAhead::Place::Map});
 
     framesUntil([] { return false; }, 40);
     EXPECT_FALSE(PanelsAhead::offers(EVENT)) << "the player cannot tap it";
@@ -305,28 +305,67 @@ TEST_F(Windows, ButtonsThatOpenPanelsLeaveNothingBehindOnceGoneWhereNothingIsDec
     EXPECT_FALSE(PanelsAhead::offers(EVENT));
 }
 
-TEST_F(Windows, TheLoosePicturesThatAPanelsFirstPageShowsAreDecodedAheadWithItsAtlas) {
+TEST_F(Windows, TheLoosePicturesOfThePageThatAnOpenerOpensAreDecodedAheadAndThenThoseOfTheOpenPanelsNextShowing) {
     Stage& stage = Stage::getInstance();
     stage.openWindow("test");
     stage.setDecodingInBackground(true);
-    const std::vector<std::string> icons = {"icon/goods/10000006.png", "icon/goods/10000007.png"};
-    const auto asked = std::make_shared<int>(0);
-    opener.opensOn(EVENT, {.atlases = {ATLAS}, .picturesAhead = [icons, asked] {
-                               ++*asked;
-                               return icons;
+    // A picture for each tab, and one that the open panel's next showing comes to need.
+    const std::vector<std::string> icons = {"icon/goods/10000006.png", "icon/goods/10000007.png",
+                                            "icon/goods/10010001.png"};
+    struct Asked {
+        std::vector<std::optional<int>> tabs;
+        bool more = false;
+    };
+    const auto asked = std::make_shared<Asked>();
+    opener.opensOn(EVENT, {.atlases = {ATLAS}, .picturesAhead = [icons, asked](const OpenCloseRequest& request) {
+                               asked->tabs.push_back(request.index);
+                               std::vector<std::string> pictures{icons.at(request.index.value_or(1) - 1)};
+                               if (asked->more) pictures.push_back(icons[2]);
+                               return pictures;
                            }});
-    auto& button = LayerManager::uiLayer().addChild(ui::opensPanel(ui::newCustomButton("#common/helpBtn.png"), EVENT));
+    auto& button = LayerManager::uiLayer().addChild(
+        ui::opensPanel(ui::newCustomButton("#common/helpBtn.png"), EVENT, {.index = 2}));
     TextureCache& textures = TextureCache::getInstance();
+    EXPECT_TRUE(PanelsAhead::offers(EVENT, 2));
+    EXPECT_FALSE(PanelsAhead::offers(EVENT, 1)) << "an opener of the second tab opens no other";
     EXPECT_TRUE(framesUntil([&] {
-        return textures.isReadyAhead(SpriteFrameCache::texturePathOf(ATLAS)) && textures.isReadyAhead(icons[0]) &&
-               textures.isReadyAhead(icons[1]);
+        return textures.isReadyAhead(SpriteFrameCache::texturePathOf(ATLAS)) && textures.isReadyAhead(icons[1]);
     }));
-    // Asked while the button is on screen, and not while the panel is open.
+    EXPECT_EQ(textures.getTextureForKey(icons[0]), nullptr) << "the first tab's is not the page opened";
+    EXPECT_FALSE(textures.isReadyAhead(icons[0]));
+    ASSERT_FALSE(asked->tabs.empty());
+    EXPECT_EQ(asked->tabs.back(), 2);
+
+    // Open, it is asked with the request that opened it, for what its next showing needs.
     button.simulateClick();
-    const int beforeOpen = *asked;
-    EXPECT_GT(beforeOpen, 0);
+    ASSERT_TRUE(opener.isOpen());
+    asked->tabs.clear();
     framesUntil([] { return false; }, 70);
-    EXPECT_EQ(*asked, beforeOpen);
+    ASSERT_FALSE(asked->tabs.empty()) << "asked while open";
+    EXPECT_EQ(asked->tabs.back(), 2);
+    // Its model changed what it will show next: that picture is decoded, as a page about to show needs it.
+    asked->more = true;
+    PanelsAhead::nextShowingChanged(opener);
+    EXPECT_TRUE(framesUntil([&] { return textures.isReadyAhead(icons[2]); }));
+}
+
+TEST_F(Windows, APanelThatOpensSoonByItsOwnDoingHasItsPicturesDecodedWhileItWaits) {
+    Stage& stage = Stage::getInstance();
+    stage.openWindow("test");
+    stage.setDecodingInBackground(true);
+    const std::string icon = "icon/goods/10000006.png";
+    opener.opensOn(EVENT, {.atlases = {ATLAS}, .picturesAhead = [icon] { return std::vector<std::string>{icon}; }});
+    TextureCache& textures = TextureCache::getInstance();
+    const std::string atlas = SpriteFrameCache::texturePathOf(ATLAS);
+    framesUntil([] { return false; }, 10);
+    EXPECT_FALSE(textures.isReadyAhead(atlas)) << "nothing on screen opens it";
+    // As a panel whose design opens it half a second after its request, with no opener on screen.
+    PanelsAhead::opensSoon(opener, {});
+    EXPECT_TRUE(framesUntil([&] { return textures.isReadyAhead(atlas) && textures.isReadyAhead(icon); }));
+    opener.open();
+    const TexturePtr loaded = textures.getTextureForKey(atlas);
+    EXPECT_TRUE(loaded && loaded->isReady()) << "its opening takes the atlas decoded";
+    EXPECT_FALSE(textures.isReadyAhead(atlas)) << "no longer wanted, in use";
 }
 
 TEST_F(Windows, APanelOfACutAtlasHasItsFirstBackdropDecodedAheadAndItsOtherPagesBackdropsWhereTheRoomLeavesThem) {

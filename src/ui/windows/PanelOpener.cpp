@@ -50,6 +50,7 @@ void PanelSlot::open(const OpenCloseRequest& request) {
     Subscription atlases = ui::borrowPlists(rules_.atlases);
     if (!atlases) return;
     close();
+    request_ = request;
     auto view = factory_(request);
     view->keep(std::move(atlases));
     if (auto* layer = dynamic_cast<BaseLayer*>(view.get()); layer && event_ && !layer->hasCloseEvent()) {

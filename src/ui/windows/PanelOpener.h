@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -14,6 +15,25 @@
 
 /// What an open request does to a panel that is open already.
 enum class WhenOpen { Keep, BringToFront, Rebuild, Close };
+
+/// The loose pictures that a panel's first page will show of what the client knows now, by the request that opens it
+/// (the tab that it names): a function of the request, or of nothing where every request shows the same page.
+class PicturesAhead {
+public:
+    using List = std::vector<std::string>;
+
+    PicturesAhead() = default;
+    template <class Of>
+    requires std::is_invocable_r_v<List, Of&, const OpenCloseRequest&> PicturesAhead(Of of) : of_(std::move(of)) {}
+    template <class Of>
+    requires std::is_invocable_r_v<List, Of&> PicturesAhead(Of of)
+        : of_([of = std::move(of)](const OpenCloseRequest&) mutable { return of(); }) {}
+
+    List operator()(const OpenCloseRequest& request) const { return of_ ? of_(request) : List{}; }
+
+private:
+    std::function<List(const OpenCloseRequest&)> of_;
+};
 
 struct PanelRules {
     /// Loaded for as long as the panel lives; if one cannot be loaded, nothing opens.
@@ -27,8 +47,10 @@ struct PanelRules {
     /// grey copy made when it is first drawn so.
     std::vector<std::string> shownGrey;
     /// The loose pictures that its first page will show of what the client knows now, such as the icons of the goods
-    /// that a bag's first rows hold: decoded ahead while an opener is on screen, in its turn with the atlases.
-    std::function<std::vector<std::string>()> picturesAhead;
+    /// that a bag's first rows hold: decoded ahead while an opener is on screen, in its turn with the atlases, by the
+    /// request that the opener makes (`PanelsAhead::mayOpen`). While the panel is open, what its next showing needs,
+    /// asked with the request that opened it: a page about to show, or the panel's next opening.
+    PicturesAhead picturesAhead;
     WhenOpen whenOpen = WhenOpen::Keep;
     /// May refuse an open request: to say why, or to ask the server first and call `openPending` on its reply.
     std::function<bool(const OpenCloseRequest&)> gate;
@@ -55,9 +77,11 @@ public:
     bool isWaitingForPictures() const { return waiting_ != nullptr; }
     const std::vector<std::string>& getAtlases() const { return rules_.atlases; }
     const std::vector<std::string>& getPageAtlases() const { return rules_.pageAtlases; }
-    std::vector<std::string> getPicturesAhead() const {
-        return rules_.picturesAhead ? rules_.picturesAhead() : std::vector<std::string>{};
+    std::vector<std::string> getPicturesAhead(const OpenCloseRequest& request) const {
+        return rules_.picturesAhead(request);
     }
+    /// The request that it was last opened with.
+    const OpenCloseRequest& getRequest() const { return request_; }
     /// Whether the panel shows the atlas grey too, whichever way either names it.
     bool showsGrey(std::string_view atlas) const;
     /// The pictures that it names as shown grey, by their frames' names (without "#").
@@ -92,6 +116,7 @@ private:
     Factory factory_;
     Handle<Node> node_;
     std::optional<OpenCloseRequest> pending_;
+    OpenCloseRequest request_;
     std::unique_ptr<Node> waiting_;
     size_t awaited_ = 0;
     uint64_t openings_ = 0;

@@ -54,7 +54,7 @@ private:
 PanelsAhead::PanelsAhead() {
     Stage::getInstance().frameStarted.connect(*this, [this](float) {
         Stage& stage = Stage::getInstance();
-        if (scheduled_ || !stage.decodesInBackground() || openers_.empty()) return;
+        if (scheduled_ || !stage.decodesInBackground() || (openers_.empty() && !soon_)) return;
         if (!changed_ && stage.getFrameCount() % FRAMES_BETWEEN_LOOKS != 0) return;
         changed_ = false;
         scheduled_ = true;
@@ -62,15 +62,18 @@ PanelsAhead::PanelsAhead() {
     });
 }
 
-void PanelsAhead::mayOpen(Node& opener, EventType event, Place place) {
+void PanelsAhead::mayOpen(Node& opener, EventType event, Offer offer) {
     PanelsAhead& ahead = getInstance();
     // Those that have gone leave here too: the looks that also drop them run only where pictures are decoded in the
     // background, and every map's NPCs and every panel's buttons come anew.
     std::erase_if(ahead.openers_, [](const Opener& each) { return each.gone(); });
-    const bool known = std::ranges::any_of(
+    const auto known = std::ranges::find_if(
         ahead.openers_, [&](const Opener& each) { return each.node.get() == &opener && each.event == event; });
-    if (known) return;
-    ahead.openers_.push_back({opener, event, place});
+    if (known != ahead.openers_.end()) {
+        known->request = std::move(offer.request);
+        return;
+    }
+    ahead.openers_.push_back({opener, event, offer.place, std::move(offer.request)});
     ahead.openers_.back().offered = Stage::getInstance().getFrameCount();
     ahead.changed_ = true;
 }
@@ -82,7 +85,7 @@ void PanelsAhead::mayShow(Node& screen, PanelSlot& panel) {
         return !each.over && each.node.get() == &screen && each.panel.get() == &panel;
     });
     if (known) return;
-    ahead.openers_.push_back({screen, EventType{}, Place::Screen, true, panel});
+    ahead.openers_.push_back({screen, EventType{}, Place::Screen, {}, true, panel});
     ahead.openers_.back().offered = Stage::getInstance().getFrameCount();
     ahead.changed_ = true;
 }
@@ -93,7 +96,7 @@ void PanelsAhead::mayShow(PanelSlot& screen, PanelSlot& panel) {
     const bool known = std::ranges::any_of(
         ahead.openers_, [&](const Opener& each) { return each.over.get() == &screen && each.panel.get() == &panel; });
     if (known) return;
-    Opener opener{{}, EventType{}, Place::Screen, true, panel};
+    Opener opener{{}, EventType{}, Place::Screen, {}, true, panel};
     opener.over = screen;
     opener.offered = Stage::getInstance().getFrameCount();
     ahead.openers_.push_back(std::move(opener));
@@ -124,10 +127,69 @@ void PanelsAhead::showsSharedGrey(std::string_view picture) {
     if (std::ranges::find(shown, picture) == shown.end()) shown.emplace_back(picture);
 }
 
-bool PanelsAhead::offers(EventType event) {
-    return std::ranges::any_of(getInstance().openers_, [event](const Opener& opener) {
-        return !opener.byMessage && opener.event == event && opener.shown();
+bool PanelsAhead::offers(EventType event, std::optional<int> tab) {
+    return std::ranges::any_of(getInstance().openers_, [event, tab](const Opener& opener) {
+        return !opener.byMessage && opener.event == event && opener.shown() &&
+               (!tab || opener.request.index.value_or(1) == *tab);
     });
+}
+
+void PanelsAhead::nextShowingChanged(const PanelSlot& panel) {
+    PanelsAhead& ahead = getInstance();
+    ahead.changed_ = true;
+    if (!panel.isOpen() || !Stage::getInstance().decodesInBackground()) return;
+    Need need{.slot = &panel, .inFront = true};
+    ahead.addPicturesAhead(need, panel.getRequest());
+    wantLoose(need);
+}
+
+void PanelsAhead::opensSoon(PanelSlot& panel, const OpenCloseRequest& request) {
+    PanelsAhead& ahead = getInstance();
+    ahead.soon_ = panel;
+    ahead.soonRequest_ = request;
+    ahead.changed_ = true;
+}
+
+PanelsAhead::Need PanelsAhead::needOf(const PanelSlot& slot, const OpenCloseRequest& request, bool inFront) {
+    Need need{.slot = &slot, .inFront = inFront};
+    for (const auto* atlases : {&slot.getAtlases(), &slot.getPageAtlases()}) {
+        for (const std::string& atlas : *atlases) {
+            const Atlas& known = atlasOf(atlas);
+            for (const std::string& part : known.parts) need.otherParts.push_back(&part);
+            if (known.texture.empty()) continue;
+            const bool grey = slot.showsGrey(atlas);
+            const GreyPartsOf& parts = greyPartsOf(slot, atlas, known.texture);
+            need.atlases.push_back({&known.texture, grey, &parts.regions});
+            need.bytes += known.bytes * (grey ? 2 : 1) + (grey ? 0 : parts.bytes);
+        }
+    }
+    addPicturesAhead(need, request);
+    // The parts that its first page names come with its first pictures.
+    std::erase_if(need.otherParts, [&need](const std::string* part) {
+        return std::ranges::find(need.large, *part) != need.large.end();
+    });
+    return need;
+}
+
+void PanelsAhead::addPicturesAhead(Need& need, const OpenCloseRequest& request) {
+    for (std::string& picture : need.slot->getPicturesAhead(request)) {
+        // A frame of an atlas cut into parts, such as the backdrop of the day that a login page shows: its part.
+        if (picture.starts_with('#')) {
+            picture = partHolding(*need.slot, picture);
+            if (picture.empty()) continue;
+        }
+        const Loose& loose = looseOf(picture);
+        if (!loose.small) need.bytes += loose.bytes;
+        (loose.small ? need.small : need.large).push_back(std::move(picture));
+    }
+}
+
+void PanelsAhead::wantLoose(const Need& need) {
+    TextureCache& textures = TextureCache::getInstance();
+    for (const std::string& picture : need.large) {
+        if (textures.wantLoose(picture) && need.inFront) textures.decodeFirst(picture);
+    }
+    for (const std::string& picture : need.small) textures.wantLoose(picture);
 }
 
 std::vector<PanelsAhead::Need> PanelsAhead::neededOnScreen() {
@@ -162,38 +224,28 @@ std::vector<PanelsAhead::Need> PanelsAhead::neededOnScreen() {
         if (!slot || slot->isOpen() || std::ranges::any_of(needs, asked)) continue;
         if (opener->place == Place::Screen) screens = needs.size() + 1;
         const bool inFront = opener->shown() == chosen_.get() || (opener->offered == newest && newest != oldest);
-        Need& need = needs.emplace_back(Need{.slot = slot, .inFront = inFront});
-        for (const auto* atlases : {&slot->getAtlases(), &slot->getPageAtlases()}) {
-            for (const std::string& atlas : *atlases) {
-                const Atlas& known = atlasOf(atlas);
-                for (const std::string& part : known.parts) need.otherParts.push_back(&part);
-                if (known.texture.empty()) continue;
-                const bool grey = slot->showsGrey(atlas);
-                const GreyPartsOf& parts = greyPartsOf(*slot, atlas, known.texture);
-                need.atlases.push_back({&known.texture, grey, &parts.regions});
-                need.bytes += known.bytes * (grey ? 2 : 1) + (grey ? 0 : parts.bytes);
-            }
-        }
-        for (std::string& picture : slot->getPicturesAhead()) {
-            // A frame of an atlas cut into parts, such as the backdrop of the day that a login page shows: its part.
-            if (picture.starts_with('#')) {
-                picture = partHolding(*slot, picture);
-                if (picture.empty()) continue;
-            }
-            const Loose& loose = looseOf(picture);
-            if (!loose.small) need.bytes += loose.bytes;
-            (loose.small ? need.small : need.large).push_back(std::move(picture));
-        }
-        // The parts that its first page names come with its first pictures.
-        std::erase_if(need.otherParts, [&need](const std::string* part) {
-            return std::ranges::find(need.large, *part) != need.large.end();
-        });
+        // The pictures of the page that the opener opens, the tab that its request names.
+        needs.push_back(needOf(*slot, opener->request, inFront));
     }
     // The screen's icons stand side by side, none nearer than another: the smallest first, so that the most of them
     // open at once in the room.
     const auto size = [](const Need& need) { return std::pair(!need.inFront, need.inFront ? 0 : need.bytes); };
     std::stable_sort(needs.begin(), needs.begin() + static_cast<std::ptrdiff_t>(screens),
                      [&size](const Need& a, const Need& b) { return size(a) < size(b); });
+    // Before them all, what the open panels say that their next showing needs: a page that the player is about to
+    // see, and what their next opening shows. Their atlases are in use already.
+    std::vector<Need> open;
+    // And before those, a panel about to open by its own doing, with no tap.
+    if (soon_ && soon_->isOpen()) soon_ = nullptr;
+    if (soon_) open.push_back(needOf(*soon_, soonRequest_, true));
+    for (PanelSlot* slot : PanelRegistry::all()) {
+        const Node* node = slot->getNode();
+        if (!node || !node->isShown() || slot->isWaitingForPictures()) continue;
+        Need& need = open.emplace_back(Need{.slot = slot, .inFront = true});
+        addPicturesAhead(need, slot->getRequest());
+        if (need.large.empty() && need.small.empty()) open.pop_back();
+    }
+    needs.insert(needs.begin(), std::make_move_iterator(open.begin()), std::make_move_iterator(open.end()));
     return needs;
 }
 
@@ -237,7 +289,8 @@ bool PanelsAhead::wantPictures() {
     }
     for (const Need& need : needs) {
         for (const std::string& picture : need.small) textures.wantLoose(picture);
-        if (const auto event = need.slot->getEvent()) ReadersAhead::getInstance().ask(*event);
+        const auto event = need.slot->getEvent();
+        if (event && !need.slot->isOpen()) ReadersAhead::getInstance().ask(*event);
     }
     // Then the other panels' other pages' backdrops, in the same order, where they still fit: a tab opened straight
     // finds its own decoded too. Wanted last in the round, they take only the room that the first pictures leave, and
@@ -357,9 +410,9 @@ bool TextsAsked::due(std::string texts) {
 }
 
 ButtonPtr opensPanel(ButtonPtr button, EventType event, OpenCloseRequest request) {
+    PanelsAhead::mayOpen(*button, event, {.request = request});
     button->onClick([event, request = std::move(request)] { openPanel(event, request); });
     button->leadsToAView();
-    PanelsAhead::mayOpen(*button, event);
     return button;
 }
 

@@ -26,9 +26,18 @@ public:
         Map,     ///< an NPC whose function opens a panel: after all of the screen's, and only while on the screen
     };
 
+    /// How an opener opens its panel.
+    struct Offer {
+        Place place = Place::Screen;
+        /// The request that a tap sends, which chooses the panel's first page (the tab that it names), and so the
+        /// pictures that its rules name for it (`PanelRules::picturesAhead`).
+        OpenCloseRequest request{};
+    };
     /// While `opener` is on screen, a tap on it may open the panel of `event`: an icon, a menu's button, an NPC's
-    /// function, a panel's button that opens another. Said twice of one opener and event, it counts once.
-    static void mayOpen(Node& opener, EventType event, Place place = Place::Screen);
+    /// function, a panel's button that opens another. Said twice of one opener and event, it counts once, with the
+    /// request said last.
+    static void mayOpen(Node& opener, EventType event, Offer offer);
+    static void mayOpen(Node& opener, EventType event) { mayOpen(opener, event, Offer{}); }
     /// While `screen` is shown, a message from the server may open `panel` by itself, with no tap: a challenge's
     /// count-down and its result. The panel's atlases are then asked for as an opener's panel's are.
     static void mayShow(Node& screen, PanelSlot& panel);
@@ -38,8 +47,17 @@ public:
     /// The player has chosen `opener`, which opens its panel once the role has walked up to it: an NPC tapped on the
     /// map. Its panel is asked for before all others while the role walks; null once the player does something else.
     static void chosen(Node* opener);
-    /// Whether an opener on screen may open the panel of `event`.
-    static bool offers(EventType event);
+    /// Whether an opener on screen may open the panel of `event`; with `tab`, at that tab (an opener that names none
+    /// opens the first).
+    static bool offers(EventType event, std::optional<int> tab = std::nullopt);
+    /// The open panel's next showing needs more than it did: what its rules name now (`PanelRules::picturesAhead`,
+    /// asked with the request that opened it) is decoded at once, as a page about to show needs it, and kept for its
+    /// next opening as every round of wants asks again. A panel whose model has just changed what it will show says so.
+    static void nextShowingChanged(const PanelSlot& panel);
+    /// The panel opens in a moment by its own doing, with this request and no tap: one whose design puts its opening
+    /// off. Its atlases and the pictures that its rules name for the request are asked for before all others, and its
+    /// readers called, in the spare time of the wait, until it opens.
+    static void opensSoon(PanelSlot& panel, const OpenCloseRequest& request);
     /// Says that a widget may show this picture of the atlas that every panel shares grey, on any panel: a button
     /// that cannot be pressed yet, the cell of goods that cannot be had. Once in the world such pictures are greyed
     /// ahead in a small copy of their own; one that no widget names still draws grey, its panel waiting for the whole
@@ -54,6 +72,7 @@ private:
         Handle<Node> node;
         EventType event;
         Place place;
+        OpenCloseRequest request;
         /// A panel that no event opens, shown by a message.
         bool byMessage = false;
         Handle<PanelSlot> panel;
@@ -80,7 +99,7 @@ private:
     };
     /// What a panel that an opener on screen opens asks to have decoded ahead.
     struct Need {
-        PanelSlot* slot = nullptr;
+        const PanelSlot* slot = nullptr;
         struct Picture {
             const std::string* texture;
             /// Its grey copy is wanted too.
@@ -119,8 +138,15 @@ private:
     const GreyPartsOf& greyPartsOf(const PanelSlot& slot, const std::string& atlas, const std::string& texture);
     /// Where the pictures of the shared atlas that panels draw grey lie in its picture, once it is loaded.
     static std::vector<PixelRect> sharedRegionsDrawnGrey(const std::string& texture);
-    /// The panels that the openers on screen open, the nearest to the front first.
+    /// The panels that the openers on screen open, the nearest to the front first, after what the open panels' next
+    /// showings need.
     std::vector<Need> neededOnScreen();
+    /// What the panel needs to be decoded ahead for its first page, that of the request.
+    Need needOf(const PanelSlot& slot, const OpenCloseRequest& request, bool inFront);
+    /// The loose pictures that the panel's rules name for the request, sorted into `need` by their size.
+    void addPicturesAhead(Need& need, const OpenCloseRequest& request);
+    /// Wants the loose pictures that `need` names, the large ones first where `need` is in front.
+    static void wantLoose(const Need& need);
     /// The picture of the part of one of the panel's atlases that holds a frame that its first page shows
     /// ("#dir/name.png"); empty where none does.
     std::string partHolding(const PanelSlot& slot, std::string_view frame);
@@ -131,6 +157,9 @@ private:
     std::vector<Opener> openers_;
     /// The NPC that the role walks up to, chosen by the player.
     Handle<Node> chosen_;
+    /// The panel that opens in a moment by its own doing, and its request.
+    Handle<PanelSlot> soon_;
+    OpenCloseRequest soonRequest_;
     /// The shared atlas's pictures that widgets show grey, as its frames are named.
     std::vector<std::string> sharedGrey_;
     /// The atlas files are read once: the picture that each names, and its size.

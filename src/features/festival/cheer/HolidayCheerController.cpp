@@ -68,9 +68,13 @@ void m_jieri2_nianshou_fb_enter_toc(const moxproto::m_jieri2_nianshou_fb_enter_t
 }  // namespace
 
 void HolidayCheerController::init() {
-    panel_.opensOn(EventType::OPEN_CLOSE_HOLIDAYCHEER_PANEL, {.atlases = {"allPlist/holidaycheer.plist"},
-                                                              .picturesAhead = &HolidayCheerPanel::firstPagePictures,
-                                                              .gate = mayOpen});
+    panel_.opensOn(EventType::OPEN_CLOSE_HOLIDAYCHEER_PANEL,
+                   {.atlases = {"allPlist/holidaycheer.plist"},
+                    // An exchange that cannot be paid, a day's gift received or not yet to be had stand grey.
+                    .shownGrey = {"#fireworkscelebration/btn.png", "#logingift/btn.png", "#logingift/kuang.png",
+                                  "#logingift/1.png", "#logingift/2.png", "#logingift/3.png", "#logingift/4.png"},
+                    .picturesAhead = &HolidayCheerPanel::firstPagePictures,
+                    .gate = mayOpen});
 
     onMessage<moxproto::m_jieri2_all_info_act_toc>(
         [](const auto& reply) { holidayCheerControllerModel().setActiveTags(reply); });

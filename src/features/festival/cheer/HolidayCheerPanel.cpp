@@ -62,11 +62,18 @@ std::vector<moxproto::p_jieri2_act> tabsInOrder() {
     return acts;
 }
 
+/// The tab that the panel opens at, counted from 1, of so many.
+int tabOpened(std::optional<int> asked, size_t tabs) {
+    const int tab = asked.value_or(1);
+    return tab < 1 || static_cast<size_t>(tab) > tabs ? 1 : tab;
+}
+
 }  // namespace
 
-std::vector<std::string> HolidayCheerPanel::firstPagePictures() {
+std::vector<std::string> HolidayCheerPanel::firstPagePictures(const OpenCloseRequest& request) {
     const std::vector<moxproto::p_jieri2_act> acts = tabsInOrder();
-    const SubPage* first = acts.empty() ? nullptr : subPageOf(idOf(acts.front()));
+    if (acts.empty()) return {};
+    const SubPage* first = subPageOf(idOf(acts.at(tabOpened(request.index, acts.size()) - 1)));
     return first ? LayoutUtil(first->layout).getPictures() : std::vector<std::string>{};
 }
 
@@ -95,7 +102,7 @@ void HolidayCheerPanel::createTableView() {
             {.label = act.val2(), .page = pageOf(id), .badge = [id] { return holidayCheerPanelModel().isNotice(id); }});
     }
     if (built_) return setMenu(std::move(tabs));
-    if (selectIndex_ < 1 || selectIndex_ > std::ssize(tabs)) selectIndex_ = 1;
+    selectIndex_ = tabOpened(selectIndex_, tabs.size());
     built_ = true;
     setMenu(std::move(tabs), selectIndex_);
 }

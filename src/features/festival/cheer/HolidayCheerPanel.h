@@ -7,9 +7,10 @@
 class HolidayCheerPanel : public EventHall {
 public:
     explicit HolidayCheerPanel(const OpenCloseRequest& request);
-    /// What the page of the first tab draws, of the sub-activities that the model knows to run: named ahead, so
-    /// that the backdrop of that page is decoded with the atlas's small pictures.
-    static std::vector<std::string> firstPagePictures();
+    /// What the page of the tab that the request opens draws (the first where it names none, or one that does not
+    /// run), of the sub-activities that the model knows to run: named ahead, so that the backdrop of that page is
+    /// decoded with the atlas's small pictures.
+    static std::vector<std::string> firstPagePictures(const OpenCloseRequest& request);
 
 protected:
     void build() override;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/IdleWork.h"
 #include "features/bosses/BossEvents.h"
 #include "features/events/hundredServer/BaiFuModel.h"
 #include "features/festival/panel/JieRiEvents.h"
@@ -22,6 +23,8 @@
 #include "runtime/util/Dates.h"
 #include "tables/mapClientVO.h"
 #include "ui/notices/Tips.h"
+#include "ui/windows/PanelReadsAhead.h"
+#include "ui/windows/PanelsAhead.h"
 
 FEATURE_ENTRY(JieRiController)
 
@@ -110,7 +113,9 @@ void JieRiController::init() {
                    {.atlases = {"allPlist/jieRi.plist"},
                     // A claim button stands grey until the server says it may be claimed, on most pages.
                     .shownGrey = {"#jieRi/lq_btn1.png", "#jieRi/kelingqu.png", "#jieRi/yilingqu.png"},
+                    .picturesAhead = JieRiView::picturesAhead,
                     .gate = [this](const OpenCloseRequest& request) { return openJieRiLater(request); }});
+    ui::readsAhead(EventType::OPEN_CLOSE_JIERI_VIEW, [] { JieRiView::prepareTextsAhead(); });
     lottery_.opensOn(EventType::OPEN_CLOSE_LOTTERY_VIEW,
                      {.atlases = {"allPlist/lottery.plist"}, .gate = [](const OpenCloseRequest&) {
                           send::m_festival_turn_info_tos();
@@ -197,6 +202,14 @@ void JieRiController::roleLevelChangedHandler(int64_t oldLevel, int64_t newLevel
 bool JieRiController::openJieRiLater(const OpenCloseRequest& request) {
     closePanel(EventType::OPEN_CLOSE_NEWYEAR_ACTIVITY_VIEW);
     closePanel(EventType::OPEN_CLOSE_BAIFU_VIEW);
+    // What the building will need is made ready in the spare time of the half second, as it is for a tap while an
+    // opener is on screen: its atlas, the pictures of the tab that it opens and the texts of its first frame. The
+    // claim flags after login and a chat link open it with no opener on screen.
+    PanelsAhead::opensSoon(panel_, request);
+    IdleWork::add(*this, [request] {
+        JieRiView::prepareTextsAhead(request);
+        return false;
+    });
     after(OPEN_AFTER, [this, request] {
         if (!panel_.isOpen()) panel_.open(request);
     });

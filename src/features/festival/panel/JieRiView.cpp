@@ -2,11 +2,13 @@
 
 #include <map>
 
+#include "base/Text.h"
 #include "features/festival/panel/JieRiEvents.h"
 #include "features/festival/panel/JieRiModel.h"
 #include "features/festival/panel/JieRiOfferViews.h"
 #include "features/festival/panel/JieRiTabs.h"
 #include "features/festival/panel/ShenMiShopView.h"
+#include "game/items/GoodsModel.h"
 #include "runtime/events/Dispatcher.h"
 #include "runtime/state/GameGlobal.h"
 #include "runtime/util/Dates.h"
@@ -14,8 +16,12 @@
 #include "ui/basics/Atlases.h"
 #include "ui/controls/Buttons.h"
 #include "ui/text/CountDownLabel.h"
+#include "ui/text/HtmlLabel.h"
+#include "ui/windows/PanelReadsAhead.h"
 
 namespace {
+
+constexpr const char* FESTIVAL_PANEL_TITLE = "节日活动";
 
 JieRiModel& jieRiViewModel() {
     return JieRiModel::getInstance();
@@ -52,6 +58,12 @@ std::string backgroundOf(int64_t type) {
     return "#common/smallBj.png";
 }
 
+/// The rules as a page's header writes them.
+Markup rulesOf(const gameconfig::jieri_all2Row& row) {
+    constexpr int RULES_SIZE = 21;
+    return HtmlUtil::font(HtmlUtil::fromDesign(row.rule()), "#ffffff", RULES_SIZE);
+}
+
 /// The types whose tab sends no state request when shown: they show the tables alone, or ask in their own way.
 bool asksNothing(int64_t type) {
     return type == FestivalType::SELL || type == FestivalType::GUA_JI || type == FestivalType::HUIZHI_QIANGGOU ||
@@ -83,7 +95,7 @@ protected:
         setText("dates", festival ? DateUtil::getTimeRange(festival->start_date, festival->end_date) : "",
                 ui::color::green);
         // The rules are rich text of the design data.
-        setHtml("rule", HtmlUtil::font(HtmlUtil::fromDesign(row_.rule()), "#ffffff", 21));
+        setHtml("rule", rulesOf(row_));
         if (auto content = newJieRiContent(row_)) place("content", std::move(content));
         if (!asksNothing(type)) dispatchEvent<EventType::REQUEST_FESTIVAL_INFO>(type);
     }
@@ -106,11 +118,41 @@ std::vector<Tab> menuTabs() {
     return tabs;
 }
 
+/// The festival whose tab the request opens, counted from 1 as the menu counts; none where no festival runs.
+const gameconfig::jieri_all2Row* rowOpened(const OpenCloseRequest& request) {
+    const auto& rows = jieRiViewModel().getJieRiAllInfo();
+    const auto tab = static_cast<size_t>(std::max(1, request.index.value_or(1)));
+    return tab <= rows.size() ? &rows[tab - 1] : nullptr;
+}
+
 }  // namespace
 
 JieRiView::JieRiView(const OpenCloseRequest& request)
-    : EventHall({.title = "节日活动", .tabs = menuTabs(), .index = std::max(1, request.index.value_or(1))}),
+    : EventHall({.title = FESTIVAL_PANEL_TITLE, .tabs = menuTabs(), .index = std::max(1, request.index.value_or(1))}),
       rows_(jieRiViewModel().getJieRiAllInfo()) {}
+
+std::vector<std::string> JieRiView::picturesAhead(const OpenCloseRequest& request) {
+    const gameconfig::jieri_all2Row* row = rowOpened(request);
+    if (!row || row->type() != FestivalType::LOGIN) return {};
+    std::vector<std::string> icons;
+    for (const config::Item& item : JieRiModel::getJieRiDengLuItems()) {
+        if (std::string icon = GoodsModel::getImgPathByTypeid(item.typeid_); !icon.starts_with('#'))
+            icons.push_back(std::move(icon));
+    }
+    return icons;
+}
+
+void JieRiView::prepareTextsAhead(const OpenCloseRequest& request) {
+    static ui::TextsAsked asked;
+    const gameconfig::jieri_all2Row* row = rowOpened(request);
+    std::string texts;
+    for (const auto& each : jieRiViewModel().getJieRiAllInfo()) texts += text::number(each.type()) + ',';
+    if (row) texts += '\n' + row->rule();
+    if (!asked.due(std::move(texts))) return;
+    const auto parts = newTextsAside({.title = FESTIVAL_PANEL_TITLE, .tabs = menuTabs()});
+    if (row) parts->addChild(ui::newHtmlLabel(rulesOf(*row)));
+    ui::prepareTextsAhead(*parts);
+}
 
 void JieRiView::build() {
     EventHall::build();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "game/widgets/hall/EventHall.h"
@@ -10,6 +11,13 @@
 class JieRiView : public EventHall {
 public:
     explicit JieRiView(const OpenCloseRequest& request);
+
+    /// The icons of the goods that the page of the tab that the request opens shows, where it is the login gift's:
+    /// decoded ahead with the atlas.
+    static std::vector<std::string> picturesAhead(const OpenCloseRequest& request);
+    /// Has the glyphs of what its first frame writes rasterised in spare time: the title, the menu, and the header
+    /// and rules of the tab that the request opens.
+    static void prepareTextsAhead(const OpenCloseRequest& request = {});
 
 protected:
     void build() override;

@@ -1,7 +1,6 @@
 #include "features/welfare/bindAccount/BindAccountController.h"
 
 #include "base/Text.h"
-#include "engine/TextureCache.h"
 #include "features/mainScreen/MainUIEvents.h"
 #include "features/welfare/bindAccount/BindAccountModel.h"
 #include "features/welfare/bindAccount/BindAccountView.h"
@@ -10,6 +9,7 @@
 #include "runtime/time/TimerManager.h"
 #include "ui/notices/Tips.h"
 #include "ui/text/HtmlUtil.h"
+#include "ui/windows/PanelsAhead.h"
 
 FEATURE_ENTRY(BindAccountController)
 
@@ -43,12 +43,9 @@ void BindAccountController::drawCodeArrived(const std::string& answer) {
     if (!code) return ui::showTip("获取失败，请重试！");
     BindAccountModel::storeDrawCode(*code);
     if (auto* view = panel_.get()) view->showDrawCode(text::number(*code));
-    if (drawCodeDigits_) return;
-    // The hidden label of the open page has the strip already, undecoded: it is decoded now, as it is about to show.
-    TextureCache::getInstance().addImageAsync(BindAccountView::DIGITS, *this, [this](TexturePtr digits) {
-        if (digits && digits->awaitsDecoding()) digits->decodeInBackground(true);
-        drawCodeDigits_ = std::move(digits);
-    });
+    // The hidden label of the open page has the digits' strip already, undecoded: with a code stored the panel names
+    // it ahead, so it is decoded now, as it is about to show, and kept for the next opening.
+    PanelsAhead::nextShowingChanged(panel_);
 }
 
 void BindAccountController::bindAnswered(const std::string& answer) {

@@ -1,13 +1,11 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "runtime/Controller.h"
 #include "ui/windows/PanelOpener.h"
 
 class BindAccountView;
-class Texture;
 
 /// The partnership with the Zudad streaming platform: binding an account for its currency, and a draw code for the
 /// streams' prize draws. The answers of the web service are handled here, so that one that comes after the panel
@@ -25,7 +23,4 @@ private:
     void bindAnswered(const std::string& answer);
 
     PanelOpener<BindAccountView> panel_;
-    /// The digits of the draw code, decoded once a code has come, so that the code shows at once when the player asks
-    /// to see it and at each opening after.
-    std::shared_ptr<Texture> drawCodeDigits_;
 };

@@ -13,7 +13,8 @@ public:
 
     /// Writes the draw code into its label; it shows once the player has asked to see it.
     void showDrawCode(const std::string& code);
-    /// The digits of a draw code stored before, which the draw-code page shows at once: decoded ahead with the atlas.
+    /// The digits of a draw code stored before, which the draw-code page shows at once: decoded ahead with the atlas,
+    /// and while the panel is open, once the code has come.
     static std::vector<std::string> picturesAhead();
 
 protected:

@@ -23,7 +23,7 @@ void NpcElement::updateData(const NpcData& data) {
     placeAt(data.pos);
     redraw();
     if (const auto panel = callHook(sceneHooks().panelOfNpc, id))
-        PanelsAhead::mayOpen(*this, *panel, PanelsAhead::Place::Map);
+        PanelsAhead::mayOpen(*this, *panel, {.place = PanelsAhead::Place::Map});
 }
 
 void NpcElement::checkNpcSign() {
