@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <utility>
+
 #include "config/codes/ClaimStatus.h"
 #include "devserver/core/ErrorCodes.h"
 #include "devserver/domains/Bag.h"
@@ -50,10 +53,9 @@ constexpr int64_t VETERAN_RECHARGED = 1500;
 constexpr int64_t HOLIDAY_DAYS = 10;
 /// The days of the holiday on which the role came into the game, and the login rows it claimed, of each holiday.
 constexpr const char* LOGIN_DAYS = "jieri.login";
-
-int64_t& claimed(Player& player, const std::string& what) {
-    return player.counters["jieri." + what];
-}
+/// The role's recharged diamonds in all when the holiday last counted them: what it recharges after adds to the
+/// holiday's.
+constexpr const char* RECHARGE_SEEN = "jieri.recharged.seen";
 
 template <class Record>
 void addItems(Record& record, const std::vector<Reward>& rewards) {
@@ -69,10 +71,10 @@ int stateOf(bool reached, bool taken) {
     return taken ? CLAIM_CLAIMED : reached ? CLAIM_CLAIMABLE : CLAIM_UNMET;
 }
 
-/// The holiday's recharge rebate, login and consecutive recharge, counted for each role: the rebate follows the
-/// diamonds recharged in all, the login the days of the holiday on which the role was in the game (a day that begins
-/// while it plays among them), and the consecutive recharge the days on which it recharged at least a level's
-/// diamonds. A claim gives the rows' items and sends the state again.
+/// The holiday's recharge rebate, login and consecutive recharge, counted for each role and each holiday: the rebate
+/// follows the diamonds recharged in the holiday, the login the days of the holiday on which the role was in the game
+/// (a day that begins while it plays among them), and the consecutive recharge the days on which it recharged at least
+/// a level's diamonds. A claim gives the rows' items and sends the state again; the next holiday starts at none.
 class HolidayRewards : public Domain {
     void init() override {
         on(&HolidayRewards::sendRebate);
@@ -87,6 +89,9 @@ class HolidayRewards : public Domain {
                 sendLogin(player, {});
             }
             if (news != "recharge") return;
+            int64_t& seen = player.counters[RECHARGE_SEEN];
+            const int64_t total = player.counters[Payments::RECHARGED_GOLD];
+            claimed(player, "recharged") += std::max<int64_t>(total - std::exchange(seen, total), 0);
             countRechargeDay(player);
             sendRebate(player, {});
             sendLianChong(player, {});
@@ -96,20 +101,29 @@ class HolidayRewards : public Domain {
     void onCreateVeteran(Player& player) override {
         // The veteran has played the first days of the holiday already.
         player.ofCycle(LOGIN_DAYS, holiday()) = 2;
-        claimed(player, "recharged.before") = VETERAN_RECHARGED;
+        claimed(player, "recharged") = VETERAN_RECHARGED;
         claimed(player, "lianchong.days.500") = 2;
         claimed(player, "lianchong.days.2000") = 1;
+    }
+
+    void onCreate(Player& player) override {
+        player.counters[RECHARGE_SEEN] = player.counters[Payments::RECHARGED_GOLD];
     }
 
     void onEnterGame(Player& player) override { loginDays(player); }
 
     Calendar::Cycle holiday() const { return server().calendar().cycle(HOLIDAY_DAYS); }
 
+    /// A count of the role's in this holiday.
+    int64_t& claimed(Player& player, const std::string& what) const {
+        return player.ofCycle("jieri." + what, holiday());
+    }
+
     /// Counts today among the holiday's days of the role, once.
     int64_t loginDays(Player& player) const { return player.daysCameIn(LOGIN_DAYS, holiday()); }
 
     int64_t& loginClaimed(Player& player, const Row& row) const {
-        return player.ofCycle(std::string(LOGIN_DAYS) + ".claimed." + std::to_string(row.id), holiday());
+        return claimed(player, "login.claimed." + std::to_string(row.id));
     }
 
     void countRechargeDay(Player& player) {
@@ -209,9 +223,7 @@ class HolidayRewards : public Domain {
         sendLianChong(player, {});
     }
 
-    static int64_t recharged(Player& player) {
-        return player.counters[Payments::RECHARGED_GOLD] + claimed(player, "recharged.before");
-    }
+    int64_t recharged(Player& player) const { return claimed(player, "recharged"); }
 
     static std::string dayKey(int64_t pay, size_t day) {
         return "lianchong." + std::to_string(pay) + "." + std::to_string(day);
