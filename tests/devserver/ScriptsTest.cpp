@@ -165,10 +165,23 @@ TEST_F(ScriptVerbs, TheCycleWordsReadTheCalendarsCycleOfTheirDaysAndAnAbsurdLeng
     EXPECT_THAT(states(), ElementsAre(2, week.start, week.end - 1, calendar.cycle(3).left));
     EXPECT_EQ(week.start, calendar.midnight() - Calendar::SECONDS_A_DAY);
 
-    for (const char* absurd : {"$cycle_left.0", "$cycle_left.99999", "$cycle_left.x", "$cycle_soon.7"}) {
+    for (const char* absurd :
+         {"$cycle_left.0", "$cycle_left.99999", "$cycle_left.x", "$cycle_soon.7", "$merge_left.0"}) {
         const std::string source = fmt::format("rule {{ send {{ m_example_info_toc {{ end_time: {} }} }} }}", absurd);
         EXPECT_THROW(parseScript("absurd", source, {player_, calendar}), std::runtime_error) << absurd;
     }
+}
+
+TEST_F(ScriptVerbs, TheMergesWordsCountTheSameCyclesFromTheMergesDay) {
+    Calendar& calendar = server_.calendar();
+    calendar.setServerDay(8);
+    calendar.setMergeDay(7);
+    enter(R"(
+        rule { when { m_example_info_tos {} }
+               send { m_example_info_toc { end_time: $merge_day.4 } } send { m_example_info_toc { end_time: $merge_end.4+1 } } })");
+    peer_.take<Info>();
+    peer_.send(moxproto::m_example_info_tos());
+    EXPECT_THAT(states(), ElementsAre(2, calendar.midnight() + 3 * Calendar::SECONDS_A_DAY));
 }
 
 TEST_F(ScriptVerbs, TimedRulesComeEveryFewSecondsAtATimeOfDayAndAfterAStay) {

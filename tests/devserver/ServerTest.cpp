@@ -9,9 +9,11 @@
 #include "devserver/core/LocalPeer.h"
 #include "devserver/core/Scripts.h"
 #include "devserver/domains/Accounts.h"
+#include "devserver/domains/GameMaster.h"
 #include "devserver/domains/MapCopy.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Roles.h"
+#include "platform/Files.h"
 #include "platform/MessageDispatcher.h"
 #include "proto/chat.pb.h"
 #include "proto/exam.pb.h"
@@ -140,6 +142,58 @@ TEST(Devserver, AnEventOfCyclesOfSomeDaysKnowsItsDayItsBoundsAndItsTimeLeftOnEve
     EXPECT_EQ(before.number, 0);
     EXPECT_EQ(before.day, 4);
     EXPECT_EQ(before.end, opened + 10 * DAY - 1);
+}
+
+TEST(Devserver, AMergesDaysCountFromItsMidnightAndAClockMovedBackBeforeItFindsNoMerge) {
+    Server server{{.openingDay = 10}};
+    Calendar& calendar = server.calendar();
+    constexpr int64_t DAY = Calendar::SECONDS_A_DAY;
+    const int64_t opened = calendar.openedTime();
+    EXPECT_FALSE(calendar.isMerged());
+    EXPECT_EQ(calendar.countedFrom(), opened);
+
+    calendar.setMergeDay(10);
+    calendar.setServerDay(13);
+    EXPECT_EQ(calendar.daysSinceMerge(), 4);
+    const Calendar::Cycle firstDays = calendar.cycleSinceMerge(4);
+    EXPECT_EQ(firstDays.number, 1);
+    EXPECT_EQ(firstDays.start, opened + 9 * DAY);
+    EXPECT_EQ(firstDays.end, opened + 13 * DAY - 1);
+    EXPECT_EQ(calendar.countedFrom(), firstDays.start) << "the clients count a merged server's days from its merge";
+    calendar.setServerDay(14);
+    EXPECT_EQ(calendar.cycleSinceMerge(4).number, 2) << "the merge's first days are over";
+
+    calendar.setServerDay(9);
+    EXPECT_FALSE(calendar.isMerged());
+    EXPECT_EQ(calendar.daysSinceMerge(), 0);
+    EXPECT_EQ(calendar.countedFrom(), opened);
+}
+
+TEST(Devserver, AMergesDayIsKeptInTheServersStateAndAFolderSavedBeforeItLoadsUnmerged) {
+    const ServerOptions options{.dataFolder = scratchFolder(), .openingDay = 10};
+    const auto stateFile = options.dataFolder / "server.json";
+    {
+        Server older(options);
+        older.domain<Accounts>().create("老玩家", {"旧档"});
+    }
+    ASSERT_TRUE(std::filesystem::remove(stateFile)) << "as a folder of a server that kept no state of its own";
+    {
+        Server loaded(options);
+        EXPECT_FALSE(loaded.calendar().mergeDay());
+        EXPECT_NE(loaded.findPlayerByAccount("老玩家"), nullptr);
+        Player& player = *loaded.findPlayerByAccount("老玩家");
+        loaded.calendar().setServerDay(12);
+        EXPECT_EQ(loaded.domain<GameMaster>().run(player, "merge on"), "");
+    }
+    Server merged(options);
+    EXPECT_EQ(merged.calendar().mergeDay(), 12) << "a day of the server's life, as the opening day is given";
+    EXPECT_FALSE(merged.calendar().isMerged()) << "today is the tenth day again, before the merge";
+
+    ASSERT_TRUE(files::write(stateFile, R"({"merge_day": -4})"));
+    const ExpectedFailures absurd;
+    Server refused(options);
+    EXPECT_FALSE(refused.calendar().mergeDay());
+    EXPECT_TRUE(absurd.mention("merge on day -4"));
 }
 
 TEST(Devserver, ScriptRulesFollowTheRequestsFieldsAndTheRolesMarks) {

@@ -28,6 +28,10 @@ Calendar::Cycle Calendar::cycleFrom(int64_t from, int64_t days) const {
             .left = end + 1 - now()};
 }
 
+int64_t Calendar::mergedTime() const {
+    return mergeDay_ ? openedTime_ + (*mergeDay_ - 1) * SECONDS_A_DAY : openedTime_;
+}
+
 void Calendar::setServerDay(int day) {
     shift_ += (day - serverDay()) * SECONDS_A_DAY;
 }

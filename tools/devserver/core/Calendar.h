@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 namespace devserver {
 
@@ -50,6 +51,22 @@ public:
     /// The cycle of `days` days that runs today, counted from the opening day.
     Cycle cycle(int64_t days) const { return cycleFrom(openedTime_, days); }
 
+    /// The merge with other servers, which lies on a server day: from that day on the server is merged, and its merged
+    /// server's events count their days from the merge. A clock moved back before that day finds it not merged yet.
+    void setMergeDay(std::optional<int> serverDay) { mergeDay_ = serverDay; }
+    /// The server day of the merge, once one is recorded.
+    std::optional<int> mergeDay() const { return mergeDay_; }
+    bool isMerged() const { return mergeDay_ && serverDay() >= *mergeDay_; }
+    /// Midnight of the merge's day, which may lie ahead of a clock moved back; the opening's while none is recorded.
+    int64_t mergedTime() const;
+    /// 1 on the merge's day, 0 while the server is not merged.
+    int daysSinceMerge() const { return isMerged() ? serverDay() - *mergeDay_ + 1 : 0; }
+    /// The cycle of `days` days from the merge's day that runs today, as `cycle` counts from the opening's: the merged
+    /// server's events of its first days are its first cycle.
+    Cycle cycleSinceMerge(int64_t days) const { return cycleFrom(mergedTime(), days); }
+    /// Where the clients count the server's days from: a merged server's are those since its merge.
+    int64_t countedFrom() const { return isMerged() ? mergedTime() : openedTime_; }
+
     /// Moves the clock by whole days, so that today is that day of the server's life; the time of day stays.
     void setServerDay(int day);
     /// Moves the clock within today to that many seconds after midnight.
@@ -64,6 +81,7 @@ private:
 
     int64_t shift_ = 0;
     int64_t openedTime_;
+    std::optional<int> mergeDay_;
 };
 
 }  // namespace devserver

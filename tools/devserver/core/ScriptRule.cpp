@@ -110,15 +110,24 @@ bool isWordByte(char byte, bool inName) {
 }
 
 /// `$cycle_day.N`, `$cycle_start.N`, `$cycle_end.N` and `$cycle_left.N`: the event that runs in cycles of N days from
-/// the opening day, as `Calendar::cycle` gives it.
+/// the opening day, as `Calendar::cycle` gives it; `$merge_day.N` and its kin count them from the merge's day
+/// (`Calendar::cycleSinceMerge`), so that a merged server's event of its first N days is their first cycle.
 constexpr char CYCLE_WORD[] = "cycle_";
+constexpr char MERGE_CYCLE_WORD[] = "merge_";
 /// The longest cycle that a script may name, a year.
 constexpr int64_t MOST_CYCLE_DAYS = 366;
 
-std::optional<int64_t> cycleValueOf(std::string_view part, const std::string& days, const Calendar& calendar) {
+bool isCycleWord(const std::string& word) {
+    return word.starts_with(CYCLE_WORD) || word.starts_with(MERGE_CYCLE_WORD);
+}
+
+std::optional<int64_t> cycleValueOf(const std::string& word, const std::string& days, const Calendar& calendar) {
     const auto length = text::toInt(days);
     if (!length || *length < 1 || *length > MOST_CYCLE_DAYS) return std::nullopt;
-    const Calendar::Cycle cycle = calendar.cycle(*length);
+    const bool sinceMerge = word.starts_with(MERGE_CYCLE_WORD);
+    const std::string_view part =
+        std::string_view(word).substr(std::size(sinceMerge ? MERGE_CYCLE_WORD : CYCLE_WORD) - 1);
+    const Calendar::Cycle cycle = sinceMerge ? calendar.cycleSinceMerge(*length) : calendar.cycle(*length);
     if (part == "day") return cycle.day;
     if (part == "start") return cycle.start;
     if (part == "end") return cycle.end;
@@ -137,7 +146,7 @@ std::optional<int64_t> valueOf(const std::string& word, const std::string& name,
     if (word == "today") return calendar.midnight();
     if (word == "tomorrow") return calendar.tomorrow();
     if (word == "weekday") return calendar.weekday();
-    if (word.starts_with(CYCLE_WORD)) return cycleValueOf(word.substr(std::size(CYCLE_WORD) - 1), name, calendar);
+    if (isCycleWord(word)) return cycleValueOf(word, name, calendar);
     if (word == "role_id") return player.id;
     if (word == "drawn") return values.drawn;
     if (const ScriptNumber* number = values.offered ? findIn(*values.offered, word) : nullptr) return (*number)(player);
@@ -155,8 +164,7 @@ std::string withValues(const std::string& source, const ScriptValues& values) {
         while (end < source.size() && isWordByte(source[end], false)) ++end;
         const std::string word = source.substr(dollar + 1, end - dollar - 1);
         std::string name;
-        if ((word == "daily" || word == "total" || word.starts_with(CYCLE_WORD)) && end < source.size() &&
-            source[end] == '.') {
+        if ((word == "daily" || word == "total" || isCycleWord(word)) && end < source.size() && source[end] == '.') {
             const size_t start = ++end;
             while (end < source.size() && isWordByte(source[end], true)) ++end;
             name = source.substr(start, end - start);

@@ -1,6 +1,7 @@
 #include "devserver/core/Server.h"
 
 #include <google/protobuf/message.h>
+#include <nlohmann/json.hpp>
 
 #include "base/Clock.h"
 #include "base/Containers.h"
@@ -19,6 +20,12 @@ namespace {
 constexpr int64_t MAX_CATCH_UP_MS = 10'000;
 constexpr int64_t SAVE_INTERVAL_MS = 10'000;
 constexpr int64_t FIRST_ROLE_ID = 100001;
+/// The server's own state, in its data folder beside the roles' folder. A folder saved before there was one has none,
+/// and loads as a server that has not merged.
+constexpr char STATE_FILE[] = "server.json";
+constexpr char MERGE_DAY[] = "merge_day";
+/// A merge's day as saved must be a day of a server's life, as the developer's `day` gives them.
+constexpr int64_t LATEST_MERGE_DAY = 99'999;
 
 }  // namespace
 
@@ -35,6 +42,7 @@ Server::Server(ServerOptions options)
       scripts_(std::make_unique<Scripts>(*this)),
       listener_(std::make_unique<Listener>(*this, options_.port)) {
     if (options_.startSecondOfDay) calendar_.setTimeOfDay(*options_.startSecondOfDay);
+    loadState();
     loadPlayers();
     for (const auto& [name, make] : domainFactories()) {
         Domain& domain = *domains_.emplace_back(make());
@@ -46,6 +54,7 @@ Server::Server(ServerOptions options)
 
 Server::~Server() {
     for (const auto& session : sessions_) guarded("logging out", [&] { logOut(*session); });
+    saveState();
 }
 
 int Server::port() const {
@@ -120,6 +129,7 @@ void Server::advanceTime() {
     if (now - lastSaveMs_ < SAVE_INTERVAL_MS) return;
     lastSaveMs_ = now;
     for (const Player* player : playersInGame()) save(*player);
+    saveState();
 }
 
 Session& Server::openSession() {
@@ -221,6 +231,29 @@ void Server::loadPlayers() {
             players_[id] = std::move(player);
         });
     }
+}
+
+void Server::loadState() {
+    if (options_.dataFolder.empty()) return;
+    const auto path = options_.dataFolder / STATE_FILE;
+    if (!std::filesystem::exists(path)) return;
+    guarded(path.native(), [&] {
+        const auto json = nlohmann::json::parse(files::read(path).value());
+        // The merge is kept as a day of the server's life, as the opening day is given: whatever the date of the run.
+        const auto day = json.find(MERGE_DAY);
+        if (day == json.end()) return;
+        const int64_t saved = day->get<int64_t>();
+        if (saved < 1 || saved > LATEST_MERGE_DAY) throw std::runtime_error(fmt::format("merge on day {}", saved));
+        calendar_.setMergeDay(static_cast<int>(saved));
+    });
+}
+
+void Server::saveState() const {
+    if (options_.dataFolder.empty()) return;
+    nlohmann::json json = nlohmann::json::object();
+    if (const auto day = calendar_.mergeDay()) json[MERGE_DAY] = *day;
+    const auto path = options_.dataFolder / STATE_FILE;
+    if (!files::write(path, json.dump(1))) logWarning("cannot write {}", path.native());
 }
 
 void Server::save(const Player& player) const {

@@ -30,7 +30,7 @@ struct ServerOptions {
     /// Whether to serve the web side as well, and where.
     bool web = false;
     int webPort = 0;
-    /// Where roles are saved between runs; empty saves nothing.
+    /// Where roles, and the server's own state (its merge), are saved between runs; empty saves nothing.
     std::filesystem::path dataFolder;
     /// Which day of the server's life today is; the opening day is 1.
     int openingDay = 8;
@@ -80,6 +80,10 @@ public:
     }
     Scripts& scripts() { return *scripts_; }
 
+    /// Saves what the server keeps of its own beside the roles (the merge's day) now, rather than at the next round of
+    /// saving: a change that a developer's command makes.
+    void saveState() const;
+
     /// Makes a role. `describe` fills in what the domains' `onCreate` rely on.
     Player& createPlayer(std::string account, std::string name, const std::function<void(Player&)>& describe);
     void makeVeteran(Player& player);
@@ -118,6 +122,7 @@ private:
     void advanceTime();
     void loadPlayers();
     void save(const Player& player) const;
+    void loadState();
     void tell(void (Domain::*news)(Player&), Player& player);
 
     ServerOptions options_;

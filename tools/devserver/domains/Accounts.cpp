@@ -188,7 +188,8 @@ void Accounts::handOver(Session& session, Player& player) {
     message.set_succ(true);
     message.set_server_id(SERVER_ID);
     message.set_server_time(now());
-    message.set_opened_time(server().calendar().openedTime());
+    // A merged server's clients count its days from the merge, as its merge events' days and gates by day do.
+    message.set_opened_time(server().calendar().countedFrom());
     handingOver.emit(player, message);
     *message.mutable_role_details() = Roles::of(player);
     session.send(message);

@@ -1,10 +1,12 @@
 #include "devserver/domains/Switches.h"
 
 #include "base/Containers.h"
+#include "config/codes/MergeActKinds.h"
 #include "config/codes/OpenServerActKinds.h"
 #include "devserver/domains/GameMaster.h"
 #include "proto/main_ui.pb.h"
 #include "tables/competition.h"
+#include "tables/hefu_all.h"
 #include "tables/openServerActivity.h"
 #include "tables/openServerPackageVO.h"
 #include "tables/seven_day.h"
@@ -98,6 +100,17 @@ const std::map<Id, Days>& openingEvents() {
     return events;
 }
 
+/// Whether a merge activity of `hefu_all` runs on this day since the merge (1 on the merge's day, 0 unmerged): of the
+/// kind `type`, or of any kind but the fishing, whose pond has an icon of its own.
+bool mergeActivityRuns(int day, std::optional<int64_t> type = std::nullopt) {
+    for (const auto& row : gameconfig::hefu_all()) {
+        const auto days = row.start_end_date();
+        if (days.size() < 2 || day < days[0] || day > days[1]) continue;
+        if (type ? row.type() == *type : row.type() != mergeAct::FISHING) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void Switches::init() {
@@ -111,24 +124,35 @@ void Switches::init() {
             forced_[*icon] = a.onOff(2);
             for (Player* player : server().playersInGame()) sendIcons(*player);
         });
-    commands.add({"merge on|off", "makes this a merged server, or not; its events show on server days 1 to 4 (day 2)"},
-                 [this](Player&, const GameMaster::Arguments& a) {
-                     merged_ = a.onOff(1);
-                     mergedChanged.emit();
-                     for (Player* player : server().playersInGame()) sendIcons(*player);
-                 });
+    commands.add(
+        {"merge on|off",
+         "merges this server today, or unmerges it; its events (合服活动) count their days from the merge, and "
+         "a client counts its days from it once it logs in again"},
+        [this](Player&, const GameMaster::Arguments& a) { merge(a.onOff(1)); });
     server().changed.connect(*this, [this](Player& player, const std::string& subject) {
         if (subject == "day") sendIcons(player);
     });
 }
 
+void Switches::merge(bool on) {
+    Calendar& calendar = server().calendar();
+    // A server merged already keeps its merge's day; one whose merge lies ahead of a clock moved back merges today.
+    if (on == calendar.isMerged() && calendar.mergeDay() <= calendar.serverDay()) return;
+    calendar.setMergeDay(on ? std::optional(calendar.serverDay()) : std::nullopt);
+    server().saveState();
+    mergedChanged.emit();
+    for (Player* player : server().playersInGame()) sendIcons(*player);
+}
+
 bool Switches::isOn(Id icon) const {
     if (const bool* forced = findIn(forced_, icon)) return *forced;
-    if (merged_ && std::ranges::find(FIRST_WEEK, icon) != std::end(FIRST_WEEK)) return false;
+    if (isMerged() && std::ranges::find(FIRST_WEEK, icon) != std::end(FIRST_WEEK)) return false;
     const Calendar& calendar = server().calendar();
     if (const Days* days = findIn(openingEvents(), icon))
         return days->first <= calendar.serverDay() && calendar.serverDay() <= days->last;
-    if (icon == MERGE_SERVER_ACTIVITY) return merged_;
+    // The merged server's events and its fishing pond show on the days since the merge that their rows give.
+    if (icon == MERGE_SERVER_ACTIVITY) return mergeActivityRuns(calendar.daysSinceMerge());
+    if (icon == FISHSCORET) return mergeActivityRuns(calendar.daysSinceMerge(), mergeAct::FISHING);
     if (icon == WEEKEND_KUANGHUAN) return calendar.weekday() >= SATURDAY;
     return std::ranges::find(ALWAYS, icon) != std::end(ALWAYS) ||
            std::ranges::find(FESTIVALS, icon) != std::end(FESTIVALS);

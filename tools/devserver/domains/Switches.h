@@ -8,10 +8,11 @@
 namespace devserver {
 
 /// The server's switches: which activities run, by the server's day, the day of the week and the developer's word
-/// (`icon NAME on|off`), and whether the server has been merged with others (`merge on|off`).
+/// (`icon NAME on|off`), and whether the server has been merged with others (`merge on|off`), which the calendar keeps
+/// with its day.
 class Switches : public Domain {
 public:
-    bool isMerged() const { return merged_; }
+    bool isMerged() const { return server().calendar().isMerged(); }
     bool isOn(ActIconConstant::Id icon) const;
 
     Signal<> mergedChanged;
@@ -21,8 +22,8 @@ private:
     void onEnterGame(Player& player) override { sendIcons(player); }
 
     void sendIcons(Player& player) const;
+    void merge(bool on);
 
-    bool merged_ = false;
     /// What a developer has switched, whatever the day.
     std::map<ActIconConstant::Id, bool> forced_;
 };

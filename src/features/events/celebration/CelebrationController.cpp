@@ -6,6 +6,7 @@
 #include "game/role/MultipleReward.h"
 #include "proto/festival_activity.pb.h"
 #include "proto/festival_activity.send.h"
+#include "runtime/util/Dates.h"
 
 FEATURE_ENTRY(CelebrationController)
 
@@ -49,6 +50,16 @@ void CelebrationController::init() {
          .endTime = [] { return celebrationControllerModel().getLeftTime(); },
          .firstRequest = [] { m_festival_activity_info_tos(CelebrationType::CELEBRATION_TYPE_LOGIN_GIFT); }});
     ui::watch(this, celebrationControllerModel(), [] { ActivityIcons::refresh({CELEBRATION_CONTROLLER_ICON_KEY}); });
+    // The end is asked once a run, which holds while the clock runs on; a clock that a developer moves to another day
+    // (or a midnight that begins the next week) would leave the icon counting to a passed or far end, so the end is
+    // asked again, and the icon follows the server's new time.
+    every(1, [day = GameUtil::getPassDay(0)]() mutable {
+        if (std::exchange(day, GameUtil::getPassDay(0)) == day) return;
+        CelebrationModel& model = celebrationControllerModel();
+        if (!model.isEndTimeKnown() || !CelebrationModel::isHaveCeleBrationActivity()) return;
+        model.forgetEndTime();
+        m_festival_activity_info_tos(CelebrationType::CELEBRATION_TYPE_LOGIN_GIFT);
+    });
     MultipleReward::Hooks::getInstance().isHaveCeleBrationActivity = &CelebrationModel::isHaveCeleBrationActivity;
 }
 

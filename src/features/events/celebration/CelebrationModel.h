@@ -48,6 +48,10 @@ public:
     void initActivitydData(const moxproto::m_festival_activity_info_toc& record);
     /// In server seconds; 0 until the server has told.
     int64_t getLeftTime() const { return leftTime_; }
+    /// The next record of the login gift tells the end anew: the server's clock has moved to another day, by whole
+    /// days or past a midnight, so the end told before may be another week's. Until then the end stays as it was.
+    void forgetEndTime() { endTimeKnown_ = false; }
+    bool isEndTimeKnown() const { return endTimeKnown_; }
 
     void setRewardNotice(const moxproto::m_festival_activity_reward_list_toc& push);
     const std::vector<int64_t>& getRewardNotice() const { return rewardNotice_; }

@@ -8,6 +8,8 @@
 #include "proto/festival_activity.pb.h"
 #include "proto/main_ui.pb.h"
 #include "proto/role.pb.h"
+#include "proto/system.pb.h"
+#include "runtime/state/GameGlobal.h"
 #include "support/ClientTest.h"
 #include "support/Links.h"
 #include "tables/jieri_xiaofei_rank.h"
@@ -74,6 +76,32 @@ TEST_F(Celebration, TheEndIsTakenFromTheFirstLoginGiftRecordOnly) {
     EXPECT_GT(end, 3600);
     deliver<m_festival_activity_info_toc>("type: 22 time: 99");
     EXPECT_EQ(model().getLeftTime(), end);
+}
+
+TEST_F(Celebration, AServerClockMovedToAnotherDayAsksTheEndAgainAndTheIconFollowsIt) {
+    deliver<m_festival_activity_info_toc>("type: 22 time: 3600");
+    const int64_t firstEnd = model().getLeftTime();
+    requests();
+    advance(1.5);
+    EXPECT_THAT(requests(), Not(Contains("m_festival_activity_info_tos type: 22"))) << "nothing moved";
+
+    // The developer moves the server on by eight days, which its next heartbeat tells: the week told first has passed.
+    constexpr int64_t EIGHT_DAYS = 8 * 86400;
+    const int64_t before = gameGlobal().serverTime;
+    deliver<m_system_heartbeat_toc>(fmt::format("server_time: {}", before + EIGHT_DAYS));
+    ASSERT_GE(gameGlobal().serverTime, before + EIGHT_DAYS);
+    advance(1.5);
+    EXPECT_THAT(requests(), Contains("m_festival_activity_info_tos type: 22"));
+    EXPECT_EQ(model().getLeftTime(), firstEnd) << "kept until the server tells";
+    deliver<m_festival_activity_info_toc>("type: 22 time: 7200");
+    EXPECT_EQ(model().getLeftTime(), gameGlobal().serverTime + 7200);
+    deliver<m_festival_activity_info_toc>("type: 22 time: 99");
+    EXPECT_EQ(model().getLeftTime(), gameGlobal().serverTime + 7200) << "later records of the day do not move it";
+
+    switchIcon(0);
+    deliver<m_system_heartbeat_toc>(fmt::format("server_time: {}", gameGlobal().serverTime + EIGHT_DAYS));
+    advance(1.5);
+    EXPECT_THAT(requests(), Not(Contains("m_festival_activity_info_tos type: 22"))) << "no celebration runs";
 }
 
 TEST_F(Celebration, ATabsStateReachesItsListenersAsACelebrationRecord) {

@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "base/Clock.h"
 #include "devserver/core/LocalPeer.h"
 #include "devserver/domains/Accounts.h"
+#include "devserver/domains/GameMaster.h"
+#include "proto/jieri.pb.h"
 #include "proto/jieri_denglu.pb.h"
 #include "proto/jieri_lianchonghaoli.pb.h"
 #include "proto/jieri_recharge.pb.h"
@@ -60,6 +63,54 @@ TEST(HolidayRewards, TheServerGivesEachRowOnceAndOnlyOnceReached) {
     EXPECT_EQ(consecutive(2000, 2), NOT_REACHED);
     for (const int64_t day : {0, 4}) EXPECT_EQ(consecutive(500, day), NOT_REACHED) << "day " << day;
     EXPECT_EQ(consecutive(700, 1), NOT_REACHED) << "no such level";
+}
+
+// A new role on the holiday's last day: it comes in, recharges, plays past midnight into the next holiday, and comes
+// back on the day after, each day counted once and the recharges and claims of a holiday its own; the hub's list ends
+// with the holiday.
+TEST(HolidayRewards, TheLoginAndTheRechargeCountEachHolidayAndADayBegunInPlayCountsTooAndTheNextStartsAtNone) {
+    Server server{{.openingDay = 10, .startSecondOfDay = 23 * 3600 + 59 * 60}};
+    LocalPeer peer(server);
+    Player& player = server.domain<Accounts>().create("holiday", {"过节人"});
+    peer.play(player);
+    const auto days = [&] {
+        peer.take<m_jieri_denglu_info_toc>();
+        peer.send(m_jieri_denglu_info_tos());
+        return peer.take<m_jieri_denglu_info_toc>().at(0).days();
+    };
+    const auto hubEnds = [&] {
+        peer.send(m_jieri_desc_tos());
+        return peer.take<m_jieri_desc_toc>().at(0).jieri_list(0).end_time();
+    };
+    const auto recharged = [&] {
+        peer.take<m_jieri_recharge_toc>();
+        peer.send(m_jieri_recharge_tos());
+        return peer.take<m_jieri_recharge_toc>().at(0).pay_total();
+    };
+    EXPECT_EQ(days(), 1);
+    EXPECT_EQ(hubEnds(), server.calendar().tomorrow()) << "the tenth day ends the first holiday";
+    EXPECT_EQ(server.domain<GameMaster>().run(player, "recharge 1"), "");
+    EXPECT_EQ(recharged(), 5000);
+    m_jieri_denglu_fetch_tos first;
+    first.set_days(1);
+    EXPECT_EQ(codeOf<m_jieri_denglu_fetch_toc>(peer, first), GIVEN);
+
+    Clock::advance(120);  // past midnight, while the role plays
+    server.poll();
+    EXPECT_EQ(server.calendar().serverDay(), 11);
+    EXPECT_EQ(days(), 1) << "the new holiday's first day, counted as it began";
+    EXPECT_EQ(recharged(), 0);
+    EXPECT_EQ(server.domain<GameMaster>().run(player, "recharge 2"), "");
+    EXPECT_EQ(recharged(), 10000);
+    EXPECT_EQ(hubEnds(), server.calendar().midnight() + 10 * Calendar::SECONDS_A_DAY);
+    EXPECT_EQ(codeOf<m_jieri_denglu_fetch_toc>(peer, first), GIVEN) << "a claim of the new holiday";
+    EXPECT_EQ(days(), 1) << "asked again, the same day";
+
+    peer.play(player);
+    EXPECT_EQ(days(), 1) << "a second login of the day";
+    server.calendar().setServerDay(12);
+    peer.play(player);
+    EXPECT_EQ(days(), 2);
 }
 
 }  // namespace

@@ -393,6 +393,8 @@ TEST_F(Icons, OnEveryDayOfTheFirstTwelveEachIconThatShowsOpensItsFeature) {
     std::string findings;
     int inWindows = 0;
     for (const bool merged : {false, true}) {
+        // Merged on the opening day, whose days the client counts, as the server's merge events do.
+        ASSERT_EQ(commands.run(player(), "day 1"), "");
         ASSERT_EQ(commands.run(player(), merged ? "merge on" : "merge off"), "");
         for (int day = 1; day <= 12; ++day) {
             ASSERT_EQ(commands.run(player(), fmt::format("day {}", day)), "");

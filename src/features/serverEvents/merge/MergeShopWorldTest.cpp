@@ -23,11 +23,13 @@ namespace {
 /// The merge shop's gift for killing a random boss.
 constexpr int64_t RANDOM_BOSS_GIFT = 71;
 
-/// A merged server, whose merge shop the client asks as the random bosses' page does.
+/// A server merged on its opening day, whose merge shop the client asks as the random bosses' page does. The client
+/// counts the days from the opening it logged in to, which are then the days since the merge.
 class MergeShopWorld : public WorldTest {
 protected:
     void SetUp() override {
         WorldTest::SetUp();
+        domain<devserver::GameMaster>().run(player(), "day 1");
         domain<devserver::GameMaster>().run(player(), "merge on");
         settle();
         listen<EventType::HEFU_SHOP_ITEMS>(this, [this](const MergeShopItems& log) { bought_ = log.items; });
@@ -95,12 +97,13 @@ TEST_F(MergeShopWorld, TheMapPanelOfTheNirvanaMapHearsOfTheBossesStandingOnIt) {
     EXPECT_TRUE(heard.back().list.empty());
 }
 
-/// A server that is merged while the role is in the world, as the developer's `merge on` does.
+/// A server that is merged while the role is in the world, as the developer's `merge on` does: on its opening day, so
+/// that the client's days, counted from the opening that it logged in to, are those since the merge.
 using MergingWorld = WorldTest;
 
 TEST_F(MergingWorld, TheDailyRechargeGiftFollowsAMergeAndTheDayThatTurnsAfterIt) {
     auto& gm = domain<devserver::GameMaster>();
-    gm.run(player(), "day 2");
+    gm.run(player(), "day 1");
     gm.run(player(), "recharge 100");
     settle();
     gm.run(player(), "merge on");
@@ -117,7 +120,7 @@ TEST_F(MergingWorld, TheDailyRechargeGiftFollowsAMergeAndTheDayThatTurnsAfterIt)
     tap("领取奖励");
     ASSERT_TRUE(advanceUntil([] { return shows("已领取"); }, 5));
 
-    gm.run(player(), "day 3");
+    gm.run(player(), "day 2");
     EXPECT_TRUE(advanceUntil([&pay] { return pay && pay->pay_money == 0; }, 5)) << "a new day's recharge starts at 0";
 }
 

@@ -3,8 +3,9 @@
 namespace gallery {
 namespace {
 
-/// The second day of a merged server, with some recharged.
-const auto mergedSecondDay = commanding({"merge on", "day 2", "recharge 40"});
+/// The second day of a server merged on its opening day (whose days the client counts from its login's opening), with
+/// some recharged.
+const auto mergedSecondDay = commanding({"day 1", "merge on", "day 2", "recharge 40"});
 
 Sample tabOf(const char* name, int64_t type) {
     return {.name = name, .view = "HeFuHuoDongView", .prepare = mergedSecondDay, .request = {.type = type}};
@@ -15,7 +16,7 @@ const Samples mergeSamples{
     tabOf("HeFuHuoDongView.gifts", 16),
     {.name = "HeFuHuoDongView.exchange",
      .view = "HeFuHuoDongView",
-     .prepare = commanding({"merge on", "day 2", "give 20505014 12"}),
+     .prepare = commanding({"day 1", "merge on", "day 2", "give 20505014 12"}),
      .request = {.type = 17}},
     tabOf("HeFuHuoDongView.recharge", 1),
     tabOf("HeFuHuoDongView.consumption", 12),

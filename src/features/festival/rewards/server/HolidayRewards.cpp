@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <utility>
+
 #include "config/codes/ClaimStatus.h"
 #include "devserver/core/ErrorCodes.h"
 #include "devserver/domains/Bag.h"
@@ -46,10 +49,13 @@ const std::vector<Tier> TIERS = {
 
 /// Diamonds that the veteran recharged in the holiday before this server kept count.
 constexpr int64_t VETERAN_RECHARGED = 1500;
-
-int64_t& claimed(Player& player, const std::string& what) {
-    return player.counters["jieri." + what];
-}
+/// The holiday runs in cycles of ten days from the opening day, as the hub's list of its activities gives them.
+constexpr int64_t HOLIDAY_DAYS = 10;
+/// The days of the holiday on which the role came into the game, and the login rows it claimed, of each holiday.
+constexpr const char* LOGIN_DAYS = "jieri.login";
+/// The role's recharged diamonds in all when the holiday last counted them: what it recharges after adds to the
+/// holiday's.
+constexpr const char* RECHARGE_SEEN = "jieri.recharged.seen";
 
 template <class Record>
 void addItems(Record& record, const std::vector<Reward>& rewards) {
@@ -65,9 +71,10 @@ int stateOf(bool reached, bool taken) {
     return taken ? CLAIM_CLAIMED : reached ? CLAIM_CLAIMABLE : CLAIM_UNMET;
 }
 
-/// The holiday's recharge rebate, login and consecutive recharge, counted for each role: the rebate follows the
-/// diamonds recharged in all, the login the days on which the role entered the world, and the consecutive recharge
-/// the days on which it recharged at least a level's diamonds. A claim gives the rows' items and sends the state again.
+/// The holiday's recharge rebate, login and consecutive recharge, counted for each role and each holiday: the rebate
+/// follows the diamonds recharged in the holiday, the login the days of the holiday on which the role was in the game
+/// (a day that begins while it plays among them), and the consecutive recharge the days on which it recharged at least
+/// a level's diamonds. A claim gives the rows' items and sends the state again; the next holiday starts at none.
 class HolidayRewards : public Domain {
     void init() override {
         on(&HolidayRewards::sendRebate);
@@ -77,7 +84,14 @@ class HolidayRewards : public Domain {
         on(&HolidayRewards::sendLianChong);
         on(&HolidayRewards::fetchLianChong);
         server().changed.connect(*this, [this](Player& player, const std::string& news) {
+            if (news == "day") {
+                loginDays(player);
+                sendLogin(player, {});
+            }
             if (news != "recharge") return;
+            int64_t& seen = player.counters[RECHARGE_SEEN];
+            const int64_t total = player.counters[Payments::RECHARGED_GOLD];
+            claimed(player, "recharged") += std::max<int64_t>(total - std::exchange(seen, total), 0);
             countRechargeDay(player);
             sendRebate(player, {});
             sendLianChong(player, {});
@@ -86,17 +100,30 @@ class HolidayRewards : public Domain {
 
     void onCreateVeteran(Player& player) override {
         // The veteran has played the first days of the holiday already.
-        claimed(player, "login.days") = 2;
-        claimed(player, "recharged.before") = VETERAN_RECHARGED;
+        player.ofCycle(LOGIN_DAYS, holiday()) = 2;
+        claimed(player, "recharged") = VETERAN_RECHARGED;
         claimed(player, "lianchong.days.500") = 2;
         claimed(player, "lianchong.days.2000") = 1;
     }
 
-    void onEnterGame(Player& player) override {
-        int64_t& today = player.daily("jieri.login.today");
-        if (today) return;
-        today = 1;
-        ++claimed(player, "login.days");
+    void onCreate(Player& player) override {
+        player.counters[RECHARGE_SEEN] = player.counters[Payments::RECHARGED_GOLD];
+    }
+
+    void onEnterGame(Player& player) override { loginDays(player); }
+
+    Calendar::Cycle holiday() const { return server().calendar().cycle(HOLIDAY_DAYS); }
+
+    /// A count of the role's in this holiday.
+    int64_t& claimed(Player& player, const std::string& what) const {
+        return player.ofCycle("jieri." + what, holiday());
+    }
+
+    /// Counts today among the holiday's days of the role, once.
+    int64_t loginDays(Player& player) const { return player.daysCameIn(LOGIN_DAYS, holiday()); }
+
+    int64_t& loginClaimed(Player& player, const Row& row) const {
+        return claimed(player, "login.claimed." + std::to_string(row.id));
     }
 
     void countRechargeDay(Player& player) {
@@ -134,13 +161,13 @@ class HolidayRewards : public Domain {
     }
 
     void sendLogin(Player& player, const moxproto::m_jieri_denglu_info_tos&) {
-        const int64_t days = claimed(player, "login.days");
+        const int64_t days = loginDays(player);
         moxproto::m_jieri_denglu_info_toc reply;
         reply.set_days(days);
         for (const Row& row : LOGINS) {
             auto& entry = *reply.add_list();
             entry.set_days(row.need);
-            entry.set_state(stateOf(days >= row.need, claimed(player, "login." + std::to_string(row.id)) != 0));
+            entry.set_state(stateOf(days >= row.need, loginClaimed(player, row) != 0));
             for (const Reward& reward : row.rewards) {
                 auto& item = *entry.add_items();
                 item.set_key(reward.typeId);
@@ -154,8 +181,8 @@ class HolidayRewards : public Domain {
         const auto row = std::ranges::find(LOGINS, request.days(), &Row::need);
         moxproto::m_jieri_denglu_fetch_toc reply;
         reply.set_err_code(row == LOGINS.end() ? ERR_CONDITION_NOT_MET
-                                               : claimOnce(player, claimed(player, "login.days") >= row->need,
-                                                           "login." + std::to_string(row->id), row->rewards));
+                                               : claimOnce(player, loginDays(player) >= row->need,
+                                                           loginClaimed(player, *row), row->rewards));
         player.send(reply);
         sendLogin(player, {});
     }
@@ -196,9 +223,7 @@ class HolidayRewards : public Domain {
         sendLianChong(player, {});
     }
 
-    static int64_t recharged(Player& player) {
-        return player.counters[Payments::RECHARGED_GOLD] + claimed(player, "recharged.before");
-    }
+    int64_t recharged(Player& player) const { return claimed(player, "recharged"); }
 
     static std::string dayKey(int64_t pay, size_t day) {
         return "lianchong." + std::to_string(pay) + "." + std::to_string(day);
@@ -206,9 +231,13 @@ class HolidayRewards : public Domain {
 
     /// Gives `rewards` once a role, under `key`, if their condition is `met`: the reply's error code, 0 once given.
     int32_t claimOnce(Player& player, bool met, const std::string& key, const std::vector<Reward>& rewards) {
+        return claimOnce(player, met, claimed(player, key), rewards);
+    }
+    /// The same, counted in `count`.
+    int32_t claimOnce(Player& player, bool met, int64_t& count, const std::vector<Reward>& rewards) {
         std::vector<config::Item> items;
         for (const Reward& reward : rewards) items.push_back({reward.typeId, reward.num, true});
-        return domain<Bag>().giveOnce(player, claimed(player, key), items, met);
+        return domain<Bag>().giveOnce(player, count, items, met);
     }
 };
 

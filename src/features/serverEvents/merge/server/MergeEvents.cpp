@@ -30,7 +30,7 @@ namespace {
 
 constexpr int64_t FIRST_SIEGE_DAY = 3;
 constexpr int32_t FIRST_CASTELLAN_REWARD = siege::FIRST_CASTELLAN_OPERATION;
-/// The kind of recharge rebate that is the merge's daily recharge gift, a tier a server day.
+/// The kind of recharge rebate that is the merge's daily recharge gift, a tier a day since the merge.
 constexpr int32_t RECHARGE_GIFT = 7;
 
 /// The local server's nirvana gifts and exchanges: what each gives, costs and allows.
@@ -134,15 +134,15 @@ class MergeEvents : public Domain {
         return player.counters["merge.claimed." + text::number(type) + "." + text::number(id)];
     }
 
-    /// The seconds until the last day of the activity ends; 0 when it is over or not listed today.
+    /// The seconds until the last day of the activity ends; 0 when it is over, not listed today or the server has not
+    /// merged. Its days are those since the merge, the merge's own day the first.
     int64_t endTimeOf(int64_t type) const {
         const auto& calendar = server().calendar();
+        const int day = calendar.daysSinceMerge();
         for (const auto& row : gameconfig::hefu_all()) {
             const auto days = row.start_end_date();
-            if (row.type() != type || days.size() < 2) continue;
-            if (calendar.serverDay() < days[0] || calendar.serverDay() > days[1]) continue;
-            return calendar.midnight() + (days[1] - calendar.serverDay() + 1) * Calendar::SECONDS_A_DAY -
-                   calendar.now();
+            if (row.type() != type || days.size() < 2 || day < days[0] || day > days[1]) continue;
+            return calendar.cycleSinceMerge(days[1]).left;
         }
         return 0;
     }
@@ -286,9 +286,7 @@ class MergeEvents : public Domain {
 
     /// The local server has one player, whose guild takes the royal city in the first siege of the merge, held on its
     /// third day: from the day after, the player is the first castellan.
-    bool isFirstCastellan(const Player&) const {
-        return domain<Switches>().isMerged() && server().calendar().serverDay() > FIRST_SIEGE_DAY;
-    }
+    bool isFirstCastellan(const Player&) const { return server().calendar().daysSinceMerge() > FIRST_SIEGE_DAY; }
 
     static int64_t& castellanClaimedOf(Player& player) { return player.counters["merge.castellan.claimed"]; }
 
@@ -303,7 +301,7 @@ class MergeEvents : public Domain {
         moxproto::m_pay_rebate_info_toc info;
         info.set_pay_type(RECHARGE_GIFT);
         info.set_pay_money(player.daily(Payments::RECHARGED_GOLD));
-        for (int64_t day = 1; day <= server().calendar().serverDay(); ++day)
+        for (int64_t day = 1; day <= server().calendar().daysSinceMerge(); ++day)
             if (giftClaimedOf(player, day) > 0) info.add_fetch_lst(day);
         player.send(info);
     }
@@ -311,8 +309,7 @@ class MergeEvents : public Domain {
     void claimRechargeGift(Player& player, const moxproto::m_pay_rebate_fetch_tos& request) {
         const auto* kind = gameconfig::payRebate2().find(RECHARGE_GIFT);
         const auto* row = kind ? kind->find(request.pay_id()) : nullptr;
-        if (request.pay_type() != RECHARGE_GIFT || !row || !domain<Switches>().isMerged() ||
-            request.pay_id() != server().calendar().serverDay())
+        if (request.pay_type() != RECHARGE_GIFT || !row || request.pay_id() != server().calendar().daysSinceMerge())
             return refuse<moxproto::m_pay_rebate_fetch_toc>(player, ERR_ACTIVITY_NOT_OPEN);
         std::vector<config::Item> items = row->reward();
         const auto& byClass = std::array{row->warriorReward(), row->magicianReward(), row->taoismReward()};
