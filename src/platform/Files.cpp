@@ -9,6 +9,7 @@
 #include <iterator>
 #include <map>
 #include <set>
+#include <span>
 
 #include "base/Containers.h"
 #include "base/Kept.h"
@@ -64,9 +65,22 @@ Files::Files()
 
 std::optional<fs::path> Files::find(std::string_view name) const {
     if (!files::isContained(name)) return std::nullopt;
+    // The added folders and the download folder come before the install's, which end the list, and may change: they
+    // are asked each time.
     std::error_code error;
-    for (const fs::path& folder : searchFolders_) {
+    for (const fs::path& folder : std::span(searchFolders_).first(searchFolders_.size() - installFolders_.size())) {
         if (fs::path path = folder / name; fs::is_regular_file(path, error)) return path;
+    }
+    return findInstalled(name);
+}
+
+std::optional<fs::path> Files::findInstalled(std::string_view name) const {
+    const std::scoped_lock lock(foundLock_);
+    auto [entry, added] = foundInstalled_.try_emplace(std::string(name));
+    if (!added) return entry->second;
+    std::error_code error;
+    for (const fs::path& folder : installFolders_) {
+        if (fs::path path = folder / name; fs::is_regular_file(path, error)) return entry->second = std::move(path);
     }
     return std::nullopt;
 }

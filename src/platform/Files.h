@@ -1,9 +1,11 @@
 #pragma once
 
 #include <filesystem>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "base/Singleton.h"
@@ -47,12 +49,17 @@ private:
     bool isInstalled(const std::filesystem::path& root) const;
     static const std::vector<std::string>& installedList(const std::filesystem::path& root, std::string_view folder,
                                                          std::string_view suffix);
+    std::optional<std::filesystem::path> findInstalled(std::string_view name) const;
 
     std::filesystem::path userFolder_;
     std::filesystem::path installData_;
     /// Its data, the feature folders' layouts and the stand-in pictures, looked in after the download folder.
     std::vector<std::filesystem::path> installFolders_;
     std::vector<std::filesystem::path> searchFolders_;
+    /// What the install's folders answered for each name asked, found or not: they do not change while the program
+    /// runs, and a panel's icons are asked for again each time its cells are filled.
+    mutable std::mutex foundLock_;
+    mutable std::unordered_map<std::string, std::optional<std::filesystem::path>> foundInstalled_;
 };
 
 /// Holds the user folder for this client alone while it runs: a second client started beside it is given the next

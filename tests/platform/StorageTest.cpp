@@ -24,9 +24,17 @@ using testing::ThrowsMessage;
 TEST(Files, DownloadsComeFirstAndNamesCannotLeaveTheirFolder) {
     Files& resources = Files::getInstance();
     const std::string installed = resources.list("tables", ".csv").at(0);
+    // The install answers each name once; what is downloaded after still comes first, and goes when it is removed.
+    const std::optional<std::string> original = resources.read(installed);
+    ASSERT_TRUE(original);
+    EXPECT_FALSE(resources.find("tables/downloadedLater.csv"));
     files::write(resources.downloadFolder() / installed, "newer");
+    files::write(resources.downloadFolder() / "tables/downloadedLater.csv", "id\n");
     files::write(resources.writableFolder() / "secret", "token");
     EXPECT_EQ(resources.read(installed), "newer");
+    EXPECT_EQ(resources.read("tables/downloadedLater.csv"), "id\n");
+    fs::remove(resources.downloadFolder() / installed);
+    EXPECT_EQ(resources.read(installed), original);
     EXPECT_FALSE(resources.find("../secret"));
     EXPECT_FALSE(resources.find((resources.writableFolder() / "secret").string()));
 }
