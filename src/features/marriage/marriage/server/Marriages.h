@@ -30,7 +30,9 @@ public:
     static moxproto::m_marriage_info_toc& of(Player& player);
     /// The partner of an engaged or married role.
     Player* partnerOf(Player& player);
-    /// Whom the role's proposal reaches, and whose proposal the role receives: its partner of the peers.
+    /// Whom the role's proposal reaches: its fiancé or spouse; else its intended while a client plays it; else a
+    /// single role of the other sex whom another client plays (one on the same map first); else its intended, whom
+    /// the server plays.
     Player& suitorOf(Player& player);
     /// Sends the role its record.
     void tell(Player& player);
@@ -50,6 +52,7 @@ private:
     void wedding(Player& player, const moxproto::m_marriage_wedding_req_tos& request);
     void divorce(Player& player, const moxproto::m_marriage_divorce_tos& request);
     void accept(Player& player, Player& proposer);
+    Player* singleNearby(Player& player);
     void wed(Player& player, Player& partner);
     void setLove(Player& player, int64_t love);
     int giveRoses(const ItemUse::Use& use);
