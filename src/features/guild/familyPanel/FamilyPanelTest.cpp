@@ -176,9 +176,11 @@ TEST_F(FamilyPanel, AllSixTabsOfTheLeaderHangWithinTheWindowsEdge) {
     }
 }
 
-/// The shop's own label stood over the guild panel's first tabs, and the tabs beside both windows took no touch.
-TEST_F(FamilyPanel, TheShopAndTheDepotHideTheGuildPanelWhileTheyStandOverIt) {
-    for (const char* window : {"帮派商店", "帮派仓库"}) {
+/// The shop's own label stood over the guild panel's first tabs, the tokens' tabs over them too, and the tabs beside
+/// such a window took no touch.
+TEST_F(FamilyPanel, TheWindowsOpenedFromTheInformationPageHideTheGuildPanelWhileTheyStandOverIt) {
+    // The shop, the depot and the sacrifice.
+    for (const char* window : {"帮派商店", "帮派仓库", "xianji"}) {
         SCOPED_TRACE(window);
         openAt(FAMILY_TITLE_LEADER, 1);
         tap(window);
