@@ -16,11 +16,11 @@ class m_marriage_divorce_tos;
 
 namespace devserver {
 
-/// The marriages of the roles: a proposal goes to the role's intended (its partner of the peers), waits for an
-/// answer (also across logins), engages both, a wedding asked and agreed marries them, and a divorce ends it. Roses
-/// raise the couple's love. The children of the record are the children's domain's. While no client plays the
-/// intended, the server answers for it as a willing partner: it accepts a proposal and agrees to the wedding, so that
-/// one person can play them.
+/// The marriages of the roles: a proposal goes to another player's single role, else to the role's intended (its
+/// partner of the peers) (`suitorOf`), waits for an answer (also across logins), engages both, a wedding asked and
+/// agreed marries them, and a divorce ends it. Roses raise the couple's love. The children of the record are the
+/// children's domain's. While no client plays the intended, the server answers for it as a willing partner: it accepts
+/// a proposal and agrees to the wedding, so that one person can play them.
 class Marriages : public Domain {
 public:
     /// Accounts that start engaged, and married; the veteran is married with children.
