@@ -1,13 +1,25 @@
 #include "config/InstanceMaps.h"
+#include "config/MapGrid.h"
 #include "config/WorldConstants.h"
+#include "devserver/domains/Followers.h"
+#include "devserver/domains/MapCopy.h"
+#include "devserver/domains/Maps.h"
 #include "engine/Stage.h"
+#include "features/crossServer/escort/KFEscortController.h"
 #include "features/crossServer/kuafu/KuafuController.h"
+#include "proto/map.pb.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/WorldTest.h"
 
 namespace kFEscortWorldTest {
 
 namespace {
+
+using testing::Contains;
+using testing::Not;
+
+constexpr int COMMON_CART = 1, GIVE_UP = 2;
+constexpr int64_t START_NPC = 12006001;
 
 /// The veteran in the main city, against the local server.
 class KFEscortWorld : public WorldTest {
@@ -32,6 +44,31 @@ TEST_F(KFEscortWorld, TheMainScreensLeaveButtonQuitsTheEscortMapForTheCity) {
     ASSERT_TRUE(advanceUntilOff(CROSS_ESCORT_MAP_ID, 10));
     EXPECT_EQ(gameGlobal().map.mapId, MAIN_CITY_MAP_ID);
     EXPECT_FALSE(isOpen("KFEscortInfoView"));
+}
+
+/// The cart that a role took was told at a fixed far point and stood nowhere, so the panel said at once that it had
+/// been left behind; it is a monster of the role's beside it now, till the escort is given up.
+TEST_F(KFEscortWorld, ATakenCartStandsBesideItsRoleTillTheEscortEnds) {
+    enterEscort();
+    const auto cartOfMine = [this]() -> const moxproto::p_map_monster* {
+        for (const auto& [id, monster] : domain<devserver::Maps>().copyOf(player())->monsters)
+            if (monster.roleid() == player().id) return &monster;
+        return nullptr;
+    };
+    KFEscortController::m_cross_yabiao_start_tos(COMMON_CART, START_NPC);
+    advance(6);
+    settle();
+    EXPECT_THAT(toasts(), Not(Contains("当前离镖车太远！")));
+    EXPECT_FALSE(shows("离镖车过远，前往寻找"));
+    const auto* cart = cartOfMine();
+    ASSERT_TRUE(cart);
+    const Cell role = domain<devserver::Maps>().cellOf(player());
+    EXPECT_LE(std::abs(cart->pos().tx() - role.x), devserver::Followers::LEFT_BEHIND);
+    EXPECT_LE(std::abs(cart->pos().ty() - role.y), devserver::Followers::LEFT_BEHIND);
+
+    KFEscortController::m_cross_yabiao_end_tos(GIVE_UP, START_NPC);
+    settle();
+    EXPECT_FALSE(cartOfMine());
 }
 
 }  // namespace

@@ -1,8 +1,15 @@
 #include "base/Text.h"
+#include "config/WorldConstants.h"
+#include "config/codes/RoleConstants.h"
+#include "devserver/core/LocalPeer.h"
+#include "devserver/domains/Accounts.h"
+#include "devserver/domains/Maps.h"
+#include "devserver/domains/Roles.h"
 #include "features/crossServer/CrossServerModel.h"
 #include "features/crossServer/kuafu/KuafuController.h"
 #include "game/role/RoleModel.h"
 #include "proto/cross_1v1.pb.h"
+#include "proto/cross_server.pb.h"
 #include "runtime/screen/LayerManager.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/CrossServerFixture.h"
@@ -270,6 +277,25 @@ TEST_F(OneVsOneInWorld, TheContestRunsFromTheWaitThroughItsRoundsToTheRewardList
     EXPECT_FALSE(isOpen("QuanMingKuaFuView"));
     ASSERT_TRUE(advanceUntil([] { return isOpen("QuanMingKuaFuView"); }, 6));
     EXPECT_EQ(mapId(), WAIT_MAP);
+}
+
+/// Two roles who come into the wait room stood on one cell, the names of both drawn over each other.
+TEST_F(OneVsOneInWorld, TwoRolesComingIntoTheWaitRoomStandSideBySide) {
+    devserver::Player& other = domain<devserver::Accounts>().create("other", {"对手", 2, SEX_FEMALE});
+    domain<devserver::Roles>().setLevel(other, myRole().level());
+    devserver::LocalPeer peer(server());
+    peer.play(other);
+    domain<devserver::Maps>().moveTo(other, MAIN_CITY_MAP_ID);
+    moxproto::m_cross_server_enter_tos enter;
+    enter.set_map_id(WAIT_MAP);
+    peer.send(enter);
+    const auto entered = peer.take<moxproto::m_cross_server_enter_toc>();
+    ASSERT_EQ(entered.size(), 1u);
+    ASSERT_EQ(entered[0].error_code(), 0) << entered[0].reason();
+    KuafuController::m_cross_server_enter_tos(WAIT_MAP);
+    ASSERT_TRUE(advanceUntil([] { return mapId() == WAIT_MAP; }));
+    ASSERT_EQ(domain<devserver::Maps>().copyOf(other), domain<devserver::Maps>().copyOf(player()));
+    EXPECT_NE(domain<devserver::Maps>().cellOf(other), domain<devserver::Maps>().cellOf(player()));
 }
 
 }  // namespace

@@ -255,6 +255,34 @@ TEST_F(Marriage, AProposalToAnotherPlayerWaitsForTheReceiversNextLogin) {
     EXPECT_EQ(proposals[0].info(0).role_name(), player().name);
 }
 
+/// Two people at two clients: the proposal reaches the other's role, not the intended whom the server plays.
+TEST_F(Marriage, AProposalReachesTheSingleWomanWhomAnotherClientPlays) {
+    devserver::Player& intended = suitor().player();
+    suitor_.reset();
+    devserver::LocalPeer friendOfHis(server()), her(server());
+    friendOfHis.play(domain<devserver::Accounts>().create("friend", {"好友", 1, SEX_MALE}));
+    her.play(domain<devserver::Accounts>().create("her", {"她", 3, SEX_FEMALE}));
+    for (devserver::LocalPeer* each : {&friendOfHis, &her}) each->take<m_marriage_propose_toc>();  // at the login
+    proposeFromPanel("愿得一心人", "低调表白");
+    EXPECT_THAT(toasts(), Contains("求婚已发送"));
+    EXPECT_TRUE(friendOfHis.take<m_marriage_propose_toc>().empty());
+    EXPECT_EQ(statusOf(intended), MARRIAGE_STATUS_SINGLE) << "the stand-in did not answer for her";
+    EXPECT_EQ(model().status(), MARRIAGE_STATUS_SINGLE);
+
+    const auto proposals = her.take<m_marriage_propose_toc>();
+    ASSERT_EQ(proposals.size(), 1u);
+    ASSERT_EQ(proposals[0].info_size(), 1);
+    m_marriage_deal_propose_tos accept;
+    accept.set_op(PROPOSAL_ANSWER_ACCEPT);
+    accept.set_role_id(proposals[0].info(0).role_id());
+    accept.set_timestamp(proposals[0].info(0).timestamp());
+    her.send(accept);
+    settle();
+    EXPECT_EQ(model().status(), MARRIAGE_STATUS_ENGAGED);
+    EXPECT_EQ(model().getLoverName(), "她");
+    EXPECT_EQ(marriages().partnerOf(her.player()), &player());
+}
+
 TEST_F(Marriage, ASingleRolesPartnerPlaceAndProposalNameNobodyTillItIsEngaged) {
     openPanel(EventType::OPEN_CLOSE_MARRIAGE_VIEW);
     settle();

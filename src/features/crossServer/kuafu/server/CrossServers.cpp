@@ -3,6 +3,7 @@
 #include "config/InstanceMaps.h"
 #include "config/WorldConstants.h"
 #include "devserver/core/ErrorCodes.h"
+#include "devserver/domains/MapCopy.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/TimedMaps.h"
 #include "proto/cross_server.pb.h"
@@ -62,7 +63,9 @@ void CrossServers::enter(Player& player, const moxproto::m_cross_server_enter_to
         reply.set_reason(why);
         return player.send(reply);
     }
-    domain<Maps>().moveTo(player, request.map_id());
+    // Those who come in one after the other stand side by side at the arrival, not on one cell.
+    MapCopy& copy = domain<Maps>().shared(request.map_id());
+    domain<Maps>().moveTo(player, copy, copy.nearestFreeCell(Maps::arrivalCell(request.map_id())));
     if (const int64_t stay = stayOn(request.map_id())) {
         moxproto::m_map_option_toc option;
         option.set_countdown(now() + stay);

@@ -2,6 +2,7 @@
 #include <map>
 
 #include "config/codes/Arena1v1Codes.h"
+#include "devserver/domains/MapCopy.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Roles.h"
 #include "proto/cross_1v1.pb.h"
@@ -143,7 +144,8 @@ class Arena1v1 : public Domain {
             report.set_role_name(rival.name);
         }
         player.send(report);
-        domain<Maps>().moveTo(player, row.waitMapID(), Cell{row.born2().x, row.born2().y});
+        MapCopy& room = domain<Maps>().shared(row.waitMapID());
+        domain<Maps>().moveTo(player, room, room.nearestFreeCell(Cell{row.born2().x, row.born2().y}));
 
         if (preliminary && entrant.played < row.primaryNum()) {
             wait(player, entrant, row.primaryRestTime());

@@ -78,11 +78,28 @@ Player* Marriages::partnerOf(Player& player) {
 }
 
 Player& Marriages::suitorOf(Player& player) {
-    if (Player* known = domain<Peers>().partnerOf(player)) return *known;
+    Player* known = domain<Peers>().partnerOf(player);
+    if (known && (of(player).status() != MARRIAGE_STATUS_SINGLE || server().isInGame(*known))) return *known;
+    if (Player* met = singleNearby(player)) return *met;
+    if (known) return *known;
     Player& suitor = domain<Peers>().peer(player, Peers::Part::Proposer);
     player.counters[Peers::PARTNER] = suitor.id;
     suitor.counters[Peers::PARTNER] = player.id;
     return suitor;
+}
+
+/// A role that another client plays, single and of the other sex: one on the same map first, else one anywhere.
+Player* Marriages::singleNearby(Player& player) {
+    const int sex = Roles::of(player).base().sex();
+    const MapCopy* here = domain<Maps>().copyOf(player);
+    Player* found = nullptr;
+    for (Player* each : server().playersInGame()) {
+        if (each == &player || Roles::of(*each).base().sex() == sex || of(*each).status() != MARRIAGE_STATUS_SINGLE)
+            continue;
+        if (here && domain<Maps>().copyOf(*each) == here) return each;
+        if (!found) found = each;
+    }
+    return found;
 }
 
 void Marriages::tell(Player& player) {

@@ -16,11 +16,11 @@ class m_marriage_divorce_tos;
 
 namespace devserver {
 
-/// The marriages of the roles: a proposal goes to the role's intended (its partner of the peers), waits for an
-/// answer (also across logins), engages both, a wedding asked and agreed marries them, and a divorce ends it. Roses
-/// raise the couple's love. The children of the record are the children's domain's. While no client plays the
-/// intended, the server answers for it as a willing partner: it accepts a proposal and agrees to the wedding, so that
-/// one person can play them.
+/// The marriages of the roles: a proposal goes to another player's single role, else to the role's intended (its
+/// partner of the peers) (`suitorOf`), waits for an answer (also across logins), engages both, a wedding asked and
+/// agreed marries them, and a divorce ends it. Roses raise the couple's love. The children of the record are the
+/// children's domain's. While no client plays the intended, the server answers for it as a willing partner: it accepts
+/// a proposal and agrees to the wedding, so that one person can play them.
 class Marriages : public Domain {
 public:
     /// Accounts that start engaged, and married; the veteran is married with children.
@@ -30,7 +30,9 @@ public:
     static moxproto::m_marriage_info_toc& of(Player& player);
     /// The partner of an engaged or married role.
     Player* partnerOf(Player& player);
-    /// Whom the role's proposal reaches, and whose proposal the role receives: its partner of the peers.
+    /// Whom the role's proposal reaches: its fiancé or spouse; else its intended while a client plays it; else a
+    /// single role of the other sex whom another client plays (one on the same map first); else its intended, whom
+    /// the server plays.
     Player& suitorOf(Player& player);
     /// Sends the role its record.
     void tell(Player& player);
@@ -50,6 +52,7 @@ private:
     void wedding(Player& player, const moxproto::m_marriage_wedding_req_tos& request);
     void divorce(Player& player, const moxproto::m_marriage_divorce_tos& request);
     void accept(Player& player, Player& proposer);
+    Player* singleNearby(Player& player);
     void wed(Player& player, Player& partner);
     void setLove(Player& player, int64_t love);
     int giveRoses(const ItemUse::Use& use);
