@@ -351,6 +351,14 @@ void FamilyController::openDepot() {
     dispatchEvent<EventType::REQUEST_FAMILY_DEPOTINFO>();
 }
 
+void FamilyController::coverPanel(Node& page) {
+    const auto show = [this](bool shown) {
+        if (FamilyView* view = panel_.get()) view->setVisible(shown);
+    };
+    page.addEnterListener([show] { show(false); });
+    page.addExitListener([show] { show(true); });
+}
+
 void FamilyController::gameEnterHandler() {
     after(1, [this] {
         if (myRole().family_id() == 0) return;

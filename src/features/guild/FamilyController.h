@@ -52,6 +52,9 @@ public:
     void openDepot();
     /// The trade of contribution for ingots, above the panels.
     void openExchange() { exchange_.open(); }
+    /// Hides the guild panel while the page stands on screen over it in a window of the panel's size (the shop, the
+    /// depot): the panel's side tabs reach out of its frame beside that page, where they would take no tap.
+    void coverPanel(Node& page);
 
 private:
     /// Wires the depot, shop, missions, skills, sacrifice, tokens and buff (FamilyServices.cpp).
