@@ -1,5 +1,7 @@
 #include "features/guild/FamilyController.h"
 
+#include <algorithm>
+
 #include "base/Text.h"
 #include "config/InstanceMaps.h"
 #include "features/guild/FamilyEvents.h"
@@ -352,11 +354,14 @@ void FamilyController::openDepot() {
 }
 
 void FamilyController::coverPanel(Node& page) {
-    const auto show = [this](bool shown) {
-        if (FamilyView* view = panel_.get()) view->setVisible(shown);
-    };
-    page.addEnterListener([show] { show(false); });
-    page.addExitListener([show] { show(true); });
+    page.addEnterListener([this] {
+        ++covers_;
+        if (FamilyView* view = panel_.get()) view->setVisible(false);
+    });
+    page.addExitListener([this] {
+        covers_ = std::max(covers_ - 1, 0);
+        if (FamilyView* view = panel_.get(); view && covers_ == 0) view->setVisible(true);
+    });
 }
 
 void FamilyController::gameEnterHandler() {

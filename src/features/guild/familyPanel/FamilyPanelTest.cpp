@@ -342,14 +342,14 @@ TEST_F(FamilyPanel, TheJoiningConditionsAreCheckedBoxByBoxBeforeTheyAreSent) {
     EXPECT_TRUE(dialog->findByName("ok"));
 }
 
-TEST_F(FamilyPanel, TheShopAndTheDepotHideThePanelsTabsWhileTheyStandOverIt) {
+TEST_F(FamilyPanel, APageOfThePanelsSizeHidesThePanelsTabsWhileItStandsOverIt) {
     openAt(FAMILY_TITLE_LEADER, 1);
     for (const char* page : {"帮派商店", "帮派仓库"}) {
         tap(page);
         frame();
         requests();
-        ASSERT_TRUE(shows("贡献度：")) << page;
         EXPECT_FALSE(shows("成员列表")) << page << ": the panel's tabs stand beside it, taking no tap";
+        ASSERT_TRUE(shows(page)) << "its title";
         tap("closeBtn");
         frame();
         EXPECT_TRUE(shows("成员列表")) << "the panel comes back when " << page << " closes";
