@@ -1,5 +1,7 @@
 #include "features/guild/FamilyController.h"
 
+#include <algorithm>
+
 #include "base/Text.h"
 #include "config/InstanceMaps.h"
 #include "features/guild/FamilyEvents.h"
@@ -349,6 +351,17 @@ void FamilyController::openDepot() {
     if (depot_.isOpen()) return;
     depot_.open();
     dispatchEvent<EventType::REQUEST_FAMILY_DEPOTINFO>();
+}
+
+void FamilyController::coverPanel(Node& page) {
+    page.addEnterListener([this] {
+        ++covers_;
+        if (FamilyView* view = panel_.get()) view->setVisible(false);
+    });
+    page.addExitListener([this] {
+        covers_ = std::max(covers_ - 1, 0);
+        if (FamilyView* view = panel_.get(); view && covers_ == 0) view->setVisible(true);
+    });
 }
 
 void FamilyController::gameEnterHandler() {

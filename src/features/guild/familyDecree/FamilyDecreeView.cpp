@@ -78,6 +78,7 @@ void FamilyDecree::onCloseClickedHandler() {
 }
 
 void FamilyDecree::build() {
+    FamilyController::getInstance().coverPanel(*this);
     setTitleTxt("令牌升级");
     FamilyController::getInstance().coverPanel(*this);
     std::vector<Tab> tabs;

@@ -2,6 +2,7 @@
 
 #include "base/Text.h"
 #include "config/InstanceMaps.h"
+#include "features/guild/FamilyController.h"
 #include "features/guild/family/FamilyModel.h"
 #include "features/guild/familyMap/FamilyMapController.h"
 #include "features/guild/familyMap/FamilyMapModel.h"
@@ -62,6 +63,7 @@ void FamilyMapView::onCloseClickedHandler() {
 }
 
 void FamilyMapView::build() {
+    FamilyController::getInstance().coverPanel(*this);
     setTitleTxt("帮派地图");
     place("content",
           ui::newHtmlLabel(npcContent(FamilyMapController::GUILD_MAP_ENVOY_NPC_ID), {.width = 600, .fontSize = 21}));
@@ -82,6 +84,7 @@ void FamilyYunSongTaskView::onCloseClickedHandler() {
 }
 
 void FamilyYunSongTaskView::build() {
+    FamilyController::getInstance().coverPanel(*this);
     setTitleTxt("物资运送");
     const auto row = familyMapViewsRules();
     place("help", ui::newHelpButton(FAMILY_MAP_VIEWS_HELP_TEXT_ID));

@@ -360,6 +360,23 @@ TEST_F(FamilyPanel, TheJoiningConditionsAreCheckedBoxByBoxBeforeTheyAreSent) {
     EXPECT_TRUE(dialog->findByName("ok"));
 }
 
+TEST_F(FamilyPanel, APageOfThePanelsSizeHidesThePanelsTabsWhileItStandsOverIt) {
+    openAt(FAMILY_TITLE_LEADER, 1);
+    for (const char* page : {"帮派商店", "帮派仓库"}) {
+        tap(page);
+        frame();
+        requests();
+        EXPECT_FALSE(shows("成员列表")) << page << ": the panel's tabs stand beside it, taking no tap";
+        ASSERT_TRUE(shows(page)) << "its title";
+        tap("closeBtn");
+        frame();
+        EXPECT_TRUE(shows("成员列表")) << "the panel comes back when " << page << " closes";
+        tap("成员列表");
+        EXPECT_TRUE(shows("甲")) << "and its tabs answer again";
+        tap("帮派信息");
+    }
+}
+
 }  // namespace
 
 }  // namespace familyPanelTest

@@ -85,6 +85,7 @@ void FamilySacrificeView::onCloseClickedHandler() {
 }
 
 void FamilySacrificeView::build() {
+    FamilyController::getInstance().coverPanel(*this);
     setTitleTxt("帮派献祭");
     FamilyController::getInstance().coverPanel(*this);
     place("help", ui::newHelpButton(FAMILY_SACRIFICE_VIEW_HELP_TEXT_ID));
