@@ -404,17 +404,6 @@ void FamilyController::openCloseFamilyView(const OpenCloseRequest& request) {
     if (!panel_.isOpen()) requestFamilySelf(request.index);
 }
 
-void FamilyController::coverPanel(Node& window) {
-    window.whileOnScreen([this] {
-        Handle<Node> covered = panel_.getNode();
-        if (!covered || !covered->isVisible()) return Subscription();
-        covered->setVisible(false);
-        return Subscription([covered] {
-            if (Node* panel = covered.get()) panel->setVisible(true);
-        });
-    });
-}
-
 void FamilyController::openCloseFamilyShopView(const OpenCloseRequest& request) {
     if (request.closes()) return shop_.close();
     if (myRole().family_id() == 0) {

@@ -48,9 +48,6 @@ public:
     static bool mayOpenDecree();
     /// Asks for the own guild's record only to refresh what is shown; its reply opens no panel.
     void refreshFamily();
-    /// A guild window that stands over the guild panel hides the panel while it is on screen: the panel's side tabs
-    /// would show beside the window, or under its own label, and take no touch.
-    void coverPanel(Node& window);
     /// The depot page, filled by a request for the depot's contents.
     void openDepot();
     /// The trade of contribution for ingots, above the panels.

@@ -80,7 +80,6 @@ void FamilyDecree::onCloseClickedHandler() {
 void FamilyDecree::build() {
     FamilyController::getInstance().coverPanel(*this);
     setTitleTxt("令牌升级");
-    FamilyController::getInstance().coverPanel(*this);
     std::vector<Tab> tabs;
     for (int64_t position : {EQUIP_POS_FAMILY_TOKEN, EQUIP_POS_GLORY_TOKEN}) {
         const int notice = position == EQUIP_POS_FAMILY_TOKEN ? 1 : 2;

@@ -1,6 +1,5 @@
 #include "base/Text.h"
 #include "config/InstanceMaps.h"
-#include "engine/Stage.h"
 #include "features/guild/FamilyController.h"
 #include "features/guild/FamilyEvents.h"
 #include "features/guild/family/FamilyModel.h"
@@ -173,23 +172,6 @@ TEST_F(FamilyPanel, AllSixTabsOfTheLeaderHangWithinTheWindowsEdge) {
         const Rect tab = find(label)->getParent()->getWorldBox();
         EXPECT_GE(tab.y, edge.y) << label << " hangs below the window";
         EXPECT_LE(tab.y + tab.height, edge.y + edge.height) << label;
-    }
-}
-
-/// The shop's own label stood over the guild panel's first tabs, the tokens' tabs over them too, and the tabs beside
-/// such a window took no touch.
-TEST_F(FamilyPanel, TheWindowsOpenedFromTheInformationPageHideTheGuildPanelWhileTheyStandOverIt) {
-    // The shop, the depot and the sacrifice.
-    for (const char* window : {"帮派商店", "帮派仓库", "xianji"}) {
-        SCOPED_TRACE(window);
-        openAt(FAMILY_TITLE_LEADER, 1);
-        tap(window);
-        frame();
-        EXPECT_FALSE(shows("成员列表"));
-        EXPECT_FALSE(shows("帮派信息"));
-        Stage::getInstance().pressKey(Key::Back);
-        frame();
-        EXPECT_TRUE(shows("成员列表")) << "the guild panel is back once the window goes";
     }
 }
 
