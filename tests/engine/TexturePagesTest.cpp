@@ -2,10 +2,12 @@
 // and figures' groups, pages that grow and shrink, and what the caches count of them.
 #include <filesystem>
 
+#include "base/Utf8.h"
 #include "engine/BlurredBackdrop.h"
 #include "engine/DrawingFixture.h"
 #include "engine/TexturePage.h"
 #include "engine/TexturePictures.h"
+#include "engine/text/GlyphAtlas.h"
 
 TEST_F(EngineDrawingTest, TexturesOnOnePageAreOneCallAndAFreedSlotShowsItsNewOwner) {
     Image(40, 40).savePng(scratchFolder() / "clear.png");
@@ -431,10 +433,56 @@ TEST_F(EngineDrawingTest, AFiguresPageCountsTheFramesItHoldsAndGivesTheirMemoryB
     EXPECT_LT(textures.getCachedTextureSize(), both - 40 * 40 * 4 / 1048576.0) << "the frame's memory is given back";
 }
 
-TEST_F(EngineDrawingTest, TheCachesMeasureCountsTheGlyphsPages) {
+TEST_F(EngineDrawingTest, TheCachesMeasureCountsTheGlyphsPagesByTheRowsTheyHold) {
     const double before = textures.getCachedTextureSize();
     place(Label::create("字", 20));
     stage.tick(0);
     stage.draw();
-    EXPECT_DOUBLE_EQ(textures.getCachedTextureSize() - before, 1024 * 1024 * 4 / 1048576.0);
+    EXPECT_DOUBLE_EQ(textures.getCachedTextureSize() - before, 1024 * 128 * 4 / 1048576.0) << "a glyph's first rows";
+}
+
+TEST_F(EngineDrawingTest, AGlyphsPageGrowsAsItsGlyphsReachLowerAndWhatWasDrawnFromItBeforeStaysInPlace) {
+    const auto drawOn = [](Renderer& renderer, Canvas& canvas, Node& root) {
+        renderer.setScreen(canvas);
+        renderer.resize(640, 480);
+        renderer.draw(root);
+        return canvas.readPixels();
+    };
+    place(Label::create("霜原烬歌 Ag", {.fontSize = 28, .outline = 2}), {100, 300});
+    Renderer renderer;
+    const auto canvas = Canvas::createOffscreen(640, 480);
+    const Image before = drawOn(renderer, *canvas, root);
+    const size_t firstRows = renderer.getGlyphs().getHeldBytes();
+    EXPECT_EQ(firstRows, size_t{1024} * 128 * 4);
+
+    // Two hundred large glyphs reach the page's bottom, and go.
+    std::u32string many;
+    for (char32_t character = U'\u4e00'; many.size() < 200; ++character) many += character;
+    auto& crowd = place(Label::create(utf8::encode(many), {.fontSize = 60}), {0, 200});
+    drawOn(renderer, *canvas, root);
+    EXPECT_GT(renderer.getGlyphs().getHeldBytes(), 2 * firstRows) << "grown more than once";
+    EXPECT_LE(renderer.getGlyphs().getHeldBytes(), size_t{1024} * 1024 * 4) << "one page, no more than its side";
+    crowd.removeFromParent();
+    pass(0);
+    EXPECT_EQ(drawOn(renderer, *canvas, root).bytes, before.bytes) << "the glyphs drawn before, where they were";
+    Renderer fresh;
+    EXPECT_EQ(drawOn(fresh, *Canvas::createOffscreen(640, 480), root).bytes, before.bytes);
+}
+
+TEST_F(EngineDrawingTest, TheGlyphsPagesStartAfreshPastTheirBoundHoweverManyCharactersAreDrawn) {
+    // Chat lines and names bring characters without end; a page holds some 36 of these.
+    constexpr size_t MOST_BYTES = size_t{9} * 1024 * 1024 * 4;
+    GlyphAtlas atlas;
+    const auto canvas = Canvas::createOffscreen(64, 64);
+    const uint64_t generation = atlas.getGeneration();
+    size_t most = 0;
+    for (char32_t character = U'\u4e00'; character < U'\u4e00' + 400; ++character) {
+        const GlyphAtlas::Glyph& glyph = atlas.get(character, {.fontSize = 160}, 1);
+        if (glyph.page != nullptr) glyph.page->upload(*canvas, false);
+        most = std::max(most, atlas.getHeldBytes());
+        atlas.trim();
+    }
+    EXPECT_NE(atlas.getGeneration(), generation) << "started afresh";
+    EXPECT_LE(most, MOST_BYTES);
+    EXPECT_LT(atlas.getHeldBytes(), most);
 }
