@@ -438,7 +438,7 @@ TEST_F(EngineDrawingTest, TheCachesMeasureCountsTheGlyphsPagesByTheRowsTheyHold)
     place(Label::create("字", 20));
     stage.tick(0);
     stage.draw();
-    EXPECT_DOUBLE_EQ(textures.getCachedTextureSize() - before, 1024 * 128 * 4 / 1048576.0) << "a glyph's first rows";
+    EXPECT_DOUBLE_EQ(textures.getCachedTextureSize() - before, 1024 * 512 * 4 / 1048576.0) << "a page's first rows";
 }
 
 TEST_F(EngineDrawingTest, AGlyphsPageGrowsAsItsGlyphsReachLowerAndWhatWasDrawnFromItBeforeStaysInPlace) {
@@ -452,19 +452,14 @@ TEST_F(EngineDrawingTest, AGlyphsPageGrowsAsItsGlyphsReachLowerAndWhatWasDrawnFr
     Renderer renderer;
     const auto canvas = Canvas::createOffscreen(640, 480);
     const Image before = drawOn(renderer, *canvas, root);
-    const size_t firstRows = renderer.getGlyphs().getHeldBytes();
-    EXPECT_EQ(firstRows, size_t{1024} * 128 * 4);
+    EXPECT_EQ(renderer.getGlyphs().getHeldBytes(), size_t{1024} * 512 * 4) << "half the square";
 
-    // Two hundred large glyphs reach the page's bottom, and go.
-    std::u32string many;
-    for (char32_t character = U'\u4e00'; many.size() < 200; ++character) many += character;
-    auto& crowd = place(Label::create(utf8::encode(many), {.fontSize = 60}), {0, 200});
-    drawOn(renderer, *canvas, root);
-    EXPECT_GT(renderer.getGlyphs().getHeldBytes(), 2 * firstRows) << "grown more than once";
-    EXPECT_LE(renderer.getGlyphs().getHeldBytes(), size_t{1024} * 1024 * 4) << "one page, no more than its side";
-    crowd.removeFromParent();
-    pass(0);
+    // A hundred and fifty large glyphs more reach the page's bottom; the tree drawn before is drawn as it was.
+    for (char32_t character = U'\u4e00'; character < U'\u4e00' + 150; ++character) {
+        renderer.getGlyphs().get(character, {.fontSize = 60}, 1);
+    }
     EXPECT_EQ(drawOn(renderer, *canvas, root).bytes, before.bytes) << "the glyphs drawn before, where they were";
+    EXPECT_EQ(renderer.getGlyphs().getHeldBytes(), size_t{1024} * 1024 * 4) << "grown to its square";
     Renderer fresh;
     EXPECT_EQ(drawOn(fresh, *Canvas::createOffscreen(640, 480), root).bytes, before.bytes);
 }

@@ -7,8 +7,9 @@
 
 namespace {
 
-/// The rows that a page starts with: a line of the largest common text, and a few of the smaller.
-constexpr int FIRST_ROWS = 128;
+/// The rows that a page starts with, half its square: each growth has every kept tree painted again, so a page grows
+/// once at most, and a second page made for a few glyphs costs half a square.
+constexpr int FIRST_ROWS = 512;
 
 }  // namespace
 
