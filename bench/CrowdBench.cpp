@@ -1,3 +1,4 @@
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 #include <ctime>
@@ -14,6 +15,7 @@
 #include "engine/IdleWork.h"
 #include "engine/TextureCache.h"
 #include "engine/TexturePage.h"
+#include "engine/files/BackgroundDecoder.h"
 #include "engine/render/Renderer.h"
 #include "gallery/FreshClient.h"
 #include "gallery/LocalWorld.h"
@@ -232,6 +234,22 @@ void crowdDoubled(benchmark::State& state) {
 }
 BENCHMARK(crowdDoubled)->Iterations(1);
 
+/// With CITY_MEMORY_PARTS set, on the error stream beside the figure: what its owners hold, in MiB, and the
+/// allocator's own account of each of its heaps and of the blocks mapped apart, so that a figure that differs between
+/// runs names the part that differed.
+void printMemoryParts() {
+    constexpr double MIB = 1 << 20;
+    const TextureCache& cache = TextureCache::getInstance();
+    const BackgroundDecoder* decoder = BackgroundDecoder::existing();
+    fmt::print(stderr,
+               "held for the pictures {:.1f} MiB (pages {:.1f}, glyphs {:.1f}, wanted ahead {:.1f}; {} pictures), "
+               "the decoding threads' buffers {:.1f}\n",
+               cache.getHeldBytes() / MIB, TexturePage::getHeldBytes() / MIB,
+               Stage::getInstance().getGlyphBytes() / MIB, cache.getWantedBytes() / MIB, cache.getTextureCount(),
+               decoder != nullptr ? decoder->getRoom().heldBytes() / MIB : 0.0);
+    ::malloc_stats();
+}
+
 /// In the player's window, with the local server: printed, and the process ends there, holding all it held then (a
 /// heap profiler's account of what was never freed is what the figure counts).
 [[noreturn]] void printResidentMebibytesInTheCity(int count) {
@@ -263,6 +281,7 @@ BENCHMARK(crowdDoubled)->Iterations(1);
     }
     double pages = 0;
     std::ifstream("/proc/self/statm") >> pages >> pages;
+    if (std::getenv("CITY_MEMORY_PARTS")) printMemoryParts();
     fmt::print("{}\n", pages * ::getpagesize() / (1 << 20));
     std::fflush(stdout);
     std::_Exit(0);

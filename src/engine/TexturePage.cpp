@@ -61,6 +61,10 @@ uint64_t TexturePage::getGrowthCount() {
     return Pages::getInstance().growths;
 }
 
+void TexturePage::countGrowth() {
+    ++Pages::getInstance().growths;
+}
+
 uint64_t TexturePage::getOverwriteCount() {
     return Pages::getInstance().overwrites;
 }

@@ -28,6 +28,9 @@ public:
     /// Counts the times any page has grown or shrunk. A page that changes its size moves the place where what is
     /// drawn from it is sampled, so a frame painted while it changed is painted again.
     static uint64_t getGrowthCount();
+    /// Counts the growth of a page of another kind (the glyphs'), which moves what is drawn from it as a shared page's
+    /// growth does.
+    static void countGrowth();
     /// Counts the pictures pasted on any page over a slot that a drawn quad may already show: one whose slot was shown
     /// clear while its pixels were on their way. Every other paste goes to room that nothing drawn shows.
     static uint64_t getOverwriteCount();

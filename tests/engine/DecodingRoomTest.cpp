@@ -129,4 +129,32 @@ TEST_F(EngineDrawingTest, PicturesDecodedIntoTheBuffersThatAThreadKeepsAreThePic
     EXPECT_EQ(room.heldBytes(), 0u) << "let go once the thread has no work";
 }
 
+TEST_F(EngineDrawingTest, TheDecoderCountsAsIdleOnlyOnceItsThreadsHaveLetTheirBuffersGo) {
+    // What reads the memory at rest, or gives the allocator's free room back, waits for an idle decoder: a thread
+    // still holding its buffers, or freeing them, is not at rest.
+    auto& decoder = BackgroundDecoder::getInstance();
+    const DecodingRoom& room = decoder.getRoom();
+    const std::string file = (scratchFolder() / "kept.png").string();
+    patterned(64, 64, 1).savePng(file);
+    constexpr int PICTURES = 200;
+    int heldWhenIdle = 0;
+    for (int picture = 0; picture < PICTURES; ++picture) {
+        bool answered = false;
+        // Decoded into a buffer that the thread keeps, and made into nothing.
+        decoder.decode(file, {.urgent = true, .plain = false, .making = [](const Image&) { return Image(); }},
+                       [&answered](DecodedPicture, const std::string&) { answered = true; });
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!decoder.idle() && std::chrono::steady_clock::now() < deadline) {
+        }
+        if (room.heldBytes() > 0) ++heldWhenIdle;
+        for (int wait = 0; !answered && wait < 5000; ++wait) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            Inbox::drain();
+        }
+        ASSERT_TRUE(answered);
+    }
+    EXPECT_EQ(heldWhenIdle, 0) << "of " << PICTURES
+                               << " pictures, the times that the decoder was idle with buffers held";
+}
+
 }  // namespace decodingRoomTest

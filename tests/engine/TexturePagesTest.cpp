@@ -2,10 +2,12 @@
 // and figures' groups, pages that grow and shrink, and what the caches count of them.
 #include <filesystem>
 
+#include "base/Utf8.h"
 #include "engine/BlurredBackdrop.h"
 #include "engine/DrawingFixture.h"
 #include "engine/TexturePage.h"
 #include "engine/TexturePictures.h"
+#include "engine/text/GlyphAtlas.h"
 
 TEST_F(EngineDrawingTest, TexturesOnOnePageAreOneCallAndAFreedSlotShowsItsNewOwner) {
     Image(40, 40).savePng(scratchFolder() / "clear.png");
@@ -431,10 +433,51 @@ TEST_F(EngineDrawingTest, AFiguresPageCountsTheFramesItHoldsAndGivesTheirMemoryB
     EXPECT_LT(textures.getCachedTextureSize(), both - 40 * 40 * 4 / 1048576.0) << "the frame's memory is given back";
 }
 
-TEST_F(EngineDrawingTest, TheCachesMeasureCountsTheGlyphsPages) {
+TEST_F(EngineDrawingTest, TheCachesMeasureCountsTheGlyphsPagesByTheRowsTheyHold) {
     const double before = textures.getCachedTextureSize();
     place(Label::create("字", 20));
     stage.tick(0);
     stage.draw();
-    EXPECT_DOUBLE_EQ(textures.getCachedTextureSize() - before, 1024 * 1024 * 4 / 1048576.0);
+    EXPECT_DOUBLE_EQ(textures.getCachedTextureSize() - before, 1024 * 512 * 4 / 1048576.0) << "a page's first rows";
+}
+
+TEST_F(EngineDrawingTest, AGlyphsPageGrowsAsItsGlyphsReachLowerAndWhatWasDrawnFromItBeforeStaysInPlace) {
+    const auto drawOn = [](Renderer& renderer, Canvas& canvas, Node& root) {
+        renderer.setScreen(canvas);
+        renderer.resize(640, 480);
+        renderer.draw(root);
+        return canvas.readPixels();
+    };
+    place(Label::create("霜原烬歌 Ag", {.fontSize = 28, .outline = 2}), {100, 300});
+    Renderer renderer;
+    const auto canvas = Canvas::createOffscreen(640, 480);
+    const Image before = drawOn(renderer, *canvas, root);
+    EXPECT_EQ(renderer.getGlyphs().getHeldBytes(), size_t{1024} * 512 * 4) << "half the square";
+
+    // A hundred and fifty large glyphs more reach the page's bottom; the tree drawn before is drawn as it was.
+    for (char32_t character = U'\u4e00'; character < U'\u4e00' + 150; ++character) {
+        renderer.getGlyphs().get(character, {.fontSize = 60}, 1);
+    }
+    EXPECT_EQ(drawOn(renderer, *canvas, root).bytes, before.bytes) << "the glyphs drawn before, where they were";
+    EXPECT_EQ(renderer.getGlyphs().getHeldBytes(), size_t{1024} * 1024 * 4) << "grown to its square";
+    Renderer fresh;
+    EXPECT_EQ(drawOn(fresh, *Canvas::createOffscreen(640, 480), root).bytes, before.bytes);
+}
+
+TEST_F(EngineDrawingTest, TheGlyphsPagesStartAfreshPastTheirBoundHoweverManyCharactersAreDrawn) {
+    // Chat lines and names bring characters without end; a page holds some 36 of these.
+    constexpr size_t MOST_BYTES = size_t{9} * 1024 * 1024 * 4;
+    GlyphAtlas atlas;
+    const auto canvas = Canvas::createOffscreen(64, 64);
+    const uint64_t generation = atlas.getGeneration();
+    size_t most = 0;
+    for (char32_t character = U'\u4e00'; character < U'\u4e00' + 400; ++character) {
+        const GlyphAtlas::Glyph& glyph = atlas.get(character, {.fontSize = 160}, 1);
+        if (glyph.page != nullptr) glyph.page->upload(*canvas, false);
+        most = std::max(most, atlas.getHeldBytes());
+        atlas.trim();
+    }
+    EXPECT_NE(atlas.getGeneration(), generation) << "started afresh";
+    EXPECT_LE(most, MOST_BYTES);
+    EXPECT_LT(atlas.getHeldBytes(), most);
 }

@@ -161,8 +161,9 @@ TEST_P(RandomPlay, TapsDragsAndKeysCauseNoFailure) {
     size_t heapAfterFirst = 0, descriptorsAfterFirst = 0;
     for (int64_t minute = 1; minute <= minutes && !HasFailure(); ++minute) {
         play(60);
-        // The profile's symbolizer keeps its pipes open, so it starts before the descriptors are counted.
-        if (minute == 1) printHeapProfile();
+        // The profile's symbolizer keeps its pipes open, so it starts before the descriptors are counted. One every
+        // ten minutes tells what a later stretch of play added.
+        if (minute == 1 || minute % 10 == 0 || minute == minutes) printHeapProfile();
         const size_t heap = heapMebibytes(), descriptors = openDescriptors();
         if (minute == 1 || minute % 10 == 0) fmt::print("minute {}: {} MiB on the heap\n", minute, heap);
         if (minute == 1) {
@@ -173,7 +174,6 @@ TEST_P(RandomPlay, TapsDragsAndKeysCauseNoFailure) {
         EXPECT_LE(heap, heapAfterFirst + HEAP_GROWTH_MEBIBYTES) << "minute " << minute;
         EXPECT_LE(descriptors, descriptorsAfterFirst + DESCRIPTOR_GROWTH) << "minute " << minute;
     }
-    printHeapProfile();
     fmt::print("the touches' digest: {:016x}\n", touchesDigest());
 }
 
@@ -285,7 +285,6 @@ TEST_P(RandomPlay, TapsDragsAndKeysInEveryPanelCauseNoFailure) {
         // As in the random play above: after the first minute, and at the end.
         if (played >= 60 && !std::exchange(profiled, true)) printHeapProfile();
     }
-    printHeapProfile();
     fmt::print("the touches' digest: {:016x}\n", touchesDigest());
 }
 
@@ -388,7 +387,6 @@ TEST_P(RandomPlay, TapsDragsAndKeysInAnAreasPanelsCauseNoFailure) {
             EXPECT_LE(descriptors, descriptorsAfterFirst + DESCRIPTOR_GROWTH) << "minute " << played / 60;
         }
     }
-    printHeapProfile();
     fmt::print("the touches' digest: {:016x}\n", touchesDigest());
 }
 

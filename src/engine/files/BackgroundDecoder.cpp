@@ -122,6 +122,8 @@ void BackgroundDecoder::work(bool urgent, size_t thread) {
         }
         --inFlight_;
     }
+    // Stopped (for a fork, or at the end) before it slept: what it kept goes with it, or the decoder stays busy.
+    room_.letGo(thread);
     endDecodingThread();
 }
 

@@ -99,9 +99,11 @@ public:
     /// Whether the window's canvas draws in software: what may be converted is then converted as it is decoded. Told
     /// as the window opens, which the first pictures are decoded beside.
     void setConvertingForSoftware(bool converting) { converting_ = converting; }
-    /// No job queued or being decoded: the threads are asleep, none in the middle of taking memory. What locks every
-    /// part of the allocator in turn (giving free room back) waits for such a moment rather than for a thread.
-    bool idle() const { return inFlight_ == 0; }
+    /// No job queued or being decoded, and no buffer kept: the threads are asleep or about to be, none in the middle
+    /// of taking or freeing memory. What locks every part of the allocator in turn (giving free room back), and what
+    /// reads the memory at rest, waits for such a moment rather than for a thread. A thread lets its buffers go only
+    /// after its last job, so until it has, the decoder is not idle.
+    bool idle() const { return inFlight_ == 0 && room_.heldBytes() == 0; }
     /// The buffers that the threads keep from one picture to the next while they have work.
     const DecodingRoom& getRoom() const { return room_; }
     /// How many files the threads have decoded (or found damaged) since the start: a job decoded twice counts twice.

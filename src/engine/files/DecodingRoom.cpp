@@ -44,6 +44,9 @@ void DecodingRoom::keep(size_t thread, Buffer buffer) {
 
 void DecodingRoom::letGo(size_t thread) {
     std::vector<Buffer>& kept = kept_.at(thread);
-    for (const Buffer& buffer : kept) held_ -= buffer.capacity();
+    size_t room = 0;
+    for (const Buffer& buffer : kept) room += buffer.capacity();
+    // Counted until its pages are the system's again: what waits for none to be held waits for the freeing too.
     kept.clear();
+    held_ -= room;
 }

@@ -1,21 +1,48 @@
 #include "engine/text/GlyphPage.h"
 
+#include <algorithm>
 #include <utility>
 
-GlyphPage::GlyphPage(int side, Redraw redraw) : Texture({}, side, side), redraw_(std::move(redraw)) {}
+#include "engine/TexturePage.h"
+
+namespace {
+
+/// The rows that a page starts with, half its square: each growth has every kept tree painted again, so a page grows
+/// once at most, and a second page made for a few glyphs costs half a square.
+constexpr int FIRST_ROWS = 512;
+
+}  // namespace
+
+GlyphPage::GlyphPage(int side, Redraw redraw)
+    : Texture({}, side, std::min(side, FIRST_ROWS)), side_(side), redraw_(std::move(redraw)) {}
 
 void GlyphPage::add(uint64_t key, Image pixels, int x, int y) {
+    growToHold(y + pixels.height);
     placed_.push_back({key, x, y});
     waiting_.push_back(std::move(pixels));
 }
 
+/// What is drawn from the page is placed by its size, so a growth is counted as a shared page's is: a frame painted
+/// while it grew is painted again, and what was kept of earlier frames is not reused.
+void GlyphPage::growToHold(int bottom) {
+    int height = static_cast<int>(getSize().height);
+    if (bottom <= height) return;
+    while (height < bottom) height *= 2;
+    setSize(side_, std::min(height, side_));
+    TexturePage::countGrowth();
+}
+
 CanvasTexture* GlyphPage::upload(Canvas& canvas, bool) {
     const size_t firstWaiting = placed_.size() - waiting_.size();
-    if (std::exchange(canvasId_, canvas.getId()) != canvas.getId() || !copy_) {
-        const auto side = static_cast<int>(getSize().width);
-        copy_ = canvas.createTexture(side, side);
+    const auto height = static_cast<int>(getSize().height);
+    const bool fresh = std::exchange(canvasId_, canvas.getId()) != canvas.getId();
+    // Grown, it begins with a copy of what it held, where the canvas can copy it.
+    if (!fresh && copy_ && copyHeight_ != height) copy_ = canvas.createTexture(*copy_, side_, height);
+    if (fresh || !copy_) {
+        copy_ = canvas.createTexture(side_, height);
         for (size_t i = 0; i < firstWaiting; ++i) copy_->paste(redraw_(placed_[i].key), placed_[i].x, placed_[i].y);
     }
+    copyHeight_ = height;
     for (size_t i = firstWaiting; i < placed_.size(); ++i) {
         copy_->paste(waiting_[i - firstWaiting], placed_[i].x, placed_[i].y);
     }

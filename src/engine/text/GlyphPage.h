@@ -8,7 +8,9 @@
 #include "engine/Texture.h"
 
 /// A page of glyphs that keeps no picture of its own in memory: a new glyph waits only until the page is next
-/// uploaded, and a page that meets another canvas has its glyphs drawn again.
+/// uploaded, and a page that meets another canvas has its glyphs drawn again. It is as wide as its side from the start
+/// but only as tall as its glyphs reach, doubling as they reach lower, up to its side: a page that holds a few glyphs
+/// costs a few rows, not the whole square.
 class GlyphPage : public Texture {
 public:
     /// The pixels of the glyph of `key`, as they were when it was added.
@@ -16,7 +18,8 @@ public:
 
     GlyphPage(int side, Redraw redraw);
 
-    /// The glyph goes onto the canvas's copy at its next upload. Only what `pixels` covers is ever written.
+    /// The glyph goes onto the canvas's copy at its next upload, the page grown to hold it. Only what `pixels` covers
+    /// is ever written.
     void add(uint64_t key, Image pixels, int x, int y);
     /// A page is never drawn grey: it is white.
     CanvasTexture* upload(Canvas& canvas, bool grey) override;
@@ -29,10 +32,14 @@ private:
         int x, y;
     };
 
+    void growToHold(int bottom);
+
+    const int side_;
     Redraw redraw_;
     std::vector<Placed> placed_;
     /// The pixels of the last glyphs placed, which the copy lacks.
     std::vector<Image> waiting_;
     std::unique_ptr<CanvasTexture> copy_;
     uint64_t canvasId_ = 0;
+    int copyHeight_ = 0;
 };
