@@ -5,6 +5,7 @@
 
 #include "base/Clock.h"
 #include "base/Log.h"
+#include "config/codes/RoleConstants.h"
 #include "config/messages/MessageCatalog.h"
 #include "devserver/core/LocalPeer.h"
 #include "devserver/core/Scripts.h"
@@ -12,6 +13,8 @@
 #include "devserver/domains/GameMaster.h"
 #include "devserver/domains/MapCopy.h"
 #include "devserver/domains/Maps.h"
+#include "devserver/domains/Payments.h"
+#include "devserver/domains/Peers.h"
 #include "devserver/domains/Roles.h"
 #include "platform/Files.h"
 #include "platform/MessageDispatcher.h"
@@ -82,6 +85,62 @@ TEST(Devserver, APlayerComesBackAsItWasSaved) {
     EXPECT_EQ(loaded->name, "霜原");
     EXPECT_EQ(loaded->counters["entries"], 3);
     EXPECT_EQ(loaded->saved<BeatReply>("a/b").server_time(), 7);
+}
+
+/// Roles of both sexes raised by the developer's commands, with a guild and a partner, then the server restarts.
+TEST(Devserver, RolesComeBackWithTheirStateAndTiesAfterTheServerRestarts) {
+    const ServerOptions options{.dataFolder = scratchFolder()};
+    std::vector<std::pair<int64_t, std::string>> made;
+    {
+        Server earlier(options);
+        for (const auto& [account, name, sex] : {std::tuple{"she", "寒梅", SEX_FEMALE}, {"he", "孤松", SEX_MALE}}) {
+            Player& player = earlier.domain<Accounts>().create(account, {name, 2, sex});
+            LocalPeer peer(earlier);
+            peer.play(player);
+            for (const char* line : {"//level=300", "//t4_grade=8", "//recharge=200", "//guild", "//partner"}) {
+                moxproto::m_chat_in_channel_tos chat;
+                chat.set_channel_type(1);
+                chat.set_msg(line);
+                peer.send(chat);
+            }
+            made.emplace_back(player.id, name);
+        }
+    }  // the window's end: the server stops with both roles still in the world
+    Server later(options);
+    for (const auto& [id, name] : made) {
+        SCOPED_TRACE(name);
+        Player* player = later.findPlayer(id);
+        ASSERT_TRUE(player);
+        EXPECT_EQ(player->name, name);
+        EXPECT_EQ(Roles::of(*player).attr().level(), 300);
+        EXPECT_EQ(Roles::of(*player).attr().grade(), 8);
+        EXPECT_EQ(player->counters[Payments::RECHARGED_MONEY], 200);
+        EXPECT_EQ(later.domain<Peers>().guildOf(*player).size(), 1 + Peers::GUILD_MEMBERS);
+        Player* partner = later.domain<Peers>().partnerOf(*player);
+        ASSERT_TRUE(partner);
+        EXPECT_EQ(later.domain<Peers>().partnerOf(*partner), player);
+    }
+}
+
+TEST(Devserver, ARoleFileWrittenHalfIsKeptAsideAndItsIdIsNotGivenAgain) {
+    const ServerOptions options{.dataFolder = scratchFolder()};
+    const auto roles = options.dataFolder / "roles";
+    {
+        Server earlier(options);
+        earlier.domain<Accounts>().create("one", {"听雪"});
+        earlier.domain<Accounts>().create("two", {"听雨"});
+    }
+    const std::string whole = files::read(roles / "100002.json").value();
+    ASSERT_TRUE(files::write(roles / "100002.json", whole.substr(0, whole.size() / 2)));
+
+    ExpectedFailures failures;
+    Server later(options);
+    EXPECT_TRUE(failures.mention("100002.json"));
+    EXPECT_TRUE(later.findPlayerByAccount("one"));
+    EXPECT_FALSE(later.findPlayerByAccount("two"));
+    EXPECT_EQ(later.domain<Accounts>().create("three", {"听风"}).id, 100003);
+    EXPECT_EQ(files::read(roles / "100002.json.unreadable"), whole.substr(0, whole.size() / 2));
+    EXPECT_FALSE(std::filesystem::exists(roles / "100002.json"));
 }
 
 TEST(Devserver, ADailyCountStartsAgainAtMidnightInUtcPlus8AndAWeeklyOneOnMonday) {

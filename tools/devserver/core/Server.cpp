@@ -7,6 +7,7 @@
 #include "base/Containers.h"
 #include "base/Failure.h"
 #include "base/Log.h"
+#include "base/Text.h"
 #include "config/messages/MessageCatalog.h"
 #include "devserver/core/Domain.h"
 #include "devserver/core/Listener.h"
@@ -55,6 +56,7 @@ Server::Server(ServerOptions options)
 Server::~Server() {
     for (const auto& session : sessions_) guarded("logging out", [&] { logOut(*session); });
     saveState();
+    guarded("saving the roles", [&] { saveAll(); });
 }
 
 int Server::port() const {
@@ -128,8 +130,8 @@ void Server::advanceTime() {
     }
     if (now - lastSaveMs_ < SAVE_INTERVAL_MS) return;
     lastSaveMs_ = now;
-    for (const Player* player : playersInGame()) save(*player);
     saveState();
+    guarded("saving the roles", [&] { saveAll(); });
 }
 
 Session& Server::openSession() {
@@ -172,7 +174,7 @@ void Server::tell(void (Domain::*news)(Player&), Player& player) {
 }
 
 Player& Server::createPlayer(std::string account, std::string name, const std::function<void(Player&)>& describe) {
-    const int64_t id = players_.empty() ? FIRST_ROLE_ID : players_.rbegin()->first + 1;
+    const int64_t id = lastId_ = std::max(lastId_ + 1, FIRST_ROLE_ID);
     Player& player = *(players_[id] = std::make_unique<Player>());
     player.id = id;
     player.account = std::move(account);
@@ -224,12 +226,18 @@ void Server::loadPlayers() {
     std::error_code noFolder;
     for (const auto& file : std::filesystem::directory_iterator(options_.dataFolder / "roles", noFolder)) {
         if (file.path().extension() != ".json") continue;
-        guarded(file.path().native(), [&] {
+        // The file's name holds its role's id even when its content does not parse.
+        if (const auto named = text::toInt(file.path().stem().native())) lastId_ = std::max(lastId_, *named);
+        const bool loaded = guarded(file.path().native(), [&] {
             auto player = Player::parse(files::read(file).value());
             player->clock = &calendar_;
             const int64_t id = player->id;
+            if (players_.contains(id)) throw std::runtime_error(fmt::format("a second role with the id {}", id));
+            lastId_ = std::max(lastId_, id);
+            written_[id] = player->serialize();
             players_[id] = std::move(player);
         });
+        if (!loaded) keepAside(file);
     }
 }
 
@@ -256,10 +264,34 @@ void Server::saveState() const {
     if (!files::write(path, json.dump(1))) logWarning("cannot write {}", path.native());
 }
 
-void Server::save(const Player& player) const {
+void Server::keepAside(const std::filesystem::path& file) const {
+    std::filesystem::path aside;
+    std::error_code error;
+    for (int copy = 1; aside.empty() || std::filesystem::exists(aside, error); ++copy)
+        aside = file.native() + (copy == 1 ? ".unreadable" : fmt::format(".unreadable{}", copy));
+    std::filesystem::rename(file, aside, error);
+    if (error) {
+        logWarning("the role file {} does not load and cannot be moved aside: {}", file.native(), error.message());
+    } else {
+        logWarning("the role file {} does not load; kept as {}", file.native(), aside.native());
+    }
+}
+
+void Server::save(const Player& player) {
     if (options_.dataFolder.empty()) return;
+    std::string content = player.serialize();
+    std::string& last = written_[player.id];
+    if (content == last) return;
     const auto path = options_.dataFolder / "roles" / fmt::format("{}.json", player.id);
-    if (!files::write(path, player.serialize())) logWarning("cannot write {}", path.native());
+    if (files::write(path, content)) {
+        last = std::move(content);
+    } else {
+        logWarning("cannot write {}", path.native());
+    }
+}
+
+void Server::saveAll() {
+    for (const auto& [id, player] : players_) save(*player);
 }
 
 }  // namespace devserver

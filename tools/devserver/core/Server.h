@@ -121,8 +121,13 @@ private:
     void logOut(Session& session);
     void advanceTime();
     void loadPlayers();
-    void save(const Player& player) const;
     void loadState();
+    /// Moves a role file that does not parse out of the way, so that no new role is written over it.
+    void keepAside(const std::filesystem::path& file) const;
+    /// Writes the role when it differs from what was last written of it.
+    void save(const Player& player);
+    /// Every role, online or not: the peers and partners whom a role's commands tie to it change offline.
+    void saveAll();
     void tell(void (Domain::*news)(Player&), Player& player);
 
     ServerOptions options_;
@@ -131,6 +136,10 @@ private:
     int64_t beat_ = 0;
     int64_t lastSaveMs_;
     std::map<int64_t, std::unique_ptr<Player>> players_;
+    /// The text last written of each role.
+    std::map<int64_t, std::string> written_;
+    /// The highest role id taken, by a role or by the name of a file in the roles' folder.
+    int64_t lastId_ = 0;
     std::set<int64_t> inGame_;
     std::vector<std::unique_ptr<Session>> sessions_;
     std::map<std::string, Handler> handlers_;
