@@ -8,6 +8,7 @@
 #include "config/WorldConstants.h"
 #include "devserver/domains/GameMaster.h"
 #include "engine/Stage.h"
+#include "engine/TextureCache.h"
 #include "game/animation/AnimationManager.h"
 #include "game/animation/AnimationView.h"
 #include "game/role/RoleModel.h"
@@ -23,10 +24,13 @@
 #include "support/CrossServerFixture.h"
 #include "support/Sandbox.h"
 #include "support/StandingMonsters.h"
+#include "support/Waiting.h"
 #include "support/WorldTest.h"
 #include "tables/cross_magic.h"
 #include "tables/mapServerVO.h"
 #include "tables/monsterVO.h"
+#include "ui/windows/PanelOpener.h"
+#include "ui/windows/PanelsAhead.h"
 
 namespace cs_FamilyBossTest {
 
@@ -78,6 +82,18 @@ TEST_F(Cs_FamilyBoss, TheHubNamesAheadTheSheetsOfTheBossThatItsFirstPageThenShow
         frame();
     }
     EXPECT_GT(skins.size(), 1u) << "each opening draws its boss again";
+}
+
+TEST_F(Cs_FamilyBoss, AnOpenerOfTheHubOnScreenHasTheFigureDecodedAhead) {
+    Stage& stage = Stage::getInstance();
+    stage.openWindow("test");
+    stage.setDecodingInBackground(true);
+    const std::string sheet = PanelRegistry::find("QuanMingKuaFuView")->getPicturesAhead().at(0);
+    const auto decoded = [&sheet] { return TextureCache::getInstance().isReadyAhead(sheet); };
+    framesUntil([] { return false; }, 40);
+    EXPECT_FALSE(decoded()) << "no opener on screen";
+    PanelsAhead::mayOpen(LayerManager::uiLayer().addChild(Node::create()), EventType::OPEN_CLOSE_QUANMINGKUAFU_VIEW);
+    EXPECT_TRUE(framesUntil(decoded));
 }
 
 TEST_F(Cs_FamilyBoss, ItsRowsOfTheTimedActivitiesLeadToTheTemplesPage) {
