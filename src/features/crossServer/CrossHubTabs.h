@@ -34,6 +34,9 @@ struct CrossHubPage {
     std::string atlas;
     /// Tried only when `atlas` cannot be loaded.
     std::string fallbackAtlas;
+    /// The loose pictures that the page shows first of what the client knows now, decoded ahead while an opener of
+    /// the hub is on screen when the page is the hub's first (`PanelRules::picturesAhead`).
+    std::function<std::vector<std::string>()> picturesAhead;
     /// Whether the tab has a red dot; the mode calls `CrossHubTabs::refreshBadges` when it may have changed.
     std::function<bool()> badge;
 };

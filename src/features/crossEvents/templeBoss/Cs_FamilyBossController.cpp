@@ -1,5 +1,6 @@
 #include "features/crossEvents/templeBoss/Cs_FamilyBossController.h"
 
+#include "features/bosses/BossLooks.h"
 #include "features/crossEvents/templeBoss/Cs_FamilyBossModel.h"
 #include "features/crossEvents/templeBoss/Cs_FamilyBossViews.h"
 #include "features/crossServer/CrossHubTabs.h"
@@ -16,7 +17,12 @@ constexpr const char* COUNT_ATLAS = "allPlist/dwgx.plist";
 void Cs_FamilyBossController::init() {
     CrossHubTabs::add(CrossHubTab::CS_FAMILYBOSS,
                       {.create = [](const OpenCloseRequest&) { return std::make_unique<Cs_FamilyBossView>(); },
-                       .atlas = "allPlist/cs_FamilyBoss.plist"});
+                       .atlas = "allPlist/cs_FamilyBoss.plist",
+                       .picturesAhead =
+                           [] {
+                               const int64_t boss = Cs_FamilyBossModel::getInstance().nextFigure();
+                               return boss != 0 ? BossLooks::figureSheets(boss) : std::vector<std::string>{};
+                           }});
     listen<EventType::OPEN_CLOSE_CS_FAMILYBOSS_VIEW>(
         [](const OpenCloseRequest&) { openPanel(EventType::OPEN_CLOSE_QUANMINGKUAFU_VIEW, {.index = TEMPLE_TAB}); });
     hud_.define(FbBaseView::rules());

@@ -1,11 +1,16 @@
 #include <fmt/format.h>
 
+#include <set>
+
 #include "config/InstanceMaps.h"
 #include "config/MapGrid.h"
 #include "config/Table.h"
 #include "config/WorldConstants.h"
 #include "devserver/domains/GameMaster.h"
 #include "engine/Stage.h"
+#include "engine/TextureCache.h"
+#include "game/animation/AnimationManager.h"
+#include "game/animation/AnimationView.h"
 #include "game/role/RoleModel.h"
 #include "game/scene/SceneHooks.h"
 #include "proto/activity.pb.h"
@@ -19,10 +24,13 @@
 #include "support/CrossServerFixture.h"
 #include "support/Sandbox.h"
 #include "support/StandingMonsters.h"
+#include "support/Waiting.h"
 #include "support/WorldTest.h"
 #include "tables/cross_magic.h"
 #include "tables/mapServerVO.h"
 #include "tables/monsterVO.h"
+#include "ui/windows/PanelOpener.h"
+#include "ui/windows/PanelsAhead.h"
 
 namespace cs_FamilyBossTest {
 
@@ -48,6 +56,44 @@ TEST_F(Cs_FamilyBoss, ItsEventOpensTheHubOnItsTabAndThePageEntersTheTemple) {
     EXPECT_TRUE(shows("每天：15:00:00-15:30:00"));
     tap("进入战场");
     EXPECT_EQ(requests(), Texts{"m_cross_server_enter_tos map_id: 300008"});
+}
+
+TEST_F(Cs_FamilyBoss, TheHubNamesAheadTheSheetsOfTheBossThatItsFirstPageThenShows) {
+    const PanelSlot& hub = *PanelRegistry::find("QuanMingKuaFuView");
+    // The skin of the boss figure that the temple's page shows.
+    const auto shownFigureSkin = [] {
+        Node* figure = find("monsterFigure");
+        for (Node* layer : figure ? figure->getChildren() : std::vector<Node*>{})
+            if (const auto* view = dynamic_cast<AnimationView*>(layer)) return view->fileName();
+        return std::string{};
+    };
+    std::set<std::string> skins;
+    for (int opening = 0; opening < 8; ++opening) {
+        const std::vector<std::string> ahead = hub.getPicturesAhead();
+        ASSERT_FALSE(ahead.empty());
+        EXPECT_EQ(hub.getPicturesAhead(), ahead) << "asked again before the hub opens";
+        openPanel(EventType::OPEN_CLOSE_QUANMINGKUAFU_VIEW);
+        advance(0.5);
+        const std::string skin = shownFigureSkin();
+        ASSERT_FALSE(skin.empty());
+        EXPECT_EQ(AnimationManager::sheetFiles(AnimationManager::TYPE_MONSTER, skin, 0).texture, ahead.front());
+        skins.insert(skin);
+        closePanel(EventType::OPEN_CLOSE_QUANMINGKUAFU_VIEW);
+        frame();
+    }
+    EXPECT_GT(skins.size(), 1u) << "each opening draws its boss again";
+}
+
+TEST_F(Cs_FamilyBoss, AnOpenerOfTheHubOnScreenHasTheFigureDecodedAhead) {
+    Stage& stage = Stage::getInstance();
+    stage.openWindow("test");
+    stage.setDecodingInBackground(true);
+    const std::string sheet = PanelRegistry::find("QuanMingKuaFuView")->getPicturesAhead().at(0);
+    const auto decoded = [&sheet] { return TextureCache::getInstance().isReadyAhead(sheet); };
+    framesUntil([] { return false; }, 40);
+    EXPECT_FALSE(decoded()) << "no opener on screen";
+    PanelsAhead::mayOpen(LayerManager::uiLayer().addChild(Node::create()), EventType::OPEN_CLOSE_QUANMINGKUAFU_VIEW);
+    EXPECT_TRUE(framesUntil(decoded));
 }
 
 TEST_F(Cs_FamilyBoss, ItsRowsOfTheTimedActivitiesLeadToTheTemplesPage) {

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "base/Random.h"
 #include "base/Text.h"
 #include "features/crossEvents/templeBoss/Cs_FamilyBossModel.h"
 #include "features/crossServer/kuafu/KuafuController.h"
@@ -25,7 +24,7 @@
 
 namespace {
 
-constexpr int64_t TEMPLE_ROW = 2, TEMPLE_EVENT = 6;
+constexpr int64_t TEMPLE_ROW = Cs_FamilyBossModel::TEMPLE_ROW, TEMPLE_EVENT = 6;
 constexpr int64_t TIME_SLOTS[] = {72, 73};
 constexpr int64_t GUIDED_ACTIVITIES[] = {72, 73, 74};
 constexpr const char* NUMERALS[] = {"一", "二", "三", "四", "五", "六", "七"};
@@ -78,9 +77,7 @@ void Cs_FamilyBossView::build() {
     auto& enter = place("enter", ui::newGreen1Button("进入战场", [] {
                             KuafuController::m_cross_server_enter_tos(CROSS_TEMPLE_BOSS_MAP_ID);
                         }));
-    if (const auto temple = gameconfig::cross_magic().find(TEMPLE_ROW); temple && !temple->boss_list().empty()) {
-        const auto bosses = temple->boss_list();
-        const int64_t boss = Random::pick(bosses);
+    if (const int64_t boss = Cs_FamilyBossModel::getInstance().takeFigure(); boss != 0) {
         auto& figure = place("figure", ui::newNode());
         after(FIGURE_DELAY, [&figure, boss] { ui::creatMonsterAnimation(boss, figure, {}); });
     }

@@ -71,6 +71,14 @@ TEST_F(KFEscortWorld, ATakenCartStandsBesideItsRoleTillTheEscortEnds) {
     EXPECT_FALSE(cartOfMine());
 }
 
+// The banner counts to the activity's end at 17:00, not to the server's midnight.
+TEST_F(KFEscortWorld, TheCountDownRunsToTheEndOfTheActivity) {
+    setClock("16:20");
+    enterEscort();
+    advance(1.5);
+    EXPECT_THAT(texts(), testing::Contains(testing::StartsWith("倒计时：39:5")));
+}
+
 }  // namespace
 
 }  // namespace kFEscortWorldTest

@@ -1,5 +1,6 @@
 #include "features/crossServer/hub/DominateController.h"
 
+#include "features/crossServer/CrossHubTabs.h"
 #include "features/crossServer/hub/DominateView.h"
 #include "features/crossServer/hub/QuanMingKuaFuView.h"
 #include "features/crossServer/hub/ZhuShenZhanModel.h"
@@ -17,10 +18,16 @@ void m_godswar_cd_toc(const moxproto::m_godswar_cd_toc& reply) {
     ZhuShenZhanModel::getInstance().setChallengeMapId(reply.map_id());
 }
 
+/// The hub opens on its first tab unless the request names another.
+std::vector<std::string> firstHubPagePictures() {
+    const CrossHubPage* page = CrossHubTabs::find(CrossHubTab::CS_FAMILYBOSS);
+    return page && page->picturesAhead ? page->picturesAhead() : std::vector<std::string>{};
+}
+
 }  // namespace
 
 void DominateController::init() {
-    hub_.opensOn(EventType::OPEN_CLOSE_QUANMINGKUAFU_VIEW);
+    hub_.opensOn(EventType::OPEN_CLOSE_QUANMINGKUAFU_VIEW, {.picturesAhead = firstHubPagePictures});
     dominate_.opensOn(EventType::OPEN_CLOSE_DOMINATE_VIEW, "allPlist/dominate.plist");
     listen<EventType::MAP_ENTER>([] { closePanel(EventType::OPEN_CLOSE_DOMINATE_VIEW); });
     onMessage(m_godswar_cd_toc);
