@@ -69,9 +69,9 @@ TEST_F(Cs_FamilyBoss, TheHubNamesAheadTheSheetsOfTheBossThatItsFirstPageThenShow
     };
     std::set<std::string> skins;
     for (int opening = 0; opening < 8; ++opening) {
-        const std::vector<std::string> ahead = hub.getPicturesAhead();
+        const std::vector<std::string> ahead = hub.getPicturesAhead({});
         ASSERT_FALSE(ahead.empty());
-        EXPECT_EQ(hub.getPicturesAhead(), ahead) << "asked again before the hub opens";
+        EXPECT_EQ(hub.getPicturesAhead({}), ahead) << "asked again before the hub opens";
         openPanel(EventType::OPEN_CLOSE_QUANMINGKUAFU_VIEW);
         advance(0.5);
         const std::string skin = shownFigureSkin();
@@ -88,7 +88,7 @@ TEST_F(Cs_FamilyBoss, AnOpenerOfTheHubOnScreenHasTheFigureDecodedAhead) {
     Stage& stage = Stage::getInstance();
     stage.openWindow("test");
     stage.setDecodingInBackground(true);
-    const std::string sheet = PanelRegistry::find("QuanMingKuaFuView")->getPicturesAhead().at(0);
+    const std::string sheet = PanelRegistry::find("QuanMingKuaFuView")->getPicturesAhead({}).at(0);
     const auto decoded = [&sheet] { return TextureCache::getInstance().isReadyAhead(sheet); };
     framesUntil([] { return false; }, 40);
     EXPECT_FALSE(decoded()) << "no opener on screen";
