@@ -84,6 +84,8 @@ TEST_F(BindAccountInAWindow, TheDrawCodesDigitsAreDecodedOnceTheCodeComes) {
         const TexturePtr digits = TextureCache::getInstance().getTextureForKey(BindAccountView::DIGITS);
         return digits && digits->isReady();
     }));
+    // The page's own pictures of a first opening may come later than the digits on a busy machine.
+    ASSERT_TRUE(framesUntil([] { return find("reveal") != nullptr; }));
     tap("reveal");
     EXPECT_FALSE(panelWaitsForPictures());
 
