@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "base/Text.h"
 #include "config/ActIconConstant.h"
 #include "runtime/events/Dispatcher.h"
+#include "ui/windows/PanelsAhead.h"
 
 namespace {
 
@@ -224,4 +226,14 @@ bool openPanelOfJump(const ConfigEventArgs& command) {
     request.iconid = jump->iconid;
     openPanel(jump->event, request);
     return true;
+}
+
+void offersJump(Node& button, const ConfigEventArgs& command) {
+    if (const PanelJump* jump = findJump(command)) PanelsAhead::mayOpen(button, jump->event);
+}
+
+void offersLink(Node& button, std::string_view href) {
+    const auto pieces = text::split(href, "|");
+    if (pieces.empty() || (pieces.front() != "open" && pieces.front() != "event:open")) return;
+    offersJump(button, ConfigEventArgs::parse(std::span(pieces).subspan(1)));
 }

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <string_view>
+
 #include "game/jump/ConfigEvents.h"
+
+class Node;
 
 /// Runs a jump code that does nothing but open a panel; false for any other code.
 ///
@@ -9,3 +13,9 @@
 bool openPanelOfJump(const ConfigEventArgs& command);
 /// The panel that a jump code opens, if opening it is all that the code does; for decoding its pictures ahead.
 std::optional<EventType> panelOfJump(const ConfigEventArgs& command);
+
+/// While `button` is on screen, a tap on it runs the jump: a quest's go button, a notice's link. The panel that the
+/// jump opens is decoded ahead (`PanelsAhead::mayOpen`); nothing for a jump that does more than open a panel.
+void offersJump(Node& button, const ConfigEventArgs& command);
+/// The same for the target of a link, "open|" and a jump command, with or without a leading "event:".
+void offersLink(Node& button, std::string_view href);

@@ -10,6 +10,7 @@
 #include "support/WorldTest.h"
 #include "tables/npcBaseVo.h"
 #include "ui/windows/BasePanel.h"
+#include "ui/windows/PanelsAhead.h"
 
 namespace jumpRouterTest {
 
@@ -94,6 +95,37 @@ TEST_F(JumpRouter, ThePanelThatACodeOpensIsKnownBeforeItRuns) {
         {{}, std::nullopt},
     };
     for (const auto& [command, panel] : cases) EXPECT_EQ(panelOfJump(command), panel) << command.code.value_or(-1);
+}
+
+TEST_F(JumpRouter, AJumpButtonOnScreenOffersThePanelThatItOpens) {
+    using enum EventType;
+    struct Case {
+        std::function<void(Node&)> offer;
+        std::optional<EventType> panel;
+    };
+    const Case cases[] = {
+        {[](Node& button) {
+             offersJump(button, {FORGE, 1});
+         },
+         OPEN_CLOSE_FORGE_VIEW},
+        {[](Node& button) { offersLink(button, "event:open|247|1|70000104"); }, OPEN_CLOSE_BOSSFB_VIEW},
+        {[](Node& button) { offersLink(button, "open|0"); }, OPEN_CLOSE_ROLE_VIEW},
+        // A code that does more than open a panel, and links that run no code, offer none.
+        {[](Node& button) {
+             offersJump(button, {GO_TO_NPC, 1});
+         },
+         std::nullopt},
+        {[](Node& button) { offersLink(button, "npc|0"); }, std::nullopt},
+        {[](Node& button) { offersLink(button, "open|x"); }, std::nullopt},
+    };
+    for (const auto& [offer, panel] : cases) {
+        Node& button = LayerManager::uiLayer().addChild(Node::create());
+        offer(button);
+        const EventType offered = panel.value_or(OPEN_CLOSE_ROLE_VIEW);
+        EXPECT_EQ(PanelsAhead::offers(offered), panel.has_value()) << EventName(offered);
+        button.removeFromParent();
+        EXPECT_FALSE(PanelsAhead::offers(offered)) << "once gone";
+    }
 }
 
 TEST_F(JumpRouter, LinksAreFollowedByTheirKind) {

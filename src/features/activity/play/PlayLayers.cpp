@@ -7,6 +7,7 @@
 #include "features/instances/dungeon/DungeonModel.h"
 #include "features/inventory/exchange/ExchangeShopModel.h"
 #include "game/jump/ConfigEvents.h"
+#include "game/jump/PanelJumps.h"
 #include "game/scene/Travel.h"
 #include "game/widgets/goods/GoodsItem.h"
 #include "game/widgets/goods/RewardStrip.h"
@@ -48,11 +49,17 @@ void closeHub() {
     closePanel(EventType::OPEN_CLOSE_ACTIVITY_PLAY_VIEW);
 }
 
+/// Whether the task's jump leads to an NPC rather than running as a jump command.
+bool leadsToNpc(const ConfigEventArgs& command) {
+    const int64_t target = command.param1.value_or(0);
+    return target != 0 && gameconfig::npcBaseVo().contains(target);
+}
+
 /// Leads to the NPC that the jump names, or runs it as a jump command.
 void goToTask(const config::Jump& operate) {
     const auto command = ConfigEventArgs::of(operate);
     const int64_t target = command.param1.value_or(0);
-    if (target != 0 && gameconfig::npcBaseVo().contains(target)) {
+    if (leadsToNpc(command)) {
         if (Helper::isMyRoleCanFly()) {
             GameUtil::carryToNpcAndOpen(target);
         } else {
@@ -75,8 +82,9 @@ void fillTask(TableCell& cell, const ActivityPlayModel::TaskRow& row) {
                  ui::color::white);
     cell.setPicture("icon", "#activityPlay/" + row.mobile_icon() + ".png");
     const bool led = row.id() != UNLED_TASK && static_cast<bool>(row.operate());
-    cell.place("go", ui::newGreen3Button("前  往", [operate = row.operate()] { goToTask(operate); }))
-        .setVisibleEnable(led && !finished);
+    auto& go = cell.place("go", ui::newGreen3Button("前  往", [operate = row.operate()] { goToTask(operate); }));
+    go.setVisibleEnable(led && !finished);
+    if (const auto command = ConfigEventArgs::of(row.operate()); !leadsToNpc(command)) offersJump(go, command);
     cell.setShown({"finished"}, finished);
 }
 
@@ -141,8 +149,10 @@ void fillMission(TableCell& cell, const FactionMissionEntry& mission) {
     } else if (mission.status == FactionMissionEntry::CLAIMED) {
         cell.place("button", ui::newYellow3Button("已领奖")).setGrey(true);
     } else if (row && row->command_mobile()) {
-        cell.place("button", ui::newYellow3Button("前 往", [command = row->command_mobile()] { goAction(command); }))
-            .setScale(0.8f);
+        auto& go = cell.place("button",
+                              ui::newYellow3Button("前 往", [command = row->command_mobile()] { goAction(command); }));
+        go.setScale(0.8f);
+        if (row->command_mobile().kind != "npc") offersJump(go, ConfigEventArgs::of(row->command_mobile()));
     }
 }
 

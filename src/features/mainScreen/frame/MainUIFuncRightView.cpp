@@ -13,7 +13,6 @@
 #include "game/widgets/FloatingWindow.h"
 #include "runtime/state/DataGlobal.h"
 #include "ui/windows/BasePanel.h"
-#include "ui/windows/PanelsAhead.h"
 
 namespace {
 
@@ -119,8 +118,7 @@ void MainUIFuncRightView::addIcon(const MainUIFuncRightViewRow& row, Vec2 home) 
     auto& button = ui::addChild(*this, ui::newCustomButton("#mainui/" + row.icon() + ".png"), arrowBtn_->getPosition());
     button.onClick([row, &button] { onIconTapped(row, button); });
     // Hidden while the menu is folded, so decoded ahead only once it unfolds.
-    const auto panel = panelOfJump(ConfigEventArgs::of(row.opera()));
-    if (panel && gameconfig::funcChildIcons()[row.fucid()].empty()) PanelsAhead::mayOpen(button, *panel);
+    if (gameconfig::funcChildIcons()[row.fucid()].empty()) offersJump(button, ConfigEventArgs::of(row.opera()));
     button.setName(row.key());
     button.setVisible(false);
     keyBtnTbl_[row.key()] = &button;

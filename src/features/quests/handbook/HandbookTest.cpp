@@ -29,6 +29,7 @@
 #include "ui/notices/GuideTip.h"
 #include "ui/notices/SystemGuideModule.h"
 #include "ui/windows/BasePanel.h"
+#include "ui/windows/PanelsAhead.h"
 
 namespace handbookTest {
 
@@ -40,6 +41,19 @@ using enum EventType;
 namespace {
 
 using Handbook = Guidance;
+
+TEST_F(Handbook, AnOpenLinesGoButtonOffersThePanelThatItOpens) {
+    config::substitute(gameconfig::guide_bianqiang,
+                       "index,open_day,open_lv,open_grade,rank,command_mobile\n"
+                       "1,0,0,0,90,open|415\n2,11,111,0,0,open|449|2\n");
+    ASSERT_FALSE(PanelsAhead::offers(OPEN_CLOSE_TRANSFER_STONE_VIEW) || PanelsAhead::offers(OPEN_CLOSE_PICTORIAL_VIEW));
+    openPanel(OPEN_CLOSE_NEWER_GUIDE_VIEW);
+    EXPECT_TRUE(PanelsAhead::offers(OPEN_CLOSE_TRANSFER_STONE_VIEW));
+    EXPECT_FALSE(PanelsAhead::offers(OPEN_CLOSE_PICTORIAL_VIEW)) << "a locked line only says why";
+    closePanel(OPEN_CLOSE_NEWER_GUIDE_VIEW);
+    frame();
+    EXPECT_FALSE(PanelsAhead::offers(OPEN_CLOSE_TRANSFER_STONE_VIEW));
+}
 
 TEST_F(Handbook, TheHandbookLocksLinesAndLeadsToTheOpenOnes) {
     config::substitute(gameconfig::guide_bianqiang,

@@ -4,6 +4,7 @@
 #include "features/quests/handbook/NewerGuideController.h"
 #include "features/quests/handbook/NewerGuideModel.h"
 #include "game/jump/ConfigEvents.h"
+#include "game/jump/PanelJumps.h"
 #include "game/role/RoleModel.h"
 #include "proto/guide.send.h"
 #include "ui/lists/TableView.h"
@@ -24,9 +25,10 @@ void follow(const std::string& href) {
 void fillHint(TableCell& cell, gameconfig::guideVORow hint) {
     cell.setHtml("title", HtmlUtil::fromDesign(hint.title()));
     cell.setHtml("desc", HtmlUtil::fromDesign(hint.desc()));
-    const auto go = [hint] { follow(HtmlUtil::getLinkHref(hint.command())); };
-    cell.place("go", ui::newGreen1Button(HtmlUtil::getLinkDesc(hint.command()), go))
-        .setVisible(hint.id() != HINT_WITHOUT_BUTTON);
+    const std::string href = HtmlUtil::getLinkHref(hint.command());
+    auto& go = cell.place("go", ui::newGreen1Button(HtmlUtil::getLinkDesc(hint.command()), [href] { follow(href); }));
+    go.setVisible(hint.id() != HINT_WITHOUT_BUTTON);
+    offersLink(go, href);
 }
 
 void fillStrongerLine(TableCell& cell, gameconfig::guide_bianqiangRow line) {
@@ -36,8 +38,9 @@ void fillStrongerLine(TableCell& cell, gameconfig::guide_bianqiangRow line) {
     const auto go = [line, lock] {
         lock.empty() ? follow(line.command_mobile()) : ui::showTip(HtmlUtil::escape(lock));
     };
-    cell.place("go", ui::newGreen1Button("前往", go));
+    auto& button = cell.place("go", ui::newGreen1Button("前往", go));
     if (lock.empty()) {
+        offersLink(button, line.command_mobile());
         cell.setText("state", "推荐指数：" + text::number(line.rank()), ui::color::green);
     } else {
         cell.setText("state", lock, ui::color::red);
