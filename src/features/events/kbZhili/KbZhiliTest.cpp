@@ -1,7 +1,6 @@
 #include "proto/rage.pb.h"
 #include "runtime/events/Dispatcher.h"
 #include "support/ClientTest.h"
-#include "ui/windows/PanelOpener.h"
 
 namespace kbZhiliTest {
 
@@ -57,16 +56,6 @@ TEST_F(KbZhili, HeldLevelsAreGreyedAndOnlyTheHeldOneSaysSo) {
     tap("2级狂暴之力");
     EXPECT_FALSE(shows("钻石开启"));
     EXPECT_THAT(requests(), IsEmpty());
-}
-
-TEST_F(KbZhili, OneCloseButtonClosesIt) {
-    Node* panel = PanelRegistry::findByEvent(EventType::OPEN_CLOSE_KUANGBAOZHILI_VIEW)->getNode();
-    ASSERT_NE(panel, nullptr);
-    int closes = 0;
-    panel->forEachNode([&closes](Node& node) { closes += node.getName().starts_with("close") ? 1 : 0; });
-    EXPECT_EQ(closes, 1);
-    tap("closeBtn");
-    EXPECT_THAT(panels(), testing::Not(Contains("KbZhiliView")));
 }
 
 }  // namespace

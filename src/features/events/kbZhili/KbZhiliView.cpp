@@ -38,6 +38,7 @@ void KbZhiliView::build() {
         setText("state" + slot, "");
         setText("price" + slot, text::number(rows[n].consume_gold()));
     }
+    place("close2", ui::newCustomButton("#kbzhili/close.png", [this] { close(); }));
     listen<EventType::UPDATE_KUANGBAOZHILI_VIEW>([this](const RageLevel& held) { showHeld(held.level); });
     send::m_rage_info_tos();
 }
