@@ -212,6 +212,12 @@ const PanelJump* findJump(const ConfigEventArgs& command) {
     return jump == std::end(PANEL_JUMPS) ? nullptr : jump;
 }
 
+OpenCloseRequest requestOf(const PanelJump& jump, const ConfigEventArgs& command) {
+    OpenCloseRequest request = jump.request(command);
+    request.iconid = jump.iconid;
+    return request;
+}
+
 }  // namespace
 
 std::optional<EventType> panelOfJump(const ConfigEventArgs& command) {
@@ -222,14 +228,13 @@ std::optional<EventType> panelOfJump(const ConfigEventArgs& command) {
 bool openPanelOfJump(const ConfigEventArgs& command) {
     const PanelJump* jump = findJump(command);
     if (!jump) return false;
-    OpenCloseRequest request = jump->request(command);
-    request.iconid = jump->iconid;
-    openPanel(jump->event, request);
+    openPanel(jump->event, requestOf(*jump, command));
     return true;
 }
 
 void offersJump(Node& button, const ConfigEventArgs& command) {
-    if (const PanelJump* jump = findJump(command)) PanelsAhead::mayOpen(button, jump->event);
+    if (const PanelJump* jump = findJump(command))
+        PanelsAhead::mayOpen(button, jump->event, {.request = requestOf(*jump, command)});
 }
 
 void offersLink(Node& button, std::string_view href) {

@@ -126,6 +126,12 @@ TEST_F(JumpRouter, AJumpButtonOnScreenOffersThePanelThatItOpens) {
         button.removeFromParent();
         EXPECT_FALSE(PanelsAhead::offers(offered)) << "once gone";
     }
+    // The tab that the jump opens is offered, so that the room ahead decodes that page's pictures.
+    Node& button = LayerManager::uiLayer().addChild(Node::create());
+    offersLink(button, "event:open|247|2|70000104");
+    EXPECT_TRUE(PanelsAhead::offers(OPEN_CLOSE_BOSSFB_VIEW, 2));
+    EXPECT_FALSE(PanelsAhead::offers(OPEN_CLOSE_BOSSFB_VIEW, 1));
+    button.removeFromParent();
 }
 
 TEST_F(JumpRouter, LinksAreFollowedByTheirKind) {
