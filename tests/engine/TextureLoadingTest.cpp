@@ -843,8 +843,10 @@ private:
 
 /// The threads behind the frame, once they have named themselves.
 std::vector<pid_t> threadsBehindTheFrame() {
+    // Threads just started (after a fork, say) name themselves one by one: one not yet named would take a job free.
+    const size_t count = BackgroundDecoder::getInstance().getThreadsAhead();
     std::vector<pid_t> ahead;
-    for (int wait = 0; ahead.empty() && wait < 500; ++wait) {
+    for (int wait = 0; ahead.size() < count && wait < 2500; ++wait) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
         ahead = decodingThreads("decode ahead");
     }
@@ -880,14 +882,13 @@ TEST_F(EngineDrawingTest, APictureThatAShownFrameWaitsForIsDecodedBeforeThoseAsk
         held.push_back(std::make_unique<HeldFile>(scratchFolder() / fmt::format("held{}.png", i)));
     auto& decoder = BackgroundDecoder::getInstance();
     std::vector<pid_t> now, ahead;
-    // Threads just started name and lower themselves as they begin.
-    for (int wait = 0; (now.empty() || ahead.empty()) && wait < 500; ++wait) {
+    // Threads just started name and lower themselves one by one as they begin: those not yet named would decode
+    // unpinned.
+    for (int wait = 0;
+         (now.size() < decoder.getThreadsNow() || ahead.size() < decoder.getThreadsAhead()) && wait < 2500; ++wait) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
         now = decodingThreads("decode now"), ahead = decodingThreads("decode ahead");
     }
-    // The last of them may name itself later than the first: those not yet named would decode unpinned.
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    now = decodingThreads("decode now"), ahead = decodingThreads("decode ahead");
     ASSERT_FALSE(now.empty());
     ASSERT_FALSE(ahead.empty());
     for (const auto& [thread, priority] : theOtherThreads()) {

@@ -108,9 +108,10 @@ BackgroundDecoder::JobPtr BackgroundDecoder::next(Lane& lane, size_t thread) {
 }
 
 void BackgroundDecoder::work(bool urgent, size_t thread) {
-    // Named for a profile and for the system's account of the threads.
-    ::pthread_setname_np(::pthread_self(), urgent ? "decode now" : "decode ahead");
+    // Named for a profile and for the system's account of the threads, once lowered: a named thread has its lane's
+    // priority.
     if (!urgent) behindTheFrame::lowerThisThread();
+    ::pthread_setname_np(::pthread_self(), urgent ? "decode now" : "decode ahead");
     Lane& lane = laneOf(urgent);
     const int laneMark = urgent ? DecodingJob::AT_THE_FRAMES : DecodingJob::BEHIND;
     while (JobPtr job = next(lane, thread)) {

@@ -108,6 +108,9 @@ public:
     const DecodingRoom& getRoom() const { return room_; }
     /// How many files the threads have decoded (or found damaged) since the start: a job decoded twice counts twice.
     size_t getDecodings() const { return decodings_; }
+    /// How many threads each lane runs: those of a lane just started name themselves one by one as they begin.
+    size_t getThreadsNow() const { return now_.threadCount; }
+    size_t getThreadsAhead() const { return ahead_.threadCount; }
 
 private:
     /// The jobs of one lane and the threads that take them.
