@@ -1,5 +1,6 @@
 #include "game/battle/BattleController.h"
 
+#include "config/StrikingCells.h"
 #include "game/battle/BattleEvents.h"
 #include "game/battle/BattleModule.h"
 #include "game/battle/Targeting.h"
@@ -246,12 +247,18 @@ SceneElement* BattleController::choosePrey() {
 
 bool BattleController::use(Casting::Skill skill, SceneElement* target) {
     MyPlayer& me = ElementsManager::getMyPlayer();
-    if (Casting::needsTarget(skill) && distanceTo(*target) > skill.distance()) {
-        if (!approach(target->mdata.pos, static_cast<int>(skill.distance()), Errand::Strike)) {
-            stopAttack();
-            ElementsManager::clearLockedTarget();
+    if (Casting::needsTarget(skill)) {
+        const int reach = static_cast<int>(skill.distance());
+        if (distanceTo(*target) > reach) {
+            if (!approach(target->mdata.pos, reach, Errand::Strike)) {
+                stopAttack();
+                ElementsManager::clearLockedTarget();
+            }
+            return false;
         }
-        return false;
+        // Within reach in its column, one figure would stand over the other: it steps aside first, where it can.
+        const bool over = !standsAside(me.lastCell, target->mdata.pos);
+        if (over && approach(target->mdata.pos, reach, Errand::StepAside)) return false;
     }
     if (!ownWalk_.expired()) me.forceWay();
     if (Casting::isCooling(skill)) return false;
@@ -265,9 +272,14 @@ bool BattleController::approach(Cell cell, int within, Errand errand) {
     if (const auto goal = ownWalk_.lock(); goal && *goal == cell) return true;
     const auto goal = std::make_shared<Cell>(cell);
     ownWalk_ = goal;
-    const auto walked = errand == Errand::Strike ? SkillModule::walkUpTo(cell, within, [goal] {})
-                                                 : ElementsManager::getMyPlayer().runToPoint(
-                                                       cell, {.onArrive = [goal] {}, .within = within});
+    const auto walked = [&] {
+        switch (errand) {
+            case Errand::Strike: return SkillModule::walkUpTo(cell, within, [goal] {});
+            case Errand::StepAside: return SkillModule::walkAside(cell, within, [goal] {});
+            case Errand::PickUp: break;
+        }
+        return ElementsManager::getMyPlayer().runToPoint(cell, {.onArrive = [goal] {}, .within = within});
+    }();
     if (walked) return true;
     // A search that fails covers the whole map, so it is not repeated at once.
     restsUntil_ = getTimer() + COMMON_COOL_DOWN_MS;

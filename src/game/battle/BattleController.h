@@ -39,8 +39,9 @@ private:
     SceneElement* choosePrey();
     /// Walks into range if need be. True once the skill is cast.
     bool use(Casting::Skill skill, SceneElement* target);
-    /// What a walk of the fight goes to a cell for: a foe, whose cell it ends beside, or a drop.
-    enum class Errand { Strike, PickUp };
+    /// What a walk of the fight goes to a cell for: a foe, whose cell it ends beside, a step out of a foe's column
+    /// within its reach (false where no cell beside is free and reached), or a drop.
+    enum class Errand { Strike, StepAside, PickUp };
     bool approach(Cell cell, int within, Errand errand);
 
     /// False when there is nothing to go for.

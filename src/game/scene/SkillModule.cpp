@@ -2,6 +2,7 @@
 
 #include "base/Containers.h"
 #include "config/MapGrid.h"
+#include "config/StrikingCells.h"
 #include "config/derived/Maps.h"
 #include "config/derived/Placements.h"
 #include "game/scene/ElementsManager.h"
@@ -161,24 +162,16 @@ std::optional<std::vector<Cell>> walkBeside(Cell npc, Arrival onArrive) {
 }
 
 std::vector<Cell> cellsBeside(Cell target, int reach, Cell from) {
-    std::vector<Cell> cells;
-    for (int dy = -reach; dy <= reach; ++dy) {
-        for (int dx = -reach; dx <= reach; ++dx) {
-            const Cell cell{target.x + dx, target.y + dy};
-            if (dx != 0 && isFreeToStand(cell)) cells.push_back(cell);
-        }
-    }
-    // The cells diagonally next to it come last: one row off and a cell aside, the names lie over each other.
-    // Between equally good cells the order of the rows and columns decides, so that a walk ends where it ended before.
-    std::ranges::sort(cells, {}, [&](Cell cell) {
-        const bool diagonal = std::abs(cell.x - target.x) == 1 && std::abs(cell.y - target.y) == 1;
-        return std::tuple(diagonal, getGridDistance(from, cell), std::abs(cell.y - target.y), std::abs(cell.x - from.x),
-                          cell.y, cell.x);
-    });
-    return cells;
+    return cellsToStrikeFrom(target, reach, from, [](Cell cell) { return isFreeToStand(cell); });
 }
 
 std::optional<std::vector<Cell>> walkUpTo(Cell target, int reach, Arrival onArrive) {
+    if (auto path = walkAside(target, reach, onArrive)) return path;
+    // Hemmed in: as near as the way goes.
+    return ElementsManager::getMyPlayer().runToPoint(target, {std::move(onArrive), reach});
+}
+
+std::optional<std::vector<Cell>> walkAside(Cell target, int reach, Arrival onArrive) {
     MyPlayer& me = ElementsManager::getMyPlayer();
     const std::vector<Cell> cells = cellsBeside(target, std::max(reach, 1), me.lastCell);
     // Where it stands is the first choice when it is among the best.
@@ -187,8 +180,7 @@ std::optional<std::vector<Cell>> walkUpTo(Cell target, int reach, Arrival onArri
     for (size_t tried = 0; tried < std::min(cells.size(), WAYS_TRIED); ++tried) {
         if (view.findWay(me.lastCell, cells[tried])) return me.runToPoint(cells[tried], {std::move(onArrive)});
     }
-    // Hemmed in: as near as the way goes.
-    return me.runToPoint(target, {std::move(onArrive), reach});
+    return std::nullopt;
 }
 
 void forceWay() {

@@ -33,7 +33,10 @@ std::optional<std::vector<Cell>> walkBeside(Cell npc, Arrival onArrive = {});
 /// other, and onto a cell diagonally next to it, where the names meet, only when no other is free. A role that
 /// stands on the first choice already stays. Gives the path as `runToPoint` does; nothing when there is no way.
 std::optional<std::vector<Cell>> walkUpTo(Cell target, int reach, Arrival onArrive = {});
-/// The cells that `walkUpTo` would end on, the first choice first.
+/// The same, but only onto such a cell: nothing where none can be reached, as for a role hemmed in, which
+/// `walkUpTo` then walks as near as the way goes.
+std::optional<std::vector<Cell>> walkAside(Cell target, int reach, Arrival onArrive = {});
+/// The cells that `walkUpTo` would end on, the first choice first (`cellsToStrikeFrom`).
 std::vector<Cell> cellsBeside(Cell target, int reach, Cell from);
 
 void findNpc(int64_t npcId, Arrival onArrive = {});

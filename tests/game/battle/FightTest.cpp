@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "config/MapGrid.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/Buffs.h"
@@ -8,6 +10,7 @@
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Monsters.h"
 #include "devserver/domains/Roles.h"
+#include "game/battle/BattleController.h"
 #include "game/battle/BattleEvents.h"
 #include "game/battle/BattleModule.h"
 #include "game/battle/Targeting.h"
@@ -121,17 +124,57 @@ TEST_F(Fight, AHitNumberRisesFromBelowTheVictimsName) {
 }
 
 // The walk up to a tapped monster ends beside it, within the blow's reach: not in its column, where the role would
-// stand behind its figure, nor on its cell.
+// stand behind its figure, nor on its cell. A role that stands within reach in its column already steps aside first.
 TEST_F(Fight, ATappedMonsterIsStruckFromBesideIt) {
     enterMeadow(104);
-    MonsterElement& wolf = loneMonster(RED_WOLF);
-    domain<Maps>().place(player(), {wolf.mdata.pos.x, wolf.mdata.pos.y - 6});
-    settle();
-    sceneHooks().elementPicked.emit(wolf);
-    ASSERT_TRUE(advanceUntil([this] { return !sent<moxproto::m_fight_attack_tos>().empty(); }, 10));
-    const Cell role = getMyPlayer().lastCell, there = wolf.mdata.pos;
-    EXPECT_NE(role.x, there.x);
-    EXPECT_LE(getGridDistance(role, there), 2) << "within the warrior's reach";
+    const struct {
+        const char* what;
+        int rowsAbove;
+    } cases[] = {{"from afar", 6}, {"from just above it", 1}};
+    for (const auto& one : cases) {
+        MonsterElement& wolf = loneMonster(RED_WOLF);
+        const Cell there = wolf.mdata.pos;
+        domain<Maps>().place(player(), {there.x, there.y - one.rowsAbove});
+        settle();
+        sent<moxproto::m_fight_attack_tos>();
+        sceneHooks().elementPicked.emit(wolf);
+        ASSERT_TRUE(advanceUntil([this] { return !sent<moxproto::m_fight_attack_tos>().empty(); }, 10)) << one.what;
+        const Cell role = getMyPlayer().lastCell;
+        EXPECT_NE(role.x, there.x) << one.what;
+        EXPECT_LE(getGridDistance(role, there), 2) << one.what << ": within the warrior's reach";
+        BattleController::getInstance().stopAttack();
+    }
+}
+
+// A monster that goes for the role strikes from beside it, as the role does: never from its cell nor from its column,
+// and never from a cell that another stands on. One that comes from the role's column leaves it on the way; one that
+// stands in the column already steps out of it after a blow.
+TEST_F(Fight, MonstersThatGoForTheRoleEndBesideItEachOnACellOfItsOwn) {
+    enterMeadow(104);
+    domain<Monsters>().clear(copy());
+    const Cell role{WOLF_DEN.x, WOLF_DEN.y};
+    domain<Maps>().place(player(), role);
+    std::vector<int64_t> wolves;
+    for (const int rows : {-5, -7, 1}) {
+        const Cell lair{role.x, role.y + rows};
+        ASSERT_TRUE(copy().occupancy().isFree(lair)) << rows;
+        wolves.push_back(domain<Monsters>().spawn(copy(), RED_WOLF, lair, {.aggressive = false}).monsterid());
+        domain<Monsters>().provoke(wolves.back(), player());
+    }
+    advance(8);
+    ASSERT_EQ(domain<Maps>().cellOf(player()), role) << "the role stood still";
+    std::set<Cell> taken;
+    for (const int64_t id : wolves) {
+        ASSERT_TRUE(copy().monsters.contains(id));
+        const Cell at = devserver::cellOf(copy().monsters.at(id).pos());
+        EXPECT_NE(at.x, role.x) << id << " stands in the role's column or on it";
+        EXPECT_EQ(getGridDistance(at, role), 1) << id << " within its reach";
+        EXPECT_TRUE(taken.insert(at).second) << id << " shares a cell";
+        const SceneElement* shown = getElement(TYPE_MONSTER, id);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->mdata.pos, at) << id << ": the client shows it where it stands";
+    }
+    EXPECT_LT(myRole().fight().hp(), myRole().fight().max_hp()) << "they struck";
 }
 
 TEST_F(Fight, ASkillWaitsForItsRangeCoolDownAndMana) {

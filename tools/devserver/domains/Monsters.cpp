@@ -1,8 +1,12 @@
 #include "devserver/domains/Monsters.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "base/Containers.h"
 #include "base/Random.h"
 #include "config/MapGrid.h"
+#include "config/StrikingCells.h"
 #include "config/WalkCells.h"
 #include "config/WorldConstants.h"
 #include "config/derived/Placements.h"
@@ -46,19 +50,53 @@ void Monsters::populate(MapCopy& copy) {
         const auto type = gameconfig::monsterVO().at(placement.id());
         if (type.type() == MONSTER_CLASS_COLLECTABLE) continue;
         const Cell centre = gameconfig::cellOf(placement);
-        const int64_t count = std::max<int64_t>(1, type.spawnCount());
+        const bool kept = keeps(copy, placement.id());
+        const int64_t count = std::max<int64_t>(1, type.spawnCount()) - (kept ? countBack(copy, placement.id()) : 0);
         for (int i = 0; i < count; ++i) {
             spawn(copy, placement.id(), i == 0 ? centre : copy.freeCellNear(centre, MONSTERS_GROUP_RADIUS),
-                  {.returns = true, .aggressive = copy.isPrivate});
+                  {.returns = true, .aggressive = copy.isPrivate, .kept = kept});
         }
     }
+}
+
+bool Monsters::keeps(const MapCopy& copy, int64_t typeId) const {
+    return !copy.isPrivate && std::ranges::any_of(keeps_, [&](const Keeps& rule) { return rule(copy.mapId, typeId); });
+}
+
+int Monsters::countBack(MapCopy& copy, int64_t typeId) {
+    int back = 0;
+    for (const auto& [id, monster] : copy.monsters)
+        back += monster.typeid_() == typeId && domain<Maps>().placed(copy.mapId, id) != nullptr;
+    for (auto each = returning_.begin(); each != returning_.end();) {
+        auto& [mind, dueAt] = each->second;
+        if (mind.mapId != copy.mapId || mind.typeId != typeId) {
+            ++each;
+            continue;
+        }
+        ++back;
+        if (dueAt <= now()) {
+            spawn(copy, typeId, mind.home, mind.options);
+        } else {
+            mind.copy = copy;
+            mind.stage = Mind::Gone;
+            mind.wait = static_cast<double>(dueAt - now());
+            minds_.insert_or_assign(each->first, std::move(mind));
+        }
+        each = returning_.erase(each);
+    }
+    return back;
 }
 
 p_map_monster& Monsters::spawn(MapCopy& copy, int64_t typeId, Cell around, const SpawnOptions& options) {
     const Cell home = copy.nearestFreeCell(around);
     p_map_monster& monster = copy.addMonster(typeId, home, options.adjust);
-    minds_[monster.monsterid()] = {
-        .copy = copy, .typeId = typeId, .home = home, .options = options, .wait = Random::real(0.5, 1.5)};
+    minds_[monster.monsterid()] = {.copy = copy,
+                                   .mapId = copy.mapId,
+                                   .typeId = typeId,
+                                   .home = home,
+                                   .options = options,
+                                   .wait = Random::real(0.5, 1.5)};
+    if (options.kept) domain<Maps>().keepPlaced(copy, monster.monsterid());
     return monster;
 }
 
@@ -67,6 +105,7 @@ void Monsters::clear(MapCopy& copy) {
         if (mind.copy.get() != &copy) continue;
         if (mind.stage != Mind::Gone) copy.removeMonster(id);
         mind.copy.reset();
+        mind.options.kept = false;
     }
 }
 
@@ -107,12 +146,9 @@ void Monsters::tick(double seconds) {
     for (auto each = minds_.begin(); each != minds_.end();) {
         Mind& mind = each->second;
         if (!mind.copy) {
-            // Its map's copy has closed: a monster kept placed there sleeps until it stands there again.
             auto next = std::next(each);
-            if (domain<Maps>().waitsForItsMap(each->first))
-                dormant_.insert(minds_.extract(each));
-            else
-                minds_.erase(each);
+            auto node = minds_.extract(each);
+            putAside(node.key(), std::move(node.mapped()));
             each = next;
             continue;
         }
@@ -120,6 +156,20 @@ void Monsters::tick(double seconds) {
         const bool stays = mind.wait > 0 || act(each->first, mind);
         each = stays ? std::next(each) : minds_.erase(each);
     }
+}
+
+void Monsters::putAside(int64_t id, Mind mind) {
+    // A monster kept placed there sleeps until it stands there again.
+    if (domain<Maps>().waitsForItsMap(id)) {
+        dormant_.insert_or_assign(id, std::move(mind));
+        return;
+    }
+    // One kept that died waits for its return, which its map's next copy brings when it is due.
+    if (!mind.options.kept || !mind.options.returns || mind.stage == Mind::Alive) return;
+    const int64_t absence = gameconfig::monsterVO().at(mind.typeId).rebirthTime();
+    if (absence <= 0) return;
+    const double left = mind.wait + (mind.stage == Mind::Corpse ? absence - CORPSE_SECONDS : 0);
+    returning_.insert_or_assign(id, Returning{.mind = std::move(mind), .dueAt = now() + std::llround(left)});
 }
 
 bool Monsters::act(int64_t id, Mind& mind) {
@@ -147,11 +197,12 @@ void Monsters::live(p_map_monster& monster, Mind& mind) {
     mind.wait = 0.5;
     if (Buffs::isStunned(monster.state_buffs())) return;
 
-    // It strikes from beside its foe, whose cell it never takes.
-    const int64_t reach = std::max<int64_t>(1, type.attackRange());
+    const int reach = static_cast<int>(std::max<int64_t>(1, type.attackRange()));
     const auto fight = [&](Cell there, const moxproto::p_actor& target) {
+        if (const auto aside = placeToStrikeFrom(mind, here, there, reach)) return travelTo(monster, mind, *aside);
         if (getGridDistance(here, there) > reach) return travelTo(monster, mind, there);
         domain<Combat>().strike(*mind.copy, monster, target);
+        mind.stoodOver = !standsAside(here, there);
         mind.wait = std::max(0.5, type.attackInterval() / 1000.0);
     };
     if (const p_map_monster* striker = strikerOf(mind)) return fight(cellOf(striker->pos()), actorOf(*striker));
@@ -168,6 +219,20 @@ void Monsters::live(p_map_monster& monster, Mind& mind) {
         }
         mind.wait += Random::real(0, 1);
     }
+}
+
+/// It strikes from beside its foe, as the role does (`cellsToStrikeFrom`): never from its cell nor its column, where
+/// one figure would stand over the other. Out of reach, it heads for the first free cell beside the foe. Within it,
+/// it stays, unless it stood in the foe's column at its last blow too: the foe's own step aside, which a role fighting
+/// back takes, comes first, and if both stepped at once they could step into one column again.
+std::optional<Cell> Monsters::placeToStrikeFrom(const Mind& mind, Cell here, Cell there, int reach) const {
+    const bool within = getGridDistance(here, there) <= reach;
+    if (within && (standsAside(here, there) || !mind.stoodOver)) return std::nullopt;
+    const Occupancy& cells = mind.copy->occupancy();
+    const auto aside =
+        cellsToStrikeFrom(there, reach, here, [&](Cell cell) { return cell == here || cells.isFree(cell); });
+    if (aside.empty() || aside.front() == here) return std::nullopt;
+    return aside.front();
 }
 
 Player* Monsters::chooseFoe(const p_map_monster& monster, const Mind& mind) const {

@@ -11,6 +11,9 @@ struct SpawnOptions {
     bool returns = false;
     /// Attacks whoever comes near; otherwise it only fights back.
     bool aggressive = true;
+    /// Kept placed on its shared copy (`Maps::keepPlaced`): it outlives the copy's closing, and so does its return
+    /// after a death, which a copy that opens again before it is due does not bring sooner.
+    bool kept = false;
     /// May change the record before the clients are told.
     std::function<void(moxproto::p_map_monster&)> adjust{};
 };
@@ -20,6 +23,10 @@ class Monsters : public Domain {
 public:
     /// On the free cell nearest to `around` (`MapCopy::nearestFreeCell`).
     moxproto::p_map_monster& spawn(MapCopy& copy, int64_t typeId, Cell around, const SpawnOptions& options = {});
+    /// Names the map's own monsters (of its placements) that a domain keeps track of, such as a boss hall's bosses:
+    /// they stand on its shared copy kept (`SpawnOptions::kept`).
+    using Keeps = std::function<bool(int64_t mapId, int64_t typeId)>;
+    void keepPlacedWhere(Keeps rule) { keeps_.push_back(std::move(rule)); }
     /// Takes all monsters away for good, also those of the placements; collectables stay.
     void clear(MapCopy& copy);
     int countAlive(const MapCopy& copy) const;
@@ -38,6 +45,7 @@ public:
 private:
     struct Mind {
         Handle<MapCopy> copy;
+        int64_t mapId = 0;
         int64_t typeId = 0;
         Cell home;
         SpawnOptions options;
@@ -45,6 +53,8 @@ private:
         int64_t foe = 0;
         /// The monster of the foe's that struck it last; 0 when the foe did.
         int64_t striker = 0;
+        /// It struck from its foe's column last time.
+        bool stoodOver = false;
         /// Seconds until it does the next thing.
         double wait = 0;
     };
@@ -55,11 +65,19 @@ private:
     void tick(double seconds) override;
 
     void populate(MapCopy& copy);
+    /// Whether a placement's monster of the map is kept on its shared copy.
+    bool keeps(const MapCopy& copy, int64_t typeId) const;
+    /// How many kept monsters of the type are back on the copy that opens, or will be when their returns are due.
+    int countBack(MapCopy& copy, int64_t typeId);
+    /// A mind whose copy has closed: it sleeps, waits for its return or ends.
+    void putAside(int64_t id, Mind mind);
     /// A kept monster stands again on its map: the mind it had goes on.
     void wake(MapCopy& copy, int64_t monsterId);
     /// False when the mind is not needed any more.
     bool act(int64_t id, Mind& mind);
     void live(moxproto::p_map_monster& monster, Mind& mind);
+    /// The cell to go to before the next blow at a foe on `there`; none where it strikes from where it stands.
+    std::optional<Cell> placeToStrikeFrom(const Mind& mind, Cell here, Cell there, int reach) const;
     Player* chooseFoe(const moxproto::p_map_monster& monster, const Mind& mind) const;
     /// The striker while it stands alive within the monster's leash.
     const moxproto::p_map_monster* strikerOf(const Mind& mind) const;
@@ -69,6 +87,14 @@ private:
     std::map<int64_t, Mind> minds_;
     /// The minds of kept monsters whose map has no copy open, which wait to think again (`Maps::keepPlaced`).
     std::map<int64_t, Mind> dormant_;
+    /// The minds of kept monsters that died and whose map's copy closed before they came back, with the second they
+    /// are due; a copy of the map that opens brings them back then.
+    struct Returning {
+        Mind mind;
+        int64_t dueAt = 0;
+    };
+    std::map<int64_t, Returning> returning_;
+    std::vector<Keeps> keeps_;
     std::map<const MapGrid*, PathFinder> pathFinders_;
 };
 
