@@ -7,6 +7,7 @@
 #include "config/derived/Bosses.h"
 #include "devserver/domains/ActivityCalendar.h"
 #include "devserver/domains/GameMaster.h"
+#include "devserver/domains/Maps.h"
 #include "devserver/domains/TimedMaps.h"
 #include "gallery/Screen.h"
 #include "proto/activity.send.h"
@@ -15,6 +16,7 @@
 #include "proto/world_boss_fb.send.h"
 #include "runtime/screen/PanelManager.h"
 #include "runtime/state/GameGlobal.h"
+#include "support/MonstersAsTheyStand.h"
 #include "support/WorldTest.h"
 #include "tables/activity.h"
 #include "tables/mapServerVO.h"
@@ -180,6 +182,71 @@ TEST_F(TimedMaps, AMapThatShowsItsResultKeepsItsPlayersTillTheyLeaveAndOpensEach
         tap("confirm");
         EXPECT_TRUE(advanceUntilOn(home, 5)) << "the leave button";
         PanelManager::clearView();
+    }
+}
+
+// A world boss map's bosses are placed once a window: a copy that closed behind the last role and opens again within
+// the window has them as they stood, with their ids, cells and hit points, and the next window places them anew.
+TEST_F(TimedMaps, AWorldBossMapOpenedAgainWithinItsWindowHasItsBossesAsTheyStoodAndTheNextWindowPlacesThemAnew) {
+    const int64_t home = gameGlobal().map.mapId;
+    auto& maps = domain<devserver::Maps>();
+    const Row* row = nullptr;
+    // Of the world-boss table's kinds, those of the world bosses.
+    constexpr int64_t WORLD_BOSS_KINDS[] = {1, 5};
+    for (const Row& each : devserver::TimedMaps::rows()) {
+        const auto* boss = gameconfig::worldBossByMapId().find(each.maps().front());
+        if (!row && boss && std::ranges::count(WORLD_BOSS_KINDS, boss->type()) > 0) row = &each;
+    }
+    ASSERT_TRUE(row);
+    const int64_t map = row->maps().front();
+    const auto week = devserver::ActivityCalendar::weekOf(row->activities.front());
+    ASSERT_TRUE(week);
+    const auto enter = [&] {
+        askIn(*row, map);
+        EXPECT_TRUE(advanceUntilOn(map, 5));
+        settle();
+        return maps.copyOf(player());
+    };
+    const auto leave = [&] {
+        maps.moveTo(player(), home);
+        EXPECT_TRUE(advanceUntilOn(home, 5));
+        settle();
+        EXPECT_TRUE(std::ranges::none_of(maps.copies(), [map](const auto* copy) { return copy->mapId == map; }))
+            << "the copy has closed";
+    };
+    setClockTo(*week, week->from + 60);
+    devserver::MapCopy* copy = enter();
+    ASSERT_TRUE(copy);
+    std::vector<int64_t> bosses;
+    for (auto& [id, monster] : copy->monsters) {
+        bosses.push_back(monster.typeid_());
+        monster.set_hp(monster.max_hp() / 2);
+    }
+    ASSERT_FALSE(bosses.empty());
+    const auto standing = [&bosses](const devserver::MapCopy& on) {
+        MonstersByIds all;
+        for (const int64_t typeId : bosses) all.merge(standingOn(on, {typeId}));
+        return all;
+    };
+    const MonstersByIds before = standing(*copy);
+
+    leave();
+    copy = enter();
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(standing(*copy), before) << "within the window";
+
+    leave();
+    ASSERT_EQ(domain<devserver::GameMaster>().run(player(), fmt::format("day {}", server().calendar().serverDay() + 1)),
+              "");
+    setClockTo(*week, week->from + 60);
+    closePanel(EventType::OPEN_CLOSE_DAILY_RECHARGE_VIEW);
+    copy = enter();
+    ASSERT_TRUE(copy);
+    const MonstersByIds next = standing(*copy);
+    EXPECT_EQ(next.size(), before.size()) << "the next window";
+    for (const auto& [id, boss] : next) {
+        EXPECT_FALSE(before.contains(id)) << boss;
+        EXPECT_EQ(boss.hp, copy->monsters.at(id).max_hp()) << boss;
     }
 }
 

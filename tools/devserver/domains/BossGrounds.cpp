@@ -6,6 +6,7 @@
 #include "devserver/domains/Instances.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Monsters.h"
+#include "devserver/domains/PlacedFor.h"
 #include "devserver/domains/TimedMaps.h"
 #include "proto/activity.pb.h"
 #include "proto/faction_boss.pb.h"
@@ -75,7 +76,8 @@ void report(const MapCopy& copy) {
 
 /// The shared maps of the world, guild, faction and advance bosses, and the teleport to an activity's NPC. The advance
 /// bosses' hall is open at any hour; the world, guild and faction bosses' maps are timed maps (`TimedMaps`), which
-/// let roles in, end and send them back by their activities' windows, and their bosses stand there only within them.
+/// let roles in, end and send them back by their activities' windows, and their bosses stand there only within them,
+/// placed once a window and kept there until killed (`PlacedFor`).
 class BossGrounds : public Domain {
     void init() override {
         on(&BossGrounds::enter);
@@ -93,10 +95,15 @@ class BossGrounds : public Domain {
         // A copy opened outside the windows (the developer's move, the gallery) still counts a window's time.
         const auto& timed = domain<TimedMaps>();
         copy.setEndTime(timed.endOf(copy.mapId));
-        if (timed.rowOf(copy.mapId) && !timed.runningActivity(copy.mapId)) return;
+        const bool within = !timed.rowOf(copy.mapId) || timed.runningActivity(copy.mapId);
+        // Once a window: a copy that opens again within it has those left standing as they were, one outside has none.
+        if (!placed_[copy.mapId].opensAnew(domain<Maps>(), copy, within ? copy.endTime() : 0) || !within) return;
         const Cell arrival = Maps::arrivalCell(copy.mapId);
-        for (const int64_t typeId : bosses)
-            domain<Monsters>().spawn(copy, typeId, copy.freeCellNear(arrival, BOSS_SPREAD), {.aggressive = false});
+        for (const int64_t typeId : bosses) {
+            const auto& boss =
+                domain<Monsters>().spawn(copy, typeId, copy.freeCellNear(arrival, BOSS_SPREAD), {.aggressive = false});
+            placed_[copy.mapId].keep(domain<Maps>(), copy, boss.monsterid());
+        }
     }
 
     void enter(Player& player, const moxproto::m_world_boss_fb_enter_tos& request) {
@@ -122,6 +129,9 @@ class BossGrounds : public Domain {
         reply.set_id(request.id());
         player.send(reply);
     }
+
+    /// By map, by the window's end.
+    std::map<int64_t, PlacedFor> placed_;
 };
 
 }  // namespace

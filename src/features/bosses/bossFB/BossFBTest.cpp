@@ -1,3 +1,4 @@
+#include "config/WorldConstants.h"
 #include "devserver/domains/Maps.h"
 #include "engine/Node.h"
 #include "features/bosses/BossEvents.h"
@@ -18,7 +19,9 @@
 #include "runtime/events/Dispatcher.h"
 #include "support/ClientTest.h"
 #include "support/Glyphs.h"
+#include "support/MonstersAsTheyStand.h"
 #include "support/RoleStates.h"
+#include "support/StandingMonsters.h"
 #include "support/WorldTest.h"
 #include "tables/bossInfo.h"
 #include "tables/bossScore.h"
@@ -382,6 +385,54 @@ TEST_F(FieldBossesInWorld, EveryBossThatItsMapPlacesIsReportedUpUntilItDiesAndAg
     server().calendar().setTimeOfDay(killedAt + DEATH_KING_RETURNS + 1);
     advance(1.5);
     EXPECT_EQ(stateOf(DEATH_KING), FieldBossRecord::REFRESHED) << "back";
+}
+
+// The map's copy closes behind the last role to leave: its boss stands again as it stood, with its id, cell and hit
+// points, when the map opens again; one killed there stays away, opening or not, until its rebirth time.
+TEST_F(FieldBossesInWorld, ABossStandsAgainAsItStoodWhenItsMapOpensAgainAndAKilledOneOnlyOnItsReturn) {
+    constexpr int64_t DEATH_KING = 73000303, DEATH_KING_MAP = 730002, DEATH_KING_RETURNS = 1800;
+    auto& maps = domain<devserver::Maps>();
+    const auto comeBack = [&] {
+        world().goTo(MAIN_CITY_MAP_ID);
+        EXPECT_TRUE(advanceUntilOff(DEATH_KING_MAP));
+        settle();
+        EXPECT_TRUE(std::ranges::none_of(maps.copies(), [](const auto* copy) { return copy->mapId == DEATH_KING_MAP; }))
+            << "the copy has closed";
+        world().goTo(DEATH_KING_MAP);
+        EXPECT_TRUE(advanceUntilOn(DEATH_KING_MAP));
+        settle();
+        return maps.copyOf(player());
+    };
+    world().goTo(DEATH_KING_MAP);
+    ASSERT_TRUE(advanceUntilOn(DEATH_KING_MAP));
+    settle();
+    devserver::MapCopy* copy = maps.copyOf(player());
+    ASSERT_TRUE(copy);
+    for (auto& [id, monster] : copy->monsters)
+        if (monster.typeid_() == DEATH_KING) monster.set_hp(monster.max_hp() / 3);
+    const MonstersByIds before = standingOn(*copy, {DEATH_KING});
+    ASSERT_EQ(before.size(), 1U);
+
+    copy = comeBack();
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(standingOn(*copy, {DEATH_KING}), before) << "the same boss on its cell, and no second one";
+    EXPECT_EQ(shownStanding({DEATH_KING}), before) << "as the client shows it, wounds and all";
+
+    killOnServer(*copy, DEATH_KING);
+    const auto killedAt = static_cast<int>(server().calendar().now() - server().calendar().midnight());
+    advance(2);
+    copy = comeBack();
+    EXPECT_FALSE(standing(DEATH_KING)) << "not before its rebirth time";
+    EXPECT_EQ(stateOf(DEATH_KING), FieldBossRecord::NOT_REFRESHED);
+    world().goTo(MAIN_CITY_MAP_ID);
+    ASSERT_TRUE(advanceUntilOff(DEATH_KING_MAP));
+    settle();
+    server().calendar().setTimeOfDay(killedAt + DEATH_KING_RETURNS + 1);
+    world().goTo(DEATH_KING_MAP);
+    ASSERT_TRUE(advanceUntilOn(DEATH_KING_MAP));
+    settle();
+    EXPECT_TRUE(standing(DEATH_KING)) << "back on its map at its rebirth time";
+    EXPECT_EQ(stateOf(DEATH_KING), FieldBossRecord::REFRESHED);
 }
 
 }  // namespace bossFBTest

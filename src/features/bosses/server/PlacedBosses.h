@@ -11,7 +11,9 @@
 namespace devserver {
 
 /// Bosses that are their maps' own monsters: each stands from its map's placing until it dies, and again once its
-/// rebirth time has passed or its map has been placed anew. What a boss hall reports of them follows this record.
+/// rebirth time has passed. They are kept placed on their maps' shared copies (`Monsters::keepPlacedWhere`, given
+/// `holds`), so that a copy that closes and opens again has each as it stood, and one that died only at its return.
+/// What a boss hall reports of them follows this record.
 class PlacedBosses {
 public:
     struct Boss {
@@ -26,9 +28,7 @@ public:
 
     /// Keeps the boss when its map places it (once), standing from `now`.
     void add(int64_t mapId, int64_t typeId, int64_t now) {
-        const bool known = std::ranges::any_of(
-            bosses_, [&](const Boss& boss) { return boss.mapId == mapId && boss.typeId == typeId; });
-        if (!known && gameconfig::elementpos3().contains({gameconfig::PLACEMENT_MONSTER, mapId, typeId}))
+        if (!holds(mapId, typeId) && gameconfig::elementpos3().contains({gameconfig::PLACEMENT_MONSTER, mapId, typeId}))
             bosses_.push_back({.mapId = mapId, .typeId = typeId, .bornAt = now});
     }
 
@@ -43,14 +43,10 @@ public:
         return &*found;
     }
 
-    /// A map that opens again places its monsters anew, the bosses that were waiting among them: `back` hears each.
-    void placedAgain(int64_t mapId, int64_t now, const std::function<void(const Boss&)>& back = {}) {
-        for (Boss& boss : bosses_) {
-            if (boss.mapId != mapId || boss.standsAt(now)) continue;
-            boss.bornAt = now;
-            boss.toldBorn = true;
-            if (back) back(boss);
-        }
+    /// Whether it keeps a record of the map's monsters of the type.
+    bool holds(int64_t mapId, int64_t typeId) const {
+        return std::ranges::any_of(bosses_,
+                                   [&](const Boss& boss) { return boss.mapId == mapId && boss.typeId == typeId; });
     }
 
     /// Whether a boss's rebirth time has passed and its return is still to be told.

@@ -12,6 +12,7 @@
 #include "proto/cross_server.pb.h"
 #include "proto/map.pb.h"
 #include "support/CrossServerFixture.h"
+#include "support/MonstersAsTheyStand.h"
 #include "support/StandingMonsters.h"
 #include "support/WorldTest.h"
 #include "ui/controls/UIButton.h"
@@ -219,6 +220,42 @@ TEST_F(KuafuInWorld, TheLocalServerTakesTheRoleIntoTheBossCopyWhereItsBossesStan
     ASSERT_TRUE(advanceUntilOff(CROSS_BOSS_COPY_MAP_ID));
     settle();
     EXPECT_FALSE(hud->isOpen());
+}
+
+// The copy's bosses are placed once a window: a copy that closed behind the last role and opens again within the
+// window has those left as they stood, with their ids, cells and hit points, and the one killed stays away.
+TEST_F(KuafuInWorld, WithinTheWindowTheCopyOpensAgainWithItsBossesAsTheyStoodAndTheKilledOneAway) {
+    constexpr int64_t KILLED = 10533008, WOUNDED = 10533009, UNHURT = 10533010;
+    auto& maps = domain<devserver::Maps>();
+    const auto enter = [] {
+        openPanel(EventType::OPEN_CLOSE_KUA_FU_VIEW);
+        tap("enter");
+        EXPECT_TRUE(advanceUntilOn(CROSS_BOSS_COPY_MAP_ID));
+        settle();
+    };
+    setClock("21:40");
+    enter();
+    devserver::MapCopy* copy = maps.copyOf(player());
+    ASSERT_TRUE(copy);
+    killOnServer(*copy, KILLED);
+    for (auto& [id, monster] : copy->monsters)
+        if (monster.typeid_() == WOUNDED) monster.set_hp(monster.max_hp() / 2);
+    const MonstersByIds before = standingOn(*copy, {KILLED, WOUNDED, UNHURT});
+    ASSERT_EQ(before.size(), 2U);
+
+    KuafuController::sendQuitMap();
+    ASSERT_TRUE(advanceUntilOff(CROSS_BOSS_COPY_MAP_ID));
+    settle();
+    ASSERT_TRUE(std::ranges::none_of(maps.copies(), [](const auto* open) {
+        return open->mapId == CROSS_BOSS_COPY_MAP_ID;
+    })) << "the copy has closed";
+    setClock("21:45");
+    enter();
+    copy = maps.copyOf(player());
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(standingOn(*copy, {KILLED, WOUNDED, UNHURT}), before);
+    EXPECT_EQ(shownStanding({KILLED, WOUNDED, UNHURT}), before);
+    EXPECT_EQ(textOf("counts"), "霜原冰帝：1/1永夜冥皇：0/1裂空雷兽：0/1") << "the side panel counts it killed";
 }
 
 TEST_F(KuafuInWorld, TheCopysStartPromptComesInItsWindowAndLeadsIntoTheCopy) {

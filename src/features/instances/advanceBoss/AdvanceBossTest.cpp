@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "config/MapGrid.h"
+#include "config/WorldConstants.h"
 #include "devserver/domains/Maps.h"
 #include "features/instances/advanceBoss/AdvanceBossModel.h"
 #include "features/instances/runtime/BossModel.h"
@@ -8,6 +9,7 @@
 #include "proto/advboss_fb.pb.h"
 #include "proto/map.pb.h"
 #include "support/ActivityDungeonFixture.h"
+#include "support/MonstersAsTheyStand.h"
 #include "support/StandingMonsters.h"
 #include "support/WorldTest.h"
 
@@ -110,6 +112,43 @@ TEST_F(AdvanceBossInWorld, TheListedBossesStandOnTheMapAndASummonedOneComesToIts
     killOnServer(*copy, FIRST_SUMMONED);
     settle();
     EXPECT_EQ(texts(*find("list")).back(), "已击杀") << "a dead boss goes to the end";
+}
+
+// The day's bosses are placed once a day: a map that closed behind the last role and opens again that day has those
+// left as they stood, the summoned one too, with their ids, cells and hit points, and the one killed stays away.
+TEST_F(AdvanceBossInWorld, OnTheSameDayTheMapOpensAgainWithItsBossesAsTheyStoodAndTheKilledOneAway) {
+    constexpr int64_t KILLED = 890001011, WOUNDED = 890001012, UNHURT = 890001013;
+    server().calendar().setServerDay(MOUNT_LINE_DAY);
+    settle();
+    auto& maps = domain<devserver::Maps>();
+    world().goTo(ADVANCE_BOSS_MAP);
+    ASSERT_TRUE(advanceUntilOn(ADVANCE_BOSS_MAP));
+    settle();
+    devserver::MapCopy* copy = maps.copyOf(player());
+    ASSERT_TRUE(copy);
+    tap("召唤");
+    settle();
+    tap("summonBtn", 1);
+    settle();
+    killOnServer(*copy, KILLED);
+    for (auto& [id, monster] : copy->monsters)
+        if (monster.typeid_() == WOUNDED) monster.set_hp(monster.max_hp() / 2);
+    const std::initializer_list<int64_t> types{KILLED, WOUNDED, UNHURT, FIRST_SUMMONED};
+    const MonstersByIds before = standingOn(*copy, types);
+    ASSERT_EQ(before.size(), 3U);
+
+    world().goTo(MAIN_CITY_MAP_ID);
+    ASSERT_TRUE(advanceUntilOff(ADVANCE_BOSS_MAP));
+    settle();
+    ASSERT_TRUE(std::ranges::none_of(maps.copies(), [](const auto* open) { return open->mapId == ADVANCE_BOSS_MAP; }))
+        << "the map's copy has closed";
+    world().goTo(ADVANCE_BOSS_MAP);
+    ASSERT_TRUE(advanceUntilOn(ADVANCE_BOSS_MAP));
+    settle();
+    copy = maps.copyOf(player());
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(standingOn(*copy, types), before);
+    EXPECT_EQ(shownStanding(types), before);
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ struct FestivalSlot {
 
 /// The field bosses of the boss hall, the diamond bosses and the festival bosses as they stand in the world: the
 /// first two are their maps' own monsters, reported only where their maps place them, up until they die and again
-/// once their rebirth time has passed or their map has been placed anew; the festival bosses keep their slots.
+/// once their rebirth time has passed (`PlacedBosses`); the festival bosses keep their slots.
 class FieldBosses : public Domain {
     void init() override {
         on(&FieldBosses::info);
@@ -60,7 +60,8 @@ class FieldBosses : public Domain {
             bosses_.died(copy.mapId, boss.typeid_(), now());
         });
         domain<TimedMaps>().holdOpenToo([this](int64_t mapId) { return heldUntil(mapId); });
-        domain<Maps>().opened.connect(*this, [this](MapCopy& copy) { bosses_.placedAgain(copy.mapId, now()); });
+        domain<Monsters>().keepPlacedWhere(
+            [this](int64_t mapId, int64_t typeId) { return bosses_.holds(mapId, typeId); });
     }
 
     void add(int64_t typeId) {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "config/derived/Bosses.h"
 #include "config/derived/Placements.h"
 #include "devserver/domains/Maps.h"
@@ -34,8 +36,12 @@ class CreationGods : public Domain {
         domain<Monsters>().killed.connect(*this, [this](Player&, MapCopy& copy, const moxproto::p_map_monster& boss) {
             died(copy.mapId, boss.typeid_());
         });
-        // A map that opens again has its monsters placed anew, a boss that was waiting to come back among them.
-        domain<Maps>().opened.connect(*this, [this](MapCopy& copy) { placedAgain(copy.mapId); });
+        // Kept on its map as it stands, so that it comes back by its rebirth time only, whenever the map's copy opens.
+        domain<Monsters>().keepPlacedWhere([this](int64_t mapId, int64_t typeId) {
+            return std::ranges::any_of(spawns_, [&](const Spawn& spawn) {
+                return spawn.row.map_id() == mapId && spawn.row.monster_type_id() == typeId;
+            });
+        });
     }
 
     bool needsTick() const override {
@@ -58,15 +64,6 @@ class CreationGods : public Domain {
             spawn.diedAt = now();
             spawn.bornAt = now() + gameconfig::monsterVO().at(typeId).rebirthTime();
             spawn.toldBorn = false;
-            tell(spawn);
-        }
-    }
-
-    void placedAgain(int64_t mapId) {
-        for (Spawn& spawn : spawns_) {
-            if (spawn.row.map_id() != mapId || spawn.bornAt <= now()) continue;
-            spawn.bornAt = now();
-            spawn.toldBorn = true;
             tell(spawn);
         }
     }

@@ -14,7 +14,7 @@ namespace devserver {
 namespace {
 
 /// How many bosses stand on each map of the boss zones, by level, as the maps place them: a boss counts from its
-/// map's placing until it dies, and again once its rebirth time has passed or its map has been placed anew. A role
+/// map's placing until it dies, and again once its rebirth time has passed. A role
 /// entering the game hears the whole list, and everybody hears each change of a map's count.
 class BossCounts : public Domain {
     using Boss = PlacedBosses::Boss;
@@ -32,9 +32,8 @@ class BossCounts : public Domain {
         domain<Monsters>().killed.connect(*this, [this](Player&, MapCopy& copy, const moxproto::p_map_monster& dead) {
             if (const Boss* boss = bosses_.died(copy.mapId, dead.typeid_(), now())) tell(*boss);
         });
-        domain<Maps>().opened.connect(*this, [this](MapCopy& copy) {
-            bosses_.placedAgain(copy.mapId, now(), [this](const Boss& boss) { tell(boss); });
-        });
+        domain<Monsters>().keepPlacedWhere(
+            [this](int64_t mapId, int64_t typeId) { return bosses_.holds(mapId, typeId); });
     }
 
     bool needsTick() const override { return bosses_.returnsDue(now()); }

@@ -27,7 +27,8 @@ class SvipMaps : public Domain {
                 server().broadcast(update);
             }
         });
-        domain<Maps>().opened.connect(*this, [this](MapCopy& copy) { bosses_.placedAgain(copy.mapId, now()); });
+        domain<Monsters>().keepPlacedWhere(
+            [this](int64_t mapId, int64_t typeId) { return bosses_.holds(mapId, typeId); });
     }
 
     void onEnterGame(Player& player) override {

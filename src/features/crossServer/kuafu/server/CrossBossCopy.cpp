@@ -6,6 +6,7 @@
 #include "config/InstanceMaps.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Monsters.h"
+#include "devserver/domains/PlacedFor.h"
 #include "devserver/domains/TimedMaps.h"
 #include "proto/map.pb.h"
 #include "tables/monsterVO.h"
@@ -48,14 +49,17 @@ class CrossBossCopy : public Domain {
         }
     }
 
+    /// The bosses are placed once a window: a copy that opens again within it has those left standing as they were.
     void populate(MapCopy& copy) {
         copy.setEndTime(domain<TimedMaps>().endOf(copy.mapId));
+        if (!bosses_.opensAnew(domain<Maps>(), copy, copy.endTime())) return;
         const Cell arrival = Maps::arrivalCell(copy.mapId);
         for (size_t i = 0; i < std::size(COPY_BOSSES); ++i) {
             if (!gameconfig::monsterVO().contains(COPY_BOSSES[i])) continue;
             const Cell place{arrival.x + BOSS_OFFSETS[i].x, arrival.y + BOSS_OFFSETS[i].y};
-            domain<Monsters>().spawn(copy, COPY_BOSSES[i], copy.freeCellNear(place, BOSS_SPREAD),
-                                     {.aggressive = false});
+            const auto& boss = domain<Monsters>().spawn(copy, COPY_BOSSES[i], copy.freeCellNear(place, BOSS_SPREAD),
+                                                        {.aggressive = false});
+            bosses_.keep(domain<Maps>(), copy, boss.monsterid());
         }
     }
 
@@ -77,6 +81,8 @@ class CrossBossCopy : public Domain {
 
     /// Who came in since the last tick.
     std::vector<int64_t> entering_;
+    /// By the window's end.
+    PlacedFor bosses_;
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "devserver/domains/GoodsErrors.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Monsters.h"
+#include "devserver/domains/PlacedFor.h"
 #include "proto/advboss_fb.pb.h"
 #include "tables/jjBoss.h"
 
@@ -27,7 +28,8 @@ gameconfig::jjBossRow todaysRow(int serverDay) {
     return *gameconfig::jjBoss().begin();
 }
 
-/// The advance boss map: today's line's standing bosses wait on their cells when it opens, and each summon brings
+/// The advance boss map: today's line's standing bosses wait on their cells from its first opening of the day, kept
+/// there (`PlacedFor`) until killed, and each summon brings
 /// the boss of the tier asked for to its cell, while the day's summons last. Whoever is there hears which of them are
 /// alive on entering, after a summon and after each kill.
 class AdvanceBosses : public Domain {
@@ -45,13 +47,17 @@ class AdvanceBosses : public Domain {
         });
     }
 
+    /// Placed once a server day: a map that opens again on that day has those left standing as they were.
     void open(MapCopy& copy) {
+        const int serverDay = server().calendar().serverDay();
+        if (!placed_.opensAnew(domain<Maps>(), copy, serverDay)) return;
         bosses_.clear();
-        for (const config::Tuple& boss : todaysRow(server().calendar().serverDay()).chshBossId()) bring(copy, boss);
+        for (const config::Tuple& boss : todaysRow(serverDay).chshBossId()) bring(copy, boss);
     }
 
     void bring(MapCopy& copy, const config::Tuple& boss) {
-        domain<Monsters>().spawn(copy, boss.at(0), cellOf(boss), {.aggressive = false});
+        const auto& monster = domain<Monsters>().spawn(copy, boss.at(0), cellOf(boss), {.aggressive = false});
+        placed_.keep(domain<Maps>(), copy, monster.monsterid());
         bosses_.push_back(boss.at(0));
     }
 
@@ -100,8 +106,10 @@ class AdvanceBosses : public Domain {
         copy->broadcast(bossesOf(*copy));
     }
 
-    /// The types brought to the open map, in the order they came.
+    /// The types brought to the map on the day it was placed, in the order they came.
     std::vector<int64_t> bosses_;
+    /// By the server day.
+    PlacedFor placed_;
     int summons_ = 0;
     int64_t summonDay_ = 0;
 };
