@@ -15,9 +15,8 @@ std::vector<Cell> cellsToStrikeFrom(Cell target, int reach, Cell from, FunctionR
         }
     }
     std::ranges::sort(cells, {}, [&](Cell cell) {
-        const bool diagonal = std::abs(cell.x - target.x) == 1 && std::abs(cell.y - target.y) == 1;
-        return std::tuple(diagonal, getGridDistance(from, cell), std::abs(cell.y - target.y), std::abs(cell.x - from.x),
-                          cell.y, cell.x);
+        return std::tuple(isDiagonallyNext(cell, target), getGridDistance(from, cell), std::abs(cell.y - target.y),
+                          std::abs(cell.x - from.x), cell.y, cell.x);
     });
     return cells;
 }

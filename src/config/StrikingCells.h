@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdlib>
 #include <vector>
 
 #include "base/FunctionRef.h"
@@ -17,4 +18,8 @@ std::vector<Cell> cellsToStrikeFrom(Cell target, int reach, Cell from, FunctionR
 /// Whether `cell` is one from which to strike what stands on `target` without standing over it: off its column.
 inline bool standsAside(Cell cell, Cell target) {
     return cell.x != target.x;
+}
+/// One row off and a cell aside, where the names meet.
+inline bool isDiagonallyNext(Cell cell, Cell target) {
+    return std::abs(cell.x - target.x) == 1 && std::abs(cell.y - target.y) == 1;
 }

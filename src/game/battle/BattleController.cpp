@@ -256,9 +256,15 @@ bool BattleController::use(Casting::Skill skill, SceneElement* target) {
             }
             return false;
         }
-        // Within reach in its column, one figure would stand over the other: it steps aside first, where it can.
-        const bool over = !standsAside(me.lastCell, target->mdata.pos);
-        if (over && approach(target->mdata.pos, reach, Errand::StepAside)) return false;
+        // Within reach in its column, one figure would stand over the other: it steps aside first, where it can. A
+        // walk to a cell beside it that passes within reach goes on unless it has come beside the foe already, off
+        // the cells diagonally next to it, where their names would meet.
+        const Cell foe = target->mdata.pos;
+        if (!standsAside(me.lastCell, foe)) {
+            if (approach(foe, reach, Errand::StepAside)) return false;
+        } else if (isDiagonallyNext(me.lastCell, foe) && isWalkingUpTo(foe)) {
+            return false;
+        }
     }
     if (!ownWalk_.expired()) me.forceWay();
     if (Casting::isCooling(skill)) return false;
@@ -266,6 +272,11 @@ bool BattleController::use(Casting::Skill skill, SceneElement* target) {
     hasFought_ = true;
     Casting::cast(skill, target);
     return true;
+}
+
+bool BattleController::isWalkingUpTo(Cell cell) const {
+    const auto goal = ownWalk_.lock();
+    return goal && *goal == cell && ElementsManager::getMyPlayer().isUnderWay();
 }
 
 bool BattleController::approach(Cell cell, int within, Errand errand) {

@@ -43,6 +43,8 @@ private:
     /// within its reach (false where no cell beside is free and reached), or a drop.
     enum class Errand { Strike, StepAside, PickUp };
     bool approach(Cell cell, int within, Errand errand);
+    /// Whether a walk of the fight to the foe on that cell is under way.
+    bool isWalkingUpTo(Cell cell) const;
 
     /// False when there is nothing to go for.
     bool fetchDrop();

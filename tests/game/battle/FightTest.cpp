@@ -4,6 +4,7 @@
 #include <set>
 
 #include "config/MapGrid.h"
+#include "config/StrikingCells.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/Buffs.h"
 #include "devserver/domains/Combat.h"
@@ -141,6 +142,7 @@ TEST_F(Fight, ATappedMonsterIsStruckFromBesideIt) {
         ASSERT_TRUE(advanceUntil([this] { return !sent<moxproto::m_fight_attack_tos>().empty(); }, 10)) << one.what;
         const Cell role = getMyPlayer().lastCell;
         EXPECT_NE(role.x, there.x) << one.what;
+        EXPECT_FALSE(isDiagonallyNext(role, there)) << one.what << ": where the names would meet";
         EXPECT_LE(getGridDistance(role, there), 2) << one.what << ": within the warrior's reach";
         BattleController::getInstance().stopAttack();
     }
@@ -164,16 +166,20 @@ TEST_F(Fight, MonstersThatGoForTheRoleEndBesideItEachOnACellOfItsOwn) {
     advance(8);
     ASSERT_EQ(domain<Maps>().cellOf(player()), role) << "the role stood still";
     std::set<Cell> taken;
+    std::vector<int64_t> diagonal;
     for (const int64_t id : wolves) {
         ASSERT_TRUE(copy().monsters.contains(id));
         const Cell at = devserver::cellOf(copy().monsters.at(id).pos());
         EXPECT_NE(at.x, role.x) << id << " stands in the role's column or on it";
         EXPECT_EQ(getGridDistance(at, role), 1) << id << " within its reach";
         EXPECT_TRUE(taken.insert(at).second) << id << " shares a cell";
+        if (isDiagonallyNext(at, role)) diagonal.push_back(id);
         const SceneElement* shown = getElement(TYPE_MONSTER, id);
         ASSERT_NE(shown, nullptr);
         EXPECT_EQ(shown->mdata.pos, at) << id << ": the client shows it where it stands";
     }
+    EXPECT_LE(diagonal.size(), 1U) << "diagonally next to it, where the names meet, only the one for whom the two "
+                                      "cells beside it in its row are taken";
     EXPECT_LT(myRole().fight().hp(), myRole().fight().max_hp()) << "they struck";
 }
 

@@ -222,16 +222,19 @@ void Monsters::live(p_map_monster& monster, Mind& mind) {
 }
 
 /// It strikes from beside its foe, as the role does (`cellsToStrikeFrom`): never from its cell nor its column, where
-/// one figure would stand over the other. Out of reach, it heads for the first free cell beside the foe. Within it,
-/// it stays, unless it stood in the foe's column at its last blow too: the foe's own step aside, which a role fighting
-/// back takes, comes first, and if both stepped at once they could step into one column again.
+/// one figure would stand over the other, and from a cell diagonally next to it, where the names meet, only while no
+/// other is free. Out of reach, it heads for the first free cell beside the foe. In the foe's column within reach, it
+/// stays unless it stood there at its last blow too: the foe's own step aside, which a role fighting back takes, comes
+/// first, and if both stepped at once they could step into one column again.
 std::optional<Cell> Monsters::placeToStrikeFrom(const Mind& mind, Cell here, Cell there, int reach) const {
     const bool within = getGridDistance(here, there) <= reach;
-    if (within && (standsAside(here, there) || !mind.stoodOver)) return std::nullopt;
+    if (within && (standsAside(here, there) ? !isDiagonallyNext(here, there) : !mind.stoodOver)) return std::nullopt;
     const Occupancy& cells = mind.copy->occupancy();
     const auto aside =
         cellsToStrikeFrom(there, reach, here, [&](Cell cell) { return cell == here || cells.isFree(cell); });
     if (aside.empty() || aside.front() == here) return std::nullopt;
+    // Diagonally next to it, it stays unless a better cell is free.
+    if (within && standsAside(here, there) && isDiagonallyNext(aside.front(), there)) return std::nullopt;
     return aside.front();
 }
 
