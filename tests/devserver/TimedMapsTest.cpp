@@ -211,8 +211,7 @@ TEST_F(TimedMaps, AWorldBossMapOpenedAgainWithinItsWindowHasItsBossesAsTheyStood
         maps.moveTo(player(), home);
         EXPECT_TRUE(advanceUntilOn(home, 5));
         settle();
-        EXPECT_TRUE(std::ranges::none_of(maps.copies(), [map](const auto* copy) { return copy->mapId == map; }))
-            << "the copy has closed";
+        EXPECT_TRUE(advanceUntil([&] { return isClosed(map); }, 5)) << "the copy has closed";
     };
     setClockTo(*week, week->from + 60);
     devserver::MapCopy* copy = enter();

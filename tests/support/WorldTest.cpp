@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "config/InstanceMaps.h"
+#include "config/WorldConstants.h"
 
 #include "devserver/domains/Accounts.h"
 #include "devserver/domains/GameMaster.h"
@@ -104,6 +105,22 @@ void WorldTest::killOnServer(devserver::MapCopy& copy, int64_t typeId) {
     const int64_t id = monster->first;
     domain<devserver::Monsters>().provoke(id, player());
     domain<devserver::Monsters>().kill(copy, id);
+}
+
+bool WorldTest::isClosed(int64_t mapId) {
+    return std::ranges::none_of(domain<devserver::Maps>().copies(),
+                                [mapId](const devserver::MapCopy* copy) { return copy->mapId == mapId; });
+}
+
+devserver::MapCopy* WorldTest::comeBackAfterItCloses(int64_t mapId, const std::function<void()>& meanwhile) {
+    world().goTo(MAIN_CITY_MAP_ID);
+    EXPECT_TRUE(advanceUntilOff(mapId));
+    EXPECT_TRUE(advanceUntil([&] { return isClosed(mapId); }, 5)) << "the copy closes behind the last role";
+    if (meanwhile) meanwhile();
+    world().goTo(mapId);
+    EXPECT_TRUE(advanceUntilOn(mapId));
+    settle();
+    return domain<devserver::Maps>().copyOf(player());
 }
 
 void WorldTest::leaveServer() {

@@ -32,6 +32,11 @@ protected:
     void joinWorld(SocketPeer& peer, devserver::Player& other);
     /// The own role kills, as the server sees it, the first living monster of the type on the copy.
     void killOnServer(devserver::MapCopy& copy, int64_t typeId);
+    /// Whether the server has no copy of the map open.
+    bool isClosed(int64_t mapId);
+    /// Takes the role off the map to the main city, waits for the map's copy to close behind it, runs `meanwhile` and
+    /// takes the role back (`LocalWorld::goTo`): the copy that opened again, null where the role is not on it.
+    devserver::MapCopy* comeBackAfterItCloses(int64_t mapId, const std::function<void()>& meanwhile = {});
     /// Sets the server's clock to a time of its day ("20:05"), lets the activity calendar start and end what that
     /// covers, and sets aside the start prompts that ask the role somewhere.
     void setClock(const std::string& time);

@@ -1,4 +1,3 @@
-#include "config/WorldConstants.h"
 #include "devserver/domains/Maps.h"
 #include "engine/Node.h"
 #include "features/bosses/BossEvents.h"
@@ -391,29 +390,17 @@ TEST_F(FieldBossesInWorld, EveryBossThatItsMapPlacesIsReportedUpUntilItDiesAndAg
 // points, when the map opens again; one killed there stays away, opening or not, until its rebirth time.
 TEST_F(FieldBossesInWorld, ABossStandsAgainAsItStoodWhenItsMapOpensAgainAndAKilledOneOnlyOnItsReturn) {
     constexpr int64_t DEATH_KING = 73000303, DEATH_KING_MAP = 730002, DEATH_KING_RETURNS = 1800;
-    auto& maps = domain<devserver::Maps>();
-    const auto comeBack = [&] {
-        world().goTo(MAIN_CITY_MAP_ID);
-        EXPECT_TRUE(advanceUntilOff(DEATH_KING_MAP));
-        settle();
-        EXPECT_TRUE(std::ranges::none_of(maps.copies(), [](const auto* copy) { return copy->mapId == DEATH_KING_MAP; }))
-            << "the copy has closed";
-        world().goTo(DEATH_KING_MAP);
-        EXPECT_TRUE(advanceUntilOn(DEATH_KING_MAP));
-        settle();
-        return maps.copyOf(player());
-    };
     world().goTo(DEATH_KING_MAP);
     ASSERT_TRUE(advanceUntilOn(DEATH_KING_MAP));
     settle();
-    devserver::MapCopy* copy = maps.copyOf(player());
+    devserver::MapCopy* copy = domain<devserver::Maps>().copyOf(player());
     ASSERT_TRUE(copy);
     for (auto& [id, monster] : copy->monsters)
         if (monster.typeid_() == DEATH_KING) monster.set_hp(monster.max_hp() / 3);
     const MonstersByIds before = standingOn(*copy, {DEATH_KING});
     ASSERT_EQ(before.size(), 1U);
 
-    copy = comeBack();
+    copy = comeBackAfterItCloses(DEATH_KING_MAP);
     ASSERT_TRUE(copy);
     EXPECT_EQ(standingOn(*copy, {DEATH_KING}), before) << "the same boss on its cell, and no second one";
     EXPECT_EQ(shownStanding({DEATH_KING}), before) << "as the client shows it, wounds and all";
@@ -421,16 +408,11 @@ TEST_F(FieldBossesInWorld, ABossStandsAgainAsItStoodWhenItsMapOpensAgainAndAKill
     killOnServer(*copy, DEATH_KING);
     const auto killedAt = static_cast<int>(server().calendar().now() - server().calendar().midnight());
     advance(2);
-    copy = comeBack();
+    ASSERT_TRUE(comeBackAfterItCloses(DEATH_KING_MAP));
     EXPECT_FALSE(standing(DEATH_KING)) << "not before its rebirth time";
     EXPECT_EQ(stateOf(DEATH_KING), FieldBossRecord::NOT_REFRESHED);
-    world().goTo(MAIN_CITY_MAP_ID);
-    ASSERT_TRUE(advanceUntilOff(DEATH_KING_MAP));
-    settle();
-    server().calendar().setTimeOfDay(killedAt + DEATH_KING_RETURNS + 1);
-    world().goTo(DEATH_KING_MAP);
-    ASSERT_TRUE(advanceUntilOn(DEATH_KING_MAP));
-    settle();
+    ASSERT_TRUE(comeBackAfterItCloses(DEATH_KING_MAP,
+                                      [&] { server().calendar().setTimeOfDay(killedAt + DEATH_KING_RETURNS + 1); }));
     EXPECT_TRUE(standing(DEATH_KING)) << "back on its map at its rebirth time";
     EXPECT_EQ(stateOf(DEATH_KING), FieldBossRecord::REFRESHED);
 }

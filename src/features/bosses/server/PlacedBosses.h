@@ -6,14 +6,15 @@
 #include <vector>
 
 #include "config/derived/Placements.h"
+#include "devserver/domains/Monsters.h"
 #include "tables/monsterVO.h"
 
 namespace devserver {
 
 /// Bosses that are their maps' own monsters: each stands from its map's placing until it dies, and again once its
-/// rebirth time has passed. They are kept placed on their maps' shared copies (`Monsters::keepPlacedWhere`, given
-/// `holds`), so that a copy that closes and opens again has each as it stood, and one that died only at its return.
-/// What a boss hall reports of them follows this record.
+/// rebirth time has passed. They are kept placed on their maps' shared copies (`keepOnTheirMaps`), so that a copy that
+/// closes and opens again has each as it stood, and one that died only at its return. What a boss hall reports of them
+/// follows this record.
 class PlacedBosses {
 public:
     struct Boss {
@@ -43,6 +44,11 @@ public:
         return &*found;
     }
 
+    /// Has the bosses kept placed on their maps; the record must outlive the monsters' domain's use of it, as a
+    /// domain's member does.
+    void keepOnTheirMaps(Monsters& monsters) const {
+        monsters.keepPlacedWhere([this](int64_t mapId, int64_t typeId) { return holds(mapId, typeId); });
+    }
     /// Whether it keeps a record of the map's monsters of the type.
     bool holds(int64_t mapId, int64_t typeId) const {
         return std::ranges::any_of(bosses_,

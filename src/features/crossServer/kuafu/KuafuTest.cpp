@@ -246,9 +246,7 @@ TEST_F(KuafuInWorld, WithinTheWindowTheCopyOpensAgainWithItsBossesAsTheyStoodAnd
     KuafuController::sendQuitMap();
     ASSERT_TRUE(advanceUntilOff(CROSS_BOSS_COPY_MAP_ID));
     settle();
-    ASSERT_TRUE(std::ranges::none_of(maps.copies(), [](const auto* open) {
-        return open->mapId == CROSS_BOSS_COPY_MAP_ID;
-    })) << "the copy has closed";
+    ASSERT_TRUE(advanceUntil([&] { return isClosed(CROSS_BOSS_COPY_MAP_ID); }, 5));
     setClock("21:45");
     enter();
     copy = maps.copyOf(player());

@@ -1,7 +1,6 @@
 #include <fmt/format.h>
 
 #include "config/MapGrid.h"
-#include "config/WorldConstants.h"
 #include "devserver/domains/Maps.h"
 #include "features/instances/advanceBoss/AdvanceBossModel.h"
 #include "features/instances/runtime/BossModel.h"
@@ -120,11 +119,10 @@ TEST_F(AdvanceBossInWorld, OnTheSameDayTheMapOpensAgainWithItsBossesAsTheyStoodA
     constexpr int64_t KILLED = 890001011, WOUNDED = 890001012, UNHURT = 890001013;
     server().calendar().setServerDay(MOUNT_LINE_DAY);
     settle();
-    auto& maps = domain<devserver::Maps>();
     world().goTo(ADVANCE_BOSS_MAP);
     ASSERT_TRUE(advanceUntilOn(ADVANCE_BOSS_MAP));
     settle();
-    devserver::MapCopy* copy = maps.copyOf(player());
+    devserver::MapCopy* copy = domain<devserver::Maps>().copyOf(player());
     ASSERT_TRUE(copy);
     tap("召唤");
     settle();
@@ -137,15 +135,7 @@ TEST_F(AdvanceBossInWorld, OnTheSameDayTheMapOpensAgainWithItsBossesAsTheyStoodA
     const MonstersByIds before = standingOn(*copy, types);
     ASSERT_EQ(before.size(), 3U);
 
-    world().goTo(MAIN_CITY_MAP_ID);
-    ASSERT_TRUE(advanceUntilOff(ADVANCE_BOSS_MAP));
-    settle();
-    ASSERT_TRUE(std::ranges::none_of(maps.copies(), [](const auto* open) { return open->mapId == ADVANCE_BOSS_MAP; }))
-        << "the map's copy has closed";
-    world().goTo(ADVANCE_BOSS_MAP);
-    ASSERT_TRUE(advanceUntilOn(ADVANCE_BOSS_MAP));
-    settle();
-    copy = maps.copyOf(player());
+    copy = comeBackAfterItCloses(ADVANCE_BOSS_MAP);
     ASSERT_TRUE(copy);
     EXPECT_EQ(standingOn(*copy, types), before);
     EXPECT_EQ(shownStanding(types), before);

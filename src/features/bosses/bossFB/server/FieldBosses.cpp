@@ -60,8 +60,7 @@ class FieldBosses : public Domain {
             bosses_.died(copy.mapId, boss.typeid_(), now());
         });
         domain<TimedMaps>().holdOpenToo([this](int64_t mapId) { return heldUntil(mapId); });
-        domain<Monsters>().keepPlacedWhere(
-            [this](int64_t mapId, int64_t typeId) { return bosses_.holds(mapId, typeId); });
+        bosses_.keepOnTheirMaps(domain<Monsters>());
     }
 
     void add(int64_t typeId) {

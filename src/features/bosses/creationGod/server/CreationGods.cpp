@@ -2,7 +2,6 @@
 
 #include "config/derived/Bosses.h"
 #include "config/derived/Placements.h"
-#include "devserver/domains/Maps.h"
 #include "devserver/domains/Monsters.h"
 #include "proto/chuangshiboss.pb.h"
 #include "tables/monsterVO.h"

@@ -2,7 +2,6 @@
 #include <vector>
 
 #include "config/derived/Placements.h"
-#include "devserver/domains/Maps.h"
 #include "devserver/domains/Monsters.h"
 #include "features/bosses/server/PlacedBosses.h"
 #include "proto/all_boss.pb.h"
@@ -14,8 +13,8 @@ namespace devserver {
 namespace {
 
 /// How many bosses stand on each map of the boss zones, by level, as the maps place them: a boss counts from its
-/// map's placing until it dies, and again once its rebirth time has passed. A role
-/// entering the game hears the whole list, and everybody hears each change of a map's count.
+/// map's placing until it dies, and again once its rebirth time has passed. A role entering the game hears the whole
+/// list, and everybody hears each change of a map's count.
 class BossCounts : public Domain {
     using Boss = PlacedBosses::Boss;
 
@@ -32,8 +31,7 @@ class BossCounts : public Domain {
         domain<Monsters>().killed.connect(*this, [this](Player&, MapCopy& copy, const moxproto::p_map_monster& dead) {
             if (const Boss* boss = bosses_.died(copy.mapId, dead.typeid_(), now())) tell(*boss);
         });
-        domain<Monsters>().keepPlacedWhere(
-            [this](int64_t mapId, int64_t typeId) { return bosses_.holds(mapId, typeId); });
+        bosses_.keepOnTheirMaps(domain<Monsters>());
     }
 
     bool needsTick() const override { return bosses_.returnsDue(now()); }

@@ -27,8 +27,7 @@ class SvipMaps : public Domain {
                 server().broadcast(update);
             }
         });
-        domain<Monsters>().keepPlacedWhere(
-            [this](int64_t mapId, int64_t typeId) { return bosses_.holds(mapId, typeId); });
+        bosses_.keepOnTheirMaps(domain<Monsters>());
     }
 
     void onEnterGame(Player& player) override {
