@@ -257,8 +257,8 @@ bool BattleController::use(Casting::Skill skill, SceneElement* target) {
             return false;
         }
         // Within reach in its column, one figure would stand over the other: it steps aside first, where it can. A
-        // walk to a cell beside it that passes within reach goes on unless it has come beside the foe already, off
-        // the cells diagonally next to it, where their names would meet.
+        // walk up to it goes on past the cells diagonally next to it, where the names would meet, to the cell that
+        // it chose.
         const Cell foe = target->mdata.pos;
         if (!standsAside(me.lastCell, foe)) {
             if (approach(foe, reach, Errand::StepAside)) return false;
