@@ -1,5 +1,3 @@
-#include <sys/resource.h>
-
 #include <cstdlib>
 #include <optional>
 
@@ -25,24 +23,17 @@ void fillBag(devserver::Server&, devserver::Player& player) {
     }
 }
 
-/// Of this thread, its page faults so far.
-long faultsSoFar() {
-    rusage usage{};
-    ::getrusage(RUSAGE_THREAD, &usage);
-    return usage.ru_minflt + usage.ru_majflt;
-}
-
 /// With `BENCH_VERBOSE`, what each step of the first opening took: the processor time, the page faults and the times
 /// a texture page grew or shrank.
 template <class Step>
 void told(const char* what, bool tell, Step step) {
     const double start = threadSeconds();
-    const long faults = faultsSoFar();
+    const ThreadUsage before = ThreadUsage::now();
     const uint64_t growths = TexturePage::getGrowthCount();
     step();
     if (tell)
         fmt::print("  {}: {:.2f} ms, {} faults, {} page growths\n", what, (threadSeconds() - start) * 1e3,
-                   faultsSoFar() - faults, TexturePage::getGrowthCount() - growths);
+                   (ThreadUsage::now() - before).faults, TexturePage::getGrowthCount() - growths);
 }
 
 /// The frame that builds the window and the one that applies the list which it fetches. The city has been on show
