@@ -1,9 +1,11 @@
+#include <cstdlib>
 #include <optional>
 
 #include "Frames.h"
 #include "Instructions.h"
 #include "Target.h"
 #include "devserver/domains/Bag.h"
+#include "engine/TexturePage.h"
 #include "gallery/FreshClient.h"
 #include "gallery/LocalWorld.h"
 #include "game/items/BagModel.h"
@@ -21,6 +23,19 @@ void fillBag(devserver::Server&, devserver::Player& player) {
     }
 }
 
+/// With `BENCH_VERBOSE`, what each step of the first opening took: the processor time, the page faults and the times
+/// a texture page grew or shrank.
+template <class Step>
+void told(const char* what, bool tell, Step step) {
+    const double start = threadSeconds();
+    const ThreadUsage before = ThreadUsage::now();
+    const uint64_t growths = TexturePage::getGrowthCount();
+    step();
+    if (tell)
+        fmt::print("  {}: {:.2f} ms, {} faults, {} page growths\n", what, (threadSeconds() - start) * 1e3,
+                   (ThreadUsage::now() - before).faults, TexturePage::getGrowthCount() - growths);
+}
+
 /// The frame that builds the window and the one that applies the list which it fetches. The city has been on show
 /// before the bag first opens on it, as before a player's tap: the window's first frame and the city's pictures are
 /// not the bag's.
@@ -33,9 +48,11 @@ void openFullBag(benchmark::State& state) {
     InstructionCounter instructions;
     for (auto _ : state) {
         const double start = threadSeconds();
-        instructions.around([] {
-            openPanel(EventType::OPEN_CLOSE_BAG_VIEW);
-            for (int frame = 0; frame < 2; ++frame) runFrame();
+        const bool tell = !first && std::getenv("BENCH_VERBOSE");
+        instructions.around([tell] {
+            told("the tap", tell, [] { openPanel(EventType::OPEN_CLOSE_BAG_VIEW); });
+            told("the frame that applies the list", tell, runFrame);
+            told("the frame after", tell, runFrame);
         });
         if (!first) first = (threadSeconds() - start) * 1e3;
         state.PauseTiming();

@@ -109,23 +109,6 @@ void stir(const std::vector<Actor*>& crowd) {
     }
 }
 
-/// What the kernel counted for this thread: its time in the kernel, page faults, waits for something it asked for (a
-/// lock, a reply), and times it was taken off its core for another.
-struct ThreadUsage {
-    double kernelMs = 0;
-    long faults = 0, waits = 0, preempted = 0;
-
-    static ThreadUsage now() {
-        rusage usage{};
-        ::getrusage(RUSAGE_THREAD, &usage);
-        return {static_cast<double>(usage.ru_stime.tv_sec) * 1e3 + static_cast<double>(usage.ru_stime.tv_usec) / 1e3,
-                usage.ru_minflt + usage.ru_majflt, usage.ru_nvcsw, usage.ru_nivcsw};
-    }
-    ThreadUsage operator-(const ThreadUsage& before) const {
-        return {kernelMs - before.kernelMs, faults - before.faults, waits - before.waits, preempted - before.preempted};
-    }
-};
-
 void waitForDecoding() {
     while (TextureCache::getInstance().isDecoding()) std::this_thread::sleep_for(std::chrono::microseconds(200));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/resource.h>
+
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdlib>
@@ -23,6 +25,23 @@ inline double threadSeconds() {
     ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
     return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
 }
+
+/// What the kernel counted for this thread: its time in the kernel, page faults, waits for something it asked for (a
+/// lock, a reply), and times it was taken off its core for another.
+struct ThreadUsage {
+    double kernelMs = 0;
+    long faults = 0, waits = 0, preempted = 0;
+
+    static ThreadUsage now() {
+        rusage usage{};
+        ::getrusage(RUSAGE_THREAD, &usage);
+        return {static_cast<double>(usage.ru_stime.tv_sec) * 1e3 + static_cast<double>(usage.ru_stime.tv_usec) / 1e3,
+                usage.ru_minflt + usage.ru_majflt, usage.ru_nvcsw, usage.ru_nivcsw};
+    }
+    ThreadUsage operator-(const ThreadUsage& before) const {
+        return {kernelMs - before.kernelMs, faults - before.faults, waits - before.waits, preempted - before.preempted};
+    }
+};
 
 /// Where there is no display the benchmarks draw as the game does in software, into a window of SDL's that shows
 /// nothing; programs that they start do the same.

@@ -388,11 +388,11 @@ std::optional<Vec2> TexturePage::offsetOf(const Texture& texture, Vec2 origin) c
 CanvasTexture* TexturePage::upload(Canvas& canvas, bool) {
     bool fresh = std::exchange(copyCanvasId_, canvas.getId()) != canvas.getId();
     const int height = static_cast<int>(getSize().height);
-    if (!fresh && copyHeight_ != height) copy_ = canvas.createTexture(*copy_, side_, height);
+    if (!fresh && copyHeight_ != height) copy_ = canvas.resized(std::move(copy_), side_, height);
     // Without a copy of what it held, a page is filled again from its textures' files.
     if (fresh || !copy_) {
         copy_ = pool_ == PagePool::Figures ? canvas.createTextureOfPastes(side_, height)
-                                           : canvas.createTexture(side_, height);
+                                           : canvas.createGrowingTexture(side_, height, side_);
         fresh = true;
     }
     copyHeight_ = height;

@@ -448,20 +448,42 @@ TEST_F(EngineDrawingTest, AGlyphsPageGrowsAsItsGlyphsReachLowerAndWhatWasDrawnFr
         renderer.draw(root);
         return canvas.readPixels();
     };
-    place(Label::create("霜原烬歌 Ag", {.fontSize = 28, .outline = 2}), {100, 300});
+    place(Label::create("霜原烬歌 Ag", {.fontSize = 28, .outline = 2}), {100, 400});
     Renderer renderer;
     const auto canvas = Canvas::createOffscreen(640, 480);
-    const Image before = drawOn(renderer, *canvas, root);
+    auto& count = place(Label::create("0", 20), {600, 20});
+    // Painted the same in the frames after, while something else changes, the label keeps its quads.
+    for (const char* text : {"1", "2", "3"}) {
+        count.setString(text);
+        drawOn(renderer, *canvas, root);
+    }
+    const Image before = canvas->readPixels();
     EXPECT_EQ(renderer.getGlyphs().getHeldBytes(), size_t{1024} * 512 * 4) << "half the square";
 
-    // A hundred and fifty large glyphs more reach the page's bottom; the tree drawn before is drawn as it was.
-    for (char32_t character = U'\u4e00'; character < U'\u4e00' + 150; ++character) {
-        renderer.getGlyphs().get(character, {.fontSize = 60}, 1);
+    // Large glyphs fill the page into the last row of them that it holds; three labels of ten more, painted after the
+    // kept one in one frame, reach below it, so that the page grows while that frame is painted.
+    const GlyphStyle large{.fontSize = 60};
+    constexpr float SCALE = 480.f / 720;  // of the display: the world is 720 high
+    char32_t next = U'\u4e00';
+    for (float bottom = 0, height = 0; bottom + height + 8 <= 512; ++next) {
+        const Rect& texels = renderer.getGlyphs().get(next, large, SCALE).texels;
+        bottom = std::max(bottom, texels.y + texels.height);
+        height = texels.height;
     }
-    EXPECT_EQ(drawOn(renderer, *canvas, root).bytes, before.bytes) << "the glyphs drawn before, where they were";
+    ASSERT_EQ(renderer.getGlyphs().get(U'\u4e00', large, SCALE).page->getSize().height, 512);
+    for (int line = 0; line < 3; ++line, next += 10) {
+        std::u32string text;
+        for (char32_t character = next; character < next + 10; ++character) text += character;
+        place(Label::create(utf8::encode(text), 60), {320, 260 - line * 70});
+    }
+    const Image grown = drawOn(renderer, *canvas, root);
     EXPECT_EQ(renderer.getGlyphs().getHeldBytes(), size_t{1024} * 1024 * 4) << "grown to its square";
+    const auto topRows = [](const Image& image) {
+        return std::vector<uint8_t>(image.bytes.begin(), image.bytes.begin() + 640 * 4 * 250);
+    };
+    EXPECT_TRUE(topRows(grown) == topRows(before)) << "the glyphs kept from before, where they were";
     Renderer fresh;
-    EXPECT_EQ(drawOn(fresh, *Canvas::createOffscreen(640, 480), root).bytes, before.bytes);
+    EXPECT_TRUE(drawOn(fresh, *Canvas::createOffscreen(640, 480), root).bytes == grown.bytes);
 }
 
 TEST_F(EngineDrawingTest, TheGlyphsPagesStartAfreshPastTheirBoundHoweverManyCharactersAreDrawn) {

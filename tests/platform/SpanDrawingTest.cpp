@@ -101,6 +101,54 @@ INSTANTIATE_TEST_SUITE_P(
 
 namespace {
 
+// A page made to grow takes its new height where it lies, copying nothing: grown, pasted into its new rows and shrunk
+// again, it must draw what a page copied to each height draws, its old rows' pixels and blocks kept; past the rows it
+// has room for it is copied.
+TEST(SpanDrawingTest, APageMadeToGrowGrowsAndShrinksInPlaceAndDrawsWhatACopyDraws) {
+    auto canvas = Canvas::createOffscreen(PAGE_WIDTH, 4 * PAGE_HEIGHT);
+    const auto drawn = [&](CanvasTexture& page, int height) {
+        const Color white{255, 255, 255, 255};
+        const auto width = static_cast<float>(PAGE_WIDTH), bottom = static_cast<float>(height);
+        const Quad whole{Vertex{0, bottom, white, 0, 1}, Vertex{width, bottom, white, 1, 1},
+                         Vertex{width, 0, white, 1, 0}, Vertex{0, 0, white, 0, 0}};
+        canvas->clear({20, 40, 60, 255});
+        canvas->draw({&whole, 1}, &page, false);
+        return canvas->readPixels().bytes;
+    };
+    const auto pasteBoth = [](CanvasTexture& a, CanvasTexture& b, const Image& part, int y) {
+        a.paste(part, PICTURE_X, y);
+        b.paste(part, PICTURE_X, y);
+    };
+    auto growing = canvas->createGrowingTexture(PAGE_WIDTH, PAGE_HEIGHT, 2 * PAGE_HEIGHT);
+    auto copied = canvas->createTexture(PAGE_WIDTH, PAGE_HEIGHT);
+    pasteBoth(*growing, *copied, filled(PAGE_WIDTH, PAGE_HEIGHT, {0, 0, 0, 0}), 0);
+    pasteBoth(*growing, *copied, figure(), PICTURE_Y);
+    const CanvasTexture* const made = growing.get();
+
+    growing = canvas->resized(std::move(growing), PAGE_WIDTH, 2 * PAGE_HEIGHT);
+    copied = canvas->resized(std::move(copied), PAGE_WIDTH, 2 * PAGE_HEIGHT);
+    EXPECT_EQ(growing.get(), made) << "grown in place";
+    EXPECT_EQ(growing->getHeldBytes(), size_t{4} * PAGE_WIDTH * 2 * PAGE_HEIGHT);
+    pasteBoth(*growing, *copied, filled(PAGE_WIDTH, PAGE_HEIGHT, {250, 250, 250, 255}), PAGE_HEIGHT);
+    pasteBoth(*growing, *copied, figure(), PAGE_HEIGHT + PICTURE_Y);
+    const auto grown = drawn(*growing, 2 * PAGE_HEIGHT);
+    EXPECT_TRUE(grown == drawn(*copied, 2 * PAGE_HEIGHT));
+
+    growing = canvas->resized(std::move(growing), PAGE_WIDTH, PAGE_HEIGHT);
+    copied = canvas->resized(std::move(copied), PAGE_WIDTH, PAGE_HEIGHT);
+    EXPECT_EQ(growing.get(), made) << "shrunk in place";
+    EXPECT_TRUE(drawn(*growing, PAGE_HEIGHT) == drawn(*copied, PAGE_HEIGHT));
+    growing = canvas->resized(std::move(growing), PAGE_WIDTH, 2 * PAGE_HEIGHT);
+    growing->paste(filled(PAGE_WIDTH, PAGE_HEIGHT, {250, 250, 250, 255}), PICTURE_X, PAGE_HEIGHT);
+    growing->paste(figure(), PICTURE_X, PAGE_HEIGHT + PICTURE_Y);
+    EXPECT_TRUE(drawn(*growing, 2 * PAGE_HEIGHT) == grown) << "the rows given back, grown and pasted again";
+
+    growing = canvas->resized(std::move(growing), PAGE_WIDTH, 4 * PAGE_HEIGHT);
+    EXPECT_NE(growing.get(), made) << "copied past its room";
+    const auto copiedTall = drawn(*growing, 4 * PAGE_HEIGHT);
+    EXPECT_TRUE(std::equal(grown.begin(), grown.begin() + grown.size() / 2, copiedTall.begin()));
+}
+
 // A picture converted on a decoding thread is taken over as it stands: it must draw the same bytes, its clear and
 // opaque blocks included, as the one that the canvas converts itself.
 TEST(SpanDrawingTest, APictureConvertedAheadDrawsAsOneConvertedByTheCanvas) {

@@ -36,10 +36,10 @@ CanvasTexture* GlyphPage::upload(Canvas& canvas, bool) {
     const size_t firstWaiting = placed_.size() - waiting_.size();
     const auto height = static_cast<int>(getSize().height);
     const bool fresh = std::exchange(canvasId_, canvas.getId()) != canvas.getId();
-    // Grown, it begins with a copy of what it held, where the canvas can copy it.
-    if (!fresh && copy_ && copyHeight_ != height) copy_ = canvas.createTexture(*copy_, side_, height);
+    // Grown, it keeps what it held: in place where the canvas can, else in a copy.
+    if (!fresh && copy_ && copyHeight_ != height) copy_ = canvas.resized(std::move(copy_), side_, height);
     if (fresh || !copy_) {
-        copy_ = canvas.createTexture(side_, height);
+        copy_ = canvas.createGrowingTexture(side_, height, side_);
         for (size_t i = 0; i < firstWaiting; ++i) copy_->paste(redraw_(placed_[i].key), placed_[i].x, placed_[i].y);
     }
     copyHeight_ = height;

@@ -1,6 +1,7 @@
 #include "platform/window/Canvas.h"
 
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -103,6 +104,10 @@ spans::Coverage coverageOf(uint32_t* pixels, int width, int height) {
 
 }  // namespace
 
+spans::Coverage CanvasTexture::coverage() const {
+    return coverageOf(pixels_.get(), width_, rows_);
+}
+
 namespace {
 
 /// A large picture is drawn from a few rows of its every column: in memory pages of 2 MiB rather than 4 KiB, its rows
@@ -120,27 +125,29 @@ void askForLargePages(void* start, size_t bytes) {
 
 namespace {
 
-/// The pixels of a picture in software, then what their rows' blocks hold; until it is pasted over, any block may
-/// show.
-std::unique_ptr<uint32_t[]> softwareWords(int width, int height) {
-    const size_t pixels = static_cast<size_t>(width) * height;
-    const size_t blocks = static_cast<size_t>(spans::Coverage::strideFor(width)) * height;
+/// The pixels of a picture in software with room for `rows` rows, then what those rows' blocks hold; until it is
+/// pasted over, any block of its first `height` rows may show. The rows beyond are memory that nothing has touched, so
+/// the system gives it pages only once they are written.
+std::unique_ptr<uint32_t[]> softwareWords(int width, int height, int rows) {
+    const size_t pixels = static_cast<size_t>(width) * rows;
+    const size_t blocks = static_cast<size_t>(spans::Coverage::strideFor(width)) * rows;
     const size_t words = pixels + (blocks + 3) / 4;
     std::unique_ptr<uint32_t[]> made(new uint32_t[words]);
-    askForLargePages(made.get(), words * sizeof(uint32_t));
-    std::fill_n(coverageOf(made.get(), width, height).blocks, blocks, spans::Coverage::MIXED);
+    askForLargePages(made.get(), static_cast<size_t>(width) * height * sizeof(uint32_t));
+    const spans::Coverage coverage = coverageOf(made.get(), width, rows);
+    std::fill_n(coverage.blocks, static_cast<size_t>(coverage.stride) * height, spans::Coverage::MIXED);
     return made;
 }
 
 /// Writes `part` at (x, y) of the picture, as far as it lies within it, its colours multiplied by their alpha, and
 /// works out again what the blocks that it covers hold.
-void convertInto(const spans::Pixels& into, const Image& part, int x, int y) {
+void convertInto(const spans::Pixels& into, const spans::Coverage& coverage, const Image& part, int x, int y) {
     const PixelRect inside = intersection({x, y, part.width, part.height}, {0, 0, into.width, into.height});
     for (int row = inside.y; row < inside.y + inside.height; ++row) {
         const uint8_t* in = part.at(inside.x - x, row - y);
         spans::premultiplyRow(into.row(row) + inside.x, in, inside.width);
     }
-    coverageOf(into.data, into.width, into.height).update(into, inside);
+    coverage.update(into, inside);
 }
 
 }  // namespace
@@ -149,20 +156,28 @@ SoftwarePicture::SoftwarePicture(const Image& image) {
     if (image.empty()) return;
     width_ = image.width;
     height_ = image.height;
-    words_ = softwareWords(width_, height_);
-    convertInto({words_.get(), width_, height_, width_}, image, 0, 0);
+    words_ = softwareWords(width_, height_, height_);
+    convertInto({words_.get(), width_, height_, width_}, coverageOf(words_.get(), width_, height_), image, 0, 0);
 }
 
-CanvasTexture::CanvasTexture(int width, int height, std::shared_ptr<CanvasLink> link)
-    : width_(std::max(width, 1)), height_(std::max(height, 1)), link_(std::move(link)) {
-    pixels_ = softwareWords(width_, height_);
+CanvasTexture::CanvasTexture(int width, int height, std::shared_ptr<CanvasLink> link, int rows)
+    : width_(std::max(width, 1)), height_(std::max(height, 1)), rows_(std::max(rows, height_)), link_(std::move(link)) {
+    pixels_ = softwareWords(width_, height_, rows_);
 }
 
 CanvasTexture::CanvasTexture(std::unique_ptr<spans::Slots> slots, std::shared_ptr<CanvasLink> link)
-    : slots_(std::move(slots)), width_(slots_->getWidth()), height_(slots_->getHeight()), link_(std::move(link)) {}
+    : slots_(std::move(slots)),
+      width_(slots_->getWidth()),
+      height_(slots_->getHeight()),
+      rows_(height_),
+      link_(std::move(link)) {}
 
 CanvasTexture::CanvasTexture(SoftwarePicture picture, std::shared_ptr<CanvasLink> link)
-    : pixels_(std::move(picture.words_)), width_(picture.width_), height_(picture.height_), link_(std::move(link)) {
+    : pixels_(std::move(picture.words_)),
+      width_(picture.width_),
+      height_(picture.height_),
+      rows_(height_),
+      link_(std::move(link)) {
     if (!pixels_) throw std::invalid_argument("an empty picture cannot be drawn");
     countPicture();
 }
@@ -202,7 +217,7 @@ void CanvasTexture::paste(const Image& part, int x, int y) {
     settle();
     countPicture();
     if (slots_) return slots_->paste(part, x, y);
-    if (!texture_) return convertInto(pixels(), part, x, y);
+    if (!texture_) return convertInto(pixels(), coverage(), part, x, y);
     // In strips, through a buffer that stays in the cache rather than through a fresh copy of a large picture.
     const int pitch = part.width * 4;
     const int stripRows = std::clamp(PASTE_STRIP_BYTES / pitch, 1, part.height);
@@ -255,6 +270,38 @@ std::unique_ptr<CanvasTexture> Canvas::createTexture(int width, int height) {
     return texture;
 }
 
+std::unique_ptr<CanvasTexture> Canvas::createGrowingTexture(int width, int height, int tallest) {
+    if (!software_) return createTexture(width, height);
+    return std::make_unique<CanvasTexture>(width, height, link_, tallest);
+}
+
+std::unique_ptr<CanvasTexture> Canvas::resized(std::unique_ptr<CanvasTexture> texture, int width, int height) {
+    if (texture->resizeInPlace(width, height)) return texture;
+    return createTexture(*texture, width, height);
+}
+
+bool CanvasTexture::resizeInPlace(int width, int height) {
+    if (!pixels_ || width != width_ || height < 1 || height > rows_) return false;
+    settle();
+    const spans::Coverage blocks = coverage();
+    const size_t rowBytes = size_t{4} * width_;
+    if (height > height_) {
+        std::fill(blocks.row(height_), blocks.row(height), spans::Coverage::MIXED);
+        askForLargePages(pixels_.get(), rowBytes * height);
+    } else {
+        // The rows taken off go back to the system, as a smaller copy would give them; they read as zeros after.
+        const auto pageSize = static_cast<uintptr_t>(::sysconf(_SC_PAGESIZE));
+        const auto start = reinterpret_cast<uintptr_t>(pixels_.get());
+        const uintptr_t from = (start + rowBytes * height + pageSize - 1) & ~(pageSize - 1);
+        const uintptr_t to = (start + rowBytes * height_) & ~(pageSize - 1);
+        if (to > from) ::madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
+    }
+    height_ = height;
+    // What was drawn from it is sampled by its size, so whatever was kept of it is taken as changed.
+    countPicture();
+    return true;
+}
+
 std::unique_ptr<CanvasTexture> Canvas::createTextureOfPastes(int width, int height) {
     if (!software_) return createTexture(width, height);
     return std::make_unique<CanvasTexture>(std::make_unique<spans::Slots>(width, height), link_);
@@ -270,8 +317,8 @@ std::unique_ptr<CanvasTexture> Canvas::createTexture(const CanvasTexture& from, 
         const spans::Pixels in = from.pixels(), out = texture->pixels();
         const int columns = std::min(in.width, out.width);
         // The blocks wholly within the copy keep what they hold; the rest stay unknown.
-        const spans::Coverage inBlocks = coverageOf(from.pixels_.get(), from.width_, from.height_);
-        const spans::Coverage outBlocks = coverageOf(texture->pixels_.get(), texture->width_, texture->height_);
+        const spans::Coverage inBlocks = from.coverage();
+        const spans::Coverage outBlocks = texture->coverage();
         const int blocks =
             std::min(columns == out.width ? outBlocks.stride : columns / spans::Coverage::BLOCK, inBlocks.stride);
         for (int y = 0; y < std::min(in.height, out.height); ++y) {
@@ -735,7 +782,7 @@ void Canvas::recordDraw(const spans::Pixels& into, std::span<const Quad> quads, 
     if (texture) {
         command.textured = true;
         command.source = texture->pixels();
-        command.coverage = coverageOf(texture->pixels_.get(), texture->width_, texture->height_);
+        command.coverage = texture->coverage();
     }
     commands_.push_back(command);
 }

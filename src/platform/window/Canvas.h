@@ -136,8 +136,9 @@ public:
     /// `link` counts the pastes into it, if given.
     CanvasTexture(std::shared_ptr<SDL_Renderer> renderer, SDL_Texture* texture, int width, int height,
                   std::shared_ptr<CanvasLink> link = {});
-    /// In the process's memory, for drawing in software; undefined until pasted over.
-    CanvasTexture(int width, int height, std::shared_ptr<CanvasLink> link);
+    /// In the process's memory, for drawing in software; undefined until pasted over. With room for `rows` rows, it
+    /// can grow to that height in place (`Canvas::resized`).
+    CanvasTexture(int width, int height, std::shared_ptr<CanvasLink> link, int rows = 0);
     /// In software, each paste kept as a picture of its own (`spans::Slots`); clear where nothing was pasted.
     CanvasTexture(std::unique_ptr<spans::Slots> slots, std::shared_ptr<CanvasLink> link);
     /// In software, from a picture converted ahead.
@@ -158,6 +159,11 @@ private:
     friend class Canvas;
 
     spans::Pixels pixels() const { return {pixels_.get(), width_, height_, width_}; }
+    /// What the blocks of its rows hold, laid out after the pixels of all the rows it has room for.
+    spans::Coverage coverage() const;
+    /// In software with room for the height, takes it in place: the rows added are left undefined, those taken off
+    /// are given back. False, and nothing changes, otherwise.
+    bool resizeInPlace(int width, int height);
     /// Lets the canvas finish drawing what may read the texture.
     void settle() const;
     /// Counts a picture written into it, in its own count and in the canvas's.
@@ -172,6 +178,7 @@ private:
     std::unique_ptr<spans::Slots> slots_;     // in software, in place of `pixels_`
     int width_;
     int height_;
+    int rows_;  // that its memory has room for, in software
     std::shared_ptr<CanvasLink> link_;
     /// Of the pictures written into it: its own number, which no other texture of the run takes, and their count. Two
     /// copies that read the same memory of it under the same count read the same pixels (`spans::Pictures`).
@@ -210,6 +217,14 @@ public:
     /// A larger texture that begins with the picture of `from` in its top left corner, the rest undefined; null
     /// where the canvas cannot draw into a texture.
     std::unique_ptr<CanvasTexture> createTexture(const CanvasTexture& from, int width, int height);
+    /// As `createTexture(width, height)`, for a page that grows and shrinks in height: in software its memory has
+    /// room for `tallest` rows from the start, of which the system gives it pages only as they are written, so that
+    /// `resized` changes its height where it lies, copying nothing.
+    std::unique_ptr<CanvasTexture> createGrowingTexture(int width, int height, int tallest);
+    /// The texture at a new size, beginning with its picture in the top left corner and the rest undefined: the same
+    /// one where it has room (`createGrowingTexture`), which touches only the rows added and gives back those taken
+    /// off, else a copy (`createTexture(from, ...)`), null where the canvas cannot make one.
+    std::unique_ptr<CanvasTexture> resized(std::unique_ptr<CanvasTexture> texture, int width, int height);
 
     void clear(Color color);
     /// Sets the pixels of a region to `color`, without blending.
