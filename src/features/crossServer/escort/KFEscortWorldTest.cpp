@@ -85,7 +85,7 @@ TEST_F(KFEscortWorld, TheCountDownRunsToTheEndOfTheActivity) {
 }
 
 // Out of its hours the map refuses the way in with the activity's refusal, and as they end whoever is still there
-// goes back, the banner with the map.
+// goes back, the banner with the map, and is shown the result.
 TEST_F(KFEscortWorld, TheMapIsOpenOnlyInTheEscortsHours) {
     const int64_t city = gameGlobal().map.mapId;
     for (const char* outOfHours : {"15:50", "17:30"}) {
@@ -107,6 +107,7 @@ TEST_F(KFEscortWorld, TheMapIsOpenOnlyInTheEscortsHours) {
     EXPECT_EQ(gameGlobal().map.mapId, city);
     EXPECT_THAT(texts(), Not(Contains(testing::StartsWith("倒计时："))));
     EXPECT_FALSE(isOpen("KFEscortInfoView"));
+    EXPECT_TRUE(isOpen("KFEscortFinishView")) << "the result, off the map";
 }
 
 }  // namespace

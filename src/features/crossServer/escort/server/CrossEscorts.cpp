@@ -1,7 +1,7 @@
 // The cross-server escort's carts: the one that a role takes at its camp's start NPC is a monster of the world that
 // belongs to it and walks with it, as the in-map panel looks for it beside the role. The rest of the escort (the
 // counts, the ranks, the deposit and the robbery) is its script's. The map is open only in the escort's hours of the
-// day, which its row of the activity list gives; as they end, whoever is still there goes back.
+// day, which its row of the activity list gives; as they end, whoever is still there goes back to its result.
 
 #include <optional>
 #include <utility>
@@ -47,7 +47,7 @@ class CrossEscorts : public Domain {
 
     bool needsTick() const override { return server().atEvery(1); }
 
-    /// As the hours end, whoever is still on the map goes back.
+    /// As the hours end, whoever is still on the map goes back and is told the result.
     void tick(double) override {
         const bool open = inHours();
         if (std::exchange(wasOpen_, open) == open || open) return;
@@ -55,7 +55,11 @@ class CrossEscorts : public Domain {
         for (MapCopy* copy : domain<Maps>().copies())
             if (copy->mapId == CROSS_ESCORT_MAP_ID)
                 for (const auto& [id, player] : copy->players) leaving.push_back(player);
-        for (Player* player : leaving) domain<Maps>().sendBack(*player);
+        // Each hears its ranks once off the map, as the escort's result.
+        for (Player* player : leaving) {
+            domain<Maps>().sendBack(*player);
+            server().scripts().answer(*player, moxproto::m_cross_yabiao_info_tos());
+        }
     }
 
     /// Today's hours of the escort, in seconds since 1970; none without its row.
