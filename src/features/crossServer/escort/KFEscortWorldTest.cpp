@@ -110,6 +110,18 @@ TEST_F(KFEscortWorld, TheMapIsOpenOnlyInTheEscortsHours) {
     EXPECT_TRUE(isOpen("KFEscortFinishView")) << "the result, off the map";
 }
 
+// A role that left the game on the map in its hours and comes back out of them is back in the city.
+TEST_F(KFEscortWorld, ComingBackOutOfTheHoursLeavesTheMap) {
+    enterEscort();
+    server().dropConnections();
+    ASSERT_TRUE(advanceUntil([] { return find("重连") != nullptr; }, 30));
+    setClock("17:30");
+    tap("重连");
+    ASSERT_TRUE(advanceUntil([] { return gameGlobal().map.mapId == MAIN_CITY_MAP_ID; }, 30));
+    settle();
+    EXPECT_EQ(domain<devserver::Maps>().copyOf(player())->mapId, MAIN_CITY_MAP_ID);
+}
+
 }  // namespace
 
 }  // namespace kFEscortWorldTest

@@ -4,6 +4,7 @@
 // day, which its row of the activity list gives; as they end, whoever is still there goes back to its result.
 
 #include <optional>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -43,20 +44,33 @@ class CrossEscorts : public Domain {
         domain<CrossServers>().addEntryRule([this](Player&, int64_t mapId) -> int {
             return mapId == CROSS_ESCORT_MAP_ID && !inHours() ? ERR_ACTIVITY_NOT_OPEN : 0;
         });
+        // A role that comes back into the game on the map out of its hours goes back, once it stands there.
+        domain<Maps>().entered.connect(*this, [this](Player& player, MapCopy& copy) {
+            if (arriving_.erase(player.id) > 0 && copy.mapId == CROSS_ESCORT_MAP_ID && !inHours())
+                lateComers_.push_back(player.id);
+        });
     }
 
-    bool needsTick() const override { return server().atEvery(1); }
+    void onEnterGame(Player& player) override { arriving_.insert(player.id); }
+    void onLogout(Player& player) override { arriving_.erase(player.id); }
+
+    bool needsTick() const override { return !lateComers_.empty() || server().atEvery(1); }
 
     /// As the hours end, whoever is still on the map goes back and is told the result.
     void tick(double) override {
-        const bool open = inHours();
-        if (std::exchange(wasOpen_, open) == open || open) return;
         std::vector<Player*> leaving;
-        for (MapCopy* copy : domain<Maps>().copies())
-            if (copy->mapId == CROSS_ESCORT_MAP_ID)
-                for (const auto& [id, player] : copy->players) leaving.push_back(player);
+        for (const int64_t id : std::exchange(lateComers_, {}))
+            if (Player* player = server().findPlayer(id)) leaving.push_back(player);
+        const bool open = inHours();
+        if (std::exchange(wasOpen_, open) != open && !open) {
+            for (MapCopy* copy : domain<Maps>().copies())
+                if (copy->mapId == CROSS_ESCORT_MAP_ID)
+                    for (const auto& [id, player] : copy->players) leaving.push_back(player);
+        }
         // Each hears its ranks once off the map, as the escort's result.
         for (Player* player : leaving) {
+            const MapCopy* here = domain<Maps>().copyOf(*player);
+            if (!here || here->mapId != CROSS_ESCORT_MAP_ID) continue;
             domain<Maps>().sendBack(*player);
             server().scripts().answer(*player, moxproto::m_cross_yabiao_info_tos());
         }
@@ -121,6 +135,10 @@ class CrossEscorts : public Domain {
 
     std::optional<Followers> carts_;
     bool wasOpen_ = false;
+    /// The roles that have come into the game and not yet stood on a map, and those of them who stood on this one out
+    /// of its hours.
+    std::set<int64_t> arriving_;
+    std::vector<int64_t> lateComers_;
 };
 
 }  // namespace
