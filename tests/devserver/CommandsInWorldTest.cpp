@@ -59,6 +59,32 @@ TEST_F(CommandsInWorld, MovingTheServerDayFromOneToEightEndsTheFirstWeeksEvents)
     EXPECT_TRUE(isOn(MERGE_SERVER_ACTIVITY));
 }
 
+// Only the role's hand-over tells the client where the days count from: a client in the game across a merge is handed
+// its role again, and counts from the merge at once, in the world as it was; so too when the clock crosses the
+// merge's day either way.
+TEST_F(CommandsInWorld, AClientInTheGameCountsItsDaysFromAMergeAtOnce) {
+    int entries = 0;
+    listen<EventType::GAME_ENTER>(this, [&] { ++entries; });
+    command("day 9");
+    const int64_t map = gameGlobal().map.mapId;
+    const int64_t gold = myRole().gold();
+    command("merge on");
+    EXPECT_EQ(GameUtil::getFewDaysAfterOpenSever(), 1) << "the merge's day is the first";
+    command("day 11");
+    EXPECT_EQ(GameUtil::getFewDaysAfterOpenSever(), 3);
+    command("day 5");
+    EXPECT_EQ(GameUtil::getFewDaysAfterOpenSever(), 5) << "before the merge the days count from the opening";
+    command("day 9");
+    EXPECT_EQ(GameUtil::getFewDaysAfterOpenSever(), 1);
+    command("merge off");
+    EXPECT_EQ(GameUtil::getFewDaysAfterOpenSever(), 9);
+
+    EXPECT_EQ(gameGlobal().map.mapId, map);
+    EXPECT_EQ(myRole().gold(), gold);
+    EXPECT_TRUE(find("line")) << "the command panel stays open";
+    EXPECT_EQ(entries, 4) << "each hand-over (not the day within the merge) enters the world anew, as a relogin does";
+}
+
 TEST_F(CommandsInWorld, AMergeTakesTheNewServersFirstWeekAwayAndAnUnmergeBringsItBack) {
     command("merge on");
     for (const int day : {1, 4, 7}) {

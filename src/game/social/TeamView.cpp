@@ -34,6 +34,8 @@ void fillOffer(TableCell& row, const SocialModel::TeamOffer& team) {
     row.place("apply", ui::newGreen3Button("申请", [leader = team.leader_id] {
                   ask<EventType::REQUEST_TEAM_APPLY>(TeamApplication{.role_id = leader, .apply_id = dataGlobal().myId});
               }));
+    // Nobody applies to the team he is in.
+    row.setShown({"apply"}, team.team_id <= 0 || team.team_id != myRole().team_id());
 }
 
 /// The role's own team: its members and the way out, or the way to make one.

@@ -154,6 +154,7 @@ TEST_F(Social, TheTeamPanelJoinsAnotherRolesTeamAndLeavesIt) {
     EXPECT_EQ(myRole().team_id(), leader.id);
     EXPECT_TRUE(shows("人数：2")) << "the joined team's row counts the members that the news of the team names";
     EXPECT_FALSE(shows("人数：1"));
+    EXPECT_FALSE(find("apply")) << "nobody applies to his own team";
     tap("我的队伍");
     settle();
     ASSERT_TRUE(find("members"));
@@ -167,6 +168,11 @@ TEST_F(Social, TheTeamPanelJoinsAnotherRolesTeamAndLeavesIt) {
     settle();
     EXPECT_EQ(myRole().team_id(), 0);
     EXPECT_TRUE(shows("你当前没有队伍"));
+    tap("加入队伍");
+    settle();
+    EXPECT_TRUE(find("apply")) << "the team left is one to join again";
+    tap("我的队伍");
+    settle();
     tap("创建队伍");
     settle();
     EXPECT_EQ(myRole().team_id(), myRole().role_id());

@@ -94,6 +94,7 @@ void Accounts::init() {
 
 void Accounts::onLogout(Player& player) {
     Roles::of(player).mutable_ext()->set_last_offline_time(now());
+    countedFrom_.erase(player.id);
 }
 
 void Accounts::addClientOptions(std::vector<std::string>& options) const {
@@ -183,16 +184,26 @@ void Accounts::handOver(Session& session, Player& player) {
         player.send(notice);
     }
     server().logIn(session, player);
+    session.send(roleChoice(player));
+}
 
+void Accounts::handAgainIfMoved(Player& player) {
+    const auto handed = countedFrom_.find(player.id);
+    if (!player.session || handed == countedFrom_.end() || handed->second == server().calendar().countedFrom()) return;
+    player.send(roleChoice(player));
+}
+
+moxproto::m_role_chose_toc Accounts::roleChoice(Player& player) {
     moxproto::m_role_chose_toc message;
     message.set_succ(true);
     message.set_server_id(SERVER_ID);
     message.set_server_time(now());
     // A merged server's clients count its days from the merge, as its merge events' days and gates by day do.
     message.set_opened_time(server().calendar().countedFrom());
+    countedFrom_[player.id] = message.opened_time();
     handingOver.emit(player, message);
     *message.mutable_role_details() = Roles::of(player);
-    session.send(message);
+    return message;
 }
 
 void Accounts::suggestName(Session& session, const moxproto::m_role_gen_name_tos& request) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,11 @@ public:
     /// A login request for the account, with that key, as a client that the service started would send it.
     moxproto::m_role_auth_tos loginRequest(const std::string& account) const;
 
+    /// Hands the client of a role in the game its role again, as at a login, when where the server's days count from
+    /// has moved since its client was last handed it (a merge, or a clock moved across the merge's day): the client
+    /// applies it at once and enters its map anew.
+    void handAgainIfMoved(Player& player);
+
     /// A client has made this role and is about to get it. Not for the roles that `create` alone makes.
     Signal<Player&> roleAdded;
     /// Lets other domains add their share (the bags) to the message that hands a client its role.
@@ -49,9 +55,12 @@ private:
 
     void admit(Session& session, const std::string& account);
     void handOver(Session& session, Player& player);
+    moxproto::m_role_chose_toc roleChoice(Player& player);
     std::string whyRefused(const Session& session, const moxproto::m_role_add_tos& request) const;
 
     mutable std::string loginToken_;
+    /// Where the server's days counted from when each role was last handed over.
+    std::map<int64_t, int64_t> countedFrom_;
 };
 
 }  // namespace devserver

@@ -33,6 +33,7 @@ void Payments::init() {
     domain<Roles>().paid.connect(*this, [this](Player& player, MoneyType type, int64_t amount) {
         if (type != MONEY_TYPE_GOLD) return;
         player.daily(SPENT_GOLD) += amount;
+        player.weekly(SPENT_GOLD_THIS_WEEK) += amount;
         player.counters[SPENT_GOLD] += amount;
         server().changed.emit(player, "spend");
     });

@@ -14,6 +14,9 @@ public:
     static constexpr const char* RECHARGED_GOLD = "recharge.gold";
     static constexpr const char* RECHARGED_MONEY = "recharge.money";
     static constexpr const char* SPENT_GOLD = "spend.gold";
+    /// The diamonds spent this week (`player.weekly`), from Monday: a name of its own, since a periodic count keeps one
+    /// period.
+    static constexpr const char* SPENT_GOLD_THIS_WEEK = "spend.gold.week";
     /// When the month card ends, in seconds since 1970; 0 without one.
     static constexpr const char* MONTH_CARD_END = "monthcard.end";
     /// The mark of a role whose month card runs, for the scripts' `if`.

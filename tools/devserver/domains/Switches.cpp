@@ -3,6 +3,7 @@
 #include "base/Containers.h"
 #include "config/codes/MergeActKinds.h"
 #include "config/codes/OpenServerActKinds.h"
+#include "devserver/domains/Accounts.h"
 #include "devserver/domains/GameMaster.h"
 #include "proto/main_ui.pb.h"
 #include "tables/competition.h"
@@ -126,11 +127,14 @@ void Switches::init() {
         });
     commands.add(
         {"merge on|off",
-         "merges this server today, or unmerges it; its events (合服活动) count their days from the merge, and "
-         "a client counts its days from it once it logs in again"},
+         "merges this server today, or unmerges it; its events (合服活动) and the clients in the game count their "
+         "days from the merge"},
         [this](Player&, const GameMaster::Arguments& a) { merge(a.onOff(1)); });
     server().changed.connect(*this, [this](Player& player, const std::string& subject) {
-        if (subject == "day") sendIcons(player);
+        if (subject != "day") return;
+        // A clock moved across the merge's day merges or unmerges the server.
+        domain<Accounts>().handAgainIfMoved(player);
+        sendIcons(player);
     });
 }
 
@@ -141,7 +145,12 @@ void Switches::merge(bool on) {
     calendar.setMergeDay(on ? std::optional(calendar.serverDay()) : std::nullopt);
     server().saveState();
     mergedChanged.emit();
-    for (Player* player : server().playersInGame()) sendIcons(*player);
+    // Only the role's hand-over tells a client where the server's days count from, so each is handed its role again,
+    // as the clients of a real server that merges are when they come back.
+    for (Player* player : server().playersInGame()) {
+        domain<Accounts>().handAgainIfMoved(*player);
+        sendIcons(*player);
+    }
 }
 
 bool Switches::isOn(Id icon) const {

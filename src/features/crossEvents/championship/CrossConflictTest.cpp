@@ -1,5 +1,6 @@
 #include "base/Clock.h"
 #include "config/InstanceMaps.h"
+#include "devserver/domains/Maps.h"
 #include "devserver/domains/Peers.h"
 #include "features/crossEvents/championship/CrossConflictModel.h"
 #include "game/animation/AnimationConstants.h"
@@ -248,6 +249,8 @@ protected:
     void SetUp() override {
         Clock::setManual(TEST_START_TIME + 2 * 24 * 3600);
         WorldTest::SetUp();
+        domain<devserver::Peers>().foundGuild(player());
+        settle();
     }
 };
 
@@ -267,6 +270,23 @@ TEST_F(CrossConflictInWorld, OnlyAGuildSignsUpAndNobodyEntersBeforeTheBattleDays
     tap("进入战场");
     ASSERT_TRUE(advanceUntil([] { return lastToast() == "活动尚未开启"; }, 5));
     EXPECT_EQ(gameGlobal().map.mapId, here);
+}
+
+/// On a battle day the way in asks for a guild, as the sign-up does.
+class CrossConflictOnFridayAlone : public CrossConflictInWorld {
+protected:
+    void SetUp() override {
+        Clock::setManual(TEST_START_TIME + 2 * 24 * 3600);
+        WorldTest::SetUp();
+    }
+};
+
+TEST_F(CrossConflictOnFridayAlone, ARoleInNoGuildIsRefusedTheBattlefield) {
+    const int64_t here = gameGlobal().map.mapId;
+    enterBattle();
+    ASSERT_TRUE(advanceUntil([] { return lastToast() == "您还没有加入帮派"; }, 5));
+    EXPECT_EQ(gameGlobal().map.mapId, here);
+    EXPECT_EQ(domain<devserver::Maps>().copyOf(player())->mapId, here);
 }
 
 TEST_F(CrossConflictOnFriday, TheChosenTroopsBodyIsWornInTheBattleAndPutOffOnLeaving) {

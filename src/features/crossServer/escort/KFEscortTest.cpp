@@ -177,9 +177,14 @@ TEST_F(KFEscort, TheActivitysWordsStandInsideTheirInsetClearOfItsEdge) {
 
 namespace {
 
-/// The veteran on the escort's map, with a common cart under way.
+/// The veteran on the escort's map in its hours, with a common cart under way.
 class KFEscortInWorld : public WorldTest {
 protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        setClock("16:10");
+    }
+
     void takeACommonCart() {
         KuafuController::m_cross_server_enter_tos(CROSS_ESCORT_MAP_ID);
         ASSERT_TRUE(advanceUntilOn(CROSS_ESCORT_MAP_ID));

@@ -21,9 +21,14 @@ using testing::Not;
 constexpr int COMMON_CART = 1, GIVE_UP = 2;
 constexpr int64_t START_NPC = 12006001;
 
-/// The veteran in the main city, against the local server.
+/// The veteran in the main city, against the local server, in the escort's hours (16:00 to 17:00).
 class KFEscortWorld : public WorldTest {
 protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        setClock("16:10");
+    }
+
     void enterEscort() {
         KuafuController::m_cross_server_enter_tos(CROSS_ESCORT_MAP_ID);
         ASSERT_TRUE(advanceUntilOn(CROSS_ESCORT_MAP_ID, 10));
@@ -77,6 +82,44 @@ TEST_F(KFEscortWorld, TheCountDownRunsToTheEndOfTheActivity) {
     enterEscort();
     advance(1.5);
     EXPECT_THAT(texts(), testing::Contains(testing::StartsWith("倒计时：39:5")));
+}
+
+// Out of its hours the map refuses the way in with the activity's refusal, and as they end whoever is still there
+// goes back, the banner with the map, and is shown the result.
+TEST_F(KFEscortWorld, TheMapIsOpenOnlyInTheEscortsHours) {
+    const int64_t city = gameGlobal().map.mapId;
+    for (const char* outOfHours : {"15:50", "17:30"}) {
+        SCOPED_TRACE(outOfHours);
+        setClock(outOfHours);
+        ASSERT_TRUE(advanceUntil([] { return toasts().empty(); }, 10));
+        KuafuController::m_cross_server_enter_tos(CROSS_ESCORT_MAP_ID);
+        ASSERT_TRUE(advanceUntil([] { return !toasts().empty(); }, 5));
+        EXPECT_EQ(toasts().back(), "活动尚未开启");
+        EXPECT_EQ(gameGlobal().map.mapId, city);
+    }
+
+    setClock("16:59");
+    enterEscort();
+    advance(1.5);
+    EXPECT_THAT(texts(), Contains(testing::StartsWith("倒计时：00:")));
+    ASSERT_TRUE(advanceUntilOff(CROSS_ESCORT_MAP_ID, 70));
+    settle();
+    EXPECT_EQ(gameGlobal().map.mapId, city);
+    EXPECT_THAT(texts(), Not(Contains(testing::StartsWith("倒计时："))));
+    EXPECT_FALSE(isOpen("KFEscortInfoView"));
+    EXPECT_TRUE(isOpen("KFEscortFinishView")) << "the result, off the map";
+}
+
+// A role that left the game on the map in its hours and comes back out of them is back in the city.
+TEST_F(KFEscortWorld, ComingBackOutOfTheHoursLeavesTheMap) {
+    enterEscort();
+    server().dropConnections();
+    ASSERT_TRUE(advanceUntil([] { return find("重连") != nullptr; }, 30));
+    setClock("17:30");
+    tap("重连");
+    ASSERT_TRUE(advanceUntil([] { return gameGlobal().map.mapId == MAIN_CITY_MAP_ID; }, 30));
+    settle();
+    EXPECT_EQ(domain<devserver::Maps>().copyOf(player())->mapId, MAIN_CITY_MAP_ID);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "devserver/domains/Accounts.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/Payments.h"
+#include "devserver/domains/Roles.h"
 #include "proto/cross_mingrentang.pb.h"
 
 namespace crossConsumeServerTest {
@@ -23,7 +24,7 @@ TEST(CrossConsumeServer, ARewardIntoAFullBagIsRefusedAndStaysToBeClaimed) {
     LocalPeer peer(server);
     Player& player = server.domain<Accounts>().create("spender", {"花钱"});
     peer.play(player);
-    player.counters[Payments::SPENT_GOLD] = FIRST_ROW_SPENT;
+    player.weekly(Payments::SPENT_GOLD_THIS_WEEK) = FIRST_ROW_SPENT;
     const auto claim = [&] {
         moxproto::m_cross_mingrentang_consume_fetch_tos request;
         request.set_id(FIRST_ROW);
@@ -41,6 +42,52 @@ TEST(CrossConsumeServer, ARewardIntoAFullBagIsRefusedAndStaysToBeClaimed) {
     EXPECT_EQ(claim(), CROSS_CONSUME_GIVEN);
     EXPECT_EQ(Bag::count(player, FIRST_ROW_TICKET), 2);
     EXPECT_EQ(claim(), CROSS_CONSUME_TAKEN);
+}
+
+/// The period is the week from Monday: its spending and its claims start again with the next one, and a clock moved
+/// back into an earlier week finds that week's counts begun anew, as any other weekly count.
+TEST(CrossConsumeServer, SpendingAndClaimsCountForTheWeekFromMonday) {
+    Server server;
+    LocalPeer peer(server);
+    Player& player = server.domain<Accounts>().create("spender", {"花钱"});
+    peer.play(player);
+    Calendar& calendar = server.calendar();
+    calendar.setServerDay(calendar.serverDay() + (8 - calendar.weekday()) % 7);  // a Monday
+    ASSERT_EQ(calendar.weekday(), 1);
+    const auto rewards = [&] {
+        peer.take<moxproto::m_cross_mingrentang_consume_info_toc>();
+        peer.send(moxproto::m_cross_mingrentang_consume_info_tos());
+        return peer.take<moxproto::m_cross_mingrentang_consume_info_toc>().back();
+    };
+    const auto ranked = [&] {
+        peer.send(moxproto::m_cross_mingrentang_rank_info_tos());
+        return peer.take<moxproto::m_cross_mingrentang_rank_info_toc>().back().total_consume();
+    };
+    Roles::of(player).mutable_attr()->set_gold(10 * FIRST_ROW_SPENT);
+    ASSERT_EQ(server.domain<Roles>().pay(player, MONEY_TYPE_GOLD, FIRST_ROW_SPENT), 0);
+    moxproto::m_cross_mingrentang_consume_fetch_tos claim;
+    claim.set_id(FIRST_ROW);
+    peer.send(claim);
+    ASSERT_EQ(peer.take<moxproto::m_cross_mingrentang_consume_fetch_toc>().back().err_code(), CROSS_CONSUME_GIVEN);
+
+    struct Case {
+        int serverDayFromMonday;
+        int64_t spent;
+        int32_t firstRowState;
+    };
+    const int monday = calendar.serverDay();
+    for (const auto& [day, spent, state] : {Case{6, FIRST_ROW_SPENT, 2},  // Sunday: the same period, claimed
+                                            Case{7, 0, 0},                // the next Monday: a new period
+                                            Case{0, 0, 0}}) {             // back to the first Monday: begun anew
+        SCOPED_TRACE(day);
+        calendar.setServerDay(monday + day);
+        const auto info = rewards();
+        EXPECT_EQ(info.list(0).total_consume(), spent);
+        EXPECT_EQ(info.list(0).state(), state);
+        EXPECT_EQ(ranked(), spent);
+        EXPECT_EQ(info.end_time(), Calendar::lastSecondOf(calendar.midnight(), 8 - calendar.weekday()))
+            << "the period ends on Sunday night";
+    }
 }
 
 }  // namespace

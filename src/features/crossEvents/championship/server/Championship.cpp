@@ -65,8 +65,11 @@ class Championship : public Domain {
         domain<Maps>().left.connect(*this, [this](Player& player, MapCopy& copy) {
             if (copy.mapId == CROSS_CONFLICT_MAP_ID) changeBack(player);
         });
-        domain<CrossServers>().addEntryRule([this](Player&, int64_t mapId) {
-            return isChampionshipMap(mapId) && !contestDay() ? ERR_ACTIVITY_NOT_OPEN : 0;
+        // The battles are between guilds: a role in none is refused as its sign-up is.
+        domain<CrossServers>().addEntryRule([this](Player& player, int64_t mapId) -> int {
+            if (!isChampionshipMap(mapId)) return 0;
+            if (!contestDay()) return ERR_ACTIVITY_NOT_OPEN;
+            return domain<Guilds>().guildOf(player) ? 0 : ERR_FAMILY_NOT_JOINED;
         });
         domain<Maps>().describing.connect(*this, [this](Player& player, moxproto::p_map_role& role) {
             const MapCopy* copy = domain<Maps>().copyOf(player);

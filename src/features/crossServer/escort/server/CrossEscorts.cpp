@@ -1,15 +1,22 @@
 // The cross-server escort's carts: the one that a role takes at its camp's start NPC is a monster of the world that
 // belongs to it and walks with it, as the in-map panel looks for it beside the role. The rest of the escort (the
-// counts, the ranks, the deposit and the robbery) is its script's.
+// counts, the ranks, the deposit and the robbery) is its script's. The map is open only in the escort's hours of the
+// day, which its row of the activity list gives; as they end, whoever is still there goes back to its result.
 
 #include <optional>
+#include <set>
+#include <utility>
+#include <vector>
 
 #include "config/InstanceMaps.h"
+#include "devserver/core/ErrorCodes.h"
 #include "devserver/core/Scripts.h"
 #include "devserver/domains/Followers.h"
 #include "devserver/domains/MapCopy.h"
 #include "devserver/domains/Maps.h"
+#include "features/crossServer/kuafu/server/CrossServers.h"
 #include "proto/cross_yabiao.pb.h"
+#include "tables/activityplay.h"
 #include "tables/cross_yabiao_task.h"
 
 namespace devserver {
@@ -18,6 +25,8 @@ namespace {
 /// The marks of the script that say which cart runs, by its type.
 constexpr std::pair<int, const char*> RUNNING_CARTS[] = {{2, "escort.advanced"}, {1, "escort.common"}};
 constexpr int OWN_CAMP = 1;
+/// The escort's row of the activity list, whose start and end are its hours.
+constexpr int64_t ESCORT_ACTIVITY = 50;
 
 int runningCart(Player& player) {
     for (const auto& [type, mark] : RUNNING_CARTS)
@@ -32,6 +41,59 @@ class CrossEscorts : public Domain {
         on(&CrossEscorts::start);
         on(&CrossEscorts::monsterInfo);
         on(&CrossEscorts::end);
+        domain<CrossServers>().addEntryRule([this](Player&, int64_t mapId) -> int {
+            return mapId == CROSS_ESCORT_MAP_ID && !inHours() ? ERR_ACTIVITY_NOT_OPEN : 0;
+        });
+        // A role that comes back into the game on the map out of its hours goes back, once it stands there.
+        domain<Maps>().entered.connect(*this, [this](Player& player, MapCopy& copy) {
+            if (arriving_.erase(player.id) > 0 && copy.mapId == CROSS_ESCORT_MAP_ID && !inHours())
+                lateComers_.push_back(player.id);
+        });
+    }
+
+    void onEnterGame(Player& player) override { arriving_.insert(player.id); }
+    void onLogout(Player& player) override { arriving_.erase(player.id); }
+
+    bool needsTick() const override { return !lateComers_.empty() || server().atEvery(1); }
+
+    /// As the hours end, whoever is still on the map goes back and is told the result.
+    void tick(double) override {
+        std::vector<Player*> leaving;
+        for (const int64_t id : std::exchange(lateComers_, {}))
+            if (Player* player = server().findPlayer(id)) leaving.push_back(player);
+        const bool open = inHours();
+        if (std::exchange(wasOpen_, open) != open && !open) {
+            for (MapCopy* copy : domain<Maps>().copies())
+                if (copy->mapId == CROSS_ESCORT_MAP_ID)
+                    for (const auto& [id, player] : copy->players) leaving.push_back(player);
+        }
+        // Each hears its ranks once off the map, as the escort's result.
+        for (Player* player : leaving) {
+            const MapCopy* here = domain<Maps>().copyOf(*player);
+            if (!here || here->mapId != CROSS_ESCORT_MAP_ID) continue;
+            domain<Maps>().sendBack(*player);
+            server().scripts().answer(*player, moxproto::m_cross_yabiao_info_tos());
+        }
+    }
+
+    /// Today's hours of the escort, in seconds since 1970; none without its row.
+    std::optional<std::pair<int64_t, int64_t>> hours() const {
+        const auto row = gameconfig::activityplay().find(ESCORT_ACTIVITY);
+        if (!row) return std::nullopt;
+        const int64_t midnight = server().calendar().midnight();
+        return std::pair{midnight + row->startTime().secondsOfDay(), midnight + row->endTime().secondsOfDay()};
+    }
+
+    bool inHours() const {
+        const auto today = hours();
+        return !today || (today->first <= now() && now() < today->second);
+    }
+
+    /// The end of today's hours, which the banner counts down to; out of hours it has passed, and the banner goes at
+    /// once. Without its row, the server's midnight.
+    int64_t endTime() const {
+        const auto today = hours();
+        return today ? today->second : server().calendar().tomorrow();
     }
 
     void start(Player& player, const moxproto::m_cross_yabiao_start_tos& request) {
@@ -39,17 +101,17 @@ class CrossEscorts : public Domain {
         placeCart(player);
     }
 
-    void monsterInfo(Player& player, const moxproto::m_cross_yabiao_monster_info_tos& request) {
+    void monsterInfo(Player& player, const moxproto::m_cross_yabiao_monster_info_tos&) {
         const int type = runningCart(player);
         if (!type) carts_->remove(player);
-        const auto* cart = carts_->find(player);
-        if (!cart) return void(server().scripts().answer(player, request));
         moxproto::m_cross_yabiao_monster_info_toc info;
-        info.set_task_type(type);
         info.set_camp_id(OWN_CAMP);
-        info.mutable_pos()->set_tx(cart->pos().tx());
-        info.mutable_pos()->set_ty(cart->pos().ty());
-        info.set_end_time(server().calendar().tomorrow());
+        info.set_end_time(endTime());
+        if (const auto* cart = carts_->find(player)) {
+            info.set_task_type(type);
+            info.mutable_pos()->set_tx(cart->pos().tx());
+            info.mutable_pos()->set_ty(cart->pos().ty());
+        }
         player.send(info);
     }
 
@@ -72,6 +134,11 @@ class CrossEscorts : public Domain {
     }
 
     std::optional<Followers> carts_;
+    bool wasOpen_ = false;
+    /// The roles that have come into the game and not yet stood on a map, and those of them who stood on this one out
+    /// of its hours.
+    std::set<int64_t> arriving_;
+    std::vector<int64_t> lateComers_;
 };
 
 }  // namespace

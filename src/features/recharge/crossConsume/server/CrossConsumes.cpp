@@ -31,9 +31,9 @@ int64_t othersSpent(int64_t place) {
     return 40000 / place;
 }
 
-/// The cross-server consumption event on the local server: a week from Monday, the diamonds spent in all counted
-/// for the rewards and the ranking, in which the role stands among a few players of other servers, and a hall of
-/// fame of made-up past periods.
+/// The cross-server consumption event on the local server: a period of a week from Monday, the diamonds spent in it
+/// counted for its rewards and its ranking, which start again with the next period, in which the role stands among a
+/// few players of other servers, and a hall of fame of made-up past periods.
 class CrossConsumes : public Domain {
     void init() override {
         on(&CrossConsumes::sendRewards);
@@ -41,7 +41,7 @@ class CrossConsumes : public Domain {
         on(&CrossConsumes::sendRanking);
         on(&CrossConsumes::sendHistory);
         server().changed.connect(*this, [this](Player& player, const std::string& subject) {
-            if (subject == "spend") sendRewards(player, {});
+            if (subject == "spend" || subject == "day") sendRewards(player, {});
         });
     }
 
@@ -51,9 +51,9 @@ class CrossConsumes : public Domain {
         const auto& calendar = server().calendar();
         return Calendar::lastSecondOf(calendar.midnight(), CROSS_CONSUMES_WEEK - calendar.weekday() + 1);
     }
-    static int64_t spent(Player& player) { return player.counters[Payments::SPENT_GOLD]; }
+    static int64_t spent(Player& player) { return player.weekly(Payments::SPENT_GOLD_THIS_WEEK); }
     static int64_t& fetched(Player& player, int64_t id) {
-        return player.counters["crossConsume.fetched." + text::number(id)];
+        return player.weekly("crossConsume.fetched." + text::number(id));
     }
 
     void sendRewards(Player& player, const moxproto::m_cross_mingrentang_consume_info_tos&) {

@@ -34,8 +34,9 @@ const std::vector<config::Item> PLACE_REWARDS{{22700107, 2, true}, {310010, 10, 
 const std::vector<config::Item> DAY_REWARDS{{22700101, 2, true}, {22700102, 1, true}};
 constexpr const char* RIVALS[] = {"雪落无声", "铁骑", "青衫客"};
 
-/// The hegemon contest on the local server: six contests for three days, rankings of three rivals and empty places
-/// below the role, and the consecutive recharge counted a day for each tier that the day's recharge reaches.
+/// The hegemon contest on the local server: six contests in rounds of three days from the opening, rankings of three
+/// rivals and empty places below the role, and the consecutive recharge counted a day for each tier that the day's
+/// recharge reaches. What a round counts (its recharge, its days, its claims) starts again with the next round.
 class Hegemons : public Domain {
     void init() override {
         on(&Hegemons::menus);
@@ -53,13 +54,20 @@ class Hegemons : public Domain {
         });
     }
 
+    Calendar::Cycle round() const { return server().calendar().cycle(CONTEST_DAYS); }
     static std::string key(int64_t tier) { return "bazhu.lianchong." + text::number(tier); }
-    static int64_t& days(Player& player, int64_t tier) { return player.counters[key(tier) + ".days"]; }
-    static int64_t& claimed(Player& player, int64_t tier, int64_t day) {
-        return player.counters[key(tier) + ".claimed." + text::number(day)];
+    int64_t& days(Player& player, int64_t tier) const { return player.ofCycle(key(tier) + ".days", round()); }
+    int64_t& claimed(Player& player, int64_t tier, int64_t day) const {
+        return player.ofCycle(key(tier) + ".claimed." + text::number(day), round());
     }
+    /// The diamonds recharged in this round, which its recharge ranking compares.
+    int64_t& rechargedThisRound(Player& player) const { return player.ofCycle("bazhu.recharged", round()); }
 
     void count(Player& player) {
+        // Today's recharge grows by what the recharges since the last news paid in.
+        int64_t& heard = player.daily("bazhu.rechargeHeard");
+        rechargedThisRound(player) += player.daily(Payments::RECHARGED_GOLD) - heard;
+        heard = player.daily(Payments::RECHARGED_GOLD);
         for (const int64_t tier : TIERS) {
             int64_t& counted = player.daily(key(tier) + ".counted");
             if (counted > 0 || player.daily(Payments::RECHARGED_GOLD) < tier) continue;
@@ -68,7 +76,7 @@ class Hegemons : public Domain {
         }
     }
 
-    int stateOf(Player& player, int64_t tier, int64_t day) {
+    int stateOf(Player& player, int64_t tier, int64_t day) const {
         if (claimed(player, tier, day) > 0) return CLAIM_CLAIMED;
         return days(player, tier) >= day ? CLAIM_CLAIMABLE : CLAIM_UNMET;
     }
@@ -97,7 +105,7 @@ class Hegemons : public Domain {
             auto& menu = *reply.add_list();
             menu.set_act_id(contest.actId);
             menu.set_desc(contest.desc);
-            menu.set_end_time(server().calendar().midnight() + CONTEST_DAYS * Calendar::SECONDS_A_DAY);
+            menu.set_end_time(round().end + 1);
         }
         player.send(reply);
     }
@@ -112,7 +120,7 @@ class Hegemons : public Domain {
     void recharge(Player& player, const moxproto::m_bazhu_chongzhibipin_info_tos&) {
         moxproto::m_bazhu_chongzhibipin_info_toc reply;
         reply.set_rank_index(1);
-        reply.set_pay_gold(player.counters[Payments::RECHARGED_GOLD]);
+        reply.set_pay_gold(rechargedThisRound(player));
         fillRanking(player, *reply.mutable_list(), 0, nullptr);
         player.send(reply);
     }

@@ -1,0 +1,84 @@
+#include <gmock/gmock.h>
+
+#include "config/codes/ClaimStatus.h"
+#include "devserver/core/LocalPeer.h"
+#include "devserver/domains/Accounts.h"
+#include "devserver/domains/GameMaster.h"
+#include "proto/bazhu.pb.h"
+
+namespace hegemonServerTest {
+
+namespace {
+
+using namespace devserver;
+
+constexpr int64_t ROUND_DAYS = 3, LOWER_TIER = 30000, RECHARGED = 10 * 5000;
+
+/// A role on the first day of a round of the contest, who recharges 10 yuan and claims the first day of the lower
+/// tier of the consecutive recharge.
+class HegemonServer : public testing::Test {
+protected:
+    HegemonServer() {
+        peer_.play(player_);
+        Calendar& calendar = server_.calendar();
+        calendar.setServerDay(calendar.serverDay() - calendar.cycle(ROUND_DAYS).day + 1 + ROUND_DAYS);
+    }
+
+    void command(const std::string& line) { ASSERT_EQ(server_.domain<GameMaster>().run(player_, line), ""); }
+
+    int64_t rechargeRanked() {
+        peer_.send(moxproto::m_bazhu_chongzhibipin_info_tos());
+        return peer_.take<moxproto::m_bazhu_chongzhibipin_info_toc>().back().pay_gold();
+    }
+    int firstDayOfTheLowerTier() {
+        peer_.take<moxproto::m_bazhu_lianchonghaoli_info_toc>();
+        peer_.send(moxproto::m_bazhu_lianchonghaoli_info_tos());
+        const auto info = peer_.take<moxproto::m_bazhu_lianchonghaoli_info_toc>().back();
+        for (const auto& row : info.list())
+            if (row.pay() == LOWER_TIER && row.day() == 1) return row.state();
+        return -1;
+    }
+    int64_t contestEnd() {
+        peer_.send(moxproto::m_bazhu_act_info_tos());
+        return peer_.take<moxproto::m_bazhu_act_info_toc>().back().list(0).end_time();
+    }
+
+    Server server_;
+    LocalPeer peer_{server_};
+    Player& player_ = server_.domain<Accounts>().create("hegemon", {"争霸"});
+};
+
+/// Each round of three days counts its own recharge, days and claims, and its contests end with it; a clock moved back
+/// into an earlier round finds that round begun anew, as every periodic count does.
+TEST_F(HegemonServer, EachRoundOfThreeDaysCountsItsOwnRechargeAndClaims) {
+    Calendar& calendar = server_.calendar();
+    const int firstDay = calendar.serverDay();
+    command("recharge 10");
+    moxproto::m_bazhu_lianchonghaoli_fetch_tos claim;
+    claim.set_pay(LOWER_TIER);
+    claim.set_day(1);
+    peer_.send(claim);
+    ASSERT_EQ(peer_.take<moxproto::m_bazhu_lianchonghaoli_fetch_toc>().back().err_code(), 0);
+
+    struct Case {
+        int daysOn;
+        int64_t ranked;
+        int state;
+    };
+    for (const auto& [daysOn, ranked, state] : {Case{2, RECHARGED, CLAIM_CLAIMED},  // the round's last day
+                                                Case{3, 0, CLAIM_UNMET},            // the next round
+                                                Case{0, 0, CLAIM_UNMET}}) {         // back: begun anew
+        SCOPED_TRACE(daysOn);
+        command("day " + std::to_string(firstDay + daysOn));
+        EXPECT_EQ(rechargeRanked(), ranked);
+        EXPECT_EQ(firstDayOfTheLowerTier(), state);
+        EXPECT_EQ(contestEnd(), calendar.cycle(ROUND_DAYS).end + 1) << "the contests end with their round";
+    }
+    command("recharge 10");
+    EXPECT_EQ(rechargeRanked(), RECHARGED) << "only the recharge of this round";
+    EXPECT_EQ(firstDayOfTheLowerTier(), CLAIM_CLAIMABLE);
+}
+
+}  // namespace
+
+}  // namespace hegemonServerTest
