@@ -99,11 +99,9 @@ void readyToEscort(LocalWorld& world) {
     world.domain<devserver::Guilds>().addContribution(world.player(), 20000);
 }
 
-/// The older skill page, whose entries no reply fills: the guild has activated two skills and raised one. Nothing
-/// opens it, so it stands alone, not over the guild panel, whose tabs would show beside it.
-void showOlderSkills(LocalWorld&) {
-    // What the guild asks for a second after entering the world has come, its funds among it.
-    LocalWorld::advance(1.5);
+/// The older skill page, whose entries no reply fills: the guild has activated two skills and raised one.
+void showOlderSkills(LocalWorld& world) {
+    openGuildPanel(world);
     LocalWorld::settle();
     std::vector<moxproto::p_family_skill> entries(3);
     for (int n = 0; n < 3; ++n) entries[n].set_id(n + 1);
