@@ -1,3 +1,4 @@
+#include "base/Containers.h"
 #include "config/ConfigEventConstants.h"
 #include "devserver/domains/Roles.h"
 #include "features/guild/FamilyEvents.h"
@@ -5,6 +6,7 @@
 #include "features/guild/family/server/Guilds.h"
 #include "game/jump/ConfigEvents.h"
 #include "game/role/RoleModel.h"
+#include "proto/family.pb.h"
 #include "proto/gm.pb.h"
 #include "proto/gm.send.h"
 #include "support/SecondPlayerTest.h"
@@ -123,6 +125,27 @@ TEST_F(FamilyInWorld, TheGuildsThatTheCommandMakesForTwoRolesGiveEachMemberAName
     tap("成员列表");
     settle();
     EXPECT_THAT(texts(), IsSupersetOf({"帮众4", "帮众5", "帮众6"})) << "each a plain name, none 帮众1 with a mark";
+}
+
+TEST_F(FamilyInWorld, AGuildWhoseLeaderJoinsAFactionIsListedInItAndTakesItsRoles) {
+    // The command makes a guild of a leader who has no faction yet, so the guild has none either.
+    domain<devserver::Roles>().change(player(), [](auto& role) { role.mutable_base()->set_faction_id(0); });
+    send::m_gm_command_tos("guild");
+    ASSERT_TRUE(advanceUntil([] { return model().hasFamily(); }, 5));
+
+    openPanel(EventType::OPEN_FACTION_CHOOSE_VIEW);
+    settle();
+    tap("加入魔族");
+    tap("confirm");
+    ASSERT_TRUE(advanceUntil([] { return myRole().faction_id() == 1; }, 5));
+
+    // A role of that faction sees the guild under it, which lets its list send the application.
+    domain<devserver::Roles>().change(*other_, [](auto& role) { role.mutable_base()->set_faction_id(1); });
+    peerSends<m_family_list_tos>("page_id: 1 num_per_page: 10");
+    const auto list = awaitPeer<m_family_list_toc>();
+    const auto* guild = findIf(list.family_list(), [this](const auto& each) { return each.id() == player().id; });
+    ASSERT_NE(guild, nullptr);
+    EXPECT_EQ(guild->faction_id(), 1);
 }
 
 TEST_F(FamilyInWorld, AFullPostRefusesTheAppointmentUntilItsHolderStepsDown) {

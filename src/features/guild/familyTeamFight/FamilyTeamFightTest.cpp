@@ -17,6 +17,7 @@
 #include "game/scene/ElementsManager.h"
 #include "game/scene/elements/MyPlayer.h"
 #include "game/scene/elements/SceneElement.h"
+#include "proto/broadcast.pb.h"
 #include "proto/family_zhumo.pb.h"
 #include "proto/team.pb.h"
 #include "runtime/state/GameGlobal.h"
@@ -33,6 +34,7 @@ using namespace moxproto;
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
 
@@ -331,6 +333,17 @@ protected:
     devserver::Player* far_ = nullptr;
     std::optional<devserver::LocalPeer> nearPeer_, farPeer_;
 };
+
+TEST_F(FamilyTeamFightInWorld, TheLeadersRecruitCallsEveryoneToHisTeamByALink) {
+    ASSERT_NO_FATAL_FAILURE(touchTheDemonWithATeam());
+    closePanel(EventType::OPEN_CLOSE_FAMILY_TEAM_ENTRY_VIEW);
+    nearPeer_->take<m_broadcast_show_off_toc>();
+    tap("招募队员");
+    ASSERT_TRUE(advanceUntil([] { return shows("正在招募队友"); }, 5));
+    const auto calls = nearPeer_->take<m_broadcast_show_off_toc>();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_THAT(calls[0].params(), ElementsAre(myRole().role_name(), std::to_string(player().id)));
+}
 
 TEST_F(FamilyTeamFightInWorld, AGuildTeamSlaysTheDemonsBossWithinTheInstancesTime) {
     ASSERT_NO_FATAL_FAILURE(touchTheDemonWithATeam());

@@ -52,10 +52,12 @@ int bestFreeGrade(const std::vector<BirthCandidate>& candidates) {
     return best;
 }
 
-std::unique_ptr<EditBox> nameBox(std::string placeholder, std::function<void(const std::string&)> onReturn) {
+std::unique_ptr<EditBox> nameBox(std::string placeholder, std::function<void(const std::string&)> onReturn,
+                                 int fontSize = ui::FONT_SIZE) {
     return ui::newEditBox({.size = {300, 44},
                            .placeholder = std::move(placeholder),
                            .maxLength = MOST_NAME_CHARACTERS,
+                           .fontSize = fontSize,
                            .onReturn = std::move(onReturn)});
 }
 
@@ -63,7 +65,9 @@ std::unique_ptr<EditBox> nameBox(std::string placeholder, std::function<void(con
 
 void ChildrenBornView::build() {
     setTitleTxt("生育子女");
-    place("refresh", ui::newYellow1Button(fmt::format("{}钻石刷新", ChildrenModel::getFefreshGold()), [] {
+    // At the theme's size the price and four characters would be shrunk onto the face's gilt edges.
+    constexpr ui::ThemeButton REFRESH_BUTTON{"yellow1", 16};
+    place("refresh", REFRESH_BUTTON(fmt::format("{}钻石刷新", ChildrenModel::getFefreshGold()), [] {
               ui::confirm(HtmlUtil::format("是否确定花费{}钻石刷新子女列表？", ChildrenModel::getFefreshGold()),
                           send::m_children_refresh_tos, "children_refresh");
           }));
@@ -161,16 +165,21 @@ ChildrenDiscardView::ChildrenDiscardView(const OpenCloseRequest& request)
     : BasePanel({.style = 2}), child_(optionsOf<EventType::OPEN_CLOSE_CHILDREN_DISCARD_VIEW>(request)) {}
 
 void ChildrenDiscardView::build() {
+    // The hint in the box fills it edge to edge at the theme's size.
+    constexpr int HINT_FONT_SIZE = 20;
     setTitleTxt("提 示");
     setText("hint", fmt::format("确定将您的子女【{}】（{}级）化灵，请在下方输入确定", child_.children_name(),
                                 child_.children_level()));
-    place("input", nameBox("输入“确定”后点击确定按钮", [this](const std::string& typed) {
-              const std::string_view trimmed = text::trim(typed);
-              const bool fine = trimmed.empty() || trimmed == CONSENT;
-              if (!fine) ui::showTip("您的心意未决，还是再仔细考虑一下吧！");
-              typed_ = fine ? typed : "";
-              if (!fine) get<EditBox>("input").setString("");
-          }));
+    place("input", nameBox(
+                       "输入“确定”后点击确定按钮",
+                       [this](const std::string& typed) {
+                           const std::string_view trimmed = text::trim(typed);
+                           const bool fine = trimmed.empty() || trimmed == CONSENT;
+                           if (!fine) ui::showTip("您的心意未决，还是再仔细考虑一下吧！");
+                           typed_ = fine ? typed : "";
+                           if (!fine) get<EditBox>("input").setString("");
+                       },
+                       HINT_FONT_SIZE));
     place("cancel", ui::newYellow1Button("取 消", [] { closePanel(EventType::OPEN_CLOSE_CHILDREN_DISCARD_VIEW); }));
     place("ok", ui::newGreen1Button("确 定", [this] { confirm(); }));
 }

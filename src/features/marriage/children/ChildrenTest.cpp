@@ -14,6 +14,7 @@
 #include "runtime/state/GameGlobal.h"
 #include "support/ClientTest.h"
 #include "ui/controls/EditBox.h"
+#include "ui/controls/UIButton.h"
 
 namespace childrenTest {
 
@@ -99,6 +100,15 @@ TEST_F(Children, APaidRefreshCelebratesEachFreeCandidateOfTheBestHighGrade) {
     EXPECT_THAT(heard, IsEmpty());
 }
 
+TEST_F(Children, TheRefreshButtonsPriceAndWordsStandClearOfItsFrame) {
+    openPanel(EventType::OPEN_CLOSE_CHILDREN_BORN_VIEW);
+    auto& button = dynamic_cast<UIButton&>(*find("refresh"));
+    EXPECT_EQ(button.getString(), "50000钻石刷新");
+    // A caption too wide for the face is shrunk until it touches the gilt edge on either side.
+    constexpr float FRAME = 10;
+    EXPECT_LE(button.getLabel().getBoundingBox().width + 2 * FRAME, button.getContentSize().width);
+}
+
 // Each figure stands in the middle of the room that its frame leaves below the caption, not at the frame's foot.
 TEST_F(Children, TheGenderPickersFiguresStandInTheMiddleOfTheirFramesBelowTheCaptions) {
     p_children_birth candidate;
@@ -175,6 +185,9 @@ TEST_F(Children, AChildIsGivenUpOnlyForTheExactWord) {
     marry(0, CHILDREN_TEST_TWO_CHILDREN);
     openPanel<EventType::OPEN_CLOSE_CHILDREN_DISCARD_VIEW>(MarriageModel::getInstance().getChildrenList()[1]);
     EXPECT_TRUE(shows("确定将您的子女【雪儿】（0级）化灵，请在下方输入确定"));
+    constexpr float INSET = 10;  // the box's frame and a little air on either side of its hint
+    EXPECT_LE(find("输入“确定”后点击确定按钮")->getContentSize().width + 2 * INSET,
+              find("input")->getContentSize().width);
     tap("确 定");
     EXPECT_THAT(toasts(), Contains("输入“确定”后点击确定按钮"));
     typeInto("input", "好的");

@@ -75,6 +75,8 @@ class Factions : public Domain {
         const int chosen = old != NONE ? (old == DEMON ? GOD : DEMON) : wanted != NONE ? wanted : randomFaction();
         if (old == NONE && wanted == NONE) domain<Bag>().add(player, itemsSetting("change_faction_gains_item"));
         if (guild) {
+            // The guild is of its leader's faction, so that the roles of that faction may find and join it.
+            guild->set_faction_id(chosen);
             for (Player* member : domain<Guilds>().membersOf(*guild)) setFaction(*member, chosen);
         } else {
             setFaction(player, chosen);

@@ -2,9 +2,11 @@
 // rebirth band and, in the hunt's instance, kills its boss before the time is up.
 
 #include "base/Containers.h"
+#include "base/Text.h"
 #include "config/InstanceMaps.h"
 #include "config/derived/Placements.h"
 #include "devserver/domains/Bag.h"
+#include "devserver/domains/Chat.h"
 #include "devserver/domains/Followers.h"
 #include "devserver/domains/Gathering.h"
 #include "devserver/domains/MapCopy.h"
@@ -24,6 +26,8 @@ namespace devserver {
 namespace {
 
 constexpr int32_t MAX_RUNS = 3;
+/// The row of `showOff` that calls roles into a team: the leader's name and id.
+constexpr int64_t TEAM_CALL = 404;
 constexpr int64_t EXIT_AFTER = 10;
 constexpr int32_t TOUCH_DEMON = 13;
 /// How many cells from the demon a member may stand and still count as there.
@@ -292,7 +296,11 @@ class DemonHunts : public Domain {
         }
     }
 
-    void recruit(Player&, const moxproto::m_family_zhumo_zhaomu_tos&) {}
+    /// The leader's call goes out as the game's line of a team that seeks members, whose link applies to his team.
+    void recruit(Player& player, const moxproto::m_family_zhumo_zhaomu_tos&) {
+        if (Roles::of(player).base().team_id() == 0) return;
+        domain<Chat>().showOff(TEAM_CALL, {player.name, text::number(player.id)});
+    }
 
     /// The clock's second at the last tick.
     int64_t checkedAt_ = 0;
