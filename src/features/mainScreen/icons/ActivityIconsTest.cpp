@@ -31,6 +31,7 @@
 #include "ui/basics/RedPoint.h"
 #include "ui/notices/BroadcastMessage.h"
 #include "ui/windows/PanelOpener.h"
+#include "ui/windows/PanelsAhead.h"
 
 namespace activityIconsTest {
 
@@ -626,8 +627,11 @@ TEST_F(Icons, TheNoticeShowsTheMostImportantActivityAndEachBubbleOnce) {
         dispatchEvent<EventType::MAINUI_ACTNOTICE_CHANGE>();
     };
     EXPECT_FALSE(shown("actNoticeBtn"));
+    ASSERT_FALSE(PanelsAhead::offers(EventType::OPEN_CLOSE_QUANMINGKUAFU_VIEW, 6));
     list(13, true);
     list(81, true);
+    // The notice offers the hub's page that it opens to the room ahead.
+    EXPECT_TRUE(PanelsAhead::offers(EventType::OPEN_CLOSE_QUANMINGKUAFU_VIEW, 6));
     tap("actNoticeBtn");
     ASSERT_EQ(hub.size(), 1u);
     EXPECT_EQ(hub[0].index, 6);
@@ -639,6 +643,8 @@ TEST_F(Icons, TheNoticeShowsTheMostImportantActivityAndEachBubbleOnce) {
 
     list(81, false);
     EXPECT_TRUE(shows("首领现身"));
+    EXPECT_FALSE(PanelsAhead::offers(EventType::OPEN_CLOSE_QUANMINGKUAFU_VIEW, 6))
+        << "the world boss's asks the server";
     tap("actNoticeBtn");
     EXPECT_THAT(requests(), testing::Contains(testing::StartsWith("m_activity_check_tos")));
     world().goTo(640001);
