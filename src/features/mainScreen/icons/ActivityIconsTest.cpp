@@ -154,10 +154,14 @@ TEST_F(Icons, FollowTheServersSwitchesOnEveryFloorAndCloseUp) {
     EXPECT_EQ(centreOf("speboss"), Vec2(1208, 588));
     EXPECT_EQ(centreOf("jinjieri"), Vec2(1214, 459));
     EXPECT_EQ(centreOf("fashion_mission").y - centreOf("zhanling").y, 68);
+    // The icons beside the tracker offer their panels to the room ahead too.
+    EXPECT_TRUE(PanelsAhead::offers(EventType::OPEN_CLOSE_ZHANLING_PANEL));
     const Vec2 freedPlace = centreOf("dailyrecharge");
 
     switchOn({RANKMART});
     for (const char* key : {"dailyrecharge", "jinjieri", "zhanling"}) EXPECT_FALSE(shown(key)) << key;
+    frame();
+    EXPECT_FALSE(PanelsAhead::offers(EventType::OPEN_CLOSE_ZHANLING_PANEL));
     EXPECT_EQ(centreOf("rankmatch"), freedPlace);
 }
 
@@ -186,6 +190,11 @@ TEST_F(Icons, ATapOpensThePanelWithItsOptionsAndEndsTheGlowForGood) {
     ActivityIcons::refresh({"activity"});
     tap("activity");
     EXPECT_TRUE(glows("activity"));
+
+    // The room ahead is told the page that a tap opens, from the same value.
+    ASSERT_FALSE(PanelsAhead::offers(EventType::OPEN_CLOSE_RECHARGE_VIEW, 2));
+    switchOn({TOU_ZI_JI_HUA});
+    EXPECT_TRUE(PanelsAhead::offers(EventType::OPEN_CLOSE_RECHARGE_VIEW, 2)) << "the investment fund's tab";
 }
 
 TEST_F(Icons, TheSpecialBossTakesATapOnAllOfItselfThoughItReachesIntoTheRowAbove) {
