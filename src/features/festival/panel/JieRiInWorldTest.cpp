@@ -8,6 +8,7 @@
 #include "engine/TextureCache.h"
 #include "features/festival/panel/JieRiEvents.h"
 #include "features/festival/panel/JieRiModel.h"
+#include "features/festival/panel/JieRiTabs.h"
 #include "game/items/BagModel.h"
 #include "game/role/RoleModel.h"
 #include "game/scene/ElementsManager.h"
@@ -164,6 +165,10 @@ TEST_F(JieRiInAWindow, NoTabWaitsForItsAtlasGreyed) {
         SCOPED_TRACE(type);
         ASSERT_TRUE(framesUntil([] { return !Stage::getInstance().getPicturesLeftOut(); }));
         openPanel(EventType::OPEN_CLOSE_JIERI_VIEW, {.index = tab});
+        if (type == FestivalType::LOTTERY) {
+            // The draw page's digits are a picture of their own, which the room ahead is given for that page.
+            EXPECT_THAT(panel.getPicturesAhead({.index = tab}), Contains(std::string(jieri::DRAWS_LEFT_DIGITS)));
+        }
         ASSERT_TRUE(framesUntil([&panel] { return panel.getNode() && panel.getNode()->isShown(); }));
         if (!atlas)
             atlas = TextureCache::getInstance().getTextureForKey(ui::atlasTexture("allPlist/jieRi.plist")).get();
