@@ -825,11 +825,15 @@ TEST_F(Windows, ToastFollowsItsLinkAndMayLoseItsParent) {
     listenPanel(this, EventType::OPEN_CLOSE_RECHARGE_VIEW, [this](const auto&) { report("recharge")(); });
     Node& parent = LayerManager::topLayer().add();
     NotifyOnScreen::add(HtmlUtil::link("快速充值", "83,0"), {.parent = &parent});
+    // While it shows, the room ahead has the panel that its link opens, and only that.
+    EXPECT_TRUE(PanelsAhead::offers(EventType::OPEN_CLOSE_RECHARGE_VIEW, 1));
+    EXPECT_FALSE(PanelsAhead::offers(EventType::OPEN_CLOSE_CAISHEN_VIEW));
     tap("快速充值");
     EXPECT_EQ(reports(), Texts{"recharge"});
 
     parent.removeFromParent();
     frame();
+    EXPECT_FALSE(PanelsAhead::offers(EventType::OPEN_CLOSE_RECHARGE_VIEW));
     ui::showTip("后来");
     NotifyOnScreen::add("独占", {.clearOthers = true});
     EXPECT_EQ(toasts(), Texts{"独占"});

@@ -9,6 +9,7 @@
 #include "base/Geometry.h"
 #include "base/Singleton.h"
 #include "runtime/events/EventType.h"
+#include "ui/windows/PanelsAhead.h"
 
 /// One icon of the activity area.
 struct MainUIIconEntry {
@@ -16,7 +17,7 @@ struct MainUIIconEntry {
     std::function<std::string()> getIconPathFunc;
     std::function<bool()> openFunc;  ///< empty: open
     std::function<void()> clickEventFunc;
-    std::optional<EventType> panel;  ///< what a tap opens, decoded ahead while the icon is on screen
+    std::optional<PanelOpening> panel;  ///< what a tap opens, decoded ahead while the icon is on screen
     std::function<bool()> isNotice;
     std::string noticeText = "N";
     std::function<bool()> isNeedRedPointFunc;  ///< the dot inside a floating window
@@ -52,6 +53,7 @@ struct LeftIconEntry {
     std::string key;  ///< of the row of `activityIcons2` that gives its weight
     std::function<std::string()> getIconPathFunc;
     std::function<void()> clickEventFunc;
+    std::optional<PanelOpening> panel;  ///< what a tap opens, decoded ahead while the icon is on screen
     std::function<bool()> isNotice;
     std::function<bool()> lightonFunc;
     std::string eff;  ///< the glow; empty for the usual one

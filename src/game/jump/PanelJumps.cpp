@@ -206,35 +206,25 @@ constexpr PanelJump PANEL_JUMPS[] = {
     {ConfigEventConstants::OPEN_HUNT_SCORE_EXCHANGE, EventType::OPEN_TREAHUNT_EXCHANGE, asData},
 };
 
-const PanelJump* findJump(const ConfigEventArgs& command) {
-    const auto* jump =
-        std::ranges::find_if(PANEL_JUMPS, [&](const PanelJump& row) { return row.code == command.code; });
-    return jump == std::end(PANEL_JUMPS) ? nullptr : jump;
-}
-
-OpenCloseRequest requestOf(const PanelJump& jump, const ConfigEventArgs& command) {
-    OpenCloseRequest request = jump.request(command);
-    request.iconid = jump.iconid;
-    return request;
-}
-
 }  // namespace
 
-std::optional<EventType> panelOfJump(const ConfigEventArgs& command) {
-    const PanelJump* jump = findJump(command);
-    return jump ? std::optional(jump->event) : std::nullopt;
+std::optional<PanelOpening> openingOfJump(const ConfigEventArgs& command) {
+    const auto* jump =
+        std::ranges::find_if(PANEL_JUMPS, [&](const PanelJump& row) { return row.code == command.code; });
+    if (jump == std::end(PANEL_JUMPS)) return std::nullopt;
+    PanelOpening opening{jump->event, jump->request(command)};
+    opening.request.iconid = jump->iconid;
+    return opening;
 }
 
 bool openPanelOfJump(const ConfigEventArgs& command) {
-    const PanelJump* jump = findJump(command);
-    if (!jump) return false;
-    openPanel(jump->event, requestOf(*jump, command));
-    return true;
+    const auto opening = openingOfJump(command);
+    if (opening) opening->open();
+    return opening.has_value();
 }
 
 void offersJump(Node& button, const ConfigEventArgs& command) {
-    if (const PanelJump* jump = findJump(command))
-        PanelsAhead::mayOpen(button, jump->event, {.request = requestOf(*jump, command)});
+    if (const auto opening = openingOfJump(command)) PanelsAhead::mayOpen(button, *opening);
 }
 
 void offersLink(Node& button, std::string_view href) {

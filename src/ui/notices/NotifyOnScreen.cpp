@@ -1,5 +1,6 @@
 #include "ui/notices/NotifyOnScreen.h"
 
+#include "base/Containers.h"
 #include "base/Singleton.h"
 #include "base/Text.h"
 #include "runtime/events/Dispatcher.h"
@@ -9,6 +10,7 @@
 #include "ui/layout/ScreenRoom.h"
 #include "ui/notices/BroadcastMessage.h"
 #include "ui/text/HtmlLabel.h"
+#include "ui/windows/PanelsAhead.h"
 
 namespace {
 
@@ -30,19 +32,23 @@ constexpr Vec2 LINE_RISE{0, 30};
 constexpr size_t LINES_KEPT = 4;
 constexpr float LINE_HOLD = 2;
 
-constexpr std::pair<int64_t, EventType> LINK_ACTIONS[] = {
-    {83, EventType::OPEN_CLOSE_RECHARGE_VIEW},
-    {248, EventType::OPEN_CLOSE_CAISHEN_VIEW},
+/// What the links of the error texts open, by their code.
+const std::pair<int64_t, PanelOpening> LINK_ACTIONS[] = {
+    {83, {EventType::OPEN_CLOSE_RECHARGE_VIEW}},
+    {248, {EventType::OPEN_CLOSE_CAISHEN_VIEW}},
 };
 
-/// The targets of the error texts: "event:83", "event:231,0,21000116".
-void followLink(const std::string& target) {
+/// What a link of an error text opens: "event:83", "event:231,0,21000116".
+const PanelOpening* openingOfLink(const std::string& target) {
     const auto pieces = text::split(target, ":");
-    if (pieces.size() < 2) return;
+    if (pieces.size() < 2) return nullptr;
     const auto code = text::toInt(pieces[1].substr(0, pieces[1].find(',')));
-    for (const auto& [known, event] : LINK_ACTIONS) {
-        if (code == known) openPanel(event);
-    }
+    const auto* action = findIf(LINK_ACTIONS, [code](const auto& known) { return known.first == code; });
+    return action ? &action->second : nullptr;
+}
+
+void followLink(const std::string& target) {
+    if (const PanelOpening* opening = openingOfLink(target)) opening->open();
 }
 
 class Toast;
@@ -59,6 +65,10 @@ public:
         auto label = ui::newHtmlLabel(
             markup, {.fontSize = 24, .color = Color::rgb(0xffd731), .align = TextAlign::Center, .onLink = followLink});
         ui::shrinkToFit(*label, VisibleRect::width() - 2 * NOTIFY_ON_SCREEN_TEXT_MARGIN);
+        // While it shows, the panel that a link opens is decoded ahead.
+        for (const auto& link : label->getLinkAreas()) {
+            if (const PanelOpening* opening = openingOfLink(link.target)) PanelsAhead::mayOpen(*this, *opening);
+        }
         if (options.bgSize.empty()) {
             const Size text = label->getBoundingBox().size();
             setContentSize(std::max(getWidth(), text.width + 2 * NOTIFY_ON_SCREEN_TEXT_MARGIN),

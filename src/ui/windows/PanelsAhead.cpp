@@ -51,6 +51,10 @@ private:
 
 }  // namespace
 
+void PanelOpening::open() const {
+    openPanel(event, request);
+}
+
 PanelsAhead::PanelsAhead() {
     Stage::getInstance().frameStarted.connect(*this, [this](float) {
         Stage& stage = Stage::getInstance();
@@ -76,6 +80,12 @@ void PanelsAhead::mayOpen(Node& opener, EventType event, Offer offer) {
     ahead.openers_.push_back({opener, event, offer.place, std::move(offer.request)});
     ahead.openers_.back().offered = Stage::getInstance().getFrameCount();
     ahead.changed_ = true;
+}
+
+void PanelsAhead::opensNothing(const Node& opener) {
+    std::erase_if(getInstance().openers_, [&opener](const Opener& each) {
+        return each.gone() || (!each.byMessage && each.node.get() == &opener);
+    });
 }
 
 void PanelsAhead::mayShow(Node& screen, PanelSlot& panel) {
@@ -410,8 +420,9 @@ bool TextsAsked::due(std::string texts) {
 }
 
 ButtonPtr opensPanel(ButtonPtr button, EventType event, OpenCloseRequest request) {
-    PanelsAhead::mayOpen(*button, event, {.request = request});
-    button->onClick([event, request = std::move(request)] { openPanel(event, request); });
+    const PanelOpening opening{event, std::move(request)};
+    PanelsAhead::mayOpen(*button, opening);
+    button->onClick([opening] { opening.open(); });
     button->leadsToAView();
     return button;
 }

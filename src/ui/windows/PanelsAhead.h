@@ -14,6 +14,16 @@
 class Node;
 class PanelSlot;
 
+/// What a tap opens: the panel of `event`, at the page that `request` names (its tab). An opener keeps this one value,
+/// from which its tap opens the panel (`open`) and the room ahead decodes that page (`PanelsAhead::mayOpen`), so that
+/// the two cannot differ: an icon, a menu's entry, a jump, a link, a line of the quest tracker.
+struct PanelOpening {
+    EventType event{};
+    OpenCloseRequest request{};
+
+    void open() const;
+};
+
 /// Decodes ahead, in spare time and on worker threads, the atlases of the panels that what is on screen can open, so
 /// that a tap on a button shows its panel at once. Only where the stage decodes in the background.
 class PanelsAhead : public Singleton<PanelsAhead>, public Owner {
@@ -38,6 +48,11 @@ public:
     /// request said last.
     static void mayOpen(Node& opener, EventType event, Offer offer);
     static void mayOpen(Node& opener, EventType event) { mayOpen(opener, event, Offer{}); }
+    static void mayOpen(Node& opener, const PanelOpening& opening, Place place = Place::Screen) {
+        mayOpen(opener, opening.event, {.place = place, .request = opening.request});
+    }
+    /// `opener` no longer opens what it offered: a list's row shown for another line, a button given another errand.
+    static void opensNothing(const Node& opener);
     /// While `screen` is shown, a message from the server may open `panel` by itself, with no tap: a challenge's
     /// count-down and its result. The panel's atlases are then asked for as an opener's panel's are.
     static void mayShow(Node& screen, PanelSlot& panel);

@@ -94,7 +94,13 @@ TEST_F(JumpRouter, ThePanelThatACodeOpensIsKnownBeforeItRuns) {
         {{MISSION}, std::nullopt},
         {{}, std::nullopt},
     };
-    for (const auto& [command, panel] : cases) EXPECT_EQ(panelOfJump(command), panel) << command.code.value_or(-1);
+    for (const auto& [command, panel] : cases) {
+        const auto opening = openingOfJump(command);
+        EXPECT_EQ(opening ? std::optional(opening->event) : std::nullopt, panel) << command.code.value_or(-1);
+    }
+    // The page too: what the tap opens is what the room ahead is told.
+    EXPECT_EQ(openingOfJump({FORGE, 1, 3})->request.index, 2);
+    EXPECT_EQ(openingOfJump({FORGE, 1, 3})->request.data, 3);
 }
 
 TEST_F(JumpRouter, AJumpButtonOnScreenOffersThePanelThatItOpens) {

@@ -7,6 +7,7 @@
 #include "features/events/hundredServer/BaiFuModel.h"
 #include "features/festival/panel/JieRiEvents.h"
 #include "features/festival/panel/JieRiModel.h"
+#include "features/festival/panel/JieRiTabs.h"
 #include "features/festival/panel/JieRiView.h"
 #include "features/festival/panel/LotteryView.h"
 #include "features/instances/InstanceEvents.h"
@@ -111,8 +112,11 @@ void mapChangeHandler() {
 void JieRiController::init() {
     panel_.opensOn(EventType::OPEN_CLOSE_JIERI_VIEW,
                    {.atlases = {"allPlist/jieRi.plist"},
-                    // A claim button stands grey until the server says it may be claimed, on most pages.
-                    .shownGrey = {"#jieRi/lq_btn1.png", "#jieRi/kelingqu.png", "#jieRi/yilingqu.png"},
+                    // A claim button stands grey until the server says it may be claimed, on most pages; the idle
+                    // and boss pages grey their way button's caption for a role below their level or rebirth. One
+                    // unnamed picture drawn grey would have the whole atlas greyed at that page's first showing.
+                    .shownGrey = {"#jieRi/lq_btn1.png", "#jieRi/kelingqu.png", "#jieRi/yilingqu.png",
+                                  jieri::IDLE_LEVEL_TOO_LOW, jieri::BOSS_REBIRTH_TOO_LOW},
                     .picturesAhead = JieRiView::picturesAhead,
                     .gate = [this](const OpenCloseRequest& request) { return openJieRiLater(request); }});
     ui::readsAhead(EventType::OPEN_CLOSE_JIERI_VIEW, [] { JieRiView::prepareTextsAhead(); });

@@ -59,7 +59,7 @@ protected:
             place("start", ui::newButton({.pictures = {"#jieRi/choujiang_btn1.png", "#jieRi/choujiang_btn2.png"},
                                           .caption = "#jieRi/kaishi_choujiang.png",
                                           .onClick = [this] { startDraw(); }}));
-        times_ = place(start, "times", ui::newLabelAtlas("0", {"number/jieRiTimes.png"}));
+        times_ = place(start, "times", ui::newLabelAtlas("0", {jieri::DRAWS_LEFT_DIGITS}));
         // The link is the layout's own caption; a tap opens the log.
         place("logs", ui::newHtmlLabel(HtmlUtil::font(HtmlUtil::link("抽奖记录", "viewcjlog", true), "#00ff00", 20),
                                        {.onLink = [this](const std::string&) { showChouJiangLogs(); }}));

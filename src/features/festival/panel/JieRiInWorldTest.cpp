@@ -3,16 +3,25 @@
 #include "config/WorldConstants.h"
 #include "devserver/domains/GameMaster.h"
 #include "devserver/domains/Maps.h"
+#include "engine/Stage.h"
+#include "engine/Texture.h"
+#include "engine/TextureCache.h"
 #include "features/festival/panel/JieRiEvents.h"
 #include "features/festival/panel/JieRiModel.h"
+#include "features/festival/panel/JieRiTabs.h"
 #include "game/items/BagModel.h"
+#include "game/role/RoleModel.h"
 #include "game/scene/ElementsManager.h"
 #include "game/scene/elements/MyPlayer.h"
 #include "runtime/events/Dispatcher.h"
+#include "runtime/screen/LayerManager.h"
 #include "support/Links.h"
 #include "support/StandingMonsters.h"
+#include "support/Waiting.h"
 #include "support/WorldTest.h"
+#include "ui/basics/Atlases.h"
 #include "ui/controls/UIButton.h"
+#include "ui/tabs/TabHost.h"
 #include "ui/windows/PanelOpener.h"
 
 namespace jieRiInWorldTest {
@@ -114,6 +123,73 @@ TEST_F(JieRiInWorld, TheBossTabsWayLeadsToItsBossInItsSlotAndIsRefusedOutsideIt)
     setClock("20:10");
     goes();
     EXPECT_TRUE(advanceUntilOn(SLOT_MAP, 10)) << "the guild contest's window opens it as before";
+}
+
+/// In a window, as the player's, where pictures are decoded on threads while frames go on.
+/// In a window, where pictures are decoded on threads while frames go on, with a role below the idle page's level and
+/// the boss page's rebirth, which show their way buttons grey.
+class JieRiInAWindow : public JieRiInWorld {
+protected:
+    void SetUp() override {
+        startWorld();
+        Stage::getInstance().openWindow("test");
+        JieRiInWorld::SetUp();
+        RoleModel::getInstance().setModel([](auto& role) {
+            role.mutable_attr()->set_level(GUA_JI_LEVEL - 1);
+            role.mutable_attr()->set_grade(0);
+        });
+        Stage::getInstance().setDecodingInBackground(true);
+    }
+    static constexpr int GUA_JI_LEVEL = 80;
+
+    /// The tab's page that the panel holds back until its pictures are decoded, if any.
+    static Node* heldPage() {
+        Node* page = nullptr;
+        PanelRegistry::find("JieRiView")->getNode()->forEachNode([&page](Node& node) {
+            const auto* tabs = dynamic_cast<const TabHost*>(&node);
+            if (!page && tabs && tabs->getPage() && !tabs->getPage()->isVisible()) page = tabs->getPage();
+        });
+        return page;
+    }
+};
+
+// The panel's atlas is decoded ahead plain, with a small grey copy of the pictures that its pages show grey: no page
+// shows one grey that its rules do not name, which would have the whole atlas greyed at that page's first showing.
+TEST_F(JieRiInAWindow, NoTabWaitsForItsAtlasGreyed) {
+    const PanelSlot& panel = *PanelRegistry::find("JieRiView");
+    const Texture* atlas = TextureCache::getInstance().getTextureForKey(ui::atlasTexture("allPlist/jieRi.plist")).get();
+    const int tabs = static_cast<int>(JieRiModel::getInstance().getJieRiAllInfo().size());
+    ASSERT_GT(tabs, 1);
+    for (int tab = 1; tab <= tabs; ++tab) {
+        const auto type = JieRiModel::getInstance().getJieRiAllInfo().at(tab - 1).type();
+        SCOPED_TRACE(type);
+        ASSERT_TRUE(framesUntil([] { return !Stage::getInstance().getPicturesLeftOut(); }));
+        openPanel(EventType::OPEN_CLOSE_JIERI_VIEW, {.index = tab});
+        if (type == FestivalType::LOTTERY) {
+            // The draw page's digits are a picture of their own, which the room ahead is given for that page.
+            EXPECT_THAT(panel.getPicturesAhead({.index = tab}), Contains(std::string(jieri::DRAWS_LEFT_DIGITS)));
+        }
+        ASSERT_TRUE(framesUntil([&panel] { return panel.getNode() && panel.getNode()->isShown(); }));
+        if (!atlas)
+            atlas = TextureCache::getInstance().getTextureForKey(ui::atlasTexture("allPlist/jieRi.plist")).get();
+        ASSERT_TRUE(atlas);
+        if (type == FestivalType::GUA_JI) {
+            bool greyCaption = false;
+            panel.getNode()->forEachNode([&greyCaption](Node& node) {
+                const auto* button = dynamic_cast<const UIButton*>(&node);
+                greyCaption |= button && button->getString() == "#jieRi/lv80_open.png" && button->isGrey();
+            });
+            EXPECT_TRUE(greyCaption) << "the idle page's way stands grey, as this test is for";
+        }
+        std::vector<Texture*> waited;
+        if (Node* page = heldPage()) {
+            for (Node* part : page->getChildren())
+                std::ranges::copy(Stage::getInstance().findUndecoded(*part, page), std::back_inserter(waited));
+        }
+        EXPECT_THAT(waited, Not(Contains(atlas)));
+        closePanel(EventType::OPEN_CLOSE_JIERI_VIEW);
+        frame();
+    }
 }
 
 using JieRiFromChat = WorldTest;

@@ -77,7 +77,7 @@ protected:
         place("items", jieri::newItemStrip(false)).show(monster ? itemsOf(*monster) : ItemList{});
         const bool tooLow = myRole().grade() < tierOf(row);
         auto& go =
-            place("go", ui::newBlueButton(tooLow ? "#jieRi/jjbuzu.png" : "#jieRi/qianwang.png", [row] {
+            place("go", ui::newBlueButton(tooLow ? jieri::BOSS_REBIRTH_TOO_LOW : "#jieRi/qianwang.png", [row] {
                       const auto map = gameconfig::mapClientVO().find(row.map_id());
                       SceneModule::startChangeMap(row.map_id(), map ? map->liveMapX() : 0, map ? map->liveMapY() : 0);
                       leave();
@@ -188,7 +188,7 @@ std::unique_ptr<BaseLayer> newGuaJiContent(int64_t) {
         CommonContent::Options{.item = GUA_JI_ITEM,
                                .name = "safe_gj.png",
                                .grey = tooLow,
-                               .caption = tooLow ? "#jieRi/lv80_open.png" : "#jieRi/qianwang.png",
+                               .caption = tooLow ? jieri::IDLE_LEVEL_TOO_LOW : "#jieRi/qianwang.png",
                                .action = [] {
                                    GameUtil::carryOrWalkToNpcAndOpen(GUA_JI_NPC);
                                    leave();

@@ -14,6 +14,13 @@ std::unique_ptr<BaseLayer> newJieRiContent(const gameconfig::jieri_all2Row& row)
 
 namespace jieri {
 
+/// The captions that the idle and the boss pages show, grey, on their way button while the role is below the page's
+/// level or rebirth: named in the panel's rules as shown grey.
+inline constexpr char IDLE_LEVEL_TOO_LOW[] = "#jieRi/lv80_open.png";
+inline constexpr char BOSS_REBIRTH_TOO_LOW[] = "#jieRi/jjbuzu.png";
+/// The digits of the draws left on the draw page's start button: a picture of its own, named ahead for that page.
+inline constexpr char DRAWS_LEFT_DIGITS[] = "number/jieRiTimes.png";
+
 /// Closes the festival panel, as the tabs that lead elsewhere do.
 void closePanel();
 /// Asks for the menu's claim marks again.

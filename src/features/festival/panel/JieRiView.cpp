@@ -133,6 +133,7 @@ JieRiView::JieRiView(const OpenCloseRequest& request)
 
 std::vector<std::string> JieRiView::picturesAhead(const OpenCloseRequest& request) {
     const gameconfig::jieri_all2Row* row = rowOpened(request);
+    if (row && row->type() == FestivalType::LOTTERY) return {jieri::DRAWS_LEFT_DIGITS};
     if (!row || row->type() != FestivalType::LOGIN) return {};
     std::vector<std::string> icons;
     for (const config::Item& item : JieRiModel::getJieRiDengLuItems()) {

@@ -12,8 +12,8 @@ class JieRiView : public EventHall {
 public:
     explicit JieRiView(const OpenCloseRequest& request);
 
-    /// The icons of the goods that the page of the tab that the request opens shows, where it is the login gift's:
-    /// decoded ahead with the atlas.
+    /// The loose pictures that the page of the tab that the request opens shows: the goods' icons of the login gift's,
+    /// the draws' digits of the draw page's. Decoded ahead with the atlas.
     static std::vector<std::string> picturesAhead(const OpenCloseRequest& request);
     /// Has the glyphs of what its first frame writes rasterised in spare time: the title, the menu, and the header
     /// and rules of the tab that the request opens.

@@ -23,7 +23,7 @@ BottomFuncEntry entryOf(const gameconfig::funcIconsRow& row) {
             .openjj = row.opengrade(),
             .openday = row.opendays(),
             .opendays = row.opendays(),
-            .panel = panelOfJump(ConfigEventArgs::of(row.opera()))};
+            .panel = openingOfJump(ConfigEventArgs::of(row.opera()))};
 }
 
 }  // namespace

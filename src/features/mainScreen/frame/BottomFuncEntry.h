@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/Node.h"
-#include "runtime/events/EventType.h"
+#include "ui/windows/PanelsAhead.h"
 
 /// One button of a bar along the bottom of the screen.
 struct BottomFuncEntry {
@@ -21,8 +21,8 @@ struct BottomFuncEntry {
     int64_t opendays = 0;  ///< the server day from which it has no lock
     /// With any, a tap opens a floating window of these.
     std::vector<BottomFuncEntry> childrenConfig{};
-    /// The panel that a tap opens, if that is all it does: decoded ahead while the button is on screen.
-    std::optional<EventType> panel{};
+    /// The panel and page that a tap opens, if that is all it does: decoded ahead while the button is on screen.
+    std::optional<PanelOpening> panel{};
 
     bool isShown() const { return !openFunc || openFunc(); }
     /// False, with a tip, while the role's level is too low.

@@ -8,6 +8,7 @@
 #include "runtime/state/DataGlobal.h"
 #include "ui/controls/Buttons.h"
 #include "ui/notices/GuideTip.h"
+#include "ui/windows/PanelsAhead.h"
 
 namespace {
 
@@ -31,19 +32,24 @@ constexpr std::pair<int64_t, const char*> PICTURES[] = {
 
 struct ActivityPanel {
     std::string_view actName;
-    EventType event;
-    std::optional<int> index{};
+    PanelOpening opening;
 };
-constexpr ActivityPanel PANELS[] = {
-    {"跨服英雄会", EventType::OPEN_CLOSE_QUANMINGKUAFU_VIEW, 2},
-    {"跨服大乱斗", EventType::OPEN_CLOSE_QUANMINGKUAFU_VIEW, 3},
-    {"跨服帮派战", EventType::OPEN_CLOSE_QUANMINGKUAFU_VIEW, 4},
-    {"跨服帮派争霸赛", EventType::OPEN_CLOSE_QUANMINGKUAFU_VIEW, 5},
-    {"勇登神塔", EventType::OPEN_CLOSE_QUANMINGKUAFU_VIEW, 6},
-    {"跨服神龙", EventType::OPEN_CLOSE_QUANMINGKUAFU_VIEW, 7},
-    {"珈蓝神殿", EventType::OPEN_CLOSE_CS_FAMILYBOSS_VIEW},
-    {"天降宝箱", EventType::OPEN_CLOSE_ACTIVITY_BOX},
+const ActivityPanel PANELS[] = {
+    {"跨服英雄会", {EventType::OPEN_CLOSE_QUANMINGKUAFU_VIEW, {.index = 2}}},
+    {"跨服大乱斗", {EventType::OPEN_CLOSE_QUANMINGKUAFU_VIEW, {.index = 3}}},
+    {"跨服帮派战", {EventType::OPEN_CLOSE_QUANMINGKUAFU_VIEW, {.index = 4}}},
+    {"跨服帮派争霸赛", {EventType::OPEN_CLOSE_QUANMINGKUAFU_VIEW, {.index = 5}}},
+    {"勇登神塔", {EventType::OPEN_CLOSE_QUANMINGKUAFU_VIEW, {.index = 6}}},
+    {"跨服神龙", {EventType::OPEN_CLOSE_QUANMINGKUAFU_VIEW, {.index = 7}}},
+    {"珈蓝神殿", {EventType::OPEN_CLOSE_CS_FAMILYBOSS_VIEW}},
+    {"天降宝箱", {EventType::OPEN_CLOSE_ACTIVITY_BOX}},
 };
+
+/// The panel that a tap on the notice of the activity opens by itself, if it opens one.
+const PanelOpening* panelOf(const gameconfig::activityRow& activity) {
+    const auto* panel = findIf(PANELS, [&](const auto& known) { return known.actName == activity.actName(); });
+    return panel ? &panel->opening : nullptr;
+}
 
 const char* pictureOf(int64_t actId) {
     const auto* activity = gameconfig::activityById().find(actId);
@@ -61,8 +67,8 @@ void markGuided(int64_t actId) {
 }
 
 void openActivity(gameconfig::activityRow activity) {
-    if (const auto* panel = findIf(PANELS, [&](const auto& known) { return known.actName == activity.actName(); })) {
-        openPanel(panel->event, {.index = panel->index});
+    if (const PanelOpening* panel = panelOf(activity)) {
+        panel->open();
     } else if (contains(CHECKED_ACTIVITIES, activity.id())) {
         callHook(iconHooks().m_activity_check_tos, activity.id());
     } else {
@@ -97,7 +103,11 @@ void ActNoticeButton::actNoticeChangeHandler() {
 
     countDown_.stop();
     currentActId_ = actId;
-    get<UIButton>("actNoticeBtn").changeBtnImg({picture});
+    auto& button = get<UIButton>("actNoticeBtn");
+    button.changeBtnImg({picture});
+    PanelsAhead::opensNothing(button);
+    if (const PanelOpening* panel = panelOf(gameconfig::activityById().at(*actId)))
+        PanelsAhead::mayOpen(button, *panel);
     addActGuide();
 }
 

@@ -31,6 +31,7 @@
 #include "ui/basics/RedPoint.h"
 #include "ui/notices/BroadcastMessage.h"
 #include "ui/windows/PanelOpener.h"
+#include "ui/windows/PanelsAhead.h"
 
 namespace activityIconsTest {
 
@@ -153,10 +154,14 @@ TEST_F(Icons, FollowTheServersSwitchesOnEveryFloorAndCloseUp) {
     EXPECT_EQ(centreOf("speboss"), Vec2(1208, 588));
     EXPECT_EQ(centreOf("jinjieri"), Vec2(1214, 459));
     EXPECT_EQ(centreOf("fashion_mission").y - centreOf("zhanling").y, 68);
+    // The icons beside the tracker offer their panels to the room ahead too.
+    EXPECT_TRUE(PanelsAhead::offers(EventType::OPEN_CLOSE_ZHANLING_PANEL));
     const Vec2 freedPlace = centreOf("dailyrecharge");
 
     switchOn({RANKMART});
     for (const char* key : {"dailyrecharge", "jinjieri", "zhanling"}) EXPECT_FALSE(shown(key)) << key;
+    frame();
+    EXPECT_FALSE(PanelsAhead::offers(EventType::OPEN_CLOSE_ZHANLING_PANEL));
     EXPECT_EQ(centreOf("rankmatch"), freedPlace);
 }
 
@@ -185,6 +190,11 @@ TEST_F(Icons, ATapOpensThePanelWithItsOptionsAndEndsTheGlowForGood) {
     ActivityIcons::refresh({"activity"});
     tap("activity");
     EXPECT_TRUE(glows("activity"));
+
+    // The room ahead is told the page that a tap opens, from the same value.
+    ASSERT_FALSE(PanelsAhead::offers(EventType::OPEN_CLOSE_RECHARGE_VIEW, 2));
+    switchOn({TOU_ZI_JI_HUA});
+    EXPECT_TRUE(PanelsAhead::offers(EventType::OPEN_CLOSE_RECHARGE_VIEW, 2)) << "the investment fund's tab";
 }
 
 TEST_F(Icons, TheSpecialBossTakesATapOnAllOfItselfThoughItReachesIntoTheRowAbove) {
@@ -626,8 +636,11 @@ TEST_F(Icons, TheNoticeShowsTheMostImportantActivityAndEachBubbleOnce) {
         dispatchEvent<EventType::MAINUI_ACTNOTICE_CHANGE>();
     };
     EXPECT_FALSE(shown("actNoticeBtn"));
+    ASSERT_FALSE(PanelsAhead::offers(EventType::OPEN_CLOSE_QUANMINGKUAFU_VIEW, 6));
     list(13, true);
     list(81, true);
+    // The notice offers the hub's page that it opens to the room ahead.
+    EXPECT_TRUE(PanelsAhead::offers(EventType::OPEN_CLOSE_QUANMINGKUAFU_VIEW, 6));
     tap("actNoticeBtn");
     ASSERT_EQ(hub.size(), 1u);
     EXPECT_EQ(hub[0].index, 6);
@@ -639,6 +652,8 @@ TEST_F(Icons, TheNoticeShowsTheMostImportantActivityAndEachBubbleOnce) {
 
     list(81, false);
     EXPECT_TRUE(shows("首领现身"));
+    EXPECT_FALSE(PanelsAhead::offers(EventType::OPEN_CLOSE_QUANMINGKUAFU_VIEW, 6))
+        << "the world boss's asks the server";
     tap("actNoticeBtn");
     EXPECT_THAT(requests(), testing::Contains(testing::StartsWith("m_activity_check_tos")));
     world().goTo(640001);

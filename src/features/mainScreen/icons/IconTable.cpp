@@ -222,13 +222,19 @@ std::string iconTablePictureOf(const Icon& icon) {
     return picture.ends_with(".png") ? picture : "#mainui/" + picture + ".png";
 }
 
-void openPanelOf(const Icon& icon) {
+/// What a tap on the icon opens, if it opens a panel: its tap opens it and the room ahead decodes it.
+std::optional<PanelOpening> openingOf(const Icon& icon) {
     const auto& [panel, options] = icon.tap;
-    if (!panel) return;
-    openPanel(*panel, {.index = options.index,
-                       .type = options.type,
-                       .id = options.id,
-                       .iconid = options.ownId ? std::optional(icon.switchId) : std::nullopt});
+    if (!panel) return std::nullopt;
+    return PanelOpening{*panel,
+                        {.index = options.index,
+                         .type = options.type,
+                         .id = options.id,
+                         .iconid = options.ownId ? std::optional(icon.switchId) : std::nullopt}};
+}
+
+void openPanelOf(const Icon& icon) {
+    if (const auto opening = openingOf(icon)) opening->open();
 }
 
 void openUserCenter() {
@@ -241,13 +247,13 @@ void fillShared(Entry& entry, const Icon& icon) {
     entry.key = icon.key;
     entry.getIconPathFunc = [&icon] { return iconTablePictureOf(icon); };
     entry.clickEventFunc = [&icon] { openPanelOf(icon); };
+    entry.panel = openingOf(icon);
     entry.isNotice = [&icon] { return callHook(ActivityIcons::ruleOf(icon.key).redDot); };
     entry.lightonFunc = [&icon] { return glows(icon); };
 }
 
 void fillRightTop(MainUIIconEntry& entry, const Icon& icon) {
     fillShared(entry, icon);
-    entry.panel = icon.tap.panel;
     entry.getEndTime = [&icon] { return callHook(ActivityIcons::ruleOf(icon.key).endTime); };
     entry.openFunc = [&icon, requested = false]() mutable {
         if (!isOn(icon.switchId) || !passesGate(icon)) return false;

@@ -7,6 +7,7 @@
 #include "features/mainScreen/icons/PushViews.h"
 #include "ui/controls/Buttons.h"
 #include "ui/layout/ScreenRoom.h"
+#include "ui/windows/PanelsAhead.h"
 
 namespace {
 
@@ -54,6 +55,7 @@ void MainUIActPushView::addButton(const LeftIconEntry& entry, int index) {
     auto& button =
         ui::addChild(*this, ui::newCustomButton(entry.getIconPathFunc(), entry.clickEventFunc), FIRST_PLACE + offset);
     button.setName(entry.key);
+    if (entry.panel) PanelsAhead::mayOpen(button, *entry.panel);
     if (entry.lightonFunc()) showIconGlow(button, entry.eff);
     updateNotice(entry);
 }

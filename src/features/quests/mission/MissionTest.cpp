@@ -25,6 +25,7 @@
 #include "support/WorldTest.h"
 #include "tables/levelNotice3.h"
 #include "tables/mission.h"
+#include "ui/windows/PanelsAhead.h"
 
 namespace missionTest {
 
@@ -194,6 +195,9 @@ TEST_F(Missions, EachKindOfGoalHasItsWordsAndLink) {
         EXPECT_EQ(link ? std::optional(linkType(*link)) : std::nullopt, goal.link);
         if (!goal.opens) continue;
 
+        // The line on screen offers the panel and the page that its tap opens, for the room ahead to decode.
+        frame();
+        EXPECT_TRUE(PanelsAhead::offers(*goal.opens, goal.tab.value_or(1)));
         Owner listener;
         std::optional<OpenCloseRequest> opened;
         listenPanel(&listener, *goal.opens, [&](const OpenCloseRequest& request) { opened = request; });

@@ -12,6 +12,7 @@
 #include "config/CellValues.h"
 #include "config/MissionConstant.h"
 #include "ui/text/HtmlUtil.h"
+#include "ui/windows/PanelsAhead.h"
 
 // What a tap on a line of the tracker does.
 struct NpcLink {
@@ -34,13 +35,25 @@ struct CollectLink {
     int64_t mapId = 0;
     int64_t typeId = 0;
 };
+/// What a line does that opens a panel, or only says something.
+struct PanelErrand {
+    /// The panel and page that it opens, decoded ahead while the line is on screen.
+    std::optional<PanelOpening> panel{};
+    /// Else what it does.
+    std::function<void()> call{};
+
+    void operator()() const {
+        if (panel) return panel->open();
+        if (call) call();
+    }
+};
 struct OpenPanelLink {
-    std::function<void()> open{};
+    PanelErrand open{};
 };
 /// Follows the quest's first tip row.
 struct EquipLoadLink {};
 struct CallLink {
-    std::function<void()> call;
+    PanelErrand call;
     /// The same errand by teleport. A link that has one, as the treasure hunt does, gets a fly shoe.
     std::function<void()> carry{};
 };

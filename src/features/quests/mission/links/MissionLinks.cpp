@@ -69,7 +69,7 @@ void follow(const TrackerEntry&, const CollectLink& link) {
 }
 
 void follow(const TrackerEntry&, const OpenPanelLink& link) {
-    callHook(link.open);
+    link.open();
     FlyShoe::getInstance().removeTransGoTo();
 }
 
@@ -78,7 +78,7 @@ void follow(const TrackerEntry& entry, const EquipLoadLink&) {
 }
 
 void follow(const TrackerEntry& entry, const CallLink& link) {
-    callHook(link.call);
+    link.call();
     if (link.carry) FlyShoe::getInstance().transGoTo(link, entry.id);
 }
 
@@ -98,6 +98,14 @@ void aimFlyShoe(const TrackerEntry& entry) {
 }
 
 }  // namespace
+
+const PanelOpening* panelOf(const TrackerEntry& entry) {
+    if (detourOf(entry)) return nullptr;
+    const PanelErrand* errand = nullptr;
+    if (const auto* link = std::get_if<OpenPanelLink>(&*entry.follow_link_param)) errand = &link->open;
+    if (const auto* link = std::get_if<CallLink>(&*entry.follow_link_param)) errand = &link->call;
+    return errand && errand->panel ? &*errand->panel : nullptr;
+}
 
 void onMissionLink(const TrackerEntry& entry) {
     if (const auto detour = detourOf(entry)) return detour();

@@ -7,6 +7,8 @@ namespace MissionLinks {
 
 /// Walks, fights, gathers or opens a panel, as its link says.
 void onMissionLink(const TrackerEntry& entry);
+/// The panel that a tap on the line opens, if that is what it does now.
+const PanelOpening* panelOf(const TrackerEntry& entry);
 /// Aims the fly shoe at its target without setting out. A line that leads nowhere acts as on a tap.
 void needShowFlyShape(const TrackerEntry& entry);
 /// Only aims the fly shoe.

@@ -43,8 +43,8 @@ QuestTarget atNpc(int64_t npcId, Markup markup) {
     return link ? QuestTarget{std::move(markup), std::move(link)} : QuestTarget{};
 }
 
-std::function<void()> opener(EventType panel, std::optional<int> tab = {}) {
-    return [panel, tab] { openPanel(panel, {.index = tab}); };
+PanelErrand opener(EventType panel, std::optional<int> tab = {}) {
+    return {.panel = PanelOpening{panel, {.index = tab}}};
 }
 
 int64_t mapOfMonster(int64_t typeId) {
@@ -240,7 +240,7 @@ QuestTarget htmlInherit(int64_t slot, int64_t done, int64_t times) {
     return {questMarkup::plain(questMarkup::GREEN, name + "部位") + "进行" +
                 questMarkup::plain(questMarkup::GREEN, fmt::format("传承{}次", times)) +
                 questMarkup::plain(questMarkup::PALE, " " + questMarkup::fraction(done, times)),
-            OpenPanelLink{[] { ui::showTip("哪个是传承界面啊"); }}};
+            OpenPanelLink{{.call = [] { ui::showTip("哪个是传承界面啊"); }}}};
 }
 
 std::string getFMType(int type) {

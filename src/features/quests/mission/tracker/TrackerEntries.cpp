@@ -49,7 +49,7 @@ TrackerEntry offer(int type, std::string_view name, int64_t done, int64_t total,
             .currentStatus = done == total ? MissionConstant::STATUS_FINISH : MissionConstant::STATUS_INDO,
             .followTitle =
                 questMarkup::plain(done == total ? questMarkup::GREEN : questMarkup::PALE, name) + count(done, total),
-            .follow_link_param = OpenPanelLink{[panel] { openPanel(panel); }}};
+            .follow_link_param = OpenPanelLink{{.panel = PanelOpening{panel}}}};
 }
 
 /// An NPC of the guild's map; from elsewhere, the one who takes the role there.
@@ -101,14 +101,16 @@ MaybeEntry getSevenDayDesc(activitySortRow row, std::span<const int> reward_stat
     if (myRole().level() < GIFTS_LEVEL ||
         std::ranges::count(reward_status, SevenDayRecord::CLAIMED) >= SEVEN_LOGIN_DAYS)
         return {};
-    const auto open = [] { openPanel<EventType::OPEN_CLOSE_ONLINEREWARD_VIEW>({.showSevenDayLogin = true}); };
-    return activityEntry(nameOf(row), OpenPanelLink{open});
+    const PanelOpening sevenDays{
+        EventType::OPEN_CLOSE_ONLINEREWARD_VIEW,
+        {.options = PanelOptions<EventType::OPEN_CLOSE_ONLINEREWARD_VIEW>::Type{.showSevenDayLogin = true}}};
+    return activityEntry(nameOf(row), OpenPanelLink{{.panel = sevenDays}});
 }
 
 MaybeEntry getOnlineDesc(activitySortRow row, int64_t alreadyGetCnt) {
     if (myRole().level() < GIFTS_LEVEL || alreadyGetCnt >= ONLINE_GIFTS) return {};
-    const auto open = [] { openPanel(EventType::OPEN_CLOSE_ONLINEREWARD_VIEW, {.index = ONLINE_GIFTS_TAB}); };
-    return activityEntry(nameOf(row) + count(alreadyGetCnt, ONLINE_GIFTS), OpenPanelLink{open});
+    const PanelOpening onlineGifts{EventType::OPEN_CLOSE_ONLINEREWARD_VIEW, {.index = ONLINE_GIFTS_TAB}};
+    return activityEntry(nameOf(row) + count(alreadyGetCnt, ONLINE_GIFTS), OpenPanelLink{{.panel = onlineGifts}});
 }
 
 MaybeEntry getWorshipDesc(activitySortRow row, int64_t worshipsLeft) {
@@ -134,7 +136,7 @@ MaybeEntry getTreasureHunterDesc(const TreasureHunt& hunt) {
     if (hunt.total_num <= hunt.use_num) return {};
     const Markup title = questMarkup::plain(questMarkup::WHITE, "追捕") +
                          questMarkup::plain(questMarkup::WHITE, "宝物") + count(hunt.use_num, hunt.total_num);
-    if (hunt.mission_state == 1) return activityEntry(title, CallLink{hunt.moveAndTouch, hunt.carryAndTouch});
+    if (hunt.mission_state == 1) return activityEntry(title, CallLink{{.call = hunt.moveAndTouch}, hunt.carryAndTouch});
     return activityEntry(title, NpcLink{TREASURE_HUNT_NPC, MAIN_CITY_MAP_ID});
 }
 

@@ -1,5 +1,6 @@
 #include "features/quests/mission/tracker/TrackerParts.h"
 
+#include "features/quests/mission/links/MissionLinks.h"
 #include "features/quests/mission/links/QuestTargets.h"
 #include "game/animation/AnimationView.h"
 #include "game/animation/Effects.h"
@@ -7,6 +8,7 @@
 #include "runtime/state/DataGlobal.h"
 #include "ui/lists/TableView.h"
 #include "ui/windows/BasePanel.h"
+#include "ui/windows/PanelsAhead.h"
 
 namespace {
 
@@ -22,6 +24,9 @@ void fillTrackerRow(TableCell& row, const TrackerEntry& entry) {
     HtmlLabel& title = row.setHtml("trackerTitle", entry.followTitle);
     title.setScale(1);
     ui::shrinkToFit(title, TITLE_WIDTH);
+    // A row shown for another line forgets what the last one opened.
+    PanelsAhead::opensNothing(row);
+    if (const PanelOpening* panel = MissionLinks::panelOf(entry)) PanelsAhead::mayOpen(row, *panel);
 
     row.stopAllActions();
     row.removeChildByName(LIGHT);
