@@ -7,6 +7,7 @@
 #include "ui/basics/Atlases.h"
 #include "ui/windows/BackKey.h"
 #include "ui/windows/BaseLayer.h"
+#include "ui/windows/CoveredPanels.h"
 #include "ui/windows/InFront.h"
 
 bool PanelSlot::showsGrey(std::string_view atlas) const {
@@ -45,7 +46,10 @@ void PanelSlot::handle(const OpenCloseRequest& request) {
 
 void PanelSlot::open(const OpenCloseRequest& request) {
     pending_.reset();
-    if (isOpen() && !waiting_ && rules_.whenOpen == WhenOpen::BringToFront) PanelManager::brintToFront(getNode());
+    if (isOpen() && !waiting_ && rules_.whenOpen == WhenOpen::BringToFront) {
+        PanelManager::brintToFront(getNode());
+        CoveredPanels::apply();
+    }
     if (isOpen() && rules_.whenOpen != WhenOpen::Rebuild) return;
 
     Subscription atlases = ui::borrowPlists(rules_.atlases);

@@ -49,7 +49,6 @@ void showOffice(BaseLayer& page, int office, const ui::Outfit& outfit, const std
 }  // namespace
 
 void ChengZhanView::build() {
-    FamilyController::getInstance().coverPanel(*this);
     setTitleLabel("#chengZhan/title.png");
     createChengZhanBaoMingPage();
 }

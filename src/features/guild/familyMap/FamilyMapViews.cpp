@@ -63,7 +63,6 @@ void FamilyMapView::onCloseClickedHandler() {
 }
 
 void FamilyMapView::build() {
-    FamilyController::getInstance().coverPanel(*this);
     setTitleTxt("帮派地图");
     place("content",
           ui::newHtmlLabel(npcContent(FamilyMapController::GUILD_MAP_ENVOY_NPC_ID), {.width = 600, .fontSize = 21}));
@@ -84,7 +83,6 @@ void FamilyYunSongTaskView::onCloseClickedHandler() {
 }
 
 void FamilyYunSongTaskView::build() {
-    FamilyController::getInstance().coverPanel(*this);
     setTitleTxt("物资运送");
     const auto row = familyMapViewsRules();
     place("help", ui::newHelpButton(FAMILY_MAP_VIEWS_HELP_TEXT_ID));
