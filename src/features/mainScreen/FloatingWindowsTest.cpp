@@ -160,6 +160,20 @@ protected:
         });
         return waiting;
     }
+    /// Advances frame by frame over that many steps of 0.05 s, checking each toast that is seen in each; whether one
+    /// was.
+    static bool watchToasts(int steps, const std::function<void(const Rect& toast, int step)>& check) {
+        bool seen = false;
+        for (int step = 0; step < steps; ++step) {
+            advance(0.05);
+            LayerManager::alertLayer().forEachNode([&](Node& toast) {
+                if (toast.getName() != "toast" || !toast.isShown()) return;
+                seen = true;
+                check(toast.getWorldBox(), step);
+            });
+        }
+        return seen;
+    }
     static bool isWithin(const Node& node, const Node* part) {
         for (const Node* above = &node; above; above = above->getParent())
             if (above == part) return true;
@@ -287,15 +301,9 @@ TEST_F(FloatingWindows, AToastStandsClearOfAnAlertOpenedFromTheActivityNotice) {
         const Node* alert = LayerManager::alertLayer().getChildByName("alert");
         ASSERT_TRUE(alert) << width;
         NotifyOnScreen::add("命令已执行");
-        bool seen = false;
-        for (int step = 0; step < 20; ++step) {
-            advance(0.05);
-            LayerManager::alertLayer().forEachNode([&](Node& toast) {
-                if (toast.getName() != "toast" || !toast.isShown()) return;
-                seen = true;
-                EXPECT_FALSE(toast.getWorldBox().intersects(alert->getWorldBox())) << width << " " << step;
-            });
-        }
+        const bool seen = watchToasts(20, [&](const Rect& toast, int step) {
+            EXPECT_FALSE(toast.intersects(alert->getWorldBox())) << width << " " << step;
+        });
         // Beside it at every width. At 1280 every icon and push leave no place as wide as the toast's picture, and
         // it stands there as narrow as its words allow; before, it waited until the alert was answered.
         EXPECT_TRUE(seen) << width;
@@ -337,17 +345,10 @@ TEST_F(FloatingWindows, AToastNeverMeetsAnAlertNorLeavesTheScreen) {
                     shown.emplace_back(alert);
                 }
                 NotifyOnScreen::add("命令已执行");
-                bool seen = false;
-                for (int step = 0; step < 30; ++step) {
-                    advance(0.05);
-                    LayerManager::alertLayer().forEachNode([&](Node& toast) {
-                        if (toast.getName() != "toast" || !toast.isShown()) return;
-                        seen = true;
-                        const Rect box = toast.getWorldBox();
-                        EXPECT_TRUE(Stage::getInstance().getVisibleRect().contains(box)) << step;
-                        for (const auto& alert : shown) EXPECT_FALSE(box.intersects(alert->getWorldBox())) << step;
-                    });
-                }
+                const bool seen = watchToasts(30, [&](const Rect& toast, int step) {
+                    EXPECT_TRUE(Stage::getInstance().getVisibleRect().contains(toast)) << step;
+                    for (const auto& alert : shown) EXPECT_FALSE(toast.intersects(alert->getWorldBox())) << step;
+                });
                 if (alerts.seen) EXPECT_EQ(seen, *alerts.seen);
                 for (const auto& alert : shown) alert->removeFromParent();
                 advance(2);
@@ -389,16 +390,9 @@ TEST_F(FloatingWindows, AToastStandsClearOfEveryWindowOnTheAlertLayer) {
             const Node* window = each.open();
             ASSERT_TRUE(window && window->isShown());
             each.toast();
-            bool seen = false;
-            for (int step = 0; step < 20; ++step) {
-                advance(0.05);
-                LayerManager::alertLayer().forEachNode([&](Node& toast) {
-                    if (toast.getName() != "toast" || !toast.isShown()) return;
-                    seen = true;
-                    EXPECT_FALSE(toast.getWorldBox().intersects(window->getWorldBox())) << step;
-                });
-            }
-            EXPECT_TRUE(seen);
+            EXPECT_TRUE(watchToasts(20, [&](const Rect& toast, int step) {
+                EXPECT_FALSE(toast.intersects(window->getWorldBox())) << step;
+            }));
             each.close();
             advance(2);
         }
