@@ -5,7 +5,6 @@
 #include <fmt/format.h>
 
 #include "config/codes/SiegeOperations.h"
-#include "features/guild/FamilyController.h"
 #include "features/guild/citySiege/ChengZhanController.h"
 #include "features/guild/citySiege/ChengZhanEvents.h"
 #include "game/animation/Figures.h"

@@ -2,7 +2,6 @@
 
 #include "base/Text.h"
 #include "config/InstanceMaps.h"
-#include "features/guild/FamilyController.h"
 #include "features/guild/family/FamilyModel.h"
 #include "features/guild/familyMap/FamilyMapController.h"
 #include "features/guild/familyMap/FamilyMapModel.h"

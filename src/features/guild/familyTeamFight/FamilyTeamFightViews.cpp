@@ -1,7 +1,6 @@
 #include "features/guild/familyTeamFight/FamilyTeamFightViews.h"
 
 #include "base/Text.h"
-#include "features/guild/FamilyController.h"
 #include "features/guild/familyTeamFight/FamilyTeamFightModel.h"
 #include "features/instances/dungeon/DungeonController.h"
 #include "game/role/RoleModel.h"
