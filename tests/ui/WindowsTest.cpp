@@ -107,6 +107,29 @@ private:
     }
 };
 
+/// A full-window panel with a side tab that reaches out of its frame, as the guild panel's do; it counts the tab's
+/// taps.
+class TabbedView : public BasePanel {
+public:
+    int taps = 0;
+
+private:
+    void build() override {
+        setTitleTxt("主");
+        ui::addChild(*this, ui::newGreen3Button("页签", [this] { ++taps; }), {-40, 400});
+    }
+};
+
+/// A page of the window's size, or a dialog, that leaves the touches beside it to what lies below.
+template <int STYLE>
+class PageView : public BasePanel {
+public:
+    PageView() : BasePanel({.style = STYLE, .modal = false}) {}
+
+private:
+    void build() override { setTitleTxt(STYLE == 1 ? "页" : "框"); }
+};
+
 /// Has no features, so that their panels and listeners stay out of the way.
 class Windows : public WidgetTest {
 protected:
@@ -560,6 +583,63 @@ TEST_F(Windows, SecondOpenRequestFollowsTheRule) {
         EXPECT_EQ(texts(), shown);
         PanelManager::clearView();
     }
+}
+
+/// A full-window page over a full-window panel hides it while it stands there: the panel's side tab, beside the page,
+/// looked live and took no tap. A dialog over it, or a page closed or sent below it, leaves it as it was.
+TEST_F(Windows, AFullWindowPanelCoveredByAnotherDrawsNothingAndTakesNoTapUntilItIsUncovered) {
+    PanelOpener<TabbedView> panel;
+    PanelOpener<PageView<1>> page, secondPage;
+    PanelOpener<PageView<2>> dialog;
+    panel.define({.whenOpen = WhenOpen::BringToFront});
+    page.define();
+    secondPage.define();
+    dialog.define();
+    panel.open();
+    const Node& tab = *find("页签");
+    const Vec2 tabAt = tab.getWorldBox().center();
+    const auto tapTab = [&] {
+        stage().tap(tabAt);
+        return std::exchange(panel.get()->taps, 0);
+    };
+    ASSERT_EQ(tapTab(), 1);
+
+    struct Case {
+        const char* what;
+        std::function<void()> cover, uncover;
+        bool hides;
+    };
+    const Case cases[] = {
+        {"a page", [&] { page.open(); }, [&] { page.close(); }, true},
+        {"a dialog", [&] { dialog.open(); }, [&] { dialog.close(); }, false},
+        {"two pages, the top one closed first",
+         [&] {
+             page.open();
+             secondPage.open();
+             secondPage.close();
+         },
+         [&] { page.close(); }, true},
+        {"a page removed behind the stack's back", [&] { page.open(); }, [&] { page.get()->removeFromParent(); }, true},
+        {"a page that the panel is brought in front of", [&] { page.open(); }, [&] { panel.open(); }, true},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        each.cover();
+        advance(0.1);
+        EXPECT_EQ(panel.get()->isShown(), !each.hides);
+        EXPECT_EQ(tapTab(), each.hides ? 0 : 1);
+        each.uncover();
+        advance(0.1);
+        EXPECT_TRUE(panel.get()->isShown());
+        EXPECT_EQ(tapTab(), 1);
+        page.close();
+        advance(0.1);
+    }
+    // A panel that hides itself stays hidden when the page over it goes.
+    panel.get()->setVisible(false);
+    page.open();
+    page.close();
+    EXPECT_FALSE(panel.get()->isVisible());
 }
 
 TEST_F(Windows, RefusedRequestWaitsUntilItIsAnsweredOrClosed) {

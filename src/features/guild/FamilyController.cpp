@@ -353,17 +353,6 @@ void FamilyController::openDepot() {
     dispatchEvent<EventType::REQUEST_FAMILY_DEPOTINFO>();
 }
 
-void FamilyController::coverPanel(Node& page) {
-    page.addEnterListener([this] {
-        ++covers_;
-        if (FamilyView* view = panel_.get()) view->setVisible(false);
-    });
-    page.addExitListener([this] {
-        covers_ = std::max(covers_ - 1, 0);
-        if (FamilyView* view = panel_.get(); view && covers_ == 0) view->setVisible(true);
-    });
-}
-
 void FamilyController::gameEnterHandler() {
     after(1, [this] {
         if (myRole().family_id() == 0) return;

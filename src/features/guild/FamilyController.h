@@ -52,10 +52,6 @@ public:
     void openDepot();
     /// The trade of contribution for ingots, above the panels.
     void openExchange() { exchange_.open(); }
-    /// Hides the guild panel while the page, a window of the panel's size that its buttons open (the shop, the depot,
-    /// the sacrifice, ...), stands on screen over it: the panel's side tabs reach out of its frame beside that page,
-    /// where they would take no tap.
-    void coverPanel(Node& page);
 
 private:
     /// Wires the depot, shop, missions, skills, sacrifice, tokens and buff (FamilyServices.cpp).
@@ -77,6 +73,4 @@ private:
     std::optional<int> tab_ = 1;
     /// The own guild's record asked for on entering the world fills the model and opens nothing.
     bool quiet_ = false;
-    /// The pages on screen that hide the guild panel (`coverPanel`).
-    int covers_ = 0;
 };

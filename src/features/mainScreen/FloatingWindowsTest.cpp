@@ -10,6 +10,7 @@
 #include "engine/Stage.h"
 #include "features/instances/runtime/BossController.h"
 #include "features/instances/runtime/BossModel.h"
+#include "features/inventory/maintain/MaintainController.h"
 #include "features/mainScreen/MainUIController.h"
 #include "features/mainScreen/MainUIFrame.h"
 #include "features/mainScreen/MainUIModel.h"
@@ -26,6 +27,7 @@
 #include "proto/goods.pb.h"
 #include "proto/item.pb.h"
 #include "proto/world_boss_fb.pb.h"
+#include "runtime/events/RuntimeEvents.h"
 #include "runtime/screen/LayerManager.h"
 #include "runtime/screen/PanelManager.h"
 #include "runtime/state/GameGlobal.h"
@@ -158,6 +160,20 @@ protected:
         });
         return waiting;
     }
+    /// Advances frame by frame over that many steps of 0.05 s, checking each toast that is seen in each; whether one
+    /// was.
+    static bool watchToasts(int steps, const std::function<void(const Rect& toast, int step)>& check) {
+        bool seen = false;
+        for (int step = 0; step < steps; ++step) {
+            advance(0.05);
+            LayerManager::alertLayer().forEachNode([&](Node& toast) {
+                if (toast.getName() != "toast" || !toast.isShown()) return;
+                seen = true;
+                check(toast.getWorldBox(), step);
+            });
+        }
+        return seen;
+    }
     static bool isWithin(const Node& node, const Node* part) {
         for (const Node* above = &node; above; above = above->getParent())
             if (above == part) return true;
@@ -218,38 +234,32 @@ TEST_F(FloatingWindows, NoneCoversAnotherNorAnyButtonNorTheChatBoxAtAnyWidthWith
 }
 
 TEST_F(FloatingWindows, AToastWithNoPlaceKeepsItsTimeUntilItIsShown) {
-    for (const int width : WIDTHS) {
-        showAt(width);
-        // Every push, both banners and the gift: at 1280 no room is left for a toast at all.
-        addEveryPush();
-        offerGift();
-        broadcast();
-        NotifyOnScreen::add("道具已放入背包");
-        advance(0.1);
-        const bool waits = toasts().empty();
-        EXPECT_EQ(waits, width == 1280) << width;
-        if (waits) {
-            advance(5);
-            EXPECT_THAT(waitingToasts(), testing::Contains("道具已放入背包")) << width << ": it waits unseen";
-            // One after it waits too, and the first rises on to make room for it, as it would on screen.
-            NotifyOnScreen::add("领取成功");
-            advance(5);
-            EXPECT_TRUE(toasts().empty()) << width;
-            EXPECT_THAT(waitingToasts(), testing::IsSupersetOf({"道具已放入背包", "领取成功"})) << width;
-            // The gift is claimed: both are seen in the room it leaves, each for the whole of its time.
-            deliver<m_gift_level_toc>("type: 2 sub_type: 2");
-            advance(0.1);
-            EXPECT_EQ(toasts(), (Texts{"道具已放入背包", "领取成功"})) << width;
-        }
-        expectNoOverlap(width);
-        advance(1.05);
-        EXPECT_EQ(toasts().size(), waits ? 2U : 1U) << width << ": still within their time";
-        expectNoOverlap(width);
-        advance(0.25);
-        EXPECT_TRUE(toasts().empty() && waitingToasts().empty()) << width << ": gone after its time";
-        deliver<m_gift_level_toc>("type: 2 sub_type: 2");
-        advance(0.3);
-    }
+    // Every push, both banners and the gift at 1280 leave no room for a toast whose words need the whole width of its
+    // picture, nor for two of them once the box's banner is over. (A shorter one stands narrower, beside them.)
+    static constexpr char FIRST[] = "道具已放入背包，请打开背包查看", SECOND[] = "领取成功，奖励已发放到背包中";
+    showAt(1280);
+    addEveryPush();
+    offerGift();
+    broadcast();
+    NotifyOnScreen::add(FIRST);
+    advance(5);
+    EXPECT_TRUE(toasts().empty());
+    EXPECT_THAT(waitingToasts(), testing::Contains(FIRST)) << "it waits unseen";
+    // One after it waits too, and the first rises on to make room for it, as it would on screen.
+    NotifyOnScreen::add(SECOND);
+    advance(5);
+    EXPECT_TRUE(toasts().empty());
+    EXPECT_THAT(waitingToasts(), testing::IsSupersetOf({FIRST, SECOND}));
+    // The gift is claimed: both are seen in the room it leaves, each for the whole of its time.
+    deliver<m_gift_level_toc>("type: 2 sub_type: 2");
+    advance(0.1);
+    EXPECT_EQ(toasts(), (Texts{FIRST, SECOND}));
+    expectNoOverlap(1280);
+    advance(1.05);
+    EXPECT_EQ(toasts().size(), 2U) << "still within their time";
+    expectNoOverlap(1280);
+    advance(0.25);
+    EXPECT_TRUE(toasts().empty() && waitingToasts().empty()) << "gone after its time";
 }
 
 TEST_F(FloatingWindows, OnTheMostCrowdedScreenToastsAreShownOnceTheGiftIsClaimedAndStayInTheirLane) {
@@ -291,21 +301,101 @@ TEST_F(FloatingWindows, AToastStandsClearOfAnAlertOpenedFromTheActivityNotice) {
         const Node* alert = LayerManager::alertLayer().getChildByName("alert");
         ASSERT_TRUE(alert) << width;
         NotifyOnScreen::add("命令已执行");
-        bool seen = false;
-        for (int step = 0; step < 20; ++step) {
-            advance(0.05);
-            LayerManager::alertLayer().forEachNode([&](Node& toast) {
-                if (toast.getName() != "toast" || !toast.isShown()) return;
-                seen = true;
-                EXPECT_FALSE(toast.getWorldBox().intersects(alert->getWorldBox())) << width << " " << step;
-            });
-        }
-        // Beside it at 960 and 1600; at 1280 every icon and push leave it no place beside the alert, and it waits.
-        EXPECT_EQ(seen, width != 1280) << width;
+        const bool seen = watchToasts(20, [&](const Rect& toast, int step) {
+            EXPECT_FALSE(toast.intersects(alert->getWorldBox())) << width << " " << step;
+        });
+        // Beside it at every width. At 1280 every icon and push leave no place as wide as the toast's picture, and
+        // it stands there as narrow as its words allow; before, it waited until the alert was answered.
+        EXPECT_TRUE(seen) << width;
         tap("cancel");
-        advance(0.1);
-        if (!seen) EXPECT_EQ(toasts(), Texts{"命令已执行"}) << width << ": seen once the alert is answered";
         advance(2);
+    }
+}
+
+/// Over every state of the screen (its width, the icons on or off, one alert or several of other sizes), a toast stands
+/// within the screen and clear of every alert in every frame of its time, and is seen where a place is free beside
+/// them.
+TEST_F(FloatingWindows, AToastNeverMeetsAnAlertNorLeavesTheScreen) {
+    struct Alerts {
+        const char* what;
+        std::vector<Size> sizes;  ///< empty: the usual alert
+        /// Whether the toast is seen: beside the usual alert always; beside the larger ones where the width and the
+        /// icons leave a place, which the table does not say; over the whole screen never.
+        std::optional<bool> seen;
+    };
+    const Alerts alertSets[] = {
+        {"one", {Size{}}, true},
+        {"a tall one", {Size{501, 560}}, std::nullopt},
+        {"two side by side", {Size{400, 290}, Size{400, 290}}, std::nullopt},
+        {"one over the whole screen", {Size{2000, 800}}, false},
+    };
+    for (const int64_t icons : {int64_t{0}, int64_t{ActIconConstant::CDKEY}}) {
+        switchIcons(icons);
+        for (const int width : WIDTHS) {
+            showAt(width);
+            for (const Alerts& alerts : alertSets) {
+                SCOPED_TRACE(fmt::format("{} icons at {}, {}", icons, width, alerts.what));
+                std::vector<Handle<Node>> shown;
+                for (size_t i = 0; i < alerts.sizes.size(); ++i) {
+                    auto& alert =
+                        ui::createAlertView({.desc = "确定？", .needCheckBox = false, .size = alerts.sizes[i]});
+                    // Two stand side by side in the middle.
+                    if (alerts.sizes.size() > 1)
+                        alert.setPositionX(alert.getPositionX() + (i == 0 ? -1 : 1) * alerts.sizes[i].width / 2);
+                    shown.emplace_back(alert);
+                }
+                NotifyOnScreen::add("命令已执行");
+                const bool seen = watchToasts(30, [&](const Rect& toast, int step) {
+                    EXPECT_TRUE(Stage::getInstance().getVisibleRect().contains(toast)) << step;
+                    for (const auto& alert : shown) EXPECT_FALSE(toast.intersects(alert->getWorldBox())) << step;
+                });
+                if (alerts.seen) EXPECT_EQ(seen, *alerts.seen);
+                for (const auto& alert : shown) alert->removeFromParent();
+                advance(2);
+            }
+        }
+    }
+}
+
+/// The windows that other code opens onto the alert layer are read as an alert is: the item trace's dialog, whose
+/// refusals come as toasts while it stays open, and the developer console unfolded. Before, a toast rose over both.
+TEST_F(FloatingWindows, AToastStandsClearOfEveryWindowOnTheAlertLayer) {
+    struct Case {
+        const char* window;
+        std::function<const Node*()> open;
+        std::function<void()> toast, close;
+    };
+    const Case cases[] = {
+        {"the item trace",
+         [] {
+             MaintainController::getInstance().openToFindPlayerView(UNSTACKED_ITEM);
+             advance(0.1);
+             return panel("ToFindPlayerView");
+         },
+         [] { tap("确 定"); }, [] { tap("取 消"); }},
+        {"the console",
+         []() -> const Node* {
+             dispatchEvent<EventType::ON_ERROR_MSG>("错误");
+             advance(0.1);
+             tap("button");
+             const PanelSlot* console = PanelRegistry::find("ErrorView");
+             return console && console->isOpen() ? console->getNode()->findByName("panel") : nullptr;
+         },
+         [] { NotifyOnScreen::add("命令已执行"); }, [] { tap("button"); }},
+    };
+    for (const Case& each : cases) {
+        for (const int width : WIDTHS) {
+            SCOPED_TRACE(fmt::format("{} at {}", each.window, width));
+            showAt(width);
+            const Node* window = each.open();
+            ASSERT_TRUE(window && window->isShown());
+            each.toast();
+            EXPECT_TRUE(watchToasts(20, [&](const Rect& toast, int step) {
+                EXPECT_FALSE(toast.intersects(window->getWorldBox())) << step;
+            }));
+            each.close();
+            advance(2);
+        }
     }
 }
 

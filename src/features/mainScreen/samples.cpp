@@ -18,6 +18,7 @@
 #include "runtime/state/DataGlobal.h"
 #include "ui/notices/BroadcastMessage.h"
 #include "ui/notices/NotifyOnScreen.h"
+#include "ui/windows/AlertView.h"
 
 namespace gallery {
 namespace {
@@ -125,6 +126,14 @@ void crowdAToastOut(LocalWorld& world) {
     showToast(world);
 }
 
+/// An alert and a short toast after it: at 1280 every icon leaves no place beside the alert as wide as the toast's
+/// picture, and it stands there narrower; at 960 and 1600 it finds one of its whole width.
+void toastBesideAnAlert(LocalWorld&) {
+    ui::confirm("确定要前往活动地图吗？", [] {});
+    LocalWorld::advance(0.1);
+    NotifyOnScreen::add("命令已执行", {.holdSeconds = TOAST_SECONDS});
+}
+
 const Samples mainScreenSamples{
     // The count-down's strip has no colon: the dots stand in its gaps.
     {.name = "MainUIView", .prepare = addBuffs, .then = addOffers, .tolerated = {"mainui_time_dot.png"}},
@@ -135,6 +144,7 @@ const Samples mainScreenSamples{
     {.name = "MainUIView.toast", .then = showToast},
     {.name = "MainUIView.toasts", .then = showTwoToasts},
     {.name = "MainUIView.toastWaiting", .then = crowdAToastOut},
+    {.name = "MainUIView.toastBesideAnAlert", .then = toastBesideAnAlert},
     {.name = "MainUIView1", .prepare = reenterAsReviewer, .then = letBarsFill},
     {.name = "MainUIFuncView", .prepare = showBottomBar},
     {.name = "MainUIElementHeadView", .map = FIELD_MAP, .prepare = lockBoss},

@@ -157,8 +157,14 @@ std::vector<ScreenRoom::Front> ScreenRoom::fronts() const {
     for (const Node* panel : openPanels())
         fronts.push_back({.box = panel->getWorldBox(), .window = panel, .alert = false});
     for (const auto& [id, window] : inFront_) {
-        if (const Node* alert = window.get(); alert && alert->isOnScreen() && alert->isShown())
-            fronts.push_back({.box = alert->getWorldBox(), .window = alert, .alert = true});
+        const Node* alert = window.get();
+        if (!alert || !alert->isOnScreen() || !alert->isShown()) continue;
+        // What it shows within its box: a window folded into a corner (the developer console's arrow) stands in
+        // front of that corner alone, and the screen that an alert dims behind it is not of it.
+        const Rect box = alert->getWorldBox();
+        const auto shown = drawnBox(*alert);
+        if (shown && shown->intersects(box))
+            fronts.push_back({.box = shown->intersection(box), .window = alert, .alert = true});
     }
     return fronts;
 }

@@ -96,8 +96,9 @@ public:
     /// Until the window goes, it stands in front of the floating windows as the open panels of the stack do: a window
     /// that holds room below `Dialog` and would be drawn over it keeps clear of it (a window drawn under it is covered,
     /// as the panel is in front), and so do the toasts' rooms, which rise over a panel but not over the words of an
-    /// alert. For an alert, which asks for an answer now. Its coming and going make the arrangement due, so that many
-    /// that open in one frame are arranged once.
+    /// alert. For every window of the alert layer, which asks to be read now (`ui::addInFront`); what stands in front
+    /// is what it shows within its box. Its coming and going make the arrangement due, so that many that open in one
+    /// frame are arranged once.
     void standInFront(Node& window);
 
     /// Places every held window again, the higher ranks first. The open panels of the stack hold no room, but a window

@@ -69,12 +69,14 @@ public:
         for (const auto& link : label->getLinkAreas()) {
             if (const PanelOpening* opening = openingOfLink(link.target)) PanelsAhead::mayOpen(*this, *opening);
         }
+        const Size text = label->getBoundingBox().size();
         if (options.bgSize.empty()) {
-            const Size text = label->getBoundingBox().size();
             setContentSize(std::max(getWidth(), text.width + 2 * NOTIFY_ON_SCREEN_TEXT_MARGIN),
                            std::max(getHeight(), text.height + 8));
         }
-        ui::addCentered(*this, std::move(label), 3);
+        fullWidth_ = getWidth();
+        leastWidth_ = std::min(fullWidth_, text.width + 2 * NOTIFY_ON_SCREEN_TEXT_MARGIN);
+        label_ = ui::addCentered(*this, std::move(label), 3);
     }
 
     /// The toast and those after it rise in the lane that the screen keeps for them, or, on a screen that keeps
@@ -159,27 +161,37 @@ private:
     }
 
     /// Sets the lift of its lane, or of its place alone, from the middle; false when it has no place, which leaves
-    /// the lift and the lane as they were.
+    /// the lift and the lane as they were. Where the screen has room for it alone only narrower than its picture, it
+    /// stands there as narrow as its words and their margins allow: beside an alert on a screen full of icons, where
+    /// no place is as wide as the picture, a short notice need not wait until the alert is answered.
     bool place() {
         Node& parent = *parent_;
         const Vec2 start = parent.convertToWorldSpace({getPositionX() - lift_.x, START_Y});
-        const Rect box = getWorldBox();
-        const Rect lane = NotifyOnScreen::laneWish(parent, box.size());
         auto& room = ScreenRoom::getInstance();
         const std::vector<Rect> taken = room.occupied({rooms::TOASTS, rooms::TOAST_ALONE});
-        // A toast of another width than the usual stands in the middle of its room, or as near it as there is room.
-        const auto within = [&](std::string_view name, float height) {
-            const Rect kept = room.roomOf(name).value_or(lane);
-            const Rect centred(kept.center().x - lane.width / 2, kept.y, lane.width, height);
-            return ScreenRoom::findRoom(centred, VisibleRect::getVisibleRect(), taken);
-        };
         std::optional<Rect> placed;
+        Rect lane;
         bool alone = false;
-        if (!room.keeps(rooms::TOASTS)) {
-            placed = ScreenRoom::findRoom(lane, VisibleRect::getVisibleRect(), room.keptClear()).value_or(lane);
-        } else if (!(placed = within(rooms::TOASTS, lane.height))) {
-            if ((placed = within(rooms::TOAST_ALONE, box.height))) placed->height = lane.height;
-            alone = true;
+        for (const float width : {fullWidth_, leastWidth_}) {
+            setWidth(width);
+            const Rect box = getWorldBox();
+            lane = NotifyOnScreen::laneWish(parent, box.size());
+            // A toast of another width than the usual stands in the middle of its room, or as near it as there is
+            // room.
+            const auto within = [&](std::string_view name, float height) {
+                const Rect kept = room.roomOf(name).value_or(lane);
+                const Rect centred(kept.center().x - lane.width / 2, kept.y, lane.width, height);
+                return ScreenRoom::findRoom(centred, VisibleRect::getVisibleRect(), taken);
+            };
+            if (!room.keeps(rooms::TOASTS)) {
+                placed = ScreenRoom::findRoom(lane, VisibleRect::getVisibleRect(), room.keptClear()).value_or(lane);
+            } else if (width == fullWidth_ && (placed = within(rooms::TOASTS, lane.height))) {
+                alone = false;
+            } else if ((placed = within(rooms::TOAST_ALONE, box.height))) {
+                placed->height = lane.height;
+                alone = true;
+            }
+            if (placed || width == leastWidth_) break;
         }
         placed_ = placed.has_value();
         setVisible(placed_);
@@ -214,6 +226,15 @@ private:
         }
     }
 
+    /// Of the toast as its picture and words make it, and the least that shows its words with their margins.
+    void setWidth(float width) {
+        if (width == getWidth()) return;
+        setContentSize(width, getHeight());
+        if (Node* label = label_.get()) label->setPosition(getCenter());
+    }
+
+    float fullWidth_ = 0, leastWidth_ = 0;
+    Handle<Node> label_;
     float delayTime_;  ///< the standing after its rise; while it stands, what is left of it
     bool isMoving_ = true;
     bool placed_ = false;

@@ -7,8 +7,8 @@
 #include "runtime/util/UserKeys.h"
 #include "ui/Toolkit.h"
 #include "ui/controls/CheckBox.h"
-#include "ui/layout/ScreenRoom.h"
 #include "ui/windows/BackKey.h"
+#include "ui/windows/InFront.h"
 
 namespace {
 
@@ -162,10 +162,12 @@ namespace ui {
 AlertView& createAlertView(AlertViewOptions options) {
     Node& parent = options.parent ? *options.parent : LayerManager::alertLayer();
     const auto lastAction = options.btns.empty() ? nullptr : options.btns.back().action;
-    auto& alert = addCentered(parent, Node::make<AlertView>(std::move(options)));
-    alert.setName("alert");
+    auto made = Node::make<AlertView>(std::move(options));
+    made->setAnchorPoint(anchor::CENTER);
+    made->setPosition(parent.getCenter());
     // Its words are read before it is answered: the toasts and the floating windows stand aside from it.
-    ScreenRoom::getInstance().standInFront(alert);
+    auto& alert = static_cast<AlertView&>(addInFront(std::move(made), 0, &parent));
+    alert.setName("alert");
     if (alert.isSkipped() && lastAction) lastAction();
     return alert;
 }

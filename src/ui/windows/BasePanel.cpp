@@ -1,5 +1,6 @@
 #include "ui/windows/BasePanel.h"
 
+#include "ui/windows/CoveredPanels.h"
 #include "ui/windows/PanelReadsAhead.h"
 
 namespace {
@@ -38,13 +39,18 @@ BasePanel::BasePanel(const WindowOptions& options)
       titleLabel_(addChild(newTitleLabel(), TITLE_Z)),
       titlePicture_(addChild(ui::newSpr({}), TITLE_Z)),
       closeBtn_(addChild(options.style == 1 ? ui::newCloseButton() : ui::newSmalCloseButton(), TITLE_Z)),
-      closesOnOutsideTap_(options.closesOnOutsideTap) {
+      closesOnOutsideTap_(options.closesOnOutsideTap),
+      fillsTheWindow_(options.style == 1) {
     setAnchorPoint(anchor::CENTER);
     titleBar_.setVisible(false);
     closeBtn_.setName("closeBtn");
     closeBtn_.onClick([this] { onCloseClickedHandler(); }).setVisibleEnable(options.closeButton);
     if (options.modal) ui::dimScreenBehind(*this, DIM_OPACITY);
     setContentSize(!options.size.empty() ? options.size : options.style == 1 ? WINDOW_SIZE : DIALOG_SIZE);
+    if (fillsTheWindow_) {
+        addEnterListener([] { CoveredPanels::apply(); });
+        addExitListener([this] { CoveredPanels::apply(this); });
+    }
 }
 
 void BasePanel::setTitleTxt(std::string text, int fontSize) {

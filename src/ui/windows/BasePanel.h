@@ -29,6 +29,8 @@ public:
         onCloseClickedHandler();
         return true;
     }
+    /// Of style 1: while another such panel over it on the stack covers its frame, it is hidden (`CoveredPanels`).
+    bool fillsTheWindow() const { return fillsTheWindow_; }
 
 protected:
     /// What the close button does; `close` unless it is overridden.
@@ -44,4 +46,5 @@ private:
     Sprite& titlePicture_;
     UIButton& closeBtn_;
     bool closesOnOutsideTap_;
+    bool fillsTheWindow_;
 };

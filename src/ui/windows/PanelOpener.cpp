@@ -7,6 +7,8 @@
 #include "ui/basics/Atlases.h"
 #include "ui/windows/BackKey.h"
 #include "ui/windows/BaseLayer.h"
+#include "ui/windows/CoveredPanels.h"
+#include "ui/windows/InFront.h"
 
 bool PanelSlot::showsGrey(std::string_view atlas) const {
     const std::string path = ui::plistPath(atlas);
@@ -44,7 +46,10 @@ void PanelSlot::handle(const OpenCloseRequest& request) {
 
 void PanelSlot::open(const OpenCloseRequest& request) {
     pending_.reset();
-    if (isOpen() && !waiting_ && rules_.whenOpen == WhenOpen::BringToFront) PanelManager::brintToFront(getNode());
+    if (isOpen() && !waiting_ && rules_.whenOpen == WhenOpen::BringToFront) {
+        PanelManager::brintToFront(getNode());
+        CoveredPanels::apply();
+    }
     if (isOpen() && rules_.whenOpen != WhenOpen::Rebuild) return;
 
     Subscription atlases = ui::borrowPlists(rules_.atlases);
@@ -102,7 +107,9 @@ void PanelSlot::show(std::unique_ptr<Node> view) {
         return;
     }
     placeAsShown(*view);
-    Node& shown = rules_.layer().addChild(std::move(view), rules_.zOrder);
+    // What opens onto the alert layer is read before it is answered, as an alert is.
+    Node& shown = rules_.layer == LayerManager::alertLayer ? ui::addInFront(std::move(view), rules_.zOrder)
+                                                           : rules_.layer().addChild(std::move(view), rules_.zOrder);
     takeBackKey(shown);
 }
 

@@ -5,7 +5,6 @@
 #include <fmt/format.h>
 
 #include "config/codes/SiegeOperations.h"
-#include "features/guild/FamilyController.h"
 #include "features/guild/citySiege/ChengZhanController.h"
 #include "features/guild/citySiege/ChengZhanEvents.h"
 #include "game/animation/Figures.h"
@@ -49,7 +48,6 @@ void showOffice(BaseLayer& page, int office, const ui::Outfit& outfit, const std
 }  // namespace
 
 void ChengZhanView::build() {
-    FamilyController::getInstance().coverPanel(*this);
     setTitleLabel("#chengZhan/title.png");
     createChengZhanBaoMingPage();
 }

@@ -78,7 +78,6 @@ void FamilyDecree::onCloseClickedHandler() {
 }
 
 void FamilyDecree::build() {
-    FamilyController::getInstance().coverPanel(*this);
     setTitleTxt("令牌升级");
     std::vector<Tab> tabs;
     for (int64_t position : {EQUIP_POS_FAMILY_TOKEN, EQUIP_POS_GLORY_TOKEN}) {

@@ -66,7 +66,6 @@ FamilyDepotView::FamilyDepotView() : BasePanel({.style = 1}) {
 
 void FamilyDepotView::build() {
     setTitleTxt("帮派仓库");
-    FamilyController::getInstance().coverPanel(*this);
     setText("depotTitle", "帮派仓库");
     setText("bagTitle", "我的背包");
     place("help", ui::newHelpButton(DEPOT_HELP_TEXT));

@@ -2,7 +2,6 @@
 
 #include "base/Text.h"
 #include "config/InstanceMaps.h"
-#include "features/guild/FamilyController.h"
 #include "features/guild/family/FamilyModel.h"
 #include "features/guild/familyMap/FamilyMapController.h"
 #include "features/guild/familyMap/FamilyMapModel.h"
@@ -63,7 +62,6 @@ void FamilyMapView::onCloseClickedHandler() {
 }
 
 void FamilyMapView::build() {
-    FamilyController::getInstance().coverPanel(*this);
     setTitleTxt("帮派地图");
     place("content",
           ui::newHtmlLabel(npcContent(FamilyMapController::GUILD_MAP_ENVOY_NPC_ID), {.width = 600, .fontSize = 21}));
@@ -84,7 +82,6 @@ void FamilyYunSongTaskView::onCloseClickedHandler() {
 }
 
 void FamilyYunSongTaskView::build() {
-    FamilyController::getInstance().coverPanel(*this);
     setTitleTxt("物资运送");
     const auto row = familyMapViewsRules();
     place("help", ui::newHelpButton(FAMILY_MAP_VIEWS_HELP_TEXT_ID));

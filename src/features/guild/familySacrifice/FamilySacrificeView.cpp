@@ -85,7 +85,6 @@ void FamilySacrificeView::onCloseClickedHandler() {
 }
 
 void FamilySacrificeView::build() {
-    FamilyController::getInstance().coverPanel(*this);
     setTitleTxt("帮派献祭");
     place("help", ui::newHelpButton(FAMILY_SACRIFICE_VIEW_HELP_TEXT_ID));
     for (int kind = 1; kind <= FAMILY_SACRIFICE_VIEW_SACRIFICE_KINDS; ++kind) drawCard(kind);

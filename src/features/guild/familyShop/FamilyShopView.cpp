@@ -43,7 +43,6 @@ FamilyShopView::FamilyShopView(const OpenCloseRequest&) : BasePanel({.style = 1}
 
 void FamilyShopView::build() {
     setTitleTxt("帮派商店");
-    FamilyController::getInstance().coverPanel(*this);
     setText("contribution", "贡献度：0");
     watch(familyShopViewModel().familyInfo, &FamilyShopView::showContribution);
     watch(familyShopViewModel().selfPage, &FamilyShopView::showContribution);

@@ -1,7 +1,6 @@
 #include "features/guild/familyTeamFight/FamilyTeamFightViews.h"
 
 #include "base/Text.h"
-#include "features/guild/FamilyController.h"
 #include "features/guild/familyTeamFight/FamilyTeamFightModel.h"
 #include "features/instances/dungeon/DungeonController.h"
 #include "game/role/RoleModel.h"
@@ -50,7 +49,6 @@ void FamilyTeamManagerView::onCloseClickedHandler() {
 }
 
 void FamilyTeamManagerView::build() {
-    FamilyController::getInstance().coverPanel(*this);
     setTitleTxt("帮派诛魔");
     setText("gradeCaption", "进入等级：");
     setText("grade", "1转", ui::color::green);
@@ -88,7 +86,6 @@ std::vector<int64_t> FamilyTeamEntryView::rewardsForGrade(int64_t grade) {
 }
 
 void FamilyTeamEntryView::build() {
-    FamilyController::getInstance().coverPanel(*this);
     setTitleTxt("帮派诛魔");
     setText("heading", "任务内容");
     setText("memberHeading", "队员信息");
@@ -115,7 +112,6 @@ void FamilyTeamEntryView::build() {
 FamilyTeamFightView::FamilyTeamFightView(const OpenCloseRequest&) : BasePanel({.style = 1}) {}
 
 void FamilyTeamFightView::build() {
-    FamilyController::getInstance().coverPanel(*this);
     setTitleTxt("帮派诛魔");
 }
 

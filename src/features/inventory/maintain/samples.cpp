@@ -15,6 +15,11 @@ auto usingItem(int64_t typeId) {
 const Samples maintainSamples{
     {.name = "ChangeNameView", .open = usingItem(ItemId::RENAME_CARD)},
     {.name = "ToFindPlayerView", .open = usingItem(MaintainController::TRACE_ITEM)},
+    // Its refusal of an empty name stands beside it, as beside an alert.
+    {.name = "ToFindPlayerView.refused",
+     .view = "ToFindPlayerView",
+     .open = usingItem(MaintainController::TRACE_ITEM),
+     .then = [](LocalWorld& world) { world.tap("确 定"); }},
     {.name = "MaintainEquipView.chosen",
      .view = "MaintainEquipView",
      .then = [](LocalWorld& world) { world.tap("icon"); }},
