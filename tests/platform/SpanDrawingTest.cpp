@@ -115,22 +115,23 @@ TEST(SpanDrawingTest, APageMadeToGrowGrowsAndShrinksInPlaceAndDrawsWhatACopyDraw
         canvas->draw({&whole, 1}, &page, false);
         return canvas->readPixels().bytes;
     };
-    const auto pasteBoth = [](CanvasTexture& a, CanvasTexture& b, const Image& part, int y) {
-        a.paste(part, PICTURE_X, y);
-        b.paste(part, PICTURE_X, y);
+    // Rows that nothing has pasted over may hold anything: each state is filled whole first.
+    const auto pasteBoth = [](CanvasTexture& a, CanvasTexture& b, const Image& part, int x, int y) {
+        a.paste(part, x, y);
+        b.paste(part, x, y);
     };
     auto growing = canvas->createGrowingTexture(PAGE_WIDTH, PAGE_HEIGHT, 2 * PAGE_HEIGHT);
     auto copied = canvas->createTexture(PAGE_WIDTH, PAGE_HEIGHT);
-    pasteBoth(*growing, *copied, filled(PAGE_WIDTH, PAGE_HEIGHT, {0, 0, 0, 0}), 0);
-    pasteBoth(*growing, *copied, figure(), PICTURE_Y);
+    pasteBoth(*growing, *copied, filled(PAGE_WIDTH, PAGE_HEIGHT, {0, 0, 0, 0}), 0, 0);
+    pasteBoth(*growing, *copied, figure(), PICTURE_X, PICTURE_Y);
     const CanvasTexture* const made = growing.get();
 
     growing = canvas->resized(std::move(growing), PAGE_WIDTH, 2 * PAGE_HEIGHT);
     copied = canvas->resized(std::move(copied), PAGE_WIDTH, 2 * PAGE_HEIGHT);
     EXPECT_EQ(growing.get(), made) << "grown in place";
     EXPECT_EQ(growing->getHeldBytes(), size_t{4} * PAGE_WIDTH * 2 * PAGE_HEIGHT);
-    pasteBoth(*growing, *copied, filled(PAGE_WIDTH, PAGE_HEIGHT, {250, 250, 250, 255}), PAGE_HEIGHT);
-    pasteBoth(*growing, *copied, figure(), PAGE_HEIGHT + PICTURE_Y);
+    pasteBoth(*growing, *copied, filled(PAGE_WIDTH, PAGE_HEIGHT, {250, 250, 250, 255}), 0, PAGE_HEIGHT);
+    pasteBoth(*growing, *copied, figure(), PICTURE_X, PAGE_HEIGHT + PICTURE_Y);
     const auto grown = drawn(*growing, 2 * PAGE_HEIGHT);
     EXPECT_TRUE(grown == drawn(*copied, 2 * PAGE_HEIGHT));
 
@@ -139,7 +140,7 @@ TEST(SpanDrawingTest, APageMadeToGrowGrowsAndShrinksInPlaceAndDrawsWhatACopyDraw
     EXPECT_EQ(growing.get(), made) << "shrunk in place";
     EXPECT_TRUE(drawn(*growing, PAGE_HEIGHT) == drawn(*copied, PAGE_HEIGHT));
     growing = canvas->resized(std::move(growing), PAGE_WIDTH, 2 * PAGE_HEIGHT);
-    growing->paste(filled(PAGE_WIDTH, PAGE_HEIGHT, {250, 250, 250, 255}), PICTURE_X, PAGE_HEIGHT);
+    growing->paste(filled(PAGE_WIDTH, PAGE_HEIGHT, {250, 250, 250, 255}), 0, PAGE_HEIGHT);
     growing->paste(figure(), PICTURE_X, PAGE_HEIGHT + PICTURE_Y);
     EXPECT_TRUE(drawn(*growing, 2 * PAGE_HEIGHT) == grown) << "the rows given back, grown and pasted again";
 
