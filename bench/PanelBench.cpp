@@ -151,9 +151,14 @@ std::optional<std::pair<Opening, Opening>> drawnOpeningsOf(const gallery::Sample
     for (PanelSlot* slot : PanelRegistry::all()) {
         if (slot->isOpen()) openBefore.push_back(slot);
     }
+    // A view that its panel's slot does not hold (the server list, which the login screen opens itself) counts as
+    // shown once it is on the screen.
     const auto shown = [&] {
-        return (!slot || (slot->getNode() && slot->getNode()->isShown() && !slot->isWaitingForPictures() &&
-                          !holdsAPage(*slot->getNode()))) &&
+        const bool slotHolds = slot && (slot->getNode() || slot->isWaitingForPictures());
+        return (!slot ||
+                (slotHolds && slot->getNode() && slot->getNode()->isShown() && !slot->isWaitingForPictures() &&
+                 !holdsAPage(*slot->getNode())) ||
+                (!slotHolds && tour.findView())) &&
                stage.getPicturesLeftOut() == 0;
     };
     // The player's window draws and presents each frame, in software what changed: nothing more is rasterised.
@@ -344,7 +349,9 @@ void openingPanelsDrawn(benchmark::State& state) {
     const std::string_view decoding = benchDecoding();
     const bool inTheFrame = decoding == "both" || decoding == "frame";
     const bool inTheBackground = decoding != "frame";
-    Openings inFrame, inBackground;
+    // Openings by steps run the world's frames of their steps (a pushed message's arrival, the panel that their taps
+    // go through) and are counted apart.
+    Openings inFrame, inBackground, bySteps;
     std::map<std::string, Opening> firstOpenings, nextOpenings;
     for (auto _ : state) {
         for (const gallery::Sample& sample : samples) {
@@ -368,7 +375,9 @@ void openingPanelsDrawn(benchmark::State& state) {
             }
             for (const bool background : {false, true}) {
                 if (!measured[background]) continue;
-                Openings& into = background ? inBackground : inFrame;
+                Openings& into = !background                                     ? inFrame
+                                 : measured[background]->first.framesOfSteps > 0 ? bySteps
+                                                                                 : inBackground;
                 into.first.emplace_back(measured[background]->first.drawn, sample.name);
                 into.next.emplace_back(measured[background]->second.drawn, sample.name);
                 into.longestFrame.emplace_back(measured[background]->first.longestFrame, sample.name);
@@ -379,15 +388,20 @@ void openingPanelsDrawn(benchmark::State& state) {
     if (inTheFrame) report(state, "decoded in the frame", inFrame, SLOWEST_SHOWN);
     if (!inTheBackground) return;
     report(state, "decoded ahead and in the background", inBackground, SLOWEST_DRAWN_SHOWN);
-    for (size_t i = 0; i < std::min(SLOWEST_DRAWN_SHOWN, inBackground.first.size()); ++i) {
-        const auto& [drawn, name] = inBackground.first[i];
-        fmt::print("slowest first opening {}: {} {:.1f} ms, {}\n", i + 1, name, drawn, waitsOf(firstOpenings[name]));
-    }
-    // A next opening over its 4 ms is either its frame's cost or a wait: a picture let go at the close and decoded
-    // again, or an opening that the panel's own code puts off.
-    for (size_t i = 0; i < std::min(SLOWEST_DRAWN_SHOWN, inBackground.next.size()); ++i) {
-        const auto& [drawn, name] = inBackground.next[i];
-        fmt::print("slowest next opening {}: {} {:.1f} ms, {}\n", i + 1, name, drawn, waitsOf(nextOpenings[name]));
+    if (!bySteps.first.empty()) report(state, "opened by steps", bySteps, SLOWEST_SHOWN);
+    for (const auto& [what, openings] : {std::pair("", &inBackground), std::pair(" by steps", &bySteps)}) {
+        for (size_t i = 0; i < std::min(SLOWEST_DRAWN_SHOWN, openings->first.size()); ++i) {
+            const auto& [drawn, name] = openings->first[i];
+            fmt::print("slowest first opening{} {}: {} {:.1f} ms, {}\n", what, i + 1, name, drawn,
+                       waitsOf(firstOpenings[name]));
+        }
+        // A next opening over its 4 ms is either its frame's cost or a wait: a picture let go at the close and
+        // decoded again, or an opening that the panel's own code puts off.
+        for (size_t i = 0; i < std::min(SLOWEST_DRAWN_SHOWN, openings->next.size()); ++i) {
+            const auto& [drawn, name] = openings->next[i];
+            fmt::print("slowest next opening{} {}: {} {:.1f} ms, {}\n", what, i + 1, name, drawn,
+                       waitsOf(nextOpenings[name]));
+        }
     }
 }
 BENCHMARK(openingPanelsDrawn)->Iterations(1)->Unit(benchmark::kMillisecond);
