@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <thread>
 
 #include "Frames.h"
 #include "Target.h"
@@ -15,6 +16,7 @@
 #include "gallery/FreshClient.h"
 #include "gallery/Tour.h"
 #include "runtime/screen/LayerManager.h"
+#include "ui/Toolkit.h"
 #include "ui/basics/Atlases.h"
 #include "ui/tabs/TabHost.h"
 #include "ui/windows/PanelOpener.h"
@@ -86,6 +88,9 @@ struct Opening {
     /// The frames after those, with the panel shown but a picture of it left out until its thread has decoded it,
     /// or a tab's page hidden until its pictures are.
     int framesLeftOut = 0, framesPageHidden = 0;
+    /// The world's frames that the opening's own steps ran, the tap's included: a pushed message's arrival, taps
+    /// through another panel.
+    int framesOfSteps = 0;
 };
 
 /// What a frame before the panel is shown waits for.
@@ -122,6 +127,7 @@ Wait waitOf(const PanelSlot* slot) {
 /// `Stage::setDecodingInBackground`.
 std::optional<std::pair<Opening, Opening>> drawnOpeningsOf(const gallery::Sample& sample, bool inBackground) {
     constexpr int MOST_FRAMES = 240;
+    constexpr auto MOST_WAITED = std::chrono::seconds(4);
     const gallery::BootedClient client;
     gallery::Tour tour(sample);
     Stage& stage = Stage::getInstance();
@@ -145,9 +151,14 @@ std::optional<std::pair<Opening, Opening>> drawnOpeningsOf(const gallery::Sample
     for (PanelSlot* slot : PanelRegistry::all()) {
         if (slot->isOpen()) openBefore.push_back(slot);
     }
+    // A view that its panel's slot does not hold (the server list, which the login screen opens itself) counts as
+    // shown once it is on the screen.
     const auto shown = [&] {
-        return (!slot || (slot->getNode() && slot->getNode()->isShown() && !slot->isWaitingForPictures() &&
-                          !holdsAPage(*slot->getNode()))) &&
+        const bool slotHolds = slot && (slot->getNode() || slot->isWaitingForPictures());
+        return (!slot ||
+                (slotHolds && slot->getNode() && slot->getNode()->isShown() && !slot->isWaitingForPictures() &&
+                 !holdsAPage(*slot->getNode())) ||
+                (!slotHolds && tour.findView())) &&
                stage.getPicturesLeftOut() == 0;
     };
     // The player's window draws and presents each frame, in software what changed: nothing more is rasterised.
@@ -198,10 +209,18 @@ std::optional<std::pair<Opening, Opening>> drawnOpeningsOf(const gallery::Sample
         if (std::getenv("BENCH_VERBOSE"))
             fmt::print("request {:.1f} frame {:.1f} plain {:.1f}, glyphs still wanted before it {}\n", request,
                        result.longestFrame - request, plain, wantedGlyphs);
-        if (stage.getFrameCount() > frameBefore + 1) return std::nullopt;
+        // An opening by steps (a message pushed, taps through another panel) runs the world's frames as it goes:
+        // they are the opening's, counted from its first step.
+        result.framesOfSteps = static_cast<int>(stage.getFrameCount() - frameBefore - 1);
+        // Their time is the opening's, but no frame of the screen's: the longest frame is the one drawn after them.
+        if (result.framesOfSteps > 0) result.longestFrame = result.shownFrame = result.longestFrame - request;
         // A panel that asks the server first, or is refused, opens in a later frame or not at all. A frame counts as
         // waiting for what was missing before it.
-        for (int frame = 0; !shown() && frame < MOST_FRAMES; ++frame) {
+        // At the window's pace 240 frames are four seconds: frames that draw nothing (a login screen standing still)
+        // come far faster, and wait as long for a thread's pictures.
+        const auto waited = [&] { return std::chrono::steady_clock::now() - start; };
+        for (int frame = 0; !shown() && (frame < MOST_FRAMES || waited() < MOST_WAITED); ++frame) {
+            if (frame >= MOST_FRAMES) std::this_thread::sleep_for(std::chrono::milliseconds(1));
             const Wait wait = waitOf(slot);
             const double each = millisecondsOf(drawnFrame);
             if (wait == Wait::Panel) ++result.framesBeforeBuilt;
@@ -234,7 +253,8 @@ std::optional<std::pair<Opening, Opening>> drawnOpeningsOf(const gallery::Sample
         }
         // One never shown has no opening to count: it is named, and left out of the figures.
         if (!shown()) {
-            fmt::print(stderr, "{} left out: not shown within {} frames\n", sample.name, MOST_FRAMES);
+            fmt::print(stderr, "{} left out: not shown within {} frames and {} s\n", sample.name, MOST_FRAMES,
+                       MOST_WAITED.count());
             return std::nullopt;
         }
         result.drawn = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -254,6 +274,10 @@ std::optional<std::pair<Opening, Opening>> drawnOpeningsOf(const gallery::Sample
     for (PanelSlot* each : PanelRegistry::all()) {
         if (each->isOpen() && std::ranges::find(openBefore, each) == openBefore.end()) each->close();
     }
+    // A view that no panel's slot holds, such as a dialog over the panel, is closed as its own button would close it.
+    if (!slot || !sample.view.empty()) {
+        if (Node* view = tour.findView()) ui::dismiss(*view);
+    }
     for (int frame = 0; frame < 3; ++frame) drawnFrame();
     const auto next = opening(false);
     if (!next) return std::nullopt;
@@ -270,13 +294,17 @@ std::optional<std::pair<Opening, Opening>> drawnOpeningsOf(const gallery::Sample
 
 /// What a first opening waited for before the frame that showed it, for the list of the slowest.
 std::string waitsOf(const Opening& opening) {
+    const std::string steps =
+        opening.framesOfSteps > 0 ? fmt::format("{} frames of its opening's steps, ", opening.framesOfSteps) : "";
     if (opening.framesBeforeBuilt + opening.framesForPictures + opening.framesLeftOut + opening.framesPageHidden == 0)
-        return fmt::format("shown whole in the tap's frame, {:.1f} ms", opening.shownFrame);
-    return fmt::format(
-        "{} frames before built or shown, {} waiting for its pictures, {} shown with pictures left out, {} with its "
-        "tab's page hidden for its pictures; the frame that shows it whole {:.1f} ms, the longest {:.1f} ms",
-        opening.framesBeforeBuilt, opening.framesForPictures, opening.framesLeftOut, opening.framesPageHidden,
-        opening.shownFrame, opening.longestFrame);
+        return fmt::format("{}shown whole in the tap's frame, {:.1f} ms", steps, opening.shownFrame);
+    return steps +
+           fmt::format(
+               "{} frames before built or shown, {} waiting for its pictures, {} shown with pictures left out, {} with "
+               "its "
+               "tab's page hidden for its pictures; the frame that shows it whole {:.1f} ms, the longest {:.1f} ms",
+               opening.framesBeforeBuilt, opening.framesForPictures, opening.framesLeftOut, opening.framesPageHidden,
+               opening.shownFrame, opening.longestFrame);
 }
 
 struct Openings {
@@ -321,7 +349,9 @@ void openingPanelsDrawn(benchmark::State& state) {
     const std::string_view decoding = benchDecoding();
     const bool inTheFrame = decoding == "both" || decoding == "frame";
     const bool inTheBackground = decoding != "frame";
-    Openings inFrame, inBackground;
+    // Openings by steps run the world's frames of their steps (a pushed message's arrival, the panel that their taps
+    // go through) and are counted apart.
+    Openings inFrame, inBackground, bySteps;
     std::map<std::string, Opening> firstOpenings, nextOpenings;
     for (auto _ : state) {
         for (const gallery::Sample& sample : samples) {
@@ -345,7 +375,9 @@ void openingPanelsDrawn(benchmark::State& state) {
             }
             for (const bool background : {false, true}) {
                 if (!measured[background]) continue;
-                Openings& into = background ? inBackground : inFrame;
+                Openings& into = !background                                     ? inFrame
+                                 : measured[background]->first.framesOfSteps > 0 ? bySteps
+                                                                                 : inBackground;
                 into.first.emplace_back(measured[background]->first.drawn, sample.name);
                 into.next.emplace_back(measured[background]->second.drawn, sample.name);
                 into.longestFrame.emplace_back(measured[background]->first.longestFrame, sample.name);
@@ -356,15 +388,20 @@ void openingPanelsDrawn(benchmark::State& state) {
     if (inTheFrame) report(state, "decoded in the frame", inFrame, SLOWEST_SHOWN);
     if (!inTheBackground) return;
     report(state, "decoded ahead and in the background", inBackground, SLOWEST_DRAWN_SHOWN);
-    for (size_t i = 0; i < std::min(SLOWEST_DRAWN_SHOWN, inBackground.first.size()); ++i) {
-        const auto& [drawn, name] = inBackground.first[i];
-        fmt::print("slowest first opening {}: {} {:.1f} ms, {}\n", i + 1, name, drawn, waitsOf(firstOpenings[name]));
-    }
-    // A next opening over its 4 ms is either its frame's cost or a wait: a picture let go at the close and decoded
-    // again, or an opening that the panel's own code puts off.
-    for (size_t i = 0; i < std::min(SLOWEST_DRAWN_SHOWN, inBackground.next.size()); ++i) {
-        const auto& [drawn, name] = inBackground.next[i];
-        fmt::print("slowest next opening {}: {} {:.1f} ms, {}\n", i + 1, name, drawn, waitsOf(nextOpenings[name]));
+    if (!bySteps.first.empty()) report(state, "opened by steps", bySteps, SLOWEST_SHOWN);
+    for (const auto& [what, openings] : {std::pair("", &inBackground), std::pair(" by steps", &bySteps)}) {
+        for (size_t i = 0; i < std::min(SLOWEST_DRAWN_SHOWN, openings->first.size()); ++i) {
+            const auto& [drawn, name] = openings->first[i];
+            fmt::print("slowest first opening{} {}: {} {:.1f} ms, {}\n", what, i + 1, name, drawn,
+                       waitsOf(firstOpenings[name]));
+        }
+        // A next opening over its 4 ms is either its frame's cost or a wait: a picture let go at the close and
+        // decoded again, or an opening that the panel's own code puts off.
+        for (size_t i = 0; i < std::min(SLOWEST_DRAWN_SHOWN, openings->next.size()); ++i) {
+            const auto& [drawn, name] = openings->next[i];
+            fmt::print("slowest next opening{} {}: {} {:.1f} ms, {}\n", what, i + 1, name, drawn,
+                       waitsOf(nextOpenings[name]));
+        }
     }
 }
 BENCHMARK(openingPanelsDrawn)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -63,8 +63,21 @@ void tookAhead(TexturePtr texture, Done& done) {
 
 }  // namespace
 
+struct TextureCache::Loading {
+    std::string key;
+    std::string file;
+    std::vector<std::function<void(TexturePtr)>> waiting;
+    /// Its decoding at the frame's priority, once hurried.
+    BackgroundDecoder::JobPtr hurried;
+    bool done = false;
+};
+
 TextureCache::TextureCache() = default;
-TextureCache::~TextureCache() = default;
+
+TextureCache::~TextureCache() {
+    // The answer of a hurried decoding comes to the frame loop, which may outlive the cache.
+    for (const auto& [key, loading] : loading_) BackgroundDecoder::cancel(std::exchange(loading->hurried, nullptr));
+}
 
 bool TextureCache::exists(std::string_view path) {
     return Files::getInstance().exists(keyOf(path));
@@ -142,12 +155,42 @@ void TextureCache::addImageAsync(std::string_view path, Owner& owner, std::funct
         });
         return;
     }
+    if (const auto found = loading_.find(key); found != loading_.end()) {
+        found->second->waiting.push_back(owner.guard(std::move(done)));
+        return;
+    }
+    auto loading = std::make_shared<Loading>(Loading{.key = key, .file = file->string()});
+    loading->waiting.push_back(owner.guard(std::move(done)));
+    loading_.emplace(key, loading);
     if (!loader_) loader_ = std::make_unique<ImageLoader>();
-    loader_->load(file->string(), owner.guard([this, key, file, done = std::move(done)](Image pixels) {
-        TexturePtr texture = pixels.empty() ? nullptr : open(key, file->string());
-        if (texture) texture->supply(std::move(pixels));
-        done(std::move(texture));
-    }));
+    // The loader names a damaged file itself.
+    loader_->load(loading->file, [this, loading](Image pixels) { loaded(loading, std::move(pixels)); });
+}
+
+void TextureCache::loaded(const std::shared_ptr<Loading>& loading, Image pixels) {
+    if (std::exchange(loading->done, true)) return;
+    // The job holds its answer, which holds this: let go, the two go when the decoder drops the job.
+    BackgroundDecoder::cancel(std::exchange(loading->hurried, nullptr));
+    if (const auto found = loading_.find(loading->key); found != loading_.end() && found->second == loading)
+        loading_.erase(found);
+    TexturePtr texture = pixels.empty() ? nullptr : open(loading->key, loading->file);
+    if (texture) texture->supply(std::move(pixels));
+    for (auto& done : std::exchange(loading->waiting, {})) done(texture);
+}
+
+bool TextureCache::hurry(std::string_view path) {
+    const auto found = loading_.find(keyOf(path));
+    if (found == loading_.end()) return false;
+    const std::shared_ptr<Loading>& loading = found->second;
+    if (!loading->hurried && !loading->done) {
+        loading->hurried = BackgroundDecoder::getInstance().decode(
+            loading->file, {.urgent = true},
+            // A damaged file is left to the load's own decoding, which names it.
+            [this, loading](DecodedPicture picture, const std::string& error) {
+                if (error.empty()) loaded(loading, std::move(picture.pixels));
+            });
+    }
+    return true;
 }
 
 bool TextureCache::isDecoding() const {

@@ -24,7 +24,12 @@ public:
     TexturePtr addImage(std::string_view path);
     /// Decodes in the background and calls `done` in a later frame, unless `owner` has ended. A missing file gives
     /// null and is left to the caller to report. Without a window nothing is decoded and the call comes next frame.
+    /// Loads of a picture still on their way are one decoding, whose picture each gets.
     void addImageAsync(std::string_view path, Owner& owner, std::function<void(TexturePtr)> done);
+    /// Has a load in the background that a shown frame now waits for (a figure that a shown panel draws) decoded at
+    /// the frame's priority, before what is decoded behind the frame and in case it is shown: the load's thread keeps
+    /// its own decoding, and the first to finish answers. False where no load of it is on its way.
+    bool hurry(std::string_view path);
     /// Whether a picture is still being decoded on a thread, for a load or ahead: once not, the frame loop's next turn
     /// hands every one decoded to those who wait for it. A benchmark waits so, to play the same frames in every run.
     bool isDecoding() const;
@@ -112,6 +117,10 @@ private:
     };
 
     TexturePtr open(const std::string& key, const std::string& file);
+    /// A load in the background on its way, and those who wait for it.
+    struct Loading;
+    /// Hands the first decoding of a load to all who wait for it; a later one finds it done.
+    void loaded(const std::shared_ptr<Loading>& loading, Image pixels);
     /// Moves into the cache a picture kept for a reopening, wanted or held ahead; null where there is none.
     TexturePtr takeAhead(const std::string& key);
     /// With `greyParts`, a small grey copy of those regions beside a new or plain one, where the room holds it.
@@ -170,4 +179,5 @@ private:
     bool uploading_ = false;
     Owner idleWork_;
     std::unique_ptr<ImageLoader> loader_;
+    std::map<std::string, std::shared_ptr<Loading>, std::less<>> loading_;
 };

@@ -2,6 +2,9 @@
 
 #include <google/protobuf/text_format.h>
 
+#include <chrono>
+#include <thread>
+
 #include "base/Inbox.h"
 #include "devserver/core/Scripts.h"
 #include "devserver/domains/Accounts.h"
@@ -10,6 +13,7 @@
 #include "devserver/domains/Roles.h"
 #include "devserver/domains/Web.h"
 #include "engine/Stage.h"
+#include "engine/TextureCache.h"
 #include "gallery/Screen.h"
 #include "platform/LaunchOptions.h"
 #include "runtime/net/NetManager.h"
@@ -25,6 +29,8 @@ constexpr double FRAME_SECONDS = 0.025;
 /// Slower than 20 frames a second over five seconds, the client would hide the scene to save its time.
 constexpr float PASSING_FRAME_SECONDS = 0.05F;
 constexpr int SETTLING_FRAMES = 6;
+/// What a tap waits at most for a panel shown late, in frames of the world.
+constexpr int WAITING_FRAMES = 120;
 /// Of a wait, where nothing draws: no longer than the longest step that the game takes after a stall.
 constexpr long MOST_MERGED_FRAMES = 10;
 
@@ -118,6 +124,21 @@ void LocalWorld::goTo(int64_t mapId) {
 
 void LocalWorld::tap(std::string_view textOrName, int which) {
     Node* node = screen::findTappable(textOrName, which);
+    // A panel whose pictures are decoded in the background waits off the screen for them: what it holds is tapped
+    // once it is shown, as a player would. The world's clock stands while a thread decodes.
+    constexpr auto MOST_WAITED = std::chrono::seconds(10);
+    const auto start = std::chrono::steady_clock::now();
+    for (int frames = 0; !node && Stage::getInstance().decodesInBackground() && frames < WAITING_FRAMES &&
+                         std::chrono::steady_clock::now() - start < MOST_WAITED;) {
+        if (TextureCache::getInstance().isDecoding()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            Inbox::drain();
+        } else {
+            Stage::getInstance().tick(FRAME_SECONDS);
+            ++frames;
+        }
+        node = screen::findTappable(textOrName, which);
+    }
     if (!node) throw std::runtime_error(screen::whyNotTappable(textOrName, which));
     screen::tap(*node);
     settle();

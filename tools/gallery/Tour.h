@@ -40,13 +40,14 @@ public:
     /// The first steps of `run` alone: to where the view can be opened, and the call that opens it.
     void arrive();
     void requestOpening();
+    /// The view on the screen, the foremost of its name; null where it is not shown.
+    Node* findView() const;
 
 private:
     struct Stock;
 
     std::string panelName() const { return sample_.name.substr(0, sample_.name.find('.')); }
     std::string viewName() const;
-    Node* findView() const;
     void open();
     /// Opens the view again, to see what the closing after it leaves; false, and a finding, when it does not show.
     bool openAgain();

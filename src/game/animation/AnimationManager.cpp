@@ -42,6 +42,13 @@ public:
         if (--entry->reference == 0 && existing()) entry->validtime = getTimer();
     }
 
+    static void hurry(const AnimationView& view) {
+        if (!view.sheets_) return;
+        for (const auto& part : view.sheets_->urls) {
+            if (!part.rsValid) TextureCache::getInstance().hurry(part.url);
+        }
+    }
+
     void adopt(const std::string& key, const std::string& texture, const std::string& plist) {
         auto& entry = entries_[key];
         if (!entry)
@@ -216,6 +223,10 @@ bool registerAnimation(AnimationView& view) {
 }
 void unRegisterAnimation(AnimationView& view) {
     Registry::withdraw(view);
+}
+
+void hurrySheets(const AnimationView& view) {
+    Registry::hurry(view);
 }
 
 void manulRegister(const std::string& key, const std::string& texture, const std::string& plist) {

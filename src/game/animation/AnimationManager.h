@@ -39,6 +39,9 @@ bool isDescriptorRead(std::string_view typeName, std::string_view skin);
 /// True when the view may play at once. Otherwise it gets `loadResourceFinished` or `loadResourceFailed` later.
 bool registerAnimation(AnimationView& view);
 void unRegisterAnimation(AnimationView& view);
+/// Has the sheets that a registered view still waits for decoded at the frame's priority, before what is decoded in
+/// case it is shown: a figure that a shown panel draws.
+void hurrySheets(const AnimationView& view);
 /// Records a sheet that the caller has loaded, so that views find it ready and it can be freed like any other.
 void manulRegister(const std::string& key, const std::string& texture, const std::string& plist);
 bool hasResource(const std::string& key);

@@ -6,6 +6,7 @@
 #include "engine/SpriteFrameCache.h"
 #include "game/animation/AnimationManager.h"
 #include "game/animation/SheetCacheEntry.h"
+#include "runtime/screen/LayerManager.h"
 
 namespace {
 
@@ -59,7 +60,9 @@ void AnimationView::useFallback() {
 
 void AnimationView::attach() {
     // With nothing at all to show the view counts as ready, so that a single play still comes to its end.
-    if (!sheets_) ready_ = !config_ || AnimationManager::registerAnimation(*this);
+    if (sheets_) return;
+    hurried_ = false;
+    ready_ = !config_ || AnimationManager::registerAnimation(*this);
 }
 
 void AnimationView::selectClip() {
@@ -97,6 +100,7 @@ void AnimationView::follow(const AnimationView& leader) {
         selectClip();
         unscheduleUpdate();
     }
+    hurryInAPanel();
     if (!clip_.entry || !leader.shown_) return;
     index_ = leader.index_ * clip_.entry->frames.size() / leader.clip_.entry->frames.size();
     showFrame();
@@ -121,8 +125,14 @@ void AnimationView::loadResourceFailed() {
     selectClip();
 }
 
+void AnimationView::hurryInAPanel() {
+    if (ready_ || hurried_ || !sheets_ || !LayerManager::isInAPanel(*this)) return;
+    hurried_ = true;
+    AnimationManager::hurrySheets(*this);
+}
+
 void AnimationView::update(float dt) {
-    if (!ready_) return;
+    if (!ready_) return hurryInAPanel();
     if (!clip_.entry) return loop_ ? unscheduleUpdate() : finish();
     const bool starting = time_ < 0 || !shown_;
     time_ += dt;

@@ -74,6 +74,8 @@ private:
     /// Shows the frame of the action at `index`.
     void dress(Sprite& sprite, const AnimationEntry& entry, size_t index, bool mirrored);
     void lookUp(const AnimationEntry& entry);
+    /// While its sheets are on their way: in a panel, they are what a shown frame waits for, and are hurried once.
+    void hurryInAPanel();
 
     /// The sheets' group on the figures' pages: the skin that it follows, or its own.
     std::string pageGroup() const;
@@ -97,4 +99,5 @@ private:
     bool loop_ = true;
     bool playing_ = false;
     bool ready_ = false;
+    bool hurried_ = false;
 };

@@ -51,6 +51,16 @@ Node& layerAbove(const Node& opener) {
     return *layers.window;
 }
 
+bool isInAPanel(const Node& node) {
+    const Layers* layers = Layers::existing();
+    if (!layers) return false;
+    for (const Node* above = node.getParent(); above; above = above->getParent()) {
+        for (const auto& layer : {layers->window, layers->top, layers->full, layers->alert})
+            if (above == layer.get()) return true;
+    }
+    return false;
+}
+
 Node& createLayers() {
     return *Layers::getInstance().zeviScene;
 }

@@ -22,6 +22,9 @@ Node& alertLayer();      ///< the spinner and alerts
 /// over the node, and not beneath the dialog that holds it.
 Node& layerAbove(const Node& opener);
 
+/// Whether the node lies on the window layer or one above it, as a panel's parts do; the layers are not built for it.
+bool isInAPanel(const Node& node);
+
 /// The scale of the window layer. What lies on it and must cover the screen scales itself by the inverse.
 float windowScale();
 /// 1 divided by the smaller scale factor of the full layer.

@@ -1,11 +1,17 @@
 #include "game/animation/AnimationManager.h"
 
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
 #include "engine/SpriteFrameCache.h"
+#include "engine/Stage.h"
 #include "engine/TextureCache.h"
 #include "engine/TexturePage.h"
 #include "game/animation/AnimationTest.h"
 #include "game/animation/AnimationView.h"
 #include "platform/Files.h"
+#include "platform/window/Image.h"
 #include "runtime/state/DataGlobal.h"
 
 namespace animationManagerTest {
@@ -53,6 +59,46 @@ TEST_F(Sheets, ViewsWaitForOneLoadAndStartOneAfterTheOther) {
     advance(0.05);
     EXPECT_TRUE(second.currentFrame());
     EXPECT_TRUE(play("1000011").currentFrame()) << "a loaded skin plays at once";
+}
+
+// The sheets of a figure come from the image loader's one thread, behind the frame, in the order asked for, after a
+// map's slices; on a busy machine that thread gets a sliver of a core. A figure that a panel shows is what a shown
+// frame waits for: it does not wait behind the loader, as a figure on the map does. The loader is kept busy with large
+// pictures asked for first, each of which takes it longer than a sheet takes at the frame's priority.
+TEST_F(Sheets, AFigureInAPanelIsDecodedAtTheFramesPriorityNotBehindWhatTheLoaderReadsFirst) {
+    Stage& stage = Stage::getInstance();
+    if (!stage.hasWindow()) stage.openWindow("test");
+    constexpr int SIDE = 1024, LARGE = 6;
+    Image noise(SIDE, SIDE);
+    uint32_t seed = 12345;
+    for (uint8_t& byte : noise.bytes) byte = static_cast<uint8_t>((seed = seed * 1664525 + 1013904223) >> 24);
+    const auto folder = Files::getInstance().downloadFolder();
+    noise.savePng(folder / "large0.png");
+    Owner owner;
+    int largeLoaded = 0;
+    for (int i = 0; i < LARGE; ++i) {
+        const std::string name = fmt::format("large{}.png", i);
+        if (i > 0) std::filesystem::copy_file(folder / "large0.png", folder / name);
+        TextureCache::getInstance().addImageAsync(name, owner, [&](const TexturePtr& texture) {
+            if (texture) ++largeLoaded;
+        });
+    }
+
+    auto& inAPanel = LayerManager::windowLayer().addChild(getAnimation(TYPE_MONSTER, "10001"));
+    auto& onTheMap = LayerManager::sceneLayer().addChild(getAnimation(TYPE_MONSTER, "10002"));
+    inAPanel.startPlay(ACTION_STAND);
+    onTheMap.startPlay(ACTION_STAND);
+    const auto until = [](const std::function<bool()>& done) {
+        for (int wait = 0; !done() && wait < 20000; ++wait) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            advance(0.025);
+        }
+        return done();
+    };
+    ASSERT_TRUE(until([&] { return inAPanel.currentFrame() != nullptr; }));
+    EXPECT_LT(largeLoaded, LARGE) << "the panel's figure waited behind the loader";
+    EXPECT_FALSE(onTheMap.currentFrame()) << "the map's figure keeps its turn";
+    EXPECT_TRUE(until([&] { return onTheMap.currentFrame() != nullptr && largeLoaded == LARGE; }));
 }
 
 TEST_F(Sheets, FramesFollowTheirIntervalsAndMirrorAboutTheFeet) {
