@@ -6,6 +6,7 @@
 #include "game/scene/SceneEvents.h"
 #include "proto/jieri_lianchonghaoli.pb.h"
 #include "runtime/state/GameGlobal.h"
+#include "runtime/util/Dates.h"
 #include "support/AtlasBytes.h"
 #include "support/ClientTest.h"
 #include "support/HolidayHubTest.h"
@@ -171,6 +172,9 @@ TEST_F(MiscActivityHub, OpensOnTheFirstActivityWithItsTimeAndRulesAndClaimsAReba
     EXPECT_TRUE(shows("节日活动"));
     EXPECT_TRUE(shows("充值返利"));
     EXPECT_TRUE(shows("活动时间："));
+    const auto holiday = server().calendar().cycle(10);
+    EXPECT_TRUE(shows(DateUtil::getTimeRange(holiday.start, holiday.end)))
+        << "to the holiday's tenth day, not the next one's first";
     EXPECT_TRUE(shows("活动规则："));
     EXPECT_TRUE(shows("累计充值"));
     EXPECT_TRUE(shows(" ( 1500 / 100 ) "));
