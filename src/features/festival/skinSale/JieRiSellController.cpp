@@ -7,6 +7,7 @@
 #include "features/mainScreen/icons/ActivityIcons.h"
 #include "features/mainScreen/icons/IconGate.h"
 #include "proto/jieri_skin_sale.pb.h"
+#include "proto/jieri_skin_sale.send.h"
 
 FEATURE_ENTRY(JieRiSellController)
 
@@ -25,12 +26,16 @@ void JieRiSellController::init() {
         [](const auto& reply) { jieRiSellControllerModel().saveData(reply); });
     onMessage<moxproto::m_jieri_skin_sale_buy_toc>(
         [](const auto& reply) { festival::showCodeReason(reply.err_code()); }, Refusal::Handled);
-    ActivityIcons::add("jierifashionsell", {.endTime = [] {
-                           return jieRiSellControllerModel().getTimeEnd(ActIconConstant::ICON_JIERIFASHIONSELL);
-                       }});
-    ActivityIcons::add("jierifashionsell2", {.endTime = [] {
-                           return jieRiSellControllerModel().getTimeEnd(ActIconConstant::ICON_JIERIFASHIONSELL2);
-                       }});
+    // The sales' ends come with their info, which the panel asks for; an icon found open asks once by itself, so that
+    // it counts down before its panel was ever opened.
+    ActivityIcons::add(
+        "jierifashionsell",
+        {.endTime = [] { return jieRiSellControllerModel().getTimeEnd(ActIconConstant::ICON_JIERIFASHIONSELL); },
+         .firstRequest = [] { send::m_jieri_skin_sale_info_tos(); }});
+    ActivityIcons::add(
+        "jierifashionsell2",
+        {.endTime = [] { return jieRiSellControllerModel().getTimeEnd(ActIconConstant::ICON_JIERIFASHIONSELL2); },
+         .firstRequest = [] { send::m_jieri_skin_sale_info_tos(); }});
     jieRiSellControllerModel().jieriskinsell_data_change.connect(*this, [] {
         ActivityIcons::refresh({"jierifashionsell", "jierifashionsell2"});
     });
