@@ -165,7 +165,12 @@ protected:
         openHub();
     }
     static TabBar& tabs() { return *dynamic_cast<TabBar*>(find("tabs")); }
-    Texts holidayRequests() { return requestsOf("m_jieri"); }
+    /// The hub's own: the festival skin sale's icon asks for its sales by itself, two seconds after entering.
+    Texts holidayRequests() {
+        Texts hub = requestsOf("m_jieri");
+        std::erase_if(hub, [](const std::string& request) { return request.starts_with("m_jieri_skin_sale_"); });
+        return hub;
+    }
 };
 
 TEST_F(MiscActivityHub, OpensOnTheFirstActivityWithItsTimeAndRulesAndClaimsARebate) {
