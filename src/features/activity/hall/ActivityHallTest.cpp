@@ -92,6 +92,8 @@ TEST_F(ActivityHall, TheCalendarListsATabAndShowsAnEntrysDetail) {
         "4,高阶,2,3,999,0:00:00,0:00:00,100002,10000218,100002,108,10801,10801,1,高,604004,3\n");
     openPanel(EventType::OPEN_CLOSE_ACTIVITY_VIEW);
     frame();
+    ASSERT_NE(find("lock"), nullptr) << "the entry above the role's level carries a lock";
+    EXPECT_TRUE(find("lock")->isDrawnOver(*find("icon"))) << "over its icon, not hidden by it";
     tap("icon");
     EXPECT_THAT(toasts(), Contains("高阶系统999级开放！")) << "the calendar opens on the third tab";
 

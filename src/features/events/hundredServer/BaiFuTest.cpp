@@ -335,6 +335,20 @@ TEST_F(BaiFuInWorld, TheWeekEndsWithItsSeventhDayAndTheContinuousRechargeCountsT
     EXPECT_EQ(textOf("today"), "今日充值：1000/1000钻石");
 }
 
+TEST_F(BaiFuInWorld, TheDayThatBeginsAnotherWeekBringsThatWeeksTimes) {
+    const int64_t firstWeek = server().calendar().cycle(7).start;
+    const int otherWeeksDay = server().calendar().serverDay() <= 7 ? 8 : 1;
+    ASSERT_EQ(domain<devserver::GameMaster>().run(player(), "day " + std::to_string(otherWeeksDay)), "");
+    settle();
+    const BaiFuTimeRecord* time = BaiFuModel::getInstance().getBaiFuTimeInfoById(BaiFuMenuType::KEEP_PAYS);
+    ASSERT_NE(time, nullptr);
+    EXPECT_NE(time->start_time, firstWeek);
+    EXPECT_EQ(time->start_time, server().calendar().cycle(7).start);
+    openPanel(EventType::OPEN_CLOSE_BAIFU_VIEW, {.index = BaiFuMenuType::KEEP_PAYS});
+    settle();
+    EXPECT_TRUE(shows(GameUtil::getFormatDate(time->start_time) + "-")) << "the hall's dates are the new week's";
+}
+
 }  // namespace
 
 }  // namespace baiFuTest

@@ -6,6 +6,7 @@
 #include "game/scene/SceneEvents.h"
 #include "proto/jieri_lianchonghaoli.pb.h"
 #include "runtime/state/GameGlobal.h"
+#include "runtime/util/Dates.h"
 #include "support/AtlasBytes.h"
 #include "support/ClientTest.h"
 #include "support/HolidayHubTest.h"
@@ -164,13 +165,21 @@ protected:
         openHub();
     }
     static TabBar& tabs() { return *dynamic_cast<TabBar*>(find("tabs")); }
-    Texts holidayRequests() { return requestsOf("m_jieri"); }
+    /// The hub's own: the festival skin sale's icon asks for its sales by itself, two seconds after entering.
+    Texts holidayRequests() {
+        Texts hub = requestsOf("m_jieri");
+        std::erase_if(hub, [](const std::string& request) { return request.starts_with("m_jieri_skin_sale_"); });
+        return hub;
+    }
 };
 
 TEST_F(MiscActivityHub, OpensOnTheFirstActivityWithItsTimeAndRulesAndClaimsARebate) {
     EXPECT_TRUE(shows("节日活动"));
     EXPECT_TRUE(shows("充值返利"));
     EXPECT_TRUE(shows("活动时间："));
+    const auto holiday = server().calendar().cycle(10);
+    EXPECT_TRUE(shows(DateUtil::getTimeRange(holiday.start, holiday.end)))
+        << "to the holiday's tenth day, not the next one's first";
     EXPECT_TRUE(shows("活动规则："));
     EXPECT_TRUE(shows("累计充值"));
     EXPECT_TRUE(shows(" ( 1500 / 100 ) "));

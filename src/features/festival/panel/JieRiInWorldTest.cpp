@@ -15,6 +15,7 @@
 #include "game/scene/elements/MyPlayer.h"
 #include "runtime/events/Dispatcher.h"
 #include "runtime/screen/LayerManager.h"
+#include "runtime/util/Dates.h"
 #include "support/Links.h"
 #include "support/StandingMonsters.h"
 #include "support/Waiting.h"
@@ -69,6 +70,12 @@ TEST_F(JieRiInWorld, TheLoginGiftIsClaimedOnceADayAndArrivesInTheBag) {
     ASSERT_TRUE(advanceUntil([&] { return !button("claim").isEnabled(); }));
     EXPECT_EQ(BagModel::getInstance().getAllGoodsBy410(GIFT_ITEM), before + 5);
     EXPECT_EQ(button("claim").getString(), "#jieRi/yilingqu.png");
+}
+
+TEST_F(JieRiInWorld, TheDatesEndOnTheWeeksLastDay) {
+    openTab(1);
+    const auto week = server().calendar().cycle(7);
+    EXPECT_EQ(textOf("dates"), DateUtil::getTimeRange(week.start, week.end)) << "not on the next week's first";
 }
 
 TEST_F(JieRiInWorld, TheDrawLandsOnItsSlotAndPaysItsDiamonds) {

@@ -88,7 +88,7 @@ TEST(HolidayRewards, TheLoginAndTheRechargeCountEachHolidayAndADayBegunInPlayCou
         return peer.take<m_jieri_recharge_toc>().at(0).pay_total();
     };
     EXPECT_EQ(days(), 1);
-    EXPECT_EQ(hubEnds(), server.calendar().tomorrow()) << "the tenth day ends the first holiday";
+    EXPECT_EQ(hubEnds(), server.calendar().tomorrow() - 1) << "the last second of the tenth day ends the first holiday";
     EXPECT_EQ(server.domain<GameMaster>().run(player, "recharge 1"), "");
     EXPECT_EQ(recharged(), 5000);
     m_jieri_denglu_fetch_tos first;
@@ -102,7 +102,7 @@ TEST(HolidayRewards, TheLoginAndTheRechargeCountEachHolidayAndADayBegunInPlayCou
     EXPECT_EQ(recharged(), 0);
     EXPECT_EQ(server.domain<GameMaster>().run(player, "recharge 2"), "");
     EXPECT_EQ(recharged(), 10000);
-    EXPECT_EQ(hubEnds(), server.calendar().midnight() + 10 * Calendar::SECONDS_A_DAY);
+    EXPECT_EQ(hubEnds(), server.calendar().midnight() + 10 * Calendar::SECONDS_A_DAY - 1);
     EXPECT_EQ(codeOf<m_jieri_denglu_fetch_toc>(peer, first), GIVEN) << "a claim of the new holiday";
     EXPECT_EQ(days(), 1) << "asked again, the same day";
 

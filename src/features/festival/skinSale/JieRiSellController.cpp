@@ -1,12 +1,16 @@
 #include "features/festival/skinSale/JieRiSellController.h"
 #include "features/festival/cheer/ServerCells.h"
 
+#include <memory>
+#include <utility>
+
 #include "config/ActIconConstant.h"
 #include "features/festival/skinSale/JieRiSellModel.h"
 #include "features/festival/skinSale/JieRiSkinSellView.h"
 #include "features/mainScreen/icons/ActivityIcons.h"
 #include "features/mainScreen/icons/IconGate.h"
 #include "proto/jieri_skin_sale.pb.h"
+#include "proto/jieri_skin_sale.send.h"
 
 FEATURE_ENTRY(JieRiSellController)
 
@@ -25,12 +29,19 @@ void JieRiSellController::init() {
         [](const auto& reply) { jieRiSellControllerModel().saveData(reply); });
     onMessage<moxproto::m_jieri_skin_sale_buy_toc>(
         [](const auto& reply) { festival::showCodeReason(reply.err_code()); }, Refusal::Handled);
-    ActivityIcons::add("jierifashionsell", {.endTime = [] {
-                           return jieRiSellControllerModel().getTimeEnd(ActIconConstant::ICON_JIERIFASHIONSELL);
-                       }});
-    ActivityIcons::add("jierifashionsell2", {.endTime = [] {
-                           return jieRiSellControllerModel().getTimeEnd(ActIconConstant::ICON_JIERIFASHIONSELL2);
-                       }});
+    // The sales' ends come with their info, which the panel asks for. The first of the two icons found open asks once
+    // for both, so that they count down before their panel was ever opened.
+    const auto askOnce = [asked = std::make_shared<bool>(false)] {
+        if (!std::exchange(*asked, true)) send::m_jieri_skin_sale_info_tos();
+    };
+    ActivityIcons::add(
+        "jierifashionsell",
+        {.endTime = [] { return jieRiSellControllerModel().getTimeEnd(ActIconConstant::ICON_JIERIFASHIONSELL); },
+         .firstRequest = askOnce});
+    ActivityIcons::add(
+        "jierifashionsell2",
+        {.endTime = [] { return jieRiSellControllerModel().getTimeEnd(ActIconConstant::ICON_JIERIFASHIONSELL2); },
+         .firstRequest = askOnce});
     jieRiSellControllerModel().jieriskinsell_data_change.connect(*this, [] {
         ActivityIcons::refresh({"jierifashionsell", "jierifashionsell2"});
     });

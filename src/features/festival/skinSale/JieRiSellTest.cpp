@@ -118,6 +118,15 @@ TEST_F(JieRiSellWorld, APurchaseMovesTheSelectionToTheNextGoods) {
     EXPECT_THAT(requests(), Contains("m_jieri_skin_sale_buy_tos act_id: 1 goods_id: 12"));
 }
 
+TEST_F(JieRiSellWorld, BothIconsCountDownBeforeTheirPanelWasEverOpened) {
+    advance(2.1);
+    settle();
+    EXPECT_FALSE(isOpen("JieRiSkinSellView"));
+    const int64_t weekEnd = server().calendar().cycle(7).end;
+    EXPECT_EQ(JieRiSellModel::getInstance().getTimeEnd(FIRST), weekEnd);
+    EXPECT_EQ(JieRiSellModel::getInstance().getTimeEnd(SECOND), weekEnd);
+}
+
 TEST_F(JieRiSellWorld, BothIconsCountDownToTheEndOfTheSalesWeekFromTheOpeningDay) {
     for (const int day : {1, 7, 8, 10}) {
         ASSERT_EQ(domain<devserver::GameMaster>().run(player(), "day " + std::to_string(day)), "");
