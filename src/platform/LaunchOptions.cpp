@@ -37,8 +37,8 @@ std::optional<int> LaunchOptions::parse(int argc, const char* const* argv) {
     std::string loginTokenFile;
     app.add_option("--login-token-file", loginTokenFile, "File holding the key that the local login service issued")
         ->check(CLI::ExistingFile);
-    app.add_option("--width", windowWidth, "Window width")->check(CLI::Range(320, 16384));
-    app.add_option("--height", windowHeight, "Window height")->check(CLI::Range(180, 16384));
+    app.add_option("--width", windowWidth, "Window width")->check(CLI::Range(MIN_WINDOW_WIDTH, 16384));
+    app.add_option("--height", windowHeight, "Window height")->check(CLI::Range(MIN_WINDOW_HEIGHT, 16384));
     app.add_flag("--mute", mute, "Open no sound device");
     app.add_option("--native-version", nativeVersion, "Version of the native program, as reported to the service");
     app.add_option("--library-version", libraryVersion, "Version of the native library, as reported to the service");

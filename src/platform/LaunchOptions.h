@@ -27,6 +27,8 @@ struct LaunchOptions : Singleton<LaunchOptions> {
     /// publisher's SDK gives one.
     std::string loginToken;
 
+    /// The smallest window the game opens (the desktop window keeps to it); the command line asks for no less.
+    static constexpr int MIN_WINDOW_WIDTH = 640, MIN_WINDOW_HEIGHT = 360;
     int windowWidth = 1280;
     int windowHeight = 720;
     bool mute = false;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <tuple>
+
 #include "platform/LaunchOptions.h"
 #include "support/Sandbox.h"
 
@@ -43,4 +46,21 @@ TEST(LaunchOptions, AnEditionIsChosenOnTheCommandLineAndHelpListsTheFlags) {
     testing::internal::CaptureStderr();
     EXPECT_NE(options.parse(3, wrong).value_or(0), 0);
     testing::internal::GetCapturedStderr();
+}
+
+TEST(LaunchOptions, TheWindowAskedForIsNoSmallerThanTheWindowThatOpens) {
+    // The window keeps to 640 x 360 whatever it is asked for, so a smaller size is refused where it is given.
+    for (const auto& [width, height, accepted] : {std::tuple{"640", "360", true},
+                                                  {"16384", "16384", true},
+                                                  {"320", "360", false},
+                                                  {"640", "180", false},
+                                                  {"639", "360", false}}) {
+        LaunchOptions options;
+        const char* argv[] = {"embersong", "--width", width, "--height", height};
+        testing::internal::CaptureStderr();
+        const auto exitCode = options.parse(5, argv);
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(!exitCode.has_value(), accepted) << width << " x " << height;
+        if (accepted) EXPECT_EQ(std::to_string(options.windowWidth), width);
+    }
 }

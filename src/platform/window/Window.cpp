@@ -4,14 +4,15 @@
 #include <stdexcept>
 #include <utility>
 
+#include "platform/LaunchOptions.h"
 #include "platform/window/Sdl.h"
 
 namespace {
 
 using Kind = WindowEvent::Kind;
 
-constexpr int MIN_WIDTH = 640;
-constexpr int MIN_HEIGHT = 360;
+constexpr int MIN_WIDTH = LaunchOptions::MIN_WINDOW_WIDTH;
+constexpr int MIN_HEIGHT = LaunchOptions::MIN_WINDOW_HEIGHT;
 
 constexpr std::pair<SDL_Keycode, Key> KEYS[] = {
     {SDLK_ESCAPE, Key::Back}, {SDLK_AC_BACK, Key::Back},  {SDLK_RETURN, Key::Enter},
