@@ -58,7 +58,7 @@ GoodsPtr GoodsModel::createWithPGoods(const moxproto::p_goods& message) {
     return createWithPGoods(makeRecord(message));
 }
 
-void GoodsModel::setRecord(RecordPtr record, bool force) {
+void GoodsModel::setRecord(RecordPtr record, bool force) {  // NOLINT(performance-unnecessary-value-param)
     if (record == record_ && !force) return;
     const RecordPtr old = std::exchange(record_, record);
     if (typeId() != row_.typeid_()) forceUpdateItemConfig();

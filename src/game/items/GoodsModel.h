@@ -58,7 +58,8 @@ public:
     /// Writing to it notifies nobody.
     GoodsRecord& p_goods() const { return *record_; }
     const RecordPtr& record() const { return record_; }
-    /// Takes another record. `recordChanged` follows if it is another object or `force` is set.
+    /// Takes another record. `recordChanged` follows if it is another object or `force` is set. The record is taken
+    /// by value: `notifyChanged` passes `record_` itself, and the copy keeps the record alive while the listeners run.
     void setRecord(RecordPtr record, bool force = false);
     /// Tells the listeners of a change that was made in place.
     void notifyChanged() { setRecord(record_, true); }

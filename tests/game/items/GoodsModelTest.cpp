@@ -32,6 +32,20 @@ TEST(GoodsModel, AListenerFindsTheRowOfTheNewRecord) {
     EXPECT_EQ(goods->getImgPath(), "#common/1.png");
 }
 
+TEST(GoodsModel, AChangeInPlaceIsAnnouncedWithTheRecordItKeeps) {
+    const GoodsPtr goods = goodsOf({.typeid_ = ItemId::MEDICINE});
+    const GoodsRecord* kept = goods->record().get();
+    std::vector<std::pair<const GoodsRecord*, const GoodsRecord*>> seen;
+    const auto following =
+        goods->recordChanged.subscribe([&](const GoodsRecord& now, const GoodsRecord& old, bool force) {
+            if (force) seen.emplace_back(&now, &old);
+        });
+    goods->notifyChanged();
+    ASSERT_EQ(goods->record().get(), kept);
+    EXPECT_THAT(seen, testing::ElementsAre(std::pair{kept, kept}));
+    EXPECT_EQ(goods->itemConfig().name(), "金创药");
+}
+
 TEST(GoodsModel, TheTenthStarBelongsToTheLevelBelow) {
     const std::pair<int, LevelStar> cases[] = {{0, {0, 0}}, {10, {0, 10}}, {11, {1, 1}}, {20, {1, 10}}};
     for (const auto& [progress, expected] : cases)

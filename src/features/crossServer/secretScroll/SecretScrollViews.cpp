@@ -41,6 +41,13 @@ std::optional<GoodsRecord::TreasurePos> spotOf(const GoodsPtr& scroll) {
     return scroll && scroll->record() ? scroll->record()->trearure_pos : std::nullopt;
 }
 
+/// On the way to the scroll's spot, whether walked or sent: the bag closes and the scroll is the one to dig there.
+GoodsRecord::TreasurePos setOutFor(const GoodsPtr& scroll) {
+    closePanel(EventType::OPEN_CLOSE_BAG_VIEW);
+    secretScrollViewsModel().treasureLock = scroll ? scroll->id() : 0;
+    return spotOf(scroll).value_or(GoodsRecord::TreasurePos{});
+}
+
 }  // namespace
 
 SecretScrollView::SecretScrollView(const OpenCloseRequest& request)
@@ -82,21 +89,17 @@ void SecretScrollView::dig() {
 void SecretScrollView::walk() {
     if (!mayUseHere()) return;
     const GoodsPtr scroll = scroll_;
-    const auto spot = spotOf(scroll).value_or(GoodsRecord::TreasurePos{});
     close();
-    closePanel(EventType::OPEN_CLOSE_BAG_VIEW);
+    const auto spot = setOutFor(scroll);
     SkillModule::forceWay();
-    secretScrollViewsModel().treasureLock = scroll ? scroll->id() : 0;
     SkillModule::mapMove(spot.map_id, spot.tx, spot.ty, ElementsManager::TYPE_NONE, [scroll] { openDig(scroll); });
 }
 
 void SecretScrollView::transfer() {
     if (!mayUseHere()) return;
     const GoodsPtr scroll = scroll_;
-    const auto spot = spotOf(scroll).value_or(GoodsRecord::TreasurePos{});
     close();
-    closePanel(EventType::OPEN_CLOSE_BAG_VIEW);
-    secretScrollViewsModel().treasureLock = scroll ? scroll->id() : 0;
+    const auto spot = setOutFor(scroll);
     send::m_cross_scrolls_map_change_tos(spot.map_id, spot.tx, spot.ty);
     openDig(scroll);
 }
