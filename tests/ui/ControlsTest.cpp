@@ -32,6 +32,40 @@ TEST_F(Controls, ButtonIgnoresTapsWhileCoolingGreyOrReleasedOutside) {
     EXPECT_EQ(reports(), Texts{"click"});
 }
 
+// The theme's faces carry a gilt rim 6 px wide with a fine line inside it; a caption keeps clear of both, however
+// wide the button is drawn, and one that fits keeps its size.
+TEST_F(Controls, ACaptionStaysWithinItsFacesFrameAndOnlyAWideOneShrinks) {
+    constexpr float FRAME = 8;
+    const struct {
+        ui::ThemeButton face;
+        Size size;  // empty: the picture's
+        std::string caption;
+        bool shrinks;
+    } cases[] = {
+        {ui::newYellow1Button, {}, "50000钻石刷新", true},             // the price and four characters
+        {ui::newYellow2Button, {}, "一键领取全部奖励", true},          // the large face
+        {ui::newGreen3Button, {}, "立即前往", true},                   // the small face
+        {ui::newRed1Button, {220, 50}, "一键领取全部奖励奖励", true},  // stretched: its frame keeps its pixels
+        {ui::newBlue3Button, {50, 40}, "领取", true},  // narrower than its corners: the frame is squeezed
+        {ui::newYellow1Button, {}, "领 取", false},
+        {ui::newGreen3Button, {}, "前往", false},
+    };
+    for (const auto& [face, size, caption, shrinks] : cases) {
+        auto& button = show(face(caption));
+        if (!size.empty()) button.setContentSize(size);
+        // A nine-slice's corners are a third of its picture each.
+        const float corners = 2 * std::floor(ui::newSpr(face.pictures().normal)->getWidth() / 3);
+        const float frame = FRAME * std::min(1.0f, button.getWidth() / corners);
+        const Rect faceBox = button.getWorldBox(), captionBox = button.getLabel().getWorldBox();
+        EXPECT_GE(captionBox.x, faceBox.x + frame) << caption;
+        EXPECT_LE(captionBox.right(), faceBox.right() - frame) << caption;
+        EXPECT_EQ(button.getLabel().getScale() < 1, shrinks) << caption;
+        button.removeFromParent();
+    }
+    auto& words = show(ui::newTextButton("查看详情"));
+    EXPECT_EQ(words.getLabel().getScale(), 1);
+}
+
 TEST_F(Controls, BoxesReportOnlyThePlayersChanges) {
     auto& box = show(ui::newCheckBoxButton({.label = "自动", .onChange = report("box")}));
     box.setSelected(true);

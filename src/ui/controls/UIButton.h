@@ -64,6 +64,8 @@ public:
     Label& getLabel() { return label_; }
     /// The button keeps its size.
     void changeBtnImg(ButtonPictures pictures);
+    /// Where the caption may lie, in the button's space: the face within its frame. A wider caption is shrunk to it.
+    Rect getCaptionRoom() const;
 
     void applyPlacement(const Placement& placement, Size size, TextAlign align) override;
 
