@@ -3,6 +3,7 @@
 #include "game/widgets/goods/ClaimList.h"
 #include "game/widgets/goods/ComposeCard.h"
 #include "game/widgets/goods/CostRow.h"
+#include "game/widgets/goods/GoodsMarks.h"
 #include "game/widgets/goods/RecyclePicker.h"
 #include "game/widgets/goods/RewardStrip.h"
 #include "runtime/screen/LayerManager.h"
@@ -71,6 +72,13 @@ TEST_F(GoodsWidgets, MarksComeAndGo) {
                 testing::IsSupersetOf({"#common/lock.png", "#common/fsflag.png", "#common/smelt_tag_2.png"}));
     icon.getModel()->setRecord(makeRecord());
     EXPECT_THAT(picturesOf(icon), Not(Contains("#common/lock.png")));
+
+    constexpr int64_t MAGIC_SEAL = 8031001;
+    icon.getModel()->is_moyin_show_tag = true;
+    icon.getModel()->setRecord(makeRecord({.id = 2, .typeid_ = MAGIC_SEAL, .bind = true, .loadposition = 1}));
+    const Node* worn = icon.findByName(GoodsMarks::WORN_TAG);
+    ASSERT_TRUE(worn);
+    EXPECT_FALSE(worn->getWorldBox().intersects(pictureBox(icon, "#common/lock.png"))) << "the worn seal's words";
 }
 
 TEST_F(GoodsWidgets, ACostRowFollowsTheBag) {

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/Node.h"
 #include "engine/Sprite.h"
 #include "engine/Stage.h"
@@ -44,6 +46,14 @@ protected:
     }
     Texts trial() { return requestsOf({"m_halloffame_fb", "m_blood2"}); }
     static int cells() { return dynamic_cast<TableView*>(find("list"))->getItemCount(); }
+    /// How far the record holder, a label or a link, stands off the line of its caption.
+    static float holderOffTheLine() {
+        const auto middle = [](const char* name) {
+            const Rect box = find(name)->getWorldBox();
+            return box.y + box.height / 2;
+        };
+        return std::abs(middle("holder") - middle("recordCaption"));
+    }
 };
 
 TEST_F(HallOfFame, TheChallengesLeftAreANoticeFromLevelEighty) {
@@ -79,6 +89,7 @@ TEST_F(HallOfFame, TheStageListDescribesTheStageAndItsRecordHolder) {
     EXPECT_EQ(textOf("stageLevel"), "挑战等级限制:80级");
     EXPECT_EQ(textOf("attack"), "推荐攻击:4700");
     EXPECT_TRUE(shows("暂无通关玩家"));
+    EXPECT_LT(holderOffTheLine(), 2);
     EXPECT_EQ(textOf("fastest"), "最快通关时间:暂无");
     EXPECT_FALSE(find("passed"));
     tap("challenge");
@@ -87,6 +98,7 @@ TEST_F(HallOfFame, TheStageListDescribesTheStageAndItsRecordHolder) {
     deliver<m_halloffame_fb_info_toc>(
         "mission_id: 101 status: 2 has_challenge: true fame_role_id: 7 fame_role_name: '<b>剑</b>' fame_use_time: 95");
     EXPECT_TRUE(shows("<b>剑</b>")) << "another player's name as typed";
+    EXPECT_LT(holderOffTheLine(), 2);
     EXPECT_EQ(textOf("fastest"), "最快通关时间:95秒");
     EXPECT_TRUE(find("passed"));
     tap("challenge");

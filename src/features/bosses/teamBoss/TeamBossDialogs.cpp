@@ -17,6 +17,8 @@ namespace {
 
 constexpr int TEAM_BOSS_DIALOGS_IN_TEAM = 1;
 constexpr Size DIALOG{485, 308};
+/// Wide enough for the power line, box and words after it.
+constexpr Size CREATE_DIALOG{505, 308};
 constexpr Size BOX{190, 40};
 
 std::optional<double> numberIn(const std::string& text) {
@@ -50,7 +52,7 @@ std::unique_ptr<MultiLabel> instanceLine(int64_t fbId) {
 
 }  // namespace
 
-TeamBossCreateView::TeamBossCreateView(int64_t fbId) : BasePanel({.style = 3, .size = DIALOG}), fb_id_(fbId) {}
+TeamBossCreateView::TeamBossCreateView(int64_t fbId) : BasePanel({.style = 3, .size = CREATE_DIALOG}), fb_id_(fbId) {}
 
 void TeamBossCreateView::build() {
     place("conditions", ui::newLabel("选择加入您副本的条件："));

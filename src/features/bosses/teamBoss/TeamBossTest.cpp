@@ -1,4 +1,5 @@
 #include "engine/Stage.h"
+#include "features/bosses/teamBoss/TeamBossDialogs.h"
 #include "game/items/ItemActionEvents.h"
 #include "game/role/RoleModel.h"
 #include "proto/team_boss.pb.h"
@@ -179,6 +180,12 @@ TEST_F(TeamBossRooms, AMemberReadiesByTheServersWordAndTheLeaderRunsTheRoom) {
 TEST_F(TeamBossRooms, ARoomIsCreatedWithTheConditionsTicked) {
     tap("创建队伍");
     EXPECT_TRUE(shows("狼王洞窟"));
+    const Node* dialog = find("powerAfter");
+    while (dialog && !dynamic_cast<const TeamBossCreateView*>(dialog)) dialog = dialog->getParent();
+    ASSERT_TRUE(dialog);
+    constexpr float FRAME = 20;
+    EXPECT_LE(find("powerAfter")->getWorldBox().right(), dialog->getWorldBox().right() - FRAME)
+        << "the power line's words stay inside the dialog's frame";
     type("power", "多少");
     EXPECT_THAT(toasts(), Contains("请输入数字！"));
     EXPECT_EQ(dynamic_cast<EditBox&>(*find("power")).getString(), "");

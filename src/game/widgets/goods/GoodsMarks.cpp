@@ -108,8 +108,9 @@ void addAll(Node& marks, const GoodsModel& goods, bool alsoOwnClass) {
     addEnhancements(marks, goods);
     if (isTimed(goods))
         add(marks, ui::newStrokeLabel(isExpired(goods) ? "过期" : "限时", 18, ui::color::white), TOP_LEFT);
+    // At the right, clear of the lock of a bound seal.
     if (goods.isMoYinEquip() && goods.isEquiped() && goods.is_moyin_show_tag)
-        add(marks, ui::newStrokeLabel("已穿戴", 16), BOTTOM).setName(WORN_TAG);
+        add(marks, ui::newStrokeLabel("已穿戴", 16), BOTTOM_RIGHT).setName(WORN_TAG);
     if (goods.isNeedShowName())
         add(marks, ui::newStrokeLabel(callHook(ItemHooks::getInstance().specializationDesc, goods), 22), BOTTOM_LEFT);
     if (goods.isFullBead()) add(marks, picture("full"), CENTER);
