@@ -214,8 +214,16 @@ void Monsters::live(p_map_monster& monster, Mind& mind) {
     } else if (getGridDistance(here, mind.home) > type.patrolRange()) {
         travelTo(monster, mind, mind.home);
     } else {
-        if (type.patrolRange() > 0 && Random::chance(WANDER_CHANCE)) {
-            stepTowards(monster, mind, mind.copy->freeCellNear(mind.home, static_cast<int>(type.patrolRange())));
+        const int patrol = static_cast<int>(type.patrolRange());
+        // One that has come to stand over another (`standsTooClose`) moves off first, to the nearest cell apart.
+        const Occupancy& cells = mind.copy->occupancy();
+        const auto apart = [&cells, here](Cell cell) { return cells.isApart(cell, here); };
+        const auto roomier =
+            patrol > 0 && !cells.isApart(here, here) ? cells.nearestFree(here, patrol, apart) : std::nullopt;
+        if (roomier) {
+            stepTowards(monster, mind, *roomier);
+        } else if (patrol > 0 && Random::chance(WANDER_CHANCE)) {
+            stepTowards(monster, mind, mind.copy->freeCellNear(mind.home, patrol));
         }
         mind.wait += Random::real(0, 1);
     }
