@@ -91,8 +91,9 @@ void Maps::tick(double seconds) {
     });
     for (Regrowth& plant : regrowing_) {
         plant.secondsLeft -= seconds;
+        // On its own bed while that is free, though a role stands beside it to gather it again.
         if (plant.copy && plant.secondsLeft <= 0)
-            plant.copy->addMonster(plant.typeId, plant.copy->nearestFreeCell(plant.cell));
+            plant.copy->addMonster(plant.typeId, plant.copy->occupancy().nearestFree(plant.cell).value_or(plant.cell));
     }
     std::erase_if(regrowing_, [](const Regrowth& plant) { return !plant.copy || plant.secondsLeft <= 0; });
 }
