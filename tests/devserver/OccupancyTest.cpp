@@ -2,6 +2,8 @@
 #include "config/StrikingCells.h"
 #include "config/WorldConstants.h"
 #include "config/derived/Placements.h"
+#include "devserver/core/LocalPeer.h"
+#include "devserver/domains/Accounts.h"
 #include "devserver/domains/Followers.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Monsters.h"
@@ -305,6 +307,34 @@ TEST_F(Occupancy, OnACrowdedMapEachPlacementStandsApartAndNoTwoNamesMeet) {
         copy.removeMonster(boss);
         copy.removeDrop(drop);
     }
+}
+
+// A monster's long name beside a role two cells off is drawn smaller, so that the names do not meet; a short one is
+// drawn as it is.
+TEST_F(Occupancy, AMonstersLongNameBesideARoleIsDrawnSmallerSoThatTheNamesDoNotMeet) {
+    auto& maps = domain<devserver::Maps>();
+    const Cell role = openGround();
+    devserver::Player& other = domain<devserver::Accounts>().create("other", {"六个字的名"});
+    devserver::LocalPeer peer(server());
+    peer.play(other);
+    maps.moveTo(player(), MAIN_CITY_MAP_ID, Cell{role.x, role.y + 5});
+    maps.moveTo(other, city(), Cell{role.x + 6, role.y});
+    settle();
+    maps.place(other, {role.x, role.y});
+    auto& copy = city();
+    const auto named = [](const char* name) {
+        return [name](moxproto::p_map_monster& monster) { monster.set_monster_name(name); };
+    };
+    const int64_t boss = copy.addMonster(RED_WOLF, {role.x + 2, role.y}, named("烬火深渊之主炎")).monsterid();
+    const int64_t wolf = copy.addMonster(RED_WOLF, {role.x - 2, role.y}, named("红狼")).monsterid();
+    settle();
+    const Rect roleName = nameBoxOf(ElementsManager::TYPE_PLAYER, other.id),
+               bossName = nameBoxOf(ElementsManager::TYPE_MONSTER, boss);
+    EXPECT_FALSE(bossName.intersects(roleName));
+    EXPECT_LE(bossName.width, ElementHeadCharacterNode::LESSER_LINE_WIDTH + 0.5f);
+    const SceneElement* shown = ElementsManager::getElement(ElementsManager::TYPE_MONSTER, wolf);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->headCharacterNode->nameLabel->getScale(), 1.f) << "a short name keeps its size";
 }
 
 // Wandering monsters round one home, a crowd: none stays over another or beside it with their names meeting.
