@@ -19,6 +19,24 @@ std::vector<Cell> cellsToStrikeFrom(Cell target, int reach, Cell from, FunctionR
 inline bool standsAside(Cell cell, Cell target) {
     return cell.x != target.x;
 }
+/// Whether figures on these two cells would stand too close to be told apart: a figure is about 100 pixels tall and
+/// figures differ in height by a row or two of 30, the tag above it (life bar, name, guild, title) is some 70 more,
+/// and a name is as wide as a cell of 60 from four characters on. So in its column or the next, fewer than three rows
+/// apart, one figure stands over the other or their names meet. Two cells aside, or three rows off, they stand apart.
+/// Every placement keeps to this rule where it can (the local server's placements and steps, the own walk's end),
+/// beside the fight's, which ends next to its foe.
+inline bool standsTooClose(Cell cell, Cell other) {
+    constexpr int COLUMNS_APART = 2, ROWS_APART = 3;
+    return std::abs(cell.x - other.x) < COLUMNS_APART && std::abs(cell.y - other.y) < ROWS_APART;
+}
+/// The cells round `cell` that `standsTooClose` to it, itself among them.
+template <typename Visit>
+void forCellsTooClose(Cell cell, Visit&& visit) {
+    for (int dy = -2; dy <= 2; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) visit(Cell{cell.x + dx, cell.y + dy});
+    }
+}
+
 /// One row off and a cell aside, where the names meet.
 inline bool isDiagonallyNext(Cell cell, Cell target) {
     return std::abs(cell.x - target.x) == 1 && std::abs(cell.y - target.y) == 1;

@@ -1,11 +1,15 @@
 #include "config/MapGrid.h"
+#include "config/StrikingCells.h"
 #include "config/WorldConstants.h"
 #include "config/derived/Placements.h"
+#include "devserver/core/LocalPeer.h"
+#include "devserver/domains/Accounts.h"
 #include "devserver/domains/Followers.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Monsters.h"
 #include "devserver/domains/Occupancy.h"
 #include "game/scene/ElementsManager.h"
+#include "game/scene/elements/ElementHeadCharacterNode.h"
 #include "game/scene/elements/MonsterElement.h"
 #include "game/scene/elements/MyPlayer.h"
 #include "support/WorldTest.h"
@@ -35,6 +39,34 @@ protected:
         ADD_FAILURE() << "no NPC of the city has room to its right";
         return {};
     }
+
+    /// A cell of the city round which 15 columns and 11 rows can be walked on and no NPC stands near.
+    static Cell openGround() {
+        const MapGrid& grid = *MapGrid::ofMap(MAIN_CITY_MAP_ID);
+        const devserver::Occupancy map(MAIN_CITY_MAP_ID);
+        for (int y = 6; y < grid.rows() - 6; ++y) {
+            for (int x = 8; x < grid.columns() - 8; ++x) {
+                bool open = true;
+                for (int dy = -5; dy <= 5 && open; ++dy)
+                    for (int dx = -7; dx <= 7 && open; ++dx)
+                        open = map.isFree({x + dx, y + dy}) && !map.crowdsAnNpc({x + dx, y + dy});
+                if (open) return {x, y};
+            }
+        }
+        ADD_FAILURE() << "the city has no open ground";
+        return {};
+    }
+
+    /// The box of the name above the figure of that kind and id, as the client shows it.
+    static Rect nameBoxOf(int kind, int64_t id) {
+        const SceneElement* shown = ElementsManager::getElement(kind, id);
+        const ElementHeadCharacterNode* head = shown ? shown->headCharacterNode.get() : nullptr;
+        if (!head || !head->nameLabel) {
+            ADD_FAILURE() << "no name shown of " << id;
+            return {};
+        }
+        return head->nameLabel->getWorldBox();
+    }
 };
 
 TEST_F(Occupancy, APlacementTakesTheNearestCellThatNothingStandsOnAndTheMapLetsBeStoodOn) {
@@ -63,14 +95,23 @@ TEST_F(Occupancy, APlacementTakesTheNearestCellThatNothingStandsOnAndTheMapLetsB
         EXPECT_NE(got, npc) << one.what;
         EXPECT_NE(got, role) << one.what;
         EXPECT_NE(got, monster) << one.what;
-        if (one.wish != blocked) EXPECT_EQ(getGridDistance(got, one.wish), 1) << one.what << ": the nearest";
+        EXPECT_TRUE(cells.isApart(got)) << one.what << ": apart from every figure";
+        if (one.wish != blocked) EXPECT_LE(getGridDistance(got, one.wish), 3) << one.what << ": near";
+        if (one.wish != blocked) EXPECT_EQ(getGridDistance(*cells.nearestFree(one.wish), one.wish), 1) << one.what;
     }
-    EXPECT_EQ(copy.nearestFreeCell(free), free) << "a free cell is its own nearest";
+    // The free cell between the role and the monster crowds both: a figure goes to one apart from them.
+    EXPECT_TRUE(cells.isFree(free));
+    EXPECT_FALSE(cells.isApart(free));
+    const Cell roomy = copy.nearestFreeCell(free);
+    EXPECT_TRUE(cells.isApart(roomy));
+    EXPECT_EQ(copy.nearestFreeCell(roomy), roomy) << "a cell apart from all is its own nearest";
     // What is taken for a placement about to be made is kept clear of by the next.
     devserver::Occupancy planned = copy.occupancy();
-    planned.take(free);
-    EXPECT_NE(planned.nearestFree(free), free);
-    EXPECT_EQ(copy.nearestFreeCell(free), free) << "the copy's own is left as it stands";
+    planned.take(roomy);
+    EXPECT_NE(planned.nearestApart(roomy), roomy);
+    EXPECT_FALSE(planned.isApart({roomy.x, roomy.y + 2})) << "in its column, two rows below";
+    EXPECT_TRUE(planned.isApart(roomy, roomy)) << "but for the figure that is about to move off it";
+    EXPECT_EQ(copy.nearestFreeCell(roomy), roomy) << "the copy's own is left as it stands";
     // The map without its copy knows its blocked cells and NPCs, and nothing that stands on a copy.
     const devserver::Occupancy map(MAIN_CITY_MAP_ID);
     EXPECT_FALSE(map.isFree(npc));
@@ -193,6 +234,141 @@ TEST_F(Occupancy, AThingKeptPlacedStandsWhereItWasWhenItsMapOpensAgain) {
     EXPECT_EQ(shown->mdata.pos, herbCell);
     EXPECT_TRUE(monsters.canBeFought(fighter)) << "the fighter stands and thinks again";
     for (const int64_t gone : {slain, takenOff, unkept}) EXPECT_FALSE(again.monsters.contains(gone)) << gone;
+}
+
+// On a crowded map every placement stands apart from every other figure (no other in its column within two rows, nor
+// in a next column within a row), so that neither covers the other: a follower beside its role, those who gather to a
+// leader (as the demon hunt's gather places them), a monster, a drop; and the names the client shows do not meet.
+TEST_F(Occupancy, OnACrowdedMapEachPlacementStandsApartAndNoTwoNamesMeet) {
+    auto& maps = domain<devserver::Maps>();
+    const Cell role = openGround();
+    const struct {
+        const char* what;
+        std::vector<Cell> crowd;  // monsters round the role, by their offset from it
+    } layouts[] = {
+        {"nothing round the role", {}},
+        {"a monster one row below its left side", {{-2, 1}}},
+        {"both sides taken", {{-2, 0}, {2, 0}}},
+        {"both sides taken a row above and below", {{-2, 0}, {2, 0}, {-2, 1}, {2, 1}, {-2, -1}, {2, -1}}},
+        {"its column and the next taken", {{0, -2}, {0, 2}, {-1, 1}, {1, -1}, {-3, 0}, {3, 0}}},
+    };
+    const int64_t cart = gameconfig::family_yunsong().atRowNumber(1).biaoche_typeid();
+    for (const auto& layout : layouts) {
+        SCOPED_TRACE(layout.what);
+        maps.moveTo(player(), MEADOW);
+        settle();
+        maps.moveTo(player(), MAIN_CITY_MAP_ID, role);
+        settle();
+        auto& copy = city();
+        ASSERT_EQ(maps.cellOf(player()), role);
+        std::vector<int64_t> crowd;
+        for (const Cell offset : layout.crowd)
+            crowd.push_back(copy.addMonster(RED_WOLF, {role.x + offset.x, role.y + offset.y}).monsterid());
+        devserver::Followers followers(maps);
+        const auto* follower = followers.place(player(), cart);
+        ASSERT_NE(follower, nullptr);
+        std::vector<Cell> placed{devserver::cellOf(follower->pos())};
+        const int64_t boss = copy.addMonster(RED_WOLF, copy.nearestFreeCell(role)).monsterid();
+        placed.push_back(devserver::cellOf(copy.monsters.at(boss).pos()));
+        // A drop stays within its reach of the role, apart where there is room there.
+        const devserver::Occupancy& cells = copy.occupancy();
+        const bool roomForADrop =
+            !cells.freeWithin(role, 2, [&cells](Cell cell) { return cells.isApart(cell); }).empty();
+        moxproto::p_map_dropthing dropped;
+        *dropped.mutable_pos() = devserver::posOf(copy.freeCellNear(role, 2));
+        EXPECT_LE(getGridDistance(devserver::cellOf(dropped.pos()), role), 2);
+        const int64_t drop = copy.addDrop(dropped).id();
+        if (roomForADrop) placed.push_back(devserver::cellOf(dropped.pos()));
+        // Two more who gather to the role, each kept clear of the one before.
+        devserver::Occupancy planned = copy.occupancy();
+        for (int member = 0; member < 2; ++member) {
+            placed.push_back(devserver::Followers::beside(planned, copy, role));
+            planned.take(placed.back());
+        }
+        std::vector<Cell> others{role};
+        for (const Cell offset : layout.crowd) others.push_back({role.x + offset.x, role.y + offset.y});
+        for (size_t i = 0; i < placed.size(); ++i) {
+            for (const Cell other : others)
+                EXPECT_FALSE(standsTooClose(placed[i], other)) << i << ": " << placed[i].x << "," << placed[i].y;
+            others.push_back(placed[i]);
+        }
+        settle();
+        const Rect roleName = nameBoxOf(ElementsManager::TYPE_PLAYER, player().id);
+        for (const int64_t id : {follower->monsterid(), boss}) {
+            const Rect name = nameBoxOf(ElementsManager::TYPE_MONSTER, id);
+            EXPECT_FALSE(name.intersects(roleName))
+                << id << " over the role's name at " << name.x << "," << name.y << " " << name.width << "x"
+                << name.height << " against " << roleName.x << "," << roleName.y << " " << roleName.width;
+            for (const int64_t other : crowd)
+                EXPECT_FALSE(name.intersects(nameBoxOf(ElementsManager::TYPE_MONSTER, other))) << id;
+        }
+        followers.remove(player());
+        for (const int64_t id : crowd) copy.removeMonster(id);
+        copy.removeMonster(boss);
+        copy.removeDrop(drop);
+    }
+}
+
+// A monster's long name beside a role two cells off is drawn smaller, so that the names do not meet; a short one is
+// drawn as it is.
+TEST_F(Occupancy, AMonstersLongNameBesideARoleIsDrawnSmallerSoThatTheNamesDoNotMeet) {
+    auto& maps = domain<devserver::Maps>();
+    const Cell role = openGround();
+    devserver::Player& other = domain<devserver::Accounts>().create("other", {"六个字的名"});
+    devserver::LocalPeer peer(server());
+    peer.play(other);
+    maps.moveTo(player(), MAIN_CITY_MAP_ID, Cell{role.x, role.y + 5});
+    maps.moveTo(other, city(), Cell{role.x + 6, role.y});
+    settle();
+    maps.place(other, {role.x, role.y});
+    auto& copy = city();
+    const auto named = [](const char* name) {
+        return [name](moxproto::p_map_monster& monster) { monster.set_monster_name(name); };
+    };
+    const int64_t boss = copy.addMonster(RED_WOLF, {role.x + 2, role.y}, named("烬火深渊之主炎")).monsterid();
+    const int64_t wolf = copy.addMonster(RED_WOLF, {role.x - 2, role.y}, named("红狼")).monsterid();
+    settle();
+    const Rect roleName = nameBoxOf(ElementsManager::TYPE_PLAYER, other.id),
+               bossName = nameBoxOf(ElementsManager::TYPE_MONSTER, boss);
+    EXPECT_FALSE(bossName.intersects(roleName));
+    EXPECT_LE(bossName.width, ElementHeadCharacterNode::LESSER_LINE_WIDTH + 0.5f);
+    const SceneElement* shown = ElementsManager::getElement(ElementsManager::TYPE_MONSTER, wolf);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->headCharacterNode->nameLabel->getScale(), 1.f) << "a short name keeps its size";
+}
+
+// Wandering monsters round one home, a crowd: none stays over another or beside it with their names meeting.
+TEST_F(Occupancy, WanderingMonstersStopApartFromEachOther) {
+    auto& maps = domain<devserver::Maps>();
+    const Cell home = openGround();
+    maps.moveTo(player(), MAIN_CITY_MAP_ID, Cell{home.x + 6, home.y + 4});
+    settle();
+    auto& copy = city();
+    std::vector<int64_t> pack;
+    for (int i = 0; i < 6; ++i)
+        pack.push_back(domain<devserver::Monsters>()
+                           .spawn(copy, RED_WOLF, copy.freeCellNear(home, 3), {.aggressive = false})
+                           .monsterid());
+    // One may pass close by another, but one that comes to stand over another moves off within a few thinks.
+    constexpr int LONGEST_PASS = 3;
+    std::map<std::pair<size_t, size_t>, int> together;
+    int overEachOther = 0;
+    for (int second = 0; second < 60; ++second) {
+        advance(1);
+        for (size_t a = 0; a < pack.size(); ++a) {
+            for (size_t b = a + 1; b < pack.size(); ++b) {
+                const Cell one = devserver::cellOf(copy.monsters.at(pack[a]).pos()),
+                           two = devserver::cellOf(copy.monsters.at(pack[b]).pos());
+                int& seconds = together[{a, b}];
+                seconds = standsTooClose(one, two) ? seconds + 1 : 0;
+                if (seconds == LONGEST_PASS) {
+                    ++overEachOther;
+                    ADD_FAILURE() << second << ": " << one.x << "," << one.y << " and " << two.x << "," << two.y;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(overEachOther, 0);
 }
 
 }  // namespace

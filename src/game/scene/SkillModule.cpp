@@ -72,6 +72,18 @@ bool isFreeToStand(Cell cell) {
            !ElementsManager::getRoleByPos(cell) && !gameconfig::elementmapkeynpc()[currentMap()].contains(cell);
 }
 
+/// Whether a monster or another role than the own stands too close to `cell` (`standsTooClose`), other than what
+/// stands on `target` or `from`.
+bool isCrowded(Cell cell, Cell target, Cell from) {
+    bool crowded = false;
+    forCellsTooClose(cell, [&](Cell near) {
+        if (near != target && near != from &&
+            (ElementsManager::getMonsterByPos(near) || ElementsManager::getRoleByPos(near)))
+            crowded = true;
+    });
+    return crowded;
+}
+
 /// The cell two to the left or right of an NPC, or one row off, that can be stood on and lies nearest to the role.
 /// Short of the NPC in front of it, the role's figure and names would stand over it.
 std::optional<Cell> besideNpc(Cell npc, Cell from) {
@@ -162,7 +174,11 @@ std::optional<std::vector<Cell>> walkBeside(Cell npc, Arrival onArrive) {
 }
 
 std::vector<Cell> cellsBeside(Cell target, int reach, Cell from) {
-    return cellsToStrikeFrom(target, reach, from, [](Cell cell) { return isFreeToStand(cell); });
+    std::vector<Cell> cells = cellsToStrikeFrom(target, reach, from, [](Cell cell) { return isFreeToStand(cell); });
+    // Clear of the other figures' names while such a cell is free; diagonally next to the target still comes last.
+    std::ranges::stable_sort(
+        cells, {}, [&](Cell cell) { return std::pair(isDiagonallyNext(cell, target), isCrowded(cell, target, from)); });
+    return cells;
 }
 
 std::optional<std::vector<Cell>> walkUpTo(Cell target, int reach, Arrival onArrive) {

@@ -36,7 +36,8 @@ std::optional<std::vector<Cell>> walkUpTo(Cell target, int reach, Arrival onArri
 /// The same, but only onto such a cell: nothing where none can be reached, as for a role hemmed in, which
 /// `walkUpTo` then walks as near as the way goes.
 std::optional<std::vector<Cell>> walkAside(Cell target, int reach, Arrival onArrive = {});
-/// The cells that `walkUpTo` would end on, the first choice first (`cellsToStrikeFrom`).
+/// The cells that `walkUpTo` would end on, the first choice first (`cellsToStrikeFrom`); of those, the ones that no
+/// other monster or role stands too close to (`standsTooClose`) before the rest.
 std::vector<Cell> cellsBeside(Cell target, int reach, Cell from);
 
 void findNpc(int64_t npcId, Arrival onArrive = {});

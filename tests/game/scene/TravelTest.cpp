@@ -191,7 +191,9 @@ TEST_F(Travel, AWalkToAMonsterEndsOnAFreeCellBesideIt) {
         SCOPED_TRACE(each.what);
         const int64_t monster = city.addMonster(MEADOW_BEAST, MONSTER).monsterid();
         const int64_t blocker = each.monsterOn ? city.addMonster(MEADOW_BEAST, *each.monsterOn).monsterid() : 0;
-        maps().moveTo(other, city, each.roleOn.value_or(AWAY));
+        // Entering, a role lands apart from the figures there; put on the cell, it stands where it is put.
+        maps().moveTo(other, city, AWAY);
+        if (each.roleOn) maps().place(other, *each.roleOn);
         maps().place(player(), each.from);
         settle();
         bool arrived = false;

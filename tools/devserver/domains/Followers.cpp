@@ -4,6 +4,7 @@
 
 #include "base/Containers.h"
 #include "config/MapGrid.h"
+#include "config/StrikingCells.h"
 #include "devserver/domains/MapCopy.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Occupancy.h"
@@ -20,16 +21,18 @@ Cell Followers::beside(const MapCopy& copy, Cell role) {
 }
 
 Cell Followers::beside(const Occupancy& cells, const MapCopy& copy, Cell role) {
-    // Clear of the NPCs' figures and names while such a cell is free.
+    // Apart from every other figure and clear of the NPCs' figures and names while such a cell is free.
     const auto clear = [&cells](Cell cell) { return !cells.crowdsAnNpc(cell); };
-    for (const bool clearOnly : {true, false}) {
+    const auto apart = [&cells, &clear](Cell cell) { return cells.isApart(cell) && clear(cell); };
+    const auto free = [&cells, &clear](Cell cell) { return cells.isFree(cell) && clear(cell); };
+    const auto any = [&cells](Cell cell) { return cells.isFree(cell); };
+    for (const auto& fits : {Occupancy::Fits(apart), Occupancy::Fits(free), Occupancy::Fits(any)}) {
         for (const Cell offset : BESIDE) {
-            const Cell cell{role.x + offset.x, role.y + offset.y};
-            if (cells.isFree(cell) && (!clearOnly || clear(cell))) return cell;
+            if (const Cell cell{role.x + offset.x, role.y + offset.y}; fits(cell)) return cell;
         }
+        if (const auto cell = cells.nearestFree(role, LEFT_BEHIND, fits)) return *cell;
     }
-    if (const auto cell = cells.nearestFree(role, LEFT_BEHIND, clear)) return *cell;
-    return cells.nearestFree(role, LEFT_BEHIND).value_or(copy.grid.nearestWalkable(role).value_or(role));
+    return copy.grid.nearestWalkable(role).value_or(role);
 }
 
 moxproto::p_map_monster* Followers::place(Player& player, int64_t typeId, std::optional<Cell> cell,
@@ -73,15 +76,15 @@ Followers::Followed Followers::follow(Player& player) {
     const Cell role = maps_.cellOf(player), here = cellOf(monster->pos());
     const int distance = getGridDistance(here, role);
     if (distance > LEFT_BEHIND) return Followed::LEFT_BEHIND;
-    // Close, but not in front of the role or behind it, where their figures and names would lie over each other.
-    if (distance > 0 && distance <= KEEPS_CLOSE && here.x != role.x) return Followed::STAYS;
+    // Close, but not so close that their figures or names would lie over each other (`standsTooClose`).
+    if (distance > 0 && distance <= KEEPS_CLOSE && !standsTooClose(here, role)) return Followed::STAYS;
     // After the role, to its side where it comes from, two cells aside so that it hides neither the role nor its name;
     // off the role's cell when the role has stepped onto it.
     const int side = here.x > role.x ? 1 : -1, upOrDown = (here.y > role.y) - (here.y < role.y);
     const Cell aside{role.x + 2 * side, role.y + upOrDown};
     Occupancy cells = copy->occupancy();
     cells.release(here);
-    const Cell to = cells.isFree(aside) && !cells.crowdsAnNpc(aside) ? aside : beside(cells, *copy, role);
+    const Cell to = cells.isApart(aside) && !cells.crowdsAnNpc(aside) ? aside : beside(cells, *copy, role);
     // At the pace of the role, which it keeps up with: a step's time for each cell it crosses.
     copy->walkMonster(*monster, to, STEP_MILLISECONDS * std::max(1, getGridDistance(here, to)));
     return Followed::WALKS;

@@ -21,8 +21,9 @@ class Player;
 /// role's map beside the role, keeps up with it, and is put beside it afresh when it has been left far behind.
 class Followers {
 public:
-    /// It waits while it is this close to its role, and has been left behind when it is further than that.
-    static constexpr int KEEPS_CLOSE = 2, LEFT_BEHIND = 6;
+    /// It waits while it is this close to its role (where a crowd leaves room for it), and has been left behind when
+    /// it is further than that.
+    static constexpr int KEEPS_CLOSE = 3, LEFT_BEHIND = 6;
     /// A step at the pace of a role on foot.
     static constexpr int STEP_MILLISECONDS = 300;
 
@@ -31,8 +32,11 @@ public:
 
     explicit Followers(Maps& maps) : maps_(maps) {}
 
-    /// Where one comes beside the role: two cells aside so that their names do not overlap, the left first, on a
-    /// free cell (`Occupancy`), else the free one nearest to the role.
+    /// Where one comes beside the role: two cells aside so that their names do not overlap, the left first, or a row
+    /// off, on such a cell apart from every other figure (`Occupancy::isApart`) and clear of the NPCs, else on the
+    /// nearest such cell; by the same order a cell that is only free and clear of the NPCs when none is, then any
+    /// free one. Apart comes before near: one row off beside another, their figures and names would lie over each
+    /// other.
     static Cell beside(const MapCopy& copy, Cell role);
     static Cell beside(const Occupancy& cells, const MapCopy& copy, Cell role);
 
@@ -47,8 +51,8 @@ public:
     /// Its monster's id, 0 when it has none.
     int64_t monsterIdOf(int64_t roleId) const;
 
-    /// After the role has walked: it waits while it is close (and not in the role's column, where one would hide the
-    /// other), or walks to the role's side where it comes from. One left
+    /// After the role has walked: it waits while it is close (but not too close, `standsTooClose`, where one would
+    /// hide the other), or walks to the role's side where it comes from. One left
     /// behind (or that has no map) does nothing, and its owner puts it beside the role afresh.
     Followed follow(Player& player);
 

@@ -47,7 +47,7 @@ void MapCopy::broadcast(const Message& message, const Player* except) const {
 }
 
 Cell MapCopy::nearestFreeCell(Cell centre) const {
-    return occupancy_.nearestFree(centre).value_or(grid.nearestWalkable(centre).value_or(centre));
+    return occupancy_.nearestApart(centre).value_or(grid.nearestWalkable(centre).value_or(centre));
 }
 
 Cell MapCopy::freeCellNear(Cell centre, int radius) const {

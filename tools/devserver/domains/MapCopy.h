@@ -33,8 +33,8 @@ public:
     void broadcast(const Message& message, const Player* except = nullptr) const;
     /// What stands where on the copy, as it stands now.
     const Occupancy& occupancy() const { return occupancy_; }
-    /// The free cell nearest to `centre` (`Occupancy`), `centre` itself when it is free; without a free cell near
-    /// it, the nearest walkable one.
+    /// The free cell nearest to `centre` apart from every other figure (`Occupancy::nearestApart`), `centre` itself
+    /// when it is; else the nearest free one; without a free cell near it, the nearest walkable one.
     Cell nearestFreeCell(Cell centre) const;
     /// A free cell at most `radius` from `centre`, picked at random to scatter things; else as `nearestFreeCell`.
     Cell freeCellNear(Cell centre, int radius) const;

@@ -24,9 +24,16 @@ int64_t kindOfMap(int64_t mapId) {
     return gameconfig::mapServerVO().at(mapId).is_copy();
 }
 
-/// The walkable cell nearest to the wish, but not one that an NPC stands on; roles may share a cell.
-Cell landingCell(const MapCopy& copy, std::optional<Cell> wish) {
+/// Within this many steps of the wish a role lands apart from every other figure if it can; further out it shares.
+constexpr int LANDING_ROOM = 3;
+
+/// The walkable cell nearest to the wish, but not one that an NPC stands on; roles may share a cell. On entering a
+/// map (`apart`), the nearest near it that stands apart from the figures already there (`Occupancy::isApart`) first.
+Cell landingCell(const MapCopy& copy, std::optional<Cell> wish, bool apart = false) {
     const Cell cell = wish && *wish != Cell() && copy.grid.contains(*wish) ? *wish : Maps::arrivalCell(copy.mapId);
+    const Occupancy& cells = copy.occupancy();
+    const auto isApart = [&cells](Cell near) { return cells.isApart(near); };
+    if (const auto roomy = apart ? cells.nearestFree(cell, LANDING_ROOM, isApart) : std::nullopt) return *roomy;
     return Occupancy(copy.mapId).nearestFree(cell).value_or(copy.grid.nearestWalkable(cell).value_or(cell));
 }
 
@@ -84,8 +91,9 @@ void Maps::tick(double seconds) {
     });
     for (Regrowth& plant : regrowing_) {
         plant.secondsLeft -= seconds;
+        // On its own bed while that is free, though a role stands beside it to gather it again.
         if (plant.copy && plant.secondsLeft <= 0)
-            plant.copy->addMonster(plant.typeId, plant.copy->nearestFreeCell(plant.cell));
+            plant.copy->addMonster(plant.typeId, plant.copy->occupancy().nearestFree(plant.cell).value_or(plant.cell));
     }
     std::erase_if(regrowing_, [](const Regrowth& plant) { return !plant.copy || plant.secondsLeft <= 0; });
 }
@@ -204,7 +212,7 @@ void Maps::store(Player& player, MapCopy& copy, const moxproto::p_pos& pos) cons
 
 void Maps::join(Player& player, MapCopy& copy, std::optional<Cell> cell, bool transferred) {
     leave(player);
-    store(player, copy, posOf(landingCell(copy, cell)));
+    store(player, copy, posOf(landingCell(copy, cell, true)));
 
     moxproto::m_map_enter_toc entry;
     entry.set_map_id(copy.mapId);

@@ -214,8 +214,17 @@ void Monsters::live(p_map_monster& monster, Mind& mind) {
     } else if (getGridDistance(here, mind.home) > type.patrolRange()) {
         travelTo(monster, mind, mind.home);
     } else {
-        if (type.patrolRange() > 0 && Random::chance(WANDER_CHANCE)) {
-            stepTowards(monster, mind, mind.copy->freeCellNear(mind.home, static_cast<int>(type.patrolRange())));
+        const int patrol = static_cast<int>(type.patrolRange());
+        // One that has come to stand over another idle monster (`standsTooClose`) moves off first, to the nearest
+        // cell apart; one that a role or a pet comes up to stays for the fight.
+        const Occupancy& cells = mind.copy->occupancy();
+        const auto apart = [&cells, here](Cell cell) { return cells.isApart(cell, here); };
+        const auto roomier =
+            patrol > 0 && overAnIdleOne(monster, mind) ? cells.nearestFree(here, patrol, apart) : std::nullopt;
+        if (roomier) {
+            stepTowards(monster, mind, *roomier);
+        } else if (patrol > 0 && Random::chance(WANDER_CHANCE)) {
+            stepTowards(monster, mind, mind.copy->freeCellNear(mind.home, patrol));
         }
         mind.wait += Random::real(0, 1);
     }
@@ -236,6 +245,17 @@ std::optional<Cell> Monsters::placeToStrikeFrom(const Mind& mind, Cell here, Cel
     // Diagonally next to it, it stays unless a better cell is free.
     if (within && standsAside(here, there) && isDiagonallyNext(aside.front(), there)) return std::nullopt;
     return aside.front();
+}
+
+bool Monsters::overAnIdleOne(const p_map_monster& monster, const Mind& mind) const {
+    const Cell here = cellOf(monster.pos());
+    return std::ranges::any_of(minds_, [&](const auto& entry) {
+        const auto& [id, other] = entry;
+        const bool idle = id != monster.monsterid() && other.copy.get() == mind.copy.get() &&
+                          other.stage == Mind::Alive && !other.foe && !other.striker;
+        const p_map_monster* there = idle ? findIn(mind.copy->monsters, id) : nullptr;
+        return there && standsTooClose(here, cellOf(there->pos()));
+    });
 }
 
 Player* Monsters::chooseFoe(const p_map_monster& monster, const Mind& mind) const {

@@ -78,6 +78,8 @@ private:
     void live(moxproto::p_map_monster& monster, Mind& mind);
     /// The cell to go to before the next blow at a foe on `there`; none where it strikes from where it stands.
     std::optional<Cell> placeToStrikeFrom(const Mind& mind, Cell here, Cell there, int reach) const;
+    /// Whether another monster that has no foe stands too close to it (`standsTooClose`).
+    bool overAnIdleOne(const moxproto::p_map_monster& monster, const Mind& mind) const;
     Player* chooseFoe(const moxproto::p_map_monster& monster, const Mind& mind) const;
     /// The striker while it stands alive within the monster's leash.
     const moxproto::p_map_monster* strikerOf(const Mind& mind) const;

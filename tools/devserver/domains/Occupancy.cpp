@@ -6,6 +6,7 @@
 
 #include "base/Random.h"
 #include "config/MapGrid.h"
+#include "config/StrikingCells.h"
 #include "config/derived/Placements.h"
 
 namespace devserver {
@@ -53,6 +54,17 @@ bool Occupancy::isFree(Cell cell) const {
     return grid_->isWalkable(cell) && !npcs_.contains(cell) && !taken_.contains(cell);
 }
 
+bool Occupancy::isApart(Cell cell, std::optional<Cell> leaving) const {
+    if (!grid_->isWalkable(cell) || npcs_.contains(cell)) return false;
+    bool apart = true;
+    forCellsTooClose(cell, [&](Cell near) {
+        const auto found = taken_.find(near);
+        const int standing = found == taken_.end() ? 0 : found->second - (near == leaving ? 1 : 0);
+        if (standing > 0 || npcs_.contains(near)) apart = false;
+    });
+    return apart;
+}
+
 bool Occupancy::crowdsAnNpc(Cell cell) const {
     return std::ranges::any_of(cellsOfRing(cell, 1), [this](Cell near) { return npcs_.contains(near); });
 }
@@ -74,21 +86,36 @@ std::optional<Cell> Occupancy::nearestFree(Cell centre, int reach, const Fits& f
     return std::nullopt;
 }
 
+std::optional<Cell> Occupancy::nearestApart(Cell centre, int reach, const Fits& fits) const {
+    const auto apart = [&](Cell cell) { return isApart(cell) && (!fits || fits(cell)); };
+    if (const auto cell = nearestFree(centre, reach, apart)) return cell;
+    return nearestFree(centre, reach, fits);
+}
+
 bool Occupancy::fitsHere(Cell cell, const Fits& fits) const {
     return isFree(cell) && (!fits || fits(cell));
 }
 
 Cell Occupancy::scatter(Cell centre, int reach) const {
+    if (const auto apart = freeWithin(centre, reach, [this](Cell cell) { return isApart(cell); }); !apart.empty())
+        return Random::pick(apart);
     if (const auto free = freeWithin(centre, reach); !free.empty()) return Random::pick(free);
-    if (const auto further = nearestFree(centre, std::max(reach, FARTHEST))) return *further;
+    if (const auto further = nearestApart(centre, std::max(reach, FARTHEST))) return *further;
     return grid_->nearestWalkable(centre).value_or(centre);
 }
 
 Cell Occupancy::stepTowards(Cell from, Cell goal) const {
     const auto remaining = [goal](Cell cell) { return std::hypot(goal.x - cell.x, goal.y - cell.y); };
     Cell best = from;
-    for (const Cell next : cellsOfRing(from, 1))
-        if (remaining(next) < remaining(best) && isFree(next)) best = next;
+    bool bestApart = false;
+    for (const Cell next : cellsOfRing(from, 1)) {
+        if (remaining(next) >= remaining(from) || !isFree(next)) continue;
+        const bool apart = isApart(next, from);
+        if (best == from || (apart && !bestApart) || (apart == bestApart && remaining(next) < remaining(best))) {
+            best = next;
+            bestApart = apart;
+        }
+    }
     return best;
 }
 

@@ -37,6 +37,10 @@ public:
     /// One thing has moved.
     void move(Cell from, Cell to);
     bool isFree(Cell cell) const;
+    /// Whether a figure put on `cell` would stand apart from every other (`standsTooClose`): the cell is free and
+    /// nothing stands in its column or the next within two rows. `leaving` is the cell of one
+    /// thing that is about to move off (the figure being placed), which does not count.
+    bool isApart(Cell cell, std::optional<Cell> leaving = {}) const;
     /// Whether an NPC stands on a cell next to it, where its figure and name would cover what stands there.
     bool crowdsAnNpc(Cell cell) const;
 
@@ -45,11 +49,14 @@ public:
     std::vector<Cell> freeWithin(Cell centre, int reach, const Fits& fits = {}) const;
     /// The free cell nearest to `centre` that also `fits`, `centre` itself when it is free; none within `reach`.
     std::optional<Cell> nearestFree(Cell centre, int reach = FARTHEST, const Fits& fits = {}) const;
-    /// One free cell within `reach`, picked at random, to scatter things; else the nearest free one further out; else
-    /// the nearest walkable one.
+    /// As `nearestFree`, of the cells apart from every figure (`isApart`) first: where a figure is put.
+    std::optional<Cell> nearestApart(Cell centre, int reach = FARTHEST, const Fits& fits = {}) const;
+    /// One cell within `reach` apart from every figure, picked at random, to scatter things; else one free cell within
+    /// it; else as `nearestApart` further out; else the nearest walkable cell.
     Cell scatter(Cell centre, int reach) const;
     /// One step from `from` towards `goal`: the free neighbour nearest to it (in a straight line) if that is nearer
-    /// than `from`, so that the step goes round whatever stands in the way; `from` itself when none is.
+    /// than `from`, so that the step goes round whatever stands in the way; of such, one apart from the others
+    /// (`isApart`) while there is one; `from` itself when none is.
     Cell stepTowards(Cell from, Cell goal) const;
 
 private:

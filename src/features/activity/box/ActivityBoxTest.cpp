@@ -99,9 +99,11 @@ TEST_F(ActivityBoxInWorld, WavesFallOnTheCalendarsClockAndTheirBoxesAreTakenUnti
     const auto boxes = boxesOnTheMap();
     ASSERT_EQ(boxes.size(), 10u);
     const auto row = gameconfig::activity().at(ACTIVITY);
+    // Within the spread of the spots, a box a cell or two off its spot to stand apart from the others.
+    constexpr int SPREAD = 8 + 2;
     for (const Cell cell : boxes) {
-        EXPECT_LE(std::abs(cell.x - row.enterX()), 8);
-        EXPECT_LE(std::abs(cell.y - row.enterY()), 8);
+        EXPECT_LE(std::abs(cell.x - row.enterX()), SPREAD);
+        EXPECT_LE(std::abs(cell.y - row.enterY()), SPREAD);
     }
 
     // Opened again, the panel counts to the same wave: the count is the calendar's, not restarted by an opening.

@@ -308,7 +308,8 @@ TEST_F(FamilyMapInWorld, AWalkByHandEndsTheFollowingOfTheCartUntilItsLineIsTappe
     ASSERT_TRUE(advanceUntil([&goal] { return ElementsManager::getMyPlayer().gridPosition() == goal; }, 10));
     ASSERT_TRUE(advanceUntil([] { return shows("点击跟随"); }, 5));
     EXPECT_FALSE(model().isFollowYunSong()) << "the player has taken the role over from the cart";
-    EXPECT_TRUE(advanceUntil([&goal] { return ownCart() && getGridDistance(ownCart()->gridPosition(), goal) <= 2; }, 5))
+    // Close to it, where the crowd leaves room (the local server's followers wait within three cells).
+    EXPECT_TRUE(advanceUntil([&goal] { return ownCart() && getGridDistance(ownCart()->gridPosition(), goal) <= 3; }, 5))
         << "the cart has come after the role";
 
     const EscortCartPos& cart = model().getMyCarPos();

@@ -1,4 +1,5 @@
 #include "config/MapGrid.h"
+#include "config/StrikingCells.h"
 #include "devserver/core/LocalPeer.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Monsters.h"
@@ -373,9 +374,14 @@ TEST_F(FamilyTeamFightInWorld, AGuildTeamSlaysTheDemonsBossWithinTheInstancesTim
     ASSERT_EQ(nearGathers.size(), 1u);
     EXPECT_EQ(gathers[0].map_id(), DEMON_FIELD_MAP_ID);
     const Cell farCell{gathers[0].tx(), gathers[0].ty()}, nearCell{nearGathers[0].tx(), nearGathers[0].ty()};
-    EXPECT_EQ(getGridDistance(farCell, ElementsManager::getMyPlayer().mdata.pos), 2);
-    EXPECT_NE(farCell, nearCell);
-    EXPECT_NE(farCell, demon->mdata.pos);
+    const Cell leader = ElementsManager::getMyPlayer().mdata.pos;
+    EXPECT_LE(getGridDistance(farCell, leader), 3);
+    // Apart from the leader, the demon and each other: no figure over another, no name over another's.
+    for (const Cell cell : {farCell, nearCell}) {
+        EXPECT_FALSE(standsTooClose(cell, leader));
+        EXPECT_FALSE(standsTooClose(cell, demon->mdata.pos));
+    }
+    EXPECT_FALSE(standsTooClose(farCell, nearCell));
     EXPECT_NE(nearCell, demon->mdata.pos);
 
     tap("进入副本");

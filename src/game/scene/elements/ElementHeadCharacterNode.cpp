@@ -89,16 +89,16 @@ void ElementHeadCharacterNode::applyPlayerShowStrategy(const ElementData& data) 
     callHook(TagRules::getInstance().player, *this, data);
 }
 
-void ElementHeadCharacterNode::showName(const std::string& name, Color color) {
-    showLine(nameLabel, name, color, NAME_SIZE);
+void ElementHeadCharacterNode::showName(const std::string& name, Color color, float widest) {
+    showLine(nameLabel, name, color, NAME_SIZE, widest);
 }
 
 void ElementHeadCharacterNode::prepareNameAhead(std::string_view name) {
     Label::prepareAhead(name, lineStyle(NAME_SIZE, {}));
 }
 
-void ElementHeadCharacterNode::showFamily(const std::string& name, Color color) {
-    showLine(familyName, name, color, SMALL_SIZE);
+void ElementHeadCharacterNode::showFamily(const std::string& name, Color color, float widest) {
+    showLine(familyName, name, color, SMALL_SIZE, widest);
 }
 
 void ElementHeadCharacterNode::showTitle(int64_t titleId) {
@@ -171,7 +171,8 @@ void ElementHeadCharacterNode::setLifeVisible(bool visible) {
     stack();
 }
 
-void ElementHeadCharacterNode::showLine(Handle<Label>& line, const std::string& text, Color color, int fontSize) {
+void ElementHeadCharacterNode::showLine(Handle<Label>& line, const std::string& text, Color color, int fontSize,
+                                        float widest) {
     if (text.empty()) {
         if (line) line->removeFromParent();
     } else if (!line) {
@@ -180,6 +181,7 @@ void ElementHeadCharacterNode::showLine(Handle<Label>& line, const std::string& 
         if (line->getString() != text) line->setString(text);
         if (line->getStyle().color != color) line->setTextColor(color);
     }
+    if (!text.empty()) line->setScale(widest > 0 && line->getWidth() > widest ? widest / line->getWidth() : 1.f);
     stack();
 }
 

@@ -16,11 +16,16 @@ public:
     static void setPlayerShowStrategyHandler(PlayerShowStrategy rule);
     void applyPlayerShowStrategy(const ElementData& data);
 
-    // An empty text or name takes its line away.
-    void showName(const std::string& name, Color color);
+    /// How wide a monster's name and guild line are drawn at most: a role's name holds at most six characters, and
+    /// a line no wider than six leaves both clear where the two stand two cells apart (120 pixels). A longer line is
+    /// drawn smaller, the monster's rather than the role's.
+    static constexpr float LESSER_LINE_WIDTH = 6 * 17 + 2;
+
+    // An empty text or name takes its line away. A line wider than `widest` (when above 0) is drawn smaller to fit.
+    void showName(const std::string& name, Color color, float widest = 0);
     /// Has the glyphs of a name rasterised in spare time, before the first frame that shows it.
     static void prepareNameAhead(std::string_view name);
-    void showFamily(const std::string& name, Color color = FAMILY_COLOR);
+    void showFamily(const std::string& name, Color color = FAMILY_COLOR, float widest = 0);
     void showMark(const std::string& effect);
     /// As its banner, or by its name while the banner is not on the device. An unknown title shows nothing.
     void showTitle(int64_t titleId);
@@ -43,7 +48,7 @@ public:
 private:
     class Layer;
 
-    void showLine(Handle<Label>& line, const std::string& text, Color color, int fontSize);
+    void showLine(Handle<Label>& line, const std::string& text, Color color, int fontSize, float widest = 0);
     void showBanner(std::unique_ptr<AnimationView> banner);
     void placeBanner();
     void stack();

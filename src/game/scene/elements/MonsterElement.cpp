@@ -71,9 +71,11 @@ void MonsterElement::dress() {
 void MonsterElement::updateHead() {
     ElementHeadCharacterNode& head = *headCharacterNode;
     const Color friendly = isCollect ? ui::color::green : ui::color::blue;
-    head.showName(mdata.monster_name, isRealMonster ? ui::bossColor(displayColor_) : friendly);
-    if (!isRealMonster) return head.showFamily(mdata.owner_name);
-    head.showFamily(isBoss() && !mdata.owner_name.empty() ? "归属：" + mdata.owner_name : "");
+    constexpr float widest = ElementHeadCharacterNode::LESSER_LINE_WIDTH;
+    head.showName(mdata.monster_name, isRealMonster ? ui::bossColor(displayColor_) : friendly, widest);
+    if (!isRealMonster) return head.showFamily(mdata.owner_name, ElementHeadCharacterNode::FAMILY_COLOR, widest);
+    head.showFamily(isBoss() && !mdata.owner_name.empty() ? "归属：" + mdata.owner_name : "",
+                    ElementHeadCharacterNode::FAMILY_COLOR, widest);
     head.showLife(mdata.hp, mdata.max_hp, ui::color::red);
     head.setLifeVisible(isBoss() || isSelected() || mdata.hp < mdata.max_hp);
 }
