@@ -22,7 +22,7 @@ struct Place {
 };
 constexpr Place TOP_LEFT{{4, 76}, anchor::TOP_LEFT}, TOP_RIGHT{{75, 75}, anchor::TOP_RIGHT};
 constexpr Place BOTTOM_LEFT{{5, 5}, anchor::BOTTOM_LEFT}, BOTTOM_RIGHT{{76, 4}, anchor::BOTTOM_RIGHT};
-constexpr Place BOTTOM{{40, 4}, anchor::BOTTOM}, BESIDE_BOTTOM{{44, 4}, anchor::BOTTOM};
+constexpr Place BESIDE_BOTTOM{{44, 4}, anchor::BOTTOM};
 constexpr Place CENTER{{40, 40}, anchor::CENTER}, RIGHT{{76, 40}, anchor::RIGHT};
 
 constexpr int LAST_SMELT_GRADE = 5;
