@@ -1,3 +1,4 @@
+#include "devserver/domains/Roles.h"
 #include "features/welfare/openServerGift/OpenServerGiftModel.h"
 #include "proto/org_activity.pb.h"
 #include "proto/org_activity.send.h"
@@ -68,6 +69,28 @@ TEST_F(QuanMinFuLi, ALowRoleIsToldTheLevelAndSendsNothing) {
     tap("领取福利");
     EXPECT_THAT(toasts(), Contains("需要达到300级才能领取！"));
     EXPECT_THAT(requests(), Not(Contains(testing::StartsWith("m_org_activity_fetch_tos"))));
+}
+
+// Every tier asks level 300: below it the server opens none to the role, so the hall's dot stays off until it is
+// reached, and a claim sent all the same is refused with the level's reason.
+TEST_F(QuanMinFuLi, ATierOpensToTheRoleOnlyAtItsLevelAndItsDotFollows) {
+    domain<devserver::Roles>().setLevel(player(), 120);
+    settle();
+    EXPECT_EQ(counter(), 0);
+    EXPECT_THAT(texts(), testing::IsSupersetOf({"37/100", "12/50", "0/25"}));
+    const int64_t diamonds = myRole().gold();
+    send::m_org_activity_fetch_tos(101);
+    settle();
+    EXPECT_EQ(myRole().gold(), diamonds);
+    EXPECT_THAT(toasts(), Not(Contains("领取奖励成功！")));
+
+    domain<devserver::Roles>().setLevel(player(), 300);
+    settle();
+    EXPECT_EQ(counter(), 2) << "the two tiers that the server has reached";
+    tap("领取福利");
+    settle();
+    EXPECT_EQ(myRole().gold(), diamonds + 10000);
+    EXPECT_EQ(counter(), 1);
 }
 
 TEST_F(QuanMinFuLi, TheListIsMadeByTheFirstReplyWithRowsAndTheRewardNamesItsFirstAmount) {
