@@ -27,6 +27,8 @@ public:
     int64_t tomorrow() const { return midnight() + SECONDS_A_DAY; }
     /// The last second of `days` whole days from `start`: where an event that lasts them ends.
     static int64_t lastSecondOf(int64_t start, int64_t days) { return start + days * SECONDS_A_DAY - 1; }
+    /// Whether the time is a day's first second: where the day before ends, one second late.
+    static bool isMidnight(int64_t time) { return (time + UTC_OFFSET) % SECONDS_A_DAY == 0; }
     /// Seconds since midnight.
     int secondsOfDay() const { return static_cast<int>(now() - midnight()); }
 
@@ -71,6 +73,9 @@ public:
     void setServerDay(int day);
     /// Moves the clock within today to that many seconds after midnight.
     void setTimeOfDay(int seconds);
+    /// How far the clock has been moved, in all: a moment that should move with it (when a stay in the game began) is
+    /// kept less this, and read back plus it.
+    int64_t moved() const { return shift_; }
 
 private:
     static constexpr int64_t UTC_OFFSET = 8 * 3600;

@@ -1,10 +1,12 @@
 #include "devserver/domains/Accounts.h"
 #include "devserver/domains/Bag.h"
+#include "devserver/domains/GameMaster.h"
 #include "features/mainScreen/MainUIHooks.h"
 #include "features/welfare/onlineReward/OnlineRewardModel.h"
 #include "features/welfare/openServerGift/OpenServerGiftModel.h"
 #include "game/widgets/hall/EventHall.h"
 #include "proto/online.pb.h"
+#include "proto/online.send.h"
 #include "support/SocketPeer.h"
 #include "support/WorldTest.h"
 #include "tables/onlineReward.h"
@@ -140,6 +142,26 @@ TEST_F(OnlineReward, TheTimeOnlineIsTheRolesTimeInTheGameTodayOverItsStays) {
     joinWorld(*peer, other);
     skip(60);
     EXPECT_NEAR(onlineOf(*peer), 360, 4);
+}
+
+// The world starts at nine in the morning: a clock moved to another day, or within it, must not count the hours since
+// midnight as time in the game.
+TEST_F(OnlineReward, AClockMovedByTheDeveloperCountsTheStayFromTheLogin) {
+    const auto online = [] {
+        send::m_online_reward_tos(1, 0);
+        settle();
+        return OnlineRewardModel::getInstance().daily_time;
+    };
+    skip(300);
+    const int64_t before = online();
+    EXPECT_NEAR(before, 20 * 60 + 300, 5) << "the veteran's twenty minutes today and this stay";
+    for (const char* move : {"day 3", "time 20:00", "day 2"}) {
+        EXPECT_EQ(domain<devserver::GameMaster>().run(player(), move), "");
+        settle();
+        EXPECT_NEAR(online(), 300, 5) << move << ": another day, whose time is this stay's";
+    }
+    skip(60);
+    EXPECT_NEAR(online(), 360, 5);
 }
 
 TEST_F(OnlineReward, TheOnlineGiftsOpenAlsoAsAPanelOfTheirOwn) {

@@ -27,20 +27,24 @@ class OnlineTimes : public Domain {
 
     void onCreateVeteran(Player& player) override { player.daily(ONLINE_SECONDS_TODAY) = VETERAN_SECONDS_TODAY; }
 
-    void onEnterGame(Player& player) override { stayStarts_.try_emplace(player.id, now()); }
+    void onEnterGame(Player& player) override { stayStarts_.try_emplace(player.id, now() - clockMoved()); }
 
     void onLogout(Player& player) override {
         player.daily(ONLINE_SECONDS_TODAY) = secondsToday(player);
         stayStarts_.erase(player.id);
     }
 
-    /// A stay begun yesterday counts from midnight; a clock moved back counts nothing of it.
+    /// A stay begun yesterday counts from midnight. A developer's move of the clock (`day`, `time`) moves the stay's
+    /// start with it, so that the stay counts as long as it has lasted, from the login.
     int64_t secondsToday(Player& player) const {
         int64_t seconds = player.daily(ONLINE_SECONDS_TODAY);
-        if (const auto stay = stayStarts_.find(player.id); stay != stayStarts_.end())
-            seconds += std::max<int64_t>(0, now() - std::max(stay->second, server().calendar().midnight()));
+        if (const auto stay = stayStarts_.find(player.id); stay != stayStarts_.end()) {
+            const int64_t started = stay->second + clockMoved();
+            seconds += std::max<int64_t>(0, now() - std::max(started, server().calendar().midnight()));
+        }
         return seconds;
     }
+    int64_t clockMoved() const { return server().calendar().moved(); }
 
     int status(Player& player, const gameconfig::onlineRewardRow& row, int64_t seconds) const {
         if (player.daily(fetchedMark(row.rewardID()))) return CLAIM_CLAIMED;
@@ -79,7 +83,7 @@ class OnlineTimes : public Domain {
         player.send(reply);
     }
 
-    /// When each role in the game began its stay, by role id.
+    /// When each role in the game began its stay, by role id, less the clock's move at the time.
     std::map<int64_t, int64_t> stayStarts_;
 };
 
