@@ -127,10 +127,11 @@ TEST_F(JieRiSellWorld, BothIconsCountDownBeforeTheirPanelWasEverOpened) {
     EXPECT_EQ(JieRiSellModel::getInstance().getTimeEnd(SECOND), weekEnd);
 }
 
+// The client asks once; a clock moved to another day, back or on, brings that day's week without a new question.
 TEST_F(JieRiSellWorld, BothIconsCountDownToTheEndOfTheSalesWeekFromTheOpeningDay) {
-    for (const int day : {1, 7, 8, 10}) {
+    advance(2.1);
+    for (const int day : {1, 7, 8, 10, 3}) {
         ASSERT_EQ(domain<devserver::GameMaster>().run(player(), "day " + std::to_string(day)), "");
-        send::m_jieri_skin_sale_info_tos();
         settle();
         const int64_t weekEnd = server().calendar().cycle(7).end;
         EXPECT_EQ(JieRiSellModel::getInstance().getTimeEnd(FIRST), weekEnd) << day;
