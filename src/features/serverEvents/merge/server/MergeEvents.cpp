@@ -10,6 +10,7 @@
 #include "devserver/core/ErrorCodes.h"
 #include "devserver/core/Server.h"
 #include "devserver/domains/Bag.h"
+#include "devserver/domains/Chat.h"
 #include "devserver/domains/GoodsErrors.h"
 #include "devserver/domains/Payments.h"
 #include "devserver/domains/Roles.h"
@@ -32,6 +33,9 @@ constexpr int64_t FIRST_SIEGE_DAY = 3;
 constexpr int32_t FIRST_CASTELLAN_REWARD = siege::FIRST_CASTELLAN_OPERATION;
 /// The kind of recharge rebate that is the merge's daily recharge gift, a tier a day since the merge.
 constexpr int32_t RECHARGE_GIFT = 7;
+/// The row of `showOff` that tells everybody in the game that the merged server's events have begun, with a link to
+/// their panel.
+constexpr int64_t MERGE_NEWS = 1210;
 
 /// The local server's nirvana gifts and exchanges: what each gives, costs and allows.
 struct Gift {
@@ -93,6 +97,7 @@ class MergeEvents : public Domain {
         domain<Switches>().mergedChanged.connect(*this, [this] {
             if (!domain<Switches>().isMerged()) return;
             for (Player* player : server().playersInGame()) sendRechargeGift(*player, giftKind());
+            domain<Chat>().showOff(MERGE_NEWS, {});
         });
     }
 
