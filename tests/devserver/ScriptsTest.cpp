@@ -178,10 +178,34 @@ TEST_F(ScriptVerbs, TheMergesWordsCountTheSameCyclesFromTheMergesDay) {
     calendar.setMergeDay(7);
     enter(R"(
         rule { when { m_example_info_tos {} }
-               send { m_example_info_toc { end_time: $merge_day.4 } } send { m_example_info_toc { end_time: $merge_end.4+1 } } })");
+               send { m_example_info_toc { end_time: $merge_day.4 } } send { m_example_info_toc { end_time: $merge_end.4 } } })");
     peer_.take<Info>();
     peer_.send(moxproto::m_example_info_tos());
-    EXPECT_THAT(states(), ElementsAre(2, calendar.midnight() + 3 * Calendar::SECONDS_A_DAY));
+    EXPECT_THAT(states(), ElementsAre(2, calendar.midnight() + 3 * Calendar::SECONDS_A_DAY - 1));
+}
+
+// One way of naming an end: its day's or cycle's last second. An end on the next day's first second is refused,
+// wherever in a reply it stands and whichever word it is written with; a time of day, a moment from now and a number
+// that is no time pass.
+TEST_F(ScriptVerbs, AnEndOnTheFirstSecondOfTheNextDayOrCycleIsRefused) {
+    Calendar& calendar = server_.calendar();
+    calendar.setServerDay(9);
+    calendar.setMergeDay(8);
+    for (const char* late :
+         {"$cycle_end.7+1", "$merge_end.4+1", "$tomorrow", "$today+604800", "$cycle_start.7+604800", "$opened"}) {
+        server_.scripts().clear();
+        server_.scripts().add("late", fmt::format("rule {{ send {{ m_example_info_toc {{ end_time: {} }} }} }}", late));
+        EXPECT_THAT([&] { server_.scripts().checkEnds(); },
+                    ThrowsMessage<std::runtime_error>(StartsWith("late: m_example_info_toc.end_time")))
+            << late;
+    }
+    for (const char* inTime : {"$cycle_end.7", "$merge_end.4", "$tomorrow-1", "$today+604799", "$today+79200",
+                               "$now+600", "86400", "$cycle_left.7"}) {
+        server_.scripts().clear();
+        server_.scripts().add("inTime",
+                              fmt::format("rule {{ send {{ m_example_info_toc {{ end_time: {} }} }} }}", inTime));
+        EXPECT_NO_THROW(server_.scripts().checkEnds()) << inTime;
+    }
 }
 
 TEST_F(ScriptVerbs, TimedRulesComeEveryFewSecondsAtATimeOfDayAndAfterAStay) {

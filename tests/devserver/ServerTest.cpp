@@ -320,9 +320,12 @@ TEST(Devserver, ARoleHearsNothingOfTheWorldUntilItsClientEntersTheMap) {
                 testing::Contains(testing::Property(&moxproto::p_map_role::role_id, other.id)));
 }
 
-TEST(Devserver, EveryShippedScriptFitsTheSchema) {
+TEST(Devserver, EveryShippedScriptFitsTheSchemaAndEndsEachCycleOnItsLastSecond) {
     Server server;
     server.scripts().checkAll();
+    server.scripts().checkEnds();
+    server.calendar().setMergeDay(1);
+    server.scripts().checkEnds();
     server.scripts().add("wrong", "\nrule { send { m_no_such_toc {} } }");
     EXPECT_THAT([&] { server.scripts().checkAll(); },
                 testing::ThrowsMessage<std::runtime_error>(testing::StartsWith("wrong:2")));

@@ -58,6 +58,40 @@ void markRefused(Message& reply, int code) {
         read.SetBool(&reply, succ, false);
 }
 
+bool namesAnEnd(const std::string& field) {
+    return field.starts_with("end") || text::contains(field, "_end");
+}
+
+/// The first field of the message, or of one within it, that names an end and holds a time (`since` or later) on a
+/// day's first second: its message's and its own name.
+std::optional<std::string> endOnAFirstSecond(const Message& message, int64_t since) {
+    using google::protobuf::FieldDescriptor;
+    const auto& reflection = *message.GetReflection();
+    std::vector<const FieldDescriptor*> fields;
+    reflection.ListFields(message, &fields);
+    for (const FieldDescriptor* field : fields) {
+        const int count = field->is_repeated() ? reflection.FieldSize(message, field) : 1;
+        for (int i = 0; i < count; ++i) {
+            const bool repeated = field->is_repeated();
+            if (field->cpp_type() == FieldDescriptor::CPPTYPE_MESSAGE) {
+                const Message& inner =
+                    repeated ? reflection.GetRepeatedMessage(message, field, i) : reflection.GetMessage(message, field);
+                if (auto found = endOnAFirstSecond(inner, since)) return found;
+                continue;
+            }
+            if (!namesAnEnd(field->name())) continue;
+            int64_t time = 0;
+            if (field->cpp_type() == FieldDescriptor::CPPTYPE_INT64)
+                time = repeated ? reflection.GetRepeatedInt64(message, field, i) : reflection.GetInt64(message, field);
+            if (field->cpp_type() == FieldDescriptor::CPPTYPE_INT32)
+                time = repeated ? reflection.GetRepeatedInt32(message, field, i) : reflection.GetInt32(message, field);
+            if (time >= since && Calendar::isMidnight(time))
+                return message.GetDescriptor()->name() + "." + field->name();
+        }
+    }
+    return std::nullopt;
+}
+
 /// Words without which a script has no timed rule.
 const std::vector<std::string> TIMED_WORDS = {"every", "at:", "after:"};
 
@@ -292,6 +326,18 @@ bool Scripts::forEachRule(Player& player, const std::vector<std::string>& words,
 void Scripts::checkAll() const {
     Player nobody;
     for (const auto& [fileName, source] : texts_) parseScript(fileName, source, valuesOf(nobody));
+}
+
+void Scripts::checkEnds() const {
+    // A number below the year before the opening is no time: a count, an id, a number of seconds.
+    constexpr int64_t A_YEAR = 366 * Calendar::SECONDS_A_DAY;
+    const int64_t since = calendar().openedTime() - A_YEAR;
+    Player nobody;
+    for (const auto& [fileName, source] : texts_) {
+        if (const auto end = endOnAFirstSecond(*parseScript(fileName, source, valuesOf(nobody)), since))
+            throw std::runtime_error(fileName + ": " + *end +
+                                     " ends on a day's first second, where an end is the last second of its day");
+    }
 }
 
 }  // namespace devserver
