@@ -1,11 +1,14 @@
 #include "config/ActIconConstant.h"
+#include "devserver/domains/GameMaster.h"
 #include "features/mainScreen/MainUIEvents.h"
 #include "features/recharge/fashionSell/FashionSellModel.h"
 #include "proto/main_ui.pb.h"
 #include "proto/skin_sale.pb.h"
+#include "proto/skin_sale.send.h"
 #include "runtime/events/Dispatcher.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/ClientTest.h"
+#include "support/WorldTest.h"
 #include "ui/controls/UIButton.h"
 
 namespace fashionSellTest {
@@ -109,6 +112,20 @@ TEST_F(FashionSell, TheGiftsComeFromTheRewardTextAndMalformedEntriesAreSkipped) 
     ASSERT_EQ(items.size(), 2U);
     EXPECT_EQ(items[0], (config::Item{.typeid_ = 22700101, .num = 2, .bind = true}));
     EXPECT_EQ(items[1], (config::Item{.typeid_ = 310010, .num = 5, .bind = false}));
+}
+
+using FashionSellWorld = WorldTest;
+
+// The sale runs in weeks from the opening day; a clock moved to another day, back or on, brings that day's week, whose
+// last second its icon counts down to.
+TEST_F(FashionSellWorld, TheIconCountsDownToTheEndOfTheWeekOfAClockMovedEitherWay) {
+    send::m_skin_sale_info_tos();
+    settle();
+    for (const int day : {12, 3, 8, 7}) {
+        ASSERT_EQ(domain<devserver::GameMaster>().run(player(), "day " + std::to_string(day)), "");
+        settle();
+        EXPECT_EQ(Model::getInstance().getTimeEnd(), server().calendar().cycle(7).end) << day;
+    }
 }
 
 }  // namespace

@@ -24,12 +24,16 @@ constexpr Skin SKINS[] = {
 };
 constexpr int64_t SALE_DAYS = 7;
 
-/// The fashion sale on the local server. A payment stands for the real money's arrival: the skin is bought at once,
-/// its gifts go into the bag, and the state follows.
+/// The fashion sale on the local server, in weeks from the opening day. A payment stands for the real money's arrival:
+/// the skin is bought at once, its gifts go into the bag, and the state follows. A new day, also one that a moved clock
+/// brings, may be another week's: the sale is told again, with that week's end.
 class SkinSales : public Domain {
     void init() override {
         on(&SkinSales::info);
         on(&SkinSales::pay);
+        server().changed.connect(*this, [this](Player& player, const std::string& news) {
+            if (news == "day") info(player, {});
+        });
     }
 
     static int64_t& bought(Player& player, int64_t rmbBuy) {
@@ -38,7 +42,7 @@ class SkinSales : public Domain {
 
     void info(Player& player, const moxproto::m_skin_sale_info_tos&) {
         moxproto::m_skin_sale_info_toc reply;
-        reply.set_deadline(server().calendar().midnight() + SALE_DAYS * Calendar::SECONDS_A_DAY);
+        reply.set_deadline(server().calendar().cycle(SALE_DAYS).end);
         for (const Skin& skin : SKINS) {
             auto& entry = *reply.add_skin_list();
             entry.set_rmb_buy(skin.rmbBuy);
