@@ -70,9 +70,9 @@ std::optional<std::string> endOnAFirstSecond(const Message& message, int64_t sin
     std::vector<const FieldDescriptor*> fields;
     reflection.ListFields(message, &fields);
     for (const FieldDescriptor* field : fields) {
-        const int count = field->is_repeated() ? reflection.FieldSize(message, field) : 1;
+        const bool repeated = field->is_repeated();
+        const int count = repeated ? reflection.FieldSize(message, field) : 1;
         for (int i = 0; i < count; ++i) {
-            const bool repeated = field->is_repeated();
             if (field->cpp_type() == FieldDescriptor::CPPTYPE_MESSAGE) {
                 const Message& inner =
                     repeated ? reflection.GetRepeatedMessage(message, field, i) : reflection.GetMessage(message, field);
