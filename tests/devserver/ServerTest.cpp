@@ -189,7 +189,7 @@ TEST(Devserver, AnEventOfCyclesOfSomeDaysKnowsItsDayItsBoundsAndItsTimeLeftOnEve
         EXPECT_EQ(cycle.day, each.day);
         EXPECT_EQ(cycle.start, opened + (each.firstDay - 1) * DAY);
         EXPECT_EQ(cycle.end, cycle.start + each.days * DAY - 1);
-        EXPECT_EQ(cycle.left, cycle.end + 1 - calendar.now());
+        EXPECT_EQ(cycle.left, cycle.end - calendar.now()) << "a count-down to its last second";
     }
     // From a later midnight, such as a merge's; a day before it lies in the cycle before the first.
     calendar.setServerDay(10);

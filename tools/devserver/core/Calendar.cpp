@@ -25,7 +25,7 @@ Calendar::Cycle Calendar::cycleFrom(int64_t from, int64_t days) const {
             .day = static_cast<int>(sinceFrom - before * days) + 1,
             .start = start,
             .end = end,
-            .left = end + 1 - now()};
+            .left = end - now()};
 }
 
 int64_t Calendar::mergedTime() const {

@@ -45,7 +45,7 @@ public:
         int day;
         /// Midnight of its first day, and its last second.
         int64_t start, end;
-        /// Seconds from now until the cycle is over, its last second counted.
+        /// Seconds from now until its last second, as a count-down to `end` reads them.
         int64_t left;
     };
     /// The cycle of `days` days that runs today, counted from midnight `from` (the opening day's or a merge's).

@@ -66,8 +66,9 @@ TEST(CelebrationServer, EveryTabCountsDownToTheEndOfTheCelebrationsWeekFromTheOp
         return peer.take<moxproto::m_festival_activity_info_toc>().at(0).time();
     };
     const Calendar& calendar = server.calendar();
+    // The seconds to the week's last second, so that the end that the client takes (now and them) is that second.
     const auto weekLeft = [&calendar](int64_t weeks) {
-        return Calendar::lastSecondOf(calendar.openedTime(), weeks * 7) + 1 - calendar.now();
+        return Calendar::lastSecondOf(calendar.openedTime(), weeks * 7) - calendar.now();
     };
     constexpr int GIFT = 22, ADVANCE = 27;
     ASSERT_EQ(server.domain<GameMaster>().run(veteran, "day 2"), "");
@@ -79,7 +80,7 @@ TEST(CelebrationServer, EveryTabCountsDownToTheEndOfTheCelebrationsWeekFromTheOp
     EXPECT_EQ(secondsLeft(GIFT), weekLeft(1));
     ASSERT_EQ(server.domain<GameMaster>().run(veteran, "day 8"), "");
     EXPECT_EQ(secondsLeft(GIFT), weekLeft(2));
-    EXPECT_EQ(secondsLeft(ADVANCE), 7 * 24 * 3600 - (calendar.now() - calendar.midnight()));
+    EXPECT_EQ(secondsLeft(ADVANCE), 7 * 24 * 3600 - 1 - (calendar.now() - calendar.midnight()));
 }
 
 }  // namespace

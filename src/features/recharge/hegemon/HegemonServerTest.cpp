@@ -72,7 +72,7 @@ TEST_F(HegemonServer, EachRoundOfThreeDaysCountsItsOwnRechargeAndClaims) {
         command("day " + std::to_string(firstDay + daysOn));
         EXPECT_EQ(rechargeRanked(), ranked);
         EXPECT_EQ(firstDayOfTheLowerTier(), state);
-        EXPECT_EQ(contestEnd(), calendar.cycle(ROUND_DAYS).end + 1) << "the contests end with their round";
+        EXPECT_EQ(contestEnd(), calendar.cycle(ROUND_DAYS).end) << "the contests end with their round's last second";
     }
     command("recharge 10");
     EXPECT_EQ(rechargeRanked(), RECHARGED) << "only the recharge of this round";

@@ -61,16 +61,16 @@ TEST_F(MergeServer, AMergeOnTheTenthDayIsTheFirstDayOfItsEventsWhoseEndAndTimeLe
 
     struct Case {
         int serverDay;
-        int64_t endTime;  // of the events of days 1 to 4, at nine o'clock
+        int64_t endTime;  // of the events of days 1 to 4, at nine o'clock: the seconds to their last one
         bool iconShows;
     };
     const Case cases[] = {
-        {10, 4 * DAY - NINE_O_CLOCK, true},
-        {11, 3 * DAY - NINE_O_CLOCK, true},
-        {13, DAY - NINE_O_CLOCK, true},
-        {14, 0, false},                      // the fifth day since the merge
-        {9, 0, false},                       // a clock moved back before the merge finds no merge
-        {12, 2 * DAY - NINE_O_CLOCK, true},  // and forward again, the merge as it was
+        {10, 4 * DAY - NINE_O_CLOCK - 1, true},
+        {11, 3 * DAY - NINE_O_CLOCK - 1, true},
+        {13, DAY - NINE_O_CLOCK - 1, true},
+        {14, 0, false},                          // the fifth day since the merge
+        {9, 0, false},                           // a clock moved back before the merge finds no merge
+        {12, 2 * DAY - NINE_O_CLOCK - 1, true},  // and forward again, the merge as it was
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(fmt::format("server day {}", each.serverDay));

@@ -64,7 +64,7 @@ class CrossWheels : public Domain {
 
     void info(Player& player, const moxproto::m_cross_wheel_info_tos&) {
         moxproto::m_cross_wheel_info_toc reply;
-        reply.set_end_time(server().calendar().midnight() + CROSS_WHEELS_WEEK * Calendar::SECONDS_A_DAY);
+        reply.set_end_time(server().calendar().cycle(CROSS_WHEELS_WEEK).end);
         for (const Slot& slot : SLOTS) {
             auto& reward = *reply.add_rewards();
             reward.set_key(slot.item);

@@ -105,7 +105,7 @@ class Hegemons : public Domain {
             auto& menu = *reply.add_list();
             menu.set_act_id(contest.actId);
             menu.set_desc(contest.desc);
-            menu.set_end_time(round().end + 1);
+            menu.set_end_time(round().end);
         }
         player.send(reply);
     }
