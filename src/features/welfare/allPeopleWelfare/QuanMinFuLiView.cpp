@@ -50,7 +50,7 @@ void QuanMinFuLiView::build() {
 }
 
 void QuanMinFuLiView::updateView() {
-    const auto& reply = *OpenServerGiftModel::getInstance().quanminfuli;
+    const auto& reply = OpenServerGiftModel::getInstance().getQuanMiFuLi();
     if (!reply) return;
     std::vector<Entry> entries(reply->datas().begin(), reply->datas().end());
     std::ranges::stable_sort(entries, {}, &Entry::activity_id);

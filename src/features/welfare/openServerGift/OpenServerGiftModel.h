@@ -51,6 +51,7 @@ public:
     /// The last all-people welfare reply.
     Field<std::optional<moxproto::m_org_activity_info_toc>> quanminfuli;
     void updateQuanMiFuLi(const moxproto::m_org_activity_info_toc& reply) { quanminfuli.set(reply); }
+    const std::optional<moxproto::m_org_activity_info_toc>& getQuanMiFuLi() const { return *quanminfuli; }
     /// The last offline-experience reply, kept whole (it is taken without an error test).
     Field<std::optional<moxproto::m_offline_exp_op_toc>> offlineExp;
     /// Keeps the reply and announces it with UPDATE_OFFLINEEXP_VIEW.
