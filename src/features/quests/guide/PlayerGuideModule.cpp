@@ -253,7 +253,15 @@ void PlayerGuideModule::showNudge(const MissionVO& mainMission) {
     nudgeIndex_ = nudge.index;
     Node& layer = LayerManager::uiLayer();
     const Vec2 position = nudgePosition(nudge, trackerLines.get(), layer);
-    nudge_ = ui::addChild(layer, ui::newGuideTip({.say = nudge.text}), position, anchor::CENTER, NUDGE_Z);
+    // The bubble may stand over the tracker's other lines, but keeps clear of the main quest's words and of the icons
+    // and windows beside the tracker.
+    TableCell* line = trackerLines ? trackerLines->getCellByIndex(1) : nullptr;
+    Node* words = line ? line->findByName("trackerTitle") : nullptr;
+    nudge_ = ui::addChild(
+        layer,
+        ui::newGuideTip(
+            {.say = nudge.text, .keepsClear = true, .target = words ? Handle<Node>(*words) : Handle<Node>()}),
+        position, anchor::CENTER, NUDGE_Z);
 }
 
 void PlayerGuideModule::removeGuideAni() {
