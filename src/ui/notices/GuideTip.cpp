@@ -2,12 +2,15 @@
 
 #include <fmt/format.h>
 #include <algorithm>
+#include <optional>
 
 #include "base/Text.h"
 #include "engine/Label.h"
 #include "runtime/Hook.h"
+#include "runtime/screen/VisibleRect.h"
 #include "ui/basics/Atlases.h"
 #include "ui/controls/UIButton.h"
+#include "ui/layout/ScreenRoom.h"
 
 namespace {
 
@@ -31,6 +34,17 @@ constexpr BubblePlacement BUBBLES[] = {
     {TAIL_LEFT, true, false, {-145, 100}, {20, 30}},  // left
     {TAIL_DOWN, true, false, {-75, 150}, {20, 72}},   // upper left
 };
+
+/// The sides tried for a bubble that keeps clear, after the one asked for: the other sides of the same height first,
+/// then those above or below it.
+constexpr int SIDES_NEAREST[6][5] = {{4, 2, 3, 5, 6}, {5, 1, 3, 4, 6}, {6, 2, 1, 5, 4},
+                                     {1, 5, 6, 2, 3}, {2, 4, 6, 1, 3}, {3, 5, 4, 2, 1}};
+/// How far, in the pointer's own measure, a bubble for which no side has room may move from its place on a side.
+constexpr float SPEECH_REACH = 360;
+
+const BubblePlacement& placementOf(int dir) {
+    return BUBBLES[std::clamp<int>(dir, 1, std::size(BUBBLES)) - 1];
+}
 
 struct Ring {
     float scale, rotation, lag, shrinkSeconds;
@@ -66,6 +80,12 @@ void GuideTip::build() {
     if (!options_.noGesture) addHand();
     if (!options_.say.empty()) addSpeech();
     if (options_.cdInfo) startCountDown(*options_.cdInfo);
+    if (options_.keepsClear && speech_) {
+        whileOnScreen([this] {
+            keepSpeechClear();
+            return ScreenRoom::getInstance().afterArranging([this] { keepSpeechClear(); });
+        });
+    }
 }
 
 bool GuideTip::onTouchBegan(const Touch&) {
@@ -101,10 +121,9 @@ void GuideTip::addHand() {
                       act::fadeTo(0, 255), act::scaleTo(0, 1))));
 }
 
-void GuideTip::addBubble(std::unique_ptr<Node> words) {
-    const BubblePlacement& placement = BUBBLES[std::clamp<int>(options_.dir, 1, std::size(BUBBLES)) - 1];
-    auto& bubble =
-        ui::addChild(*this, ui::newSpr(placement.picture), placement.position + options_.bubbleOffset, anchor::LEFT);
+Node& GuideTip::addBubble(std::unique_ptr<Node> words, int dir, Vec2 offset) {
+    const BubblePlacement& placement = placementOf(dir);
+    auto& bubble = ui::addChild(*this, ui::newSpr(placement.picture), placement.position + offset, anchor::LEFT);
     bubble.setFlippedX(placement.flippedX);
     bubble.setFlippedY(placement.flippedY);
     const float room = bubble.getWidth() - placement.textPosition.x - TEXT_MARGIN;
@@ -120,24 +139,79 @@ void GuideTip::addBubble(std::unique_ptr<Node> words) {
         ui::shrinkToFit(*words, room);
     }
     ui::addChild(bubble, std::move(words), placement.textPosition, anchor::LEFT);
+    return bubble;
 }
 
 void GuideTip::addSpeech() {
+    showSpeech(options_.dir, options_.bubbleOffset);
+}
+
+void GuideTip::showSpeech(int dir, Vec2 offset) {
+    ui::removeSelf(speech_);
+    std::unique_ptr<Node> words;
     if (options_.yueka) {
-        return addBubble(ui::newHtmlLabel(
+        words = ui::newHtmlLabel(
             HtmlUtil::escape(options_.say),
-            {.width = RICH_TEXT_WIDTH, .fontSize = FONT_SIZE, .color = ui::color::white, .outline = true}));
+            {.width = RICH_TEXT_WIDTH, .fontSize = FONT_SIZE, .color = ui::color::white, .outline = true});
+    } else {
+        auto label = ui::newLabel(options_.say, FONT_SIZE, ui::color::white);
+        label->setOutline({0, 0, 0, 80});
+        words = std::move(label);
     }
-    auto label = ui::newLabel(options_.say, FONT_SIZE, ui::color::white);
-    label->setOutline({0, 0, 0, 80});
-    addBubble(std::move(label));
+    speech_ = addBubble(std::move(words), dir, offset);
+    speechDir_ = dir;
+    speechOffset_ = offset;
+}
+
+Rect GuideTip::speechBoxAt(int dir, Vec2 offset) const {
+    const BubblePlacement& placement = placementOf(dir);
+    const Size size = ui::newSpr(placement.picture)->getContentSize();
+    const Vec2 corner = placement.position + offset - Vec2(0, size.height / 2);
+    const Vec2 low = convertToWorldSpace(corner), high = convertToWorldSpace(corner + Vec2(size.width, size.height));
+    return {std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x), std::abs(high.y - low.y)};
+}
+
+/// The part that holds the spot the hand points at may be covered; nothing else that the screen keeps clear, nor what
+/// it points at. Of the sides, the one asked for first and then those nearest it, the first with room beside the hand
+/// is taken; where none has, the one that moves least to find room within reach.
+void GuideTip::keepSpeechClear() {
+    if (!speech_ || !isOnScreen()) return;
+    const Vec2 spot = convertToWorldSpace(getCenter());
+    std::vector<Rect> around;
+    for (const Rect& box : ScreenRoom::getInstance().occupied())
+        if (!box.contains(spot)) around.push_back(box);
+    if (options_.target && options_.target->isShown()) around.push_back(options_.target->getWorldBox());
+    const Rect bounds = VisibleRect::getVisibleRect();
+    const int asked = std::clamp<int>(options_.dir, 1, std::size(BUBBLES));
+    std::vector<int> sides{asked};
+    sides.insert(sides.end(), std::begin(SIDES_NEAREST[asked - 1]), std::end(SIDES_NEAREST[asked - 1]));
+    // The pointer's own measure in world space, which the visible screen may scale.
+    const float scale = convertToWorldSpace({1, 0}).distanceTo(convertToWorldSpace({0, 0}));
+    struct Choice {
+        int side;
+        Vec2 offset;
+        float moved;
+    };
+    std::optional<Choice> best;
+    for (const int side : sides) {
+        const Rect wish = speechBoxAt(side, options_.bubbleOffset);
+        const auto room = ScreenRoom::findRoom(wish, bounds, around, SPEECH_REACH * scale);
+        if (!room) continue;
+        const float moved = room->origin().distanceTo(wish.origin());
+        if (!best || moved < best->moved)
+            best = Choice{side, options_.bubbleOffset + (room->origin() - wish.origin()) / scale, moved};
+        if (moved == 0) break;
+    }
+    const Choice choice = best.value_or(Choice{asked, options_.bubbleOffset, 0});
+    if (choice.side != speechDir_ || choice.offset.distanceTo(speechOffset_) > 0.5f)
+        showSpeech(choice.side, choice.offset);
 }
 
 void GuideTip::startCountDown(GuideCountDown& count) {
     if (!count.noLabel) {
         auto label = ui::newLabel(countDownText(count, count.cdTime), FONT_SIZE, ui::color::white);
         countLabel_ = *label;
-        addBubble(std::move(label));
+        addBubble(std::move(label), options_.dir, options_.bubbleOffset);
     }
     // The count is a part of the options, which live as long as the pointer.
     countDown_.lasting(static_cast<double>(count.cdTime),

@@ -22,6 +22,14 @@ struct GuideTipOptions {
     std::optional<GuideCountDown> cdInfo;
     /// Any touch removes the pointer, and goes on to what it was meant for.
     bool isTouchEnable = false;
+    /// The bubble stands on the side of the hand where the screen has room (`ScreenRoom`): clear of the screen's icons
+    /// and boxes and of the floating windows, though it may cover the part that holds the spot the hand points at. It
+    /// looks again whenever the screen is arranged; where no side has room it moves as little as it must, and beyond
+    /// its reach it stays on the side asked for.
+    bool keepsClear = false;
+    /// What the hand points at, which a bubble that keeps clear never covers either, though it may cover the part
+    /// around it: the icon, or the words of a line.
+    Handle<Node> target;
     bool noBigLight = false;
     bool noGesture = false;
     bool gestureFlippedX = false;
@@ -42,13 +50,20 @@ private:
     void addGlow();
     void addRings();
     void addHand();
-    void addBubble(std::unique_ptr<Node> words);
+    Node& addBubble(std::unique_ptr<Node> words, int dir, Vec2 offset);
     void addSpeech();
+    void showSpeech(int dir, Vec2 offset);
+    /// The world box of the bubble on that side, moved by that much in this node.
+    Rect speechBoxAt(int dir, Vec2 offset) const;
+    void keepSpeechClear();
     void startCountDown(GuideCountDown& count);
     void countedDown(GuideCountDown& count);
 
     GuideTipOptions options_;
     Handle<Label> countLabel_;
+    Handle<Node> speech_;
+    int speechDir_ = 0;
+    Vec2 speechOffset_{};
     Deadline countDown_;
 };
 

@@ -117,6 +117,7 @@ void InstanceButtons::askToLeave() {
 
 void InstanceButtons::showLeaveGuide() {
     if (guideAni_ || !leaveBtn_ || !leaveBtn_->isVisible()) return;
-    guideAni_ = ui::addChild(*this, ui::newGuideTip({.dir = 1, .say = "点击离开"}), leaveBtn_->getPosition(),
-                             anchor::CENTER, GUIDE_Z);
+    guideAni_ =
+        ui::addChild(*this, ui::newGuideTip({.dir = 1, .say = "点击离开", .keepsClear = true, .target = leaveBtn_}),
+                     leaveBtn_->getPosition(), anchor::CENTER, GUIDE_Z);
 }

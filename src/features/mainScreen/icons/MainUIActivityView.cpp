@@ -240,7 +240,10 @@ void MainUIActivityView::showGuideByKey(const IconGuide& guide) {
     guideAniByKey_ = ui::addChild(layer, ui::newNode(), layer.convertToNodeSpace(icon.position), anchor::CENTER,
                                   PanelManager::getNextOrder());
     if (guide.isNeedBg) guideAniByKey_->addChild(ui::createClippingCircleNode());
-    guideAniByKey_->addChild(ui::newGuideTip({.dir = 1, .say = guide.text.empty() ? "点击打开界面" : guide.text}));
+    guideAniByKey_->addChild(ui::newGuideTip({.dir = 1,
+                                              .say = guide.text.empty() ? "点击打开界面" : guide.text,
+                                              .keepsClear = true,
+                                              .target = *icon.button}));
     callHook(iconHooks().removeGuideAniByIndex, IDLE_NUDGE_INDEX);
 }
 

@@ -68,6 +68,7 @@ void MiniMapButton::click() {
 }
 
 void MiniMapButton::createGuideTip() {
-    guideTip_ = place("mapGuide", ui::newGuideTip({.dir = 5, .say = "点击打开小地图"}));
+    guideTip_ =
+        place("mapGuide", ui::newGuideTip({.dir = 5, .say = "点击打开小地图", .keepsClear = true, .target = *this}));
     dataGlobal().isGuideOpenMapPanel = true;
 }

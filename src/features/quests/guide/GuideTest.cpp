@@ -3,7 +3,10 @@
 #include "base/Text.h"
 #include "config/Table.h"
 #include "engine/Stage.h"
+#include "features/mainScreen/MainUIController.h"
+#include "features/mainScreen/MainUIFrame.h"
 #include "features/mainScreen/MainUIModel.h"
+#include "features/mainScreen/icons/ActivityIcons.h"
 #include "features/mainScreen/icons/IconEvents.h"
 #include "features/quests/guide/GuideRegistry.h"
 #include "features/quests/guide/PlayerGuideModule.h"
@@ -16,8 +19,11 @@
 #include "game/scene/SceneEvents.h"
 #include "game/scene/Travel.h"
 #include "proto/clothespress.pb.h"
+#include "proto/gift_level.pb.h"
+#include "proto/main_ui.pb.h"
 #include "proto/map.pb.h"
 #include "proto/mission.pb.h"
+#include "runtime/screen/VisibleRect.h"
 #include "runtime/state/DataGlobal.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/GuidanceFixture.h"
@@ -25,6 +31,8 @@
 #include "tables/mapServerVO.h"
 #include "tables/npcBaseVo.h"
 #include "tables/npcLevelMap.h"
+#include "ui/controls/UIButton.h"
+#include "ui/layout/ScreenRoom.h"
 #include "ui/lists/TableView.h"
 #include "ui/notices/GuideTip.h"
 #include "ui/notices/SystemGuideModule.h"
@@ -193,6 +201,83 @@ TEST_F(Guide, ThePkGuideAndTheExpiryNoticeHandBackToQuesting) {
     tap("caption");
     EXPECT_TRUE(!playerGuide().STOP_AUTO_DO_MISSION && !find("items") && isUnderWay());
 }
+
+/// A main screen on which a pointer is shown: the role, the window's size, and whether the level gift's box stands in
+/// the middle of it.
+struct Screen {
+    bool veteran;
+    int level, width, height;
+    bool gift;
+};
+
+std::ostream& operator<<(std::ostream& out, const Screen& screen) {
+    return out << (screen.veteran ? "veteran" : "new role") << " " << screen.level << " at " << screen.width << "x"
+               << screen.height << (screen.gift ? " with the gift" : "");
+}
+
+class GuideOnTheMainScreen : public WorldTest, public testing::WithParamInterface<Screen> {
+protected:
+    void SetUp() override {
+        enterWorld({.veteran = GetParam().veteran, .level = GetParam().level});
+        leaveServer();
+        moxproto::m_icon_list_toc icons;
+        if (GetParam().veteran)
+            for (int64_t id = 1; id <= ActIconConstant::CDKEY; ++id) icons.add_icon_list(id);
+        deliver(icons);
+        Stage::getInstance().setPixelSize(GetParam().width, GetParam().height);
+        if (GetParam().gift) deliver<m_gift_level_toc>("type: 2 sub_type: 1 level: 50");
+        advance(0.3);
+    }
+
+    static Node& screen() { return *MainUIController::getMainUIView(); }
+    /// The bubble of the pointer that says this: the box of its picture, which holds the words.
+    static Rect bubbleSaying(std::string_view words) {
+        const Node* label = find(words);
+        return label && label->isShown() ? label->getParent()->getWorldBox() : Rect{};
+    }
+    /// What the bubble must not meet: every button of the main screen that is seen but what it points at and those
+    /// of the part that holds it, and the boxes of the chat, the level gift and the left icons.
+    static void expectClear(const Rect& bubble, const Node* pointedAt, const Node* part) {
+        ASSERT_FALSE(bubble.empty());
+        EXPECT_TRUE(VisibleRect::getVisibleRect().contains(bubble)) << "the bubble leaves the screen";
+        screen().forEachNode([&](Node& node) {
+            if (!dynamic_cast<UIButton*>(&node) || !node.isShown() || &node == pointedAt) return;
+            for (const Node* above = &node; above; above = above->getParent())
+                if (above == part) return;
+            EXPECT_FALSE(node.getWorldBox().intersects(bubble)) << "the bubble covers " << node.getName();
+        });
+        for (const char* box : {"chatBox", "leftButtons"})
+            if (const Node* node = screen().findByName(box); node && node->isShown())
+                EXPECT_FALSE(ScreenRoom::drawnBox(*node).value_or(Rect{}).intersects(bubble)) << "it covers " << box;
+        if (const PanelSlot* gift = PanelRegistry::find("LevelRewardView"); gift && gift->isOpen())
+            EXPECT_FALSE(gift->getNode()->getWorldBox().intersects(bubble)) << "the bubble covers the gift";
+    }
+};
+
+TEST_P(GuideOnTheMainScreen, TheBubblesOfTheNudgeAndOfTheIconGuideMeetNoIconNorBoxBesideWhatTheyPointAt) {
+    if (GetParam().gift) ASSERT_TRUE(PanelRegistry::find("LevelRewardView")->isOpen());
+    if (GetParam().level < 125) {
+        deliver<m_mission_list_toc>("list { id: 10000101 current_status: 1 }");
+        advance(3.1);
+        const Node* tracker = screen().findByName("questTracker");
+        expectClear(bubbleSaying("点击继续任务"), tracker, tracker);
+        EXPECT_FALSE(bubbleSaying("点击继续任务").intersects(find("trackerTitle")->getWorldBox()));
+    }
+    for (const char* key : {"domiante", "shop"}) {
+        dispatchEvent<EventType::SHOW_MAINUI_ACTIVITY_GUIDE>({.key = key, .text = "点击打开"});
+        advance(0.1);
+        const Node* icon = screen().findByName(key);
+        ASSERT_TRUE(icon && icon->isShown()) << key;
+        SCOPED_TRACE(key);
+        expectClear(bubbleSaying("点击打开"), icon, nullptr);
+        dispatchEvent<EventType::REMOVE_MAINUI_ACTIVITY_GUIDE>();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, GuideOnTheMainScreen,
+                         testing::Values(Screen{false, 110, 640, 360, true}, Screen{false, 110, 640, 360, false},
+                                         Screen{false, 110, 1280, 720, true}, Screen{true, 500, 1280, 720, true},
+                                         Screen{true, 120, 1280, 720, true}));
 
 }  // namespace
 

@@ -92,7 +92,7 @@ bool mayNudge() {
 }
 
 void acceptTask(const MissionVO& mission) {
-    if (const auto callback = callbackOf(mission.id, &QuestGuideEntry::accept_callback)) return callback();
+    if (const auto callback = PlayerGuideModule::getMissionAcceptCallback(mission.id)) return callback();
     if (isOneOf(mission.model, {MissionConstant::MODEL_32, MissionConstant::MODEL_8, MissionConstant::MODEL_30}))
         return;
     if (const auto row = gameconfig::mission().find(mission.id); row && row->isAutoDo()) autoFindTarget();
@@ -168,13 +168,25 @@ std::function<void()> PlayerGuideModule::getMissionLinkCallback(int64_t missionI
     return callbackOf(missionId, &QuestGuideEntry::link_callback);
 }
 
+std::function<void()> PlayerGuideModule::getMissionAcceptCallback(int64_t missionId) {
+    return callbackOf(missionId, &QuestGuideEntry::accept_callback);
+}
+
+std::function<void()> PlayerGuideModule::getMissionCommitCallback(int64_t missionId) {
+    return callbackOf(missionId, &QuestGuideEntry::commit_callback);
+}
+
+bool PlayerGuideModule::doAutoFightGuide() {
+    return isStanding();
+}
+
 void PlayerGuideModule::hookMissionAccept(const MissionPtr& mission) {
     after(ACCEPT_DELAY, [mission] { acceptTask(*mission); });
 }
 
 void PlayerGuideModule::hookMissionFinish(int64_t missionId) {
     if (!gameconfig::mission().find(missionId)) return;
-    if (const auto callback = callbackOf(missionId, &QuestGuideEntry::commit_callback)) {
+    if (const auto callback = getMissionCommitCallback(missionId)) {
         if (MyPlayer* me = ElementsManager::justGetMyPlayer()) me->resumeNormal();
         callback();
     } else {
@@ -239,7 +251,9 @@ void PlayerGuideModule::mapEnterHandler() {
 void PlayerGuideModule::tick() {
     const MissionPtr mission = missionModel().getMainMission();
     if (!mission || mainUIHidden_ || !isStanding()) return removeGuideAni();
-    if (!isGuidedToAutoFight()) {
+    if (isGuidedToAutoFight()) {
+        if (!doAutoFightGuide()) return removeGuideAni();
+    } else {
         if (!mayNudge()) return removeGuideAni();
         if (idleSeconds_ >= NUDGE_AFTER_TICKS && myRole().level() < NUDGE_LEVEL_LIMIT && !nudge_) showNudge(*mission);
     }
@@ -253,7 +267,15 @@ void PlayerGuideModule::showNudge(const MissionVO& mainMission) {
     nudgeIndex_ = nudge.index;
     Node& layer = LayerManager::uiLayer();
     const Vec2 position = nudgePosition(nudge, trackerLines.get(), layer);
-    nudge_ = ui::addChild(layer, ui::newGuideTip({.say = nudge.text}), position, anchor::CENTER, NUDGE_Z);
+    // The bubble may stand over the tracker's other lines, but keeps clear of the main quest's words and of the icons
+    // and windows beside the tracker.
+    TableCell* line = trackerLines ? trackerLines->getCellByIndex(1) : nullptr;
+    Node* words = line ? line->findByName("trackerTitle") : nullptr;
+    nudge_ = ui::addChild(
+        layer,
+        ui::newGuideTip(
+            {.say = nudge.text, .keepsClear = true, .target = words ? Handle<Node>(*words) : Handle<Node>()}),
+        position, anchor::CENTER, NUDGE_Z);
 }
 
 void PlayerGuideModule::removeGuideAni() {

@@ -19,6 +19,12 @@ public:
     static void hookMissionFinish(int64_t missionId);
     /// What to run in place of the link of a quest in progress; empty for none.
     static std::function<void()> getMissionLinkCallback(int64_t missionId);
+    /// What runs half a second after the quest is accepted, and after it is handed in, in place of questing on; empty
+    /// for none.
+    static std::function<void()> getMissionAcceptCallback(int64_t missionId);
+    static std::function<void()> getMissionCommitCallback(int64_t missionId);
+    /// In the war-god instance of its quest the idle seconds count while the role stands, with no nudge.
+    static bool doAutoFightGuide();
 
     /// The guided quest is in progress and has a guide entry.
     static bool isInGuideMission();
@@ -38,6 +44,8 @@ public:
     Handle<TableView> trackerLines;
     /// True while a panel waits for the player's answer.
     bool STOP_AUTO_DO_MISSION = false;
+    /// Read by the equipment recycling; nothing sets it.
+    bool isEquipRecycle = false;
 
 private:
     void fillScreenHooks();

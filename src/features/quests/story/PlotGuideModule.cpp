@@ -10,6 +10,7 @@
 #include "game/role/SkillController.h"
 #include "game/scene/ElementsManager.h"
 #include "game/scene/LockedTarget.h"
+#include "game/scene/MapPanels.h"
 #include "game/scene/MapRules.h"
 #include "game/scene/SceneEvents.h"
 #include "proto/newbie.pb.h"
@@ -52,6 +53,9 @@ void PlotGuideModule::init() {
     skip_.define(
         {.atlases = atlases, .layer = LayerManager::topLayer, .zOrder = TALK_Z + 1, .screenAnchor = anchor::TOP_RIGHT});
     closing_.define({.layer = LayerManager::topLayer, .zOrder = 1});
+    // The main screen hides the quests' tracker inside an instance; the story's stands in its place.
+    tracker_.define(FbBaseView::rules());
+    MapPanels::add(tracker_, GameUtil::isInPlotFBMap);
 }
 
 void PlotGuideModule::startRun() {
@@ -60,6 +64,7 @@ void PlotGuideModule::startRun() {
     skip_.open();
     openedPhases_.clear();
     minionsLeft_.clear();
+    beaten.set({});
     for (int number = 1; number <= story::MINION_COUNT; ++number) {
         minionsLeft_.insert(story::minionTypeId(dataGlobal().myCategory, number));
     }
@@ -97,6 +102,7 @@ void PlotGuideModule::endTalk(int phase) {
 
 void PlotGuideModule::countKill(const DeadMonster& monster) {
     if (!running_) return;
+    beaten.edit([&monster](auto& types) { types.insert(monster.typeId); });
     const bool lastMinion = minionsLeft_.erase(monster.typeId) > 0 && minionsLeft_.empty();
     if (lastMinion || monster.typeId == story::bossTypeId(dataGlobal().myCategory)) ++phase_;
 }

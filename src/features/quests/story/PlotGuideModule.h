@@ -3,9 +3,11 @@
 #include <set>
 
 #include "runtime/Controller.h"
+#include "ui/model/BaseModel.h"
 #include "ui/windows/PanelOpener.h"
 
 class PlotClosingView;
+class PlotMissionView;
 class PlotSkipView;
 class PlotTalkView;
 struct DeadMonster;
@@ -14,6 +16,9 @@ struct DeadMonster;
 class PlotGuideModule : public Controller<PlotGuideModule> {
 public:
     void init();
+
+    /// The monsters beaten in this run of the story, by type: what its tracker shows.
+    Field<std::set<int64_t>> beaten;
 
 private:
     enum Phase { MINIONS = 1, CHALLENGE, BOSS, VICTORY };
@@ -28,6 +33,7 @@ private:
     PanelOpener<PlotTalkView> talk_;
     PanelOpener<PlotSkipView> skip_;
     PanelOpener<PlotClosingView> closing_;
+    PanelOpener<PlotMissionView> tracker_;
 
     bool running_ = false;
     /// A reconnect keeps it, and only repeats its talk.

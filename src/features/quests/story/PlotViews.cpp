@@ -5,10 +5,14 @@
 #include "base/Utf8.h"
 #include "config/derived/Quests.h"
 #include "features/instances/InstanceEvents.h"
+#include "features/quests/story/PlotGuideModule.h"
 #include "game/role/RoleModel.h"
 #include "game/util/Names.h"
+#include "game/widgets/sidePanel/KillConditions.h"
 #include "runtime/screen/VisibleRect.h"
 #include "runtime/state/DataGlobal.h"
+#include "tables/newplays_mission.h"
+#include "ui/text/HtmlUtil.h"
 #include "ui/windows/AlertView.h"
 
 namespace {
@@ -105,4 +109,26 @@ void PlotClosingView::writeLine(size_t line) {
         label.setString(utf8::substr(CLOSING_LINES[line], 0, ++letters));
         if (letters == length) writeLine(line + 1);
     });
+}
+
+void PlotMissionView::build() {
+    watch(PlotGuideModule::getInstance().beaten, &PlotMissionView::show);
+}
+
+void PlotMissionView::show(const std::set<int64_t>& beaten) {
+    const auto& steps = gameconfig::newplays_mission();
+    std::optional<gameconfig::newplays_missionRow> step;
+    MonsterProgress goal;
+    for (int64_t id = 1; const auto row = steps.find(id); ++id) {
+        // One target a class, from 1.
+        const int64_t target = row->targetId().at(dataGlobal().myCategory - 1);
+        step = *row;
+        goal = {.monsterType = target, .totalNum = row->targetNum()};
+        if (!beaten.contains(target)) break;
+        goal.dieNum = goal.totalNum;
+    }
+    if (!step) return;
+    setText("title", step->name());
+    setHtml("goal",
+            killLines(std::span(&goal, 1), {.caption = HtmlUtil::escape(step->desc()), .brackets = {"(", ")"}}));
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <set>
+
 #include "features/quests/story/PlotEvents.h"
+#include "game/widgets/sidePanel/FbBaseView.h"
 #include "ui/windows/BaseLayer.h"
 
 /// The lines of one phase, typed out one after the other. A touch, or five seconds of reading, moves on.
@@ -43,4 +46,12 @@ private:
     void writeLine(size_t line);
 
     Timer writing_;
+};
+
+/// The story's tracker, in the place of the quests' while the story is played: its first step whose monster is still to
+/// be beaten, with the count, and the last one once all are.
+class PlotMissionView : public FbBaseView {
+private:
+    void build() override;
+    void show(const std::set<int64_t>& beaten);
 };

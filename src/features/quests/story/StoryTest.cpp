@@ -12,6 +12,7 @@
 #include "runtime/events/Dispatcher.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/WorldTest.h"
+#include "tables/monsterVO.h"
 
 namespace storyTest {
 
@@ -28,6 +29,7 @@ protected:
         while (find("speech")) tap("speech");
     }
     static void kill(int64_t typeId) { dispatchEvent<EventType::MONSTER_INFO_DEAD>({.typeId = typeId}); }
+    static std::string monsterName(int64_t typeId) { return gameconfig::monsterVO().at(typeId).displayName(); }
 };
 
 TEST_F(Story, ALineIsTypedCountedDownAndFollowedByTheNext) {
@@ -80,15 +82,37 @@ TEST_F(Story, SkippingEndsItInTheCity) {
     int cleared = 0;
     listen<EventType::CLEAR_SKILL_SHORT_CUT>(this, [&] { ++cleared; });
     ASSERT_TRUE(talkOpens());
+    EXPECT_TRUE(find("goal"));
     tap("skipPlot");
     EXPECT_TRUE(shows("是否确定退出当前新手剧情？"));
     tap("confirm");
     advance(3);
     EXPECT_EQ(gameGlobal().map.mapId, MAIN_CITY_MAP_ID);
     EXPECT_EQ(cleared, 1);
-    EXPECT_FALSE(find("skipPlot") || find("speech"));
+    EXPECT_FALSE(find("skipPlot") || find("speech") || find("goal"));
     EXPECT_TRUE(find("claim"));
     EXPECT_EQ(MainUIModel::getInstance().getMainUIState(), MAINUI_STATE_HIDDEN);
+}
+
+TEST_F(Story, ItsTrackerStandsInTheQuestsPlaceAndFollowsEachStep) {
+    ASSERT_TRUE(talkOpens());
+    leaveServer();
+    finishTalk();
+    const Node* tracker = find("goal");
+    ASSERT_TRUE(tracker && tracker->isShown());
+    EXPECT_FALSE(MainUIModel::getInstance().isMissonViewVisible());
+    const auto step = [] { return textOf("title") + " " + textOf("goal"); };
+    EXPECT_EQ(step(), "[剧情]祭坛迎敌 击败" + monsterName(story::minionTypeId(1, 1)) + "(0/1)");
+
+    // Each class has a cast of its own.
+    kill(story::minionTypeId(2, 1));
+    EXPECT_THAT(step(), testing::StartsWith("[剧情]祭坛迎敌"));
+    kill(story::minionTypeId(1, 1));
+    EXPECT_EQ(step(), "[剧情]扫清魔众 击败" + monsterName(story::minionTypeId(1, 6)) + "(0/1)");
+    for (const int number : {2, 3, 4, 5, 6}) kill(story::minionTypeId(1, number));
+    EXPECT_EQ(step(), "[剧情]决战魔头 击败" + monsterName(story::bossTypeId(1)) + "(0/1)");
+    kill(story::bossTypeId(1));
+    EXPECT_EQ(step(), "[剧情]决战魔头 击败" + monsterName(story::bossTypeId(1)) + "(1/1)");
 }
 
 TEST_F(Story, TheServerKeepsTheRoleAlive) {

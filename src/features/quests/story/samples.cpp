@@ -25,6 +25,7 @@ const Samples storySamples{
     {.name = "PlotTalkView", .open = openTalk},
     {.name = "PlotTalkView.ownRole", .open = openTalk, .then = showSecondSpeaker},
     {.name = "PlotClosingView", .map = STORY_MAP_IDS[0], .then = waitForTheLines},
+    {.name = "PlotMissionView", .map = STORY_MAP_IDS[0]},
 };
 
 }  // namespace

@@ -25,7 +25,8 @@ Markup killLines(std::span<const MonsterProgress> conditions, const KillLineStyl
     std::vector<Markup> lines;
     for (const MonsterProgress& condition : conditions) {
         const auto monster = gameconfig::monsterVO().find(condition.monsterType);
-        const std::string count = fmt::format("（{}/{}）", condition.dieNum, condition.totalNum);
+        const std::string count =
+            fmt::format("{}{}/{}{}", style.brackets.first, condition.dieNum, condition.totalNum, style.brackets.second);
         lines.push_back(style.caption +
                         HtmlUtil::colored(monster ? monster->displayName() : "BOSS名称", style.nameColor) +
                         HtmlUtil::colored(count, ui::metColor(condition.isMet())));

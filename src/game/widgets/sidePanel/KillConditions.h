@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <utility>
 
 #include "ui/basics/Colors.h"
 #include "ui/text/HtmlUtil.h"
@@ -25,6 +26,8 @@ bool areAllMet(std::span<const MonsterProgress> conditions);
 struct KillLineStyle {
     Markup caption = "击杀：";
     Color nameColor = ui::color::green;
+    /// Around the count.
+    std::pair<const char*, const char*> brackets{"（", "）"};
 };
 
 /// Rich text, a line each: "击杀：山贼（3/5）", the count red until it is met. A `ScrollText` shows any number of them.
