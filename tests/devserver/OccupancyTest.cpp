@@ -436,8 +436,10 @@ TEST_F(Occupancy, MonstersThatGoForARoleEndBesideItApartFromEveryOtherFigure) {
             const Cell at = devserver::cellOf(copy.monsters.at(id).pos());
             const bool strikes = getGridDistance(at, foe) == 1 && standsAside(at, foe) && !isDiagonallyNext(at, foe);
             beside += strikes;
-            if (!strikes)
+            if (!strikes) {
                 EXPECT_LE(getGridDistance(at, foe), devserver::Occupancy::WAITS_WITHIN) << id << " waits near";
+                EXPECT_FALSE(std::abs(at.x - foe.x) < 2 && at.y < foe.y) << id << " waits in its foe's name";
+            }
             for (size_t i = 0; i < cells.size(); ++i) {
                 if (cells[i] != foe || !strikes)
                     EXPECT_FALSE(standsTooClose(at, cells[i]))

@@ -245,7 +245,7 @@ Monsters::Approach Monsters::approach(const Mind& mind, Cell here, Cell there, i
     const Occupancy& cells = mind.copy->occupancy();
     if (const auto apart = cells.placeToStrike(there, reach, here))
         return *apart == here ? Approach{} : Approach{Approach::Go, *apart};
-    if (const auto waiting = cells.placeToWait(there, here))
+    if (const auto waiting = cells.placeToWait(there, reach, here))
         return *waiting == here ? Approach{Approach::Wait} : Approach{Approach::Go, *waiting};
     const auto aside =
         cellsToStrikeFrom(there, reach, here, [&](Cell cell) { return cell == here || cells.isFree(cell); });
@@ -260,12 +260,15 @@ Monsters::Approach Monsters::approach(const Mind& mind, Cell here, Cell there, i
 
 bool Monsters::overAnIdleOne(const p_map_monster& monster, const Mind& mind) const {
     const Cell here = cellOf(monster.pos());
-    return std::ranges::any_of(minds_, [&](const auto& entry) {
-        const auto& [id, other] = entry;
-        const bool idle = id != monster.monsterid() && other.copy.get() == mind.copy.get() &&
-                          other.stage == Mind::Alive && !other.foe && !other.striker;
-        const p_map_monster* there = idle ? findIn(mind.copy->monsters, id) : nullptr;
-        return there && standsTooClose(here, cellOf(there->pos()));
+    const MapCopy& copy = *mind.copy;
+    // Most stand apart from every figure, which the cells round it tell at once; only one that does not looks among
+    // the monsters of its copy for an idle one that stands too close.
+    if (copy.occupancy().isApart(here, {here})) return false;
+    return std::ranges::any_of(copy.monsters, [&](const auto& entry) {
+        const auto& [id, there] = entry;
+        if (id == monster.monsterid() || !standsTooClose(here, cellOf(there.pos()))) return false;
+        const Mind* other = findIn(minds_, id);
+        return other && other->stage == Mind::Alive && !other->foe && !other->striker;
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "base/Random.h"
@@ -112,12 +113,19 @@ std::optional<Cell> Occupancy::placeToStrike(Cell foe, int reach, Cell from) con
     return std::nullopt;
 }
 
-std::optional<Cell> Occupancy::placeToWait(Cell foe, Cell from) const {
-    const auto apart = [&](Cell cell) { return (cell == from || isFree(cell)) && isApart(cell, {from}); };
-    if (getGridDistance(from, foe) <= WAITS_WITHIN && apart(from)) return from;
+std::optional<Cell> Occupancy::placeToWait(Cell foe, int reach, Cell from) const {
+    // Clear of every place to strike from, so that it keeps none of them from those who strike; and not above the foe
+    // in its column or the next, where a figure stands in its name and title however far up.
+    const auto aside = [&](Cell cell) {
+        const int across = std::abs(cell.x - foe.x), down = cell.y - foe.y;
+        const bool overItsTag = across < 2 && down < 0;
+        return !overItsTag && (across >= reach + 2 || std::abs(down) >= reach + 3);
+    };
+    const auto fits = [&](Cell cell) { return aside(cell) && (cell == from || isFree(cell)) && isApart(cell, {from}); };
+    if (getGridDistance(from, foe) <= WAITS_WITHIN && fits(from)) return from;
     for (int ring = 0; ring <= WAITS_WITHIN; ++ring) {
         for (const Cell cell : cellsOfRing(foe, ring))
-            if (apart(cell)) return cell;
+            if (fits(cell)) return cell;
     }
     return std::nullopt;
 }

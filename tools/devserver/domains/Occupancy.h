@@ -63,8 +63,10 @@ public:
     /// figure (two fighters of reach 1 take both sides of it).
     std::optional<Cell> placeToStrike(Cell foe, int reach, Cell from) const;
     /// Where the figure on `from` waits for such a place while there is none: the cell nearest to the foe, within
-    /// `WAITS_WITHIN` of it, apart from every other figure, the foe too; `from` itself when it is one. None in a crowd.
-    std::optional<Cell> placeToWait(Cell foe, Cell from) const;
+    /// `WAITS_WITHIN` of it, apart from every other figure, the foe too, clear of every place to strike it from (so
+    /// that it keeps none from those who strike) and not above it in its column or the next (where it would stand in
+    /// the foe's name and title); `from` itself when it is one. None in a crowd.
+    std::optional<Cell> placeToWait(Cell foe, int reach, Cell from) const;
     /// One step from `from` towards `goal`: the free neighbour nearest to it (in a straight line) if that is nearer
     /// than `from`, so that the step goes round whatever stands in the way; of such, one apart from the others
     /// (`isApart`) while there is one; `from` itself when none is.
