@@ -23,8 +23,8 @@ inline bool standsAside(Cell cell, Cell target) {
 /// figures differ in height by a row or two of 30, the tag above it (life bar, name, guild, title) is some 70 more,
 /// and a name is as wide as a cell of 60 from four characters on. So in its column or the next, fewer than three rows
 /// apart, one figure stands over the other or their names meet. Two cells aside, or three rows off, they stand apart.
-/// Every placement keeps to this rule where it can (the local server's placements and steps, the own walk's end),
-/// beside the fight's, which ends next to its foe.
+/// Every placement keeps to this rule where it can (the local server's placements and steps, the own walk's end); a
+/// fight's approach keeps to it towards every figure but its foe, next to which it ends.
 inline bool standsTooClose(Cell cell, Cell other) {
     constexpr int COLUMNS_APART = 2, ROWS_APART = 3;
     return std::abs(cell.x - other.x) < COLUMNS_APART && std::abs(cell.y - other.y) < ROWS_APART;

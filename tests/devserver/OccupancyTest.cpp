@@ -4,6 +4,7 @@
 #include "config/derived/Placements.h"
 #include "devserver/core/LocalPeer.h"
 #include "devserver/domains/Accounts.h"
+#include "devserver/domains/Combat.h"
 #include "devserver/domains/Followers.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Monsters.h"
@@ -110,7 +111,7 @@ TEST_F(Occupancy, APlacementTakesTheNearestCellThatNothingStandsOnAndTheMapLetsB
     planned.take(roomy);
     EXPECT_NE(planned.nearestApart(roomy), roomy);
     EXPECT_FALSE(planned.isApart({roomy.x, roomy.y + 2})) << "in its column, two rows below";
-    EXPECT_TRUE(planned.isApart(roomy, roomy)) << "but for the figure that is about to move off it";
+    EXPECT_TRUE(planned.isApart(roomy, {roomy})) << "but for the figure that is about to move off it";
     EXPECT_EQ(copy.nearestFreeCell(roomy), roomy) << "the copy's own is left as it stands";
     // The map without its copy knows its blocked cells and NPCs, and nothing that stands on a copy.
     const devserver::Occupancy map(MAIN_CITY_MAP_ID);
@@ -369,6 +370,109 @@ TEST_F(Occupancy, WanderingMonstersStopApartFromEachOther) {
         }
     }
     EXPECT_EQ(overEachOther, 0);
+}
+
+// Crowded fights: monsters that go for a role end beside it, each apart from every figure but its foe (the other
+// monsters, the role's follower, another role); where every place beside the foe crowds another figure, a monster waits
+// apart nearby and takes the first place that comes free. No two names that the client shows meet.
+TEST_F(Occupancy, MonstersThatGoForARoleEndBesideItApartFromEveryOtherFigure) {
+    auto& maps = domain<devserver::Maps>();
+    auto& monsters = domain<devserver::Monsters>();
+    const Cell role = openGround();
+    devserver::Player& other = domain<devserver::Accounts>().create("other", {"邻人"});
+    devserver::LocalPeer peer(server());
+    peer.play(other);
+    ASSERT_EQ(domain<devserver::GameMaster>().run(other, "level 300"), "") << "strong enough to outlive the fight";
+    const int64_t cart = gameconfig::family_yunsong().atRowNumber(1).biaoche_typeid();
+    const struct {
+        const char* what;
+        int wolves;            // on the role
+        int wolvesOnTheOther;  // on the other role, four columns to its right
+        bool follower;         // stands beside the role, on its right
+        int beside;            // how many can strike at once
+    } fights[] = {
+        {"three monsters on one role", 3, 0, false, 2},
+        {"a role with its follower", 2, 0, true, 1},
+        {"two roles side by side", 2, 2, false, 4},
+    };
+    for (const auto& fight : fights) {
+        SCOPED_TRACE(fight.what);
+        maps.moveTo(player(), MEADOW);
+        maps.moveTo(other, MEADOW);
+        settle();
+        maps.moveTo(player(), MAIN_CITY_MAP_ID, role);
+        const Cell neighbour{role.x + 4, role.y};
+        if (fight.wolvesOnTheOther) maps.moveTo(other, city(), neighbour);
+        settle();
+        auto& copy = city();
+        devserver::Followers followers(maps);
+        const auto* follower = fight.follower ? followers.place(player(), cart, Cell{role.x + 2, role.y}) : nullptr;
+        std::vector<std::pair<int64_t, Cell>> wolves;  // and the cell of its foe
+        const auto setOn = [&](devserver::Player& foe, Cell at, int count) {
+            const Cell lairs[] = {{at.x - 3, at.y - 4}, {at.x + 3, at.y + 4}, {at.x, at.y + 5}};
+            for (int i = 0; i < count; ++i) {
+                const int64_t id = monsters.spawn(copy, RED_WOLF, lairs[i], {.aggressive = false}).monsterid();
+                monsters.provoke(id, foe);
+                wolves.push_back({id, at});
+            }
+        };
+        setOn(player(), role, fight.wolves);
+        setOn(other, neighbour, fight.wolvesOnTheOther);
+        advance(10);
+        ASSERT_EQ(maps.cellOf(player()), role) << "the role stood still";
+
+        std::vector<std::pair<int, int64_t>> figures{{ElementsManager::TYPE_PLAYER, player().id}};
+        std::vector<Cell> cells{role};
+        if (fight.wolvesOnTheOther) {
+            figures.push_back({ElementsManager::TYPE_PLAYER, other.id});
+            cells.push_back(neighbour);
+        }
+        if (follower) {
+            figures.push_back({ElementsManager::TYPE_MONSTER, follower->monsterid()});
+            cells.push_back(devserver::cellOf(follower->pos()));
+        }
+        int beside = 0;
+        for (const auto& [id, foe] : wolves) {
+            const Cell at = devserver::cellOf(copy.monsters.at(id).pos());
+            const bool strikes = getGridDistance(at, foe) == 1 && standsAside(at, foe) && !isDiagonallyNext(at, foe);
+            beside += strikes;
+            if (!strikes) {
+                EXPECT_LE(getGridDistance(at, foe), devserver::Occupancy::WAITS_WITHIN) << id << " waits near";
+                EXPECT_FALSE(std::abs(at.x - foe.x) < 2 && at.y < foe.y) << id << " waits in its foe's name";
+            }
+            for (size_t i = 0; i < cells.size(); ++i) {
+                if (cells[i] != foe || !strikes)
+                    EXPECT_FALSE(standsTooClose(at, cells[i]))
+                        << id << " at " << at.x << "," << at.y << " crowds " << cells[i].x << "," << cells[i].y;
+            }
+            figures.push_back({ElementsManager::TYPE_MONSTER, id});
+            cells.push_back(at);
+        }
+        EXPECT_EQ(beside, fight.beside);
+        for (size_t a = 0; a < figures.size(); ++a) {
+            const Rect one = nameBoxOf(figures[a].first, figures[a].second);
+            for (size_t b = a + 1; b < figures.size(); ++b)
+                EXPECT_FALSE(one.intersects(nameBoxOf(figures[b].first, figures[b].second)))
+                    << figures[a].second << " and " << figures[b].second;
+        }
+
+        // One that strikes dies: one that waited takes its place.
+        if (beside < static_cast<int>(wolves.size())) {
+            const auto striking = std::ranges::find_if(wolves, [&](const auto& wolf) {
+                return getGridDistance(devserver::cellOf(copy.monsters.at(wolf.first).pos()), wolf.second) == 1;
+            });
+            copy.removeMonster(striking->first);
+            wolves.erase(striking);
+            advance(6);
+            const int strikers = std::ranges::count_if(wolves, [&](const auto& wolf) {
+                const Cell at = devserver::cellOf(copy.monsters.at(wolf.first).pos());
+                return getGridDistance(at, wolf.second) == 1 && !isDiagonallyNext(at, wolf.second);
+            });
+            EXPECT_EQ(strikers, fight.beside) << "its place is taken again";
+        }
+        followers.remove(player());
+        for (const auto& [id, foe] : wolves) copy.removeMonster(id);
+    }
 }
 
 }  // namespace

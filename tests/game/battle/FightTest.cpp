@@ -10,6 +10,7 @@
 #include "devserver/domains/Combat.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Monsters.h"
+#include "devserver/domains/Occupancy.h"
 #include "devserver/domains/Roles.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/BattleEvents.h"
@@ -149,8 +150,9 @@ TEST_F(Fight, ATappedMonsterIsStruckFromBesideIt) {
 }
 
 // A monster that goes for the role strikes from beside it, as the role does: never from its cell nor from its column,
-// and never from a cell that another stands on. One that comes from the role's column leaves it on the way; one that
-// stands in the column already steps out of it after a blow.
+// nor diagonally next to it, and never from a cell that another stands on or crowds. One that comes from the role's
+// column leaves it on the way; one that stands in the column already steps out of it after a blow. Two take the role's
+// sides; the third waits apart near it.
 TEST_F(Fight, MonstersThatGoForTheRoleEndBesideItEachOnACellOfItsOwn) {
     enterMeadow(104);
     domain<Monsters>().clear(copy());
@@ -166,20 +168,24 @@ TEST_F(Fight, MonstersThatGoForTheRoleEndBesideItEachOnACellOfItsOwn) {
     advance(8);
     ASSERT_EQ(domain<Maps>().cellOf(player()), role) << "the role stood still";
     std::set<Cell> taken;
-    std::vector<int64_t> diagonal;
+    int beside = 0;
     for (const int64_t id : wolves) {
         ASSERT_TRUE(copy().monsters.contains(id));
         const Cell at = devserver::cellOf(copy().monsters.at(id).pos());
         EXPECT_NE(at.x, role.x) << id << " stands in the role's column or on it";
-        EXPECT_EQ(getGridDistance(at, role), 1) << id << " within its reach";
         EXPECT_TRUE(taken.insert(at).second) << id << " shares a cell";
-        if (isDiagonallyNext(at, role)) diagonal.push_back(id);
+        EXPECT_FALSE(isDiagonallyNext(at, role)) << id << ": where the names meet";
+        if (getGridDistance(at, role) == 1) {
+            ++beside;
+        } else {
+            EXPECT_FALSE(standsTooClose(at, role)) << id << " waits apart";
+            EXPECT_LE(getGridDistance(at, role), Occupancy::WAITS_WITHIN) << id << " waits near";
+        }
         const SceneElement* shown = getElement(TYPE_MONSTER, id);
         ASSERT_NE(shown, nullptr);
         EXPECT_EQ(shown->mdata.pos, at) << id << ": the client shows it where it stands";
     }
-    EXPECT_LE(diagonal.size(), 1U) << "diagonally next to it, where the names meet, only the one for whom the two "
-                                      "cells beside it in its row are taken";
+    EXPECT_EQ(beside, 2) << "one on each side";
     EXPECT_LT(myRole().fight().hp(), myRole().fight().max_hp()) << "they struck";
 }
 

@@ -199,8 +199,9 @@ void Monsters::live(p_map_monster& monster, Mind& mind) {
 
     const int reach = static_cast<int>(std::max<int64_t>(1, type.attackRange()));
     const auto fight = [&](Cell there, const moxproto::p_actor& target) {
-        if (const auto aside = placeToStrikeFrom(mind, here, there, reach)) return travelTo(monster, mind, *aside);
-        if (getGridDistance(here, there) > reach) return travelTo(monster, mind, there);
+        const Approach next = approach(mind, here, there, reach);
+        if (next.act == Approach::Go) return travelTo(monster, mind, next.cell);
+        if (next.act == Approach::Wait) return;
         domain<Combat>().strike(*mind.copy, monster, target);
         mind.stoodOver = !standsAside(here, there);
         mind.wait = std::max(0.5, type.attackInterval() / 1000.0);
@@ -218,7 +219,7 @@ void Monsters::live(p_map_monster& monster, Mind& mind) {
         // One that has come to stand over another idle monster (`standsTooClose`) moves off first, to the nearest
         // cell apart; one that a role or a pet comes up to stays for the fight.
         const Occupancy& cells = mind.copy->occupancy();
-        const auto apart = [&cells, here](Cell cell) { return cells.isApart(cell, here); };
+        const auto apart = [&cells, here](Cell cell) { return cells.isApart(cell, {here}); };
         const auto roomier =
             patrol > 0 && overAnIdleOne(monster, mind) ? cells.nearestFree(here, patrol, apart) : std::nullopt;
         if (roomier) {
@@ -231,30 +232,43 @@ void Monsters::live(p_map_monster& monster, Mind& mind) {
 }
 
 /// It strikes from beside its foe, as the role does (`cellsToStrikeFrom`): never from its cell nor its column, where
-/// one figure would stand over the other, and from a cell diagonally next to it, where the names meet, only while no
-/// other is free. Out of reach, it heads for the first free cell beside the foe. In the foe's column within reach, it
-/// stays unless it stood there at its last blow too: the foe's own step aside, which a role fighting back takes, comes
-/// first, and if both stepped at once they could step into one column again.
-std::optional<Cell> Monsters::placeToStrikeFrom(const Mind& mind, Cell here, Cell there, int reach) const {
+/// one figure would stand over the other, nor next to another figure (`Occupancy::placeToStrike`). Where every place
+/// beside the foe crowds another figure (two fighters take both sides of a foe, a follower stands at one), it waits
+/// apart nearby for one to come free (`Occupancy::placeToWait`); only where a crowd leaves no such cell does it strike
+/// from the first free cell beside the foe, and from a cell diagonally next to it, where the names meet, only while no
+/// other is free. In the foe's column within reach, it strikes unless it stood there at its last blow too: the foe's
+/// own step aside, which a role fighting back takes, comes first, and if both stepped at once they could step into
+/// one column again.
+Monsters::Approach Monsters::approach(const Mind& mind, Cell here, Cell there, int reach) const {
     const bool within = getGridDistance(here, there) <= reach;
-    if (within && (standsAside(here, there) ? !isDiagonallyNext(here, there) : !mind.stoodOver)) return std::nullopt;
+    if (within && !standsAside(here, there) && !mind.stoodOver) return {};
     const Occupancy& cells = mind.copy->occupancy();
+    if (const auto apart = cells.placeToStrike(there, reach, here))
+        return *apart == here ? Approach{} : Approach{Approach::Go, *apart};
+    if (const auto waiting = cells.placeToWait(there, reach, here))
+        return *waiting == here ? Approach{Approach::Wait} : Approach{Approach::Go, *waiting};
     const auto aside =
         cellsToStrikeFrom(there, reach, here, [&](Cell cell) { return cell == here || cells.isFree(cell); });
-    if (aside.empty() || aside.front() == here) return std::nullopt;
+    if (aside.empty()) return within ? Approach{} : Approach{Approach::Go, there};
+    if (aside.front() == here) return {};
     // Diagonally next to it, it stays unless a better cell is free.
-    if (within && standsAside(here, there) && isDiagonallyNext(aside.front(), there)) return std::nullopt;
-    return aside.front();
+    if (within && standsAside(here, there) &&
+        (!isDiagonallyNext(here, there) || isDiagonallyNext(aside.front(), there)))
+        return {};
+    return {Approach::Go, aside.front()};
 }
 
 bool Monsters::overAnIdleOne(const p_map_monster& monster, const Mind& mind) const {
     const Cell here = cellOf(monster.pos());
-    return std::ranges::any_of(minds_, [&](const auto& entry) {
-        const auto& [id, other] = entry;
-        const bool idle = id != monster.monsterid() && other.copy.get() == mind.copy.get() &&
-                          other.stage == Mind::Alive && !other.foe && !other.striker;
-        const p_map_monster* there = idle ? findIn(mind.copy->monsters, id) : nullptr;
-        return there && standsTooClose(here, cellOf(there->pos()));
+    const MapCopy& copy = *mind.copy;
+    // Most stand apart from every figure, which the cells round it tell at once; only one that does not looks among
+    // the monsters of its copy for an idle one that stands too close.
+    if (copy.occupancy().isApart(here, {here})) return false;
+    return std::ranges::any_of(copy.monsters, [&](const auto& entry) {
+        const auto& [id, there] = entry;
+        if (id == monster.monsterid() || !standsTooClose(here, cellOf(there.pos()))) return false;
+        const Mind* other = findIn(minds_, id);
+        return other && other->stage == Mind::Alive && !other->foe && !other->striker;
     });
 }
 

@@ -76,8 +76,13 @@ private:
     /// False when the mind is not needed any more.
     bool act(int64_t id, Mind& mind);
     void live(moxproto::p_map_monster& monster, Mind& mind);
-    /// The cell to go to before the next blow at a foe on `there`; none where it strikes from where it stands.
-    std::optional<Cell> placeToStrikeFrom(const Mind& mind, Cell here, Cell there, int reach) const;
+    /// What it does next against a foe on `there`: strike from where it stands, or go to `cell` (to strike from it,
+    /// or to wait there for a place beside the foe), or wait where it stands.
+    struct Approach {
+        enum { Strike, Go, Wait } act = Strike;
+        Cell cell{};
+    };
+    Approach approach(const Mind& mind, Cell here, Cell there, int reach) const;
     /// Whether another monster that has no foe stands too close to it (`standsTooClose`).
     bool overAnIdleOne(const moxproto::p_map_monster& monster, const Mind& mind) const;
     Player* chooseFoe(const moxproto::p_map_monster& monster, const Mind& mind) const;

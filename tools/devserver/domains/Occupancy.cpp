@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "base/Random.h"
@@ -54,12 +55,12 @@ bool Occupancy::isFree(Cell cell) const {
     return grid_->isWalkable(cell) && !npcs_.contains(cell) && !taken_.contains(cell);
 }
 
-bool Occupancy::isApart(Cell cell, std::optional<Cell> leaving) const {
+bool Occupancy::isApart(Cell cell, std::initializer_list<Cell> passedOver) const {
     if (!grid_->isWalkable(cell) || npcs_.contains(cell)) return false;
     bool apart = true;
     forCellsTooClose(cell, [&](Cell near) {
         const auto found = taken_.find(near);
-        const int standing = found == taken_.end() ? 0 : found->second - (near == leaving ? 1 : 0);
+        const auto standing = found == taken_.end() ? 0 : found->second - std::ranges::count(passedOver, near);
         if (standing > 0 || npcs_.contains(near)) apart = false;
     });
     return apart;
@@ -104,13 +105,38 @@ Cell Occupancy::scatter(Cell centre, int reach) const {
     return grid_->nearestWalkable(centre).value_or(centre);
 }
 
+std::optional<Cell> Occupancy::placeToStrike(Cell foe, int reach, Cell from) const {
+    const auto standable = [&](Cell cell) { return cell == from || isFree(cell); };
+    for (const Cell cell : cellsToStrikeFrom(foe, reach, from, standable)) {
+        if (!isDiagonallyNext(cell, foe) && isApart(cell, {from, foe})) return cell;
+    }
+    return std::nullopt;
+}
+
+std::optional<Cell> Occupancy::placeToWait(Cell foe, int reach, Cell from) const {
+    // Clear of every place to strike from, so that it keeps none of them from those who strike; and not above the foe
+    // in its column or the next, where a figure stands in its name and title however far up.
+    const auto aside = [&](Cell cell) {
+        const int across = std::abs(cell.x - foe.x), down = cell.y - foe.y;
+        const bool overItsTag = across < 2 && down < 0;
+        return !overItsTag && (across >= reach + 2 || std::abs(down) >= reach + 3);
+    };
+    const auto fits = [&](Cell cell) { return aside(cell) && (cell == from || isFree(cell)) && isApart(cell, {from}); };
+    if (getGridDistance(from, foe) <= WAITS_WITHIN && fits(from)) return from;
+    for (int ring = 0; ring <= WAITS_WITHIN; ++ring) {
+        for (const Cell cell : cellsOfRing(foe, ring))
+            if (fits(cell)) return cell;
+    }
+    return std::nullopt;
+}
+
 Cell Occupancy::stepTowards(Cell from, Cell goal) const {
     const auto remaining = [goal](Cell cell) { return std::hypot(goal.x - cell.x, goal.y - cell.y); };
     Cell best = from;
     bool bestApart = false;
     for (const Cell next : cellsOfRing(from, 1)) {
         if (remaining(next) >= remaining(from) || !isFree(next)) continue;
-        const bool apart = isApart(next, from);
+        const bool apart = isApart(next, {from});
         if (best == from || (apart && !bestApart) || (apart == bestApart && remaining(next) < remaining(best))) {
             best = next;
             bestApart = apart;

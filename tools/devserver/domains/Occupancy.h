@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <set>
@@ -24,6 +25,8 @@ class Occupancy {
 public:
     /// Beyond that many steps nobody would call a cell "near".
     static constexpr int FARTHEST = 12;
+    /// Within this many steps of its foe a fighter waits for a place beside it (`placeToWait`).
+    static constexpr int WAITS_WITHIN = 4;
     using Fits = std::function<bool(Cell)>;
 
     /// Of a map with nothing on it but its NPCs. Throws for a map without a grid.
@@ -38,9 +41,9 @@ public:
     void move(Cell from, Cell to);
     bool isFree(Cell cell) const;
     /// Whether a figure put on `cell` would stand apart from every other (`standsTooClose`): the cell is free and
-    /// nothing stands in its column or the next within two rows. `leaving` is the cell of one
-    /// thing that is about to move off (the figure being placed), which does not count.
-    bool isApart(Cell cell, std::optional<Cell> leaving = {}) const;
+    /// nothing stands in its column or the next within two rows. Each of `passedOver` is the cell of one thing that
+    /// does not count: the figure being placed, which is about to move off it, or the foe it comes to strike.
+    bool isApart(Cell cell, std::initializer_list<Cell> passedOver = {}) const;
     /// Whether an NPC stands on a cell next to it, where its figure and name would cover what stands there.
     bool crowdsAnNpc(Cell cell) const;
 
@@ -54,6 +57,16 @@ public:
     /// One cell within `reach` apart from every figure, picked at random, to scatter things; else one free cell within
     /// it; else as `nearestApart` further out; else the nearest walkable cell.
     Cell scatter(Cell centre, int reach) const;
+    /// Where the figure on `from` strikes what stands on `foe` from, at most `reach` steps from it: the first of
+    /// `cellsToStrikeFrom` that stands apart from every figure but those two, and not diagonally next to the foe,
+    /// where their names meet; `from` itself when it is such a cell. None when every cell beside the foe crowds another
+    /// figure (two fighters of reach 1 take both sides of it).
+    std::optional<Cell> placeToStrike(Cell foe, int reach, Cell from) const;
+    /// Where the figure on `from` waits for such a place while there is none: the cell nearest to the foe, within
+    /// `WAITS_WITHIN` of it, apart from every other figure, the foe too, clear of every place to strike it from (so
+    /// that it keeps none from those who strike) and not above it in its column or the next (where it would stand in
+    /// the foe's name and title); `from` itself when it is one. None in a crowd.
+    std::optional<Cell> placeToWait(Cell foe, int reach, Cell from) const;
     /// One step from `from` towards `goal`: the free neighbour nearest to it (in a straight line) if that is nearer
     /// than `from`, so that the step goes round whatever stands in the way; of such, one apart from the others
     /// (`isApart`) while there is one; `from` itself when none is.

@@ -1,4 +1,5 @@
 #include "config/MapGrid.h"
+#include "config/StrikingCells.h"
 #include "devserver/domains/Combat.h"
 #include "devserver/domains/GameMaster.h"
 #include "devserver/domains/Maps.h"
@@ -593,6 +594,27 @@ TEST_P(PetInFight, ThePetFights) {
 
 INSTANTIATE_TEST_SUITE_P(GodOfWar, PetInFight, testing::ValuesIn(PET_FIGHTS),
                          [](const auto& info) { return std::string(info.param.name); });
+
+using PetBesideItsRole = PetInFight;
+
+// A pet on its role's far side goes round the role to the wolf's other side, rather than strike from the role's column
+// where their figures and names would cover each other.
+TEST_F(PetBesideItsRole, StrikesFromTheFoesOtherSide) {
+    send::m_zhanshen_summon_tos(0, 1);
+    settle();
+    ASSERT_EQ(petsInMap().size(), 1U);
+    const MonsterElement& pet = *petsInMap()[0];
+    const Cell role = domain<devserver::Maps>().cellOf(player());
+    MonsterElement& wolf = toughWolf(false);
+    copy().walkMonster(copy().monsters.at(wolf.id), {role.x + 1, role.y}, 100);
+    copy().walkMonster(copy().monsters.at(pet.id), {role.x - 2, role.y}, 100);
+    settle();
+    SkillModule::manulAttack(wolf);
+    ASSERT_TRUE(advanceUntil([&] { return pet.isActing(); }, 10)) << "the pet swings";
+    ASSERT_EQ(domain<devserver::Maps>().cellOf(player()), role) << "the role struck from where it stood";
+    const Cell at = devserver::cellOf(copy().monsters.at(pet.id).pos());
+    EXPECT_FALSE(standsTooClose(at, role)) << at.x << "," << at.y << " beside the role at " << role.x << "," << role.y;
+}
 
 }  // namespace
 

@@ -155,9 +155,12 @@ void PetCompanions::act(int64_t roleId, Companion& companion) {
     }
     const Cell there = cellOf(foe->pos());
     const int64_t range = std::max<int64_t>(1, gameconfig::monsterVO().at(companion.figure).attackRange());
-    if (getGridDistance(here, there) > range) {
+    // Beside the foe, apart from every other figure (its own role too) where there is room for it; else as near as
+    // its reach lets it.
+    const auto place = copy->occupancy().placeToStrike(there, static_cast<int>(range), here);
+    if (place ? *place != here : getGridDistance(here, there) > range) {
         // Round whatever stands in the way: never onto its role, another role, a monster or an NPC.
-        const Cell next = copy->occupancy().stepTowards(here, there);
+        const Cell next = copy->occupancy().stepTowards(here, place.value_or(there));
         // Hemmed in, it waits for a way to open.
         if (next != here) copy->walkMonster(*pet, next, STEP_MILLISECONDS);
         companion.wait = STEP_SECONDS;
