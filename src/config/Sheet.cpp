@@ -61,10 +61,19 @@ std::optional<int64_t> exactInteger(std::string_view text) {
     return number;
 }
 
-template <class Map, class Key>
-std::optional<uint32_t> lookUp(const Map& rows, const Key& key) {
-    const auto found = rows.find(key);
-    return found == rows.end() ? std::nullopt : std::optional(found->second);
+/// Orders the keys, and keeps of a key that repeats its last row, as the rows read later win.
+template <class Key>
+void order(std::vector<std::pair<Key, uint32_t>>& keys) {
+    std::ranges::stable_sort(keys, {}, &std::pair<Key, uint32_t>::first);
+    const auto last = std::ranges::unique(keys.rbegin(), keys.rend(), {}, &std::pair<Key, uint32_t>::first);
+    keys.erase(keys.begin(), last.begin().base());
+    keys.shrink_to_fit();
+}
+
+template <class Key>
+std::optional<uint32_t> lookUp(const std::vector<std::pair<Key, uint32_t>>& keys, const Key& key) {
+    const auto found = std::ranges::lower_bound(keys, key, {}, &std::pair<Key, uint32_t>::first);
+    return found == keys.end() || found->first != key ? std::nullopt : std::optional(found->second);
 }
 
 }  // namespace
@@ -184,11 +193,13 @@ std::shared_ptr<const Sheet> Sheet::load(const std::string& path) {
 void Sheet::indexKeys() {
     for (uint32_t row = 0; row < rowCount(); ++row) {
         if (holdsWholeNumbers(columns_.front())) {
-            numberKeys_[cell(row, 0).asInt()] = row;
+            numberKeys_.emplace_back(cell(row, 0).asInt(), row);
         } else {
-            textKeys_[textOf(stored(row, 0))] = row;
+            textKeys_.emplace_back(textOf(stored(row, 0)), row);
         }
     }
+    order(numberKeys_);
+    order(textKeys_);
 }
 
 std::optional<uint32_t> Sheet::findColumn(std::string_view name) const {
@@ -198,7 +209,7 @@ std::optional<uint32_t> Sheet::findColumn(std::string_view name) const {
 }
 
 std::optional<uint32_t> Sheet::findRow(int64_t key) const {
-    return textKeys_.empty() ? lookUp(numberKeys_, key) : lookUp(textKeys_, std::to_string(key));
+    return textKeys_.empty() ? lookUp(numberKeys_, key) : lookUp(textKeys_, std::string_view(std::to_string(key)));
 }
 
 std::optional<uint32_t> Sheet::findRow(std::string_view key) const {
