@@ -66,8 +66,8 @@ TEST_F(Layouts, ShippedFilesAreAllReadable) {
     for (const auto& name : LayoutStore::getInstance().fileNames()) EXPECT_TRUE(LayoutUtil(name).exists()) << name;
 }
 
-// A client runs again in the same process at each return to the login, and each run reads the files it places by. A run
-// used to copy every view of each file it read, so that a file's views were held twice from the first run on.
+// A game started afresh runs again in the same process, and each run reads the files it places by. A run used to copy
+// every view of each file it read beside the process's reading, so that every view read was held twice.
 TEST_F(Layouts, ARunSharesTheViewsThatTheProcessReadAndCopiesOnlyThoseItChanges) {
     // A text of its own at each call, so that the first run here is the process's first reading of it.
     static int calls = 0;
