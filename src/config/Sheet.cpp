@@ -6,6 +6,7 @@
 #include <charconv>
 #include <map>
 
+#include "base/Containers.h"
 #include "base/Kept.h"
 #include "config/CellFormats.h"
 #include "config/Csv.h"
@@ -61,19 +62,8 @@ std::optional<int64_t> exactInteger(std::string_view text) {
     return number;
 }
 
-/// Orders the keys, and keeps of a key that repeats its last row, as the rows read later win.
-template <class Key>
-void order(std::vector<std::pair<Key, uint32_t>>& keys) {
-    std::ranges::stable_sort(keys, {}, &std::pair<Key, uint32_t>::first);
-    const auto last = std::ranges::unique(keys.rbegin(), keys.rend(), {}, &std::pair<Key, uint32_t>::first);
-    keys.erase(keys.begin(), last.begin().base());
-    keys.shrink_to_fit();
-}
-
-template <class Key>
-std::optional<uint32_t> lookUp(const std::vector<std::pair<Key, uint32_t>>& keys, const Key& key) {
-    const auto found = std::ranges::lower_bound(keys, key, {}, &std::pair<Key, uint32_t>::first);
-    return found == keys.end() || found->first != key ? std::nullopt : std::optional(found->second);
+std::optional<uint32_t> rowOf(const uint32_t* row) {
+    return row ? std::optional(*row) : std::nullopt;
 }
 
 }  // namespace
@@ -198,8 +188,9 @@ void Sheet::indexKeys() {
             textKeys_.emplace_back(textOf(stored(row, 0)), row);
         }
     }
-    order(numberKeys_);
-    order(textKeys_);
+    // The rows read later win.
+    sortKeepingLast(numberKeys_);
+    sortKeepingLast(textKeys_);
 }
 
 std::optional<uint32_t> Sheet::findColumn(std::string_view name) const {
@@ -209,11 +200,11 @@ std::optional<uint32_t> Sheet::findColumn(std::string_view name) const {
 }
 
 std::optional<uint32_t> Sheet::findRow(int64_t key) const {
-    return textKeys_.empty() ? lookUp(numberKeys_, key) : lookUp(textKeys_, std::string_view(std::to_string(key)));
+    return rowOf(textKeys_.empty() ? findSorted(numberKeys_, key) : findSorted(textKeys_, std::to_string(key)));
 }
 
 std::optional<uint32_t> Sheet::findRow(std::string_view key) const {
-    if (!textKeys_.empty()) return lookUp(textKeys_, key);
+    if (!textKeys_.empty()) return rowOf(findSorted(textKeys_, key));
     const auto number = exactInteger(key);
     return number ? findRow(*number) : std::nullopt;
 }
