@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <initializer_list>
 #include <iterator>
+#include <utility>
+#include <vector>
 
 /// The value under `key` of a map, or null.
 template <class Map, class Key>
@@ -42,4 +44,21 @@ bool contains(const List& list, const Value& value) {
 template <class Value>
 bool isOneOf(const Value& value, std::initializer_list<std::type_identity_t<Value>> choices) {
     return contains(choices, value);
+}
+
+/// Orders pairs of key and value by key for `findSorted`, and keeps of a key that repeats its last value, as a map's
+/// assignment would. A table of pairs is a vector, one block where a map takes a node a key.
+template <class Key, class Value>
+void sortKeepingLast(std::vector<std::pair<Key, Value>>& pairs) {
+    std::ranges::stable_sort(pairs, {}, &std::pair<Key, Value>::first);
+    const auto last = std::ranges::unique(pairs.rbegin(), pairs.rend(), {}, &std::pair<Key, Value>::first);
+    pairs.erase(pairs.begin(), last.begin().base());
+    pairs.shrink_to_fit();
+}
+
+/// The value under `key` of pairs ordered by `sortKeepingLast`, or null.
+template <class Key, class Value, class Wanted>
+const Value* findSorted(const std::vector<std::pair<Key, Value>>& pairs, const Wanted& key) {
+    const auto found = std::ranges::lower_bound(pairs, key, {}, &std::pair<Key, Value>::first);
+    return found == pairs.end() || found->first != key ? nullptr : &found->second;
 }

@@ -165,7 +165,9 @@ TEST_P(RandomPlay, TapsDragsAndKeysCauseNoFailure) {
         // ten minutes tells what a later stretch of play added.
         if (minute == 1 || minute % 10 == 0 || minute == minutes) printHeapProfile();
         const size_t heap = heapMebibytes(), descriptors = openDescriptors();
-        if (minute == 1 || minute % 10 == 0) fmt::print("minute {}: {} MiB on the heap\n", minute, heap);
+        if (minute == 1 || minute % 10 == 0) {
+            fmt::print("minute {}: {:.1f} MiB on the heap\n", minute, static_cast<double>(heapBytes()) / (1 << 20));
+        }
         if (minute == 1) {
             heapAfterFirst = heap;
             descriptorsAfterFirst = descriptors;

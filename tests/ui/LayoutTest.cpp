@@ -4,6 +4,7 @@
 #include "base/Text.h"
 #include "platform/Files.h"
 #include "runtime/state/GameGlobal.h"
+#include "support/Heap.h"
 #include "ui/WidgetTest.h"
 #include "ui/layout/LayoutEditor.h"
 #include "ui/layout/ScreenRoom.h"
@@ -65,6 +66,43 @@ TEST_F(Layouts, ShippedFilesAreAllReadable) {
     for (const auto& name : LayoutStore::getInstance().fileNames()) EXPECT_TRUE(LayoutUtil(name).exists()) << name;
 }
 
+// A game started afresh runs again in the same process, and each run reads the files it places by. A run used to copy
+// every view of each file it read beside the process's reading, so that every view read was held twice.
+TEST_F(Layouts, ARunSharesTheViewsThatTheProcessReadAndCopiesOnlyThoseItChanges) {
+    // A text of its own at each call, so that the first run here is the process's first reading of it.
+    static int calls = 0;
+    std::string many = "{\"size\": \"" + std::to_string(100 + ++calls) + "x100\"";
+    for (int view = 0; view < 100; ++view) {
+        many += ",\"view" + std::to_string(view) + "\": {";
+        for (int element = 0; element < 20; ++element)
+            many += (element ? ",\"" : "\"") + std::to_string(element) + "\": \"10,20 30x40 top-left\"";
+        many += "}";
+    }
+    files::write(scratchFolder() / "own/layouts/area/Many.json", many + "}");
+    const auto heldByPlacing = [] {
+        LayoutStore::getInstance();  // what it lists of the folders, held alike by every run
+        const size_t before = heapBytes();
+        for (int view = 0; view < 100; ++view) EXPECT_TRUE(LayoutUtil("Many.view" + std::to_string(view)).has("19"));
+        return heapBytes() - before;
+    };
+    restartProcess();
+    start();
+    const size_t first = heldByPlacing();
+    restartProcess();
+    start();
+    const size_t again = heldByPlacing();
+    EXPECT_LT(again, first / 20) << again << " bytes, against " << first << " the first time";
+
+    // A view changed is this run's own, and the next run reads it from the file again.
+    ViewLayout& own = LayoutStore::getInstance().editable("Sample.row");
+    own.find("ok")->placement = Placement::parse("0,0");
+    EXPECT_EQ(&LayoutStore::getInstance().view("Sample.row"), &own);
+    EXPECT_EQ(showRow().get("ok").getPosition(), Vec2(0, 0));
+    restartProcess();
+    start();
+    EXPECT_EQ(showRow().get("ok").getPosition(), Vec2(250, 30));
+}
+
 TEST_F(Layouts, EditorMovesElementsAndRewritesOnlyTheirPositions) {
     LayoutEditor::setEditEnable(showRow(), true);
     EXPECT_EQ(LayoutEditor::current(), nullptr) << "not in a release build";
@@ -85,7 +123,7 @@ TEST_F(Layouts, EditorMovesElementsAndRewritesOnlyTheirPositions) {
 }
 
 TEST_F(Layouts, ARunAfterAnotherReadsTheFileAsItIsNowAndNotWhatTheOtherMoved) {
-    ViewLayout::Element& ok = *LayoutStore::getInstance().view("Sample.row").find("ok");
+    ViewLayout::Element& ok = *LayoutStore::getInstance().editable("Sample.row").find("ok");
     ok.placement = Placement::parse("0,0");
     ok.moved = true;
     EXPECT_EQ(showRow().get("ok").getPosition(), Vec2(0, 0));

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "base/Containers.h"
 #include "base/Kept.h"
 #include "engine/files/PropertyList.h"
 
@@ -31,11 +32,12 @@ Atlas parse(const std::filesystem::path& file) {
         atlas.parts.push_back(part.key);
     }
     for (const PropertyList& entry : list["frames"].entries) {
-        const SpriteFrame& frame = atlas.frames[entry.key] = parseFrame(entry);
+        const SpriteFrame& frame = atlas.frames.emplace_back(entry.key, parseFrame(entry)).second;
         const Rect& rect = frame.rect;
         atlas.extent = {std::max(atlas.extent.width, rect.x + (frame.rotated ? rect.height : rect.width)),
                         std::max(atlas.extent.height, rect.y + (frame.rotated ? rect.width : rect.height))};
     }
+    sortKeepingLast(atlas.frames);
     return atlas;
 }
 
@@ -50,7 +52,6 @@ std::shared_ptr<const Atlas> Atlas::load(const std::filesystem::path& file) {
 
 const SpriteFrame* Atlas::find(std::string_view name) const {
     // An atlas's names share a prefix, so two comparisons turn most others away.
-    if (frames.empty() || name < frames.begin()->first || name > frames.rbegin()->first) return nullptr;
-    const auto found = frames.find(name);
-    return found == frames.end() ? nullptr : &found->second;
+    if (frames.empty() || name < frames.front().first || name > frames.back().first) return nullptr;
+    return findSorted(frames, name);
 }

@@ -1,18 +1,18 @@
 #pragma once
 
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Texture.h"
 
 /// What an atlas file says: where each frame lies in its texture.
 struct Atlas {
-    std::map<std::string, SpriteFrame, std::less<>> frames;  // without their texture
-    std::string textureName;                                 // in the atlas file's folder
-    Size extent;                                             // the least size that the texture must have
+    std::vector<std::pair<std::string, SpriteFrame>> frames;  // ordered by name, without their texture
+    std::string textureName;                                  // in the atlas file's folder
+    Size extent;                                              // the least size that the texture must have
     /// The atlases beside it that hold the rest of its frames, one large picture each, loaded with it: the art cuts
     /// a very large atlas so, that its small pictures can be decoded ahead without its pages' backdrops. Plain file
     /// names in its folder.

@@ -60,6 +60,10 @@ ViewLayout::Element* ViewLayout::find(std::string_view name) {
     return findIf(elements, [&](const Element& element) { return element.name == name; });
 }
 
+const ViewLayout::Element* ViewLayout::find(std::string_view name) const {
+    return findIf(elements, [&](const Element& element) { return element.name == name; });
+}
+
 /// The layout files by name, and what to report of each that has the name of another.
 struct LayoutStore::Index {
     std::map<std::string, std::string> resources;
@@ -103,33 +107,46 @@ LayoutStore::File& LayoutStore::entryOf(const std::string& fileName) {
     return file ? *file : files_[fileName];
 }
 
-ViewLayout& LayoutStore::view(const std::string& viewName) {
-    const std::string fileName = fileNameOf(viewName);
-    if (const File* file = fileOf(fileName); file && !file->read) read(fileName, file->resource);
-    return views_.try_emplace(viewName, ViewLayout{.viewName = viewName}).first->second;
+const ViewLayout* LayoutStore::sharedView(const std::string& viewName) {
+    File* file = fileOf(fileNameOf(viewName));
+    if (!file) return nullptr;
+    if (!file->read) read(*file, fileNameOf(viewName));
+    return file->parsed ? findIn(*file->parsed, viewName) : nullptr;
+}
+
+const ViewLayout& LayoutStore::view(const std::string& viewName) {
+    const ViewLayout* shared = sharedView(viewName);
+    if (const ViewLayout* own = findIn(views_, viewName)) return *own;
+    return shared ? *shared : views_.try_emplace(viewName, ViewLayout{.viewName = viewName}).first->second;
+}
+
+ViewLayout& LayoutStore::editable(const std::string& viewName) {
+    const ViewLayout* shared = sharedView(viewName);
+    if (ViewLayout* own = findIn(views_, viewName)) return *own;
+    return views_.try_emplace(viewName, shared ? *shared : ViewLayout{.viewName = viewName}).first->second;
 }
 
 /// What the earlier runs of the process read outlives the singletons: a file whose text is unchanged (by its length and
-/// digest) is not parsed again, and its views are copied, so that a run that moves an element changes only its own.
-void LayoutStore::read(const std::string& fileName, const std::string& resource) {
-    static KeptReadings<std::pair<size_t, size_t>, std::map<std::string, ViewLayout>> parsedBefore;
+/// digest) is not parsed again, and its views are shared, so that a run that moves an element changes only its own
+/// copy.
+void LayoutStore::read(File& file, const std::string& fileName) {
+    using Views = std::map<std::string, ViewLayout>;
+    static KeptReadings<std::pair<size_t, size_t>, std::shared_ptr<const Views>> parsedBefore;
 
-    const auto path = Files::getInstance().find(resource);
+    const auto path = Files::getInstance().find(file.resource);
     if (!path) return define(fileName, "");
     const std::string text = files::read(*path).value_or("");
-    const std::map<std::string, ViewLayout>* views = nullptr;
     try {
-        views = &parsedBefore.get(*path, std::pair(text.size(), std::hash<std::string>{}(text)), [&] {
-            std::map<std::string, ViewLayout> read;
+        file.parsed = parsedBefore.get(*path, std::pair(text.size(), std::hash<std::string>{}(text)), [&] {
+            Views read;
             readSection(fileName, Json::parse(text), read);
-            return read;
+            return std::make_shared<const Views>(std::move(read));
         });
     } catch (const std::exception&) {
         // Read the usual way, which reports the damage and keeps what came before it.
         return define(fileName, text);
     }
-    entryOf(fileName).read = true;
-    for (const auto& [name, view] : *views) views_[name] = view;
+    file.read = true;
 }
 
 void LayoutStore::define(const std::string& fileName, std::string_view json) {

@@ -6,7 +6,10 @@
 #include "ui/layout/LayoutStore.h"
 #include "ui/text/Labels.h"
 
-LayoutUtil::LayoutUtil(const std::string& viewName) : view_(&LayoutStore::getInstance().view(viewName)) {}
+// Where the editor may move what is placed, each view placed is this run's own copy from the start.
+LayoutUtil::LayoutUtil(const std::string& viewName)
+    : view_(LayoutEditor::isAllowed() ? &LayoutStore::getInstance().editable(viewName)
+                                      : &LayoutStore::getInstance().view(viewName)) {}
 
 bool LayoutUtil::exists() const {
     return view_->inFile;
@@ -31,8 +34,11 @@ std::vector<std::string> LayoutUtil::getPictures() const {
 const Placement& LayoutUtil::at(std::string_view name) const {
     if (name.empty()) throw std::invalid_argument("autoPos name参数不为空");
     if (const auto* element = view_->find(name)) return element->placement;
-    Failures::report(Failure::Kind::MissingPosition, view_->viewName + " has no position for " + std::string(name));
-    return view_->elements.emplace_back(ViewLayout::Element{.name = std::string(name), .moved = true}).placement;
+    ViewLayout& own = LayoutStore::getInstance().editable(view_->viewName);
+    view_ = &own;
+    if (const auto* element = own.find(name)) return element->placement;
+    Failures::report(Failure::Kind::MissingPosition, own.viewName + " has no position for " + std::string(name));
+    return own.elements.emplace_back(ViewLayout::Element{.name = std::string(name), .moved = true}).placement;
 }
 
 Vec2 LayoutUtil::getPosition(std::string_view name, Size parent) const {
@@ -45,7 +51,10 @@ void LayoutUtil::autoPos(Node& node, std::string_view name, const Node& parent) 
     // A copy: a list that gets its size makes cells, which may add to this layout.
     const Placement placement = at(name);
     placement.applyTo(node, parent.getContentSize());
-    if (LayoutEditor::isAllowed()) LayoutStore::getInstance().track({node, view_, std::string(name)});
+    if (LayoutEditor::isAllowed()) {
+        LayoutStore::getInstance().track(
+            {node, &LayoutStore::getInstance().editable(view_->viewName), std::string(name)});
+    }
 }
 
 Node& LayoutUtil::addChildAuto(Node& parent, std::unique_ptr<Node> child, std::string_view name) const {

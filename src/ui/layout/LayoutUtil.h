@@ -34,5 +34,6 @@ public:
     void addFixedElements(Node& parent) const;
 
 private:
-    ViewLayout* view_;
+    /// The store's shared view, or this run's own copy once something must change in it.
+    mutable const ViewLayout* view_;
 };
