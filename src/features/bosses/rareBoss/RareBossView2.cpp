@@ -12,6 +12,7 @@
 #include "proto/svip_map.send.h"
 #include "runtime/state/GameGlobal.h"
 #include "runtime/util/Durations.h"
+#include "ui/basics/FaceFrames.h"
 #include "ui/lists/TableView.h"
 #include "ui/text/MultiLabel.h"
 
@@ -69,7 +70,7 @@ void RareBossView2::build() {
                        .updateCell =
                            [this](TableCell& cell, int index) {
                                const auto& type = typelist_.at(index - 1);
-                               cell.setText("name", type.name());
+                               ui::fitCaption(cell.setText("name", type.name()), cell.get<Sprite>("bg"));
                                ui::setRedPoint(cell, callHook(bossHooks().getNoticeTab, type.kind()));
                            },
                        .onSelect =
@@ -112,22 +113,23 @@ void RareBossView2::updateMonsterTable() {
     const float frame = std::min(FRAME_MOST, ROW_HEIGHT * count + FRAME_PADDING);
     place("monsterBg", ui::new9Spr("#common/middleBj.png", {FRAME_WIDTH, frame}));
     if (!monsters_) {
-        monsters_ = &place("monsters", ui::newSimpleTableview({
-                                           .cell = "RareBossView2.monster",
-                                           .count = count,
-                                           .updateCell =
-                                               [this](TableCell& cell, int index) {
-                                                   const auto& boss = monsterList_.at(index - 1);
-                                                   cell.setText("name", boss.monster_name());
-                                                   ui::setRedPoint(cell, callHook(bossHooks().getNoticeMonster,
-                                                                                  boss.chuangshiboss_id()));
-                                               },
-                                           .onSelect =
-                                               [this](int index) {
-                                                   monsterIndex_ = index;
-                                                   updateContentView();
-                                               },
-                                       }));
+        monsters_ =
+            &place("monsters",
+                   ui::newSimpleTableview({
+                       .cell = "RareBossView2.monster",
+                       .count = count,
+                       .updateCell =
+                           [this](TableCell& cell, int index) {
+                               const auto& boss = monsterList_.at(index - 1);
+                               ui::fitCaption(cell.setText("name", boss.monster_name()), cell.get<Sprite>("bg"));
+                               ui::setRedPoint(cell, callHook(bossHooks().getNoticeMonster, boss.chuangshiboss_id()));
+                           },
+                       .onSelect =
+                           [this](int index) {
+                               monsterIndex_ = index;
+                               updateContentView();
+                           },
+                   }));
     } else {
         monsters_->flushView(count);
     }
