@@ -35,6 +35,12 @@ std::vector<gameconfig::chuangshiboss_monsterRow> bossesOf(int64_t kind) {
     return bosses ? *bosses : std::vector<gameconfig::chuangshiboss_monsterRow>{};
 }
 
+/// A row of either list: its name within the row's face, and its red dot.
+void showRow(TableCell& cell, const std::string& name, bool notice) {
+    ui::fitCaption(cell.setText("name", name), cell.get<Sprite>("bg"));
+    ui::setRedPoint(cell, notice);
+}
+
 void rareBossView2CloseHall() {
     closePanel(EventType::OPEN_CLOSE_BOSS_ALL_VIEW);
 }
@@ -70,8 +76,7 @@ void RareBossView2::build() {
                        .updateCell =
                            [this](TableCell& cell, int index) {
                                const auto& type = typelist_.at(index - 1);
-                               ui::fitCaption(cell.setText("name", type.name()), cell.get<Sprite>("bg"));
-                               ui::setRedPoint(cell, callHook(bossHooks().getNoticeTab, type.kind()));
+                               showRow(cell, type.name(), callHook(bossHooks().getNoticeTab, type.kind()));
                            },
                        .onSelect =
                            [this](int index) {
@@ -114,22 +119,21 @@ void RareBossView2::updateMonsterTable() {
     place("monsterBg", ui::new9Spr("#common/middleBj.png", {FRAME_WIDTH, frame}));
     if (!monsters_) {
         monsters_ =
-            &place("monsters",
-                   ui::newSimpleTableview({
-                       .cell = "RareBossView2.monster",
-                       .count = count,
-                       .updateCell =
-                           [this](TableCell& cell, int index) {
-                               const auto& boss = monsterList_.at(index - 1);
-                               ui::fitCaption(cell.setText("name", boss.monster_name()), cell.get<Sprite>("bg"));
-                               ui::setRedPoint(cell, callHook(bossHooks().getNoticeMonster, boss.chuangshiboss_id()));
-                           },
-                       .onSelect =
-                           [this](int index) {
-                               monsterIndex_ = index;
-                               updateContentView();
-                           },
-                   }));
+            &place("monsters", ui::newSimpleTableview({
+                                   .cell = "RareBossView2.monster",
+                                   .count = count,
+                                   .updateCell =
+                                       [this](TableCell& cell, int index) {
+                                           const auto& boss = monsterList_.at(index - 1);
+                                           showRow(cell, boss.monster_name(),
+                                                   callHook(bossHooks().getNoticeMonster, boss.chuangshiboss_id()));
+                                       },
+                                   .onSelect =
+                                       [this](int index) {
+                                           monsterIndex_ = index;
+                                           updateContentView();
+                                       },
+                               }));
     } else {
         monsters_->flushView(count);
     }
