@@ -199,6 +199,55 @@ TEST_F(Lists, TabBarPassesOverRefusedAndHiddenTabs) {
     EXPECT_EQ(reports(), Texts{"tab 1"});
 }
 
+// The theme's tabs carry an outline, a rim and a fine line 6 px deep; the list cells an outline and an edge 2 px
+// deep. A caption keeps clear of them, words with some air and a picture of words (which has its own) up to them; one
+// that fits keeps its size, and a picture is scaled down whole, in the middle.
+TEST_F(Lists, TabAndCellCaptionsStayWithinTheirFacesFrames) {
+    constexpr float TAB_FRAME = 6, CELL_FRAME = 2, AIR = 2;
+    const struct {
+        TabStyle style;  // or a folding menu's entry, a list cell
+        std::string caption;
+        Size size;  // empty: the style's
+        bool shrinks;
+    } cases[] = {
+        {ui::TOP_TABS, "全民每日特卖", {}, true},
+        {ui::TOP_TABS, "VIP5每日特卖", {}, true},
+        {ui::TOP_TABS, "任务", {}, false},
+        {ui::MENU_TABS, "全民每日特卖限时礼包", {}, true},
+        {ui::MENU_TABS, "每日特卖", {}, false},
+        {ui::SIDE_TABS, "帮派商店", {}, false},                     // upright: a column of characters
+        {ui::TOP_TABS, "#common/fontConfirm.png", {80, 44}, true},  // a picture wider than the face within its frame
+        {ui::TOP_TABS, "#common/fontConfirm.png", {}, false},
+        {{}, "一键领取全部奖励", {}, true},
+        {{}, "#common/fontTips.png", {}, false},
+    };
+    for (const auto& [style, caption, size, shrinks] : cases) {
+        UIButton* button = nullptr;
+        float frame = TAB_FRAME;
+        if (style.offPicture) {
+            auto& bar = show(ui::newTabBar({.labels = {caption}, .style = style, .tabSize = size}));
+            button = &bar.getButtonAtIndex(1);
+        } else {
+            frame = CELL_FRAME;
+            auto menu = ui::newFoldingMenu(
+                {.headers = {"领取"}, .entries = [&caption](int) { return Texts{caption}; }, .entrySize = {120, 42}});
+            menu->setContentSize(180, 400);
+            show(std::move(menu)).forEachNode([&](Node& node) {
+                if (auto* entry = dynamic_cast<UIButton*>(&node); entry && entry->getString() == caption)
+                    button = entry;
+            });
+        }
+        ASSERT_TRUE(button) << caption;
+        if (!caption.ends_with(".png")) frame += AIR;
+        const Rect faceBox = button->getWorldBox(), captionBox = button->getCaption().getWorldBox();
+        EXPECT_GE(captionBox.x, faceBox.x + frame) << caption;
+        EXPECT_LE(captionBox.right(), faceBox.right() - frame) << caption;
+        EXPECT_NEAR(captionBox.center().x, faceBox.center().x, 0.5f) << caption;
+        EXPECT_EQ(button->getCaption().getScale() < 1, shrinks) << caption;
+        LayerManager::uiLayer().removeAllChildren();
+    }
+}
+
 TEST_F(Lists, ARankingShowsItsColumnsPlainlyAndColoursTheFirstThree) {
     auto ranking = ui::newRankingList({.columns = {{"排名"}, {"名字", 2}}, .onSelect = report("select")});
     ranking->setContentSize({300, 200});

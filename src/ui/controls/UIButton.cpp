@@ -1,29 +1,12 @@
 #include "ui/controls/UIButton.h"
 
 #include "base/Clock.h"
+#include "ui/basics/FaceFrames.h"
 #include "ui/basics/Nodes.h"
 #include "ui/controls/ButtonKind.h"
 
 namespace {
 constexpr float PRESSED_SCALE = 0.95f;
-/// Air on either side of a caption on a face without a frame of its own, or on none.
-constexpr float CAPTION_MARGIN = 7;
-
-/// How far in from its left and right edges a face keeps its caption, in the picture's pixels: past the opaque gilt
-/// frame and its chamfered corners, with a little air so that the caption's outline stays off the frame.
-struct FaceFrame {
-    std::string_view pictures;  ///< a name, or the start of the names that share the frame
-    float inset;
-};
-constexpr FaceFrame FACE_FRAMES[] = {
-    {"#common/btn_", 10},  // the theme's faces: a 6 px rim, then the face's own fine line
-};
-
-float captionInset(std::string_view picture) {
-    for (const FaceFrame& frame : FACE_FRAMES)
-        if (picture.starts_with(frame.pictures)) return frame.inset;
-    return CAPTION_MARGIN;
-}
 }  // namespace
 
 UIButton::UIButton(ButtonOptions options)
@@ -37,8 +20,8 @@ UIButton::UIButton(ButtonOptions options)
     setContentSize(options.size.empty() ? face_.getContentSize() : options.size);
     setString(std::move(options.caption));
     if (getContentSize().empty()) {
-        const Node& shown = label_.getString().empty() ? static_cast<Node&>(captionPicture_) : label_;
-        setContentSize(shown.getWidth() + 2 * captionInset(pictures_.normal), shown.getHeight());
+        const Node& shown = getCaption();
+        setContentSize(shown.getWidth() + 2 * ui::captionInset(pictures_.normal), shown.getHeight());
     }
     setTouchHandler({.began =
                          [this](const Touch&) {
@@ -109,12 +92,8 @@ void UIButton::changeBtnImg(ButtonPictures pictures) {
 }
 
 Rect UIButton::getCaptionRoom() const {
-    // The face stretches between its corners, a third of the picture each, which keep their pixels until the button
-    // is narrower than the two together and they are squeezed with the frame in them.
-    const float corner = std::floor(face_.getSpriteFrame().size.width / 3);
-    const float squeeze = corner > 0 && 2 * corner > getWidth() ? getWidth() / (2 * corner) : 1;
-    const float inset = std::min(captionInset(pictures_.normal) * squeeze, getWidth() / 2);
-    return {inset, 0, getWidth() - 2 * inset, getHeight()};
+    // The face lies centred on the button, as large as it.
+    return ui::captionRoom(face_, caption_.ends_with(".png"));
 }
 
 void UIButton::applyPlacement(const Placement& placement, Size size, TextAlign) {
@@ -128,7 +107,8 @@ void UIButton::onResize() {
     face_.setPosition(getCenter());
     label_.setPosition(getCenter());
     captionPicture_.setPosition(getCenter());
-    ui::shrinkToFit(label_, getCaptionRoom().width);
+    ui::fitCaption(label_, face_);
+    ui::fitCaption(captionPicture_, face_);
 }
 
 void UIButton::release(const Touch& touch) {

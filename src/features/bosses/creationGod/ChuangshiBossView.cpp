@@ -7,6 +7,7 @@
 #include "game/widgets/goods/RewardStrip.h"
 #include "runtime/events/Dispatcher.h"
 #include "runtime/state/GameGlobal.h"
+#include "ui/basics/FaceFrames.h"
 #include "ui/basics/Nodes.h"
 #include "ui/basics/RedPoint.h"
 #include "ui/lists/TableView.h"
@@ -35,7 +36,7 @@ void ChuangshiBossView::build() {
                        .updateCell =
                            [this](TableCell& cell, int index) {
                                const auto& kind = kinds_.at(index - 1);
-                               cell.setText("name", kind.name());
+                               ui::fitCaption(cell.setText("name", kind.name()), cell.get<Sprite>("bg"));
                                ui::setRedPoint(cell, chuangshiBossViewModel().getNoticeTab(kind.kind()));
                            },
                        .onSelect =

@@ -15,6 +15,7 @@
 #include "tables/mapClientVO.h"
 #include "tables/monsterVO.h"
 #include "ui/basics/Atlases.h"
+#include "ui/basics/FaceFrames.h"
 #include "ui/lists/ScrollText.h"
 #include "ui/lists/TableView.h"
 #include "ui/windows/PanelsAhead.h"
@@ -141,18 +142,18 @@ BossInfoView::BossInfoView(int64_t offerbossid) : BaseLayer({.touches = Touches:
 void BossInfoView::build() {
     const auto& levels = BossListModel::getInstance().getBossLevels();
     if (levels.empty()) return;
-    auto& list = place(
-        "levels", ui::newSimpleTableview({
-                      .cell = "BossInfoView.level",
-                      .count = static_cast<int>(levels.size()),
-                      .defaultIndex = defaultRow(),
-                      .updateCell =
-                          [](TableCell& cell, int index) {
-                              cell.setText("caption",
-                                           levelCaption(BossListModel::getInstance().getBossLevels().at(index - 1)));
-                          },
-                      .onSelect = [this](int row) { showMaps(row); },
-                  }));
+    auto& list = place("levels",
+                       ui::newSimpleTableview({
+                           .cell = "BossInfoView.level",
+                           .count = static_cast<int>(levels.size()),
+                           .defaultIndex = defaultRow(),
+                           .updateCell =
+                               [](TableCell& cell, int index) {
+                                   const auto& level = BossListModel::getInstance().getBossLevels().at(index - 1);
+                                   ui::fitCaption(cell.setText("caption", levelCaption(level)), cell.get<Sprite>("bg"));
+                               },
+                           .onSelect = [this](int row) { showMaps(row); },
+                       }));
     static_cast<void>(list);
     BossListModel::getInstance().bossUpdated.connect(*this, [this](const BossEntry& entry) {
         if (entry.boss_level == bossLevel_) showMaps(0);

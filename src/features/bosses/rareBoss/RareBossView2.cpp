@@ -12,6 +12,7 @@
 #include "proto/svip_map.send.h"
 #include "runtime/state/GameGlobal.h"
 #include "runtime/util/Durations.h"
+#include "ui/basics/FaceFrames.h"
 #include "ui/lists/TableView.h"
 #include "ui/text/MultiLabel.h"
 
@@ -32,6 +33,12 @@ std::vector<gameconfig::chuangshiboss_typeRow> categories() {
 std::vector<gameconfig::chuangshiboss_monsterRow> bossesOf(int64_t kind) {
     const auto* bosses = gameconfig::chuangshiboss_monster3().find(kind);
     return bosses ? *bosses : std::vector<gameconfig::chuangshiboss_monsterRow>{};
+}
+
+/// A row of either list: its name within the row's face, and its red dot.
+void showRow(TableCell& cell, const std::string& name, bool notice) {
+    ui::fitCaption(cell.setText("name", name), cell.get<Sprite>("bg"));
+    ui::setRedPoint(cell, notice);
 }
 
 void rareBossView2CloseHall() {
@@ -69,8 +76,7 @@ void RareBossView2::build() {
                        .updateCell =
                            [this](TableCell& cell, int index) {
                                const auto& type = typelist_.at(index - 1);
-                               cell.setText("name", type.name());
-                               ui::setRedPoint(cell, callHook(bossHooks().getNoticeTab, type.kind()));
+                               showRow(cell, type.name(), callHook(bossHooks().getNoticeTab, type.kind()));
                            },
                        .onSelect =
                            [this](int index) {
@@ -112,22 +118,22 @@ void RareBossView2::updateMonsterTable() {
     const float frame = std::min(FRAME_MOST, ROW_HEIGHT * count + FRAME_PADDING);
     place("monsterBg", ui::new9Spr("#common/middleBj.png", {FRAME_WIDTH, frame}));
     if (!monsters_) {
-        monsters_ = &place("monsters", ui::newSimpleTableview({
-                                           .cell = "RareBossView2.monster",
-                                           .count = count,
-                                           .updateCell =
-                                               [this](TableCell& cell, int index) {
-                                                   const auto& boss = monsterList_.at(index - 1);
-                                                   cell.setText("name", boss.monster_name());
-                                                   ui::setRedPoint(cell, callHook(bossHooks().getNoticeMonster,
-                                                                                  boss.chuangshiboss_id()));
-                                               },
-                                           .onSelect =
-                                               [this](int index) {
-                                                   monsterIndex_ = index;
-                                                   updateContentView();
-                                               },
-                                       }));
+        monsters_ =
+            &place("monsters", ui::newSimpleTableview({
+                                   .cell = "RareBossView2.monster",
+                                   .count = count,
+                                   .updateCell =
+                                       [this](TableCell& cell, int index) {
+                                           const auto& boss = monsterList_.at(index - 1);
+                                           showRow(cell, boss.monster_name(),
+                                                   callHook(bossHooks().getNoticeMonster, boss.chuangshiboss_id()));
+                                       },
+                                   .onSelect =
+                                       [this](int index) {
+                                           monsterIndex_ = index;
+                                           updateContentView();
+                                       },
+                               }));
     } else {
         monsters_->flushView(count);
     }

@@ -11,6 +11,7 @@
 #include "proto/cross_familylol.send.h"
 #include "tables/cross_familylol_gradename.h"
 #include "tables/itemVO.h"
+#include "ui/basics/FaceFrames.h"
 #include "ui/basics/RedPoint.h"
 #include "ui/controls/ButtonKind.h"
 #include "ui/lists/RankingList.h"
@@ -95,10 +96,11 @@ void CrossConflictRankView::build() {
     std::vector<int64_t> grades;
     for (const auto& row : gameconfig::cross_familylol_gradename()) grades.push_back(row.id());
     std::ranges::sort(grades);
-    auto& list = place("grades", ui::newList<int64_t>({.cell = "CrossConflictRankView.gradeCell"},
-                                                      [](TableCell& cell, const int64_t& grade) {
-                                                          cell.setText("name", gradeName(grade));
-                                                      }));
+    auto& list = place(
+        "grades",
+        ui::newList<int64_t>({.cell = "CrossConflictRankView.gradeCell"}, [](TableCell& cell, const int64_t& grade) {
+            ui::fitCaption(cell.setText("name", gradeName(grade)), cell.get<Sprite>("bg"));
+        }));
     list.onSelect([this](const int64_t& grade) { itemClickedHandler(grade); });
     list.show(grades);
 
