@@ -2,15 +2,20 @@
 #include "devserver/domains/Bag.h"
 #include "engine/Stage.h"
 #include "engine/TouchDispatcher.h"
+#include "engine/render/Renderer.h"
 #include "features/inventory/bag/BagController.h"
 #include "features/inventory/shop/ShopController.h"
 #include "gallery/Screen.h"
+#include "game/animation/AnimationManager.h"
+#include "game/animation/AnimationView.h"
 #include "game/items/WornModel.h"
 #include "game/role/RoleModel.h"
 #include "game/widgets/tip/GoodsTip.h"
 #include "runtime/screen/PanelManager.h"
 #include "runtime/state/GameGlobal.h"
+#include "support/Waiting.h"
 #include "support/WorldTest.h"
+#include "ui/windows/PanelOpener.h"
 
 namespace bagInWorldTest {
 
@@ -131,6 +136,80 @@ TEST_F(BagInWorld, AShopsListReachesOnlyThoseWhoFollowThatShop) {
     ShopController::requestShopItems(1011);
     settle();
     EXPECT_EQ(heard, std::vector<int64_t>{1011});
+}
+
+/// In a window, as the player's, where pictures are decoded on threads while frames go on.
+class BagInAWindow : public WorldTest {
+protected:
+    void SetUp() override {
+        startWorld();
+        Stage::getInstance().openWindow("test");
+        WorldTest::SetUp();
+        Stage::getInstance().setDecodingInBackground(true);
+    }
+
+    static const PanelSlot& panel() { return *PanelRegistry::find("BagView"); }
+    static bool shown() { return panel().getNode() && panel().getNode()->isShown(); }
+    /// The cells' glows, and how many of them show a frame.
+    static std::pair<int, int> glows() {
+        std::pair<int, int> counted;
+        panel().getNode()->forEachNode([&counted](Node& node) {
+            const auto* view = dynamic_cast<const AnimationView*>(&node);
+            if (!view) return;
+            ++counted.first;
+            if (view->currentFrame()) ++counted.second;
+        });
+        return counted;
+    }
+    static void drawAFrame() {
+        Stage::getInstance().tick(1.f / 60);
+        Stage::getInstance().draw();
+    }
+    /// Opens the bag and draws the frame that shows it.
+    static void open() {
+        openPanel(EventType::OPEN_CLOSE_BAG_VIEW);
+        ASSERT_TRUE(framesUntil(shown));
+        drawAFrame();
+    }
+    static void close() {
+        closePanel(EventType::OPEN_CLOSE_BAG_VIEW);
+        framesUntil([] { return false; }, 3);
+    }
+    /// Opens the closed bag again, as its atlas kept lets it, in the frame of the tap: the pictures that this frame
+    /// writes into the canvas's textures (pastes on pages, uploads, glyphs).
+    static uint64_t reopened() {
+        // A frame first, which counts what the spare time after the last one wrote (pictures decoded ahead).
+        drawAFrame();
+        const uint64_t before = Renderer::lastDrawn().pastes;
+        openPanel(EventType::OPEN_CLOSE_BAG_VIEW);
+        EXPECT_TRUE(shown()) << "shown at once";
+        drawAFrame();
+        return Renderer::lastDrawn().pastes - before;
+    }
+};
+
+// The cells' glows are figures of one sheet, which is no picture that the bag waits for: it comes in after the bag is
+// shown, and each grade's frames go onto a page as the grade first shows. A bag closed before they came in shows them
+// first at its next opening, which pastes them then; one opened again after they played shows them in the frame that
+// shows it, and writes nothing into the canvas's pictures.
+TEST_F(BagInAWindow, ItsGlowsShownOnceAreShownAgainWithoutAPaste) {
+    open();
+    // The sheets still on their way.
+    std::vector<std::string> sheets;
+    panel().getNode()->forEachNode([&sheets](Node& node) {
+        const auto* view = dynamic_cast<const AnimationView*>(&node);
+        if (view && !view->currentFrame())
+            sheets.push_back(AnimationManager::sheetFiles(view->typeName(), view->fileName(), 0).key);
+    });
+    ASSERT_FALSE(sheets.empty()) << "the veteran's bag holds goods whose glow has not been shown yet";
+    close();
+    ASSERT_TRUE(framesUntil([&sheets] { return std::ranges::all_of(sheets, AnimationManager::hasResource); }));
+
+    EXPECT_GT(reopened(), 0U) << "their first showing";
+    EXPECT_EQ(glows().second, glows().first) << "all up in the frame that shows the bag";
+    close();
+    EXPECT_EQ(reopened(), 0U);
+    EXPECT_EQ(glows().second, glows().first);
 }
 
 }  // namespace
