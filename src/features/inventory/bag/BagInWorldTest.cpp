@@ -1,8 +1,8 @@
 #include "config/derived/Shops.h"
 #include "devserver/domains/Bag.h"
 #include "engine/Stage.h"
+#include "engine/TexturePage.h"
 #include "engine/TouchDispatcher.h"
-#include "engine/render/Renderer.h"
 #include "features/inventory/bag/BagController.h"
 #include "features/inventory/shop/ShopController.h"
 #include "gallery/Screen.h"
@@ -138,16 +138,8 @@ TEST_F(BagInWorld, AShopsListReachesOnlyThoseWhoFollowThatShop) {
     EXPECT_EQ(heard, std::vector<int64_t>{1011});
 }
 
-/// In a window, as the player's, where pictures are decoded on threads while frames go on.
-class BagInAWindow : public WorldTest {
+class BagInAWindow : public InAWindow<> {
 protected:
-    void SetUp() override {
-        startWorld();
-        Stage::getInstance().openWindow("test");
-        WorldTest::SetUp();
-        Stage::getInstance().setDecodingInBackground(true);
-    }
-
     static const PanelSlot& panel() { return *PanelRegistry::find("BagView"); }
     static bool shown() { return panel().getNode() && panel().getNode()->isShown(); }
     /// The cells' glows, and how many of them show a frame.
@@ -175,23 +167,23 @@ protected:
         closePanel(EventType::OPEN_CLOSE_BAG_VIEW);
         framesUntil([] { return false; }, 3);
     }
-    /// Opens the closed bag again, as its atlas kept lets it, in the frame of the tap: the pictures that this frame
-    /// writes into the canvas's textures (pastes on pages, uploads, glyphs).
+    /// The pictures that opening the closed bag again pastes on the pages in the frame of its tap, in which its atlas
+    /// kept shows it.
     static uint64_t reopened() {
-        // A frame first, which counts what the spare time after the last one wrote (pictures decoded ahead).
+        // A frame first, which pastes what the spare time after the last one decoded ahead.
         drawAFrame();
-        const uint64_t before = Renderer::lastDrawn().pastes;
+        const uint64_t before = TexturePage::getPasteCount();
         openPanel(EventType::OPEN_CLOSE_BAG_VIEW);
         EXPECT_TRUE(shown()) << "shown at once";
         drawAFrame();
-        return Renderer::lastDrawn().pastes - before;
+        return TexturePage::getPasteCount() - before;
     }
 };
 
 // The cells' glows are figures of one sheet, which is no picture that the bag waits for: it comes in after the bag is
 // shown, and each grade's frames go onto a page as the grade first shows. A bag closed before they came in shows them
 // first at its next opening, which pastes them then; one opened again after they played shows them in the frame that
-// shows it, and writes nothing into the canvas's pictures.
+// shows it, and pastes nothing on the pages.
 TEST_F(BagInAWindow, ItsGlowsShownOnceAreShownAgainWithoutAPaste) {
     open();
     // The sheets still on their way.
