@@ -15,6 +15,7 @@
 #include "engine/text/GlyphAtlas.h"
 #include "gallery/FreshClient.h"
 #include "gallery/Tour.h"
+#include "game/animation/AnimationView.h"
 #include "runtime/screen/LayerManager.h"
 #include "ui/Toolkit.h"
 #include "ui/basics/Atlases.h"
@@ -110,6 +111,17 @@ Node* heldPage(Node& panel) {
 
 bool holdsAPage(Node& panel) {
     return heldPage(panel) != nullptr;
+}
+
+/// Whether a figure or glow that the panel shows has yet to put up its first frame: its sheets still on their way, or
+/// its start put off (the views of one sheet start two frames apart).
+bool awaitsAFigure(Node& panel) {
+    bool awaits = false;
+    panel.forEachNode([&awaits](Node& node) {
+        const auto* view = dynamic_cast<const AnimationView*>(&node);
+        awaits |= view && view->config() && !view->currentFrame();
+    });
+    return awaits;
 }
 
 Wait waitOf(const PanelSlot* slot) {
@@ -271,6 +283,24 @@ std::optional<std::pair<Opening, Opening>> drawnOpeningsOf(const gallery::Sample
     };
     const auto first = opening(true);
     if (!first) return std::nullopt;
+    // A player looks at what opened before closing it. The figures and glows that it shows are no picture that it
+    // waits for: their sheets come in meanwhile, at the frame's priority, and their frames go onto the pages as they
+    // first show. The panel stands until they play, so that the next opening is a warm one, as the player's is, and
+    // not their first showing (which the first opening's figures leave out, as it comes after the panel is shown).
+    if (Node* panel = slot && slot->getNode() ? slot->getNode() : tour.findView()) {
+        constexpr int MOST_STANDING_FRAMES = 240;
+        int stood = 0;
+        double longest = 0;
+        const uint64_t pastesBefore = Renderer::lastDrawn().pastes;
+        for (; stood < MOST_STANDING_FRAMES && awaitsAFigure(*panel); ++stood) {
+            // The threads decode in real time, the views' starts in the frames' time.
+            if (TextureCache::getInstance().isDecoding()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            longest = std::max(longest, millisecondsOf(drawnFrame));
+        }
+        if (std::getenv("BENCH_VERBOSE") && stood > 0)
+            fmt::print("stood {} frames until its figures played, the longest {:.1f} ms, {} pictures pasted\n", stood,
+                       longest, Renderer::lastDrawn().pastes - pastesBefore);
+    }
     for (PanelSlot* each : PanelRegistry::all()) {
         if (each->isOpen() && std::ranges::find(openBefore, each) == openBefore.end()) each->close();
     }

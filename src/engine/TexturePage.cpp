@@ -21,6 +21,7 @@ struct Pages : Singleton<Pages> {
     std::map<PagePool, std::vector<std::weak_ptr<TexturePage>>> pools;
     uint64_t growths = 0;
     uint64_t overwrites = 0;
+    uint64_t pastes = 0;
     Signal<> figuresFilling;
     /// Of each pool, the page that a picture was last drawn from: never read through, only compared.
     std::array<const TexturePage*, 3> lastDrawnFrom{};
@@ -67,6 +68,10 @@ void TexturePage::countGrowth() {
 
 uint64_t TexturePage::getOverwriteCount() {
     return Pages::getInstance().overwrites;
+}
+
+uint64_t TexturePage::getPasteCount() {
+    return Pages::getInstance().pastes;
 }
 
 Signal<>& TexturePage::figuresFilling() {
@@ -415,6 +420,7 @@ CanvasTexture* TexturePage::upload(Canvas& canvas, bool) {
         if (std::exchange(guest.cleared, false)) ++Pages::getInstance().overwrites;
         const Image& pixels = guest.texture->pixelsForPage();
         for (const Region& region : regions) paste(pixels, region);
+        Pages::getInstance().pastes += regions.size();
         if (pixels.empty()) damaged.push_back(guest.texture);
         guest.texture->pastedOnPage();
         guest.uploaded = true;

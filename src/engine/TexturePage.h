@@ -34,6 +34,9 @@ public:
     /// Counts the pictures pasted on any page over a slot that a drawn quad may already show: one whose slot was shown
     /// clear while its pixels were on their way. Every other paste goes to room that nothing drawn shows.
     static uint64_t getOverwriteCount();
+    /// Counts the pictures (a texture's regions) pasted on any page from their textures' pixels: a page's slot that
+    /// holds them already is not pasted again while the texture lives.
+    static uint64_t getPasteCount();
     /// Heard when what a figures' page holds reaches three quarters of its rows, again each time it does so after
     /// rooms were freed on it, or another page opens, in the middle of a frame's drawing: whatever keeps sheets that
     /// nobody shows should let go of them soon, so that the next sheets take their room before the page has to grow.

@@ -12,6 +12,7 @@
 #include "devserver/domains/Monsters.h"
 #include "devserver/domains/Web.h"
 #include "engine/Node.h"
+#include "engine/Stage.h"
 #include "gallery/Screen.h"
 #include "game/scene/ElementsManager.h"
 #include "game/scene/elements/MonsterElement.h"
@@ -80,6 +81,13 @@ void WorldTest::enterWorld(const gallery::RoleChoice& role) {
     socket().writes.clear();
     // A role that arrives in a safe area is greeted with a toast.
     for (Node* toast : screen::findAll("toast")) toast->removeFromParent();
+}
+
+void WorldTest::enterInAWindow(const std::function<void()>& setUp) {
+    startWorld();
+    Stage::getInstance().openWindow("test");
+    setUp();
+    Stage::getInstance().setDecodingInBackground(true);
 }
 
 void WorldTest::joinWorld(SocketPeer& peer, devserver::Player& other) {

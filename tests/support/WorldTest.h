@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -26,6 +27,9 @@ protected:
     void startWorld(const devserver::ServerOptions& options = {.openingDay = gallery::LocalWorld::SERVER_DAY});
     /// Does that unless it is done, and logs in.
     void enterWorld(const gallery::RoleChoice& role = {});
+    /// Boots the client, opens the player's window and runs `setUp`, which logs in; from then on pictures are decoded
+    /// on threads while frames go on, as in the player's window.
+    void enterInAWindow(const std::function<void()>& setUp);
     /// From now on the server hears and says nothing, and the test plays its part as in a ClientTest.
     void leaveServer();
     /// Logs another player in by the peer's own socket and brings that role into the world.
@@ -83,4 +87,13 @@ private:
 class BeginnerTest : public WorldTest {
 protected:
     void SetUp() override { enterWorld({.veteran = false}); }
+};
+
+/// A world test in a window, as the player's, where pictures are decoded on threads while frames go on.
+template <class Base = WorldTest>
+class InAWindow : public Base {
+protected:
+    void SetUp() override {
+        this->enterInAWindow([this] { Base::SetUp(); });
+    }
 };

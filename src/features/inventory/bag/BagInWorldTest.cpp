@@ -1,16 +1,21 @@
 #include "config/derived/Shops.h"
 #include "devserver/domains/Bag.h"
 #include "engine/Stage.h"
+#include "engine/TexturePage.h"
 #include "engine/TouchDispatcher.h"
 #include "features/inventory/bag/BagController.h"
 #include "features/inventory/shop/ShopController.h"
 #include "gallery/Screen.h"
+#include "game/animation/AnimationManager.h"
+#include "game/animation/AnimationView.h"
 #include "game/items/WornModel.h"
 #include "game/role/RoleModel.h"
 #include "game/widgets/tip/GoodsTip.h"
 #include "runtime/screen/PanelManager.h"
 #include "runtime/state/GameGlobal.h"
+#include "support/Waiting.h"
 #include "support/WorldTest.h"
+#include "ui/windows/PanelOpener.h"
 
 namespace bagInWorldTest {
 
@@ -131,6 +136,72 @@ TEST_F(BagInWorld, AShopsListReachesOnlyThoseWhoFollowThatShop) {
     ShopController::requestShopItems(1011);
     settle();
     EXPECT_EQ(heard, std::vector<int64_t>{1011});
+}
+
+class BagInAWindow : public InAWindow<> {
+protected:
+    static const PanelSlot& panel() { return *PanelRegistry::find("BagView"); }
+    static bool shown() { return panel().getNode() && panel().getNode()->isShown(); }
+    /// The cells' glows, and how many of them show a frame.
+    static std::pair<int, int> glows() {
+        std::pair<int, int> counted;
+        panel().getNode()->forEachNode([&counted](Node& node) {
+            const auto* view = dynamic_cast<const AnimationView*>(&node);
+            if (!view) return;
+            ++counted.first;
+            if (view->currentFrame()) ++counted.second;
+        });
+        return counted;
+    }
+    static void drawAFrame() {
+        Stage::getInstance().tick(1.f / 60);
+        Stage::getInstance().draw();
+    }
+    /// Opens the bag and draws the frame that shows it.
+    static void open() {
+        openPanel(EventType::OPEN_CLOSE_BAG_VIEW);
+        ASSERT_TRUE(framesUntil(shown));
+        drawAFrame();
+    }
+    static void close() {
+        closePanel(EventType::OPEN_CLOSE_BAG_VIEW);
+        framesUntil([] { return false; }, 3);
+    }
+    /// The pictures that opening the closed bag again pastes on the pages in the frame of its tap, in which its atlas
+    /// kept shows it.
+    static uint64_t reopened() {
+        // A frame first, which pastes what the spare time after the last one decoded ahead.
+        drawAFrame();
+        const uint64_t before = TexturePage::getPasteCount();
+        openPanel(EventType::OPEN_CLOSE_BAG_VIEW);
+        EXPECT_TRUE(shown()) << "shown at once";
+        drawAFrame();
+        return TexturePage::getPasteCount() - before;
+    }
+};
+
+// The cells' glows are figures of one sheet, which is no picture that the bag waits for: it comes in after the bag is
+// shown, and each grade's frames go onto a page as the grade first shows. A bag closed before they came in shows them
+// first at its next opening, which pastes them then; one opened again after they played shows them in the frame that
+// shows it, and pastes nothing on the pages.
+TEST_F(BagInAWindow, ItsGlowsShownOnceAreShownAgainWithoutAPaste) {
+    open();
+    // The sheets still on their way.
+    std::vector<std::string> sheets;
+    panel().getNode()->forEachNode([&sheets](Node& node) {
+        const auto* view = dynamic_cast<const AnimationView*>(&node);
+        if (view && !view->currentFrame())
+            sheets.push_back(AnimationManager::sheetFiles(view->typeName(), view->fileName(), 0).key);
+    });
+    ASSERT_FALSE(sheets.empty()) << "the veteran's bag holds goods whose glow has not been shown yet";
+    close();
+    ASSERT_TRUE(framesUntil([&sheets] { return std::ranges::all_of(sheets, AnimationManager::hasResource); }));
+
+    EXPECT_GT(reopened(), 0U) << "their first showing";
+    EXPECT_EQ(glows().second, glows().first) << "all up in the frame that shows the bag";
+    close();
+    EXPECT_EQ(reopened(), 0U);
+    EXPECT_EQ(glows().second, glows().first);
 }
 
 }  // namespace

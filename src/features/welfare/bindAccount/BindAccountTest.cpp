@@ -60,15 +60,8 @@ TEST_F(BindAccount, TheDrawCodeIsShownOnRequestStoredForTheRoleAndNotAskedForAga
     EXPECT_EQ(find("reveal"), nullptr);
 }
 
-/// In a window, as the player's, where pictures are decoded on threads while frames go on.
-class BindAccountInAWindow : public BindAccount {
+class BindAccountInAWindow : public InAWindow<BindAccount> {
 protected:
-    void SetUp() override {
-        startWorld();
-        Stage::getInstance().openWindow("test");
-        BindAccount::SetUp();
-        Stage::getInstance().setDecodingInBackground(true);
-    }
     static bool panelWaitsForPictures() {
         Node* panel = PanelRegistry::find("BindAccountView")->getNode();
         return panel && !Stage::getInstance().findUndecoded(*panel).empty();
