@@ -8,6 +8,7 @@
 #include "devserver/core/ErrorCodes.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Roles.h"
+#include "proto/broadcast.pb.h"
 #include "proto/cross_4v4.pb.h"
 
 namespace devserver {
@@ -18,6 +19,9 @@ constexpr int64_t MATCHING_SECONDS = 5, FIGHT_SECONDS = 120, DECIDED_AFTER = 20;
 constexpr int64_t WIN_HONOUR = 30, WIN_EXP = 100000, WIN_PROP = 22700101;
 /// The other side of every match: three fighters of another server.
 constexpr int64_t RIVAL_TEAM = 999, ARENA3V3_RIVALS[] = {990001, 990002, 990003};
+/// The world channel's line that links to the lobby, the arena's only way in, and the level from which it does.
+constexpr int64_t LOBBY_LINE = 1210;
+constexpr int LOBBY_LEVEL = 120;
 
 struct Team {
     int64_t id = 0;
@@ -69,6 +73,14 @@ class Arena3v3 : public Domain {
     }
 
     void onLogout(Player& player) override { removeMember(player.id); }
+
+    /// The lobby opens from a link only: a role that may take part is told of the arena as it comes into the game.
+    void onEnterGame(Player& player) override {
+        if (Roles::of(player).attr().level() < LOBBY_LEVEL) return;
+        moxproto::m_broadcast_show_off_toc line;
+        line.set_template_(LOBBY_LINE);
+        player.send(line);
+    }
 
     Team* teamOf(int64_t roleId) {
         const auto found = teamOf_.find(roleId);
