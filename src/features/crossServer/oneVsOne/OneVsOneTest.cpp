@@ -162,8 +162,11 @@ TEST_F(OneVsOne, TheWaitMapsPanelShowsStandingStageAndWait) {
     EXPECT_THAT(texts(), IsSupersetOf({"跨服排名", "排名", "玩家名", "积分", "[S2]<i>他", "[S1]我"}));
     // The first three places show their medal in place of the number; the fourth its number.
     Node& ranking = *PanelRegistry::find("CSOneVsOneRankView")->getNode();
-    EXPECT_FALSE(pictureBox(ranking, "#crossServer/medal1.png").empty());
-    EXPECT_FALSE(pictureBox(ranking, "#crossServer/medal2.png").empty());
+    const Rect first = pictureBox(ranking, "#crossServer/medal1.png"),
+               second = pictureBox(ranking, "#crossServer/medal2.png");
+    EXPECT_FALSE(first.empty());
+    EXPECT_FALSE(second.empty());
+    EXPECT_FALSE(first.intersects(second)) << "the medals lie over each other";
     EXPECT_THAT(texts(ranking), AllOf(Not(Contains("1")), Not(Contains("2")), Contains("4")));
 
     standOn(100002);
