@@ -195,7 +195,8 @@ protected:
 TEST_F(ThreeVsThreeLobbyLine, ARoleOfTheArenasLevelIsToldOfItAndItsLinkOpensTheLobby) {
     enterWorld();
     settle();
-    ASSERT_TRUE(shows(LINE));
+    EXPECT_FALSE(shows(LINE)) << "among the entry's own lines";
+    ASSERT_TRUE(advanceUntil([] { return shows(LINE); }, 61));
     followTheLinesLink();
     EXPECT_TRUE(isOpen("CSThreeVsThreeView"));
     EXPECT_THAT(requests(), Contains(StartsWith("m_cross_4v4_team_info_tos")));
@@ -204,6 +205,7 @@ TEST_F(ThreeVsThreeLobbyLine, ARoleOfTheArenasLevelIsToldOfItAndItsLinkOpensTheL
 TEST_F(ThreeVsThreeLobbyLine, ARoleBelowItsLevelIsNotTold) {
     enterWorld({.veteran = false, .level = 119});
     settle();
+    advance(61);
     EXPECT_FALSE(shows(LINE));
 }
 
