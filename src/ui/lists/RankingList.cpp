@@ -48,7 +48,10 @@ void RankingList::writeCells(Node& line, const std::vector<std::string>& texts, 
         const Vec2 middle{x + width / 2, line.getHeight() / 2};
         x += width;
         if (i == 0 && !options_.medalPicture.empty() && place >= 1 && place <= MEDALS) {
-            ui::addChild(line, ui::newSpr(fmt::format(fmt::runtime(options_.medalPicture), place)), middle);
+            auto& medal =
+                ui::addChild(line, ui::newSpr(fmt::format(fmt::runtime(options_.medalPicture), place)), middle);
+            // A medal taller than its row would lie over the next one.
+            if (medal.getHeight() > line.getHeight()) medal.setScale(line.getHeight() / medal.getHeight());
             continue;
         }
         const Color shown = place > 0 && column.color ? *column.color : color.value_or(ui::color::def1);

@@ -19,7 +19,8 @@ FactionWarModel& factionWarControllerModel() {
     return FactionWarModel::getInstance();
 }
 
-constexpr float TOP_BAR_BELOW_TOP = 100;
+/// Close to the top edge: the role stands in the middle of the screen, its name and title well above it.
+constexpr float TOP_BAR_BELOW_TOP = 8;
 
 /// A report that arrives after the role has left the war builds no bar elsewhere.
 bool onWarMap() {

@@ -48,6 +48,12 @@ TEST_F(FactionWar, ThePageTellsTheWeeklyTimesAndEntersTheBattle) {
 TEST_F(FactionWar, TheTopBarCountsDownAndAsksForTheRankingEveryNinthSecond) {
     standOn(WAR_MAP);
     EXPECT_TRUE(isOpen("CsFactionWarFbTopView"));
+    // The role stands in the middle of the screen with its name and title above it: the bar keeps to the top edge.
+    constexpr float ROLE_TITLE_ABOVE_MIDDLE = 160;
+    const Rect bar = PanelRegistry::find("CsFactionWarFbTopView")->getNode()->getWorldBox();
+    const Rect screen = Stage::getInstance().getVisibleRect();
+    EXPECT_GT(bar.y, screen.y + screen.height / 2 + ROLE_TITLE_ABOVE_MIDDLE) << "over the role's name";
+    EXPECT_LE(bar.top(), screen.top());
     EXPECT_TRUE(isOpen("CsFactionWarFbInfoView"));
     EXPECT_TRUE(shows("100 vs 100"));
     requests();

@@ -51,13 +51,16 @@ void InviteListView::build() {
                                  .style = LIST_TABS,
                                  .defaultSelected = std::nullopt,
                                  .onSelect = [this](int tab) { choose(static_cast<Tab>(tab)); }}));
+    // Each list answers its own tab only: a guild refresh that comes while the friends are shown leaves them.
     listen<EventType::M_FRIEND_LIST_TOC>([this](const moxproto::m_friend_list_toc& reply) {
+        if (chosen_ != FRIENDS) return;
         std::vector<InviteCandidate> friends;
         for (const auto& one : reply.friend_list())
             friends.push_back({one.roleid(), one.rolename(), one.level(), one.category(), one.is_online()});
         show(std::move(friends));
     });
     listen<EventType::M_FAMILY_SELF_TOC>([this](const moxproto::m_family_self_toc& reply) {
+        if (chosen_ != GUILD) return;
         std::vector<InviteCandidate> members;
         for (const auto& one : reply.family_info().members())
             members.push_back({.role_id = one.role_id(),
@@ -78,7 +81,8 @@ void InviteListView::choose(Tab tab) {
 
 void InviteListView::show(std::vector<InviteCandidate> players) {
     if (Node* shown = find<Node>("list")) shown->removeFromParent();
-    players = invitable(std::move(players));
-    if (players.empty()) return;
-    place("list", ui::newList<InviteCandidate>({.cell = "InviteListView.row"}, fillPlayer)).show(players);
+    // A tab with nobody to invite says so rather than stay blank.
+    place("list",
+          ui::newList<InviteCandidate>({.cell = "InviteListView.row", .emptyText = "暂无可邀请的在线玩家"}, fillPlayer))
+        .show(invitable(std::move(players)));
 }

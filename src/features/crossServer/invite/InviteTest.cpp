@@ -52,6 +52,15 @@ TEST_F(Invite, EachTabListsItsOnlinePlayersOfLevel120AndMore) {
     EXPECT_TRUE(shows("战士"));
     EXPECT_FALSE(shows("离线"));
     EXPECT_THAT(panels(), Not(Contains("FamilyView")));
+
+    // Back on the friends: a guild refresh that comes meanwhile does not take their place; nobody left says so.
+    tap("好友");
+    deliver<m_friend_list_toc>(R"(friend_list { roleid: 6 rolename: "乙" level: 119 is_online: true })");
+    EXPECT_TRUE(shows("暂无可邀请的在线玩家"));
+    deliver<m_family_self_toc>(R"(succ: true family_info {
+        members { role_id: 7 role_name: "帮众" online: true role_level: 150 } })");
+    EXPECT_FALSE(shows("帮众"));
+    EXPECT_TRUE(shows("暂无可邀请的在线玩家"));
 }
 
 TEST_F(Invite, AnInvitationAsksWhetherToJoinAndAnswersEitherWay) {

@@ -49,7 +49,8 @@ void OneVsOneController::init() {
     MapPanels::add(hud_, [](int64_t) { return GameUtil::inKuaFu1V1Map(); });
     listen<EventType::OPEN_CLOSE_CS_ONE_VS_ONE_INFO_VIEW>([this] { hud_.close(); });
     listen<EventType::CHANGED_MAP>(&OneVsOneController::changedMap);
-    rank_.opensOn(EventType::OPEN_CLOSE_CSONEVSONE_RANK_VIEW, "allPlist/cs1v1Rank.plist");
+    rank_.opensOn(EventType::OPEN_CLOSE_CSONEVSONE_RANK_VIEW,
+                  {.atlases = {"allPlist/cs1v1Rank.plist", "allPlist/crossServer.plist"}});
     finish_.opensOn(EventType::OPEN_CLOSE_CROSS_SERVER_FINISH_VIEW,
                     {.atlases = {"allPlist/csFinish.plist"}, .whenOpen = WhenOpen::Rebuild});
 

@@ -156,10 +156,18 @@ TEST_F(OneVsOne, TheWaitMapsPanelShowsStandingStageAndWait) {
     RoleModel::getInstance().setModel([](auto& role) { role.mutable_base()->set_role_id(42); });
     deliver<m_cross_1v1_rank_toc>(
         "type: 1 rank { rank_id: 2 role_id: 42 server_name: 'S1' role_name: '我' score: 5 } rank { rank_id: 1 role_id: "
-        "9 server_name: 'S2' role_name: '<i>他' score: 8 }");
+        "9 server_name: 'S2' role_name: '<i>他' score: 8 } rank { rank_id: 4 role_id: 7 role_name: '丁' score: 3 }");
     tap("查看排名");
     ASSERT_TRUE(isOpen("CSOneVsOneRankView"));
     EXPECT_THAT(texts(), IsSupersetOf({"跨服排名", "排名", "玩家名", "积分", "[S2]<i>他", "[S1]我"}));
+    // The first three places show their medal in place of the number; the fourth its number.
+    Node& ranking = *PanelRegistry::find("CSOneVsOneRankView")->getNode();
+    const Rect first = pictureBox(ranking, "#crossServer/medal1.png"),
+               second = pictureBox(ranking, "#crossServer/medal2.png");
+    EXPECT_FALSE(first.empty());
+    EXPECT_FALSE(second.empty());
+    EXPECT_FALSE(first.intersects(second)) << "the medals lie over each other";
+    EXPECT_THAT(texts(ranking), AllOf(Not(Contains("1")), Not(Contains("2")), Contains("4")));
 
     standOn(100002);
     EXPECT_FALSE(isOpen("CSOneVsOneInfoView"));
@@ -197,6 +205,7 @@ TEST_F(OneVsOne, TheFightCountDownShowsItsSecondsAndGoesWithTheMap) {
 TEST_F(OneVsOne, ADuelsResultShowsWhatItGaveAndANewOneReplacesIt) {
     deliver<m_cross_1v1_result_toc>("type: 1 server_name: 'S2' role_name: '<u>他'");
     EXPECT_THAT(texts(), IsSupersetOf({"恭喜您成功击败(S2)", "<u>他", "获得荣誉:", "60", "获得经验:", "1300000"}));
+    EXPECT_FALSE(pictureBox(*PanelRegistry::find("CSFinishView")->getNode(), "#csFinish/winTitle.png").empty());
     advance(5);
     deliver<m_cross_1v1_result_toc>("type: 2 server_name: 'S3' role_name: '她'");
     EXPECT_THAT(texts(), IsSupersetOf({"很遗憾，您被(S3)", "她", "击败！", "20", "1000000"}));

@@ -18,6 +18,8 @@ namespace {
 
 constexpr int32_t WHOLE_RANKING = 1;
 constexpr int64_t CLOSES_AFTER = 10;
+/// Places 1 to 3 show their medal.
+constexpr int64_t MEDALLED = 3;
 
 const std::map<int, std::string> STAGE_NAMES{{11, "16强决赛"}, {12, "8强决赛"},  {13, "4强决赛"},
                                              {14, "双王之争"}, {15, "真龙之战"}, {100, "赛事落幕"}};
@@ -116,7 +118,8 @@ void CSOneVsOneInfoView::updateFightInfo() {
 
 void CSOneVsOneRankView::build() {
     setTitleTxt("跨服排名", 25);
-    auto& ranking = place("list", ui::newRankingList({.columns = {{"排名"}, {"玩家名", 2}, {"积分"}}}));
+    auto& ranking = place("list", ui::newRankingList({.columns = {{"排名"}, {"玩家名", 2}, {"积分"}},
+                                                      .medalPicture = "#crossServer/medal{}.png"}));
     const auto showRanking = [&ranking] {
         const auto whole = oneVsOneViewsModel().rankInfo->find(WHOLE_RANKING);
         if (whole == oneVsOneViewsModel().rankInfo->end()) return ranking.show(std::vector<RankingRow>{});
@@ -128,6 +131,7 @@ void CSOneVsOneRankView::build() {
                 .cells = {std::to_string(entry.rank_id()), "[" + entry.server_name() + "]" + entry.role_name(),
                           std::to_string(entry.score())},
                 .mine = mine,
+                .place = static_cast<int>(std::clamp<int64_t>(entry.rank_id(), 0, MEDALLED + 1)),
                 .color = mine ? ui::color::green : ui::color::blue};
         });
     };
@@ -138,8 +142,10 @@ void CSFinishView::build() {
     const auto& result = oneVsOneViewsModel().resultInfo.get();
     const auto row = arena();
     const bool won = isOneOf(result.type(), {ARENA1V1_RESULT_WON, ARENA1V1_RESULT_BYE});
-    if (won || result.type() == ARENA1V1_RESULT_LOST)
+    if (won || result.type() == ARENA1V1_RESULT_LOST) {
         setPicture("bg", won ? "#csFinish/win.png" : "#csFinish/lose.png");
+        setPicture("title", won ? "#csFinish/winTitle.png" : "#csFinish/loseTitle.png");
+    }
     const TextStyle line{.fontSize = 22, .color = ui::color::white, .shadow = Vec2{2, -2}};
     if (result.type() == ARENA1V1_RESULT_WON)
         place("message", ui::newMultiLabel({{"恭喜您成功击败(" + result.server_name() + ")", ui::color::white},

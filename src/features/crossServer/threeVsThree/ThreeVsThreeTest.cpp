@@ -5,9 +5,14 @@
 #include "game/scene/SceneEvents.h"
 #include "proto/cross_4v4.pb.h"
 
+#include "base/Text.h"
+#include "features/mainScreen/chat/ChatLine.h"
+#include "features/mainScreen/chat/ChatLinks.h"
 #include "proto/login.pb.h"
 #include "support/CrossServerFixture.h"
 #include "support/SecondPlayerTest.h"
+#include "support/WorldTest.h"
+#include "ui/text/HtmlLabel.h"
 
 namespace threeVsThreeTest {
 
@@ -164,6 +169,44 @@ TEST_F(ThreeVsThreeInWorld, AnInvitedPlayerRefusesOnceThenJoinsFightsAndSeesTheR
     EXPECT_EQ(CrossServerModel::getInstance().otherNum.get(), 3);
     ASSERT_TRUE(advanceUntil([] { return shows("实力卓越,战绩辉煌"); }, 30));
     EXPECT_TRUE(shows("30"));
+}
+
+/// The lobby opens from a link only; on the local server the chat carries it to every role that may take part.
+class ThreeVsThreeLobbyLine : public WorldTest {
+protected:
+    void SetUp() override {}
+
+    static constexpr std::string_view LINE = "跨服3V3火热进行中，三人组队挑战异服强敌！";
+
+    /// Follows the line's own link as its touch does (other lines link with the same words).
+    static void followTheLinesLink() {
+        std::string target;
+        Stage::getInstance().getRoot().forEachNode([&](Node& node) {
+            const auto* label = dynamic_cast<HtmlLabel*>(&node);
+            if (label && text::contains(label->getText(), LINE) && !label->getLinkAreas().empty())
+                target = label->getLinkAreas().front().target;
+        });
+        ASSERT_FALSE(target.empty()) << "no link on the line";
+        chat::followChatLink(target, ChatLine{}, [](const OtherRole&) {});
+        settle();
+    }
+};
+
+TEST_F(ThreeVsThreeLobbyLine, ARoleOfTheArenasLevelIsToldOfItAndItsLinkOpensTheLobby) {
+    enterWorld();
+    settle();
+    EXPECT_FALSE(shows(LINE)) << "among the entry's own lines";
+    ASSERT_TRUE(advanceUntil([] { return shows(LINE); }, 61));
+    followTheLinesLink();
+    EXPECT_TRUE(isOpen("CSThreeVsThreeView"));
+    EXPECT_THAT(requests(), Contains(StartsWith("m_cross_4v4_team_info_tos")));
+}
+
+TEST_F(ThreeVsThreeLobbyLine, ARoleBelowItsLevelIsNotTold) {
+    enterWorld({.veteran = false, .level = 119});
+    settle();
+    advance(61);
+    EXPECT_FALSE(shows(LINE));
 }
 
 TEST_F(ThreeVsThree, TheSidePanelAsksForTheRosterAndForAResultThatHasNotCome) {

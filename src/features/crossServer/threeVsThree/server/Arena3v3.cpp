@@ -8,6 +8,7 @@
 #include "devserver/core/ErrorCodes.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Roles.h"
+#include "proto/broadcast.pb.h"
 #include "proto/cross_4v4.pb.h"
 
 namespace devserver {
@@ -18,6 +19,10 @@ constexpr int64_t MATCHING_SECONDS = 5, FIGHT_SECONDS = 120, DECIDED_AFTER = 20;
 constexpr int64_t WIN_HONOUR = 30, WIN_EXP = 100000, WIN_PROP = 22700101;
 /// The other side of every match: three fighters of another server.
 constexpr int64_t RIVAL_TEAM = 999, ARENA3V3_RIVALS[] = {990001, 990002, 990003};
+/// The world channel's line that links to the lobby, the arena's only way in, and the level from which it does. It
+/// comes a while after the entry, once the entry's own lines and offers have passed, so that it is not lost among them.
+constexpr int64_t LOBBY_LINE = 1210, LOBBY_LINE_AFTER = 60;
+constexpr int LOBBY_LEVEL = 120;
 
 struct Team {
     int64_t id = 0;
@@ -53,11 +58,16 @@ class Arena3v3 : public Domain {
     }
 
     bool needsTick() const override {
-        return !fights_.empty() ||
+        return !fights_.empty() || !lobbyLineAt_.empty() ||
                std::ranges::any_of(teams_, [](const auto& each) { return each.second.enterTime != 0; });
     }
 
     void tick(double) override {
+        std::erase_if(lobbyLineAt_, [this](const auto& each) {
+            if (now() < each.second) return false;
+            if (Player* player = server().findPlayer(each.first)) tellOfTheLobby(*player);
+            return true;
+        });
         for (auto& [id, team] : teams_) {
             if (team.enterTime != 0 && now() >= team.enterTime) startFight(team);
         }
@@ -68,7 +78,20 @@ class Arena3v3 : public Domain {
         });
     }
 
-    void onLogout(Player& player) override { removeMember(player.id); }
+    void onLogout(Player& player) override {
+        removeMember(player.id);
+        lobbyLineAt_.erase(player.id);
+    }
+
+    /// The lobby opens from a link only: a role that may take part is told of the arena after it comes into the game.
+    void onEnterGame(Player& player) override { lobbyLineAt_[player.id] = now() + LOBBY_LINE_AFTER; }
+
+    static void tellOfTheLobby(Player& player) {
+        if (Roles::of(player).attr().level() < LOBBY_LEVEL) return;
+        moxproto::m_broadcast_show_off_toc line;
+        line.set_template_(LOBBY_LINE);
+        player.send(line);
+    }
 
     Team* teamOf(int64_t roleId) {
         const auto found = teamOf_.find(roleId);
@@ -281,6 +304,8 @@ class Arena3v3 : public Domain {
     std::map<int64_t, int64_t> teamOf_;
     std::vector<Fight> fights_;
     std::map<int64_t, moxproto::m_cross_4v4_game_end_toc> results_;
+    /// When each role that has just come into the game is told of the lobby.
+    std::map<int64_t, int64_t> lobbyLineAt_;
     int64_t lastTeam_ = 0;
 };
 
