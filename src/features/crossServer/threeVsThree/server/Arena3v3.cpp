@@ -21,7 +21,7 @@ constexpr int64_t WIN_HONOUR = 30, WIN_EXP = 100000, WIN_PROP = 22700101;
 constexpr int64_t RIVAL_TEAM = 999, ARENA3V3_RIVALS[] = {990001, 990002, 990003};
 /// The world channel's line that links to the lobby, the arena's only way in, and the level from which it does. It
 /// comes a while after the entry, once the entry's own lines and offers have passed, so that it is not lost among them.
-constexpr int64_t LOBBY_LINE = 1210, LOBBY_LINE_AFTER = 60;
+constexpr int64_t LOBBY_LINE = 1211, LOBBY_LINE_AFTER = 60;
 constexpr int LOBBY_LEVEL = 120;
 
 struct Team {
