@@ -14,6 +14,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/text/GlyphAtlas.h"
 #include "gallery/FreshClient.h"
+#include "gallery/LocalWorld.h"
 #include "gallery/Tour.h"
 #include "game/animation/AnimationView.h"
 #include "runtime/screen/LayerManager.h"
@@ -89,8 +90,11 @@ struct Opening {
     /// The frames after those, with the panel shown but a picture of it left out until its thread has decoded it,
     /// or a tab's page hidden until its pictures are.
     int framesLeftOut = 0, framesPageHidden = 0;
-    /// The world's frames that the opening's own steps ran, the tap's included: a pushed message's arrival, taps
-    /// through another panel.
+    /// Whether the opening took steps that run the world's frames: a pushed message's arrival, taps through another
+    /// panel.
+    bool bySteps = false;
+    /// The world's frames that those steps ran from their last tap (or, where they tap nothing, their last pushed
+    /// message), that tap's included: the frames in which the player waits.
     int framesOfSteps = 0;
 };
 
@@ -209,7 +213,8 @@ std::optional<std::pair<Opening, Opening>> drawnOpeningsOf(const gallery::Sample
         }
         const size_t wantedGlyphs = stage.getGlyphs().getWantedCount();
         const long frameBefore = stage.getFrameCount();
-        const auto start = std::chrono::steady_clock::now();
+        auto start = std::chrono::steady_clock::now();
+        gallery::StepMarks::getInstance().clear();
         Opening result;
         double request = 0;
         const auto tapAndFrame = [&] {
@@ -221,11 +226,17 @@ std::optional<std::pair<Opening, Opening>> drawnOpeningsOf(const gallery::Sample
         if (std::getenv("BENCH_VERBOSE"))
             fmt::print("request {:.1f} frame {:.1f} plain {:.1f}, glyphs still wanted before it {}\n", request,
                        result.longestFrame - request, plain, wantedGlyphs);
-        // An opening by steps (a message pushed, taps through another panel) runs the world's frames as it goes:
-        // they are the opening's, counted from its first step.
-        result.framesOfSteps = static_cast<int>(stage.getFrameCount() - frameBefore - 1);
-        // Their time is the opening's, but no frame of the screen's: the longest frame is the one drawn after them.
-        if (result.framesOfSteps > 0) result.longestFrame = result.shownFrame = result.longestFrame - request;
+        // An opening by steps (a message pushed, taps through another panel) runs the world's frames as it goes.
+        // The player's wait begins at its last tap, or where it taps nothing at its last pushed message: what came
+        // before (another panel opened, its answers waited for) is its setup, and the opening is timed from there.
+        result.bySteps = stage.getFrameCount() > frameBefore + 1;
+        if (result.bySteps) {
+            const auto mark = gallery::StepMarks::getInstance().waitStart();
+            if (mark) start = mark->at;
+            result.framesOfSteps = static_cast<int>(stage.getFrameCount() - (mark ? mark->frame : frameBefore) - 1);
+            // Their time is the opening's, but no frame of the screen's: the longest frame is the one drawn after them.
+            result.longestFrame = result.shownFrame = result.longestFrame - request;
+        }
         // A panel that asks the server first, or is refused, opens in a later frame or not at all. A frame counts as
         // waiting for what was missing before it.
         // At the window's pace 240 frames are four seconds: frames that draw nothing (a login screen standing still)
@@ -325,7 +336,7 @@ std::optional<std::pair<Opening, Opening>> drawnOpeningsOf(const gallery::Sample
 /// What a first opening waited for before the frame that showed it, for the list of the slowest.
 std::string waitsOf(const Opening& opening) {
     const std::string steps =
-        opening.framesOfSteps > 0 ? fmt::format("{} frames of its opening's steps, ", opening.framesOfSteps) : "";
+        opening.bySteps ? fmt::format("{} frames of its steps from their last tap, ", opening.framesOfSteps) : "";
     if (opening.framesBeforeBuilt + opening.framesForPictures + opening.framesLeftOut + opening.framesPageHidden == 0)
         return fmt::format("{}shown whole in the tap's frame, {:.1f} ms", steps, opening.shownFrame);
     return steps +
@@ -405,9 +416,7 @@ void openingPanelsDrawn(benchmark::State& state) {
             }
             for (const bool background : {false, true}) {
                 if (!measured[background]) continue;
-                Openings& into = !background                                     ? inFrame
-                                 : measured[background]->first.framesOfSteps > 0 ? bySteps
-                                                                                 : inBackground;
+                Openings& into = !background ? inFrame : measured[background]->first.bySteps ? bySteps : inBackground;
                 into.first.emplace_back(measured[background]->first.drawn, sample.name);
                 into.next.emplace_back(measured[background]->second.drawn, sample.name);
                 into.longestFrame.emplace_back(measured[background]->first.longestFrame, sample.name);

@@ -19,6 +19,7 @@
 #include "ui/WidgetTest.h"
 #include "ui/basics/Atlases.h"
 #include "ui/basics/Nodes.h"
+#include "ui/notices/GuideTip.h"
 #include "ui/notices/NotifyOnScreen.h"
 #include "ui/tabs/TabBar.h"
 #include "ui/tabs/TabHost.h"
@@ -389,6 +390,26 @@ TEST_F(Windows, APanelThatOpensSoonByItsOwnDoingHasItsPicturesDecodedWhileItWait
     const TexturePtr loaded = textures.getTextureForKey(atlas);
     EXPECT_TRUE(loaded && loaded->isReady()) << "its opening takes the atlas decoded";
     EXPECT_FALSE(textures.isReadyAhead(atlas)) << "no longer wanted, in use";
+}
+
+TEST_F(Windows, TheGuidesPointingHandIsDecodedAheadInTheWorldSoThatAPanelThatPointsAsItOpensShowsItAtOnce) {
+    Stage& stage = Stage::getInstance();
+    stage.openWindow("test");
+    stage.setDecodingInBackground(true);
+    opener.opensOn(EVENT, {.atlases = {ATLAS}});
+    LayerManager::uiLayer().addChild(ui::opensPanel(ui::newCustomButton("#common/helpBtn.png"), EVENT));
+    TextureCache& textures = TextureCache::getInstance();
+    const std::string guide = SpriteFrameCache::texturePathOf(ui::GUIDE_TIP_ATLAS);
+    ASSERT_TRUE(framesUntil([&] { return textures.isReadyAhead(SpriteFrameCache::texturePathOf(ATLAS)); }));
+    EXPECT_FALSE(textures.isReadyAhead(guide)) << "not before the world, where no panel points";
+    gameGlobal().alreadyEnterGame = true;
+    EXPECT_TRUE(framesUntil([&] { return textures.isReadyAhead(guide); })) << "no panel names it, any may show it";
+    // As the daily instances' panel points at its button as it opens.
+    opener.open();
+    ASSERT_TRUE(opener.getNode());
+    opener.getNode()->addChild(ui::newGuideTip({.say = "点击开始挑战"}));
+    const TexturePtr hand = textures.getTextureForKey(guide);
+    EXPECT_TRUE(hand && hand->isReady()) << "its glow is drawn in the frame that shows it";
 }
 
 TEST_F(Windows, APanelOfACutAtlasHasItsFirstBackdropDecodedAheadAndItsOtherPagesBackdropsWhereTheRoomLeavesThem) {

@@ -55,6 +55,10 @@ devserver::ServerOptions startingQuietly(devserver::ServerOptions options) {
 
 }  // namespace
 
+StepMarks::Mark StepMarks::now() {
+    return {.at = std::chrono::steady_clock::now(), .frame = Stage::getInstance().getFrameCount()};
+}
+
 LocalWorld::LocalWorld(const devserver::ServerOptions& options) : server_(startingQuietly(options)) {
     commonConfig().ip = "127.0.0.1";
     commonConfig().port = server_.port();
@@ -107,6 +111,7 @@ void LocalWorld::parseInto(devserver::Message& message, const std::string& field
 }
 
 void LocalWorld::push(const devserver::Message& message) {
+    StepMarks::getInstance().lastPush = StepMarks::now();
     player().send(message);
     settle();
 }
@@ -123,25 +128,35 @@ void LocalWorld::goTo(int64_t mapId) {
 }
 
 void LocalWorld::tap(std::string_view textOrName, int which) {
-    Node* node = screen::findTappable(textOrName, which);
     // A panel whose pictures are decoded in the background waits off the screen for them: what it holds is tapped
-    // once it is shown, as a player would. The world's clock stands while a thread decodes.
+    // once it is shown, as a player would.
+    Node* node = screen::findTappable(textOrName, which);
+    if (!node && Stage::getInstance().decodesInBackground())
+        waitFor([&] { return (node = screen::findTappable(textOrName, which)) != nullptr; });
+    if (!node) throw std::runtime_error(screen::whyNotTappable(textOrName, which));
+    StepMarks::getInstance().lastTap = StepMarks::now();
+    screen::tap(*node);
+    settle();
+}
+
+void LocalWorld::markOpening() {
+    StepMarks::getInstance().lastTap = StepMarks::now();
+}
+
+bool LocalWorld::waitFor(const std::function<bool()>& done) {
     constexpr auto MOST_WAITED = std::chrono::seconds(10);
     const auto start = std::chrono::steady_clock::now();
-    for (int frames = 0; !node && Stage::getInstance().decodesInBackground() && frames < WAITING_FRAMES &&
-                         std::chrono::steady_clock::now() - start < MOST_WAITED;) {
-        if (TextureCache::getInstance().isDecoding()) {
+    for (int frames = 0; !done();) {
+        if (frames >= WAITING_FRAMES || std::chrono::steady_clock::now() - start >= MOST_WAITED) return false;
+        if (Stage::getInstance().decodesInBackground() && TextureCache::getInstance().isDecoding()) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
             Inbox::drain();
         } else {
             Stage::getInstance().tick(FRAME_SECONDS);
             ++frames;
         }
-        node = screen::findTappable(textOrName, which);
     }
-    if (!node) throw std::runtime_error(screen::whyNotTappable(textOrName, which));
-    screen::tap(*node);
-    settle();
+    return true;
 }
 
 void LocalWorld::advance(double seconds) {

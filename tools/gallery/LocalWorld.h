@@ -1,10 +1,12 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
 
 #include "base/Lifetime.h"
+#include "base/Singleton.h"
 #include "devserver/core/Server.h"
 
 namespace gallery {
@@ -24,6 +26,26 @@ struct RoleChoice {
 /// A preparation that plays a named rule of the local server's scripts for the role before it enters, as when the
 /// server has something waiting for it: `enterWorld({.prepare = playing("loginGiftOffered")})`.
 std::function<void(devserver::Server&, devserver::Player&)> playing(std::string rule);
+
+/// Where a player's wait for what an opening by steps opens begins: the moment of its last tap, or where it taps
+/// nothing, of the last message pushed as the server would send it. What the steps did before (another panel opened,
+/// its answers waited for) is setup, not the wait. A benchmark clears them before an opening and times from
+/// `waitStart`.
+class StepMarks : public Singleton<StepMarks> {
+public:
+    struct Mark {
+        std::chrono::steady_clock::time_point at;
+        /// The stage's frame count then.
+        long frame = 0;
+    };
+    /// The last tap, or the opening that steps marked as one (`LocalWorld::markOpening`).
+    std::optional<Mark> lastTap;
+    std::optional<Mark> lastPush;
+
+    std::optional<Mark> waitStart() const { return lastTap ? lastTap : lastPush; }
+    void clear() { lastTap = lastPush = std::nullopt; }
+    static Mark now();
+};
 
 /// The local server beside the client in one process, joined by the real socket: for the gallery, tests and
 /// benchmarks. The server works at the start of each of the client's frames, so a request is answered in the next one.
@@ -68,6 +90,13 @@ public:
     void goTo(int64_t mapId);
     /// Touches the node with this text or layout name. Throws when no finger can reach one.
     static void tap(std::string_view textOrName, int which = 1);
+    /// Marks the moment from which a player waits, in steps that open their view by a call after waits that set the
+    /// world up rather than by a tap: it counts as their last tap (`StepMarks`).
+    static void markOpening();
+    /// Runs the world until `done` holds, as a tap waits for its button: where pictures are decoded in the background
+    /// the world's clock stands while a thread decodes, as a panel waiting for them stands off the screen. False after
+    /// 120 frames of the world or ten seconds.
+    static bool waitFor(const std::function<bool()>& done);
 
     /// Runs frames of a fortieth of a second.
     static void advance(double seconds);

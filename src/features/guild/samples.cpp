@@ -48,6 +48,7 @@ void openGuildPanel(LocalWorld&) {
     // What the guild asks for a second after entering the world has come, the skills among it.
     LocalWorld::advance(1.5);
     LocalWorld::settle();
+    LocalWorld::markOpening();
     openFamilyView("my");
 }
 
@@ -75,6 +76,7 @@ void openStatue(LocalWorld&) {
     LocalWorld::advance(1.5);
     for (int i = 0; i < 3; ++i) FamilyController::m_family_consume_pay_tos(3);
     LocalWorld::settle();
+    LocalWorld::markOpening();
     openPanel(EventType::OPEN_CLOSE_FAMILY_SACRIFICE_VIEW);
 }
 

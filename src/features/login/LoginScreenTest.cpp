@@ -10,6 +10,7 @@
 #include "runtime/state/GameGlobal.h"
 #include "support/LoginFixture.h"
 #include "tables/platAgreementInfo.h"
+#include "ui/notices/GuideTip.h"
 #include "ui/windows/PanelsAhead.h"
 
 namespace loginScreenTest {
@@ -100,10 +101,13 @@ TEST_F(LoginScreen, DecodesAheadNoGreyCopyOfTheSharedAtlasUntilTheWorldIsEntered
 
     gameGlobal().alreadyEnterGame = true;
     framesWithSpareTime();
-    // In the world, any panel may: the pictures that panels draw grey are greyed ahead, in a small copy of their own.
+    // In the world, any panel may: the pictures that panels draw grey are greyed ahead, in a small copy of their own,
+    // beside the guide's pointing hand, which any panel may show.
     const GreyParts* parts = shared->getGreyParts();
     ASSERT_NE(parts, nullptr);
-    EXPECT_EQ(textures.getWantedBytes(), parts->getByteCount());
+    const size_t hand = TextureCache::decodedBytes(SpriteFrameCache::texturePathOf(ui::GUIDE_TIP_ATLAS));
+    EXPECT_GT(hand, 0U);
+    EXPECT_EQ(textures.getWantedBytes(), parts->getByteCount() + hand);
     // Those that the panels were seen to draw grey, each panel opened in turn: the toolkit's and the goods' cells'
     // widgets say so as the client starts (the skill bar's cool-down and lock come with its feature, not started here).
     constexpr const char* SEEN_GREY[] = {

@@ -1,5 +1,7 @@
 #include "gallery/Samples.h"
 #include "features/login/LoginEvents.h"
+#include "features/login/account/ServerBar.h"
+#include "gallery/Screen.h"
 #include "platform/LaunchOptions.h"
 #include "platform/bridges/LocalSdk.h"
 #include "runtime/state/GameGlobal.h"
@@ -15,9 +17,19 @@ void openLogin(LocalWorld&) {
     closePanel(OPEN_CLOSE_NOTICE_VIEW);
 }
 
+/// Whether the login screen's server bar holds a list: its button opens the list only then (the screen asks for one as
+/// it comes, and a tap before the answer only asks again).
+bool holdsServerList() {
+    const std::vector<Node*> bars = screen::findAll("serverBar");
+    const auto* bar = bars.empty() ? nullptr : dynamic_cast<const ServerBar*>(bars.front());
+    return bar && bar->serverList();
+}
+
 void openServerList(LocalWorld& world) {
     openLogin(world);
     LocalWorld::advance(0.3);
+    // Where the login screen waits for its pictures, its list comes later than those 0.3 seconds.
+    LocalWorld::waitFor(holdsServerList);
     LocalWorld::tap("serverBtn");
 }
 

@@ -95,7 +95,7 @@ bool GuideTip::onTouchBegan(const Touch&) {
 
 void GuideTip::addGlow() {
     constexpr int FRAMES = 7;
-    ui::usePlist(*this, "guideAni");
+    ui::usePlist(*this, ui::GUIDE_TIP_ATLAS);
     std::vector<std::string> pictures;
     for (int frame = 1; frame <= FRAMES; ++frame) pictures.push_back(fmt::format("#guide01/{:05}.png", frame));
     ui::addCentered(*this, ui::newAnimation(pictures, 0.18f)).setAdditive(true);

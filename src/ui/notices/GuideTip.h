@@ -68,6 +68,9 @@ private:
 };
 
 namespace ui {
+/// The atlas of the hand's glow, which any panel may show as it opens.
+constexpr const char* GUIDE_TIP_ATLAS = "allPlist/guideAni.plist";
+
 std::unique_ptr<GuideTip> newGuideTip(GuideTipOptions options = {});
 
 /// A small pointer on an emblem, a medal with its caption below. The hand hangs below and to the right of the spot it

@@ -13,6 +13,7 @@
 #include "runtime/screen/VisibleRect.h"
 #include "runtime/state/GameGlobal.h"
 #include "ui/basics/Atlases.h"
+#include "ui/notices/GuideTip.h"
 #include "ui/windows/PanelOpener.h"
 #include "ui/windows/PanelReadsAhead.h"
 
@@ -196,10 +197,11 @@ void PanelsAhead::addPicturesAhead(Need& need, const OpenCloseRequest& request) 
 
 void PanelsAhead::wantLoose(const Need& need) {
     TextureCache& textures = TextureCache::getInstance();
-    for (const std::string& picture : need.large) {
-        if (textures.wantLoose(picture) && need.inFront) textures.decodeFirst(picture);
+    for (const auto* pictures : {&need.large, &need.small}) {
+        for (const std::string& picture : *pictures) {
+            if (textures.wantLoose(picture) && need.inFront) textures.decodeFirst(picture);
+        }
     }
-    for (const std::string& picture : need.small) textures.wantLoose(picture);
 }
 
 std::vector<PanelsAhead::Need> PanelsAhead::neededOnScreen() {
@@ -267,6 +269,10 @@ bool PanelsAhead::wantPictures() {
     // decoded again. Only in the world: at the login screen it would hold 8 MiB for buttons that are not there.
     const std::string& shared = atlasOf(SHARED_ATLAS).texture;
     if (gameGlobal().alreadyEnterGame && !shared.empty()) textures.wantGrey(shared, sharedRegionsDrawnGrey(shared));
+    // So is the guide's pointing hand, a panel's own widget that no panel's rules name: a panel that points at its
+    // button as it opens (the daily instances' "点击开始挑战") waited for its glow's atlas at every first showing.
+    const std::string& guide = atlasOf(ui::GUIDE_TIP_ATLAS).texture;
+    if (gameGlobal().alreadyEnterGame && !guide.empty()) textures.want(guide);
     const std::vector<Need> needs = neededOnScreen();
     // The room is shared by need, not by who asks first. The panels of the openers offered last go first: a panel's
     // own buttons, which the player looks at. The others go the nearest first (the interface's the smallest first, see
@@ -290,6 +296,14 @@ bool PanelsAhead::wantPictures() {
         }
         for (const std::string& picture : need->large) {
             if (textures.wantLoose(picture) && need->inFront) textures.decodeFirst(picture);
+        }
+        // A small picture of a panel in front (about to open by its own doing, a page about to show, the panel whose
+        // button the player looks at) comes with its large ones: wanted after every panel's first pictures, as the
+        // others' small ones are, it waited behind them all, as the festival's draw page's digits did.
+        if (need->inFront) {
+            for (const std::string& picture : need->small) {
+                if (textures.wantLoose(picture)) textures.decodeFirst(picture);
+            }
         }
         // The panel whose button the player looks at has its other pages' backdrops too, before the others' first
         // pictures: one of its tabs may be chosen straight away.

@@ -160,7 +160,7 @@ private:
     Need needOf(const PanelSlot& slot, const OpenCloseRequest& request, bool inFront);
     /// The loose pictures that the panel's rules name for the request, sorted into `need` by their size.
     void addPicturesAhead(Need& need, const OpenCloseRequest& request);
-    /// Wants the loose pictures that `need` names, the large ones first where `need` is in front.
+    /// Wants the loose pictures that `need` names, each decoded first where `need` is in front.
     static void wantLoose(const Need& need);
     /// The picture of the part of one of the panel's atlases that holds a frame that its first page shows
     /// ("#dir/name.png"); empty where none does.

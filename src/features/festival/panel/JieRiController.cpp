@@ -10,6 +10,7 @@
 #include "features/festival/panel/JieRiTabs.h"
 #include "features/festival/panel/JieRiView.h"
 #include "features/festival/panel/LotteryView.h"
+#include "features/festival/panel/ShenMiShopView.h"
 #include "features/instances/InstanceEvents.h"
 #include "features/inventory/shop/ShopController.h"
 #include "features/mainScreen/MainUIEvents.h"
@@ -112,6 +113,8 @@ void mapChangeHandler() {
 void JieRiController::init() {
     panel_.opensOn(EventType::OPEN_CLOSE_JIERI_VIEW,
                    {.atlases = {"allPlist/jieRi.plist"},
+                    // The mystery shop's page loads its change button's atlas as it is built.
+                    .pageAtlases = {ShenMiShopView::CHANGE_ATLAS},
                     // A claim button stands grey until the server says it may be claimed, on most pages; the idle
                     // and boss pages grey their way button's caption for a role below their level or rebirth. One
                     // unnamed picture drawn grey would have the whole atlas greyed at that page's first showing.

@@ -9,6 +9,7 @@
 #include "features/festival/panel/JieRiEvents.h"
 #include "features/festival/panel/JieRiModel.h"
 #include "features/festival/panel/JieRiTabs.h"
+#include "features/festival/panel/ShenMiShopView.h"
 #include "game/items/BagModel.h"
 #include "game/role/RoleModel.h"
 #include "game/scene/ElementsManager.h"
@@ -161,7 +162,8 @@ protected:
 };
 
 // The panel's atlas is decoded ahead plain, with a small grey copy of the pictures that its pages show grey: no page
-// shows one grey that its rules do not name, which would have the whole atlas greyed at that page's first showing.
+// shows one grey that its rules do not name, which would have the whole atlas greyed at that page's first showing; nor
+// waits for an atlas of its own that they do not name.
 TEST_F(JieRiInAWindow, NoTabWaitsForItsAtlasGreyed) {
     const PanelSlot& panel = *PanelRegistry::find("JieRiView");
     const Texture* atlas = TextureCache::getInstance().getTextureForKey(ui::atlasTexture("allPlist/jieRi.plist")).get();
@@ -194,6 +196,14 @@ TEST_F(JieRiInAWindow, NoTabWaitsForItsAtlasGreyed) {
                 std::ranges::copy(Stage::getInstance().findUndecoded(*part, page), std::back_inserter(waited));
         }
         EXPECT_THAT(waited, Not(Contains(atlas)));
+        if (type == FestivalType::SHENMI_SHOP) {
+            // The mystery shop's page loads an atlas of its own as it is built, which the rules name for the room
+            // ahead: unnamed, the page waited for it at every first showing.
+            const Texture* own =
+                TextureCache::getInstance().getTextureForKey(ui::atlasTexture(ShenMiShopView::CHANGE_ATLAS)).get();
+            ASSERT_TRUE(own);
+            EXPECT_THAT(waited, Not(Contains(own)));
+        }
         closePanel(EventType::OPEN_CLOSE_JIERI_VIEW);
         frame();
     }

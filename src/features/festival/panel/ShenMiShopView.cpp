@@ -82,7 +82,7 @@ void updateNode(TableCell& cell, int index) {
 }  // namespace
 
 void ShenMiShopView::build() {
-    ui::usePlist(*this, "integrateServer");
+    ui::usePlist(*this, CHANGE_ATLAS);
     ui::usePlist(*this, "daySpecial");
     setText("actTime", "进行中：00天00时00分00秒", ui::color::green);
     setText("refreshTime", "下次刷新倒计时：00:00:00", ui::color::green);

@@ -11,6 +11,8 @@ class ShenMiShopView : public BaseLayer {
 public:
     /// What a paid change of the assortment costs, in diamonds.
     static constexpr int64_t CHANGE_PRICE = 50;
+    /// The atlas of the change button's caption, which only this page loads.
+    static constexpr const char* CHANGE_ATLAS = "allPlist/integrateServer.plist";
 
     ShenMiShopView() : BaseLayer({.layout = "ShenMiShopView"}) {}
 
