@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "base/Text.h"
 #include "config/Derived.h"
@@ -74,6 +76,26 @@ TEST(ShippedTables, NoIdPointsToNothing) {
             } else if (const auto keys = danglingKeys(*sheet, column, *target->second); !keys.empty()) {
                 faults += place + ": " + text::join({keys.begin(), keys.end()}, " ") + "\n";
             }
+        }
+    }
+    EXPECT_TRUE(faults.empty()) << faults;
+}
+
+// Every feature adds rows to these tables, and a merge keeps the rows of both sides without a conflict (see
+// .gitattributes); two features that took the same number would leave one row found by it and the other lost.
+TEST(ShippedTables, TheTablesThatEveryFeatureAddsToGiveEachNumberOnce) {
+    const std::vector<std::string> added = {
+        "tables/items/itemVO.csv",      "tables/items/gift.csv",      "tables/world/mapClientVO.csv",
+        "tables/world/mapServerVO.csv", "tables/world/monsterVO.csv", "tables/world/npcBaseVo.csv",
+        "tables/combat/buffVO.csv",     "tables/combat/skillVO.csv",  "tables/core/errorCode.csv",
+        "tables/core/showOff.csv",
+    };
+    std::string faults;
+    for (const std::string& path : added) {
+        const auto sheet = config::Sheet::load(path);
+        for (uint32_t row = 0; row < sheet->rowCount(); ++row) {
+            const std::string key = sheet->cell(row, 0).asText();
+            if (sheet->findRow(key) != row) faults += path + ": " + key + "\n";
         }
     }
     EXPECT_TRUE(faults.empty()) << faults;
