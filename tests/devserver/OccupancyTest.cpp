@@ -6,6 +6,7 @@
 #include "devserver/domains/Accounts.h"
 #include "devserver/domains/Combat.h"
 #include "devserver/domains/Followers.h"
+#include "devserver/domains/GameMaster.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Monsters.h"
 #include "devserver/domains/Occupancy.h"
