@@ -1,5 +1,6 @@
 #include <google/protobuf/text_format.h>
 
+#include "devserver/domains/GameMaster.h"
 #include "engine/Label.h"
 #include "engine/Node.h"
 #include "features/recharge/crossWheel/CrossWheelController.h"
@@ -8,6 +9,7 @@
 #include "proto/cross_wheel.pb.h"
 #include "runtime/events/Dispatcher.h"
 #include "support/EnteredClientTest.h"
+#include "support/WorldTest.h"
 
 namespace crossWheelTest {
 
@@ -193,6 +195,38 @@ TEST_F(CrossWheel, OtherPlayersNamesInTheLogShowAsTyped) {
         "all_log { server_name: 'S1' role_name: '<b>Bob</b>' item_id: 0 item_num: 10 gold: 7 }");
     tap("全服记录");
     EXPECT_TRUE(shows("[S1]<b>Bob</b>抽中了7钻石"));
+}
+
+class CrossWheelWorld : public WorldTest {
+protected:
+    void day(int number) {
+        ASSERT_EQ(domain<devserver::GameMaster>().run(player(), "day " + std::to_string(number)), "");
+        settle();
+    }
+    /// The hours of the time left that the panel shows: its seconds run on while a panel opens.
+    static std::string hoursLeft() {
+        const std::string shown = textOf("time");
+        return shown.substr(0, shown.find(':'));
+    }
+    static std::string hoursLeftOfANewPanel() {
+        closePanel(EventType::OPEN_CLOSE_CROSS_WHEEL_VIEW);
+        openPanel(EventType::OPEN_CLOSE_CROSS_WHEEL_VIEW);
+        settle();
+        return hoursLeft();
+    }
+};
+
+// The wheel's week runs from the opening day; an open panel hears of the next week's end when the day turns to it,
+// and a day within the week leaves its end where it was.
+TEST_F(CrossWheelWorld, AnOpenPanelCountsDownToTheEndOfTheWeekThatTheDayTurnsTo) {
+    day(7);
+    const std::string lastDay = hoursLeftOfANewPanel();
+    day(8);
+    const std::string shown = hoursLeft();
+    EXPECT_NE(shown, lastDay);
+    EXPECT_EQ(shown, hoursLeftOfANewPanel());
+    day(9);
+    EXPECT_EQ(hoursLeft(), hoursLeftOfANewPanel());
 }
 
 }  // namespace

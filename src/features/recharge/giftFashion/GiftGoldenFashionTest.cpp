@@ -1,4 +1,5 @@
 #include "config/ActIconConstant.h"
+#include "devserver/domains/GameMaster.h"
 #include "engine/Node.h"
 #include "features/recharge/giftFashion/GiftGoldenFashionModel.h"
 #include "game/jump/ConfigEvents.h"
@@ -7,6 +8,7 @@
 #include "runtime/events/Dispatcher.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/ClientTest.h"
+#include "support/WorldTest.h"
 
 namespace giftGoldenFashionTest {
 
@@ -126,6 +128,23 @@ TEST_F(GiftGoldenFashion, ItOpensOnlyWhileTheIconIsOnAndOnlyForARequestThatNames
     EXPECT_THAT(panels(), testing::Not(Contains("GiftGoldenFashionPanel")));
     open();
     EXPECT_THAT(toasts(), Contains("活动未开启"));
+}
+
+class GiftGoldenFashionWorld : public WorldTest {
+protected:
+    static Model& model() { return Model::getInstance(); }
+};
+
+// The event runs in cycles of three days from the opening day: each act ends on the cycle's last second, and a client
+// in the game hears the next cycle's end when the day turns to it.
+TEST_F(GiftGoldenFashionWorld, EveryActEndsWithTheCycleThatTheDayTurnsTo) {
+    for (const int day : {3, 4, 5}) {
+        ASSERT_EQ(domain<devserver::GameMaster>().run(player(), "day " + std::to_string(day)), "");
+        settle();
+        const int64_t end = server().calendar().cycle(3).end;
+        ASSERT_FALSE(model().getData().empty());
+        for (const auto& [actId, act] : model().getData()) EXPECT_EQ(act.end_time(), end) << day << " " << actId;
+    }
 }
 
 }  // namespace

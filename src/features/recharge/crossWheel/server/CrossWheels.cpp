@@ -28,11 +28,13 @@ constexpr int64_t DRAWS[] = {1, 10, 100};
 /// What the pool holds at first, and what each draw adds to it of its price.
 constexpr int64_t POOL_START = 500000, POOL_SHARE_PERCENT = 20;
 constexpr size_t ALL_LOG_MOST = 50;
+/// The wheel turns in weeks from the opening day.
 constexpr int64_t CROSS_WHEELS_WEEK = 7;
 constexpr const char* SERVER_NAME = "本服";
 
 /// The wheel that all servers share, as one server alone plays it: a pool that draws fill and shares of it empty,
-/// the pool told to the roles whose panel is open, and the logs of everyone's and each role's wins.
+/// the pool told to the roles whose panel is open, and the logs of everyone's and each role's wins. An open panel
+/// hears the wheel again when the day turns, which may begin another week and so another end.
 class CrossWheels : public Domain {
     void init() override {
         on(&CrossWheels::info);
@@ -41,6 +43,11 @@ class CrossWheels : public Domain {
         on(&CrossWheels::close);
         on(&CrossWheels::lottery);
         seedLog();
+        server().changed.connect(*this, [this](Player& player, const std::string& subject) {
+            if (subject != "day" || !watching_.contains(player.id)) return;
+            info(player, {});
+            sendPool(player);
+        });
     }
 
     void onLogout(Player& player) override { watching_.erase(player.id); }

@@ -10,19 +10,21 @@
 
 namespace devserver {
 namespace {
+/// The event runs in cycles of these days from the opening day.
 constexpr int64_t FASHION_MISSIONS_EVENT_DAYS = 3;
 /// The recharge in diamonds that counts as a purchase of a mission's pack on the local server.
 constexpr int64_t MISSION_RECHARGE = 5000;
 
 /// The fashion gift missions on the local server: each recharge of a pack's worth finishes the next mission not yet
 /// done, in the order of the acts; an act whose two missions are done may be claimed once. The state is pushed on
-/// entering the world and after each change.
+/// entering the world, after each change and when the day turns, which may begin another cycle with another end.
 class FashionMissions : public Domain {
     void init() override {
         on(&FashionMissions::info);
         on(&FashionMissions::receive);
         server().changed.connect(*this, [this](Player& player, const std::string& subject) {
             if (subject == "recharge") finishNext(player);
+            if (subject == "day") info(player, {});
         });
     }
 
@@ -70,7 +72,7 @@ class FashionMissions : public Domain {
 
     void info(Player& player, const moxproto::m_fashion_mission_info_tos&) {
         moxproto::m_fashion_mission_info_toc reply;
-        const int64_t end = server().calendar().midnight() + FASHION_MISSIONS_EVENT_DAYS * Calendar::SECONDS_A_DAY;
+        const int64_t end = server().calendar().cycle(FASHION_MISSIONS_EVENT_DAYS).end;
         for (const auto& row : gameconfig::cfg_fashion_mission_act()) {
             auto& act = *reply.add_act_list();
             act.set_act_id(row.act_id());
