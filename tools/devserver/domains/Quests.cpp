@@ -216,6 +216,7 @@ int Quests::accept(Player& player, Quest& quest, int option, Update& update) {
     return 0;
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a copy, as the header says
 int Quests::handIn(Player& player, Quest quest, int option, Update& update) {
     Roles& roles = domain<Roles>();
     const Row row = gameconfig::mission().at(quest.id());

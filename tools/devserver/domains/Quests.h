@@ -34,6 +34,7 @@ private:
     void raiseStar(Player& player, const moxproto::m_mission_star_tos& request);
 
     int accept(Player& player, Quest& quest, int option, Update& update);
+    // By value: the quest leaves the role's list on the way, and what follows still reads it.
     int handIn(Player& player, Quest quest, int option, Update& update);
     void give(Player& player, const config::Item& item);
     void count(Player& player, const std::function<int64_t(Row, const Quest&)>& gained);

@@ -58,11 +58,6 @@ std::vector<Period> CrossLotteryModel::rowsOf(int tab) const {
     return rows;
 }
 
-bool CrossLotteryModel::isCurrentPeriod(int64_t id) const {
-    const auto& current = period.get();
-    return current && current->id() == id;
-}
-
 bool CrossLotteryModel::isUndecided(int64_t id) const {
     const auto& current = period.get();
     return current && current->id() == id && current->status() < DRAWN;

@@ -33,7 +33,6 @@ public:
     std::vector<Period> rowsOf(int tab) const;
     /// Whether the player won it; a period that nobody won has no winner's id.
     static bool isMine(const Period& period);
-    bool isCurrentPeriod(int64_t id) const;
     /// Whether the period on sale is still to be drawn.
     bool isUndecided(int64_t id) const;
 
