@@ -53,6 +53,9 @@ private:
     Node& addBubble(std::unique_ptr<Node> words, int dir, Vec2 offset);
     void addSpeech();
     void showSpeech(int dir, Vec2 offset);
+    /// Where the bubble's tail ends, in this node.
+    Vec2 tailTip() const;
+    void leadTail();
     /// The world box of the bubble on that side, moved by that much in this node.
     Rect speechBoxAt(int dir, Vec2 offset) const;
     void keepSpeechClear();
@@ -62,6 +65,7 @@ private:
     GuideTipOptions options_;
     Handle<Label> countLabel_;
     Handle<Node> speech_;
+    Handle<Node> lead_;  ///< the trail from a bubble that stands apart to the hand
     int speechDir_ = 0;
     Vec2 speechOffset_{};
     Deadline countDown_;
