@@ -214,14 +214,17 @@ TEST_F(CommonWidgets, ALongBubbleTextWrapsWithinTheBubbleAndStaysReadable) {
 TEST_F(CommonWidgets, ABubbleBesideTheHandNeedsNoTrailAndOneApartIsLedBackToTheSpot) {
     for (const int dir : {1, 2, 3, 4, 5, 6}) {
         SCOPED_TRACE(dir);
-        auto& beside = show(ui::newGuideTip({.dir = dir, .say = "点击这里"}));
+        auto& beside = show(ui::newGuideTip({.dir = dir, .say = "点击这里", .keepsClear = true}));
         EXPECT_FALSE(beside.findByName("guideLead"));
         beside.removeFromParent();
 
         const Vec2 away{dir <= 3 ? 160 : -160, dir == 1 || dir == 4 ? -120 : 120};
-        auto& apart = show(ui::newGuideTip({.dir = dir, .bubbleOffset = away, .say = "点击这里"}));
+        auto& apart = show(ui::newGuideTip({.dir = dir, .bubbleOffset = away, .say = "点击这里", .keepsClear = true}));
         const Node* lead = apart.findByName("guideLead");
         ASSERT_TRUE(lead);
+        auto& placed = show(ui::newGuideTip({.dir = dir, .bubbleOffset = away, .say = "点击"}));
+        EXPECT_FALSE(placed.findByName("guideLead")) << "a bubble its caller moves points where it is meant to";
+        placed.removeFromParent();
         const char* picture = dir == 2 || dir == 5 ? "#common/guidetalkleft.png" : "#common/guidetalkdown.png";
         const Rect trail = lead->getWorldBox(), bubble = pictureBox(apart, picture);
         const Vec2 spot = apart.getWorldBox().center();

@@ -183,10 +183,12 @@ Vec2 GuideTip::tailTip() const {
 }
 
 /// The trail runs beneath the bubble and the hand, so that where the way to the hand crosses the bubble it seems to
-/// leave from the bubble's edge. Its node's size is the box of its dots.
+/// leave from the bubble's edge. Its node's size is the box of its dots. A bubble that a caller moves itself
+/// (`bubbleOffset`) stands where its tail points at what is meant, and gets none.
 void GuideTip::leadTail() {
     constexpr float STEP = 11, DOT = 2.2f, RIM = 3.4f;
     ui::removeSelf(lead_);
+    if (!options_.keepsClear) return;
     const Vec2 from = tailTip(), spot = getCenter();
     const float length = from.distanceTo(spot);
     if (length <= LEAD_FROM) return;
