@@ -211,6 +211,30 @@ TEST_F(CommonWidgets, ALongBubbleTextWrapsWithinTheBubbleAndStaysReadable) {
     EXPECT_LT(words->getWorldBox().height, 30);
 }
 
+TEST_F(CommonWidgets, ABubbleBesideTheHandNeedsNoTrailAndOneApartIsLedBackToTheSpot) {
+    for (const int dir : {1, 2, 3, 4, 5, 6}) {
+        SCOPED_TRACE(dir);
+        auto& beside = show(ui::newGuideTip({.dir = dir, .say = "点击这里", .keepsClear = true}));
+        EXPECT_FALSE(beside.findByName("guideLead"));
+        beside.removeFromParent();
+
+        const Vec2 away{dir <= 3 ? 160 : -160, dir == 1 || dir == 4 ? -120 : 120};
+        auto& apart = show(ui::newGuideTip({.dir = dir, .bubbleOffset = away, .say = "点击这里", .keepsClear = true}));
+        const Node* lead = apart.findByName("guideLead");
+        ASSERT_TRUE(lead);
+        auto& placed = show(ui::newGuideTip({.dir = dir, .bubbleOffset = away, .say = "点击"}));
+        EXPECT_FALSE(placed.findByName("guideLead")) << "a bubble its caller moves points where it is meant to";
+        placed.removeFromParent();
+        const char* picture = dir == 2 || dir == 5 ? "#common/guidetalkleft.png" : "#common/guidetalkdown.png";
+        const Rect trail = lead->getWorldBox(), bubble = pictureBox(apart, picture);
+        const Vec2 spot = apart.getWorldBox().center();
+        const Vec2 nearest{std::clamp(spot.x, trail.x, trail.right()), std::clamp(spot.y, trail.y, trail.top())};
+        EXPECT_LT(nearest.distanceTo(spot), 40);
+        EXPECT_TRUE(trail.grown(2).intersects(bubble)) << "the trail leaves from the bubble";
+        apart.removeFromParent();
+    }
+}
+
 TEST_F(CommonWidgets, APointerOnAnEmblemLeavesItsCaptionReadable) {
     auto& emblem = show(ui::newCustomButton("#common/push_beibaobuzu.png"));
     ui::pointAtEmblem(emblem);

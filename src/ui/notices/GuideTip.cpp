@@ -6,9 +6,11 @@
 
 #include "base/Text.h"
 #include "engine/Label.h"
+#include "engine/Shapes.h"
 #include "runtime/Hook.h"
 #include "runtime/screen/VisibleRect.h"
 #include "ui/basics/Atlases.h"
+#include "ui/basics/Colors.h"
 #include "ui/controls/UIButton.h"
 #include "ui/layout/ScreenRoom.h"
 
@@ -20,19 +22,22 @@ constexpr float TEXT_MARGIN = 16;
 
 struct BubblePlacement {
     const char* picture;
+    /// Where the tip of the picture's tail lies, unmirrored, as a share of its size.
+    Vec2 tailTip;
     bool flippedX, flippedY;
     Vec2 position, textPosition;
 };
 
 constexpr const char* TAIL_DOWN = "#common/guidetalkdown.png";
 constexpr const char* TAIL_LEFT = "#common/guidetalkleft.png";
+constexpr Vec2 DOWN_TIP{0.185f, 0.02f}, LEFT_TIP{0.015f, 0.63f};
 constexpr BubblePlacement BUBBLES[] = {
-    {TAIL_DOWN, false, true, {85, 35}, {20, 30}},     // lower right
-    {TAIL_LEFT, false, false, {125, 100}, {50, 30}},  // right
-    {TAIL_DOWN, false, false, {85, 155}, {20, 63}},   // upper right
-    {TAIL_DOWN, true, true, {-65, 45}, {20, 35}},     // lower left
-    {TAIL_LEFT, true, false, {-145, 100}, {20, 30}},  // left
-    {TAIL_DOWN, true, false, {-75, 150}, {20, 72}},   // upper left
+    {TAIL_DOWN, DOWN_TIP, false, true, {85, 35}, {20, 30}},     // lower right
+    {TAIL_LEFT, LEFT_TIP, false, false, {125, 100}, {50, 30}},  // right
+    {TAIL_DOWN, DOWN_TIP, false, false, {85, 155}, {20, 63}},   // upper right
+    {TAIL_DOWN, DOWN_TIP, true, true, {-65, 45}, {20, 35}},     // lower left
+    {TAIL_LEFT, LEFT_TIP, true, false, {-145, 100}, {20, 30}},  // left
+    {TAIL_DOWN, DOWN_TIP, true, false, {-75, 150}, {20, 72}},   // upper left
 };
 
 /// The sides tried for a bubble that keeps clear, after the one asked for: the other sides of the same height first,
@@ -41,6 +46,10 @@ constexpr int SIDES_NEAREST[6][5] = {{4, 2, 3, 5, 6}, {5, 1, 3, 4, 6}, {6, 2, 1,
                                      {1, 5, 6, 2, 3}, {2, 4, 6, 1, 3}, {3, 5, 4, 2, 1}};
 /// How far, in the pointer's own measure, a bubble for which no side has room may move from its place on a side.
 constexpr float SPEECH_REACH = 360;
+/// Beside the hand a tail ends about this far from the spot, in the pointer's own measure; a bubble whose tail ends
+/// farther off, having moved to find room, has its tail led on by a trail of dots to that distance.
+constexpr float TAIL_END = 30;
+constexpr float LEAD_FROM = 1.5f * TAIL_END;
 
 const BubblePlacement& placementOf(int dir) {
     return BUBBLES[std::clamp<int>(dir, 1, std::size(BUBBLES)) - 1];
@@ -161,6 +170,42 @@ void GuideTip::showSpeech(int dir, Vec2 offset) {
     speech_ = addBubble(std::move(words), dir, offset);
     speechDir_ = dir;
     speechOffset_ = offset;
+    leadTail();
+}
+
+Vec2 GuideTip::tailTip() const {
+    if (!speech_) return getCenter();
+    const BubblePlacement& placement = placementOf(speechDir_);
+    const Size size = speech_->getContentSize();
+    const Vec2 share{placement.flippedX ? 1 - placement.tailTip.x : placement.tailTip.x,
+                     placement.flippedY ? 1 - placement.tailTip.y : placement.tailTip.y};
+    return speech_->getPosition() + Vec2(size.width * share.x, size.height * (share.y - 0.5f));
+}
+
+/// The trail runs beneath the bubble and the hand, so that where the way to the hand crosses the bubble it seems to
+/// leave from the bubble's edge. Its node's size is the box of its dots. A bubble that a caller moves itself
+/// (`bubbleOffset`) stands where its tail points at what is meant, and gets none.
+void GuideTip::leadTail() {
+    constexpr float STEP = 11, DOT = 2.2f, RIM = 3.4f;
+    ui::removeSelf(lead_);
+    if (!options_.keepsClear) return;
+    const Vec2 from = tailTip(), spot = getCenter();
+    const float length = from.distanceTo(spot);
+    if (length <= LEAD_FROM) return;
+    const Vec2 step = (spot - from) / length;
+    std::vector<Vec2> dots;
+    for (float along = STEP / 2; along <= length - TAIL_END; along += STEP) dots.push_back(from + step * along);
+    if (dots.empty()) return;
+    const Vec2 end = dots.back();
+    const Vec2 corner = Vec2(std::min(from.x, end.x), std::min(from.y, end.y)) - Vec2(RIM, RIM);
+    auto trail = DrawNode::create();
+    for (const Vec2 dot : dots) {
+        trail->drawDot(dot - corner, RIM, ui::color::outline);
+        trail->drawDot(dot - corner, DOT, ui::color::def);
+    }
+    trail->setContentSize({std::abs(end.x - from.x) + 2 * RIM, std::abs(end.y - from.y) + 2 * RIM});
+    trail->setName("guideLead");
+    lead_ = ui::addChild(*this, std::move(trail), corner, anchor::BOTTOM_LEFT, -1);
 }
 
 Rect GuideTip::speechBoxAt(int dir, Vec2 offset) const {

@@ -25,7 +25,8 @@ struct GuideTipOptions {
     /// The bubble stands on the side of the hand where the screen has room (`ScreenRoom`): clear of the screen's icons
     /// and boxes and of the floating windows, though it may cover the part that holds the spot the hand points at. It
     /// looks again whenever the screen is arranged; where no side has room it moves as little as it must, and beyond
-    /// its reach it stays on the side asked for.
+    /// its reach it stays on the side asked for. A bubble so moved that its tail ends far from the spot has the tail
+    /// led on to the spot by a trail of dots.
     bool keepsClear = false;
     /// What the hand points at, which a bubble that keeps clear never covers either, though it may cover the part
     /// around it: the icon, or the words of a line.
@@ -53,6 +54,9 @@ private:
     Node& addBubble(std::unique_ptr<Node> words, int dir, Vec2 offset);
     void addSpeech();
     void showSpeech(int dir, Vec2 offset);
+    /// Where the bubble's tail ends, in this node.
+    Vec2 tailTip() const;
+    void leadTail();
     /// The world box of the bubble on that side, moved by that much in this node.
     Rect speechBoxAt(int dir, Vec2 offset) const;
     void keepSpeechClear();
@@ -62,6 +66,7 @@ private:
     GuideTipOptions options_;
     Handle<Label> countLabel_;
     Handle<Node> speech_;
+    Handle<Node> lead_;  ///< the trail from a bubble that stands apart to the hand
     int speechDir_ = 0;
     Vec2 speechOffset_{};
     Deadline countDown_;

@@ -252,6 +252,21 @@ protected:
         if (const PanelSlot* gift = PanelRegistry::find("LevelRewardView"); gift && gift->isOpen())
             EXPECT_FALSE(gift->getNode()->getWorldBox().intersects(bubble)) << "the bubble covers the gift";
     }
+    /// The bubble, or the trail that leads on from it, reaches the spot that the pointer points to: its tail ends
+    /// there as it would beside the hand, however far off the bubble had to stand.
+    static void expectPointing(const Rect& bubble) {
+        const Node* tip = find("guideTip");
+        ASSERT_TRUE(tip && !bubble.empty());
+        const Rect pointer = tip->getWorldBox();
+        const float scale = pointer.width / 200;
+        const Node* lead = find("guideLead");
+        const Rect reach = lead ? lead->getWorldBox() : bubble;
+        EXPECT_LT(gap(reach, pointer.center()), 40 * scale) << (lead ? "the trail" : "the bubble") << " stops short";
+        if (lead) EXPECT_LT(gap(reach, bubble.center()), bubble.width / 2 + bubble.height / 2) << "a stray trail";
+    }
+    static float gap(const Rect& box, Vec2 point) {
+        return point.distanceTo({std::clamp(point.x, box.x, box.right()), std::clamp(point.y, box.y, box.top())});
+    }
 };
 
 TEST_P(GuideOnTheMainScreen, TheBubblesOfTheNudgeAndOfTheIconGuideMeetNoIconNorBoxBesideWhatTheyPointAt) {
@@ -263,13 +278,14 @@ TEST_P(GuideOnTheMainScreen, TheBubblesOfTheNudgeAndOfTheIconGuideMeetNoIconNorB
         expectClear(bubbleSaying("点击继续任务"), tracker, tracker);
         EXPECT_FALSE(bubbleSaying("点击继续任务").intersects(find("trackerTitle")->getWorldBox()));
     }
-    for (const char* key : {"domiante", "shop"}) {
+    for (const char* key : {"domiante", "shop", "activity"}) {
         dispatchEvent<EventType::SHOW_MAINUI_ACTIVITY_GUIDE>({.key = key, .text = "点击打开"});
         advance(0.1);
         const Node* icon = screen().findByName(key);
         ASSERT_TRUE(icon && icon->isShown()) << key;
         SCOPED_TRACE(key);
         expectClear(bubbleSaying("点击打开"), icon, nullptr);
+        expectPointing(bubbleSaying("点击打开"));
         dispatchEvent<EventType::REMOVE_MAINUI_ACTIVITY_GUIDE>();
     }
 }
