@@ -6,7 +6,6 @@
 #include <charconv>
 #include <map>
 
-#include "base/Containers.h"
 #include "base/Kept.h"
 #include "config/CellFormats.h"
 #include "config/Csv.h"
@@ -62,8 +61,10 @@ std::optional<int64_t> exactInteger(std::string_view text) {
     return number;
 }
 
-std::optional<uint32_t> rowOf(const uint32_t* row) {
-    return row ? std::optional(*row) : std::nullopt;
+template <class Map, class Key>
+std::optional<uint32_t> lookUp(const Map& rows, const Key& key) {
+    const auto found = rows.find(key);
+    return found == rows.end() ? std::nullopt : std::optional(found->second);
 }
 
 }  // namespace
@@ -183,14 +184,11 @@ std::shared_ptr<const Sheet> Sheet::load(const std::string& path) {
 void Sheet::indexKeys() {
     for (uint32_t row = 0; row < rowCount(); ++row) {
         if (holdsWholeNumbers(columns_.front())) {
-            numberKeys_.emplace_back(cell(row, 0).asInt(), row);
+            numberKeys_[cell(row, 0).asInt()] = row;
         } else {
-            textKeys_.emplace_back(textOf(stored(row, 0)), row);
+            textKeys_[textOf(stored(row, 0))] = row;
         }
     }
-    // The rows read later win.
-    sortKeepingLast(numberKeys_);
-    sortKeepingLast(textKeys_);
 }
 
 std::optional<uint32_t> Sheet::findColumn(std::string_view name) const {
@@ -200,11 +198,11 @@ std::optional<uint32_t> Sheet::findColumn(std::string_view name) const {
 }
 
 std::optional<uint32_t> Sheet::findRow(int64_t key) const {
-    return rowOf(textKeys_.empty() ? findSorted(numberKeys_, key) : findSorted(textKeys_, std::to_string(key)));
+    return textKeys_.empty() ? lookUp(numberKeys_, key) : lookUp(textKeys_, std::to_string(key));
 }
 
 std::optional<uint32_t> Sheet::findRow(std::string_view key) const {
-    if (!textKeys_.empty()) return rowOf(findSorted(textKeys_, key));
+    if (!textKeys_.empty()) return lookUp(textKeys_, key);
     const auto number = exactInteger(key);
     return number ? findRow(*number) : std::nullopt;
 }

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
+#include <unordered_map>
 #include <vector>
 
 #include "config/Cell.h"
@@ -72,10 +72,8 @@ private:
     std::vector<Column> columns_;
     std::vector<Stored> cells_;
     std::string pool_;  ///< the texts, each ended by a zero byte; an absent cell points at the first, empty one
-    /// Each key with its row, ordered by key, the last row of a key that repeats: a row's key in 16 bytes, where a hash
-    /// map's node and bucket took some 50, for every table that the process reads.
-    std::vector<std::pair<int64_t, uint32_t>> numberKeys_;
-    std::vector<std::pair<std::string_view, uint32_t>> textKeys_;
+    std::unordered_map<int64_t, uint32_t> numberKeys_;
+    std::unordered_map<std::string_view, uint32_t> textKeys_;
 };
 
 }  // namespace config
