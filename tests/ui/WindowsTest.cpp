@@ -435,6 +435,12 @@ TEST_F(Windows, APanelOfACutAtlasHasItsFirstBackdropDecodedAheadAndItsOtherPages
         return std::ranges::all_of(parts, [&](const auto& part) { return textures.isReadyAhead(part); });
     })) << "the other days' backdrops too, where the room leaves them";
     EXPECT_EQ(textures.getWantedBytes(), all);
+    // The panel's frame comes from the shared atlas, which a screen has drawn long before a panel opens: decoded here,
+    // so that the test does not lean on one before it having drawn it.
+    const TexturePtr shared = textures.addImage(SpriteFrameCache::texturePathOf("allPlist/common.plist"));
+    ASSERT_TRUE(shared);
+    shared->decodeInBackground(true);
+    EXPECT_TRUE(framesUntil([&] { return shared->isReady(); }));
 
     button.simulateClick();
     EXPECT_FALSE(backdrop.isWaitingForPictures()) << "shown at once";
