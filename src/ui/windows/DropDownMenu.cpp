@@ -87,11 +87,23 @@ void DropDownMenu::pick(int index) {
     close();
 }
 
+namespace {
+/// Adds the menu to the top layer, its top left corner at `topLeft` (in the layer) or as near as it fits.
+DropDownMenu& placeOnTop(std::unique_ptr<DropDownMenu> menu, Node& layer, Vec2 topLeft) {
+    const Vec2 corner{std::max(0.f, std::min(topLeft.x, layer.getWidth() - menu->getWidth())),
+                      std::min(layer.getHeight(), std::max(topLeft.y, menu->getHeight()))};
+    return ui::addChild(layer, std::move(menu), corner, anchor::TOP_LEFT);
+}
+}  // namespace
+
 DropDownMenu& ui::showDropDownMenu(Vec2 topLeft, DropDownMenuOptions options) {
     Node& layer = LayerManager::topLayer();
+    return placeOnTop(Node::make<DropDownMenu>(std::move(options)), layer, layer.convertToNodeSpace(topLeft));
+}
+
+DropDownMenu& ui::showDropDownMenuAbove(Vec2 bottomLeft, DropDownMenuOptions options) {
+    Node& layer = LayerManager::topLayer();
     auto menu = Node::make<DropDownMenu>(std::move(options));
-    const Vec2 wanted = layer.convertToNodeSpace(topLeft);
-    const Vec2 corner{std::max(0.f, std::min(wanted.x, layer.getWidth() - menu->getWidth())),
-                      std::min(layer.getHeight(), std::max(wanted.y, menu->getHeight()))};
-    return addChild(layer, std::move(menu), corner, anchor::TOP_LEFT);
+    const float height = menu->getHeight();
+    return placeOnTop(std::move(menu), layer, layer.convertToNodeSpace(bottomLeft) + Vec2{0, height});
 }

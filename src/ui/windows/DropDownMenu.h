@@ -48,4 +48,6 @@ private:
 namespace ui {
 /// Opens a menu above the panels, its top left corner at a point of the screen or as near as it fits.
 DropDownMenu& showDropDownMenu(Vec2 topLeft, DropDownMenuOptions options);
+/// The same, growing upwards: its bottom left corner at a point of the screen, as for a button near the bottom.
+DropDownMenu& showDropDownMenuAbove(Vec2 bottomLeft, DropDownMenuOptions options);
 }  // namespace ui

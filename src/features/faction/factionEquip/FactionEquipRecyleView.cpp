@@ -9,9 +9,6 @@
 
 namespace {
 
-/// The drop-down opens upwards from the button, as high as this.
-constexpr float FILTER_MENU_HEIGHT = 320;
-
 bool isRecyclable(const GoodsModel& goods) {
     return FactionModel::getCurrInfoById(goods.typeId()).has_value();
 }
@@ -49,8 +46,9 @@ void FactionEquipRecyleView::openFilter() {
     for (const auto& row : FactionModel::getInstance().getRecyclingList())
         names.push_back(HtmlUtil::plainText(HtmlUtil::fromDesign(row.title())));
     const Rect button = get("filterBtn").getWorldBox();
-    ui::showDropDownMenu(
-        {button.x, button.y + button.height + FILTER_MENU_HEIGHT},
+    // The button stands at the panel's foot: the list grows upwards from its top, leaving it in sight.
+    ui::showDropDownMenuAbove(
+        {button.x, button.y + button.height},
         {.names = std::move(names), .listener = guard([this](int64_t row) { filterBy(static_cast<int>(row)); })});
 }
 

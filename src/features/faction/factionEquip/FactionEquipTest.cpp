@@ -4,9 +4,11 @@
 #include "game/items/ItemEvents.h"
 #include "game/items/WornModel.h"
 #include "runtime/events/Dispatcher.h"
+#include "runtime/screen/LayerManager.h"
 #include "support/WorldTest.h"
 #include "ui/lists/TableView.h"
 #include "ui/text/HtmlUtil.h"
+#include "ui/windows/DropDownMenu.h"
 
 namespace factionEquipTest {
 
@@ -74,6 +76,22 @@ TEST_F(FactionEquip, ARecycleFilterChoosesItsClassAndTheYieldIsConfirmed) {
                   BagModel::getInstance().getAllGoodsBy410(HELMET_GRADE_TWO) +
                   BagModel::getInstance().getAllGoodsBy410(NEXT_GRADE_HELMET),
               4);
+}
+
+TEST_F(FactionEquip, TheFilterMenuGrowsUpwardsFromItsButtonWithinTheScreen) {
+    open(4);
+    const Rect button = find("筛选回收")->getWorldBox();
+    tap("筛选回收");
+    const auto& filters = FactionModel::getInstance().getRecyclingList();
+    ASSERT_FALSE(filters.empty());
+    Node* entry = find(HtmlUtil::plainText(HtmlUtil::fromDesign(filters.front().title())));
+    ASSERT_NE(entry, nullptr);
+    Node* menu = entry;
+    while (menu && !dynamic_cast<DropDownMenu*>(menu)) menu = menu->getParent();
+    ASSERT_NE(menu, nullptr);
+    const Rect box = menu->getWorldBox();
+    EXPECT_GE(box.y, button.y + button.height - 1) << "the list covers the button that opened it";
+    EXPECT_LE(box.y + box.height, LayerManager::topLayer().getHeight() + 1);
 }
 
 TEST_F(FactionEquip, TheFilterMenuLeftOpenByTheClosedPanelOnlyClosesWhenTapped) {
