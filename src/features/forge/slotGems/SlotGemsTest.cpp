@@ -7,6 +7,9 @@
 #include "runtime/events/Dispatcher.h"
 #include "support/BagFixture.h"
 #include "support/ListTaps.h"
+#include "support/RoleFigures.h"
+#include "support/WorldTest.h"
+#include "tables/itemVO.h"
 #include "ui/lists/TableView.h"
 
 namespace slotGemsTest {
@@ -189,6 +192,33 @@ TEST_F(SlotGems, OneKeyInlayRefusals) {
     tap("一键镶嵌");
     EXPECT_EQ(lastToast(), "背包空间不足");
     EXPECT_TRUE(requests().empty());
+}
+
+/// On the local server, the veteran's weapon holds a third-level attack gem in hole 1.
+class SlotGemsInWorld : public WithListTaps<WorldTest> {};
+
+TEST_F(SlotGemsInWorld, AGemTakenOutAndInlaidTakesAndGivesTheRoleItsAttributes) {
+    constexpr int64_t VETERAN_ATTACK_GEM = 28610103;
+    openPanel(EventType::OPEN_CLOSE_FORGE_VIEW, {.index = FORGE_TAB_GEM});
+    settle();
+    tapCell("slots", 1);
+    const RoleFigures before = RoleFigures::ofServer(player());
+    tap("hole1");
+    tap("卸下");
+    settle();
+    const RoleFigures taken = RoleFigures::ofServer(player()) - before;
+    EXPECT_EQ(taken.attack, -gameconfig::itemVO().at(VETERAN_ATTACK_GEM).attack());
+    EXPECT_LT(taken.power, 0);
+    expectToldAndShown(player());
+
+    const RoleFigures emptied = RoleFigures::ofServer(player());
+    tapCell("gems", 1);
+    tap("镶嵌");
+    settle();
+    const RoleFigures given = RoleFigures::ofServer(player()) - emptied;
+    EXPECT_GT(given.attack, 0);
+    EXPECT_GT(given.power, 0);
+    expectToldAndShown(player());
 }
 
 }  // namespace

@@ -29,6 +29,24 @@ class SlotGems : public Domain {
     void init() override {
         on(&SlotGems::load);
         on(&SlotGems::unload);
+        // Each gem in a hole adds what its item row names, the columns that the inlay tab sums.
+        domain<Roles>().addLine({
+            .columns = AttributeLine::classAttacks({{"defense", attribute::DEFENCE},
+                                                    {"mofang", attribute::MAGIC_DEFENCE},
+                                                    {"amplify", attribute::DAMAGE},
+                                                    {"immune", attribute::DAMAGE_TAKEN_LESS},
+                                                    {"hit", attribute::HIT},
+                                                    {"dodge", attribute::DODGE}}),
+            .rows = gemRows,
+        });
+    }
+
+    static std::vector<config::Row> gemRows(Player& player) {
+        std::vector<config::Row> rows;
+        for (const auto& slot : player.saved<Stones>("forge.slotStones").stone_list())
+            for (const auto& hole : slot.list())
+                if (const auto row = gameconfig::itemVO().find(hole.val())) rows.push_back(*row);
+        return rows;
     }
 
     void onCreateVeteran(Player& player) override {
@@ -39,6 +57,7 @@ class SlotGems : public Domain {
         auto& defense = *weapon.add_list();
         defense.set_key(2);
         defense.set_val(VETERAN_DEFENSE_GEM);
+        domain<Roles>().refresh(player);
     }
 
     void onEnterGame(Player& player) override { player.send(player.saved<Stones>("forge.slotStones")); }
@@ -78,6 +97,7 @@ class SlotGems : public Domain {
             hole->set_key(request.hole());
         }
         hole->set_val(typeId);
+        domain<Roles>().refresh(player);
         Reply reply;
         *reply.mutable_data() = slot;
         player.send(reply);
@@ -92,6 +112,7 @@ class SlotGems : public Domain {
         for (int at = 0; at < slot.list_size(); ++at) {
             if (slot.list(at).key() == request.hole()) slot.mutable_list()->DeleteSubrange(at--, 1);
         }
+        domain<Roles>().refresh(player);
         Reply reply;
         *reply.mutable_data() = slot;
         player.send(reply);
