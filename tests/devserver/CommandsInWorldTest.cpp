@@ -1,5 +1,7 @@
 #include "config/ActIconConstant.h"
 #include "devserver/domains/Payments.h"
+#include "devserver/domains/Roles.h"
+#include "devserver/domains/Web.h"
 #include "features/mainScreen/MainUIModel.h"
 #include "game/recharge/RechargeModel.h"
 #include "game/role/RoleModel.h"
@@ -9,6 +11,8 @@
 #include "runtime/util/Dates.h"
 #include "support/WorldTest.h"
 #include "ui/controls/EditBox.h"
+
+#include <nlohmann/json.hpp>
 
 namespace commandsInWorldTest {
 
@@ -97,6 +101,22 @@ TEST_F(CommandsInWorld, AMergeTakesTheNewServersFirstWeekAwayAndAnUnmergeBringsI
     EXPECT_TRUE(isOn(SERVER_OPEN_ACTIVITY));
     EXPECT_TRUE(isOn(SEVENDAY_ACTIVITY));
     EXPECT_NE(find("qirimubiao"), nullptr) << "7日目标 on the new server's seventh day";
+}
+
+TEST_F(CommandsInWorld, TheLoginScreensChampionIsTheGuildInPlayWithItsLeader) {
+    const auto champion = [this] {
+        auto& web = domain<devserver::Web>();
+        return nlohmann::json::parse(web.fetch(web.origin() + "/api/get_familylol_champion.php?platform=debug").body);
+    };
+    command("guild");
+    EXPECT_EQ(champion()["is_show"], 0) << "no champion before the tenth day";
+    command("day 10");
+    const auto& role = devserver::Roles::of(player());
+    const auto crowned = champion();
+    EXPECT_EQ(crowned["is_show"], 1);
+    EXPECT_EQ(crowned["family_name"], role.base().family_name());
+    EXPECT_EQ(crowned["role_name"], role.base().role_name());
+    EXPECT_EQ(crowned["cate"], role.attr().category());
 }
 
 TEST_F(CommandsInWorld, ARechargeOfOneHundredReachesEveryRechargeFeature) {
