@@ -1,14 +1,19 @@
 #include "config/ActIconConstant.h"
 #include "devserver/domains/Payments.h"
+#include "devserver/domains/Roles.h"
+#include "devserver/domains/Web.h"
 #include "features/mainScreen/MainUIModel.h"
 #include "game/recharge/RechargeModel.h"
 #include "game/role/RoleModel.h"
+#include "proto/family.send.h"
 #include "runtime/events/Dispatcher.h"
 #include "runtime/state/DataGlobal.h"
 #include "runtime/state/GameGlobal.h"
 #include "runtime/util/Dates.h"
 #include "support/WorldTest.h"
 #include "ui/controls/EditBox.h"
+
+#include <nlohmann/json.hpp>
 
 namespace commandsInWorldTest {
 
@@ -97,6 +102,32 @@ TEST_F(CommandsInWorld, AMergeTakesTheNewServersFirstWeekAwayAndAnUnmergeBringsI
     EXPECT_TRUE(isOn(SERVER_OPEN_ACTIVITY));
     EXPECT_TRUE(isOn(SEVENDAY_ACTIVITY));
     EXPECT_NE(find("qirimubiao"), nullptr) << "7日目标 on the new server's seventh day";
+}
+
+// The champion that the login screen shows is a guild of the world as it stands: the one with the most members, under
+// its own leader.
+TEST_F(CommandsInWorld, TheLoginScreensChampionIsTheLargestGuildInPlayWithItsLeader) {
+    const auto champion = [this] {
+        auto& web = domain<devserver::Web>();
+        return nlohmann::json::parse(web.fetch(web.origin() + "/api/get_familylol_champion.php?platform=debug").body);
+    };
+    command("day 10");
+    EXPECT_EQ(champion()["is_show"], 0) << "no guild yet";
+
+    // The guild list brings the world's two guilds of others, the larger of two members.
+    send::m_family_list_tos(1, 10);
+    settle();
+    const auto others = champion();
+    EXPECT_EQ(others["is_show"], 1);
+    EXPECT_EQ(others["family_name"], "霜原烬社");
+    EXPECT_NE(others["role_name"], devserver::Roles::of(player()).base().role_name());
+
+    command("guild");
+    const auto& role = devserver::Roles::of(player());
+    const auto crowned = champion();
+    EXPECT_EQ(crowned["family_name"], role.base().family_name()) << "its four members outnumber the others";
+    EXPECT_EQ(crowned["role_name"], role.base().role_name());
+    EXPECT_EQ(crowned["cate"], role.attr().category());
 }
 
 TEST_F(CommandsInWorld, ARechargeOfOneHundredReachesEveryRechargeFeature) {

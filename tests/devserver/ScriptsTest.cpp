@@ -156,13 +156,13 @@ TEST_F(ScriptVerbs, TheCycleWordsReadTheCalendarsCycleOfTheirDaysAndAnAbsurdLeng
     enter(R"(
         rule { when { m_example_info_tos {} }
                send { m_example_info_toc { end_time: $cycle_day.7 } } send { m_example_info_toc { end_time: $cycle_start.7 } }
-               send { m_example_info_toc { end_time: $cycle_end.7-1 } } send { m_example_info_toc { end_time: $cycle_left.3 } } })");
+               send { m_example_info_toc { end_time: $cycle_start.7-1 } } send { m_example_info_toc { end_time: $cycle_left.3 } } })");
     Calendar& calendar = server_.calendar();
     calendar.setServerDay(9);
     peer_.take<Info>();
     peer_.send(moxproto::m_example_info_tos());
     const Calendar::Cycle week = calendar.cycle(7);
-    EXPECT_THAT(states(), ElementsAre(2, week.start, week.end - 1, calendar.cycle(3).left));
+    EXPECT_THAT(states(), ElementsAre(2, week.start, week.start - 1, calendar.cycle(3).left));
     EXPECT_EQ(week.start, calendar.midnight() - Calendar::SECONDS_A_DAY);
 
     for (const char* absurd :
@@ -184,23 +184,36 @@ TEST_F(ScriptVerbs, TheMergesWordsCountTheSameCyclesFromTheMergesDay) {
     EXPECT_THAT(states(), ElementsAre(2, calendar.midnight() + 3 * Calendar::SECONDS_A_DAY - 1));
 }
 
-// One way of naming an end: its day's or cycle's last second. An end on the next day's first second is refused,
-// wherever in a reply it stands and whichever word it is written with; a time of day, a moment from now and a number
-// that is no time pass.
-TEST_F(ScriptVerbs, AnEndOnTheFirstSecondOfTheNextDayOrCycleIsRefused) {
+// One way of naming an end: its day's or cycle's last second, which the end words give and cannot be moved from. An
+// end on the next day's first second is refused, wherever in a reply it stands and whichever word it is written with;
+// a time of day, a moment from now and a number that is no time pass.
+TEST_F(ScriptVerbs, AnEndIsTheLastSecondOfItsDaysOrCycleAndNeverTheFirstOfTheNext) {
     Calendar& calendar = server_.calendar();
     calendar.setServerDay(9);
     calendar.setMergeDay(8);
-    for (const char* late :
-         {"$cycle_end.7+1", "$merge_end.4+1", "$tomorrow", "$today+604800", "$cycle_start.7+604800", "$opened"}) {
+    enter(R"(
+        rule { when { m_example_info_tos {} }
+               send { m_example_info_toc { end_time: $days_end.0 } } send { m_example_info_toc { end_time: $days_end.1 } }
+               send { m_example_info_toc { end_time: $days_end.7 } } })");
+    peer_.take<Info>();
+    peer_.send(moxproto::m_example_info_tos());
+    EXPECT_THAT(states(), ElementsAre(calendar.midnight() - 1, calendar.tomorrow() - 1,
+                                      Calendar::lastSecondOf(calendar.midnight(), 7)));
+
+    for (const char* moved : {"$cycle_end.7+1", "$merge_end.4+1", "$days_end.1+1", "$days_end.2-86400", "$days_end.x",
+                              "$days_end.99999", "$days_end"}) {
+        const std::string source = fmt::format("rule {{ send {{ m_example_info_toc {{ end_time: {} }} }} }}", moved);
+        EXPECT_THROW(parseScript("moved", source, {player_, calendar}), std::runtime_error) << moved;
+    }
+    for (const char* late : {"$tomorrow", "$today+604800", "$cycle_start.7+604800", "$opened"}) {
         server_.scripts().clear();
         server_.scripts().add("late", fmt::format("rule {{ send {{ m_example_info_toc {{ end_time: {} }} }} }}", late));
         EXPECT_THAT([&] { server_.scripts().checkEnds(); },
                     ThrowsMessage<std::runtime_error>(StartsWith("late: m_example_info_toc.end_time")))
             << late;
     }
-    for (const char* inTime : {"$cycle_end.7", "$merge_end.4", "$tomorrow-1", "$today+604799", "$today+79200",
-                               "$now+600", "86400", "$cycle_left.7"}) {
+    for (const char* inTime : {"$cycle_end.7", "$merge_end.4", "$days_end.1", "$days_end.0", "$today+79200", "$now+600",
+                               "86400", "$cycle_left.7"}) {
         server_.scripts().clear();
         server_.scripts().add("inTime",
                               fmt::format("rule {{ send {{ m_example_info_toc {{ end_time: {} }} }} }}", inTime));

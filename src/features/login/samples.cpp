@@ -1,4 +1,7 @@
 #include "gallery/Samples.h"
+#include "devserver/core/Server.h"
+#include "devserver/domains/Accounts.h"
+#include "devserver/domains/GameMaster.h"
 #include "features/login/LoginEvents.h"
 #include "features/login/account/ServerBar.h"
 #include "gallery/Screen.h"
@@ -33,6 +36,12 @@ void openServerList(LocalWorld& world) {
     LocalWorld::tap("serverBtn");
 }
 
+/// The veteran leads a guild, which the login screen's card names as the server's champion.
+void guildInPlay(LocalWorld& world) {
+    devserver::Server& server = world.server();
+    server.domain<devserver::GameMaster>().run(server.domain<devserver::Accounts>().veteran(), "guild");
+}
+
 void playedBefore(LocalWorld&) {
     gameGlobal().isDebug = true;
     GameUtil::setUserKey("name_1", "veteran");
@@ -53,7 +62,7 @@ void showRandomName(LocalWorld&) {
 }
 
 const Samples loginSamples{
-    {.name = "LoginView", .beforeLogin = true, .open = openLogin},
+    {.name = "LoginView", .beforeLogin = true, .prepare = guildInPlay, .open = openLogin},
     {.name = "LoginView.developer",
      .beforeLogin = true,
      .prepare = playedBefore,

@@ -117,8 +117,24 @@ constexpr char MERGE_CYCLE_WORD[] = "merge_";
 /// The longest cycle that a script may name, a year.
 constexpr int64_t MOST_CYCLE_DAYS = 366;
 
+/// `$days_end.N`: the last second of N whole days from today's midnight, so `$days_end.1` is today's end and
+/// `$days_end.0` yesterday's.
+constexpr char DAYS_END_WORD[] = "days_end";
+
 bool isCycleWord(const std::string& word) {
     return word.starts_with(CYCLE_WORD) || word.starts_with(MERGE_CYCLE_WORD);
+}
+
+/// The words that stand for an end, which is always the last second of its day or cycle: they take no `+N` or `-N`,
+/// so that an end cannot be written as the first second after it.
+bool isEndWord(const std::string& word) {
+    return word == DAYS_END_WORD || (isCycleWord(word) && word.ends_with("_end"));
+}
+
+std::optional<int64_t> daysEndOf(const std::string& days, const Calendar& calendar) {
+    const auto count = text::toInt(days);
+    if (!count || *count < 0 || *count > MOST_CYCLE_DAYS) return std::nullopt;
+    return Calendar::lastSecondOf(calendar.midnight(), *count);
 }
 
 std::optional<int64_t> cycleValueOf(const std::string& word, const std::string& days, const Calendar& calendar) {
@@ -147,6 +163,7 @@ std::optional<int64_t> valueOf(const std::string& word, const std::string& name,
     if (word == "tomorrow") return calendar.tomorrow();
     if (word == "weekday") return calendar.weekday();
     if (isCycleWord(word)) return cycleValueOf(word, name, calendar);
+    if (word == DAYS_END_WORD) return daysEndOf(name, calendar);
     if (word == "role_id") return player.id;
     if (word == "drawn") return values.drawn;
     if (const ScriptNumber* number = values.offered ? findIn(*values.offered, word) : nullptr) return (*number)(player);
@@ -164,7 +181,8 @@ std::string withValues(const std::string& source, const ScriptValues& values) {
         while (end < source.size() && isWordByte(source[end], false)) ++end;
         const std::string word = source.substr(dollar + 1, end - dollar - 1);
         std::string name;
-        if ((word == "daily" || word == "total" || isCycleWord(word)) && end < source.size() && source[end] == '.') {
+        if ((word == "daily" || word == "total" || word == DAYS_END_WORD || isCycleWord(word)) && end < source.size() &&
+            source[end] == '.') {
             const size_t start = ++end;
             while (end < source.size() && isWordByte(source[end], true)) ++end;
             name = source.substr(start, end - start);
@@ -181,7 +199,14 @@ std::string withValues(const std::string& source, const ScriptValues& values) {
             continue;
         }
         int64_t offset = 0;
-        if (end + 1 < source.size() && (source[end] == '+' || source[end] == '-') && std::isdigit(source[end + 1])) {
+        const bool offsetFollows =
+            end + 1 < source.size() && (source[end] == '+' || source[end] == '-') && std::isdigit(source[end + 1]);
+        if (offsetFollows && isEndWord(word)) {
+            // Left for the parser to report: an end moved by seconds is no longer its day's last second.
+            result.append(source, dollar, end - dollar);
+            continue;
+        }
+        if (offsetFollows) {
             size_t length = 0;
             offset = std::stoll(source.substr(end, 20), &length);
             at = end + length;

@@ -38,7 +38,7 @@ public:
     /// Throws, naming file and line, when a script is malformed.
     void checkAll() const;
     /// Throws, naming file and field, where a script's end of something (`end_time`, `end_date`) falls on a day's
-    /// first second: an end is the last second of its day or cycle (`$cycle_end.N`, `$tomorrow-1`), so that a date
+    /// first second: an end is the last second of its day or cycle (`$cycle_end.N`, `$days_end.N`), so that a date
     /// shown from it is the last day's.
     void checkEnds() const;
     /// Lets the scripts write `$word` for a number that a domain keeps of the role, such as its standing in a line.

@@ -1,15 +1,20 @@
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "base/Bytes.h"
 #include "base/Text.h"
 #include "devserver/core/Domain.h"
+#include "devserver/domains/Roles.h"
 #include "devserver/domains/Web.h"
 #include "proto/login.pb.h"
+#include "proto/role.pb.h"
 
 namespace devserver {
 namespace {
 
 constexpr int FIRST_CHAMPION_DAY = 10;
+/// Where the champion's leader plays: every listed server is this one.
+constexpr char CHAMPION_SERVER[] = "1服";
 constexpr int SERVER_COUNT = 14;
 constexpr int UNDER_MAINTENANCE = 11, NOT_OPEN = 14, RECOMMENDED = 13;
 /// One name a server, so that no two servers in the list read alike.
@@ -51,14 +56,33 @@ class LoginServices : public Domain {
             return WebReply{text::replaceAll(text::replaceAll(notices, "<", "&lt;"), ">", "&gt;")};
         });
         web.route("/api/get_familylol_champion\\.php", [this](const WebRequest&) {
-            const bool crowned = server().calendar().serverDay() >= FIRST_CHAMPION_DAY;
-            const nlohmann::json champion{{"is_show", crowned ? 1 : 0},
-                                          {"cate", 1},
-                                          {"family_name", "踏雪山庄"},
-                                          {"server_name", "1服"},
-                                          {"role_name", "燕归来"}};
+            Player* leader = server().calendar().serverDay() >= FIRST_CHAMPION_DAY ? championLeader() : nullptr;
+            if (!leader) return WebReply{nlohmann::json{{"is_show", 0}}.dump()};
+            const auto& role = Roles::of(*leader);
+            const nlohmann::json champion{{"is_show", 1},
+                                          {"cate", role.attr().category()},
+                                          {"family_name", role.base().family_name()},
+                                          {"server_name", CHAMPION_SERVER},
+                                          {"role_name", role.base().role_name()}};
             return WebReply{champion.dump()};
         });
+    }
+
+    /// The leader of the server's champion guild, as the guild stands in play: the one with the most members (among
+    /// equals, that of the oldest role); null while no role leads a guild. A guild's id is its leader's.
+    Player* championLeader() {
+        std::map<int64_t, int> members;
+        for (Player* each : server().players())
+            if (const int64_t guild = Roles::of(*each).base().family_id()) ++members[guild];
+        Player* leader = nullptr;
+        int most = 0;
+        for (const auto& [guild, count] : members) {
+            Player* founder = server().findPlayer(guild);
+            if (!founder || Roles::of(*founder).base().family_id() != guild || count <= most) continue;
+            leader = founder;
+            most = count;
+        }
+        return leader;
     }
 
     /// A new player's progress is only of statistical interest.

@@ -26,6 +26,7 @@ constexpr Id ALL[] = {
 /// What runs on every day of a young server.
 constexpr Id ALWAYS[] = {
     MEI_RI_CHONG_ZHI,
+    ICON_SINGLEPAY,
     RANKMART,
     LEI_JI_LIAN_CHONG,
     REBATE_ACTIVITY,

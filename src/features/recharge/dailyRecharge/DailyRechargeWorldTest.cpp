@@ -4,6 +4,7 @@
 #include "features/recharge/dailyRecharge/DailyRechargeModel.h"
 #include "runtime/events/Dispatcher.h"
 #include "support/WorldTest.h"
+#include "ui/basics/RedPoint.h"
 
 namespace dailyRechargeWorldTest {
 
@@ -22,7 +23,19 @@ protected:
     }
     static bool isOpen(const char* view) { return std::ranges::count(panels(), view) > 0; }
     int64_t held(int64_t item) { return domain<devserver::Bag>().count(player(), item); }
+    void command(const std::string& line) {
+        domain<devserver::GameMaster>().run(player(), line);
+        settle();
+    }
 };
+
+/// The rows of the single payments that can be claimed, by the yuan that reach them.
+std::vector<int64_t> claimableSinglePays() {
+    std::vector<int64_t> amounts;
+    for (const auto& entry : DailyRechargeModel::getInstance().getSingleData().list())
+        if (entry.status() == CLAIM_CLAIMABLE) amounts.push_back(entry.money());
+    return amounts;
+}
 
 TEST_F(DailyRechargeWorld, RechargesUnlockTodaysGiftsTheGiveAwayAndTheCompetitions) {
     const int64_t before = held(TODAYS_FIRST_GIFT);
@@ -63,6 +76,52 @@ TEST_F(DailyRechargeWorld, RechargesUnlockTodaysGiftsTheGiveAwayAndTheCompetitio
     settle();
     EXPECT_FALSE(ChongZhiHuiKuiModel::getInstance().getChongZhiHasReward(1));
     EXPECT_TRUE(shows("已领取"));
+}
+
+TEST_F(DailyRechargeWorld, SinglePaymentsAreClaimedOnceARoundAndTheNextRoundStartsAnew) {
+    const auto& model = DailyRechargeModel::getInstance();
+    const devserver::Calendar::Cycle round = server().calendar().cycle(3);
+    const auto dotOnIcon = [] {
+        Node* icon = find("singlepay");
+        return icon && ui::hasRedPoint(*icon);
+    };
+    ASSERT_NE(find("singlepay"), nullptr) << "the event runs all the time, round after round";
+    EXPECT_FALSE(dotOnIcon());
+
+    recharge(30);
+    EXPECT_EQ(model.getSingleData().start_time(), round.start);
+    EXPECT_EQ(model.getSingleData().end_time(), round.end);
+    EXPECT_EQ(claimableSinglePays(), (std::vector<int64_t>{6, 30}));
+    EXPECT_TRUE(dotOnIcon());
+    openPanel(EventType::OPEN_CLOSE_RECHARGE_SINGLE_VIEW);
+    settle();
+    for (int claim = 0; claim < 2; ++claim) {
+        tap("领取奖励");
+        settle();
+        advance(1.1);
+    }
+    EXPECT_TRUE(claimableSinglePays().empty());
+    EXPECT_FALSE(dotOnIcon());
+
+    // Another day of the round keeps its dates and its claims.
+    if (round.day < 3) {
+        command(fmt::format("day {}", server().calendar().serverDay() + 1));
+        EXPECT_EQ(model.getSingleData().end_time(), round.end);
+        recharge(30);
+        EXPECT_TRUE(claimableSinglePays().empty()) << "each gift is claimed once a round";
+    }
+
+    // The next round has its own dates, told when the day turns, and its gifts to reach again.
+    command(fmt::format("day {}", server().calendar().serverDay() + 4 - server().calendar().cycle(3).day));
+    const devserver::Calendar::Cycle next = server().calendar().cycle(3);
+    ASSERT_EQ(next.number, round.number + 1);
+    EXPECT_EQ(model.getSingleData().start_time(), round.end + 1);
+    EXPECT_EQ(model.getSingleData().end_time(), next.end);
+    EXPECT_TRUE(claimableSinglePays().empty());
+    EXPECT_TRUE(shows("领取奖励")) << "the open panel shows the new round's rows";
+    recharge(6);
+    EXPECT_EQ(claimableSinglePays(), (std::vector<int64_t>{6}));
+    EXPECT_TRUE(dotOnIcon());
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
+#include "devserver/domains/Bag.h"
 #include "devserver/domains/GameMaster.h"
 #include "devserver/domains/Payments.h"
 #include "features/mainScreen/icons/ActivityIcons.h"
 #include "features/recharge/rechargeTabs/LishiRechargeModel.h"
 #include "features/recharge/rechargeTabs/YueKaModel.h"
 #include "proto/recharge_tabs.pb.h"
+#include "proto/recharge_tabs.send.h"
 #include "proto/role.pb.h"
 #include "runtime/screen/LayerManager.h"
 #include "runtime/state/GameGlobal.h"
@@ -17,6 +19,8 @@ using testing::Contains;
 namespace {
 
 constexpr int64_t A_DAY = 86400;
+/// What every day of the daily rebate's 30-yuan tier gives.
+constexpr int64_t REBATE_DAYS_GIFT = 21000143;
 
 /// The veteran in the main city, whose icons 月卡, 投资基金 and 历史累充 stand on the screen.
 class RechargeTabs : public WorldTest {
@@ -50,7 +54,39 @@ TEST_F(RechargeTabs, TheServerTellsTheMonthCardsTermAndTheLifetimeRecharge) {
     const int64_t before = LishiRechargeModel::getInstance().info->total_pay_money();
     command("recharge 30");
     EXPECT_EQ(LishiRechargeModel::getInstance().info->total_pay_money(), before + 30);
-    EXPECT_FALSE(hasDot("lishileichong") || hasDot("rechargeBtn")) << "this server keeps no reward to wait";
+    EXPECT_FALSE(hasDot("lishileichong")) << "this server keeps no reward of the lifetime recharge";
+}
+
+TEST_F(RechargeTabs, EachDaysGiftOfTheDailyRebateLightsTheRechargeButtonUntilItIsFetched) {
+    const auto held = [this] { return domain<devserver::Bag>().count(player(), REBATE_DAYS_GIFT); };
+    const auto fetch = [] {
+        send::m_day_rebate_fetch_tos(30);
+        settle();
+    };
+    EXPECT_FALSE(hasDot("rechargeBtn"));
+    command("recharge 6");
+    EXPECT_FALSE(hasDot("rechargeBtn")) << "below the tier of 30 yuan in all";
+    command("recharge 24");
+    EXPECT_TRUE(hasDot("rechargeBtn"));
+    EXPECT_FALSE(hasDot("lishileichong"));
+
+    const int64_t before = held();
+    fetch();
+    EXPECT_EQ(held(), before + 1);
+    EXPECT_FALSE(hasDot("rechargeBtn"));
+    fetch();
+    EXPECT_EQ(held(), before + 1) << "one gift a day";
+
+    // The next day's gift waits from midnight, told without a new login; a day not fetched is gone with it.
+    command(fmt::format("day {}", server().calendar().serverDay() + 1));
+    EXPECT_TRUE(hasDot("rechargeBtn"));
+    command(fmt::format("day {}", server().calendar().serverDay() + 1));
+    EXPECT_TRUE(hasDot("rechargeBtn"));
+    fetch();
+    EXPECT_EQ(held(), before + 2);
+    EXPECT_FALSE(hasDot("rechargeBtn"));
+    command(fmt::format("day {}", server().calendar().serverDay() - 3));
+    EXPECT_FALSE(hasDot("rechargeBtn")) << "a clock moved back before the tier was reached";
 }
 
 TEST_F(RechargeTabs, WaitingRewardsPutTheirDotsOnTheIconsAndTheRechargeButton) {

@@ -30,6 +30,8 @@ const std::vector<Gift> FANGSONG{
     {2, 150000, "累计充值礼包2", {{22700101, 5, true}, {22700102, 3, true}}},
     {3, 490000, "累计充值礼包3", {{22700101, 10, true}, {22700108, 1, true}}},
 };
+/// The single payments run in rounds of three days from the opening; each round reaches and claims its gifts anew.
+constexpr int64_t SINGLE_PAY_DAYS = 3;
 const std::vector<Gift> SINGLE_PAYS{
     {1, 6, "", {{22700101, 2, true}}},
     {2, 30, "", {{22700101, 5, true}, {22700102, 2, true}}},
@@ -38,7 +40,7 @@ const std::vector<Gift> SINGLE_PAYS{
 
 /// Today's recharge gifts, the give-away, the single payments and the record of today's recharge on the local server.
 /// Today's gifts are those of the weekday; the give-away counts the diamonds recharged in all; a single payment is one
-/// recharge command of at least the entry's yuan.
+/// recharge command of at least the entry's yuan, once a round of the event.
 class DailyRecharges : public Domain {
     void init() override {
         on(&DailyRecharges::sendToday);
@@ -59,11 +61,12 @@ class DailyRecharges : public Domain {
     }
 
     static int64_t& paidSeen(Player& player) { return player.counters["singlepay.seen"]; }
-    static int64_t& reached(Player& player, int64_t id) {
-        return player.counters["singlepay.reached." + text::number(id)];
+    Calendar::Cycle singlePayRound() const { return server().calendar().cycle(SINGLE_PAY_DAYS); }
+    int64_t& reached(Player& player, int64_t id) const {
+        return player.ofCycle("singlepay.reached." + text::number(id), singlePayRound());
     }
-    static int64_t& singleClaimed(Player& player, int64_t id) {
-        return player.counters["singlepay.claimed." + text::number(id)];
+    int64_t& singleClaimed(Player& player, int64_t id) const {
+        return player.ofCycle("singlepay.claimed." + text::number(id), singlePayRound());
     }
     static int64_t& fangSongClaimed(Player& player, int64_t id) {
         return player.counters["fangsong.claimed." + text::number(id)];
@@ -72,7 +75,7 @@ class DailyRecharges : public Domain {
         return player.daily("todayRecharge.claimed." + text::number(payNum));
     }
 
-    void notePayment(Player& player) {
+    void notePayment(Player& player) const {
         const int64_t total = player.counters[Payments::RECHARGED_MONEY];
         const int64_t payment = total - paidSeen(player);
         paidSeen(player) = total;
@@ -174,8 +177,9 @@ class DailyRecharges : public Domain {
         moxproto::m_single_pay_info_toc info;
         info.set_title("1");
         info.set_desc("活动期间<font color='#18d757'>单笔充值</font>达到指定金额即可领取对应奖励，每档限领一次。");
-        info.set_start_time(server().calendar().midnight());
-        info.set_end_time(Calendar::lastSecondOf(server().calendar().midnight(), 3));
+        const Calendar::Cycle round = singlePayRound();
+        info.set_start_time(round.start);
+        info.set_end_time(round.end);
         info.set_show("decoration#0#0");
         for (const auto& gift : SINGLE_PAYS) {
             auto& entry = *info.add_list();
