@@ -22,7 +22,7 @@ namespace occupancyTest {
 
 namespace {
 
-constexpr int64_t MEADOW = 100003, RED_WOLF = 10030001, HERB = 10020101;
+constexpr int64_t MEADOW = 100003, RED_WOLF = 10030001, HERB = 10020101, BOSS = 6400102;
 
 class Occupancy : public WorldTest {
 protected:
@@ -438,14 +438,18 @@ TEST_F(Occupancy, MonstersThatGoForARoleEndBesideItApartFromEveryOtherFigure) {
         ASSERT_EQ(maps.cellOf(player()), role) << "the role stood still";
 
         std::vector<std::pair<int, int64_t>> figures{{ElementsManager::TYPE_PLAYER, player().id}};
+        // Each with the height of its tag: the veteran's title reaches higher than the other's plain one.
         std::vector<Cell> cells{role};
+        std::vector<Stature> statures{devserver::Maps::statureOf(player())};
         if (fight.wolvesOnTheOther) {
             figures.push_back({ElementsManager::TYPE_PLAYER, other.id});
             cells.push_back(neighbour);
+            statures.push_back(devserver::Maps::statureOf(other));
         }
         if (follower) {
             figures.push_back({ElementsManager::TYPE_MONSTER, follower->monsterid()});
             cells.push_back(devserver::cellOf(follower->pos()));
+            statures.push_back(copy.statureOfMonster(follower->monsterid()));
         }
         int beside = 0;
         for (const auto& [id, foe] : wolves) {
@@ -458,11 +462,12 @@ TEST_F(Occupancy, MonstersThatGoForARoleEndBesideItApartFromEveryOtherFigure) {
             }
             for (size_t i = 0; i < cells.size(); ++i) {
                 if (cells[i] != foe || !strikes)
-                    EXPECT_FALSE(standsTooClose(at, cells[i]))
+                    EXPECT_FALSE(standsTooClose(at, {}, cells[i], statures[i]))
                         << id << " at " << at.x << "," << at.y << " crowds " << cells[i].x << "," << cells[i].y;
             }
             figures.push_back({ElementsManager::TYPE_MONSTER, id});
             cells.push_back(at);
+            statures.emplace_back();
         }
         EXPECT_EQ(beside, fight.beside);
         for (size_t a = 0; a < figures.size(); ++a) {
@@ -495,11 +500,9 @@ TEST_F(Occupancy, MonstersThatGoForARoleEndBesideItApartFromEveryOtherFigure) {
 // and a figure further up in their column or the next stands in their tags. What the client draws stays within the
 // heights the server reckons with.
 TEST_F(Occupancy, ApartFollowsTheHeightsOfTheTagsOfTitledRolesAndBosses) {
-    const Stature plain, titled{.tag = Stature::PLAIN_TAG + Stature::LINE + 40}, boss = devserver::statureOf([] {
-                                                                                     moxproto::p_map_monster monster;
-                                                                                     monster.set_typeid_(6400102);
-                                                                                     return monster;
-                                                                                 }());
+    moxproto::p_map_monster aBoss;
+    aBoss.set_typeid_(BOSS);
+    const Stature plain, titled{.tag = Stature::PLAIN_TAG + Stature::LINE + 40}, boss = devserver::statureOf(aBoss);
     struct Case {
         Stature lower;
         Cell above;
@@ -554,7 +557,7 @@ TEST_F(Occupancy, IdleMonstersKeepOutOfTheTallerTagsOfTitledRolesAndBosses) {
     EXPECT_TRUE(advanceUntil(
         [&] { return !standsTooClose(devserver::cellOf(copy.monsters.at(over).pos()), {}, role, titled); }, 3));
 
-    const auto& boss = monsters.spawn(copy, 6400102, {home.x - 5, home.y + 3}, {.aggressive = false});
+    const auto& boss = monsters.spawn(copy, BOSS, {home.x - 5, home.y + 3}, {.aggressive = false});
     const int64_t bossId = boss.monsterid();
     std::vector<int64_t> pack{over};
     for (int i = 0; i < 7; ++i) {
