@@ -76,7 +76,7 @@ void InstanceButtons::build() {
 
 void InstanceButtons::rebuild(bool inInstance) {
     slots_->removeAllChildren();
-    if (!inInstance) return;
+    if (!inInstance) return setFbBtnsIsVisable(false);
 
     const bool leaveFirst = currentMap() == TOWER_DEFENCE_MAP_ID;
     if (leaveFirst) addLeaveButton();
