@@ -20,15 +20,33 @@ inline bool standsAside(Cell cell, Cell target) {
     return cell.x != target.x;
 }
 /// Whether figures on these two cells would stand too close to be told apart: a figure is about 100 pixels tall and
-/// figures differ in height by a row or two of 30, the tag above it (life bar, name, guild, title) is some 70 more,
+/// figures differ in height by a row or two of 30, the tag above it (life bar and name) is some 70 more,
 /// and a name is as wide as a cell of 60 from four characters on. So in its column or the next, fewer than three rows
-/// apart, one figure stands over the other or their names meet. Two cells aside, or three rows off, they stand apart.
+/// apart, one figure stands over the other or their names meet. Two cells aside, or three rows off, plain figures stand
+/// apart; taller tags reach further (`Stature`).
 /// Every placement keeps to this rule where it can (the local server's placements and steps, the own walk's end); a
 /// fight's approach keeps to it towards every figure but its foe, next to which it ends.
 inline bool standsTooClose(Cell cell, Cell other) {
     constexpr int COLUMNS_APART = 2, ROWS_APART = 3;
     return std::abs(cell.x - other.x) < COLUMNS_APART && std::abs(cell.y - other.y) < ROWS_APART;
 }
+/// How high a figure and the tag over it reach, in pixels above its feet: the figure's height, where its tag begins,
+/// and the tag's own (life bar and name, and each further line: a guild, an owner, a title). A plain figure is one of
+/// `standsTooClose`; a role's guild and title, and a boss's taller figure, reach higher.
+struct Stature {
+    static constexpr int PLAIN_FIGURE = 100, PLAIN_TAG = 70, LINE = 20, BOSS_FIGURE = 160;
+    int figure = PLAIN_FIGURE;
+    int tag = PLAIN_TAG;
+
+    bool isPlain() const { return figure == PLAIN_FIGURE && tag == PLAIN_TAG; }
+    /// How many rows above it a plain figure's tag may still meet its own (`standsTooClose`), at least two.
+    int rowsOverlooked() const;
+    bool operator==(const Stature&) const = default;
+};
+/// As `standsTooClose`, for figures of these statures: two that stand too close so, and also two in one column or the
+/// next whose tags meet however many rows apart (the upper one's tag begins below the top of the lower one's).
+bool standsTooClose(Cell cell, Stature stature, Cell other, Stature otherStature);
+
 /// The cells round `cell` that `standsTooClose` to it, itself among them.
 template <typename Visit>
 void forCellsTooClose(Cell cell, Visit&& visit) {

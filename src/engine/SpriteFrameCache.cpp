@@ -132,6 +132,14 @@ SpriteFrame SpriteFrameCache::findFrame(std::string_view name) const {
     return {};
 }
 
+FrameMarks SpriteFrameCache::marksOf(std::string_view picture) const {
+    if (!picture.starts_with('#')) return {};
+    const std::string_view name = picture.substr(1);
+    for (const auto& [plist, entry] : loaded_)
+        if (entry.atlas->find(name)) return entry.atlas->findMarks(name);
+    return {};
+}
+
 namespace {
 
 SpriteFrame loosePicture(std::string_view picture) {

@@ -10,6 +10,7 @@
 #include "engine/Texture.h"
 
 struct Atlas;
+struct FrameMarks;
 
 /// The frames of the loaded atlases (.plist files), by name.
 class SpriteFrameCache : public Singleton<SpriteFrameCache> {
@@ -40,6 +41,9 @@ public:
     /// as "" does without the report.
     SpriteFrame getPicture(std::string_view picture) const;
     bool hasPicture(std::string_view picture) const;
+    /// What the art says of the frame "#dir/name.png" of a loaded atlas beyond its place (`FrameMarks`); empty for a
+    /// loose file, a frame that no loaded atlas has, and art that says nothing.
+    FrameMarks marksOf(std::string_view picture) const;
     /// Where the frame lies in its texture, as the texture stores it.
     static PixelRect regionOf(const SpriteFrame& frame);
     /// Where the frames of the loaded atlases lie in the texture, as it stores them.

@@ -10,6 +10,7 @@
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Monsters.h"
 #include "devserver/domains/Occupancy.h"
+#include "devserver/domains/Roles.h"
 #include "game/scene/ElementsManager.h"
 #include "game/scene/elements/ElementHeadCharacterNode.h"
 #include "game/scene/elements/MonsterElement.h"
@@ -21,7 +22,7 @@ namespace occupancyTest {
 
 namespace {
 
-constexpr int64_t MEADOW = 100003, RED_WOLF = 10030001, HERB = 10020101;
+constexpr int64_t MEADOW = 100003, RED_WOLF = 10030001, HERB = 10020101, BOSS = 6400102;
 
 class Occupancy : public WorldTest {
 protected:
@@ -68,6 +69,20 @@ protected:
             return {};
         }
         return head->nameLabel->getWorldBox();
+    }
+
+    /// How far above its feet the tag of the figure of that kind and id reaches, as the client shows it, in pixels.
+    static float tagTopOf(int kind, int64_t id) {
+        const SceneElement* shown = ElementsManager::getElement(kind, id);
+        const ElementHeadCharacterNode* head = shown ? shown->headCharacterNode.get() : nullptr;
+        if (!head) {
+            ADD_FAILURE() << "no tag shown of " << id;
+            return 0;
+        }
+        float top = head->getWorldBox().top();
+        for (const Node* line : head->getChildren())
+            if (line->isVisible()) top = std::max(top, line->getWorldBox().top());
+        return top - shown->convertToWorldSpace({}).y;
     }
 };
 
@@ -423,14 +438,18 @@ TEST_F(Occupancy, MonstersThatGoForARoleEndBesideItApartFromEveryOtherFigure) {
         ASSERT_EQ(maps.cellOf(player()), role) << "the role stood still";
 
         std::vector<std::pair<int, int64_t>> figures{{ElementsManager::TYPE_PLAYER, player().id}};
+        // Each with the height of its tag: the veteran's title reaches higher than the other's plain one.
         std::vector<Cell> cells{role};
+        std::vector<Stature> statures{devserver::Maps::statureOf(player())};
         if (fight.wolvesOnTheOther) {
             figures.push_back({ElementsManager::TYPE_PLAYER, other.id});
             cells.push_back(neighbour);
+            statures.push_back(devserver::Maps::statureOf(other));
         }
         if (follower) {
             figures.push_back({ElementsManager::TYPE_MONSTER, follower->monsterid()});
             cells.push_back(devserver::cellOf(follower->pos()));
+            statures.push_back(copy.statureOfMonster(follower->monsterid()));
         }
         int beside = 0;
         for (const auto& [id, foe] : wolves) {
@@ -443,11 +462,12 @@ TEST_F(Occupancy, MonstersThatGoForARoleEndBesideItApartFromEveryOtherFigure) {
             }
             for (size_t i = 0; i < cells.size(); ++i) {
                 if (cells[i] != foe || !strikes)
-                    EXPECT_FALSE(standsTooClose(at, cells[i]))
+                    EXPECT_FALSE(standsTooClose(at, {}, cells[i], statures[i]))
                         << id << " at " << at.x << "," << at.y << " crowds " << cells[i].x << "," << cells[i].y;
             }
             figures.push_back({ElementsManager::TYPE_MONSTER, id});
             cells.push_back(at);
+            statures.emplace_back();
         }
         EXPECT_EQ(beside, fight.beside);
         for (size_t a = 0; a < figures.size(); ++a) {
@@ -474,6 +494,98 @@ TEST_F(Occupancy, MonstersThatGoForARoleEndBesideItApartFromEveryOtherFigure) {
         followers.remove(player());
         for (const auto& [id, foe] : wolves) copy.removeMonster(id);
     }
+}
+
+// The rule of three rows holds for plain figures; a role's guild and title, and a boss's taller figure, reach higher,
+// and a figure further up in their column or the next stands in their tags. What the client draws stays within the
+// heights the server reckons with.
+TEST_F(Occupancy, ApartFollowsTheHeightsOfTheTagsOfTitledRolesAndBosses) {
+    moxproto::p_map_monster aBoss;
+    aBoss.set_typeid_(BOSS);
+    const Stature plain, titled{.tag = Stature::PLAIN_TAG + Stature::LINE + 40}, boss = devserver::statureOf(aBoss);
+    struct Case {
+        Stature lower;
+        Cell above;
+        bool tooClose;
+    };
+    const Case cases[] = {
+        {plain, {1, -2}, true},   {plain, {1, -3}, false}, {plain, {2, -1}, false},
+        {titled, {1, -3}, true},  {titled, {0, -4}, true}, {titled, {1, -5}, false},
+        {titled, {2, -4}, false}, {boss, {-1, -4}, true},  {boss, {1, -5}, false},
+    };
+    const Cell feet{20, 20};
+    for (const auto& [lower, above, tooClose] : cases) {
+        const Cell up{feet.x + above.x, feet.y + above.y};
+        EXPECT_EQ(standsTooClose(feet, lower, up, plain), tooClose) << lower.tag << " " << above.x << "," << above.y;
+        EXPECT_EQ(standsTooClose(up, plain, feet, lower), tooClose) << "either way round";
+        devserver::Occupancy cells(MAIN_CITY_MAP_ID);
+        const Cell open = openGround();
+        cells.take(open, lower);
+        EXPECT_EQ(cells.isApart({open.x + above.x, open.y + above.y}), !tooClose) << "the occupancy's answer";
+        cells.release(open, lower);
+        cells.take({open.x + above.x, open.y + above.y});
+        EXPECT_EQ(cells.isApart(open, {}, lower), !tooClose) << "the tall one's own placement";
+    }
+    EXPECT_EQ(boss.figure, Stature::BOSS_FIGURE);
+
+    // The veteran has a title; in a guild its tag has a line more. The client's tag reaches no higher than reckoned.
+    domain<devserver::Roles>().change(player(), [](auto& role) { role.mutable_base()->set_family_name("霜原"); });
+    settle();
+    const Stature role = devserver::Maps::statureOf(player());
+    EXPECT_GT(role.tag, Stature::PLAIN_TAG + Stature::LINE);
+    EXPECT_LE(tagTopOf(ElementsManager::TYPE_PLAYER, player().id), role.figure + role.tag);
+}
+
+// A titled role among wandering monsters, and a boss among its guards: the idle ones keep out of their tags, and one
+// put in a role's tag from above moves off within a few thinks.
+TEST_F(Occupancy, IdleMonstersKeepOutOfTheTallerTagsOfTitledRolesAndBosses) {
+    auto& maps = domain<devserver::Maps>();
+    auto& monsters = domain<devserver::Monsters>();
+    const Cell home = openGround();
+    domain<devserver::Roles>().change(player(), [](auto& role) { role.mutable_base()->set_family_name("霜原"); });
+    maps.moveTo(player(), MAIN_CITY_MAP_ID, home);
+    settle();
+    auto& copy = city();
+    const Cell role = maps.cellOf(player());
+    const Stature titled = devserver::Maps::statureOf(player());
+    const Cell inItsTitle{role.x + 1, role.y - 4};
+    ASSERT_FALSE(standsTooClose(inItsTitle, role)) << "the rule of three rows alone would let it stand there";
+    ASSERT_TRUE(standsTooClose(inItsTitle, {}, role, titled));
+    auto& wolf = monsters.spawn(copy, RED_WOLF, inItsTitle, {.aggressive = false});
+    const int64_t over = wolf.monsterid();
+    copy.walkMonster(wolf, inItsTitle, 0);
+    EXPECT_TRUE(advanceUntil(
+        [&] { return !standsTooClose(devserver::cellOf(copy.monsters.at(over).pos()), {}, role, titled); }, 3));
+
+    const auto& boss = monsters.spawn(copy, BOSS, {home.x - 5, home.y + 3}, {.aggressive = false});
+    const int64_t bossId = boss.monsterid();
+    std::vector<int64_t> pack{over};
+    for (int i = 0; i < 7; ++i) {
+        const Cell near = i % 2 ? role : devserver::cellOf(boss.pos());
+        pack.push_back(monsters.spawn(copy, RED_WOLF, copy.freeCellNear(near, 3), {.aggressive = false}).monsterid());
+    }
+    constexpr int LONGEST_PASS = 3;
+    std::map<std::pair<int64_t, bool>, int> inATag;
+    int stood = 0;
+    for (int second = 0; second < 60; ++second) {
+        advance(1);
+        const Cell bossCell = devserver::cellOf(copy.monsters.at(bossId).pos());
+        for (const int64_t wolf : pack) {
+            const Cell at = devserver::cellOf(copy.monsters.at(wolf).pos());
+            for (const auto& [tall, stature, isBoss] :
+                 {std::tuple(role, titled, false), std::tuple(bossCell, copy.statureOfMonster(bossId), true)}) {
+                int& seconds = inATag[{wolf, isBoss}];
+                // Beside it, within the plain rule, it may pass; further up, in the taller tag, it does not stay.
+                seconds = !standsTooClose(at, tall) && standsTooClose(at, {}, tall, stature) ? seconds + 1 : 0;
+                if (seconds == LONGEST_PASS) {
+                    ++stood;
+                    ADD_FAILURE() << second << ": " << at.x << "," << at.y << " in the tag of " << tall.x << ","
+                                  << tall.y;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(stood, 0);
 }
 
 }  // namespace

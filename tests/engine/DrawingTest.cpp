@@ -10,6 +10,7 @@
 #include "engine/DrawingFixture.h"
 #include "engine/ParticleSystem.h"
 #include "engine/ProgressTimer.h"
+#include "engine/files/Atlas.h"
 #include "engine/render/DrawListLayout.h"
 #include "engine/render/Filters.h"
 #include "engine/render/Renderer.h"
@@ -73,6 +74,21 @@ TEST_F(EngineDrawingTest, UndoesAnAtlasPackersTurningAndTrimming) {
     ASSERT_TRUE(frames.addSpriteFrames("a.plist"));
     EXPECT_EQ(place(Sprite::create("#a/turned.png")).getContentSize(), Size(40, 40));
     EXPECT_EQ(lookAtQuarters(), "RB..");
+}
+
+TEST_F(EngineDrawingTest, AFrameKeepsWhatItsArtSaysOfIt) {
+    files::write(scratchFolder() / "a.plist",
+                 atlasText(frameText("a/face.png", "{{0,0},{40,20}}", "<key>faceFrame</key><real>6.5</real>") +
+                           frameText("a/bubble.png", "{{0,20},{40,20}}", "<key>tailTip</key><string>{3,19}</string>") +
+                           frameText("a/plain.png", "{{0,0},{40,40}}")));
+    ASSERT_TRUE(frames.addSpriteFrames("a.plist"));
+    EXPECT_EQ(frames.marksOf("#a/face.png").faceFrame, 6.5f);
+    EXPECT_FALSE(frames.marksOf("#a/face.png").tailTip);
+    EXPECT_EQ(frames.marksOf("#a/bubble.png").tailTip, Vec2(3, 19));
+    for (const char* unsaid : {"#a/plain.png", "#a/missing.png", "a/face.png", ""})
+        EXPECT_TRUE(frames.marksOf(unsaid).empty()) << unsaid;
+    frames.removeSpriteFrames("a.plist");
+    EXPECT_TRUE(frames.marksOf("#a/face.png").empty());
 }
 
 TEST_F(EngineDrawingTest, ATurnedFrameShowsEachCornerOfItsPictureWhereverTheSpriteIsTurned) {

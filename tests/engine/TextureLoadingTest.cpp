@@ -564,6 +564,9 @@ TEST_F(EngineDrawingTest, DamagedFilesAreNamedAndDrawNothing) {
         {"deep.plist", atlasText(deep)},
         {"words.plist", atlasText(frameText("a", "{{0,0},{x,nan}}"))},
         {"outside.plist", atlasText(frameText("a", "{{30,0},{20,20}}"))},
+        // The art's marks lie within its picture.
+        {"deepFace.plist", atlasText(frameText("a", "{{0,0},{20,20}}", "<key>faceFrame</key><real>11</real>"))},
+        {"farTail.plist", atlasText(frameText("a", "{{0,0},{20,20}}", "<key>tailTip</key><string>{5,-1}</string>"))},
         // A part of an atlas lies beside it.
         {"climbing.plist", "<plist><dict><key>frames</key><dict>" + frameText("a", "{{0,0},{20,20}}") +
                                "</dict><key>metadata</key><dict><key>textureFileName</key><string>quarters.png"

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/SpriteFrameCache.h"
+#include "engine/files/Atlas.h"
 #include "platform/Files.h"
 #include "platform/window/Image.h"
 #include "support/Sandbox.h"
@@ -41,6 +42,27 @@ TEST_F(Artgen, ExpandsPatternsIntoPicturesThatTheClientReads) {
     EXPECT_EQ(frames.getPicture("#t/1b.png").size, Size(10, 30));
     EXPECT_EQ(frames.getPicture("#t/2a.png").size, Size(20, 40));
     EXPECT_EQ(frames.getPicture("t/sword.png").size, Size(48, 48));
+}
+
+TEST_F(Artgen, AFaceAndABubbleTellTheClientTheirFrameAndTheirTailsTip) {
+    run("m",
+        R"({"m.plist": {"m/ok.png": "button 130x50", "m/tab.png": "tab 90x40", "m/say.png": "bubble 190x100 reach=32",
+                 "m/side.png": "bubble 220x60 tail=left", "m/up.png": "button 50x130 turn=90", "m/bg.png": "plate 40x40"}})");
+    Files::getInstance().addSearchFolder(scratchFolder() / "m/build/art");
+    auto& frames = SpriteFrameCache::getInstance();
+    ASSERT_TRUE(frames.addSpriteFrames("m.plist"));
+    EXPECT_EQ(frames.marksOf("#m/ok.png").faceFrame, 7);
+    EXPECT_EQ(frames.marksOf("#m/tab.png").faceFrame, 6);
+    // The tail's tip: near the bottom a fifth of the way along, and at the left edge a third of the way down.
+    const auto down = frames.marksOf("#m/say.png").tailTip, left = frames.marksOf("#m/side.png").tailTip;
+    ASSERT_TRUE(down && left);
+    EXPECT_NEAR(down->x, 35, 1);
+    EXPECT_NEAR(down->y, 98, 1);
+    EXPECT_NEAR(left->x, 3, 1);
+    EXPECT_NEAR(left->y, 22, 1);
+    EXPECT_TRUE(frames.marksOf("#m/up.png").empty()) << "measured upright";
+    EXPECT_TRUE(frames.marksOf("#m/bg.png").empty());
+    frames.removeSpriteFrames("m.plist");
 }
 
 TEST_F(Artgen, AVeryLargeAtlasKeepsItsSmallPicturesAndHasEachLargeOneInAPartThatTheClientLoadsWithIt) {

@@ -1,5 +1,7 @@
+#include "engine/SpriteFrameCache.h"
 #include "runtime/state/GameGlobal.h"
 #include "ui/WidgetTest.h"
+#include "ui/basics/FaceFrames.h"
 #include "ui/basics/RedPoint.h"
 #include "ui/controls/Buttons.h"
 #include "ui/controls/CheckBox.h"
@@ -64,6 +66,21 @@ TEST_F(Controls, ACaptionStaysWithinItsFacesFrameAndOnlyAWideOneShrinks) {
     }
     auto& words = show(ui::newTextButton("查看详情"));
     EXPECT_EQ(words.getLabel().getScale(), 1);
+}
+
+// A feature's own faces carry the frames that their art says, as the common ones do; words and art that say nothing
+// keep the thin frame.
+TEST_F(Controls, EachFaceTakesTheFrameItsArtSays) {
+    constexpr const char* ATLAS = "allPlist/findBack.plist";
+    ASSERT_TRUE(SpriteFrameCache::getInstance().addSpriteFrames(ATLAS));
+    const std::pair<const char*, float> cases[] = {
+        {"#common/btn_yellow1_1.png", 7}, {"#common/tab1_1.png", 6},   {"#findBack/tab1_2.png", 6},
+        {"#common/listBg.png", 2},        {"#findBack/itemBg.png", 2}, {"#findBack/imgFind.png", 4},
+        {"#common/reddot.png", 4},        {"quarters.png", 4},         {"", 0},
+    };
+    for (const auto& [picture, frame] : cases) EXPECT_EQ(ui::faceFrame(picture), frame) << picture;
+    SpriteFrameCache::getInstance().removeSpriteFrames(ATLAS);
+    EXPECT_EQ(ui::faceFrame("#findBack/tab1_2.png"), 4) << "unloaded";
 }
 
 TEST_F(Controls, BoxesReportOnlyThePlayersChanges) {

@@ -30,6 +30,15 @@ void copyWithMargin(const Canvas& picture, Canvas& texture, Point place) {
     }
 }
 
+/// A frame's marks, as keys of its entry beside its place; none for a picture that has none.
+std::string marksOf(const Marks& marks) {
+    std::string keys;
+    if (marks.faceFrame > 0) keys += fmt::format("<key>faceFrame</key><real>{}</real>", marks.faceFrame);
+    if (const auto& tip = marks.tailTip)
+        keys += fmt::format("<key>tailTip</key><string>{{{},{}}}</string>", tip->x, tip->y);
+    return keys;
+}
+
 int pixelsOf(const Canvas& picture) {
     return picture.width() * picture.height();
 }
@@ -100,8 +109,8 @@ void Atlas::saveTexture(const fs::path& plist, const std::vector<size_t>& pictur
         const std::string size = fmt::format("{{{},{}}}", pictures_[index].width(), pictures_[index].height());
         text += fmt::format(
             "<key>{0}</key><dict><key>frame</key><string>{{{{{1},{2}}},{3}}}</string><key>offset</key>"
-            "<string>{{0,0}}</string><key>rotated</key><false/><key>sourceSize</key><string>{3}</string></dict>\n",
-            name, places[index].x, places[index].y, size);
+            "<string>{{0,0}}</string><key>rotated</key><false/><key>sourceSize</key><string>{3}</string>{4}</dict>\n",
+            name, places[index].x, places[index].y, size, marksOf(pictures_[index].marks));
     }
     text += fmt::format("</dict>\n<key>metadata</key><dict><key>textureFileName</key><string>{}</string>",
                         texture.filename().string());

@@ -59,6 +59,8 @@ Canvas drawPicture(const Recipe& recipe) {
         Canvas::Scope placed(canvas, box.centre() * -1);
         paint(canvas, box, recipe);
     }
+    // The marks are measured upright; a turned picture would need them turned too, and none is a face or a bubble.
+    if (std::fmod(recipe.number("turn", 0), 360) != 0) canvas.marks = {};
     if (const double alpha = recipe.number("alpha", 1); alpha < 1) canvas.fade(BLACK.alpha(alpha));
     return canvas;
 }

@@ -19,6 +19,19 @@ SpriteFrame parseFrame(const PropertyList& entry) {
             .rotated = entry["rotated"].text == "true"};
 }
 
+/// The marks are the art's own measures, so they lie within the picture: a frame no deeper than half its width.
+FrameMarks parseMarks(const PropertyList& entry, const SpriteFrame& frame) {
+    FrameMarks marks{.faceFrame = entry["faceFrame"].number()};
+    if (marks.faceFrame < 0 || marks.faceFrame > frame.size.width / 2)
+        throw std::runtime_error("bad face " + entry.key);
+    if (!entry["tailTip"].text.empty()) {
+        const auto tip = entry["tailTip"].numbers(2);
+        if (!Rect({}, frame.size).contains(Vec2(tip[0], tip[1]))) throw std::runtime_error("bad tail " + entry.key);
+        marks.tailTip = Vec2(tip[0], tip[1]);
+    }
+    return marks;
+}
+
 Atlas parse(const std::filesystem::path& file) {
     const auto list = PropertyList::load(file);
     if (list["frames"].key.empty()) throw std::runtime_error("it has no frames");
@@ -33,11 +46,13 @@ Atlas parse(const std::filesystem::path& file) {
     }
     for (const PropertyList& entry : list["frames"].entries) {
         const SpriteFrame& frame = atlas.frames.emplace_back(entry.key, parseFrame(entry)).second;
+        if (FrameMarks marks = parseMarks(entry, frame); !marks.empty()) atlas.marks.emplace_back(entry.key, marks);
         const Rect& rect = frame.rect;
         atlas.extent = {std::max(atlas.extent.width, rect.x + (frame.rotated ? rect.height : rect.width)),
                         std::max(atlas.extent.height, rect.y + (frame.rotated ? rect.width : rect.height))};
     }
     sortKeepingLast(atlas.frames);
+    sortKeepingLast(atlas.marks);
     return atlas;
 }
 
@@ -54,4 +69,9 @@ const SpriteFrame* Atlas::find(std::string_view name) const {
     // An atlas's names share a prefix, so two comparisons turn most others away.
     if (frames.empty() || name < frames.front().first || name > frames.back().first) return nullptr;
     return findSorted(frames, name);
+}
+
+FrameMarks Atlas::findMarks(std::string_view name) const {
+    const FrameMarks* found = findSorted(marks, name);
+    return found ? *found : FrameMarks{};
 }

@@ -2,11 +2,22 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/Texture.h"
+
+/// What the art says of a frame besides where it lies, for placing things on it. Art that says nothing leaves it empty.
+struct FrameMarks {
+    /// How deep a face's frame is at its left and right edges, in its picture's pixels; 0: not said.
+    float faceFrame = 0;
+    /// Where a speech bubble's tail ends, in its picture's pixels from the top left.
+    std::optional<Vec2> tailTip;
+
+    bool empty() const { return faceFrame == 0 && !tailTip; }
+};
 
 /// What an atlas file says: where each frame lies in its texture.
 struct Atlas {
@@ -17,9 +28,13 @@ struct Atlas {
     /// a very large atlas so, that its small pictures can be decoded ahead without its pages' backdrops. Plain file
     /// names in its folder.
     std::vector<std::string> parts;
+    /// Of the frames whose entries have any, ordered by name.
+    std::vector<std::pair<std::string, FrameMarks>> marks;
 
     /// A file is parsed once for as long as it stays as it is. Throws when it is damaged.
     static std::shared_ptr<const Atlas> load(const std::filesystem::path& file);
 
     const SpriteFrame* find(std::string_view name) const;
+    /// Empty for a frame without marks.
+    FrameMarks findMarks(std::string_view name) const;
 };

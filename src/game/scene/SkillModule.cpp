@@ -84,20 +84,25 @@ bool isCrowded(Cell cell, Cell target, Cell from) {
     return crowded;
 }
 
-/// The cell two to the left or right of an NPC, or one row off, that can be stood on and lies nearest to the role.
-/// Short of the NPC in front of it, the role's figure and names would stand over it.
+/// The cell two to the left or right of an NPC, or one row off, that can be stood on and lies nearest to the role,
+/// of those where no other figure stands first. Short of the NPC in front of it, the role's figure and names would
+/// stand over it; on another role's cell, over that role's.
 std::optional<Cell> besideNpc(Cell npc, Cell from) {
     const MapGrid* grid = SceneView::getInstance().grid();
     if (!grid) return std::nullopt;
-    std::optional<Cell> nearest;
+    std::optional<Cell> nearest, nearestFree;
+    const auto nearer = [from](Cell cell, const std::optional<Cell>& than) {
+        return !than || getGridDistance(from, cell) < getGridDistance(from, *than);
+    };
     for (const int dy : {0, 1, -1}) {
         for (const int dx : {-TALKING_DISTANCE, TALKING_DISTANCE}) {
             const Cell cell{npc.x + dx, npc.y + dy};
-            if (grid->isWalkable(cell) && (!nearest || getGridDistance(from, cell) < getGridDistance(from, *nearest)))
-                nearest = cell;
+            if (!grid->isWalkable(cell)) continue;
+            if (nearer(cell, nearest)) nearest = cell;
+            if (isFreeToStand(cell) && nearer(cell, nearestFree)) nearestFree = cell;
         }
     }
-    return nearest;
+    return nearestFree ? nearestFree : nearest;
 }
 
 /// Says so where a walk found no way, though the role could go.

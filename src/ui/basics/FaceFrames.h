@@ -9,7 +9,8 @@
 namespace ui {
 
 /// How deep a face's frame is at its left and right edges, in its picture's pixels: the outline, the rim and the fine
-/// line inside it. A face that the table does not know is taken to have a thin one, and no picture none.
+/// line inside it, as its atlas entry says (`FrameMarks`). A face whose art does not say is taken to have a thin one,
+/// and no picture none.
 float faceFrame(std::string_view picture);
 /// How far in from those edges a face keeps a caption in words: past the frame, with a little air so that the
 /// words' outline stays off it. Words with no face keep a plain margin.

@@ -7,6 +7,8 @@
 #include "base/Text.h"
 #include "engine/Label.h"
 #include "engine/Shapes.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/files/Atlas.h"
 #include "runtime/Hook.h"
 #include "runtime/screen/VisibleRect.h"
 #include "ui/basics/Atlases.h"
@@ -22,22 +24,19 @@ constexpr float TEXT_MARGIN = 16;
 
 struct BubblePlacement {
     const char* picture;
-    /// Where the tip of the picture's tail lies, unmirrored, as a share of its size.
-    Vec2 tailTip;
     bool flippedX, flippedY;
     Vec2 position, textPosition;
 };
 
 constexpr const char* TAIL_DOWN = "#common/guidetalkdown.png";
 constexpr const char* TAIL_LEFT = "#common/guidetalkleft.png";
-constexpr Vec2 DOWN_TIP{0.185f, 0.02f}, LEFT_TIP{0.015f, 0.63f};
 constexpr BubblePlacement BUBBLES[] = {
-    {TAIL_DOWN, DOWN_TIP, false, true, {85, 35}, {20, 30}},     // lower right
-    {TAIL_LEFT, LEFT_TIP, false, false, {125, 100}, {50, 30}},  // right
-    {TAIL_DOWN, DOWN_TIP, false, false, {85, 155}, {20, 63}},   // upper right
-    {TAIL_DOWN, DOWN_TIP, true, true, {-65, 45}, {20, 35}},     // lower left
-    {TAIL_LEFT, LEFT_TIP, true, false, {-145, 100}, {20, 30}},  // left
-    {TAIL_DOWN, DOWN_TIP, true, false, {-75, 150}, {20, 72}},   // upper left
+    {TAIL_DOWN, false, true, {85, 35}, {20, 30}},     // lower right
+    {TAIL_LEFT, false, false, {125, 100}, {50, 30}},  // right
+    {TAIL_DOWN, false, false, {85, 155}, {20, 63}},   // upper right
+    {TAIL_DOWN, true, true, {-65, 45}, {20, 35}},     // lower left
+    {TAIL_LEFT, true, false, {-145, 100}, {20, 30}},  // left
+    {TAIL_DOWN, true, false, {-75, 150}, {20, 72}},   // upper left
 };
 
 /// The sides tried for a bubble that keeps clear, after the one asked for: the other sides of the same height first,
@@ -50,6 +49,16 @@ constexpr float SPEECH_REACH = 360;
 /// farther off, having moved to find room, has its tail led on by a trail of dots to that distance.
 constexpr float TAIL_END = 30;
 constexpr float LEAD_FROM = 1.5f * TAIL_END;
+
+/// Where the tip of a bubble's tail lies, unmirrored, as a share of its picture's size from the bottom left, as its
+/// art says; a trail to the middle of a bubble whose art does not say still seems to leave from its edge.
+Vec2 bubbleTailTip(const char* picture) {
+    const SpriteFrameCache& frames = SpriteFrameCache::getInstance();
+    const std::optional<Vec2> tip = frames.marksOf(picture).tailTip;
+    const Size size = frames.findFrame(std::string_view(picture).substr(1)).size;
+    if (!tip || size.empty()) return {0.5f, 0.5f};
+    return {tip->x / size.width, 1 - tip->y / size.height};
+}
 
 const BubblePlacement& placementOf(int dir) {
     return BUBBLES[std::clamp<int>(dir, 1, std::size(BUBBLES)) - 1];
@@ -177,8 +186,8 @@ Vec2 GuideTip::tailTip() const {
     if (!speech_) return getCenter();
     const BubblePlacement& placement = placementOf(speechDir_);
     const Size size = speech_->getContentSize();
-    const Vec2 share{placement.flippedX ? 1 - placement.tailTip.x : placement.tailTip.x,
-                     placement.flippedY ? 1 - placement.tailTip.y : placement.tailTip.y};
+    const Vec2 tip = bubbleTailTip(placement.picture);
+    const Vec2 share{placement.flippedX ? 1 - tip.x : tip.x, placement.flippedY ? 1 - tip.y : tip.y};
     return speech_->getPosition() + Vec2(size.width * share.x, size.height * (share.y - 0.5f));
 }
 

@@ -106,6 +106,32 @@ TEST_F(Travel, ATappedNpcIsWalkedToAndTalkedTo) {
     EXPECT_TRUE(find("task_complete"));
 }
 
+// Two players who walk to one NPC stand apart: the second ends on another cell beside it, not on the first one's,
+// where the figures and the names would stand over each other.
+TEST_F(Travel, AWalkToAnNpcEndsBesideItOnACellThatNoOtherRoleTakes) {
+    constexpr Cell NPC{18, 16}, NEAREST{16, 16}, FROM{12, 16};
+    devserver::Player& other = domain<devserver::Accounts>().create("other", {"路人甲"});
+    devserver::LocalPeer peer(server());
+    peer.play(other);
+    for (const bool taken : {false, true}) {
+        SCOPED_TRACE(taken ? "another role on the nearest cell" : "the nearest cell free");
+        maps().moveTo(player(), MEADOW, FROM);
+        maps().moveTo(other, *maps().copyOf(player()), taken ? NEAREST : Cell{40, 30});
+        if (taken) maps().place(other, NEAREST);
+        settle();
+        bool arrived = false;
+        SkillModule::mapMove(MEADOW, NPC.x, NPC.y, ElementsManager::TYPE_NPC, [&arrived] { arrived = true; });
+        ASSERT_TRUE(advanceUntil([&arrived] { return arrived; }, 10));
+        settle();
+        EXPECT_EQ(std::abs(me().lastCell.x - NPC.x), 2);
+        EXPECT_LE(std::abs(me().lastCell.y - NPC.y), 1);
+        if (taken)
+            EXPECT_NE(me().lastCell, NEAREST);
+        else
+            EXPECT_EQ(me().lastCell, NEAREST);
+    }
+}
+
 TEST_F(Travel, CarryingToAnNpcTeleportsOnlyFromAfar) {
     recordTalks();
     for (const size_t transfers : {1, 0}) {

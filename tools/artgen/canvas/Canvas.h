@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <memory>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,15 @@ private:
     friend class Canvas;
     Paint(cairo_pattern_t* pattern, Stops stops);
     std::shared_ptr<cairo_pattern_t> pattern_;
+};
+
+/// What a picture says of itself besides its pixels, for the client to place things on it; its atlas entry carries it.
+struct Marks {
+    /// How deep a face's frame is at its left and right edges, from the picture's edge to the last pixel of the fine
+    /// line inside its rim; 0 where the picture is no face.
+    double faceFrame = 0;
+    /// Where a speech bubble's tail ends, in the picture's pixels from its top left; none where it has no tail.
+    std::optional<Point> tailTip;
 };
 
 /// A picture being drawn; y grows downwards. Outline calls add to the current path, `fill` and `stroke` use it, and
@@ -115,6 +125,9 @@ public:
     Canvas cropped(Box box) const;
     /// As PNG or JPEG, by the extension.
     void save(const std::filesystem::path& file) const;
+
+    /// Set by the painter, in the picture's own measure.
+    Marks marks;
 
 private:
     cairo_t* outline();

@@ -6,6 +6,10 @@
 namespace artgen {
 namespace {
 
+/// The depths of the faces' frames, from the edge to the fine line inside the rim: a button's outline and gilt rim
+/// take 6 px, then comes the face's own fine line; a tab's outline and rim take 3 px, its fine line lies at 5.
+constexpr double BUTTON_FRAME = 7, TAB_FRAME = 6;
+
 constexpr Colour IDLE = rgb(0x4a372e);
 constexpr Colour CHOSEN = rgb(0xb4401f);
 
@@ -28,6 +32,7 @@ void button(Canvas& canvas, Box box, const Recipe& recipe) {
     if (const auto shape = recipe.option("shape"); !shape.empty())
         drawShape(canvas, face.inset(face.side() * 0.17), shape, CREAM);
     caption(canvas, face.inset(5, 2), recipe, CREAM, std::min(26.0, box.h * 0.48));
+    canvas.marks.faceFrame = BUTTON_FRAME;
 }
 
 void tab(Canvas& canvas, Box box, const Recipe& recipe) {
@@ -39,6 +44,7 @@ void tab(Canvas& canvas, Box box, const Recipe& recipe) {
     canvas.stroke(metal(face, on ? GOLD : rgb(0x7c6040)), on ? 2 : 1.3);
     canvas.chamfer(face.inset(3.5), 4).stroke(on ? GOLD.alpha(0.35) : BLACK.alpha(0.25), 1);
     caption(canvas, face.inset(5, 4), recipe, on ? rgb(0xffe08a) : rgb(0xc4b090), 22);
+    canvas.marks.faceFrame = TAB_FRAME;
 }
 
 void rim(Canvas& canvas, Box square, Colour colour) {

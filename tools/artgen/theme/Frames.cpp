@@ -52,6 +52,7 @@ void card(Canvas& canvas, Box box, const Recipe& recipe) {
         .fill(Paint::down(box, {{0, base.light(0.07)}, {1, base.dark(0.3)}}));
     canvas.rect(box.inset(1.5), 4).stroke(Paint::down(box, {{0, edge}, {1, edge.dark(0.4)}}), 1);
     caption(canvas, box.inset(6), recipe, CREAM, 22);
+    canvas.marks.faceFrame = 2;  // an outline and a fine edge
 }
 
 void tip(Canvas& canvas, Box box, const Recipe& recipe) {
@@ -82,7 +83,7 @@ void bubble(Canvas& canvas, Box box, const Recipe& recipe) {
     constexpr double TAIL = 12;
     const std::string tail = recipe.option("tail", "down");
     Box body = box.inset(2);
-    std::vector<Point> point;
+    std::vector<Point> point;  // the tail's corners
     if (tail == "down") {
         const double reach = recipe.number("reach", TAIL);
         body.h -= reach;
@@ -101,6 +102,7 @@ void bubble(Canvas& canvas, Box box, const Recipe& recipe) {
         .stroke(GOLD.dark(0.1), 2.6)
         .fill(recipe.colourOr(LACQUER).dark(0.3));
     caption(canvas, body.inset(6), recipe, CREAM, 20);
+    canvas.marks.tailTip = point[tail == "down" ? 2 : 1];
 }
 
 void selection(Canvas& canvas, Box box, const Recipe& recipe) {

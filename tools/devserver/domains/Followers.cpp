@@ -77,14 +77,16 @@ Followers::Followed Followers::follow(Player& player) {
     const int distance = getGridDistance(here, role);
     if (distance > LEFT_BEHIND) return Followed::LEFT_BEHIND;
     // Close, but not so close that their figures or names would lie over each other (`standsTooClose`).
-    if (distance > 0 && distance <= KEEPS_CLOSE && !standsTooClose(here, role)) return Followed::STAYS;
+    const Stature stature = copy->statureOfMonster(monster->monsterid());
+    if (distance > 0 && distance <= KEEPS_CLOSE && !standsTooClose(here, stature, role, Maps::statureOf(player)))
+        return Followed::STAYS;
     // After the role, to its side where it comes from, two cells aside so that it hides neither the role nor its name;
     // off the role's cell when the role has stepped onto it.
     const int side = here.x > role.x ? 1 : -1, upOrDown = (here.y > role.y) - (here.y < role.y);
     const Cell aside{role.x + 2 * side, role.y + upOrDown};
     Occupancy cells = copy->occupancy();
-    cells.release(here);
-    const Cell to = cells.isApart(aside) && !cells.crowdsAnNpc(aside) ? aside : beside(cells, *copy, role);
+    cells.release(here, stature);
+    const Cell to = cells.isApart(aside, {}, stature) && !cells.crowdsAnNpc(aside) ? aside : beside(cells, *copy, role);
     // At the pace of the role, which it keeps up with: a step's time for each cell it crosses.
     copy->walkMonster(*monster, to, STEP_MILLISECONDS * std::max(1, getGridDistance(here, to)));
     return Followed::WALKS;

@@ -29,6 +29,15 @@ bool servesNobody(const moxproto::p_map_monster& monster) {
     return monster.roleid() == 0;
 }
 
+Stature statureOf(const moxproto::p_map_monster& monster) {
+    constexpr int BOSS_COLOR = 4;
+    const auto type = gameconfig::monsterVO().find(monster.typeid_());
+    if (type && type->displayColor() >= BOSS_COLOR)
+        return {.figure = Stature::BOSS_FIGURE, .tag = Stature::PLAIN_TAG + Stature::LINE};
+    if (!monster.owner_name().empty()) return {.tag = Stature::PLAIN_TAG + Stature::LINE};
+    return {};
+}
+
 moxproto::p_pos posOf(Cell cell, int dir) {
     moxproto::p_pos pos;
     pos.set_tx(cell.x);
@@ -65,20 +74,24 @@ moxproto::p_map_monster& MapCopy::addMonster(int64_t typeId, Cell cell,
     monster.set_hp(monster.max_hp());
     *monster.mutable_pos() = posOf(cell, static_cast<int>(Random::between(2, 6)));
     if (adjust) adjust(monster);
-    occupancy_.take(cellOf(monster.pos()));
+    const Stature stature = statureOf(monster);
+    if (!stature.isPlain()) tall_[lastId_] = stature;
+    occupancy_.take(cellOf(monster.pos()), stature);
     refreshMonster(monster);
     return monster;
 }
 
 moxproto::p_map_monster& MapCopy::putBack(const moxproto::p_map_monster& monster) {
     moxproto::p_map_monster& placed = monsters[monster.monsterid()] = monster;
-    occupancy_.take(cellOf(placed.pos()));
+    const Stature stature = statureOf(placed);
+    if (!stature.isPlain()) tall_[placed.monsterid()] = stature;
+    occupancy_.take(cellOf(placed.pos()), stature);
     kept_.insert(placed.monsterid());
     return placed;
 }
 
 void MapCopy::walkMonster(moxproto::p_map_monster& monster, Cell to, int milliseconds) {
-    occupancy_.move(cellOf(monster.pos()), to);
+    occupancy_.move(cellOf(monster.pos()), to, statureOfMonster(monster.monsterid()));
     *monster.mutable_pos() = posOf(to, directionOfStep(cellOf(monster.pos()), to));
     moxproto::m_move_walk_toc step;
     step.set_actor_type(ACTOR_MONSTER);
@@ -97,10 +110,16 @@ void MapCopy::refreshMonster(const moxproto::p_map_monster& monster) const {
 void MapCopy::removeMonster(int64_t id) {
     const auto found = monsters.find(id);
     if (found == monsters.end()) return;
-    occupancy_.release(cellOf(found->second.pos()));
+    occupancy_.release(cellOf(found->second.pos()), statureOfMonster(id));
     monsters.erase(found);
     kept_.erase(id);
+    tall_.erase(id);
     tellGone(ACTOR_MONSTER, id);
+}
+
+Stature MapCopy::statureOfMonster(int64_t id) const {
+    const auto found = tall_.find(id);
+    return found == tall_.end() ? Stature{} : found->second;
 }
 
 moxproto::p_map_dropthing& MapCopy::addDrop(moxproto::p_map_dropthing drop) {

@@ -20,6 +20,9 @@ moxproto::p_pos posOf(Cell cell, int dir = 4);
 /// Whether the monster is the map's own or one put there for everybody (a wave's, an activity's), rather than one
 /// that follows a role or waits for a role's hunt.
 bool servesNobody(const moxproto::p_map_monster& monster);
+/// How high the monster and its tag reach (`Stature`): a boss's figure is taller and its tag names its owner, as a
+/// follower's names its role.
+Stature statureOf(const moxproto::p_map_monster& monster);
 
 /// One running copy of a map and what is on it. Everybody on it sees all of it. It closes when the last role has
 /// left, so hold it by Handle; what is connected to it as an owner ends with it, but what a domain keeps placed on a
@@ -46,6 +49,8 @@ public:
     /// Tells the clients the record anew. Its cell is changed by `walkMonster` only.
     void refreshMonster(const moxproto::p_map_monster& monster) const;
     void removeMonster(int64_t id);
+    /// The stature that the monster was placed with, which its steps and its removal keep.
+    Stature statureOfMonster(int64_t id) const;
     /// Gives it its id.
     moxproto::p_map_dropthing& addDrop(moxproto::p_map_dropthing drop);
     void removeDrop(int64_t id);
@@ -76,6 +81,8 @@ private:
     Occupancy occupancy_;
     /// The monsters that outlive the copy (`Maps::keepPlaced`).
     std::set<int64_t> kept_;
+    /// The monsters placed taller than plain, by id.
+    std::map<int64_t, Stature> tall_;
 };
 
 }  // namespace devserver

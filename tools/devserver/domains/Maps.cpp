@@ -11,6 +11,7 @@
 #include "tables/mapClientVO.h"
 #include "tables/mapServerVO.h"
 #include "tables/monsterVO.h"
+#include "tables/titleVO.h"
 
 namespace devserver {
 
@@ -29,10 +30,10 @@ constexpr int LANDING_ROOM = 3;
 
 /// The walkable cell nearest to the wish, but not one that an NPC stands on; roles may share a cell. On entering a
 /// map (`apart`), the nearest near it that stands apart from the figures already there (`Occupancy::isApart`) first.
-Cell landingCell(const MapCopy& copy, std::optional<Cell> wish, bool apart = false) {
+Cell landingCell(const MapCopy& copy, std::optional<Cell> wish, bool apart = false, Stature stature = {}) {
     const Cell cell = wish && *wish != Cell() && copy.grid.contains(*wish) ? *wish : Maps::arrivalCell(copy.mapId);
     const Occupancy& cells = copy.occupancy();
-    const auto isApart = [&cells](Cell near) { return cells.isApart(near); };
+    const auto isApart = [&cells, stature](Cell near) { return cells.isApart(near, {}, stature); };
     if (const auto roomy = apart ? cells.nearestFree(cell, LANDING_ROOM, isApart) : std::nullopt) return *roomy;
     return Occupancy(copy.mapId).nearestFree(cell).value_or(copy.grid.nearestWalkable(cell).value_or(cell));
 }
@@ -75,7 +76,14 @@ void Maps::init() {
     on(&Maps::transfer);
     on(&Maps::walk);
     domain<Roles>().changed.connect(*this, [this](Player& player, const moxproto::m_role_attr_change_toc& change) {
-        if (showsOnMap(change)) refresh(player);
+        if (!showsOnMap(change)) return;
+        if (MapCopy* copy = copyOf(player); copy && statures_.contains(player.id)) {
+            Stature& was = statures_[player.id];
+            const Stature is = statureOf(player);
+            copy->occupancy_.restate(cellOf(player), was, is);
+            was = is;
+        }
+        refresh(player);
     });
 }
 
@@ -204,7 +212,8 @@ void Maps::place(Player& player, Cell cell) {
 
 void Maps::store(Player& player, MapCopy& copy, const moxproto::p_pos& pos) const {
     moxproto::p_role_pos& place = *Roles::of(player).mutable_pos();
-    if (copy.players.contains(player.id)) copy.occupancy_.move(devserver::cellOf(place.pos()), devserver::cellOf(pos));
+    if (copy.players.contains(player.id))
+        copy.occupancy_.move(devserver::cellOf(place.pos()), devserver::cellOf(pos), valueOr(statures_, player.id));
     place.set_map_id(copy.mapId);
     *place.mutable_pos() = pos;
     if (!copy.isPrivate && kindOfMap(copy.mapId) == MAP_KIND_FIELD) lastFieldPlace(player) = place;
@@ -212,7 +221,8 @@ void Maps::store(Player& player, MapCopy& copy, const moxproto::p_pos& pos) cons
 
 void Maps::join(Player& player, MapCopy& copy, std::optional<Cell> cell, bool transferred) {
     leave(player);
-    store(player, copy, posOf(landingCell(copy, cell, true)));
+    const Stature stature = statureOf(player);
+    store(player, copy, posOf(landingCell(copy, cell, true, stature)));
 
     moxproto::m_map_enter_toc entry;
     entry.set_map_id(copy.mapId);
@@ -228,7 +238,8 @@ void Maps::join(Player& player, MapCopy& copy, std::optional<Cell> cell, bool tr
     *news.mutable_contents()->add_roles() = entry.role();
     copy.broadcast(news);
     copy.players[player.id] = &player;
-    copy.occupancy_.take(cellOf(player));
+    copy.occupancy_.take(cellOf(player), stature);
+    statures_[player.id] = stature;
     copyByPlayer_[player.id] = &copy;
     if (copy.endTime() > 0) copy.tellEndTime(player);
     if (player.session) server().enterGame(player);
@@ -240,7 +251,8 @@ void Maps::leave(Player& player) {
     if (!copy) return;
     copyByPlayer_.erase(player.id);
     copy->players.erase(player.id);
-    copy->occupancy_.release(cellOf(player));
+    copy->occupancy_.release(cellOf(player), valueOr(statures_, player.id));
+    statures_.erase(player.id);
     copy->tellGone(ACTOR_ROLE, player.id);
     left.emit(player, *copy);
 }
@@ -268,6 +280,15 @@ moxproto::p_map_role Maps::describe(Player& player) const {
     *role.mutable_state_buffs() = detail.buffs();
     describing.emit(player, role);
     return role;
+}
+
+Stature Maps::statureOf(Player& player) {
+    const moxproto::p_role_detail& detail = Roles::of(player);
+    Stature stature;
+    if (!detail.base().family_name().empty()) stature.tag += Stature::LINE;
+    if (const auto title = detail.cur_title().empty() ? std::nullopt : gameconfig::titleVO().find(detail.cur_title(0)))
+        stature.tag += title->height() > 0 ? static_cast<int>(title->height()) : Stature::LINE;
+    return stature;
 }
 
 void Maps::refresh(Player& player) const {

@@ -42,6 +42,8 @@ public:
 
     /// The role as others see it.
     moxproto::p_map_role describe(Player& player) const;
+    /// How high its figure and its tag reach (`Stature`): a line more for its guild, and its title's height.
+    static Stature statureOf(Player& player);
     /// Tells everybody on its map, itself included, that its look, level or the like has changed.
     void refresh(Player& player) const;
 
@@ -108,6 +110,8 @@ private:
     /// By monster id.
     std::map<int64_t, KeptAway> keptAway_;
     int64_t lastActorId_ = 0;
+    /// By role id, the stature that each role on a copy stands there with, till it leaves or changes.
+    std::map<int64_t, Stature> statures_;
 };
 
 }  // namespace devserver

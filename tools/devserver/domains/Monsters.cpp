@@ -219,7 +219,8 @@ void Monsters::live(p_map_monster& monster, Mind& mind) {
         // One that has come to stand over another idle monster (`standsTooClose`) moves off first, to the nearest
         // cell apart; one that a role or a pet comes up to stays for the fight.
         const Occupancy& cells = mind.copy->occupancy();
-        const auto apart = [&cells, here](Cell cell) { return cells.isApart(cell, {here}); };
+        const Stature stature = mind.copy->statureOfMonster(monster.monsterid());
+        const auto apart = [&cells, here, stature](Cell cell) { return cells.isApart(cell, {here}, stature); };
         const auto roomier =
             patrol > 0 && overAnIdleOne(monster, mind) ? cells.nearestFree(here, patrol, apart) : std::nullopt;
         if (roomier) {
@@ -262,11 +263,19 @@ bool Monsters::overAnIdleOne(const p_map_monster& monster, const Mind& mind) con
     const Cell here = cellOf(monster.pos());
     const MapCopy& copy = *mind.copy;
     // Most stand apart from every figure, which the cells round it tell at once; only one that does not looks among
-    // the monsters of its copy for an idle one that stands too close.
-    if (copy.occupancy().isApart(here, {here})) return false;
+    // the roles of its copy for one whose tag it stands in from above a fight's place, and among its monsters for an
+    // idle one that stands too close.
+    const Stature stature = copy.statureOfMonster(monster.monsterid());
+    if (copy.occupancy().isApart(here, {here}, stature)) return false;
+    const bool inATag = std::ranges::any_of(copy.players, [&](const auto& entry) {
+        const Cell role = domain<Maps>().cellOf(*entry.second);
+        return !standsTooClose(here, role) && standsTooClose(here, stature, role, Maps::statureOf(*entry.second));
+    });
+    if (inATag) return true;
     return std::ranges::any_of(copy.monsters, [&](const auto& entry) {
         const auto& [id, there] = entry;
-        if (id == monster.monsterid() || !standsTooClose(here, cellOf(there.pos()))) return false;
+        if (id == monster.monsterid() || !standsTooClose(here, stature, cellOf(there.pos()), copy.statureOfMonster(id)))
+            return false;
         const Mind* other = findIn(minds_, id);
         return other && other->stage == Mind::Alive && !other->foe && !other->striker;
     });

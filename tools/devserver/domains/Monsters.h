@@ -83,7 +83,8 @@ private:
         Cell cell{};
     };
     Approach approach(const Mind& mind, Cell here, Cell there, int reach) const;
-    /// Whether another monster that has no foe stands too close to it (`standsTooClose`).
+    /// Whether another monster that has no foe stands too close to it (`standsTooClose`), or it stands in a role's
+    /// taller tag (its guild or title) from further up than a fight's place beside it.
     bool overAnIdleOne(const moxproto::p_map_monster& monster, const Mind& mind) const;
     Player* chooseFoe(const moxproto::p_map_monster& monster, const Mind& mind) const;
     /// The striker while it stands alive within the monster's leash.

@@ -36,34 +36,58 @@ Occupancy::Occupancy(int64_t mapId) : grid_(&gridToOccupy(mapId)) {
     for (const auto& [cell, npc] : gameconfig::elementmapkeynpc()[mapId]) npcs_.insert(cell);
 }
 
-void Occupancy::take(Cell cell) {
+void Occupancy::take(Cell cell, Stature stature) {
     ++taken_[cell];
+    if (!stature.isPlain()) tall_.emplace_back(cell, stature);
 }
 
-void Occupancy::release(Cell cell) {
+void Occupancy::release(Cell cell, Stature stature) {
     const auto found = taken_.find(cell);
-    if (found != taken_.end() && --found->second <= 0) taken_.erase(found);
+    if (found == taken_.end()) return;
+    if (--found->second <= 0) taken_.erase(found);
+    if (stature.isPlain()) return;
+    if (const auto tall = std::ranges::find(tall_, std::pair(cell, stature)); tall != tall_.end()) tall_.erase(tall);
 }
 
-void Occupancy::move(Cell from, Cell to) {
+void Occupancy::move(Cell from, Cell to, Stature stature) {
     if (from == to) return;
-    release(from);
-    take(to);
+    release(from, stature);
+    take(to, stature);
+}
+
+void Occupancy::restate(Cell cell, Stature was, Stature is) {
+    if (was == is || !taken_.contains(cell)) return;
+    release(cell, was);
+    take(cell, is);
 }
 
 bool Occupancy::isFree(Cell cell) const {
     return grid_->isWalkable(cell) && !npcs_.contains(cell) && !taken_.contains(cell);
 }
 
-bool Occupancy::isApart(Cell cell, std::initializer_list<Cell> passedOver) const {
+bool Occupancy::isApart(Cell cell, std::initializer_list<Cell> passedOver, Stature stature) const {
     if (!grid_->isWalkable(cell) || npcs_.contains(cell)) return false;
+    const auto stands = [&](Cell near) {
+        const auto found = taken_.find(near);
+        return found != taken_.end() && found->second > std::ranges::count(passedOver, near);
+    };
     bool apart = true;
     forCellsTooClose(cell, [&](Cell near) {
-        const auto found = taken_.find(near);
-        const auto standing = found == taken_.end() ? 0 : found->second - std::ranges::count(passedOver, near);
-        if (standing > 0 || npcs_.contains(near)) apart = false;
+        if (stands(near) || npcs_.contains(near)) apart = false;
     });
-    return apart;
+    if (!apart) return false;
+    // The taller ones round it, whose tags may reach a figure further up; and, for a tall one put here, the plain
+    // ones above it whose tags its own would meet.
+    for (const auto& [there, tall] : tall_) {
+        if (std::ranges::count(passedOver, there) == 0 && standsTooClose(cell, stature, there, tall)) return false;
+    }
+    for (int rows = 3; rows <= stature.rowsOverlooked(); ++rows) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            const Cell above{cell.x + dx, cell.y - rows};
+            if ((stands(above) || npcs_.contains(above)) && standsTooClose(cell, stature, above, {})) return false;
+        }
+    }
+    return true;
 }
 
 bool Occupancy::crowdsAnNpc(Cell cell) const {
@@ -87,8 +111,8 @@ std::optional<Cell> Occupancy::nearestFree(Cell centre, int reach, const Fits& f
     return std::nullopt;
 }
 
-std::optional<Cell> Occupancy::nearestApart(Cell centre, int reach, const Fits& fits) const {
-    const auto apart = [&](Cell cell) { return isApart(cell) && (!fits || fits(cell)); };
+std::optional<Cell> Occupancy::nearestApart(Cell centre, int reach, const Fits& fits, Stature stature) const {
+    const auto apart = [&](Cell cell) { return isApart(cell, {}, stature) && (!fits || fits(cell)); };
     if (const auto cell = nearestFree(centre, reach, apart)) return cell;
     return nearestFree(centre, reach, fits);
 }

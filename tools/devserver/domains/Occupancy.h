@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/Geometry.h"
+#include "config/StrikingCells.h"
 
 class MapGrid;
 
@@ -20,7 +21,9 @@ namespace devserver {
 /// placement, a monster's step and a pet's approach ask it for a free cell: a follower, a boss or a box never lands on
 /// an NPC, a role or another thing. Several things may share a cell (roles do), which stays taken until the last of
 /// them has left it. A copy of it plans several placements: `take` what is about to be placed so that the next
-/// placement keeps clear of it.
+/// placement keeps clear of it. What stands on a cell stands there with its stature (`Stature`): most are plain, and
+/// the few taller ones (a role with a guild or a title, a boss) are kept apart, so that "apart" follows their tags'
+/// heights at the cost of a look at each of them.
 class Occupancy {
 public:
     /// Beyond that many steps nobody would call a cell "near".
@@ -32,18 +35,21 @@ public:
     /// Of a map with nothing on it but its NPCs. Throws for a map without a grid.
     explicit Occupancy(int64_t mapId);
 
-    /// One more thing stands there.
-    void take(Cell cell);
-    /// One thing has left the cell: one that had been taken there. Lets a placement ignore the follower that is being
-    /// moved. An NPC's cell stays taken.
-    void release(Cell cell);
+    /// One more thing stands there, so tall.
+    void take(Cell cell, Stature stature = {});
+    /// One thing has left the cell: one that had been taken there, so tall. Lets a placement ignore the follower that
+    /// is being moved. An NPC's cell stays taken.
+    void release(Cell cell, Stature stature = {});
     /// One thing has moved.
-    void move(Cell from, Cell to);
+    void move(Cell from, Cell to, Stature stature = {});
+    /// What stands on `cell` has grown or shrunk (a role has taken a title or left a guild).
+    void restate(Cell cell, Stature was, Stature is);
     bool isFree(Cell cell) const;
-    /// Whether a figure put on `cell` would stand apart from every other (`standsTooClose`): the cell is free and
-    /// nothing stands in its column or the next within two rows. Each of `passedOver` is the cell of one thing that
-    /// does not count: the figure being placed, which is about to move off it, or the foe it comes to strike.
-    bool isApart(Cell cell, std::initializer_list<Cell> passedOver = {}) const;
+    /// Whether a figure of `stature` put on `cell` would stand apart from every other (`standsTooClose`): the cell is
+    /// free, nothing stands in its column or the next within two rows, and no tag there meets its own, however tall
+    /// either is. Each of `passedOver` is the cell of one thing that does not count: the figure being placed, which is
+    /// about to move off it, or the foe it comes to strike.
+    bool isApart(Cell cell, std::initializer_list<Cell> passedOver = {}, Stature stature = {}) const;
     /// Whether an NPC stands on a cell next to it, where its figure and name would cover what stands there.
     bool crowdsAnNpc(Cell cell) const;
 
@@ -52,8 +58,10 @@ public:
     std::vector<Cell> freeWithin(Cell centre, int reach, const Fits& fits = {}) const;
     /// The free cell nearest to `centre` that also `fits`, `centre` itself when it is free; none within `reach`.
     std::optional<Cell> nearestFree(Cell centre, int reach = FARTHEST, const Fits& fits = {}) const;
-    /// As `nearestFree`, of the cells apart from every figure (`isApart`) first: where a figure is put.
-    std::optional<Cell> nearestApart(Cell centre, int reach = FARTHEST, const Fits& fits = {}) const;
+    /// As `nearestFree`, of the cells apart from every figure (`isApart`, for one of `stature`) first: where a figure
+    /// is put.
+    std::optional<Cell> nearestApart(Cell centre, int reach = FARTHEST, const Fits& fits = {},
+                                     Stature stature = {}) const;
     /// One cell within `reach` apart from every figure, picked at random, to scatter things; else one free cell within
     /// it; else as `nearestApart` further out; else the nearest walkable cell.
     Cell scatter(Cell centre, int reach) const;
@@ -78,6 +86,8 @@ private:
     const MapGrid* grid_;
     /// How many things stand on each cell that something stands on.
     std::map<Cell, int> taken_;
+    /// The cells of those taller than plain, each with its stature, once for each such thing there.
+    std::vector<std::pair<Cell, Stature>> tall_;
     std::set<Cell> npcs_;
 };
 

@@ -127,25 +127,25 @@ TEST_F(FamilyInWorld, TheGuildsThatTheCommandMakesForTwoRolesGiveEachMemberAName
     EXPECT_THAT(texts(), IsSupersetOf({"帮众4", "帮众5", "帮众6"})) << "each a plain name, none 帮众1 with a mark";
 }
 
-TEST_F(FamilyInWorld, AGuildWhoseLeaderJoinsAFactionIsListedInItAndTakesItsRoles) {
-    // The command makes a guild of a leader who has no faction yet, so the guild has none either.
+TEST_F(FamilyInWorld, TheCommandsGuildOfALeaderWithoutAFactionIsTheDemonsAndTakesTheirApplicants) {
+    // A guild is founded only in a faction: the command's leader who has none joins the demons, and the guild with
+    // him, so that a player who chose the demons finds it and may apply, not only hear "只能加入同阵营帮派".
     domain<devserver::Roles>().change(player(), [](auto& role) { role.mutable_base()->set_faction_id(0); });
     send::m_gm_command_tos("guild");
-    ASSERT_TRUE(advanceUntil([] { return model().hasFamily(); }, 5));
+    ASSERT_TRUE(advanceUntil([] { return model().hasFamily() && myRole().faction_id() == 1; }, 5));
 
-    openPanel(EventType::OPEN_FACTION_CHOOSE_VIEW);
-    settle();
-    tap("加入魔族");
-    tap("confirm");
-    ASSERT_TRUE(advanceUntil([] { return myRole().faction_id() == 1; }, 5));
-
-    // A role of that faction sees the guild under it, which lets its list send the application.
     domain<devserver::Roles>().change(*other_, [](auto& role) { role.mutable_base()->set_faction_id(1); });
     peerSends<m_family_list_tos>("page_id: 1 num_per_page: 10");
     const auto list = awaitPeer<m_family_list_toc>();
     const auto* guild = findIf(list.family_list(), [this](const auto& each) { return each.id() == player().id; });
     ASSERT_NE(guild, nullptr);
     EXPECT_EQ(guild->faction_id(), 1);
+
+    m_family_request_tos apply;
+    apply.set_family_id(player().id);
+    peer_->send(apply);
+    EXPECT_TRUE(awaitPeer<m_family_request_toc>().succ());
+    ASSERT_TRUE(advanceUntil([] { return model().getFamilyApplyList().size() == 1; }, 5));
 }
 
 TEST_F(FamilyInWorld, AFullPostRefusesTheAppointmentUntilItsHolderStepsDown) {

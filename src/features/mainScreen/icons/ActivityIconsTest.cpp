@@ -5,6 +5,7 @@
 
 #include "base/Containers.h"
 #include "base/Text.h"
+#include "config/MissionConstant.h"
 #include "config/WorldConstants.h"
 #include "config/derived/Activities.h"
 #include "devserver/domains/GameMaster.h"
@@ -16,6 +17,7 @@
 #include "features/mainScreen/icons/IconEvents.h"
 #include "features/mainScreen/icons/IconHooks.h"
 #include "features/mainScreen/icons/LeaveRules.h"
+#include "features/mainScreen/icons/MainUIActivityView.h"
 #include "gallery/Screen.h"
 #include "game/role/RoleModel.h"
 #include "game/widgets/FloatingWindow.h"
@@ -499,6 +501,34 @@ TEST_F(Icons, InstanceButtonsTakeTheIconsPlace) {
     world().goTo(400020);
     EXPECT_TRUE(shown("teamButton"));
     EXPECT_FALSE(shown("leaveBtn"));
+}
+
+TEST_F(Icons, InstanceButtonsComeBackWithoutALeaveButtonWhereTheMapHasNone) {
+    world().goTo(MissionConstant::NEW_FB_ID);
+    ASSERT_TRUE(shown("showIconsBtn"));
+    EXPECT_FALSE(shown("leaveBtn"));
+    tap("showIconsBtn");
+    EXPECT_FALSE(shown("showIconsBtn"));
+    tap("foldArrow");
+    EXPECT_TRUE(shown("showIconsBtn"));
+    EXPECT_FALSE(shown("leaveBtn")) << "the new player's instance is left by its story";
+}
+
+TEST_F(Icons, AGuideIsTakenAwayWithItsBackgroundAndTheMapIsPointedAtOnce) {
+    dispatchEvent<EventType::SHOW_MAINUI_ACTIVITY_GUIDE>({.key = "domiante", .isNeedBg = true});
+    ASSERT_TRUE(shows("点击打开界面") && shown("blackBg"));
+    dispatchEvent<EventType::REMOVE_MAINUI_ACTIVITY_GUIDE>();
+    EXPECT_FALSE(shows("点击打开界面") || shown("blackBg"));
+
+    auto* area = dynamic_cast<MainUIActivityView*>(shown("activityArea"));
+    ASSERT_TRUE(area);
+    area->createMapGuideTip();
+    area->createMapGuideTip();
+    int pointers = 0;
+    area->forEachNode([&pointers](Node& node) { pointers += node.getName() == "mapGuide" && node.isVisible(); });
+    EXPECT_EQ(pointers, 1);
+    area->removeGuideTipAni();
+    EXPECT_FALSE(shows("点击打开小地图"));
 }
 
 TEST_F(Icons, LeavingFollowsTheFirstRuleThatApplies) {

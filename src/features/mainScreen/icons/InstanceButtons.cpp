@@ -29,6 +29,11 @@ int64_t currentMap() {
     return gameGlobal().map.mapId;
 }
 
+/// The safe house and the new player's instance are left by their own ways, not by the button.
+bool showsLeaveButton() {
+    return !isOneOf(currentMap(), {DEVIL_ISLAND_MAP_ID, MissionConstant::NEW_FB_ID});
+}
+
 bool wantsTeamButton() {
     const int64_t map = currentMap();
     if (isOneOf(map, {QUIZ_MAP_ID, ANCIENT_BATTLEFIELD_MAP_ID, DEVIL_ABYSS_MAP_ID}) ||
@@ -71,7 +76,7 @@ void InstanceButtons::build() {
 
 void InstanceButtons::rebuild(bool inInstance) {
     slots_->removeAllChildren();
-    if (!inInstance) return;
+    if (!inInstance) return setFbBtnsIsVisable(false);
 
     const bool leaveFirst = currentMap() == TOWER_DEFENCE_MAP_ID;
     if (leaveFirst) addLeaveButton();
@@ -84,7 +89,13 @@ void InstanceButtons::rebuild(bool inInstance) {
         addToNextSlot("showIconsBtn", std::move(arrow));
     }
     if (guideAni_) guideAni_->setPosition(leaveBtn_->getPosition());
+    setFbBtnsIsVisable(true);
     dispatchEvent<EventType::SHOW_GUAJI_BUTTON>({.isShow = !GameUtil::isInPlotFBMap(currentMap())});
+}
+
+void InstanceButtons::setFbBtnsIsVisable(bool visible) {
+    setVisible(visible);
+    if (leaveBtn_) leaveBtn_->setVisibleEnable(visible && showsLeaveButton());
 }
 
 void InstanceButtons::addToNextSlot(std::string name, std::unique_ptr<Node> button) {
@@ -100,7 +111,6 @@ void InstanceButtons::addTeamButton() {
 
 void InstanceButtons::addLeaveButton() {
     auto button = ui::newCustomButton("#common/leave.png", [this] { askToLeave(); });
-    button->setVisibleEnable(!isOneOf(currentMap(), {DEVIL_ISLAND_MAP_ID, MissionConstant::NEW_FB_ID}));
     leaveBtn_ = *button;
     addToNextSlot("leaveBtn", std::move(button));
 }

@@ -84,7 +84,9 @@ void MainUIActivityView::listenForChanges() {
     });
     listen<EventType::SHOW_GUIDE_TIP_LEAVE>(&MainUIActivityView::showGuideLeave);
     listen<EventType::SHOW_MAINUI_ACTIVITY_GUIDE>(&MainUIActivityView::showGuideByKey);
-    listenAny({EventType::REMOVE_MAINUI_ACTIVITY_GUIDE, EventType::CHANGED_MAP}, [this] { removeGuideAniByKey(); });
+    listen<EventType::REMOVE_MAINUI_ACTIVITY_GUIDE>(&MainUIActivityView::removeGuideAniView);
+    // The dark background goes with the tip it stands behind, here and on a tap of an icon.
+    listen<EventType::CHANGED_MAP>(&MainUIActivityView::removeGuideAniByKey);
 }
 
 void MainUIActivityView::watchDotSources() {
@@ -202,13 +204,13 @@ void MainUIActivityView::showGuaJiAndMapBtn(bool inInstance) {
 
 void MainUIActivityView::updateClickBtn(bool showInstanceButtons) {
     if (!showInstanceButtons && GameUtil::inKuaFu1V1Map()) return ui::showTip("跨服地图中不能打开功能区");
+    instanceButtons_->setFbBtnsIsVisable(showInstanceButtons);
     setActivityFuncBtnIsVisable(!showInstanceButtons);
 }
 
 void MainUIActivityView::setActivityFuncBtnIsVisable(bool visible) {
     iconsShown_ = visible;
     MainUIModel::getInstance().isHideActIcon = !visible;
-    instanceButtons_->setVisible(!visible);
     showFloors();
     if (auto* screen = frame()) {
         screen->updateElementHeadVisible();
@@ -239,7 +241,11 @@ void MainUIActivityView::showGuideByKey(const IconGuide& guide) {
     Node& layer = LayerManager::uiLayer();
     guideAniByKey_ = ui::addChild(layer, ui::newNode(), layer.convertToNodeSpace(icon.position), anchor::CENTER,
                                   PanelManager::getNextOrder());
-    if (guide.isNeedBg) guideAniByKey_->addChild(ui::createClippingCircleNode());
+    if (guide.isNeedBg) {
+        auto background = ui::createClippingCircleNode();
+        blackBg_ = *background;
+        guideAniByKey_->addChild(std::move(background));
+    }
     guideAniByKey_->addChild(ui::newGuideTip({.dir = 1,
                                               .say = guide.text.empty() ? "点击打开界面" : guide.text,
                                               .keepsClear = true,
@@ -250,6 +256,15 @@ void MainUIActivityView::showGuideByKey(const IconGuide& guide) {
 void MainUIActivityView::removeGuideAniByKey() {
     ui::removeSelf(guideAniByKey_);
     callHook(iconHooks().setIsGuideShow, true);
+}
+
+void MainUIActivityView::removeGuideAniView() {
+    ui::removeSelf(blackBg_);
+    removeGuideAniByKey();
+}
+
+void MainUIActivityView::removeGuideTipAni() {
+    miniMap_->removeGuideTipAni();
 }
 
 /// The switches and the card's data arrive after the screen is built, so this waits for both and then acts once.

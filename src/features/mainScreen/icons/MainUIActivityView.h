@@ -22,6 +22,10 @@ public:
     void createMapGuideTip() override;
     Node* getBtnByKey(const std::string& key) override;
     Node* getBtnByFloorWeight(int floor, int64_t weight) override;
+    /// Removes the dark background, then as `removeGuideAniByKey`.
+    void removeGuideAniView();
+    /// Removes the mini-map's guide tip.
+    void removeGuideTipAni();
 
 protected:
     void build() override;
@@ -42,6 +46,7 @@ private:
 
     void showGuideLeave();
     void showGuideByKey(const IconGuide& guide);
+    /// Removes the icon's guide tip, with the dark background behind it, and lets the quest tracker's nudge come back.
     void removeGuideAniByKey();
     void remindOfMonthCard();
 
@@ -53,5 +58,6 @@ private:
     bool iconsShown_ = true;
     bool monthCardReminded_ = false;
     Handle<Node> guideAniByKey_;
+    Handle<Node> blackBg_;  ///< behind the icon's guide tip, with a clear circle around the icon
     std::string lastGuideKey_;
 };

@@ -60,14 +60,19 @@ void MiniMapButton::updateForNotifySafeArea(bool inSafeArea) {
 
 void MiniMapButton::click() {
     if (GameUtil::isInPlotFBMap(gameGlobal().map.mapId)) return ui::showTip("当前为剧情副本，不可打开地图！");
-    ui::removeSelf(guideTip_);
+    removeGuideTipAni();
     for (const auto& route : iconHooks().miniMapRoutes) {
         if (route()) return;
     }
     openPanel(EventType::OPEN_CLOSE_MAP_PANEL);
 }
 
+void MiniMapButton::removeGuideTipAni() {
+    ui::removeSelf(guideTip_);
+}
+
 void MiniMapButton::createGuideTip() {
+    removeGuideTipAni();
     guideTip_ =
         place("mapGuide", ui::newGuideTip({.dir = 5, .say = "点击打开小地图", .keepsClear = true, .target = *this}));
     dataGlobal().isGuideOpenMapPanel = true;

@@ -6,7 +6,9 @@
 class MiniMapButton : public BaseLayer {
 public:
     void updateForNotifySafeArea(bool inSafeArea);
+    /// Points the player at the map, in place of an earlier pointer.
     void createGuideTip();
+    void removeGuideTipAni();
 
 protected:
     void build() override;

@@ -80,7 +80,16 @@ void Guilds::init() {
         if (subject == "day") tellMissions(player);
     });
     domain<Peers>().guildFounded.connect(*this, [this](Player& leader) {
-        if (guildOf(leader)) return;
+        // A guild is founded only by a role of a faction, and takes it, so that the roles of that faction may find
+        // and join it: a leader of none joins the demons first, and so does one whom an earlier command left in a
+        // guild of none.
+        if (Roles::of(leader).base().faction_id() == 0)
+            domain<Roles>().change(leader,
+                                   [](moxproto::p_role_detail& role) { role.mutable_base()->set_faction_id(1); });
+        if (auto* guild = guildOf(leader)) {
+            if (guild->faction_id() == 0) guild->set_faction_id(Roles::of(leader).base().faction_id());
+            return;
+        }
         std::vector<Player*> members;
         for (Player* each : domain<Peers>().guildOf(leader))
             if (each != &leader) members.push_back(each);
