@@ -82,14 +82,8 @@ TEST_F(EngineDrawingTest, TheFramesOfAtlasesNoLongerLoadedAreLetGoWithinABoundAn
             frames.removeSpriteFrames(name);
         }
     };
-    const size_t before = heapBytes();
-    loadEach();
-    const size_t afterOne = heapBytes() - before;
-    for (int round = 0; round < 4; ++round) loadEach();
-    const size_t afterFive = heapBytes() - before;
     // Each takes some 40 KB, so that they would hold 1.6 MB if all stayed.
-    EXPECT_LT(afterOne, 2 * Atlas::UNHELD_BOUND) << afterOne << " bytes";
-    EXPECT_LT(afterFive, 2 * Atlas::UNHELD_BOUND) << afterFive << " bytes";
+    EXPECT_TRUE(staysWithin(2 * Atlas::UNHELD_BOUND, loadEach));
     EXPECT_EQ(Atlas::load(scratchFolder() / "a0.plist"), loaded) << "the atlas loaded is the one read at first";
     EXPECT_TRUE(frames.hasPicture("#atlas0/a frame of some length 299.png"));
 }

@@ -126,14 +126,8 @@ TEST_F(Layouts, ThoseOfPanelsClosedLongAgoAreLetGoWithinABoundAndThoseHeldStay) 
                 EXPECT_TRUE(LayoutUtil("Panel" + std::to_string(file) + ".view" + std::to_string(view)).has("19"));
         }
     };
-    const size_t before = heapBytes();
-    openEach();
-    const size_t afterOne = heapBytes() - before;
-    for (int round = 0; round < 4; ++round) openEach();
-    const size_t afterFive = heapBytes() - before;
     // Each file takes some 35 KB, so that they would hold 1.4 MB if all stayed.
-    EXPECT_LT(afterOne, 2 * LayoutStore::UNHELD_BOUND) << afterOne << " bytes";
-    EXPECT_LT(afterFive, 2 * LayoutStore::UNHELD_BOUND) << afterFive << " bytes";
+    EXPECT_TRUE(staysWithin(2 * LayoutStore::UNHELD_BOUND, openEach));
     EXPECT_EQ(LayoutStore::getInstance().view("Panel0.view0").get(), held) << "the view held is the one read at first";
     EXPECT_TRUE(open.has("19"));
 }
