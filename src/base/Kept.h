@@ -125,6 +125,12 @@ public:
         return made;
     }
 
+    /// Counts the reading of the file as wanted now, as `get` does, for a reader that kept it from an earlier `get`:
+    /// so that what is let go first is what was used longest ago.
+    void want(const std::filesystem::path& file) {
+        if (const auto found = readings_->find(file); found != readings_->end()) found->second.wanted = ++clock_;
+    }
+
     /// What the readings that nobody else holds take, as their `bytesOf` counts it.
     size_t unheldBytes() {
         size_t bytes = 0;

@@ -60,6 +60,10 @@ TEST(SharedReadings, LetWhatNobodyHoldsGoBeyondTheirBoundTheLeastLatelyWantedFir
     EXPECT_EQ(made, 153) << "one let go, and one whose file changed, are read again";
     read(50);
     EXPECT_EQ(made, 154) << "wanted longest ago of the unheld, so let go first";
+    readings.want("file47");
+    read(1);
+    read(47);
+    EXPECT_EQ(made, 155) << "counted as wanted by a reader that kept it, so kept";
 }
 
 }  // namespace keptTest

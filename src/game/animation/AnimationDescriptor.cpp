@@ -150,19 +150,26 @@ public:
     DescriptorPtr get(std::string_view typeName, std::string_view skin) {
         const std::string besideSheets = fmt::format("{}{}.json", typeName, skin);
         if (const auto* known = findIn(mcconfig_, besideSheets)) {
-            if (DescriptorPtr held = known->lock()) return held;
+            if (DescriptorPtr held = known->descriptor.lock()) {
+                if (!known->path.empty()) skinsBefore().want(known->path);
+                return held;
+            }
         }
-        DescriptorPtr descriptor = readSkin(fmt::format("movieauto/{}.json", skin));
-        if (!descriptor) descriptor = readSkin(besideSheets);
-        if (!descriptor) descriptor = valueOr(animConfig_, std::string(skin));
+        std::filesystem::path path;
+        DescriptorPtr descriptor = readSkin(fmt::format("movieauto/{}.json", skin), path);
+        if (!descriptor) descriptor = readSkin(besideSheets, path);
+        if (!descriptor) {
+            descriptor = valueOr(animConfig_, std::string(skin));
+            path.clear();
+        }
         // A skin that is absent now may come with a later download.
-        if (descriptor) mcconfig_[besideSheets] = descriptor;
+        if (descriptor) mcconfig_[besideSheets] = {descriptor, path};
         return descriptor;
     }
 
     bool isRead(std::string_view typeName, std::string_view skin) const {
         const auto* known = findIn(mcconfig_, fmt::format("{}{}.json", typeName, skin));
-        return known && !known->expired();
+        return known && !known->descriptor.expired();
     }
 
 private:
@@ -172,9 +179,11 @@ private:
     /// length and digest) is not parsed again. A descriptor never changes once made, so no run can see another
     /// through it.
     template <class Readings, class Result>
-    static Result read(Readings& parsedBefore, const std::string& file, Result (*parse)(std::string_view)) {
+    static Result read(Readings& parsedBefore, const std::string& file, Result (*parse)(std::string_view),
+                       std::filesystem::path* found = nullptr) {
         const auto path = Files::getInstance().find(file);
         if (!path) return {};
+        if (found) *found = *path;
         const auto text = files::read(*path);
         if (!text) return {};
         const std::pair version(text->size(), std::hash<std::string>{}(*text));
@@ -186,18 +195,25 @@ private:
         }
     }
     /// A skin's own file, kept while something shows it, or it was wanted lately.
-    static DescriptorPtr readSkin(const std::string& file) {
-        static SharedReadings<std::pair<size_t, size_t>, AnimationDescriptor> parsedBefore(
+    static SharedReadings<std::pair<size_t, size_t>, AnimationDescriptor>& skinsBefore() {
+        static SharedReadings<std::pair<size_t, size_t>, AnimationDescriptor> readings(
             AnimationDescriptor::UNHELD_BOUND, &AnimationDescriptor::bytesOf);
-        return read(parsedBefore, file, AnimationDescriptor::parse);
+        return readings;
+    }
+    static DescriptorPtr readSkin(const std::string& file, std::filesystem::path& path) {
+        return read(skinsBefore(), file, AnimationDescriptor::parse, &path);
     }
     static Table readTable(const std::string& file) {
         static KeptReadings<std::pair<size_t, size_t>, Table> parsedBefore;
         return read(parsedBefore, file, AnimationDescriptor::parseTable);
     }
 
-    /// Those read, held by what shows them.
-    std::map<std::string, std::weak_ptr<const AnimationDescriptor>> mcconfig_;
+    /// A skin read, held by what shows it, and the file that it was read from (none for the table's).
+    struct Known {
+        std::weak_ptr<const AnimationDescriptor> descriptor;
+        std::filesystem::path path;
+    };
+    std::map<std::string, Known> mcconfig_;
     Table animConfig_ = readTable("animConfig.json");
 };
 

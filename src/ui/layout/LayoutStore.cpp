@@ -53,6 +53,13 @@ size_t bytesOf(const std::map<std::string, ViewLayout>& views) {
     return bytes;
 }
 
+/// What the earlier runs of the process read outlives the singletons, as what this run still holds or wanted lately.
+SharedReadings<std::pair<size_t, size_t>, std::map<std::string, ViewLayout>>& parsedBefore() {
+    static SharedReadings<std::pair<size_t, size_t>, std::map<std::string, ViewLayout>> readings(
+        LayoutStore::UNHELD_BOUND, &bytesOf);
+    return readings;
+}
+
 /// The line with its position, which is its first word, replaced.
 std::string withPosition(const std::string& line, const Placement& placement) {
     const size_t rest = std::min(line.find(' '), line.size());
@@ -128,7 +135,11 @@ std::shared_ptr<const ViewLayout> LayoutStore::sharedView(const std::string& vie
     File* file = fileOf(fileName);
     if (!file || file->defined) return nullptr;
     std::shared_ptr<const Views> parsed = file->parsed.lock();
-    if (!parsed) parsed = read(*file, fileName);
+    if (parsed) {
+        parsedBefore().want(file->path);
+    } else {
+        parsed = read(*file, fileName);
+    }
     const ViewLayout* view = parsed ? findIn(*parsed, viewName) : nullptr;
     return view ? std::shared_ptr<const ViewLayout>(std::move(parsed), view) : nullptr;
 }
@@ -152,8 +163,6 @@ ViewLayout& LayoutStore::editable(const std::string& viewName) {
 /// digest) is not parsed again, and its views are shared, so that a run that moves an element changes only its own
 /// copy.
 std::shared_ptr<const LayoutStore::Views> LayoutStore::read(File& file, const std::string& fileName) {
-    static SharedReadings<std::pair<size_t, size_t>, Views> parsedBefore(UNHELD_BOUND, &bytesOf);
-
     const auto path = Files::getInstance().find(file.resource);
     if (!path) {
         define(fileName, "");
@@ -162,12 +171,13 @@ std::shared_ptr<const LayoutStore::Views> LayoutStore::read(File& file, const st
     const std::string text = files::read(*path).value_or("");
     try {
         std::shared_ptr<const Views> parsed =
-            parsedBefore.get(*path, std::pair(text.size(), std::hash<std::string>{}(text)), [&] {
+            parsedBefore().get(*path, std::pair(text.size(), std::hash<std::string>{}(text)), [&] {
                 Views read;
                 readSection(fileName, Json::parse(text), read);
                 return std::make_shared<const Views>(std::move(read));
             });
         file.parsed = parsed;
+        file.path = *path;
         return parsed;
     } catch (const std::exception&) {
         // Read the usual way, which reports the damage and keeps what came before it.

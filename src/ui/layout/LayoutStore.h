@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -71,8 +72,9 @@ private:
         /// Its views stand in `views_`: defined from a text, or the file is missing or damaged.
         bool defined = false;
         /// The file's views as the process parsed them, shared with every run that reads the file unchanged while
-        /// someone holds them.
+        /// someone holds them, and the path that they were read from.
         std::weak_ptr<const Views> parsed;
+        std::filesystem::path path;
     };
 
     struct Index;
