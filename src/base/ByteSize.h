@@ -11,3 +11,8 @@ inline std::string sizeText(double bytes) {
     if (bytes > KILO) return fmt::format("{:.2f}K", bytes / KILO);
     return fmt::format("{:.2f}B", bytes);
 }
+
+/// What a text takes of the heap beside itself: nothing while it is short enough to lie within.
+inline size_t heapBytesOf(const std::string& text) {
+    return text.capacity() > std::string().capacity() ? text.capacity() + 1 : 0;
+}

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <iterator>
@@ -93,4 +95,80 @@ private:
         Made made;
     };
     Kept<std::map<std::filesystem::path, Reading>> readings_;
+};
+
+/// What was made of a file, kept by the file's path as `KeptReadings` keeps it, and shared: of the readings that nobody
+/// else holds now, those wanted least lately are let go once together they take more than a bound, to be made again
+/// when next wanted. So what the process holds of its install is what is in use and at most that bound beside it,
+/// however long it runs: `static SharedReadings<Version, Atlas> atlases(BOUND, &bytesOf);`. What is made must never
+/// change once made. Main thread only.
+template <class Version, class T>
+class SharedReadings {
+public:
+    using Bytes = size_t (*)(const T&);
+
+    SharedReadings(size_t unheldBound, Bytes bytesOf) : unheldBound_(unheldBound), bytesOf_(bytesOf) {}
+
+    /// What was made of the file at this version, or else what `make()` makes now, kept. Where `make` throws, nothing
+    /// is kept.
+    template <class Make>
+    std::shared_ptr<const T> get(const std::filesystem::path& file, const Version& version, Make&& make) {
+        auto found = readings_->find(file);
+        if (found != readings_->end() && found->second.version == version) {
+            found->second.wanted = ++clock_;
+            return found->second.made;
+        }
+        std::shared_ptr<const T> made = make();
+        const size_t bytes = made ? bytesOf_(*made) : 0;
+        const auto kept = readings_->insert_or_assign(file, Reading{version, made, bytes, ++clock_}).first;
+        letGoUnheld(kept);
+        return made;
+    }
+
+    /// Counts the reading of the file as wanted now, as `get` does, for a reader that kept it from an earlier `get`:
+    /// so that what is let go first is what was used longest ago.
+    void want(const std::filesystem::path& file) {
+        if (const auto found = readings_->find(file); found != readings_->end()) found->second.wanted = ++clock_;
+    }
+
+    /// What the readings that nobody else holds take, as their `bytesOf` counts it.
+    size_t unheldBytes() {
+        size_t bytes = 0;
+        for (const auto& [file, reading] : *readings_) bytes += reading.made.use_count() == 1 ? reading.bytes : 0;
+        return bytes;
+    }
+
+private:
+    struct Reading {
+        Version version;
+        std::shared_ptr<const T> made;
+        size_t bytes = 0;
+        uint64_t wanted = 0;  ///< when it was last given out
+    };
+    using Readings = std::map<std::filesystem::path, Reading>;
+
+    /// Lets the unheld readings go, those wanted longest ago first, until they take no more than the bound. Only a new
+    /// reading adds to what is held, so this runs after each. The new one, which its caller may let go at once, is
+    /// counted among them and kept.
+    void letGoUnheld(typename Readings::iterator newest) {
+        std::vector<typename Readings::iterator> unheld;
+        size_t bytes = newest->second.bytes;
+        for (auto reading = readings_->begin(); reading != readings_->end(); ++reading) {
+            if (reading == newest || reading->second.made.use_count() > 1) continue;
+            unheld.push_back(reading);
+            bytes += reading->second.bytes;
+        }
+        if (bytes <= unheldBound_) return;
+        std::ranges::sort(unheld, {}, [](const auto& reading) { return reading->second.wanted; });
+        for (const auto& reading : unheld) {
+            if (bytes <= unheldBound_) break;
+            bytes -= reading->second.bytes;
+            readings_->erase(reading);
+        }
+    }
+
+    size_t unheldBound_;
+    Bytes bytesOf_;
+    uint64_t clock_ = 0;
+    Kept<Readings> readings_;
 };

@@ -31,4 +31,39 @@ TEST(Kept, WhatWasKeptAtTheMarkStaysWhereItWasAndWhatCameSinceIsForgotten) {
     EXPECT_EQ(held.use_count(), 1) << "the value made since the mark is forgotten whole";
 }
 
+// Readings of what nobody holds any more, such as the layouts of panels closed long ago, used to stay for the process.
+TEST(SharedReadings, LetWhatNobodyHoldsGoBeyondTheirBoundTheLeastLatelyWantedFirst) {
+    // Of readings of 100 bytes each, three unheld at most.
+    SharedReadings<int, std::string> readings(300, [](const std::string& text) { return text.size(); });
+    int made = 0;
+    const auto read = [&](int file, int version = 1) {
+        return readings.get("file" + std::to_string(file), version, [&] {
+            ++made;
+            return std::make_shared<const std::string>(100, 'a');
+        });
+    };
+    const std::shared_ptr<const std::string> held = read(0);
+    for (int round = 0; round < 3; ++round) {
+        for (int file = 1; file <= 50; ++file) {
+            read(file);
+            EXPECT_LE(readings.unheldBytes(), 300) << file;
+        }
+    }
+    EXPECT_EQ(made, 151);
+    EXPECT_EQ(read(0), held) << "what is held stays, however long ago it was wanted";
+    read(48);
+    read(50);
+    read(49);
+    EXPECT_EQ(made, 151) << "the lately wanted are kept";
+    read(47);
+    read(48, 2);
+    EXPECT_EQ(made, 153) << "one let go, and one whose file changed, are read again";
+    read(50);
+    EXPECT_EQ(made, 154) << "wanted longest ago of the unheld, so let go first";
+    readings.want("file47");
+    read(1);
+    read(47);
+    EXPECT_EQ(made, 155) << "counted as wanted by a reader that kept it, so kept";
+}
+
 }  // namespace keptTest

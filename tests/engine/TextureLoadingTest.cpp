@@ -22,7 +22,9 @@
 #include "engine/ParticleSystem.h"
 #include "engine/TexturePage.h"
 #include "engine/TexturePictures.h"
+#include "engine/files/Atlas.h"
 #include "engine/files/BackgroundDecoder.h"
+#include "support/Heap.h"
 #include "support/Waiting.h"
 
 TEST_F(EngineDrawingTest, CountsTheHoldersOfAtlasesAndTextures) {
@@ -59,6 +61,31 @@ TEST_F(EngineDrawingTest, AnAtlasLoadedAgainSoonAfterItsReleaseKeepsItsTexture) 
     textures.removeUnusedTextures();
     frames.addSpriteFrames("a.plist");
     EXPECT_NE(frames.getPicture("#a/one.png").texture->getId(), drawn);
+}
+
+// The frame tables of every atlas ever loaded stayed for the process, so that the heap grew as long as play reached new
+// panels and maps.
+TEST_F(EngineDrawingTest, TheFramesOfAtlasesNoLongerLoadedAreLetGoWithinABoundAndThoseLoadedStay) {
+    constexpr int ATLASES = 40;
+    for (int atlas = 0; atlas < ATLASES; ++atlas) {
+        std::string list;
+        for (int frame = 0; frame < 300; ++frame)
+            list += frameText(fmt::format("atlas{}/a frame of some length {}.png", atlas, frame), "{{0,0},{20,20}}");
+        files::write(scratchFolder() / fmt::format("a{}.plist", atlas), atlasText(list));
+    }
+    ASSERT_TRUE(frames.addSpriteFrames("a0.plist"));
+    const std::shared_ptr<const Atlas> loaded = Atlas::load(scratchFolder() / "a0.plist");
+    const auto loadEach = [&] {
+        for (int atlas = 1; atlas < ATLASES; ++atlas) {
+            const std::string name = fmt::format("a{}.plist", atlas);
+            EXPECT_TRUE(frames.addSpriteFrames(name));
+            frames.removeSpriteFrames(name);
+        }
+    };
+    // Each takes some 40 KB, so that they would hold 1.6 MB if all stayed.
+    EXPECT_TRUE(staysWithin(2 * Atlas::UNHELD_BOUND, loadEach));
+    EXPECT_EQ(Atlas::load(scratchFolder() / "a0.plist"), loaded) << "the atlas loaded is the one read at first";
+    EXPECT_TRUE(frames.hasPicture("#atlas0/a frame of some length 299.png"));
 }
 
 namespace {

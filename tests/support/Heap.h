@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstddef>
 
 #if __has_feature(address_sanitizer)
@@ -15,4 +17,18 @@ inline size_t heapBytes() {
 #else
     return mallinfo2().uordblks;
 #endif
+}
+
+/// Whether what `openAll` reads stays within `bound` bytes of the heap however often it runs: after one round of it and
+/// after five. Gives what each left, for the failure's message.
+template <class OpenAll>
+::testing::AssertionResult staysWithin(size_t bound, OpenAll&& openAll) {
+    const size_t before = heapBytes();
+    openAll();
+    const size_t afterOne = heapBytes() - before;
+    for (int round = 0; round < 4; ++round) openAll();
+    const size_t afterFive = heapBytes() - before;
+    if (afterOne < bound && afterFive < bound) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << afterOne << " bytes after one round and " << afterFive
+                                         << " after five, against " << bound;
 }

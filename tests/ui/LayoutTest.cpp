@@ -96,11 +96,40 @@ TEST_F(Layouts, ARunSharesTheViewsThatTheProcessReadAndCopiesOnlyThoseItChanges)
     // A view changed is this run's own, and the next run reads it from the file again.
     ViewLayout& own = LayoutStore::getInstance().editable("Sample.row");
     own.find("ok")->placement = Placement::parse("0,0");
-    EXPECT_EQ(&LayoutStore::getInstance().view("Sample.row"), &own);
+    EXPECT_EQ(LayoutStore::getInstance().view("Sample.row").get(), &own);
     EXPECT_EQ(showRow().get("ok").getPosition(), Vec2(0, 0));
     restartProcess();
     start();
     EXPECT_EQ(showRow().get("ok").getPosition(), Vec2(250, 30));
+}
+
+// The layouts of every panel opened stayed for the process, so that the heap grew as long as play reached new panels.
+TEST_F(Layouts, ThoseOfPanelsClosedLongAgoAreLetGoWithinABoundAndThoseHeldStay) {
+    constexpr int FILES = 40;
+    for (int file = 0; file < FILES; ++file) {
+        std::string views = "{\"size\": \"" + std::to_string(100 + file) + "x100\"";
+        for (int view = 0; view < 5; ++view) {
+            views += ",\"view" + std::to_string(view) + "\": {";
+            for (int element = 0; element < 20; ++element)
+                views += (element ? ",\"" : "\"") + std::to_string(element) + "\": \"10,20 30x40 top-left\"";
+            views += "}";
+        }
+        files::write(scratchFolder() / ("own/layouts/area/Panel" + std::to_string(file) + ".json"), views + "}");
+    }
+    restartProcess();
+    start();
+    const LayoutUtil open("Panel0.view0");
+    const ViewLayout* const held = LayoutStore::getInstance().view("Panel0.view0").get();
+    const auto openEach = [] {
+        for (int file = 1; file < FILES; ++file) {
+            for (int view = 0; view < 5; ++view)
+                EXPECT_TRUE(LayoutUtil("Panel" + std::to_string(file) + ".view" + std::to_string(view)).has("19"));
+        }
+    };
+    // Each file takes some 35 KB, so that they would hold 1.4 MB if all stayed.
+    EXPECT_TRUE(staysWithin(2 * LayoutStore::UNHELD_BOUND, openEach));
+    EXPECT_EQ(LayoutStore::getInstance().view("Panel0.view0").get(), held) << "the view held is the one read at first";
+    EXPECT_TRUE(open.has("19"));
 }
 
 TEST_F(Layouts, EditorMovesElementsAndRewritesOnlyTheirPositions) {
@@ -131,7 +160,7 @@ TEST_F(Layouts, ARunAfterAnotherReadsTheFileAsItIsNowAndNotWhatTheOtherMoved) {
     restartProcess();
     start();
     EXPECT_EQ(showRow().get("ok").getPosition(), Vec2(250, 30));
-    EXPECT_FALSE(LayoutStore::getInstance().view("Sample.row").find("ok")->moved);
+    EXPECT_FALSE(LayoutStore::getInstance().view("Sample.row")->find("ok")->moved);
 
     files::write(file(), text::replaceAll(LAYOUT, "100%-50,30", "100%-150,31"));
     restartProcess();
@@ -155,7 +184,7 @@ TEST_F(InstalledLayouts, OneThatADownloadAddsIsFoundBesideThemAndGoneWithIt) {
     boot();
     const std::vector<std::string> installed = LayoutStore::getInstance().fileNames();
     ASSERT_FALSE(installed.empty());
-    EXPECT_TRUE(LayoutStore::getInstance().view(installed.front()).inFile);
+    EXPECT_TRUE(LayoutStore::getInstance().view(installed.front())->inFile);
     EXPECT_FALSE(listed("Downloaded"));
 
     const std::filesystem::path downloaded = Files::getInstance().downloadFolder() / "layouts/more/Downloaded.json";
@@ -163,14 +192,14 @@ TEST_F(InstalledLayouts, OneThatADownloadAddsIsFoundBesideThemAndGoneWithIt) {
     restartProcess();
     boot();
     EXPECT_TRUE(listed("Downloaded"));
-    EXPECT_EQ(LayoutStore::getInstance().view("Downloaded.row").size, Size(300, 60));
-    EXPECT_TRUE(LayoutStore::getInstance().view(installed.back()).inFile);
+    EXPECT_EQ(LayoutStore::getInstance().view("Downloaded.row")->size, Size(300, 60));
+    EXPECT_TRUE(LayoutStore::getInstance().view(installed.back())->inFile);
 
     std::filesystem::remove(downloaded);
     restartProcess();
     boot();
     EXPECT_EQ(LayoutStore::getInstance().fileNames(), installed);
-    EXPECT_FALSE(LayoutStore::getInstance().view("Downloaded.row").inFile);
+    EXPECT_FALSE(LayoutStore::getInstance().view("Downloaded.row")->inFile);
 }
 
 using Models = WidgetTest;

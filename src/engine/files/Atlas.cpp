@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "base/ByteSize.h"
 #include "base/Containers.h"
 #include "base/Kept.h"
 #include "engine/files/PropertyList.h"
@@ -58,8 +59,17 @@ Atlas parse(const std::filesystem::path& file) {
 
 }  // namespace
 
+size_t Atlas::bytesOf(const Atlas& atlas) {
+    size_t bytes = sizeof(Atlas) + atlas.frames.capacity() * sizeof(atlas.frames[0]) + heapBytesOf(atlas.textureName);
+    for (const auto& [name, frame] : atlas.frames) bytes += heapBytesOf(name);
+    for (const std::string& part : atlas.parts) bytes += sizeof(part) + heapBytesOf(part);
+    return bytes;
+}
+
 std::shared_ptr<const Atlas> Atlas::load(const std::filesystem::path& file) {
-    static KeptReadings<std::pair<std::filesystem::file_time_type, uintmax_t>, std::shared_ptr<const Atlas>> atlases;
+    // What a loaded atlas holds is its own (`SpriteFrameCache`); of those no longer loaded, and of those only looked
+    // into, the lately wanted are kept to this bound.
+    static SharedReadings<std::pair<std::filesystem::file_time_type, uintmax_t>, Atlas> atlases(UNHELD_BOUND, &bytesOf);
 
     const std::pair version(last_write_time(file), file_size(file));
     return atlases.get(file, version, [&] { return std::make_shared<const Atlas>(parse(file)); });

@@ -31,8 +31,14 @@ struct Atlas {
     /// Of the frames whose entries have any, ordered by name.
     std::vector<std::pair<std::string, FrameMarks>> marks;
 
-    /// A file is parsed once for as long as it stays as it is. Throws when it is damaged.
+    /// Of the atlases that nothing holds, those wanted lately are kept to this bound, about ten large ones.
+    static constexpr size_t UNHELD_BOUND = 256 * 1024;
+
+    /// A file is parsed once for as long as it stays as it is and something holds what it gave, or it was wanted
+    /// lately (`UNHELD_BOUND`). Throws when it is damaged.
     static std::shared_ptr<const Atlas> load(const std::filesystem::path& file);
+    /// What it takes of the heap, about.
+    static size_t bytesOf(const Atlas& atlas);
 
     const SpriteFrame* find(std::string_view name) const;
     /// Empty for a frame without marks.

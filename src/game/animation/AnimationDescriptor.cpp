@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/ByteSize.h"
 #include "base/Containers.h"
 #include "base/Failure.h"
 #include "base/Kept.h"
@@ -94,6 +95,18 @@ private:
     }
 };
 
+size_t AnimationDescriptor::bytesOf(const AnimationDescriptor& descriptor) {
+    // A map's node holds its key and value beside three links and a colour.
+    constexpr size_t NODE = 4 * sizeof(void*) + sizeof(std::string);
+    size_t bytes = sizeof(AnimationDescriptor);
+    for (const auto& [key, entry] : descriptor.entries_) {
+        bytes += NODE + sizeof(entry) + heapBytesOf(key) + entry.frames.capacity() * sizeof(AnimationFrame);
+        for (const AnimationFrame& frame : entry.frames) bytes += heapBytesOf(frame.name);
+    }
+    for (const auto& [key, clip] : descriptor.clips_) bytes += NODE + sizeof(clip) + heapBytesOf(key);
+    return bytes;
+}
+
 DescriptorPtr AnimationDescriptor::parse(std::string_view text) {
     return DescriptorReader::read(json::parse(text));
 }
@@ -136,29 +149,41 @@ class Descriptors : public Singleton<Descriptors> {
 public:
     DescriptorPtr get(std::string_view typeName, std::string_view skin) {
         const std::string besideSheets = fmt::format("{}{}.json", typeName, skin);
-        if (const auto* known = findIn(mcconfig_, besideSheets)) return *known;
-        DescriptorPtr descriptor = read(fmt::format("movieauto/{}.json", skin), AnimationDescriptor::parse);
-        if (!descriptor) descriptor = read(besideSheets, AnimationDescriptor::parse);
-        if (!descriptor) descriptor = valueOr(animConfig_, std::string(skin));
+        if (const auto* known = findIn(mcconfig_, besideSheets)) {
+            if (DescriptorPtr held = known->descriptor.lock()) {
+                if (!known->path.empty()) skinsBefore().want(known->path);
+                return held;
+            }
+        }
+        std::filesystem::path path;
+        DescriptorPtr descriptor = readSkin(fmt::format("movieauto/{}.json", skin), path);
+        if (!descriptor) descriptor = readSkin(besideSheets, path);
+        if (!descriptor) {
+            descriptor = valueOr(animConfig_, std::string(skin));
+            path.clear();
+        }
         // A skin that is absent now may come with a later download.
-        if (descriptor) mcconfig_[besideSheets] = descriptor;
+        if (descriptor) mcconfig_[besideSheets] = {descriptor, path};
         return descriptor;
     }
 
     bool isRead(std::string_view typeName, std::string_view skin) const {
-        return mcconfig_.contains(fmt::format("{}{}.json", typeName, skin));
+        const auto* known = findIn(mcconfig_, fmt::format("{}{}.json", typeName, skin));
+        return known && !known->descriptor.expired();
     }
 
 private:
+    using Table = std::map<std::string, DescriptorPtr>;
+
     /// What the earlier runs of the process parsed outlives the singletons: a file whose text is unchanged (by its
     /// length and digest) is not parsed again. A descriptor never changes once made, so no run can see another
     /// through it.
-    template <class Result>
-    static Result read(const std::string& file, Result (*parse)(std::string_view)) {
-        static KeptReadings<std::pair<size_t, size_t>, Result> parsedBefore;
-
+    template <class Readings, class Result>
+    static Result read(Readings& parsedBefore, const std::string& file, Result (*parse)(std::string_view),
+                       std::filesystem::path* found = nullptr) {
         const auto path = Files::getInstance().find(file);
         if (!path) return {};
+        if (found) *found = *path;
         const auto text = files::read(*path);
         if (!text) return {};
         const std::pair version(text->size(), std::hash<std::string>{}(*text));
@@ -169,9 +194,27 @@ private:
             return {};
         }
     }
+    /// A skin's own file, kept while something shows it, or it was wanted lately.
+    static SharedReadings<std::pair<size_t, size_t>, AnimationDescriptor>& skinsBefore() {
+        static SharedReadings<std::pair<size_t, size_t>, AnimationDescriptor> readings(
+            AnimationDescriptor::UNHELD_BOUND, &AnimationDescriptor::bytesOf);
+        return readings;
+    }
+    static DescriptorPtr readSkin(const std::string& file, std::filesystem::path& path) {
+        return read(skinsBefore(), file, AnimationDescriptor::parse, &path);
+    }
+    static Table readTable(const std::string& file) {
+        static KeptReadings<std::pair<size_t, size_t>, Table> parsedBefore;
+        return read(parsedBefore, file, AnimationDescriptor::parseTable);
+    }
 
-    std::map<std::string, DescriptorPtr> mcconfig_;
-    std::map<std::string, DescriptorPtr> animConfig_ = read("animConfig.json", AnimationDescriptor::parseTable);
+    /// A skin read, held by what shows it, and the file that it was read from (none for the table's).
+    struct Known {
+        std::weak_ptr<const AnimationDescriptor> descriptor;
+        std::filesystem::path path;
+    };
+    std::map<std::string, Known> mcconfig_;
+    Table animConfig_ = readTable("animConfig.json");
 };
 
 }  // namespace

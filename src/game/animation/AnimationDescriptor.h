@@ -38,6 +38,12 @@ public:
     /// The skins of the older form's single table.
     static std::map<std::string, std::shared_ptr<const AnimationDescriptor>> parseTable(std::string_view json);
 
+    /// Of the skins' descriptors that nothing holds, those wanted lately are kept to this bound, some dozens.
+    static constexpr size_t UNHELD_BOUND = 128 * 1024;
+
+    /// What it takes of the heap, about.
+    static size_t bytesOf(const AnimationDescriptor& descriptor);
+
     /// What the skin lacks is made up for by a like action or the nearest direction. No entry only in an empty skin.
     AnimationClip find(std::string_view action, int dir) const;
 
@@ -56,7 +62,8 @@ private:
 
 namespace AnimationManager {
 
-/// Read once and shared. Null when the skin has none, or a damaged one.
+/// Read once and shared while held, or wanted lately (`AnimationDescriptor::UNHELD_BOUND`). Null when the skin has
+/// none, or a damaged one.
 std::shared_ptr<const AnimationDescriptor> descriptorOf(std::string_view typeName, std::string_view skin);
 
 }  // namespace AnimationManager

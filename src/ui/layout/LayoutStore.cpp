@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "base/ByteSize.h"
 #include "base/Containers.h"
 #include "base/Failure.h"
 #include "base/Kept.h"
@@ -35,6 +36,28 @@ void readSection(const std::string& viewName, const Json& section, std::map<std:
             view.elements.push_back({name, Placement::parse(value.get<std::string>())});
         }
     }
+}
+
+size_t bytesOf(const std::map<std::string, ViewLayout>& views) {
+    // A map's node holds its key and value beside three links and a colour.
+    constexpr size_t NODE = 4 * sizeof(void*);
+    size_t bytes = 0;
+    for (const auto& [name, view] : views) {
+        bytes += NODE + sizeof(name) + sizeof(view) + heapBytesOf(name) + heapBytesOf(view.viewName) +
+                 view.elements.capacity() * sizeof(ViewLayout::Element);
+        for (const ViewLayout::Element& element : view.elements) {
+            bytes += heapBytesOf(element.name) + heapBytesOf(element.placement.picture) +
+                     (element.placement.text ? heapBytesOf(*element.placement.text) : 0);
+        }
+    }
+    return bytes;
+}
+
+/// What the earlier runs of the process read outlives the singletons, as what this run still holds or wanted lately.
+SharedReadings<std::pair<size_t, size_t>, std::map<std::string, ViewLayout>>& parsedBefore() {
+    static SharedReadings<std::pair<size_t, size_t>, std::map<std::string, ViewLayout>> readings(
+        LayoutStore::UNHELD_BOUND, &bytesOf);
+    return readings;
 }
 
 /// The line with its position, which is its first word, replaced.
@@ -107,21 +130,31 @@ LayoutStore::File& LayoutStore::entryOf(const std::string& fileName) {
     return file ? *file : files_[fileName];
 }
 
-const ViewLayout* LayoutStore::sharedView(const std::string& viewName) {
-    File* file = fileOf(fileNameOf(viewName));
-    if (!file) return nullptr;
-    if (!file->read) read(*file, fileNameOf(viewName));
-    return file->parsed ? findIn(*file->parsed, viewName) : nullptr;
+std::shared_ptr<const ViewLayout> LayoutStore::sharedView(const std::string& viewName) {
+    const std::string fileName = fileNameOf(viewName);
+    File* file = fileOf(fileName);
+    if (!file || file->defined) return nullptr;
+    std::shared_ptr<const Views> parsed = file->parsed.lock();
+    if (parsed) {
+        parsedBefore().want(file->path);
+    } else {
+        parsed = read(*file, fileName);
+    }
+    const ViewLayout* view = parsed ? findIn(*parsed, viewName) : nullptr;
+    return view ? std::shared_ptr<const ViewLayout>(std::move(parsed), view) : nullptr;
 }
 
-const ViewLayout& LayoutStore::view(const std::string& viewName) {
-    const ViewLayout* shared = sharedView(viewName);
-    if (const ViewLayout* own = findIn(views_, viewName)) return *own;
-    return shared ? *shared : views_.try_emplace(viewName, ViewLayout{.viewName = viewName}).first->second;
+std::shared_ptr<const ViewLayout> LayoutStore::view(const std::string& viewName) {
+    std::shared_ptr<const ViewLayout> shared = sharedView(viewName);
+    // This run's own views live as long as the store, which outlives what places from them.
+    if (const ViewLayout* own = findIn(views_, viewName)) return {std::shared_ptr<const void>(), own};
+    if (shared) return shared;
+    return {std::shared_ptr<const void>(),
+            &views_.try_emplace(viewName, ViewLayout{.viewName = viewName}).first->second};
 }
 
 ViewLayout& LayoutStore::editable(const std::string& viewName) {
-    const ViewLayout* shared = sharedView(viewName);
+    const std::shared_ptr<const ViewLayout> shared = sharedView(viewName);
     if (ViewLayout* own = findIn(views_, viewName)) return *own;
     return views_.try_emplace(viewName, shared ? *shared : ViewLayout{.viewName = viewName}).first->second;
 }
@@ -129,28 +162,32 @@ ViewLayout& LayoutStore::editable(const std::string& viewName) {
 /// What the earlier runs of the process read outlives the singletons: a file whose text is unchanged (by its length and
 /// digest) is not parsed again, and its views are shared, so that a run that moves an element changes only its own
 /// copy.
-void LayoutStore::read(File& file, const std::string& fileName) {
-    using Views = std::map<std::string, ViewLayout>;
-    static KeptReadings<std::pair<size_t, size_t>, std::shared_ptr<const Views>> parsedBefore;
-
+std::shared_ptr<const LayoutStore::Views> LayoutStore::read(File& file, const std::string& fileName) {
     const auto path = Files::getInstance().find(file.resource);
-    if (!path) return define(fileName, "");
+    if (!path) {
+        define(fileName, "");
+        return nullptr;
+    }
     const std::string text = files::read(*path).value_or("");
     try {
-        file.parsed = parsedBefore.get(*path, std::pair(text.size(), std::hash<std::string>{}(text)), [&] {
-            Views read;
-            readSection(fileName, Json::parse(text), read);
-            return std::make_shared<const Views>(std::move(read));
-        });
+        std::shared_ptr<const Views> parsed =
+            parsedBefore().get(*path, std::pair(text.size(), std::hash<std::string>{}(text)), [&] {
+                Views read;
+                readSection(fileName, Json::parse(text), read);
+                return std::make_shared<const Views>(std::move(read));
+            });
+        file.parsed = parsed;
+        file.path = *path;
+        return parsed;
     } catch (const std::exception&) {
         // Read the usual way, which reports the damage and keeps what came before it.
-        return define(fileName, text);
+        define(fileName, text);
+        return nullptr;
     }
-    file.read = true;
 }
 
 void LayoutStore::define(const std::string& fileName, std::string_view json) {
-    entryOf(fileName).read = true;
+    entryOf(fileName).defined = true;
     try {
         readSection(fileName, Json::parse(json), views_);
     } catch (const std::exception& error) {

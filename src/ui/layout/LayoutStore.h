@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -29,7 +30,9 @@ struct ViewLayout {
 /// features/ at build time. Each is read when first needed and shared by all its views.
 /// "View.row" is the section "row" of the file of "View". A run shares the views of an installed file as the process
 /// read them, and copies one only when it is changed (`editable`), so a file's views are held once however often it is
-/// read.
+/// read. A file's reading is held by those who place from its views (`LayoutUtil`); of those that nobody holds, the
+/// lately wanted are kept to a bound (`UNHELD_BOUND`) and the rest read again when next wanted, so that the layouts of
+/// panels closed long ago take nothing.
 class LayoutStore : public Singleton<LayoutStore> {
 public:
     /// A node that was placed by name, remembered for the editor.
@@ -39,10 +42,14 @@ public:
         std::string name;
     };
 
+    /// Of the files' readings that nobody holds, those wanted lately are kept to this bound, some dozens of files.
+    static constexpr size_t UNHELD_BOUND = 192 * 1024;
+
     LayoutStore();
 
-    /// An empty entry for a view that no file has. Entries are never dropped.
-    const ViewLayout& view(const std::string& viewName);
+    /// An empty entry for a view that no file has. What it gives stays as it is for as long as it is held; this run's
+    /// own entries (`editable`, `define`) are never dropped.
+    std::shared_ptr<const ViewLayout> view(const std::string& viewName);
     /// The view as `view` gives it, made this run's own to change: the layout editor's, and a name that code asks for
     /// and the file lacks.
     ViewLayout& editable(const std::string& viewName);
@@ -58,11 +65,16 @@ public:
     const std::vector<Tracked>& tracked();
 
 private:
+    using Views = std::map<std::string, ViewLayout>;
+
     struct File {
         std::string resource;
-        bool read = false;
-        /// The file's views as the process parsed them, shared with every run that reads the file unchanged.
-        std::shared_ptr<const std::map<std::string, ViewLayout>> parsed;
+        /// Its views stand in `views_`: defined from a text, or the file is missing or damaged.
+        bool defined = false;
+        /// The file's views as the process parsed them, shared with every run that reads the file unchanged while
+        /// someone holds them, and the path that they were read from.
+        std::weak_ptr<const Views> parsed;
+        std::filesystem::path path;
     };
 
     struct Index;
@@ -71,10 +83,10 @@ private:
     File* fileOf(const std::string& fileName);
     /// The file of that name, or a new entry for it.
     File& entryOf(const std::string& fileName);
-    /// Reads the views of a file, or takes them as an earlier run of the process read them.
-    void read(File& file, const std::string& fileName);
+    /// Reads the views of a file, or takes them as the process read them before; null where it defines them instead.
+    std::shared_ptr<const Views> read(File& file, const std::string& fileName);
     /// The view as the file's shared reading has it, or null.
-    const ViewLayout* sharedView(const std::string& viewName);
+    std::shared_ptr<const ViewLayout> sharedView(const std::string& viewName);
 
     /// The install's files, where the download folder adds none.
     std::shared_ptr<const Index> installed_;

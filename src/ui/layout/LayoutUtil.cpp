@@ -6,10 +6,19 @@
 #include "ui/layout/LayoutStore.h"
 #include "ui/text/Labels.h"
 
-// Where the editor may move what is placed, each view placed is this run's own copy from the start.
-LayoutUtil::LayoutUtil(const std::string& viewName)
-    : view_(LayoutEditor::isAllowed() ? &LayoutStore::getInstance().editable(viewName)
-                                      : &LayoutStore::getInstance().view(viewName)) {}
+namespace {
+
+/// The view to place from. Where the editor may move what is placed, each view placed is this run's own copy from the
+/// start.
+std::shared_ptr<const ViewLayout> viewToPlace(const std::string& viewName) {
+    LayoutStore& store = LayoutStore::getInstance();
+    if (LayoutEditor::isAllowed()) store.editable(viewName);
+    return store.view(viewName);
+}
+
+}  // namespace
+
+LayoutUtil::LayoutUtil(const std::string& viewName) : view_(viewToPlace(viewName)) {}
 
 bool LayoutUtil::exists() const {
     return view_->inFile;
@@ -35,7 +44,7 @@ const Placement& LayoutUtil::at(std::string_view name) const {
     if (name.empty()) throw std::invalid_argument("autoPos name参数不为空");
     if (const auto* element = view_->find(name)) return element->placement;
     ViewLayout& own = LayoutStore::getInstance().editable(view_->viewName);
-    view_ = &own;
+    view_ = LayoutStore::getInstance().view(own.viewName);
     if (const auto* element = own.find(name)) return element->placement;
     Failures::report(Failure::Kind::MissingPosition, own.viewName + " has no position for " + std::string(name));
     return own.elements.emplace_back(ViewLayout::Element{.name = std::string(name), .moved = true}).placement;

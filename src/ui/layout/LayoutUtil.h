@@ -34,6 +34,6 @@ public:
     void addFixedElements(Node& parent) const;
 
 private:
-    /// The store's shared view, or this run's own copy once something must change in it.
-    mutable const ViewLayout* view_;
+    /// The store's shared view, held while this is, or this run's own copy once something must change in it.
+    mutable std::shared_ptr<const ViewLayout> view_;
 };

@@ -4,6 +4,9 @@
 
 #include "engine/SpriteFrameCache.h"
 #include "game/animation/AnimationManager.h"
+#include "platform/Files.h"
+#include "support/Heap.h"
+#include "support/Sandbox.h"
 #include "tables/itemVO.h"
 #include "tables/monsterVO.h"
 
@@ -44,6 +47,32 @@ TEST(AnimationDescriptor, ReadsTheOlderFormsAliasesAndMirrorRecords) {
     EXPECT_EQ(firstFrame(skin, "walk", 3), "up");
     EXPECT_EQ(firstFrame(skin, "walk", 5), "up mirrored");
     EXPECT_EQ(firstFrame(skin, "walk", 6), "left");
+}
+
+// The descriptions of every skin ever shown stayed for the process, so that the heap grew as long as play met new
+// monsters and effects.
+TEST(AnimationDescriptor, ThoseOfSkinsNoLongerShownAreLetGoWithinABoundAndThoseShownStay) {
+    constexpr int SKINS = 40;
+    for (int skin = 0; skin < SKINS; ++skin) {
+        std::string actions = "{\"files\": [\"a\"]";
+        for (int dir = 0; dir < 8; ++dir) {
+            actions += fmt::format(",\"walk_d{}\": {{\"frames\": [", dir);
+            for (int frame = 0; frame < 20; ++frame)
+                actions += fmt::format("{}{{\"name\": \"skin{}/a walking frame {}_{}.png\", \"x\": 1, \"y\": 2}}",
+                                       frame ? "," : "", skin, dir, frame);
+            actions += "]}";
+        }
+        files::write(scratchFolder() / fmt::format("movieauto/skin{}.json", skin), actions + "}");
+    }
+    Files::getInstance().addSearchFolder(scratchFolder());
+    const auto shown = descriptorOf(TYPE_MONSTER, "skin0");
+    ASSERT_TRUE(shown);
+    const auto showEach = [] {
+        for (int skin = 1; skin < SKINS; ++skin) EXPECT_TRUE(descriptorOf(TYPE_MONSTER, fmt::format("skin{}", skin)));
+    };
+    // Each takes some 20 KB, so that they would hold 0.8 MB if all stayed.
+    EXPECT_TRUE(staysWithin(2 * AnimationDescriptor::UNHELD_BOUND, showEach));
+    EXPECT_EQ(descriptorOf(TYPE_MONSTER, "skin0"), shown) << "the skin shown is the one read at first";
 }
 
 TEST(ShippedSkins, KeepTheirTimingAndHaveEveryFrameInTheirSheets) {

@@ -119,11 +119,11 @@ std::vector<std::string> BagView::firstRowsIcons() {
 void BagView::prepareTextsAhead() {
     // The parts that `build` makes, made aside and placed by the layout to read their texts' styles, and the title
     // and counts as `BasePanel::setTitleTxt` and `GoodsItem::setNumText` draw them.
-    const ViewLayout& layout = LayoutStore::getInstance().view("BagView");
+    const std::shared_ptr<const ViewLayout> layout = LayoutStore::getInstance().view("BagView");
     const auto parts = Node::create();
     const auto add = [&](std::string_view name, std::unique_ptr<Node> part) {
         Node& added = parts->addChild(std::move(part));
-        if (const ViewLayout::Element* element = layout.find(name)) element->placement.applyTo(added, layout.size);
+        if (const ViewLayout::Element* element = layout->find(name)) element->placement.applyTo(added, layout->size);
     };
     add("topbar", newBagTabs({}));
     add("tidyBtn", ui::newGreen1Button(TIDY, [] {}));
