@@ -6,7 +6,6 @@
 #include "engine/Stage.h"
 #include "engine/TexturePage.h"
 #include "engine/files/BackgroundDecoder.h"
-#include "engine/files/ImageLoader.h"
 #include "platform/Files.h"
 
 namespace {
@@ -67,16 +66,15 @@ struct TextureCache::Loading {
     std::string key;
     std::string file;
     std::vector<std::function<void(TexturePtr)>> waiting;
-    /// Its decoding at the frame's priority, once hurried.
-    BackgroundDecoder::JobPtr hurried;
-    bool done = false;
+    /// Its decoding, in the loads' lane until hurried.
+    BackgroundDecoder::JobPtr job;
 };
 
 TextureCache::TextureCache() = default;
 
 TextureCache::~TextureCache() {
-    // The answer of a hurried decoding comes to the frame loop, which may outlive the cache.
-    for (const auto& [key, loading] : loading_) BackgroundDecoder::cancel(std::exchange(loading->hurried, nullptr));
+    // The answer of a load comes to the frame loop, which may outlive the cache.
+    for (const auto& [key, loading] : loading_) BackgroundDecoder::cancel(std::exchange(loading->job, nullptr));
 }
 
 bool TextureCache::exists(std::string_view path) {
@@ -162,17 +160,18 @@ void TextureCache::addImageAsync(std::string_view path, Owner& owner, std::funct
     auto loading = std::make_shared<Loading>(Loading{.key = key, .file = file->string()});
     loading->waiting.push_back(owner.guard(std::move(done)));
     loading_.emplace(key, loading);
-    if (!loader_) loader_ = std::make_unique<ImageLoader>();
-    // The loader names a damaged file itself.
-    loader_->load(loading->file, [this, loading](Image pixels) { loaded(loading, std::move(pixels)); });
+    loading->job = BackgroundDecoder::getInstance().decode(
+        loading->file, {.load = true}, [this, loading](DecodedPicture picture, const std::string& error) {
+            loaded(loading, std::move(picture.pixels), error);
+        });
 }
 
-void TextureCache::loaded(const std::shared_ptr<Loading>& loading, Image pixels) {
-    if (std::exchange(loading->done, true)) return;
+void TextureCache::loaded(const std::shared_ptr<Loading>& loading, Image pixels, const std::string& error) {
     // The job holds its answer, which holds this: let go, the two go when the decoder drops the job.
-    BackgroundDecoder::cancel(std::exchange(loading->hurried, nullptr));
+    loading->job = nullptr;
     if (const auto found = loading_.find(loading->key); found != loading_.end() && found->second == loading)
         loading_.erase(found);
+    if (!error.empty()) Failures::report(Failure::Kind::DamagedFile, error);
     TexturePtr texture = pixels.empty() ? nullptr : open(loading->key, loading->file);
     if (texture) texture->supply(std::move(pixels));
     for (auto& done : std::exchange(loading->waiting, {})) done(texture);
@@ -181,21 +180,13 @@ void TextureCache::loaded(const std::shared_ptr<Loading>& loading, Image pixels)
 bool TextureCache::hurry(std::string_view path) {
     const auto found = loading_.find(keyOf(path));
     if (found == loading_.end()) return false;
-    const std::shared_ptr<Loading>& loading = found->second;
-    if (!loading->hurried && !loading->done) {
-        loading->hurried = BackgroundDecoder::getInstance().decode(
-            loading->file, {.urgent = true},
-            // A damaged file is left to the load's own decoding, which names it.
-            [this, loading](DecodedPicture picture, const std::string& error) {
-                if (error.empty()) loaded(loading, std::move(picture.pixels));
-            });
-    }
+    if (found->second->job) BackgroundDecoder::getInstance().hurry(found->second->job);
     return true;
 }
 
 bool TextureCache::isDecoding() const {
     const auto* decoder = BackgroundDecoder::existing();
-    return (loader_ && !loader_->idle()) || (decoder && !decoder->idle());
+    return decoder && !decoder->idle();
 }
 
 TexturePtr TextureCache::getTextureForKey(std::string_view path) const {

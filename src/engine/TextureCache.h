@@ -12,8 +12,6 @@
 #include "base/Singleton.h"
 #include "engine/Texture.h"
 
-class ImageLoader;
-
 /// Textures by resource path. "x.pvr.ccz" and "x.png" are one texture, read from the PNG.
 class TextureCache : public Singleton<TextureCache> {
 public:
@@ -27,8 +25,9 @@ public:
     /// Loads of a picture still on their way are one decoding, whose picture each gets.
     void addImageAsync(std::string_view path, Owner& owner, std::function<void(TexturePtr)> done);
     /// Has a load in the background that a shown frame now waits for (a figure that a shown panel draws) decoded at
-    /// the frame's priority, before what is decoded behind the frame and in case it is shown: the load's thread keeps
-    /// its own decoding, and the first to finish answers. False where no load of it is on its way.
+    /// the frame's priority, before what is decoded behind the frame and in case it is shown: the loads' thread skips
+    /// it when it comes to it, and only where that thread has begun it already both decode it and the first to finish
+    /// answers. False where no load of it is on its way.
     bool hurry(std::string_view path);
     /// Whether a picture is still being decoded on a thread, for a load or ahead: once not, the frame loop's next turn
     /// hands every one decoded to those who wait for it. A benchmark waits so, to play the same frames in every run.
@@ -119,8 +118,8 @@ private:
     TexturePtr open(const std::string& key, const std::string& file);
     /// A load in the background on its way, and those who wait for it.
     struct Loading;
-    /// Hands the first decoding of a load to all who wait for it; a later one finds it done.
-    void loaded(const std::shared_ptr<Loading>& loading, Image pixels);
+    /// Hands the decoding of a load to all who wait for it, and names a damaged file.
+    void loaded(const std::shared_ptr<Loading>& loading, Image pixels, const std::string& error);
     /// Moves into the cache a picture kept for a reopening, wanted or held ahead; null where there is none.
     TexturePtr takeAhead(const std::string& key);
     /// With `greyParts`, a small grey copy of those regions beside a new or plain one, where the room holds it.
@@ -178,6 +177,5 @@ private:
     std::weak_ptr<Texture> greyWanted_;
     bool uploading_ = false;
     Owner idleWork_;
-    std::unique_ptr<ImageLoader> loader_;
     std::map<std::string, std::shared_ptr<Loading>, std::less<>> loading_;
 };

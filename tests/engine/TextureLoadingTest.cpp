@@ -982,6 +982,49 @@ TEST_F(EngineDrawingTest, APictureThatAShownFrameWaitsForIsDecodedBeforeThoseAsk
     EXPECT_LT(waited, 3.0) << "seconds";
 }
 
+// A figure's sheet loaded in the background waits behind what the loads' thread reads first, a large picture that
+// takes it far longer than the sheet takes at the frame's priority; hurried, the sheet is decoded there, and the loads'
+// thread, when it comes to it, passes it over. The sheet's file is a pipe by then, which a second decoding would open.
+TEST_F(EngineDrawingTest, ASheetLoadedInTheBackgroundAndHurriedIsDecodedOnce) {
+    stage.openWindow("test");
+    auto& decoder = BackgroundDecoder::getInstance();
+    const size_t decodingsBefore = decoder.getDecodings();
+    constexpr int SIDE = 2048;
+    Image noise(SIDE, SIDE);
+    uint32_t seed = 12345;
+    for (uint8_t& byte : noise.bytes) byte = static_cast<uint8_t>((seed = seed * 1664525 + 1013904223) >> 24);
+    noise.savePng(scratchFolder() / "first.png");
+    std::filesystem::copy_file(scratchFolder() / "quarters.png", scratchFolder() / "sheet.png");
+    TexturePtr first, sheet;
+    textures.addImageAsync("first.png", root, [&](TexturePtr texture) { first = std::move(texture); });
+    textures.addImageAsync("sheet.png", root, [&](TexturePtr texture) { sheet = std::move(texture); });
+    ASSERT_TRUE(textures.hurry("sheet.png"));
+    for (int waited = 0; !sheet && waited < 5000; ++waited) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        stage.tick(0);
+    }
+    ASSERT_TRUE(sheet) << "the hurried sheet waited behind the first load";
+    ASSERT_FALSE(first) << "the first load took longer than the hurried sheet";
+    std::filesystem::remove(scratchFolder() / "sheet.png");
+    HeldFile again(scratchFolder() / "sheet.png");
+    for (int waited = 0; textures.isDecoding() && !again.opened() && waited < 10000; ++waited) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_FALSE(again.opened()) << "the loads' thread decoded the hurried sheet again";
+    again.letGo();
+    const ExpectedFailures failures;  // the sheet read empty, where it was decoded again
+    for (int waited = 0; (textures.isDecoding() || !first) && waited < 10000; ++waited) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        stage.tick(0);
+    }
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->getSize().width, SIDE);
+    EXPECT_EQ(decoder.getDecodings() - decodingsBefore, 2u) << "the first load and the sheet, once each";
+    place(Sprite::create(SpriteFrame::whole(sheet)));
+    stage.tick(0);
+    EXPECT_EQ(lookAtQuarters(), "RGBW");
+}
+
 TEST_F(EngineDrawingTest, APictureDecodedAheadAndPutFirstIsTakenBeforeThoseQueuedBeforeIt) {
     auto& decoder = BackgroundDecoder::getInstance();
     const std::vector<pid_t> ahead = threadsBehindTheFrame();

@@ -13,9 +13,12 @@ namespace {
 
 /// Inflating a picture is one thread's work. Behind the frame, a few threads, so that a panel's atlases come in
 /// parallel in the frames' spare time; at the frame's priority one, since it takes a core from the frame while it
-/// decodes: on two cores a second one made the frames after a map's entry longer.
+/// decodes: on two cores a second one made the frames after a map's entry longer. The loads in the background one,
+/// behind the frame too, in the order asked: a map's slices read at the frame's priority took the cores from the frames
+/// after the entry that draw the small map stretched meanwhile, and those frames came out longer.
 constexpr size_t THREADS_AHEAD = 3;
 constexpr size_t THREADS_NOW = 1;
+constexpr size_t THREADS_LOADING = 1;
 
 /// What the threads keep, while they have work, of the pixels that they let go of: the decoded pixels and their grey
 /// copy, each thread two buffers, the larger ones first; 16 MiB hold the largest atlas twice over. A new buffer has
@@ -30,7 +33,8 @@ BackgroundDecoder::BackgroundDecoder()
     : inbox_(Inbox::sender()),
       now_(THREADS_NOW),
       ahead_(THREADS_AHEAD),
-      room_(THREADS_NOW + THREADS_AHEAD, ROOM_BUFFERS_PER_THREAD, ROOM_BOUND, ROOM_LEAST) {
+      loads_(THREADS_LOADING),
+      room_(THREADS_NOW + THREADS_AHEAD + THREADS_LOADING, ROOM_BUFFERS_PER_THREAD, ROOM_BOUND, ROOM_LEAST) {
     startThreads();
     const auto start = [this] { startThreads(); };
     forking::watch(forks_, {.prepare = [this] { stopThreads(); }, .parent = start, .child = start});
@@ -41,24 +45,26 @@ BackgroundDecoder::~BackgroundDecoder() {
 }
 
 void BackgroundDecoder::startThreads() {
-    for (size_t i = 0; i < now_.threadCount; ++i) now_.threads.emplace_back([this, i] { work(true, i); });
-    for (size_t i = 0; i < ahead_.threadCount; ++i) {
-        ahead_.threads.emplace_back([this, i] { work(false, now_.threadCount + i); });
+    size_t thread = 0;
+    for (Lane* lane : {&now_, &ahead_, &loads_}) {
+        for (size_t i = 0; i < lane->threadCount; ++i, ++thread) {
+            lane->threads.emplace_back([this, lane, thread] { work(*lane, thread); });
+        }
     }
 }
 
 /// A thread asked to stop still takes what is queued in its lane. Only a fork and the end wait for the threads.
 void BackgroundDecoder::stopThreads() {
     stopping_ = true;
-    for (Lane* lane : {&now_, &ahead_}) lane->ready.release(static_cast<std::ptrdiff_t>(lane->threads.size()));
-    now_.threads.clear();
-    ahead_.threads.clear();
+    for (Lane* lane : {&now_, &ahead_, &loads_}) {
+        lane->ready.release(static_cast<std::ptrdiff_t>(lane->threads.size()));
+    }
+    for (Lane* lane : {&now_, &ahead_, &loads_}) lane->threads.clear();
     stopping_ = false;
 }
 
-void BackgroundDecoder::give(JobPtr job, bool urgent) {
+void BackgroundDecoder::give(JobPtr job, Lane& lane) {
     ++inFlight_;
-    Lane& lane = laneOf(urgent);
     lane.given.give(std::move(job));
     lane.ready.release();
 }
@@ -73,7 +79,7 @@ BackgroundDecoder::JobPtr BackgroundDecoder::decode(std::string file, Request re
     job->making = std::move(request.making);
     job->done = std::move(done);
     job->hurried = request.urgent;
-    give(job, request.urgent);
+    give(job, request.urgent ? now_ : request.load ? loads_ : ahead_);
     return job;
 }
 
@@ -81,7 +87,7 @@ BackgroundDecoder::JobPtr BackgroundDecoder::decode(std::string file, Request re
 /// the frame: then both decode it, and the first to finish answers.
 void BackgroundDecoder::hurry(const JobPtr& job) {
     if (job->taken == DecodingJob::AT_THE_FRAMES || job->answered || job->hurried.exchange(true)) return;
-    give(job, true);
+    give(job, now_);
 }
 
 BackgroundDecoder::JobPtr BackgroundDecoder::next(Lane& lane, size_t thread) {
@@ -93,9 +99,9 @@ BackgroundDecoder::JobPtr BackgroundDecoder::next(Lane& lane, size_t thread) {
         const std::lock_guard lock(lane.lock);
         for (JobPtr& given : lane.given.take()) lane.queue.push_back(std::move(given));
         if (!lane.queue.empty()) {
-            // Ahead, those put first in the order they were queued, then the rest in theirs; what a frame waits for
-            // in the order it was asked for.
-            auto taken = &lane == &now_
+            // Ahead, those put first in the order they were queued, then the rest in theirs; what a frame waits for,
+            // and the loads, in the order they were asked for.
+            auto taken = &lane != &ahead_
                              ? lane.queue.end()
                              : std::ranges::find_if(lane.queue, [](const JobPtr& job) { return job->first.load(); });
             if (taken == lane.queue.end()) taken = lane.queue.begin();
@@ -107,12 +113,12 @@ BackgroundDecoder::JobPtr BackgroundDecoder::next(Lane& lane, size_t thread) {
     }
 }
 
-void BackgroundDecoder::work(bool urgent, size_t thread) {
+void BackgroundDecoder::work(Lane& lane, size_t thread) {
     // Named for a profile and for the system's account of the threads, once lowered: a named thread has its lane's
     // priority.
+    const bool urgent = &lane == &now_;
     if (!urgent) behindTheFrame::lowerThisThread();
-    ::pthread_setname_np(::pthread_self(), urgent ? "decode now" : "decode ahead");
-    Lane& lane = laneOf(urgent);
+    ::pthread_setname_np(::pthread_self(), urgent ? "decode now" : &lane == &ahead_ ? "decode ahead" : "decode loads");
     const int laneMark = urgent ? DecodingJob::AT_THE_FRAMES : DecodingJob::BEHIND;
     while (JobPtr job = next(lane, thread)) {
         int before = DecodingJob::NONE;

@@ -43,7 +43,8 @@ struct DecodingJob {
     std::atomic<bool> first{false};
     /// Where set, what is made of the decoded pixels on the thread, handed back beside the kinds (`made`).
     std::function<Image(const Image&)> making;
-    /// The lane of the thread that took it first (a job hurried is queued in both), and whether it was hurried.
+    /// The priority of the thread that took it first (a job hurried is queued in two lanes), and whether it was
+    /// hurried.
     enum Lane : int { NONE, BEHIND, AT_THE_FRAMES };
     std::atomic<int> taken{NONE};
     std::atomic<bool> hurried{false};
@@ -53,18 +54,20 @@ struct DecodingJob {
     std::function<void(DecodedPicture, const std::string& error)> done;
 };
 
-/// Decodes pictures on a few threads of its own while frames go on, and hands each to the frame loop, in two lanes.
+/// Decodes pictures on a few threads of its own while frames go on, and hands each to the frame loop, in three lanes.
 /// What is decoded ahead in case it is shown goes to threads behind the frame (of the lowest priority), which take
-/// the cores only while the frame's threads leave them; what a shown frame waits for (a panel waiting for its
-/// pictures, a picture that a drawn node asks for now) goes to a thread of the frame's priority, which never takes
-/// what is decoded ahead. A job asked for ahead and hurried later moves to the frame's lane; one that a thread behind
-/// the frame has already begun is decoded there again, and the first answer is taken. (A thread's priority, once
-/// lowered, cannot be raised again without the privilege that a player's programs lack, so a thread stays in its lane.)
-/// A fork waits until the queues are empty; then the parent and the child each decode on threads of their own. The
-/// frame loop takes no lock that the threads take: it hands its jobs over without one and wakes a thread through a
-/// semaphore. Each lane has its queue and lock of its own, so that a thread of the lowest priority kept off its core
-/// while it holds its lane's lock holds up only the other threads behind the frame, never a picture that a shown frame
-/// waits for.
+/// the cores only while the frame's threads leave them; a load in the background (a figure's sheets, a map's slices)
+/// goes to a thread of its own behind the frame, which takes its jobs in the order asked; what a shown frame waits for
+/// (a panel waiting for its pictures, a picture that a drawn node asks for now) goes to a thread of the frame's
+/// priority, which never takes what the other lanes hold. A job asked for ahead or loaded, and hurried later, moves to
+/// the frame's lane: the thread of its first lane that reaches it after skips it, so it is decoded once. Only one that
+/// a thread behind the frame has already begun is decoded there again, and the first answer is taken. (A thread's
+/// priority, once lowered, cannot be raised again without the privilege that a player's programs lack, so a thread
+/// stays in its lane.) A fork waits until the queues are empty; then the parent and the child each decode on threads
+/// of their own. The frame loop takes no lock that the threads take: it hands its jobs over without one and wakes a
+/// thread through a semaphore. Each lane has its queue and lock of its own, so that a thread of the lowest priority
+/// kept off its core while it holds its lane's lock holds up only the other threads of its lane, never a picture that
+/// a shown frame waits for.
 class BackgroundDecoder : public Singleton<BackgroundDecoder> {
 public:
     using JobPtr = std::shared_ptr<DecodingJob>;
@@ -75,6 +78,9 @@ public:
     struct Request {
         /// What a panel waits for, before what is decoded in case it is shown.
         bool urgent = false;
+        /// Not urgent: a load in the background, in the order asked for, apart from what is decoded in case it is
+        /// shown.
+        bool load = false;
         bool mayConvert = false;
         bool plain = true;
         bool grey = false;
@@ -85,8 +91,8 @@ public:
     };
     JobPtr decode(std::string file, Request request,
                   std::function<void(DecodedPicture, const std::string& error)> done);
-    /// Moves a job asked for ahead to the end of those waited for, in the frame's lane: also one that a thread behind
-    /// the frame is decoding.
+    /// Moves a job asked for ahead or loaded to the end of those waited for, in the frame's lane: also one that a
+    /// thread behind the frame is decoding.
     void hurry(const JobPtr& job);
     /// Has a job that no thread has taken yet taken before those queued ahead of it in its lane, after those put first
     /// before it.
@@ -111,6 +117,7 @@ public:
     /// How many threads each lane runs: those of a lane just started name themselves one by one as they begin.
     size_t getThreadsNow() const { return now_.threadCount; }
     size_t getThreadsAhead() const { return ahead_.threadCount; }
+    size_t getThreadsLoading() const { return loads_.threadCount; }
 
 private:
     /// The jobs of one lane and the threads that take them.
@@ -128,17 +135,17 @@ private:
     void startThreads();
     void stopThreads();
     /// `thread` numbers the thread among all of them, for its buffers.
-    void work(bool urgent, size_t thread);
+    void work(Lane& lane, size_t thread);
     /// The next job given to the lane, or none when woken to stop. The thread's buffers go before it sleeps.
     JobPtr next(Lane& lane, size_t thread);
     void answer(JobPtr job, size_t thread);
 
-    void give(JobPtr job, bool urgent);
-    Lane& laneOf(bool urgent) { return urgent ? now_ : ahead_; }
+    void give(JobPtr job, Lane& lane);
 
     Inbox::Sender inbox_;  // taken on the frame loop
     Lane now_;
     Lane ahead_;
+    Lane loads_;
     std::atomic<bool> stopping_{false};
     /// Jobs queued, and those in a thread's hands.
     std::atomic<int> inFlight_{0};

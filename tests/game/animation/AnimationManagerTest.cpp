@@ -61,10 +61,10 @@ TEST_F(Sheets, ViewsWaitForOneLoadAndStartOneAfterTheOther) {
     EXPECT_TRUE(play("1000011").currentFrame()) << "a loaded skin plays at once";
 }
 
-// The sheets of a figure come from the image loader's one thread, behind the frame, in the order asked for, after a
-// map's slices; on a busy machine that thread gets a sliver of a core. A figure that a panel shows is what a shown
-// frame waits for: it does not wait behind the loader, as a figure on the map does. The loader is kept busy with large
-// pictures asked for first, each of which takes it longer than a sheet takes at the frame's priority.
+// The sheets of a figure come from the decoder's one thread of loads, behind the frame, in the order asked for, after
+// a map's slices; on a busy machine that thread gets a sliver of a core. A figure that a panel shows is what a shown
+// frame waits for: it does not wait behind the loads, as a figure on the map does. The loads' thread is kept busy with
+// large pictures asked for first, each of which takes it longer than a sheet takes at the frame's priority.
 TEST_F(Sheets, AFigureInAPanelIsDecodedAtTheFramesPriorityNotBehindWhatTheLoaderReadsFirst) {
     Stage& stage = Stage::getInstance();
     if (!stage.hasWindow()) stage.openWindow("test");
@@ -96,7 +96,7 @@ TEST_F(Sheets, AFigureInAPanelIsDecodedAtTheFramesPriorityNotBehindWhatTheLoader
         return done();
     };
     ASSERT_TRUE(until([&] { return inAPanel.currentFrame() != nullptr; }));
-    EXPECT_LT(largeLoaded, LARGE) << "the panel's figure waited behind the loader";
+    EXPECT_LT(largeLoaded, LARGE) << "the panel's figure waited behind the loads";
     EXPECT_FALSE(onTheMap.currentFrame()) << "the map's figure keeps its turn";
     EXPECT_TRUE(until([&] { return onTheMap.currentFrame() != nullptr && largeLoaded == LARGE; }));
 }
