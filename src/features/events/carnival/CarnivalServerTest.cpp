@@ -1,12 +1,9 @@
-#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "devserver/core/Calendar.h"
 #include "devserver/core/ErrorCodes.h"
-#include "devserver/core/LocalPeer.h"
-#include "devserver/domains/Accounts.h"
-#include "devserver/domains/GameMaster.h"
 #include "proto/wonderful.pb.h"
+#include "support/VeteranOnServer.h"
 
 namespace carnivalServerTest {
 
@@ -14,13 +11,11 @@ namespace {
 
 using namespace devserver;
 
-TEST(CarnivalServer, ActivitiesRunInWeeksFromTheOpeningAndTheirRewardsStartAgainEachDay) {
-    Server server;
-    LocalPeer peer(server);
-    Player& veteran = server.domain<Accounts>().veteran();
-    peer.play(veteran);
+using CarnivalServer = VeteranOnServer;
+
+TEST_F(CarnivalServer, ActivitiesRunInWeeksFromTheOpeningAndTheirRewardsStartAgainEachDay) {
     const int64_t opened = server.calendar().openedTime();
-    const auto claim = [&peer] {
+    const auto claim = [this] {
         moxproto::m_wonderful_recharge_fetch_tos request;
         request.set_id(1);
         peer.send(request);
@@ -32,7 +27,7 @@ TEST(CarnivalServer, ActivitiesRunInWeeksFromTheOpeningAndTheirRewardsStartAgain
     } days[] = {{1, 1}, {4, 1}, {7, 1}, {8, 2}, {14, 2}, {15, 3}, {2, 1}};
     for (const auto& [day, week] : days) {
         SCOPED_TRACE(day);
-        ASSERT_EQ(server.domain<GameMaster>().run(veteran, fmt::format("day {}", day)), "");
+        moveTo(day);
         peer.send(moxproto::m_wonderful_activity_info_tos());
         const auto info = peer.take<moxproto::m_wonderful_activity_info_toc>().at(0);
         ASSERT_EQ(info.list_size(), 4);

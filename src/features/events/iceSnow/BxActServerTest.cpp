@@ -1,14 +1,11 @@
-#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <vector>
 
 #include "devserver/core/Calendar.h"
 #include "devserver/core/ErrorCodes.h"
-#include "devserver/core/LocalPeer.h"
-#include "devserver/domains/Accounts.h"
 #include "devserver/domains/Bag.h"
-#include "devserver/domains/GameMaster.h"
 #include "proto/bingxue.pb.h"
+#include "support/VeteranOnServer.h"
 
 namespace bxActServerTest {
 
@@ -37,15 +34,10 @@ int32_t claim(LocalPeer& peer, const Request& request) {
     return peer.take<Reply>().at(0).err_code();
 }
 
-TEST(BxActServer, EachWeekFromTheOpeningHasItsOwnDatesAndItsClaimsWaitAgainInTheNext) {
-    Server server;
-    LocalPeer peer(server);
-    Player& veteran = server.domain<Accounts>().veteran();
-    peer.play(veteran);
+using BxActServer = VeteranOnServer;
+
+TEST_F(BxActServer, EachWeekFromTheOpeningHasItsOwnDatesAndItsClaimsWaitAgainInTheNext) {
     const Calendar& calendar = server.calendar();
-    const auto moveTo = [&](int day) {
-        ASSERT_EQ(server.domain<GameMaster>().run(veteran, fmt::format("day {}", day)), "");
-    };
     moxproto::m_bingxue_denglu_receive_tos login;
     login.set_login_day(2);
     moxproto::m_bingxue_wabao_receive_tos digging;

@@ -1,13 +1,10 @@
-#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <set>
 
 #include "devserver/core/Calendar.h"
 #include "devserver/core/ErrorCodes.h"
-#include "devserver/core/LocalPeer.h"
-#include "devserver/domains/Accounts.h"
-#include "devserver/domains/GameMaster.h"
 #include "proto/regression.pb.h"
+#include "support/VeteranOnServer.h"
 
 namespace honorRegressionServerTest {
 
@@ -15,22 +12,17 @@ namespace {
 
 using namespace devserver;
 
-TEST(HonorRegressionServer, EachWeekFromTheOpeningHasItsOwnDatesAndItsGiftsWaitAgainInTheNext) {
-    Server server;
-    LocalPeer peer(server);
-    Player& veteran = server.domain<Accounts>().veteran();
-    peer.play(veteran);
-    const auto moveTo = [&](int day) {
-        ASSERT_EQ(server.domain<GameMaster>().run(veteran, fmt::format("day {}", day)), "");
-    };
-    const auto window = [&peer] {
+using HonorRegressionServer = VeteranOnServer;
+
+TEST_F(HonorRegressionServer, EachWeekFromTheOpeningHasItsOwnDatesAndItsGiftsWaitAgainInTheNext) {
+    const auto window = [this] {
         peer.send(moxproto::m_regression_info_tos());
         std::set<std::pair<int64_t, int64_t>> dates;
         const auto info = peer.take<moxproto::m_regression_info_toc>().at(0);
         for (const auto& act : info.list()) dates.emplace(act.start_time(), act.end_time());
         return dates;
     };
-    const auto claims = [&peer] {
+    const auto claims = [this] {
         moxproto::m_regression_seven_day_fetch_tos day;
         day.set_type(2);
         peer.send(day);
@@ -40,7 +32,7 @@ TEST(HonorRegressionServer, EachWeekFromTheOpeningHasItsOwnDatesAndItsGiftsWaitA
         return std::pair(peer.take<moxproto::m_regression_seven_day_fetch_toc>().at(0).err_code(),
                          peer.take<moxproto::m_regression_first_pay_fetch_toc>().at(0).err_code());
     };
-    const auto secondDayState = [&peer] {
+    const auto secondDayState = [this] {
         peer.send(moxproto::m_regression_seven_day_info_tos());
         return peer.take<moxproto::m_regression_seven_day_info_toc>().at(0).list(1).state();
     };

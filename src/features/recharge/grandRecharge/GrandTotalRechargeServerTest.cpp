@@ -1,14 +1,11 @@
-#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "config/codes/ClaimStatus.h"
 #include "devserver/core/Calendar.h"
 #include "devserver/core/ErrorCodes.h"
-#include "devserver/core/LocalPeer.h"
-#include "devserver/domains/Accounts.h"
-#include "devserver/domains/GameMaster.h"
 #include "devserver/domains/Payments.h"
 #include "proto/accpay.pb.h"
+#include "support/VeteranOnServer.h"
 
 namespace grandTotalRechargeServerTest {
 
@@ -19,22 +16,17 @@ using namespace devserver;
 /// The first tier, 30,000 diamonds a day.
 constexpr int64_t TIER = 30000, TIER_YUAN = 6;
 
-TEST(GrandTotalRechargeServer, EachWeekFromTheOpeningCountsItsOwnDaysAndClaims) {
-    Server server;
-    LocalPeer peer(server);
-    Player& veteran = server.domain<Accounts>().veteran();
-    peer.play(veteran);
-    const auto moveTo = [&](int day) {
-        ASSERT_EQ(server.domain<GameMaster>().run(veteran, fmt::format("day {}", day)), "");
-    };
-    const auto info = [&peer] {
+using GrandTotalRechargeServer = VeteranOnServer;
+
+TEST_F(GrandTotalRechargeServer, EachWeekFromTheOpeningCountsItsOwnDaysAndClaims) {
+    const auto info = [this] {
         peer.send(moxproto::m_accpay_info_tos());
         return peer.take<moxproto::m_accpay_info_toc>().back();
     };
     const auto firstDay = [](const moxproto::m_accpay_info_toc& state) {
         return state.accpay_list(0).day_list(0).status();
     };
-    const auto claimFirstDay = [&peer] {
+    const auto claimFirstDay = [this] {
         moxproto::m_accpay_fetch_tos request;
         request.set_accpay(TIER);
         request.set_day(1);
