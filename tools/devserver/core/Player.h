@@ -57,6 +57,13 @@ public:
     /// Whether a script has marked the role so, for good (`set`) or until midnight (`set_today`).
     bool hasMark(const std::string& mark);
     void markToday(const std::string& mark);
+    /// A mark of one cycle of an event (a script's rule with `cycle`), gone when the next cycle begins.
+    bool hasMarkOf(const std::string& mark, const Calendar::Cycle& cycle) {
+        return ofCycle(CYCLE_MARK + mark, cycle) > 0;
+    }
+    void markFor(const std::string& mark, const Calendar::Cycle& cycle, bool on) {
+        ofCycle(CYCLE_MARK + mark, cycle) = on ? 1 : 0;
+    }
     /// Throws for a role that no server keeps.
     const Calendar& calendar() const;
 
@@ -66,6 +73,8 @@ public:
     const Calendar* clock = nullptr;
 
 private:
+    static constexpr const char* CYCLE_MARK = "cycle mark ";
+
     Message& saved(const Message& prototype, const std::string& key);
 
     struct Periodic {

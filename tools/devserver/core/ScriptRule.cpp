@@ -79,6 +79,7 @@ constexpr const char* SCRIPT_SCHEMA = R"(
         field { number: 22 name: "add" label: LABEL_REPEATED type: TYPE_STRING }
         field { number: 23 name: "add_today" label: LABEL_REPEATED type: TYPE_STRING }
         field { number: 24 name: "refuse" label: LABEL_REPEATED type_name: "Messages" }
+        field { number: 25 name: "cycle" type: TYPE_INT64 }
     })";
 
 const Message& scriptPrototype() {
@@ -347,8 +348,17 @@ bool ScriptRule::fits(const Message& request) const {
     });
 }
 
+std::optional<Calendar::Cycle> ScriptRule::cycleAt(const Calendar& calendar) const {
+    const int64_t days = number("cycle");
+    if (days <= 0) return std::nullopt;
+    return calendar.cycle(days);
+}
+
 bool ScriptRule::isOpenTo(Player& player) const {
-    const auto marked = [&](const std::string& mark) { return player.hasMark(mark); };
+    const auto cycle = player.clock ? cycleAt(*player.clock) : std::nullopt;
+    const auto marked = [&](const std::string& mark) {
+        return cycle ? player.hasMarkOf(mark, *cycle) : player.hasMark(mark);
+    };
     return std::ranges::all_of(texts("if"), marked) && std::ranges::none_of(texts("unless"), marked);
 }
 

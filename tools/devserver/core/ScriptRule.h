@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,7 +55,10 @@ public:
     explicit ScriptRule(const Message& rule);
 
     bool fits(const Message& request) const;
-    /// Its `if` and `unless`: the role's marks, lasting or of today.
+    /// Its `cycle`: the cycle of that many days from the opening day that runs now, whose marks and counts the rule
+    /// keeps in place of lasting ones; none for a rule without one.
+    std::optional<Calendar::Cycle> cycleAt(const Calendar& calendar) const;
+    /// Its `if` and `unless`: the role's marks, lasting or of today, or of its cycle.
     bool isOpenTo(Player& player) const;
     /// Its `open`: the server days, days of the week and time of day when it may be followed.
     bool isOpenAt(const Calendar& calendar) const;

@@ -120,10 +120,16 @@ bool Scripts::findRule(Player& player, const std::vector<std::string>& words, co
     return false;
 }
 
+int64_t& Scripts::countOf(const ScriptRule& rule, Player& player, const std::string& name, bool daily) const {
+    if (daily) return player.daily(name);
+    if (const auto cycle = rule.cycleAt(server_.calendar())) return player.ofCycle(name, *cycle);
+    return player.counters[name];
+}
+
 int Scripts::whyRefused(const ScriptRule& rule, Player& player) const {
     if (!rule.isOpenAt(server_.calendar())) return ERR_ACTIVITY_NOT_OPEN;
     for (const ScriptRule::Limit& limit : rule.limits()) {
-        const int64_t count = limit.daily ? player.daily(limit.name) : player.counters[limit.name];
+        const int64_t count = countOf(rule, player, limit.name, limit.daily);
         if (limit.most > 0 && count >= limit.most)
             return limit.error ? limit.error : limit.most == 1 ? ERR_ALREADY_FETCHED : ERR_TIMES_NOT_ENOUGH;
     }
@@ -135,12 +141,19 @@ int Scripts::whyRefused(const ScriptRule& rule, Player& player) const {
 
 bool Scripts::change(const ScriptRule& rule, Player& player, int64_t& drawn) {
     for (const ScriptRule::Goods& cost : rule.goods("cost")) purse.take(player, cost);
-    for (const ScriptRule::Limit& limit : rule.limits())
-        ++(limit.daily ? player.daily(limit.name) : player.counters[limit.name]);
-    for (const std::string& mark : rule.texts("set")) player.marks.insert(mark);
-    for (const std::string& mark : rule.texts("clear")) player.marks.erase(mark);
+    for (const ScriptRule::Limit& limit : rule.limits()) ++countOf(rule, player, limit.name, limit.daily);
+    const auto cycle = rule.cycleAt(server_.calendar());
+    const auto mark = [&](const std::string& name, bool on) {
+        if (cycle) return player.markFor(name, *cycle, on);
+        if (on)
+            player.marks.insert(name);
+        else
+            player.marks.erase(name);
+    };
+    for (const std::string& name : rule.texts("set")) mark(name, true);
+    for (const std::string& name : rule.texts("clear")) mark(name, false);
     for (const std::string& mark : rule.texts("set_today")) player.markToday(mark);
-    for (const std::string& name : rule.texts("add")) ++player.counters[name];
+    for (const std::string& name : rule.texts("add")) ++countOf(rule, player, name, false);
     for (const std::string& name : rule.texts("add_today")) ++player.daily(name);
     for (const std::string& items : rule.texts("give")) gave.emit(player, items);
     for (const ScriptRule::Goods& gift : rule.goods("gift")) purse.give(player, gift);

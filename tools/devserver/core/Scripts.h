@@ -79,6 +79,8 @@ private:
     void follow(const std::string& fileName, size_t index, Player& player, const Message* request);
     /// 0 when the rule may be followed, else the error code of the refusal.
     int whyRefused(const ScriptRule& rule, Player& player) const;
+    /// The count of that name that the rule's `limit` or `add` raises: today's, its cycle's, or the lasting one.
+    int64_t& countOf(const ScriptRule& rule, Player& player, const std::string& name, bool daily) const;
     /// Takes the costs and gives the gifts, counts and marks; true when anything of the role changed.
     bool change(const ScriptRule& rule, Player& player, int64_t& drawn);
     void refuse(const ScriptRule& rule, Player& player, int code) const;

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cstdlib>
 #include <deque>
 
 #include "base/Clock.h"
@@ -23,9 +25,28 @@ constexpr int ERR_MAP_PICK_PROTECTED = 302, ERR_MAP_TOO_FAR = 303;
 constexpr int DROP_FOR_ROLES = 2;
 constexpr int PICK_REACH = 3;
 constexpr int64_t LIFETIME_MS = 120'000;
+/// How far from its monster a drop may lie when the cells nearer are too close to other drops.
+constexpr int FARTHEST_DROP = 4;
 
 bool rolls(int64_t rate) {
     return Random::between(1, WHOLE_RATE) <= rate;
+}
+
+/// A drop shows its name above its icon, and a cell is lower than either is wide or high: two drops in touching cells
+/// lie over each other's names. So a drop takes a free cell within `reach` that touches no other drop's, picked at
+/// random, looking further only when there is none; without one anywhere near, a free cell as any figure would.
+Cell dropCellNear(const MapCopy& copy, Cell centre, int reach) {
+    const auto clearOfDrops = [&copy](Cell cell) {
+        return std::ranges::none_of(copy.drops, [cell](const auto& entry) {
+            const Cell other = cellOf(entry.second.pos());
+            return std::abs(other.x - cell.x) <= 1 && std::abs(other.y - cell.y) <= 1;
+        });
+    };
+    for (int ring = reach; ring <= FARTHEST_DROP; ++ring) {
+        if (const auto cells = copy.occupancy().freeWithin(centre, ring, clearOfDrops); !cells.empty())
+            return Random::pick(cells);
+    }
+    return copy.freeCellNear(centre, reach);
 }
 
 std::vector<p_map_dropthing> rollDrops(gameconfig::monsterVORow type) {
@@ -70,7 +91,7 @@ class Spoils : public Domain {
         const auto type = gameconfig::monsterVO().at(monster.typeid_());
         const std::vector<p_map_dropthing> drops = copy.sharesDrops ? std::vector<p_map_dropthing>() : rollDrops(type);
         for (p_map_dropthing drop : drops) {
-            *drop.mutable_pos() = posOf(copy.freeCellNear(cellOf(monster.pos()), drops.size() > 4 ? 2 : 1));
+            *drop.mutable_pos() = posOf(dropCellNear(copy, cellOf(monster.pos()), drops.size() > 4 ? 2 : 1));
             drop.set_drop_mode(DROP_FOR_ROLES);
             drop.add_roles(killer.id);
             expiries_.push_back({copy, copy.addDrop(std::move(drop)).id(), Clock::ticksMs() + LIFETIME_MS});

@@ -3,6 +3,7 @@
 
 #include "base/Text.h"
 #include "config/codes/ClaimStatus.h"
+#include "devserver/core/RoundClaims.h"
 #include "devserver/core/Server.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/GoodsErrors.h"
@@ -61,12 +62,12 @@ class DailyRecharges : public Domain {
     }
 
     static int64_t& paidSeen(Player& player) { return player.counters["singlepay.seen"]; }
-    Calendar::Cycle singlePayRound() const { return server().calendar().cycle(SINGLE_PAY_DAYS); }
+    RoundClaims singlePays() const { return {server().calendar(), "singlepay", SINGLE_PAY_DAYS}; }
     int64_t& reached(Player& player, int64_t id) const {
-        return player.ofCycle("singlepay.reached." + text::number(id), singlePayRound());
+        return singlePays().count(player, "reached." + text::number(id));
     }
     int64_t& singleClaimed(Player& player, int64_t id) const {
-        return player.ofCycle("singlepay.claimed." + text::number(id), singlePayRound());
+        return singlePays().count(player, "claimed." + text::number(id));
     }
     static int64_t& fangSongClaimed(Player& player, int64_t id) {
         return player.counters["fangsong.claimed." + text::number(id)];
@@ -177,7 +178,7 @@ class DailyRecharges : public Domain {
         moxproto::m_single_pay_info_toc info;
         info.set_title("1");
         info.set_desc("活动期间<font color='#18d757'>单笔充值</font>达到指定金额即可领取对应奖励，每档限领一次。");
-        const Calendar::Cycle round = singlePayRound();
+        const Calendar::Cycle round = singlePays().round();
         info.set_start_time(round.start);
         info.set_end_time(round.end);
         info.set_show("decoration#0#0");
@@ -185,9 +186,7 @@ class DailyRecharges : public Domain {
             auto& entry = *info.add_list();
             entry.set_id(gift.id);
             entry.set_money(gift.amount);
-            entry.set_status(singleClaimed(player, gift.id) > 0 ? CLAIM_CLAIMED
-                             : reached(player, gift.id) > 0     ? CLAIM_CLAIMABLE
-                                                                : CLAIM_UNMET);
+            entry.set_status(RoundClaims::status(singleClaimed(player, gift.id), reached(player, gift.id) > 0));
             addRewardItems(*entry.mutable_items(), gift.items);
         }
         player.send(info);

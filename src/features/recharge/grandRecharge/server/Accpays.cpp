@@ -4,6 +4,7 @@
 #include "base/Text.h"
 #include "config/codes/ActivityDays.h"
 #include "config/codes/ClaimStatus.h"
+#include "devserver/core/RoundClaims.h"
 #include "devserver/core/Server.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/GoodsErrors.h"
@@ -33,8 +34,9 @@ const std::vector<Tier>& tiers() {
     return all;
 }
 
-/// The cumulative recharge on the local server: a day counts for a tier once that day's recharge reaches it; each
-/// of the first four days counted may be claimed, and the row of all four once four are.
+/// The cumulative recharge on the local server, in rounds of a week from the opening day: a day counts for a tier once
+/// that day's recharge reaches it; each of the first four days counted in the round may be claimed, and the row of all
+/// four once four are. The next round counts its days and claims anew.
 class Accpays : public Domain {
     void init() override {
         on(&Accpays::info);
@@ -46,16 +48,18 @@ class Accpays : public Domain {
         });
     }
 
-    static std::string key(int64_t accpay) { return "accpay." + text::number(accpay); }
-    static int64_t& days(Player& player, int64_t accpay) { return player.counters[key(accpay) + ".days"]; }
-    static int64_t& claimed(Player& player, int64_t accpay, int64_t day) {
-        return player.counters[key(accpay) + ".claimed." + text::number(day)];
+    RoundClaims rounds() const { return {server().calendar(), "accpay", ACCPAYS_EVENT_DAYS}; }
+    int64_t& days(Player& player, int64_t accpay) const {
+        return rounds().count(player, text::number(accpay) + ".days");
+    }
+    int64_t& claimed(Player& player, int64_t accpay, int64_t day) const {
+        return rounds().count(player, text::number(accpay) + ".claimed." + text::number(day));
     }
 
     void count(Player& player) {
         const int64_t today = player.daily(Payments::RECHARGED_GOLD);
         for (const Tier& tier : tiers()) {
-            int64_t& counted = player.daily(key(tier.accpay) + ".counted");
+            int64_t& counted = player.daily("accpay." + text::number(tier.accpay) + ".counted");
             if (counted > 0 || today < tier.accpay) continue;
             counted = 1;
             ++days(player, tier.accpay);
@@ -63,16 +67,15 @@ class Accpays : public Domain {
     }
 
     int64_t statusOf(Player& player, const Tier& tier, int64_t day) {
-        if (claimed(player, tier.accpay, day) > 0) return CLAIM_CLAIMED;
         const int64_t needed = day == ACCPAY_ALL_DAYS ? DAYS : day;
-        return days(player, tier.accpay) >= needed ? CLAIM_CLAIMABLE : CLAIM_UNMET;
+        return RoundClaims::status(claimed(player, tier.accpay, day), days(player, tier.accpay) >= needed);
     }
 
     void info(Player& player, const moxproto::m_accpay_info_tos&) {
         moxproto::m_accpay_info_toc reply;
-        const int64_t start = server().calendar().midnight();
-        reply.set_start_time(start);
-        reply.set_end_time(Calendar::lastSecondOf(start, ACCPAYS_EVENT_DAYS));
+        const Calendar::Cycle round = rounds().round();
+        reply.set_start_time(round.start);
+        reply.set_end_time(round.end);
         reply.set_pay_gold(player.daily(Payments::RECHARGED_GOLD));
         reply.set_desc("活动期间每日充值达到档位即计一天，累计四天可领取额外大奖。");
         for (const Tier& tier : tiers()) {

@@ -3,6 +3,7 @@
 
 #include "base/Text.h"
 #include "config/codes/ClaimStatus.h"
+#include "devserver/core/RoundClaims.h"
 #include "devserver/core/Server.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/GoodsErrors.h"
@@ -54,14 +55,15 @@ class Hegemons : public Domain {
         });
     }
 
-    Calendar::Cycle round() const { return server().calendar().cycle(CONTEST_DAYS); }
-    static std::string key(int64_t tier) { return "bazhu.lianchong." + text::number(tier); }
-    int64_t& days(Player& player, int64_t tier) const { return player.ofCycle(key(tier) + ".days", round()); }
+    RoundClaims rounds() const { return {server().calendar(), "bazhu", CONTEST_DAYS}; }
+    Calendar::Cycle round() const { return rounds().round(); }
+    static std::string key(int64_t tier) { return "lianchong." + text::number(tier); }
+    int64_t& days(Player& player, int64_t tier) const { return rounds().count(player, key(tier) + ".days"); }
     int64_t& claimed(Player& player, int64_t tier, int64_t day) const {
-        return player.ofCycle(key(tier) + ".claimed." + text::number(day), round());
+        return rounds().count(player, key(tier) + ".claimed." + text::number(day));
     }
     /// The diamonds recharged in this round, which its recharge ranking compares.
-    int64_t& rechargedThisRound(Player& player) const { return player.ofCycle("bazhu.recharged", round()); }
+    int64_t& rechargedThisRound(Player& player) const { return rounds().count(player, "recharged"); }
 
     void count(Player& player) {
         // Today's recharge grows by what the recharges since the last news paid in.
@@ -69,7 +71,7 @@ class Hegemons : public Domain {
         rechargedThisRound(player) += player.daily(Payments::RECHARGED_GOLD) - heard;
         heard = player.daily(Payments::RECHARGED_GOLD);
         for (const int64_t tier : TIERS) {
-            int64_t& counted = player.daily(key(tier) + ".counted");
+            int64_t& counted = player.daily("bazhu." + key(tier) + ".counted");
             if (counted > 0 || player.daily(Payments::RECHARGED_GOLD) < tier) continue;
             counted = 1;
             ++days(player, tier);
@@ -77,8 +79,7 @@ class Hegemons : public Domain {
     }
 
     int stateOf(Player& player, int64_t tier, int64_t day) const {
-        if (claimed(player, tier, day) > 0) return CLAIM_CLAIMED;
-        return days(player, tier) >= day ? CLAIM_CLAIMABLE : CLAIM_UNMET;
+        return RoundClaims::status(claimed(player, tier, day), days(player, tier) >= day);
     }
 
     template <class Rows>

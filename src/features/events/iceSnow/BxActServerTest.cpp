@@ -1,0 +1,87 @@
+#include <gmock/gmock.h>
+#include <vector>
+
+#include "devserver/core/Calendar.h"
+#include "devserver/core/ErrorCodes.h"
+#include "devserver/domains/Bag.h"
+#include "proto/bingxue.pb.h"
+#include "support/VeteranOnServer.h"
+
+namespace bxActServerTest {
+
+namespace {
+
+using namespace devserver;
+
+/// The celebration's week as the login tab tells it, and the state of its second login day.
+struct LoginTab {
+    int64_t start = 0, end = 0;
+    int32_t secondDay = -1;
+};
+
+LoginTab loginTab(LocalPeer& peer) {
+    peer.send(moxproto::m_bingxue_denglu_info_tos());
+    const auto info = peer.take<moxproto::m_bingxue_denglu_info_toc>().back();
+    LoginTab tab{info.list(0).start_date(), info.list(0).end_date()};
+    for (const auto& row : info.list(0).data_list())
+        if (row.login_day() == 2) tab.secondDay = row.state();
+    return tab;
+}
+
+template <class Reply, class Request>
+int32_t claim(LocalPeer& peer, const Request& request) {
+    peer.send(request);
+    return peer.take<Reply>().at(0).err_code();
+}
+
+using BxActServer = VeteranOnServer;
+
+TEST_F(BxActServer, EachWeekFromTheOpeningHasItsOwnDatesAndItsClaimsWaitAgainInTheNext) {
+    const Calendar& calendar = server.calendar();
+    moxproto::m_bingxue_denglu_receive_tos login;
+    login.set_login_day(2);
+    moxproto::m_bingxue_wabao_receive_tos digging;
+    digging.set_key(1);
+    moxproto::m_bingxue_recharge_choose_fetch_tos choice;
+    choice.set_pay_limit(100);
+    choice.set_fetch_id(22700102);
+    const auto claimAll = [&] {
+        return std::vector{claim<moxproto::m_bingxue_denglu_receive_toc>(peer, login),
+                           claim<moxproto::m_bingxue_wabao_receive_toc>(peer, digging),
+                           claim<moxproto::m_bingxue_recharge_choose_fetch_toc>(peer, choice)};
+    };
+    const std::vector<int32_t> given(3, 0), taken(3, ERR_ALREADY_FETCHED);
+
+    moveTo(2);
+    const int64_t firstStart = calendar.openedTime(), firstEnd = Calendar::lastSecondOf(firstStart, 7);
+    LoginTab tab = loginTab(peer);
+    EXPECT_EQ(std::pair(tab.start, tab.end), std::pair(firstStart, firstEnd));
+    EXPECT_EQ(tab.secondDay, 1);
+    const int64_t held = Bag::count(veteran, 22700102);
+    EXPECT_EQ(claimAll(), given);
+    EXPECT_EQ(Bag::count(veteran, 22700102), held + 2) << "the login day's gift and the chosen one";
+    EXPECT_EQ(loginTab(peer).secondDay, 2);
+
+    // A later day of the week keeps its dates and its claims: the count-down runs on to the same end.
+    moveTo(7);
+    tab = loginTab(peer);
+    EXPECT_EQ(std::pair(tab.start, tab.end), std::pair(firstStart, firstEnd));
+    EXPECT_EQ(tab.secondDay, 2);
+    EXPECT_EQ(claimAll(), taken);
+
+    // The eighth day begins the next week, with its own dates and its gifts to claim again.
+    moveTo(8);
+    tab = loginTab(peer);
+    EXPECT_EQ(std::pair(tab.start, tab.end), std::pair(firstEnd + 1, Calendar::lastSecondOf(firstEnd + 1, 7)));
+    EXPECT_EQ(tab.secondDay, 1);
+    EXPECT_EQ(claimAll(), given);
+    EXPECT_EQ(claimAll(), taken);
+
+    // A clock moved back tells the first week's dates again.
+    moveTo(3);
+    EXPECT_EQ(loginTab(peer).end, firstEnd);
+}
+
+}  // namespace
+
+}  // namespace bxActServerTest
