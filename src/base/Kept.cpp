@@ -17,6 +17,15 @@ void enrol(Enrolled& value) {
     latest = &value;
 }
 
+void leave(Enrolled& value) {
+    for (Enrolled** at = &latest; *at; at = &(*at)->next) {
+        if (*at != &value) continue;
+        if (marked == &value) marked = value.next;
+        *at = value.next;
+        return;
+    }
+}
+
 void mark() {
     for (Enrolled* each = latest; each; each = each->next) each->mark(*each);
     marked = latest;

@@ -22,6 +22,8 @@ struct Enrolled {
 };
 
 void enrol(Enrolled& value);
+/// Takes a value that ends out of the registry, so that no later `mark` or `forgetSinceMark` reaches it.
+void leave(Enrolled& value);
 /// Marks what the kept values hold now as what `forgetSinceMark` leaves: a forked child marks its parent's copies as it
 /// starts, and keeps them when it ends.
 void mark();
@@ -38,6 +40,12 @@ template <class T>
 class Kept : kept::Enrolled {
 public:
     Kept() : kept::Enrolled{&forgetValue, &markValue, &trimValue} {}
+    /// Enrolled while it holds a value; one that ends before the process (in a test, say) leaves the registry.
+    ~Kept() {
+        if (value_) kept::leave(*this);
+    }
+    Kept(const Kept&) = delete;
+    Kept& operator=(const Kept&) = delete;
 
     T& operator*();
     T* operator->() { return &**this; }

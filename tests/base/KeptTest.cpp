@@ -31,6 +31,15 @@ TEST(Kept, WhatWasKeptAtTheMarkStaysWhereItWasAndWhatCameSinceIsForgotten) {
     EXPECT_EQ(held.use_count(), 1) << "the value made since the mark is forgotten whole";
 }
 
+// A kept value that ended before the process (a test's own) stayed in the registry, and the next mark read it.
+TEST(Kept, OneThatEndsBeforeTheProcessIsNoLongerMarked) {
+    auto brief = std::make_unique<Kept<std::map<int, int>>>();
+    (**brief)[1] = 1;
+    brief.reset();
+    kept::mark();  // under the sanitizers, a read of the ended value fails here
+    kept::forgetSinceMark();
+}
+
 // Readings of what nobody holds any more, such as the layouts of panels closed long ago, used to stay for the process.
 TEST(SharedReadings, LetWhatNobodyHoldsGoBeyondTheirBoundTheLeastLatelyWantedFirst) {
     // Of readings of 100 bytes each, three unheld at most.

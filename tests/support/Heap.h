@@ -23,12 +23,16 @@ inline size_t heapBytes() {
 /// after five. Gives what each left, for the failure's message.
 template <class OpenAll>
 ::testing::AssertionResult staysWithin(size_t bound, OpenAll&& openAll) {
-    const size_t before = heapBytes();
+    // Signed: other threads may free more than the rounds add.
+    const auto grown = [before = static_cast<ptrdiff_t>(heapBytes())] {
+        return static_cast<ptrdiff_t>(heapBytes()) - before;
+    };
     openAll();
-    const size_t afterOne = heapBytes() - before;
+    const ptrdiff_t afterOne = grown();
     for (int round = 0; round < 4; ++round) openAll();
-    const size_t afterFive = heapBytes() - before;
-    if (afterOne < bound && afterFive < bound) return ::testing::AssertionSuccess();
+    const ptrdiff_t afterFive = grown();
+    const auto within = static_cast<ptrdiff_t>(bound);
+    if (afterOne < within && afterFive < within) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << afterOne << " bytes after one round and " << afterFive
                                          << " after five, against " << bound;
 }
