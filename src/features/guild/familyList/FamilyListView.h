@@ -21,6 +21,14 @@ private:
     void joinFaction();
     /// At most one guide finger stands; none with an empty text.
     void pointAt(Node* target, const std::string& say);
+    /// The arrow on a row's apply button. Its bubble keeps clear of the words of the rows in sight and of the buttons
+    /// below them, which the screen's room does not know of by itself.
+    void pointAtRow(Node& button);
+    void followRowButton();
+    void listRowWords(std::vector<Rect>& rects) const;
+    static constexpr const char* ROW_WORDS[] = {"rank", "faction", "name", "owner", "level", "members"};
+    static constexpr const char* FOOT[] = {"factionCaption", "factionName", "faction", "prev",
+                                           "pages",          "next",        "create"};
     void placeGuide();
 
     int page_ = 1;
@@ -31,6 +39,7 @@ private:
     std::optional<int> guideRow_;
     bool guidedTable_ = false;
     Handle<Node> guide_;
+    Handle<Node> guideButton_;  ///< the apply button that the arrow on the table points at
     Handle<ListView<FamilyListEntry>> table_;
 };
 
