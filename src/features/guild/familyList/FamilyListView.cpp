@@ -98,15 +98,15 @@ void FamilyListView::placeGuide() {
         }
     }
     if (page_ >= totalPages_) return pointAt(find("create"), "点击创建帮派");
-    pointAt(find("next"), "点击跳入下一页");
+    pointAt(find("next"), "点击跳入下一页", NEXT_PAGE_ARROW_ABOVE);
 }
 
-void FamilyListView::pointAt(Node* target, const std::string& say) {
+void FamilyListView::pointAt(Node* target, const std::string& say, float above) {
     ui::removeSelf(guide_);
     if (!target) return;
-    auto guide = ui::newGuideTip({.dir = 5, .say = say});
-    guide_ = *guide;
-    ui::addCentered(*target, std::move(guide));
+    const Size size = target->getContentSize();
+    guide_ = ui::addChild(*target, ui::newGuideTip({.dir = 5, .say = say}), {size.width / 2, size.height / 2 + above},
+                          anchor::CENTER);
 }
 
 void FamilyListView::pointAtRow(Node& button) {
