@@ -1,3 +1,6 @@
+#include <set>
+
+#include "engine/Stage.h"
 #include "features/guild/FamilyEvents.h"
 #include "game/role/RoleModel.h"
 #include "proto/family.pb.h"
@@ -65,6 +68,34 @@ TEST_F(FamilyList, AnApplicationGoesOutOnlyWhenTheRoleMayJoin) {
     tap("op");
     EXPECT_THAT(requests(), ElementsAre("m_family_request_tos family_id: 7"));
     EXPECT_TRUE(shows("已申请"));
+}
+
+// The bubble once stood left of the apply button, over the member count of the row it guides to; clipped by the table
+// it could not stand anywhere else.
+TEST_F(FamilyList, TheApplyArrowsBubbleCoversNoWordOfTheRowsNorTheButtonsBelow) {
+    for (const int guilds : {2, 6}) {
+        openFamilyView("list");
+        std::string reply = "page_id: 1 total_page: 1";
+        for (int i = 1; i <= guilds; ++i)
+            reply +=
+                fmt::format(R"( family_list {{ id: {} name: "帮{}" level: 3 cur_members: 2 faction_id: 1 }})", i, i);
+        deliver<m_family_list_toc>(reply);
+        frame();
+        Node* words = find("点击申请加入帮派");
+        ASSERT_NE(words, nullptr) << guilds;
+        const Rect bubble = words->getWorldBox();
+        EXPECT_TRUE(Rect(Vec2{}, Stage::getInstance().getVisibleSize()).contains(bubble)) << guilds;
+        std::vector<std::string> covered;
+        const Texts all = texts();
+        for (const auto& text : std::set<std::string>(all.begin(), all.end())) {
+            if (text == "点击申请加入帮派") continue;
+            for (int which = 1; Node* node = find(text, which); ++which) {
+                if (node->getWorldBox().intersects(bubble)) covered.push_back(text);
+            }
+        }
+        EXPECT_THAT(covered, IsEmpty()) << guilds;
+        closeFamilyView("list");
+    }
 }
 
 TEST_F(FamilyList, ARoleWithoutAFactionIsSentToChooseOne) {

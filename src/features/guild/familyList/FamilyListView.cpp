@@ -5,6 +5,7 @@
 #include "features/guild/FamilyController.h"
 #include "features/guild/FamilyEvents.h"
 #include "game/role/RoleModel.h"
+#include "ui/layout/ScreenRoom.h"
 #include "ui/notices/GuideTip.h"
 
 namespace {
@@ -40,6 +41,7 @@ FamilyListView::FamilyListView(const OpenCloseRequest&) : BasePanel({.style = 1}
 
 void FamilyListView::build() {
     setTitleTxt("帮 派");
+    keep(ScreenRoom::getInstance().addTaken([this](std::vector<Rect>& rects) { listRowWords(rects); }));
     place("prev", ui::newArrow2Button(180, [this] { turnPage(-1); }));
     place("next", ui::newArrow2Button(0, [this] { turnPage(1); }));
     place("create", ui::newGreen1Button("创建帮派", [this] { createFamily(); }));
@@ -96,15 +98,49 @@ void FamilyListView::placeGuide() {
         }
     }
     if (page_ >= totalPages_) return pointAt(find("create"), "点击创建帮派");
-    pointAt(find("next"), "点击跳入下一页");
+    pointAt(find("next"), "点击跳入下一页", NEXT_PAGE_ARROW_ABOVE);
 }
 
-void FamilyListView::pointAt(Node* target, const std::string& say) {
+void FamilyListView::pointAt(Node* target, const std::string& say, float above) {
     ui::removeSelf(guide_);
     if (!target) return;
-    auto guide = ui::newGuideTip({.dir = 5, .say = say});
-    guide_ = *guide;
-    ui::addCentered(*target, std::move(guide));
+    const Size size = target->getContentSize();
+    guide_ = ui::addChild(*target, ui::newGuideTip({.dir = 5, .say = say}), {size.width / 2, size.height / 2 + above},
+                          anchor::CENTER);
+}
+
+void FamilyListView::pointAtRow(Node& button) {
+    ui::removeSelf(guide_);
+    // The arrow stands on the panel, not in the table, whose clipping would cut off a bubble that finds its room below
+    // the rows or beside the table; it follows the button while the table scrolls by itself.
+    auto guide = ui::newGuideTip({.dir = 5, .say = "点击申请加入帮派", .keepsClear = true, .target = button});
+    guide_ = ui::addChild(*this, std::move(guide), {}, anchor::CENTER);
+    guideButton_ = button;
+    followRowButton();
+}
+
+void FamilyListView::followRowButton() {
+    const Node* button = guideButton_.get();
+    if (!guide_ || !button) return;
+    const Size size = button->getContentSize();
+    guide_->setPosition(convertToNodeSpace(button->convertToWorldSpace({size.width / 2, size.height / 2})));
+}
+
+void FamilyListView::listRowWords(std::vector<Rect>& rects) const {
+    // Only the row bubble keeps clear of these; the screen's parts that this panel covers it need not.
+    if (!guide_ || !table_ || !guidedTable_) return;
+    for (const char* name : FOOT) {
+        if (const Node* part = getChildByName(name); part && part->isVisible()) rects.push_back(part->getWorldBox());
+    }
+    const auto* entries = familyListViewModel().page(page_);
+    for (int row = 1; entries && row <= static_cast<int>(entries->size()); ++row) {
+        const TableCell* cell = table_->getCellByIndex(row);
+        if (!cell) continue;
+        for (const char* name : ROW_WORDS) {
+            if (const Node* words = cell->getChildByName(name); words && words->isVisible())
+                rects.push_back(words->getWorldBox());
+        }
+    }
 }
 
 void FamilyListView::redraw() {
@@ -119,6 +155,11 @@ void FamilyListView::redraw() {
                                                                 fillRow(cell, entry, cell.getIndex());
                                                             }));
     table_ = list;
+    // Dragging the table takes the finger away; the table's own scrolling moves it with its button.
+    list.scrolled.connect(list, [this, &list] {
+        if (list.isDragging() && guidedTable_) return pointAt(nullptr, "");
+        followRowButton();
+    });
     list.show(*entries);
     if (guideRow_) list.scrollToIndex(*guideRow_);
 }
@@ -155,7 +196,7 @@ void FamilyListView::fillRow(TableCell& cell, const FamilyListEntry& entry, int 
     // A refilled row means the table scrolled, which takes the finger away.
     if (!made && guidedTable_) pointAt(nullptr, "");
     if (guideRow_ == row && !isFull(entry) && !guide_) {
-        pointAt(&button, "点击申请加入帮派");
+        pointAtRow(button);
         guidedTable_ = true;
     }
 }

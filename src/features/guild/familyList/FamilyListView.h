@@ -20,7 +20,17 @@ private:
     void createFamily();
     void joinFaction();
     /// At most one guide finger stands; none with an empty text.
-    void pointAt(Node* target, const std::string& say);
+    void pointAt(Node* target, const std::string& say, float above = 0);
+    /// The arrow on the next-page button points a little above its middle.
+    static constexpr float NEXT_PAGE_ARROW_ABOVE = 10;
+    /// The arrow on a row's apply button. Its bubble keeps clear of the words of the rows in sight and of the buttons
+    /// below them, which the screen's room does not know of by itself.
+    void pointAtRow(Node& button);
+    void followRowButton();
+    void listRowWords(std::vector<Rect>& rects) const;
+    static constexpr const char* ROW_WORDS[] = {"rank", "faction", "name", "owner", "level", "members"};
+    static constexpr const char* FOOT[] = {"factionCaption", "factionName", "faction", "prev",
+                                           "pages",          "next",        "create"};
     void placeGuide();
 
     int page_ = 1;
@@ -31,6 +41,7 @@ private:
     std::optional<int> guideRow_;
     bool guidedTable_ = false;
     Handle<Node> guide_;
+    Handle<Node> guideButton_;  ///< the apply button that the arrow on the table points at
     Handle<ListView<FamilyListEntry>> table_;
 };
 
