@@ -45,4 +45,18 @@ bool usePlist(Owner& owner, std::string atlas) {
     return true;
 }
 
+AtlasOfAnyPanel::AtlasOfAnyPanel(std::string atlas) {
+    declared().push_back(std::move(atlas));
+}
+
+const std::vector<std::string>& AtlasOfAnyPanel::all() {
+    return declared();
+}
+
+// Made on first use, so that a declaration made as the program starts finds it, whatever the order of the files.
+std::vector<std::string>& AtlasOfAnyPanel::declared() {
+    static std::vector<std::string> atlases;
+    return atlases;
+}
+
 }  // namespace ui

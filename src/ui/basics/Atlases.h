@@ -27,4 +27,18 @@ Subscription borrowPlists(std::vector<std::string> atlases);
 /// Loads the atlas for as long as `owner` lives.
 bool usePlist(Owner& owner, std::string atlas);
 
+/// Declares, beside a widget that any panel may show as it opens and that loads an atlas of its own (the guide's
+/// pointing hand), that atlas: once in the world, the panels' room ahead decodes each so declared before the panels'
+/// own, so that no panel's rules need name it. Made at namespace scope where the widget is defined:
+///     const ui::AtlasOfAnyPanel GLOW{ui::GUIDE_TIP_ATLAS};
+class AtlasOfAnyPanel {
+public:
+    explicit AtlasOfAnyPanel(std::string atlas);
+    /// Those declared, in the order they were.
+    static const std::vector<std::string>& all();
+
+private:
+    static std::vector<std::string>& declared();
+};
+
 }  // namespace ui

@@ -111,6 +111,14 @@ bool GuideTip::onTouchBegan(const Touch&) {
     return false;
 }
 
+namespace {
+
+/// Any panel may point at its button as it opens (the daily instances' "点击开始挑战"), and none names the glow's
+/// atlas.
+const ui::AtlasOfAnyPanel GLOW_ATLAS{ui::GUIDE_TIP_ATLAS};
+
+}  // namespace
+
 void GuideTip::addGlow() {
     constexpr int FRAMES = 7;
     ui::usePlist(*this, ui::GUIDE_TIP_ATLAS);

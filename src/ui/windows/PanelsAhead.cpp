@@ -13,7 +13,6 @@
 #include "runtime/screen/VisibleRect.h"
 #include "runtime/state/GameGlobal.h"
 #include "ui/basics/Atlases.h"
-#include "ui/notices/GuideTip.h"
 #include "ui/windows/PanelOpener.h"
 #include "ui/windows/PanelReadsAhead.h"
 
@@ -269,10 +268,12 @@ bool PanelsAhead::wantPictures() {
     // decoded again. Only in the world: at the login screen it would hold 8 MiB for buttons that are not there.
     const std::string& shared = atlasOf(SHARED_ATLAS).texture;
     if (gameGlobal().alreadyEnterGame && !shared.empty()) textures.wantGrey(shared, sharedRegionsDrawnGrey(shared));
-    // So is the guide's pointing hand, a panel's own widget that no panel's rules name: a panel that points at its
-    // button as it opens (the daily instances' "点击开始挑战") waited for its glow's atlas at every first showing.
-    const std::string& guide = atlasOf(ui::GUIDE_TIP_ATLAS).texture;
-    if (gameGlobal().alreadyEnterGame && !guide.empty()) textures.want(guide);
+    // So are the atlases of the widgets that any panel may show as it opens, which no panel's rules name (the guide's
+    // pointing hand): a panel that showed one waited for its atlas at every first showing.
+    for (const std::string& atlas : ui::AtlasOfAnyPanel::all()) {
+        const std::string& texture = atlasOf(atlas).texture;
+        if (gameGlobal().alreadyEnterGame && !texture.empty()) textures.want(texture);
+    }
     const std::vector<Need> needs = neededOnScreen();
     // The room is shared by need, not by who asks first. The panels of the openers offered last go first: a panel's
     // own buttons, which the player looks at. The others go the nearest first (the interface's the smallest first, see

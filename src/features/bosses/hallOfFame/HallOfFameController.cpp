@@ -35,7 +35,10 @@ void m_halloffame_fb_check_toc(const moxproto::m_halloffame_fb_check_toc& reply)
 }  // namespace
 
 void HallOfFameController::init() {
-    stages_.opensOn(EventType::OPEN_CLOSE_HALL_OF_FAME_VIEW, "allPlist/hallOfFame.plist");
+    stages_.opensOn(EventType::OPEN_CLOSE_HALL_OF_FAME_VIEW,
+                    {.atlases = {"allPlist/hallOfFame.plist"},
+                     .shownGrey = {HallOfFameView::SPENT_CAPTION},
+                     .picturesAhead = [] { return std::vector<std::string>{HallOfFameView::LEVEL_DIGITS}; }});
     test_.opensOn(EventType::OPEN_CLOSE_HALL_OF_FAME_TEST_VIEW, "allPlist/hallOfFameTest.plist");
     finish_.opensOn(EventType::OPEN_CLOSE_HALL_FAME_FINISH_VIEW, "allPlist/hallOfFameFinish.plist");
     fail_.opensOn(EventType::OPEN_CLOSE_HALL_FAIL_INFO_VIEW, "allPlist/hallOfFameFinish.plist");

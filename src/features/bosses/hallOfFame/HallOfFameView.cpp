@@ -178,11 +178,10 @@ void HallOfFameView::updateRightInfo() {
 
 void HallOfFameView::createEntryBtn() {
     const bool open = _curData && _curData->has_challenge();
-    auto& button =
-        place("challenge", ui::newRed1Button(open ? "#hallOfFame/jrtz.png" : "#hallOfFame/jrytz.png", [this] {
-                  if (_curData && HallOfFameModel::stageOf(_curData->mission_id()))
-                      HallOfFameController::m_halloffame_fb_enter_tos(_curData->mission_id());
-              }));
+    auto& button = place("challenge", ui::newRed1Button(open ? "#hallOfFame/jrtz.png" : SPENT_CAPTION, [this] {
+                             if (_curData && HallOfFameModel::stageOf(_curData->mission_id()))
+                                 HallOfFameController::m_halloffame_fb_enter_tos(_curData->mission_id());
+                         }));
     button.setGrey(!open);
     button.enable(open);
 }
@@ -193,7 +192,7 @@ void HallOfFameView::showGuide() {
 }
 
 void HallOfFameView::showBloodLevel(int64_t level) {
-    place("bloodLevel", ui::newLabelAtlas(text::number(std::max<int64_t>(level, 1)), {"number/hallOfFame.png"}));
+    place("bloodLevel", ui::newLabelAtlas(text::number(std::max<int64_t>(level, 1)), {LEVEL_DIGITS}));
     const int tier = BloodSystemModel::tierOf(std::clamp<int64_t>(level, 0, BloodSystemModel::TOP_LEVEL));
     setPicture("badge", fmt::format("#hallOfFame/{}.png", TIER_BADGES[std::clamp(tier, 1, 7) - 1]));
 }

@@ -14,6 +14,12 @@ class TableView;
 /// and the challenge; and the role's blood line.
 class HallOfFameView : public BasePanel {
 public:
+    /// The challenge button's caption, greyed once today's challenge is spent: named in the panel's rules, so that it
+    /// is greyed ahead in a small copy and the panel does not wait for its whole atlas greyed.
+    static constexpr const char* SPENT_CAPTION = "#hallOfFame/jrytz.png";
+    /// The digits of the blood level, which the first page shows.
+    static constexpr const char* LEVEL_DIGITS = "number/hallOfFame.png";
+
     HallOfFameView() : BasePanel({.style = 1}) {}
 
 protected:

@@ -18,6 +18,7 @@
 #include "ui/controls/Buttons.h"
 #include "ui/text/Labels.h"
 #include "ui/windows/AlertView.h"
+#include "ui/windows/PanelsAhead.h"
 
 FEATURE_ENTRY(NewYearActivityController)
 
@@ -38,8 +39,10 @@ NewYearActivityModel& newYearActivityControllerModel() {
 
 void NewYearActivityController::init() {
     listen<EventType::CHANGED_MAP>(&NewYearActivityController::mapChangeHandler);
-    panel_.define({.atlases = {"allPlist/newyear.plist"}});
-    listen<EventType::OPEN_CLOSE_NEWYEAR_ACTIVITY_VIEW>(&NewYearActivityController::openCloseNewYearActivityView);
+    // Its event opens it through its slot, so that the openers that offer it have its atlas decoded ahead.
+    panel_.opensOn(EventType::OPEN_CLOSE_NEWYEAR_ACTIVITY_VIEW,
+                   {.atlases = {"allPlist/newyear.plist"},
+                    .gate = [this](const OpenCloseRequest& request) { return openLater(request); }});
     wishDialog_.opensOn(EventType::OPEN_CLOSE_USE_XUYUAN_ITEM_VIEW);
     damageView_.opensOn(EventType::OPEN_CLOSE_USE_MONSTER_DAMAGE_VIEW,
                         {.atlases = {"allPlist/newyear.plist"},
@@ -113,17 +116,17 @@ NewYearActivityView* NewYearActivityController::panel() const {
     return panel_.get();
 }
 
-void NewYearActivityController::openCloseNewYearActivityView(const OpenCloseRequest& request) {
-    if (request.closes()) {
-        panel_.close();
-        return;
-    }
+bool NewYearActivityController::openLater(const OpenCloseRequest& request) {
     // The festival's and the hundred-server panels do not stand beside this one.
     closePanel(EventType::OPEN_CLOSE_JIERI_VIEW);
     closePanel(EventType::OPEN_CLOSE_BAIFU_VIEW);
+    // What the building will need is decoded in the spare time of the wait, as for a tap while an opener is on screen:
+    // a chat link or a message opens it with no opener on screen.
+    PanelsAhead::opensSoon(panel_, request);
     opening_.lasting(OPEN_DELAY, {.onEnd = [this, request] {
                          if (!panel_.isOpen()) panel_.open(request);
                      }});
+    return false;
 }
 
 void NewYearActivityController::mapChangeHandler() {

@@ -20,7 +20,8 @@ public:
     void showActCountDownInfo(int64_t endTime);
 
 private:
-    void openCloseNewYearActivityView(const OpenCloseRequest& request);
+    /// The panel opens half a second after it is asked for; false, as its slot's gate.
+    bool openLater(const OpenCloseRequest& request);
     void mapChangeHandler();
     void damageViewVisiableHandler(bool visible);
     void promptBeast();

@@ -203,6 +203,11 @@ TEST_F(JieRiInAWindow, NoTabWaitsForItsAtlasGreyed) {
                 TextureCache::getInstance().getTextureForKey(ui::atlasTexture(ShenMiShopView::CHANGE_ATLAS)).get();
             ASSERT_TRUE(own);
             EXPECT_THAT(waited, Not(Contains(own)));
+            // Its goods' captions come with the shop's answer, after the page shows: their atlas is named only for
+            // an opening at this page.
+            const std::string captions = ui::atlasTexture(ShenMiShopView::CAPTIONS_ATLAS);
+            EXPECT_THAT(panel.getPicturesAhead({.index = tab}), Contains(captions));
+            EXPECT_THAT(panel.getPicturesAhead({.index = tab == 1 ? 2 : 1}), Not(Contains(captions)));
         }
         closePanel(EventType::OPEN_CLOSE_JIERI_VIEW);
         frame();

@@ -134,6 +134,7 @@ JieRiView::JieRiView(const OpenCloseRequest& request)
 std::vector<std::string> JieRiView::picturesAhead(const OpenCloseRequest& request) {
     const gameconfig::jieri_all2Row* row = rowOpened(request);
     if (row && row->type() == FestivalType::LOTTERY) return {jieri::DRAWS_LEFT_DIGITS};
+    if (row && row->type() == FestivalType::SHENMI_SHOP) return {ui::atlasTexture(ShenMiShopView::CAPTIONS_ATLAS)};
     if (!row || row->type() != FestivalType::LOGIN) return {};
     std::vector<std::string> icons;
     for (const config::Item& item : JieRiModel::getJieRiDengLuItems()) {

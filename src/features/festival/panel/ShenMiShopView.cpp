@@ -83,7 +83,7 @@ void updateNode(TableCell& cell, int index) {
 
 void ShenMiShopView::build() {
     ui::usePlist(*this, CHANGE_ATLAS);
-    ui::usePlist(*this, "daySpecial");
+    ui::usePlist(*this, CAPTIONS_ATLAS);
     setText("actTime", "进行中：00天00时00分00秒", ui::color::green);
     setText("refreshTime", "下次刷新倒计时：00:00:00", ui::color::green);
     setText("hint", "有几率刷出各类时装道具", ui::color::red);

@@ -13,6 +13,9 @@ public:
     static constexpr int64_t CHANGE_PRICE = 50;
     /// The atlas of the change button's caption, which only this page loads.
     static constexpr const char* CHANGE_ATLAS = "allPlist/integrateServer.plist";
+    /// The atlas of the goods' sold-out and bought captions, drawn on the grid that the shop's answer fills. Too large
+    /// to be decoded at every offer of the festival panel: its picture is named ahead only where a tap opens this page.
+    static constexpr const char* CAPTIONS_ATLAS = "allPlist/daySpecial.plist";
 
     ShenMiShopView() : BaseLayer({.layout = "ShenMiShopView"}) {}
 
