@@ -1,5 +1,6 @@
 // How pictures reach the stage: the holders of atlases and textures, decoding in the background and damaged files.
 // The shared pages are in TexturePagesTest.cpp.
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -859,6 +860,22 @@ public:
         if (writer_ < 0) writer_ = ::open(path_.c_str(), O_WRONLY | O_NONBLOCK);
         return writer_ >= 0;
     }
+    /// Gives the thread that has opened the file these bytes to read, as fast as it reads them, waiting up to 10 s:
+    /// whether it took them all into the pipe.
+    bool feed(std::string_view bytes) {
+        // A reader that stops reading makes the write fail, not the process end.
+        std::signal(SIGPIPE, SIG_IGN);
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!bytes.empty() && opened() && std::chrono::steady_clock::now() < until) {
+            const ssize_t written = ::write(writer_, bytes.data(), bytes.size());
+            if (written > 0) {
+                bytes.remove_prefix(static_cast<size_t>(written));
+            } else {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        }
+        return bytes.empty();
+    }
     /// Lets a thread that reads the file, or waits to open it, go on: it reads nothing. One that opens it later is
     /// held again.
     void letGo() {
@@ -1023,6 +1040,65 @@ TEST_F(EngineDrawingTest, ASheetLoadedInTheBackgroundAndHurriedIsDecodedOnce) {
     place(Sprite::create(SpriteFrame::whole(sheet)));
     stage.tick(0);
     EXPECT_EQ(lookAtQuarters(), "RGBW");
+}
+
+// A sheet that the loads' thread has begun when a frame hurries it is left by that thread between two reads, and the
+// thread of the frame's lane goes on with it from there: the sheet is read from its file once. The sheet comes through
+// a pipe, in parts: the loads' thread has read its first part when it is hurried, while the frame's lane is held by a
+// picture of its own; once the sheet is left, its file is a second pipe, which a second decoding would open.
+TEST_F(EngineDrawingTest, ASheetThatTheLoadsThreadHasBegunIsLeftToTheFramesLaneAndDecodedOnce) {
+    auto& decoder = BackgroundDecoder::getInstance();
+    const size_t decodingsBefore = decoder.getDecodings();
+    Image noise(128, 256);
+    uint32_t seed = 54321;
+    for (uint8_t& byte : noise.bytes) byte = static_cast<uint8_t>((seed = seed * 1664525 + 1013904223) >> 24);
+    noise.savePng(scratchFolder() / "noise.png");
+    const std::string bytes = files::read(scratchFolder() / "noise.png").value_or("");
+    ASSERT_GT(bytes.size(), size_t{100'000}) << "the noise is not compressed";
+    const std::filesystem::path sheetPath = scratchFolder() / "sheet.png";
+    auto sheetPipe = std::make_unique<HeldFile>(sheetPath);  // closed once the sheet is decoded
+    HeldFile heldNow(scratchFolder() / "now.png");
+
+    std::vector<std::string> answers;
+    Image sheet;
+    const auto sheetJob = decoder.decode(sheetPath.string(), {.load = true}, [&](DecodedPicture decoded, auto& error) {
+        answers.push_back(error.empty() ? "sheet" : "sheet failed: " + error);
+        sheet = std::move(decoded.pixels);
+    });
+    const auto nowJob = decoder.decode(heldNow.path().string(), {.urgent = true},
+                                       [&](DecodedPicture, const std::string&) { answers.push_back("held now"); });
+    for (int wait = 0; !(sheetPipe->opened() && heldNow.opened()) && wait < 5000; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(sheetPipe->opened() && heldNow.opened()) << "each lane's thread took its picture";
+    EXPECT_EQ(sheetJob->taken, DecodingJob::BEHIND);
+    ASSERT_TRUE(sheetPipe->feed(std::string_view(bytes).substr(0, 40'000)));
+    decoder.hurry(sheetJob);
+    // More than the rows that it is reading as it is hurried, but for the pipe's room.
+    ASSERT_TRUE(sheetPipe->feed(std::string_view(bytes).substr(40'000, 20'000)));
+    for (int wait = 0; !sheetJob->left && wait < 10000; ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(sheetJob->left) << "the loads' thread left the hurried sheet";
+
+    // The sheet's file now stands for a second decoding; the frame's lane, let go, goes on with the first.
+    std::filesystem::rename(sheetPath, scratchFolder() / "sheet being read");
+    HeldFile again(sheetPath);
+    heldNow.letGo();
+    EXPECT_TRUE(sheetPipe->feed(std::string_view(bytes).substr(60'000)));
+    const auto start = std::chrono::steady_clock::now();
+    while (answers.size() < 2 && std::chrono::steady_clock::now() - start < std::chrono::seconds(10)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        Inbox::drain();
+    }
+    EXPECT_FALSE(again.opened()) << "the sheet was decoded again";
+    again.letGo();
+    sheetPipe.reset();
+    for (int wait = 0; !decoder.idle() && wait < 5000; ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(answers, (std::vector<std::string>{"held now", "sheet"}));
+    EXPECT_EQ(decoder.getDecodings() - decodingsBefore, 2u) << "the held picture and the sheet, once each";
+    EXPECT_EQ(sheet.width, noise.width);
+    EXPECT_TRUE(sheet.bytes == noise.bytes) << "the sheet as its file";
 }
 
 TEST_F(EngineDrawingTest, APictureDecodedAheadAndPutFirstIsTakenBeforeThoseQueuedBeforeIt) {

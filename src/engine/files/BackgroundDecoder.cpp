@@ -3,6 +3,8 @@
 #include <pthread.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "base/BehindTheFrame.h"
 #include "base/Forking.h"
@@ -24,6 +26,14 @@ constexpr size_t THREADS_LOADING = 1;
 /// copy, each thread two buffers, the larger ones first; 16 MiB hold the largest atlas twice over. A new buffer has
 /// room for a picture of 4 MiB, larger than all but one in a hundred of the install's.
 constexpr size_t ROOM_BUFFERS_PER_THREAD = 2;
+/// The pixels decoded at a time, between which a thread behind the frame looks whether the job was hurried or answered:
+/// a read of so many takes a fraction of a millisecond.
+constexpr size_t BYTES_AT_A_TIME = 32 * 1024;
+/// How long the frame's lane waits for a thread behind the frame to leave a decoding that it has begun: as long as a
+/// thread on its core takes to read the rows it is on, and a small part of what any picture takes whole. Past it, that
+/// thread is kept off its core or held reading the file, and the frame's lane decodes the picture itself.
+constexpr auto LEFT_WITHIN = std::chrono::milliseconds(1);
+constexpr auto LOOKING_EVERY = std::chrono::microseconds(50);
 constexpr size_t ROOM_BOUND = size_t{16} << 20;
 constexpr size_t ROOM_LEAST = size_t{4} << 20;
 
@@ -123,10 +133,9 @@ void BackgroundDecoder::work(Lane& lane, size_t thread) {
     while (JobPtr job = next(lane, thread)) {
         int before = DecodingJob::NONE;
         const bool first = job->taken.compare_exchange_strong(before, laneMark);
-        // A thread of the frame's lane decodes again what a thread behind the frame has begun.
-        if ((first || (urgent && before == DecodingJob::BEHIND)) && !job->cancelled && !job->answered) {
-            answer(std::move(job), thread);
-        }
+        // A thread of the frame's lane goes on with what a thread behind the frame has begun.
+        const bool begun = urgent && before == DecodingJob::BEHIND;
+        if ((first || begun) && !job->cancelled && !job->answered) answer(std::move(job), thread, urgent, begun);
         --inFlight_;
     }
     // Stopped (for a fork, or at the end) before it slept: what it kept goes with it, or the decoder stays busy.
@@ -134,9 +143,51 @@ void BackgroundDecoder::work(Lane& lane, size_t thread) {
     endDecodingThread();
 }
 
-/// The pixels that stay on the thread (converted, greyed and converted, or made into something else) are written into
-/// the thread's kept buffers and given back to them; those handed over are fresh, sized to the picture.
-void BackgroundDecoder::answer(JobPtr job, size_t thread) {
+std::unique_ptr<PictureReading> BackgroundDecoder::waitForLeft(DecodingJob& job) {
+    const auto until = std::chrono::steady_clock::now() + LEFT_WITHIN;
+    for (;;) {
+        if (PictureReading* left = job.left.exchange(nullptr)) return std::unique_ptr<PictureReading>(left);
+        if (job.answered || std::chrono::steady_clock::now() >= until) return nullptr;
+        // Asleep, so that the thread behind the frame may have this core to finish its rows on.
+        std::this_thread::sleep_for(LOOKING_EVERY);
+    }
+}
+
+/// What stays on the thread is written into its kept buffers (the decoded pixels of a picture converted, or greyed and
+/// converted, or made into something else); the pixels handed over are fresh, sized to the picture.
+void BackgroundDecoder::answer(JobPtr job, size_t thread, bool atTheFrames, bool begun) {
+    const bool converting = converting_;
+    const bool plainHandedOver = job->plain && !(job->mayConvert && converting);
+    const bool staysHere = !plainHandedOver && !(job->grey && !converting);
+    const PixelRoom room =
+        staysHere ? PixelRoom([this, thread](size_t bytes) { return room_.take(thread, bytes); }) : PixelRoom();
+    std::unique_ptr<PictureReading> reading;
+    try {
+        if (begun) reading = waitForLeft(*job);
+        if (!reading) {
+            ++decodings_;
+            reading = std::make_unique<PictureReading>(job->file, room);
+        }
+        const int rows = std::max(1, static_cast<int>(BYTES_AT_A_TIME / (size_t{4} * reading->getWidth())));
+        while (!reading->read(rows)) {
+            if (job->answered || job->cancelled) return;
+            if (!atTheFrames && job->hurried) {
+                job->left = reading.release();
+                return;
+            }
+            // Left after this thread began afresh: the further of the two goes on.
+            if (begun) {
+                std::unique_ptr<PictureReading> left(job->left.exchange(nullptr));
+                if (left && left->getRowsRead() > reading->getRowsRead()) reading = std::move(left);
+            }
+        }
+    } catch (const std::exception& failure) {
+        return finish(std::move(job), {}, failure.what(), thread);
+    }
+    finish(std::move(job), reading->take(), {}, thread);
+}
+
+void BackgroundDecoder::finish(JobPtr job, Image image, std::string error, size_t thread) {
     const bool plain = job->plain, grey = job->grey;
     const bool converting = converting_;
     const bool plainHandedOver = plain && !(job->mayConvert && converting);
@@ -144,41 +195,39 @@ void BackgroundDecoder::answer(JobPtr job, size_t thread) {
     const auto room = [this, thread](size_t bytes) { return room_.take(thread, bytes); };
     // Held by a pointer, since what goes to the frame loop is copied.
     auto decoded = std::make_shared<DecodedPicture>();
-    std::string error;
-    ++decodings_;
-    try {
-        const bool staysHere = !plainHandedOver && !greyHandedOver;
-        Image image = staysHere ? loadImageInto(job->file, room) : Image::load(job->file);
-        // Made here from the one decoding, before the pixels are handed over or let go of.
-        if (job->making) decoded->made = job->making(image);
-        if (plain && !plainHandedOver) decoded->converted = SoftwarePicture(image);
-        if (grey) {
-            Image greyImage;
-            if (!plainHandedOver) {
-                greyImage = std::exchange(image, {});
-            } else if (converting) {
-                greyImage.width = image.width;
-                greyImage.height = image.height;
-                greyImage.bytes = room(image.bytes.size());
-                greyImage.bytes.assign(image.bytes.begin(), image.bytes.end());
-            } else {
-                greyImage = image;
+    if (error.empty()) {
+        try {
+            // Made here from the one decoding, before the pixels are handed over or let go of.
+            if (job->making) decoded->made = job->making(image);
+            if (plain && !plainHandedOver) decoded->converted = SoftwarePicture(image);
+            if (grey) {
+                Image greyImage;
+                if (!plainHandedOver) {
+                    greyImage = std::exchange(image, {});
+                } else if (converting) {
+                    greyImage.width = image.width;
+                    greyImage.height = image.height;
+                    greyImage.bytes = room(image.bytes.size());
+                    greyImage.bytes.assign(image.bytes.begin(), image.bytes.end());
+                } else {
+                    greyImage = image;
+                }
+                greyImage = greyed(std::move(greyImage));
+                if (greyHandedOver) {
+                    decoded->grey = std::move(greyImage);
+                } else {
+                    decoded->greyConverted = SoftwarePicture(greyImage);
+                    room_.keep(thread, std::move(greyImage.bytes));
+                }
             }
-            greyImage = greyed(std::move(greyImage));
-            if (greyHandedOver) {
-                decoded->grey = std::move(greyImage);
+            if (plainHandedOver) {
+                decoded->pixels = std::move(image);
             } else {
-                decoded->greyConverted = SoftwarePicture(greyImage);
-                room_.keep(thread, std::move(greyImage.bytes));
+                room_.keep(thread, std::move(image.bytes));
             }
+        } catch (const std::exception& failure) {
+            error = failure.what();
         }
-        if (plainHandedOver) {
-            decoded->pixels = std::move(image);
-        } else {
-            room_.keep(thread, std::move(image.bytes));
-        }
-    } catch (const std::exception& failure) {
-        error = failure.what();
     }
     if (job->answered.exchange(true)) return;
     inbox_.post([job = std::move(job), decoded, error]() mutable {

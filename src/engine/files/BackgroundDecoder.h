@@ -17,6 +17,7 @@
 #include "engine/files/DecodingRoom.h"
 #include "platform/window/Canvas.h"
 #include "platform/window/Image.h"
+#include "platform/window/ImageInto.h"
 
 /// What a thread made of a picture's file: the kinds of copy asked for, each as pixels or converted for the window's
 /// canvas in software.
@@ -48,10 +49,18 @@ struct DecodingJob {
     enum Lane : int { NONE, BEHIND, AT_THE_FRAMES };
     std::atomic<int> taken{NONE};
     std::atomic<bool> hurried{false};
-    /// Set by the thread that answers: a job hurried while a thread behind the frame had it may be decoded twice.
+    /// Set by the thread that answers: the first answer is taken.
     std::atomic<bool> answered{false};
+    /// A decoding that a thread behind the frame had begun when the job was hurried, left as it stood between two reads
+    /// for the thread of the frame's lane to go on with. Owned by the job until that thread takes it.
+    std::atomic<PictureReading*> left{nullptr};
     /// Runs in a later frame, on the frame loop: what was decoded, or nothing and what went wrong.
     std::function<void(DecodedPicture, const std::string& error)> done;
+
+    DecodingJob() = default;
+    DecodingJob(const DecodingJob&) = delete;
+    DecodingJob& operator=(const DecodingJob&) = delete;
+    ~DecodingJob() { delete left.load(); }
 };
 
 /// Decodes pictures on a few threads of its own while frames go on, and hands each to the frame loop, in three lanes.
@@ -60,14 +69,17 @@ struct DecodingJob {
 /// goes to a thread of its own behind the frame, which takes its jobs in the order asked; what a shown frame waits for
 /// (a panel waiting for its pictures, a picture that a drawn node asks for now) goes to a thread of the frame's
 /// priority, which never takes what the other lanes hold. A job asked for ahead or loaded, and hurried later, moves to
-/// the frame's lane: the thread of its first lane that reaches it after skips it, so it is decoded once. Only one that
-/// a thread behind the frame has already begun is decoded there again, and the first answer is taken. (A thread's
-/// priority, once lowered, cannot be raised again without the privilege that a player's programs lack, so a thread
-/// stays in its lane.) A fork waits until the queues are empty; then the parent and the child each decode on threads
-/// of their own. The frame loop takes no lock that the threads take: it hands its jobs over without one and wakes a
-/// thread through a semaphore. Each lane has its queue and lock of its own, so that a thread of the lowest priority
-/// kept off its core while it holds its lane's lock holds up only the other threads of its lane, never a picture that
-/// a shown frame waits for.
+/// the frame's lane: the thread of its first lane that reaches it after skips it, so it is decoded once. One that a
+/// thread behind the frame has begun already is left by that thread after the rows it is reading (a few dozen
+/// kilobytes of pixels), as it stands, and the frame's lane goes on with it; where that thread is kept off its core
+/// (it is of the lowest priority) or held reading, the frame's lane waits for it no longer than a row's read takes
+/// and decodes the picture itself, taking over the left decoding should it come further, and the first answer is
+/// taken. (A thread's priority, once lowered, cannot be raised again without the privilege that a player's programs
+/// lack, so a thread stays in its lane, and a picture that a shown frame waits for does not wait on one.) A fork waits
+/// until the queues are empty; then the parent and the child each decode on threads of their own. The frame loop takes
+/// no lock that the threads take: it hands its jobs over without one and wakes a thread through a semaphore. Each lane
+/// has its queue and lock of its own, so that a thread of the lowest priority kept off its core while it holds its
+/// lane's lock holds up only the other threads of its lane, never a picture that a shown frame waits for.
 class BackgroundDecoder : public Singleton<BackgroundDecoder> {
 public:
     using JobPtr = std::shared_ptr<DecodingJob>;
@@ -138,7 +150,13 @@ private:
     void work(Lane& lane, size_t thread);
     /// The next job given to the lane, or none when woken to stop. The thread's buffers go before it sleeps.
     JobPtr next(Lane& lane, size_t thread);
-    void answer(JobPtr job, size_t thread);
+    /// Decodes the job a few rows at a time. Behind the frame, it leaves a job hurried meanwhile between two reads; at
+    /// the frame's priority, it goes on with one that a thread behind the frame `begun`, where that thread left it.
+    void answer(JobPtr job, size_t thread, bool atTheFrames, bool begun);
+    /// The decoding that a thread behind the frame left, waited for while that thread is likely to be reading its rows.
+    static std::unique_ptr<PictureReading> waitForLeft(DecodingJob& job);
+    /// Makes what was asked for of the decoded pixels, and hands it to the frame loop unless another answered first.
+    void finish(JobPtr job, Image image, std::string error, size_t thread);
 
     void give(JobPtr job, Lane& lane);
 

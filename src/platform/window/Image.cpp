@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cstdio>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -107,12 +108,36 @@ Image Image::load(const std::string& file) {
 }
 
 Image loadImageInto(const std::string& file, const PixelRoom& room) {
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(std::fopen(file.c_str(), "rbe"), &std::fclose);
-    if (!stream) pictureDecoders::failToRead(file, "it cannot be opened");
-    const int first = std::fgetc(stream.get());
-    std::rewind(stream.get());
-    return first == JPEG_START ? pictureDecoders::jpeg(stream.get(), file, room)
-                               : pictureDecoders::png(stream.get(), file, room);
+    PictureReading reading(file, room);
+    reading.read(std::numeric_limits<int>::max());
+    return reading.take();
+}
+
+PictureReading::PictureReading(const std::string& file, const PixelRoom& room)
+    : stream_(std::fopen(file.c_str(), "rbe"), &std::fclose) {
+    if (!stream_) pictureDecoders::failToRead(file, "it cannot be opened");
+    // Put back rather than sought back to, so that a file that cannot be sought in (a pipe) reads whole.
+    const int first = std::ungetc(std::fgetc(stream_.get()), stream_.get());
+    rows_ = first == JPEG_START ? pictureDecoders::jpeg(stream_.get(), file, room)
+                                : pictureDecoders::png(stream_.get(), file, room);
+}
+
+PictureReading::~PictureReading() = default;
+
+bool PictureReading::read(int rows) {
+    return rows_->read(rows);
+}
+
+int PictureReading::getRowsRead() const {
+    return rows_->getRowsRead();
+}
+
+int PictureReading::getWidth() const {
+    return rows_->getImage().width;
+}
+
+Image PictureReading::take() {
+    return std::move(rows_->getImage());
 }
 
 void endDecodingThread() {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,3 +15,33 @@ using PixelRoom = std::function<Image::Bytes(size_t bytes)>;
 
 /// As `Image::load`, its pixels written into the buffer that `room` gives, where it has the room for them.
 Image loadImageInto(const std::string& file, const PixelRoom& room);
+
+namespace pictureDecoders {
+class Rows;
+}
+
+/// A picture's file being decoded, its rows read a few at a time, so that the decoding can stop between two reads and
+/// go on later, on another thread: a thread that has begun a picture can hand it, as it stands, to one that needs it
+/// sooner.
+class PictureReading {
+public:
+    /// Opens the file and reads its header, its pixels' room taken from `room` (which may be empty): throws as
+    /// `Image::load` does.
+    PictureReading(const std::string& file, const PixelRoom& room);
+    ~PictureReading();
+    PictureReading(const PictureReading&) = delete;
+    PictureReading& operator=(const PictureReading&) = delete;
+
+    /// Reads up to `rows` more rows, of every pass for an interlaced PNG: whether the picture is whole. Throws as
+    /// `Image::load` does.
+    bool read(int rows);
+    /// The rows read so far, of every pass.
+    int getRowsRead() const;
+    int getWidth() const;
+    /// The picture, once whole.
+    Image take();
+
+private:
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream_;
+    std::unique_ptr<pictureDecoders::Rows> rows_;
+};

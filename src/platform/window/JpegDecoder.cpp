@@ -1,5 +1,7 @@
 #include <csetjmp>
 #include <cstdio>
+#include <memory>
+#include <string>
 
 // Needs FILE and size_t declared first.
 #include <jpeglib.h>
@@ -80,13 +82,13 @@ void cmykToRgba(uint8_t* row, int width, bool inverted) {
     }
 }
 
-/// The picture grows by a row at a time as it is decoded.
-bool readRows(Reading& reading, Image& image) {
+/// The picture grows by a row at a time as it is decoded, by up to `count` rows.
+bool readRows(Reading& reading, int count, Image& image) {
     if (setjmp(reading.failed)) return false;
     jpeg_decompress_struct& info = reading.info;
     const size_t rowBytes = size_t{4} * image.width;
     const bool cmyk = info.out_color_space == JCS_CMYK;
-    while (info.output_scanline < info.output_height) {
+    for (; info.output_scanline < info.output_height && count > 0; --count) {
         image.bytes.resize(image.bytes.size() + rowBytes);
         JSAMPROW row = image.bytes.data() + rowBytes * info.output_scanline;
         if (jpeg_read_scanlines(&info, &row, 1) != 1) return false;
@@ -95,24 +97,42 @@ bool readRows(Reading& reading, Image& image) {
     return true;
 }
 
+/// The library's structures refer to the reading by its address, which therefore stays where it was made.
+class JpegRows final : public pictureDecoders::Rows {
+public:
+    JpegRows(std::FILE* file, const std::string& name, const PixelRoom& room) : name_(name) {
+        reading_.info.err = jpeg_std_error(&reading_.errors);
+        reading_.errors.error_exit = &onError;
+        reading_.errors.emit_message = &onMessage;
+        reading_.info.client_data = &reading_;
+        reading_.progress.progress_monitor = &onProgress;
+        if (!readHeader(reading_, file)) pictureDecoders::failToRead(name, reading_.error);
+        pictureDecoders::checkSize(name, reading_.info.image_width, reading_.info.image_height);
+        if (!start(reading_)) pictureDecoders::failToRead(name, reading_.error);
+        const jpeg_decompress_struct& info = reading_.info;
+        if (info.output_components != 4 || info.output_width != info.image_width ||
+            info.output_height != info.image_height) {
+            pictureDecoders::failToRead(name, "its pixels do not become four bytes each");
+        }
+        image_ =
+            pictureDecoders::roomFor(static_cast<int>(info.output_width), static_cast<int>(info.output_height), room);
+    }
+
+    bool read(int count) override {
+        const auto before = static_cast<int>(reading_.info.output_scanline);
+        if (!readRows(reading_, count, image_)) pictureDecoders::failToRead(name_, reading_.error);
+        rowsRead_ += static_cast<int>(reading_.info.output_scanline) - before;
+        return reading_.info.output_scanline >= reading_.info.output_height;
+    }
+
+private:
+    Reading reading_;
+    std::string name_;
+};
+
 }  // namespace jpegReading
 
-Image pictureDecoders::jpeg(std::FILE* file, const std::string& name, const PixelRoom& room) {
-    jpegReading::Reading reading;
-    reading.info.err = jpeg_std_error(&reading.errors);
-    reading.errors.error_exit = &jpegReading::onError;
-    reading.errors.emit_message = &jpegReading::onMessage;
-    reading.info.client_data = &reading;
-    reading.progress.progress_monitor = &jpegReading::onProgress;
-    if (!jpegReading::readHeader(reading, file)) failToRead(name, reading.error);
-    checkSize(name, reading.info.image_width, reading.info.image_height);
-    if (!jpegReading::start(reading)) failToRead(name, reading.error);
-    const jpeg_decompress_struct& info = reading.info;
-    if (info.output_components != 4 || info.output_width != info.image_width ||
-        info.output_height != info.image_height) {
-        failToRead(name, "its pixels do not become four bytes each");
-    }
-    Image image = roomFor(static_cast<int>(info.output_width), static_cast<int>(info.output_height), room);
-    if (!jpegReading::readRows(reading, image)) failToRead(name, reading.error);
-    return image;
+std::unique_ptr<pictureDecoders::Rows> pictureDecoders::jpeg(std::FILE* file, const std::string& name,
+                                                             const PixelRoom& room) {
+    return std::make_unique<jpegReading::JpegRows>(file, name, room);
 }

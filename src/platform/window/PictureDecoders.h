@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -12,9 +13,26 @@
 /// for room, and throws the error of `failToReadPicture` for a file that it cannot read whole.
 namespace pictureDecoders {
 
-/// `file` is open at its start; `name` is for the errors.
-Image png(std::FILE* file, const std::string& name, const PixelRoom& room);
-Image jpeg(std::FILE* file, const std::string& name, const PixelRoom& room);
+/// A decoding begun: the file's header read and the room for its pixels taken. Its rows are read a few at a time, and
+/// between two reads it may go to another thread, which goes on where it was left: it holds all that the library
+/// keeps of it, and each read reports a failure to itself.
+class Rows {
+public:
+    virtual ~Rows() = default;
+    /// Reads up to `count` more rows, of every pass for an interlaced picture: whether the picture is whole.
+    virtual bool read(int count) = 0;
+    /// The rows read so far, of every pass.
+    int getRowsRead() const { return rowsRead_; }
+    Image& getImage() { return image_; }
+
+protected:
+    Image image_;
+    int rowsRead_ = 0;
+};
+
+/// `file` is open at its start and stays open while the rows are read; `name` is for the errors.
+std::unique_ptr<Rows> png(std::FILE* file, const std::string& name, const PixelRoom& room);
+std::unique_ptr<Rows> jpeg(std::FILE* file, const std::string& name, const PixelRoom& room);
 
 [[noreturn]] void failToRead(const std::string& name, std::string_view reason);
 /// Refuses a side under 1 or over `Image::MAX_SIDE`.

@@ -1,6 +1,8 @@
 #include <png.h>
 
 #include <cstdio>
+#include <memory>
+#include <string>
 
 #include "platform/window/PictureDecoders.h"
 
@@ -50,36 +52,59 @@ bool prepare(Reading& reading, int& passes, size_t& rowBytes) {
 }
 
 /// A picture in one pass grows by a row at a time as it is decoded; an interlaced one's passes each write some of
-/// every row, so that one has its room whole from the start.
-bool readRows(Reading& reading, int passes, Image& image) {
+/// every row, so that one has its room whole from the start. `pass` and `y` say where the reading stands, and move on
+/// by up to `count` rows.
+bool readRows(Reading& reading, int passes, int& pass, int& y, int count, Image& image) {
     if (setjmp(png_jmpbuf(reading.png))) return false;
     const size_t rowBytes = size_t{4} * image.width;
-    if (passes > 1) image.bytes.resize(rowBytes * image.height);
-    for (int pass = 0; pass < passes; ++pass) {
-        for (int y = 0; y < image.height; ++y) {
+    for (; pass < passes && count > 0; ++pass, y = 0) {
+        for (; y < image.height && count > 0; ++y, --count) {
             if (passes == 1) image.bytes.resize(image.bytes.size() + rowBytes);
             png_read_row(reading.png, image.bytes.data() + rowBytes * y, nullptr);
         }
+        if (y < image.height) break;
     }
     return true;
 }
 
+/// The library's structures refer to the reading by its address, which therefore stays where it was made.
+class PngRows final : public pictureDecoders::Rows {
+public:
+    PngRows(std::FILE* file, const std::string& name, const PixelRoom& room) : name_(name) {
+        reading_.png =
+            png_create_read_struct(PNG_LIBPNG_VER_STRING, &reading_, &pngReading::onError, &pngReading::onWarning);
+        if (reading_.png) reading_.info = png_create_info_struct(reading_.png);
+        if (!reading_.info) pictureDecoders::failToRead(name, "no memory for its decoder");
+        png_init_io(reading_.png, file);
+        png_uint_32 width = 0, height = 0;
+        if (!readHeader(reading_, width, height)) pictureDecoders::failToRead(name, reading_.error);
+        pictureDecoders::checkSize(name, width, height);
+        size_t rowBytes = 0;
+        if (!prepare(reading_, passes_, rowBytes)) pictureDecoders::failToRead(name, reading_.error);
+        if (rowBytes != size_t{4} * width)
+            pictureDecoders::failToRead(name, "its pixels do not become four bytes each");
+        image_ = pictureDecoders::roomFor(static_cast<int>(width), static_cast<int>(height), room);
+        if (passes_ > 1) image_.bytes.resize(rowBytes * height);
+    }
+
+    bool read(int count) override {
+        const int before = pass_ * image_.height + y_;
+        if (!readRows(reading_, passes_, pass_, y_, count, image_)) pictureDecoders::failToRead(name_, reading_.error);
+        rowsRead_ += pass_ * image_.height + y_ - before;
+        return pass_ == passes_;
+    }
+
+private:
+    Reading reading_;
+    std::string name_;
+    int passes_ = 1;
+    int pass_ = 0;
+    int y_ = 0;
+};
+
 }  // namespace pngReading
 
-Image pictureDecoders::png(std::FILE* file, const std::string& name, const PixelRoom& room) {
-    pngReading::Reading reading;
-    reading.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &reading, &pngReading::onError, &pngReading::onWarning);
-    if (reading.png) reading.info = png_create_info_struct(reading.png);
-    if (!reading.info) failToRead(name, "no memory for its decoder");
-    png_init_io(reading.png, file);
-    png_uint_32 width = 0, height = 0;
-    if (!pngReading::readHeader(reading, width, height)) failToRead(name, reading.error);
-    checkSize(name, width, height);
-    int passes = 1;
-    size_t rowBytes = 0;
-    if (!pngReading::prepare(reading, passes, rowBytes)) failToRead(name, reading.error);
-    if (rowBytes != size_t{4} * width) failToRead(name, "its pixels do not become four bytes each");
-    Image image = roomFor(static_cast<int>(width), static_cast<int>(height), room);
-    if (!pngReading::readRows(reading, passes, image)) failToRead(name, reading.error);
-    return image;
+std::unique_ptr<pictureDecoders::Rows> pictureDecoders::png(std::FILE* file, const std::string& name,
+                                                            const PixelRoom& room) {
+    return std::make_unique<pngReading::PngRows>(file, name, room);
 }
