@@ -8,6 +8,7 @@
 #include "engine/TexturePage.h"
 #include "engine/TexturePictures.h"
 #include "engine/text/GlyphAtlas.h"
+#include "support/Heap.h"
 
 TEST_F(EngineDrawingTest, TexturesOnOnePageAreOneCallAndAFreedSlotShowsItsNewOwner) {
     Image(40, 40).savePng(scratchFolder() / "clear.png");
@@ -484,6 +485,34 @@ TEST_F(EngineDrawingTest, AGlyphsPageGrowsAsItsGlyphsReachLowerAndWhatWasDrawnFr
     EXPECT_TRUE(topRows(grown) == topRows(before)) << "the glyphs kept from before, where they were";
     Renderer fresh;
     EXPECT_TRUE(drawOn(fresh, *Canvas::createOffscreen(640, 480), root).bytes == grown.bytes);
+}
+
+// The first page fills with the common characters and grows where it lies; a later one is made for what that had no
+// room for, often a few rare characters, and its copy takes from the heap only the rows that they reach, where it took
+// the whole square (4 MiB) however few they were.
+TEST_F(EngineDrawingTest, AGlyphsPageAfterTheFirstTakesFromTheHeapOnlyTheRowsThatItsGlyphsReach) {
+    constexpr size_t ROW = 1024 * 4;
+    GlyphAtlas atlas;
+    const auto canvas = Canvas::createOffscreen(64, 64);
+    const GlyphStyle large{.fontSize = 160};  // some 36 to a page, each under 256 rows high
+    Texture* first = atlas.get(U'\u4e00', large, 1).page;
+    char32_t next = U'\u4e01';
+    Texture* later = first;
+    while (later == first) later = atlas.get(next++, large, 1).page;
+    first->upload(*canvas, false);
+    ASSERT_EQ(atlas.getHeldBytes(), 1024 * ROW) << "the first page, grown to its square";
+
+    const size_t heapBefore = heapBytes();
+    later->upload(*canvas, false);
+    const size_t taken = heapBytes() - heapBefore;
+    EXPECT_EQ(atlas.getHeldBytes(), 1024 * ROW + 256 * ROW) << "the later page's first row of glyphs";
+    EXPECT_LT(taken, 300 * ROW) << "taken from the heap";
+
+    // Filled, it grows by a copy, which takes the place of the smaller one.
+    while (atlas.get(next, large, 1).page == later && later->getSize().height < 1024) ++next;
+    later->upload(*canvas, false);
+    EXPECT_EQ(later->getSize().height, 1024);
+    EXPECT_EQ(atlas.getHeldBytes(), 2048 * ROW);
 }
 
 TEST_F(EngineDrawingTest, TheGlyphsPagesStartAfreshPastTheirBoundHoweverManyCharactersAreDrawn) {

@@ -22,6 +22,12 @@ constexpr size_t IDLE_UPLOAD_EVERY = 16;
 constexpr int LEARNT_AFTER = 16;
 /// At most so many styles learnt, and only in the room left on the page in use: a page more would hold 4 MiB.
 constexpr size_t MOST_LEARNT = 3;
+/// The first page, which the common characters fill, starts with half its square and room to grow to the whole where
+/// it lies: each growth has every kept tree painted again, so it grows once at most. A later page holds what the pages
+/// before had no room for, often a few rare characters that a chat line or a name brought: it starts with a few rows
+/// and holds no more memory than they take, growing by a copy in the few plays that fill it.
+constexpr GlyphPage::Start FIRST_PAGE{.rows = PAGE_SIDE / 2, .roomToGrow = true};
+constexpr GlyphPage::Start LATER_PAGE{.rows = PAGE_SIDE / 8};
 /// Clear pixels round a glyph's texels, inside its picture: what lies between the glyphs on a page is never written,
 /// and smoothing at a glyph's edge reaches only its own ring.
 constexpr int RING = 1;
@@ -154,7 +160,8 @@ GlyphAtlas::Glyph GlyphAtlas::pack(uint64_t key, FontFace::Glyph glyph) {
         rowUsed_ = rowHeight_ = 0;
     }
     if (pages_.empty() || rowTop_ + image.height > PAGE_SIDE) {
-        pages_.push_back(std::make_unique<GlyphPage>(PAGE_SIDE, [this](uint64_t key) { return draw(key).image; }));
+        pages_.push_back(std::make_unique<GlyphPage>(PAGE_SIDE, pages_.empty() ? FIRST_PAGE : LATER_PAGE,
+                                                     [this](uint64_t key) { return draw(key).image; }));
         rowTop_ = rowUsed_ = rowHeight_ = 0;
     }
     const Rect texels(rowUsed_ + RING, rowTop_ + RING, image.width - 2 * RING, image.height - 2 * RING);

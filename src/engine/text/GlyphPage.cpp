@@ -5,16 +5,11 @@
 
 #include "engine/TexturePage.h"
 
-namespace {
-
-/// The rows that a page starts with, half its square: each growth has every kept tree painted again, so a page grows
-/// once at most, and a second page made for a few glyphs costs half a square.
-constexpr int FIRST_ROWS = 512;
-
-}  // namespace
-
-GlyphPage::GlyphPage(int side, Redraw redraw)
-    : Texture({}, side, std::min(side, FIRST_ROWS)), side_(side), redraw_(std::move(redraw)) {}
+GlyphPage::GlyphPage(int side, Start start, Redraw redraw)
+    : Texture({}, side, std::clamp(start.rows, 1, side)),
+      side_(side),
+      roomToGrow_(start.roomToGrow),
+      redraw_(std::move(redraw)) {}
 
 void GlyphPage::add(uint64_t key, Image pixels, int x, int y) {
     growToHold(y + pixels.height);
@@ -39,7 +34,7 @@ CanvasTexture* GlyphPage::upload(Canvas& canvas, bool) {
     // Grown, it keeps what it held: in place where the canvas can, else in a copy.
     if (!fresh && copy_ && copyHeight_ != height) copy_ = canvas.resized(std::move(copy_), side_, height);
     if (fresh || !copy_) {
-        copy_ = canvas.createGrowingTexture(side_, height, side_);
+        copy_ = canvas.createGrowingTexture(side_, height, roomToGrow_ ? side_ : height);
         for (size_t i = 0; i < firstWaiting; ++i) copy_->paste(redraw_(placed_[i].key), placed_[i].x, placed_[i].y);
     }
     copyHeight_ = height;

@@ -16,7 +16,16 @@ public:
     /// The pixels of the glyph of `key`, as they were when it was added.
     using Redraw = std::function<Image(uint64_t key)>;
 
-    GlyphPage(int side, Redraw redraw);
+    /// How a page starts.
+    struct Start {
+        int rows = 0;
+        /// Whether the canvas's copy has room for the whole square from the start, so that in software it grows where
+        /// it lies (the room costs nothing until its rows are written, but is taken from the heap whole); else the copy
+        /// holds the page's rows alone, and a growth makes it anew at the grown size.
+        bool roomToGrow = false;
+    };
+
+    GlyphPage(int side, Start start, Redraw redraw);
 
     /// The glyph goes onto the canvas's copy at its next upload, the page grown to hold it. Only what `pixels` covers
     /// is ever written.
@@ -35,6 +44,7 @@ private:
     void growToHold(int bottom);
 
     const int side_;
+    const bool roomToGrow_;
     Redraw redraw_;
     std::vector<Placed> placed_;
     /// The pixels of the last glyphs placed, which the copy lacks.
