@@ -72,14 +72,15 @@ struct DecodingJob {
 /// the frame's lane: the thread of its first lane that reaches it after skips it, so it is decoded once. One that a
 /// thread behind the frame has begun already is left by that thread after the rows it is reading (a few dozen
 /// kilobytes of pixels), as it stands, and the frame's lane goes on with it; where that thread is kept off its core
-/// (it is of the lowest priority) or held reading, the frame's lane waits for it no longer than a row's read takes
-/// and decodes the picture itself, taking over the left decoding should it come further, and the first answer is
-/// taken. (A thread's priority, once lowered, cannot be raised again without the privilege that a player's programs
-/// lack, so a thread stays in its lane, and a picture that a shown frame waits for does not wait on one.) A fork waits
-/// until the queues are empty; then the parent and the child each decode on threads of their own. The frame loop takes
-/// no lock that the threads take: it hands its jobs over without one and wakes a thread through a semaphore. Each lane
-/// has its queue and lock of its own, so that a thread of the lowest priority kept off its core while it holds its
-/// lane's lock holds up only the other threads of its lane, never a picture that a shown frame waits for.
+/// (it is of the lowest priority) or held reading, the frame's lane waits for it a millisecond at most (what that
+/// thread takes to end its rows on a core of its own) and decodes the picture itself, taking over the left decoding
+/// should it come further, and the first answer is taken. (A thread's priority, once lowered, cannot be raised again
+/// without the privilege that a player's programs lack, so a thread stays in its lane, and a picture that a shown frame
+/// waits for does not wait on one.) A fork waits until the queues are empty; then the parent and the child each decode
+/// on threads of their own. The frame loop takes no lock that the threads take: it hands its jobs over without one and
+/// wakes a thread through a semaphore. Each lane has its queue and lock of its own, so that a thread of the lowest
+/// priority kept off its core while it holds its lane's lock holds up only the other threads of its lane, never a
+/// picture that a shown frame waits for.
 class BackgroundDecoder : public Singleton<BackgroundDecoder> {
 public:
     using JobPtr = std::shared_ptr<DecodingJob>;
