@@ -11,6 +11,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 // Needs FILE and size_t declared first.
@@ -39,6 +40,20 @@ Image::Bytes decodedBySdl(const fs::path& file) {
 /// decoder grows it without filling it, so any byte that it does not write shows.
 Image decodedOverOldBytes(const fs::path& file) {
     return loadImageInto(file, [](size_t bytes) { return Image::Bytes(bytes, 0xEE); });
+}
+
+/// Read three rows at a time, every other read on a thread of its own, as a decoding left by one thread goes on on
+/// another: what each read left is all that the next one has.
+Image readInSteps(const fs::path& file) {
+    PictureReading reading(file.string(), {});
+    for (bool whole = false, apart = false; !whole; apart = !apart) {
+        if (apart) {
+            std::thread([&] { whole = reading.read(3); }).join();
+        } else {
+            whole = reading.read(3);
+        }
+    }
+    return reading.take();
 }
 
 using UniqueFile = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
@@ -180,6 +195,7 @@ TEST(PictureDecoding, EveryKindOfPngDecodesToThePixelsThatThePictureLibraryGave)
         EXPECT_EQ(image.height, HEIGHT);
         EXPECT_TRUE(image.bytes == decodedBySdl(file));
         EXPECT_TRUE(decodedOverOldBytes(file).bytes == image.bytes);
+        EXPECT_TRUE(readInSteps(file).bytes == image.bytes);
     }
 }
 
@@ -218,6 +234,7 @@ TEST(PictureDecoding, JpegsOfColourAndGreyDecodeToThePixelsThatThePictureLibrary
         EXPECT_EQ(image.height, 19);
         EXPECT_TRUE(image.bytes == decodedBySdl(file));
         EXPECT_TRUE(decodedOverOldBytes(file).bytes == image.bytes);
+        EXPECT_TRUE(readInSteps(file).bytes == image.bytes);
     }
 }
 
