@@ -515,6 +515,34 @@ TEST_F(EngineDrawingTest, AGlyphsPageAfterTheFirstTakesFromTheHeapOnlyTheRowsTha
     EXPECT_EQ(atlas.getHeldBytes(), 2048 * ROW);
 }
 
+// What was drawn from a later page before it grew by a copy is drawn from the copy as it was.
+TEST_F(EngineDrawingTest, AGlyphsPageAfterTheFirstKeepsItsGlyphsWhenItGrowsByACopy) {
+    Renderer renderer;
+    const auto canvas = Canvas::createOffscreen(640, 480);
+    renderer.setScreen(*canvas);
+    renderer.resize(640, 480);
+    constexpr float SCALE = 480.f / 720;  // of the display: the world is 720 high
+    const GlyphStyle large{.fontSize = 200};
+    GlyphAtlas& glyphs = renderer.getGlyphs();
+    const Texture* first = glyphs.get(U'\u4e00', large, SCALE).page;
+    char32_t next = U'\u4e01';
+    while (glyphs.get(next, large, SCALE).page == first) ++next;
+    const Texture* later = glyphs.get(next, large, SCALE).page;
+    place(Label::create(utf8::encode(std::u32string(1, next)), 200), {100, 360});
+    renderer.draw(root);
+    const int height = static_cast<int>(later->getSize().height);
+    for (char32_t more = next + 1; later->getSize().height == height; ++more) glyphs.get(more, large, SCALE);
+    place(Label::create("霜原", 30), {400, 100});
+    renderer.draw(root);
+    ASSERT_GT(later->getSize().height, height);
+    Renderer fresh;
+    const auto other = Canvas::createOffscreen(640, 480);
+    fresh.setScreen(*other);
+    fresh.resize(640, 480);
+    fresh.draw(root);
+    EXPECT_TRUE(canvas->readPixels().bytes == other->readPixels().bytes);
+}
+
 TEST_F(EngineDrawingTest, TheGlyphsPagesStartAfreshPastTheirBoundHoweverManyCharactersAreDrawn) {
     // Chat lines and names bring characters without end; a page holds some 36 of these.
     constexpr size_t MOST_BYTES = size_t{9} * 1024 * 1024 * 4;
