@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <map>
 #include <vector>
 
 #include "devserver/core/Calendar.h"
@@ -85,6 +86,46 @@ TEST_F(BxActServer, EachWeekFromTheOpeningHasItsOwnDatesAndItsClaimsWaitAgainInT
     // A clock moved back tells the first week's dates again.
     moveTo(3);
     EXPECT_EQ(loginTab(peer).end, firstEnd);
+}
+
+TEST_F(BxActServer, EachTabsRedDotGoesOutOnceItsGiftIsClaimedAndLightsAgainWithTheNextWeek) {
+    using Dots = std::map<int32_t, bool>;
+    // The last push to that client, by activity; none when nothing was pushed.
+    const auto dots = [](LocalPeer& client) {
+        Dots lit;
+        const auto pushes = client.take<moxproto::m_bingxue_red_point_toc>();
+        if (!pushes.empty())
+            for (const auto& entry : pushes.back().list()) lit[entry.key()] = entry.val2();
+        return lit;
+    };
+    const Dots allLit{{1, true}, {2, true}, {3, true}, {5, true}};
+    moveTo(1);
+    LocalPeer client(server);
+    client.play(veteran);
+    EXPECT_EQ(dots(client), allLit) << "pushed as the role enters: every first gift waits";
+
+    moxproto::m_bingxue_denglu_receive_tos login;
+    login.set_login_day(1);
+    EXPECT_EQ(claim<moxproto::m_bingxue_denglu_receive_toc>(client, login), 0);
+    EXPECT_EQ(dots(client), (Dots{{1, false}, {2, true}, {3, true}, {5, true}}));
+    moxproto::m_bingxue_lianchong_receive_tos streak;
+    streak.set_day(1);
+    EXPECT_EQ(claim<moxproto::m_bingxue_lianchong_receive_toc>(client, streak), 0);
+    moxproto::m_bingxue_wabao_receive_tos digging;
+    digging.set_key(1);
+    EXPECT_EQ(claim<moxproto::m_bingxue_wabao_receive_toc>(client, digging), 0);
+    moxproto::m_bingxue_recharge_choose_fetch_tos choice;
+    choice.set_pay_limit(100);
+    choice.set_fetch_id(32700001);
+    EXPECT_EQ(claim<moxproto::m_bingxue_recharge_choose_fetch_toc>(client, choice), 0);
+    EXPECT_EQ(dots(client), (Dots{{1, false}, {2, false}, {3, false}, {5, false}})) << "every gift taken";
+
+    client.send(moxproto::m_bingxue_denglu_info_tos());
+    EXPECT_EQ(dots(client), Dots{}) << "asking for a tab pushes no dots";
+    moveTo(8);
+    LocalPeer nextWeek(server);
+    nextWeek.play(veteran);
+    EXPECT_EQ(dots(nextWeek), allLit);
 }
 
 TEST_F(BxActServer, LoginDaysCountTheDaysOfTheWeekOnWhichTheRoleCameIn) {

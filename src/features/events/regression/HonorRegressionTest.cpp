@@ -83,6 +83,17 @@ TEST_F(HonorRegression, TabsFollowTheirSortAndRowsTheirs) {
     EXPECT_FALSE(shows("每日累充"));
 }
 
+TEST_F(HonorRegression, TheLoginDayLineReadsOnWithoutAGapWhateverTheDigits) {
+    open();
+    for (const char* days : {"days: 2", "days: 1234"}) {
+        SCOPED_TRACE(days);
+        deliver<m_regression_seven_day_info_toc>(days);
+        const Rect number = find("days")->getWorldBox(), unit = find("daysUnit")->getWorldBox();
+        EXPECT_GE(unit.x, number.right()) << "the unit does not cover the number";
+        EXPECT_LE(unit.x - number.right(), 6) << "连续登陆第2天 reads as one";
+    }
+}
+
 TEST_F(HonorRegression, AClaimMarksItsRowAndClearsTheBadge) {
     open();
     deliver<m_regression_seven_day_info_toc>(SEVEN_DAYS);

@@ -65,7 +65,10 @@ protected:
 
 private:
     void showFigures(const RegressionInfo& info) {
-        setText("days", text::number(info.days.value_or(0)), ui::color::green);
+        const Label& days = setText("days", text::number(info.days.value_or(0)), ui::color::green);
+        // "天" follows the number, however many digits it has.
+        constexpr float GAP = 4;
+        if (auto* unit = find("daysUnit")) unit->setPositionX(days.getPositionX() + days.getContentSize().width + GAP);
         setText("pay", text::number(info.today_pay.value_or(0)), ui::color::green);
         setShown({"daysCaption", "days", "daysUnit"}, info.days.has_value());
         setShown({"payCaption", "pay", "payGold"}, !info.days && info.today_pay);

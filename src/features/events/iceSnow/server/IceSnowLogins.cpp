@@ -4,6 +4,8 @@
 
 #include "devserver/core/ErrorCodes.h"
 #include "devserver/core/RoundClaims.h"
+#include "devserver/core/Scripts.h"
+#include "devserver/core/Server.h"
 #include "devserver/domains/Bag.h"
 #include "proto/bingxue.pb.h"
 
@@ -13,7 +15,8 @@ namespace {
 /// The celebration runs in weeks from the opening day; its login rows count the days of the week on which the role
 /// came into the game.
 constexpr int64_t ICE_SNOW_EVENT_DAYS = 7;
-constexpr int32_t LOGIN_ACTIVITY = 1;
+/// The activities, as the server numbers them and as their tabs' red dots are keyed.
+constexpr int32_t LOGIN_ACTIVITY = 1, STREAK_ACTIVITY = 2, DIGGING_ACTIVITY = 3, CHOICE_ACTIVITY = 5;
 
 struct IceSnowLoginRow {
     int32_t day;
@@ -43,25 +46,63 @@ std::string iceSnowRewardsText(const std::vector<config::Item>& rewards) {
 }  // namespace
 
 /// The celebration's login gifts ("登录有礼"): a row waits once the role has come in on that many days of the week,
-/// and is claimed once a week.
+/// and is claimed once a week. And the red dots of the celebration's tabs, which the server pushes and the client never
+/// asks for: lit while a tab has something to claim, the login gifts by their rows, the other tabs by the claims of the
+/// week that their rules (`server.txtpb`) mark, so that each goes out once its gift is taken.
 class IceSnowLogins : public Domain {
     void init() override {
         on(&IceSnowLogins::info);
         on(&IceSnowLogins::receive);
+        on(&IceSnowLogins::claimByRule<moxproto::m_bingxue_lianchong_receive_tos>);
+        on(&IceSnowLogins::claimByRule<moxproto::m_bingxue_wabao_receive_tos>);
+        on(&IceSnowLogins::claimByRule<moxproto::m_bingxue_recharge_choose_fetch_tos>);
         // A day counts as the role comes in, and as a new one begins while it plays, whether it opens the panel or not;
         // the rows follow it.
         server().changed.connect(*this, [this](Player& player, const std::string& subject) {
             if (subject != "day") return;
             loginDays(player);
             info(player, {});
+            pushRedDots(player);
         });
     }
 
-    void onEnterGame(Player& player) override { loginDays(player); }
+    void onEnterGame(Player& player) override {
+        loginDays(player);
+        pushRedDots(player);
+    }
 
     RoundClaims round() const { return {server().calendar(), "bingxue.login", ICE_SNOW_EVENT_DAYS}; }
     int64_t loginDays(Player& player) const { return player.daysCameIn("bingxue.login.days", round().round()); }
     int64_t& claimed(Player& player, int32_t day) const { return round().count(player, std::to_string(day)); }
+
+    bool loginWaits(Player& player) const {
+        const int64_t days = loginDays(player);
+        return std::ranges::any_of(loginRows(),
+                                   [&](const auto& row) { return row.day <= days && claimed(player, row.day) == 0; });
+    }
+
+    void pushRedDots(Player& player) const {
+        const Calendar::Cycle week = round().round();
+        const auto dot = [](moxproto::m_bingxue_red_point_toc& push, int32_t activity, bool lit) {
+            auto& entry = *push.add_list();
+            entry.set_key(activity);
+            entry.set_val2(lit);
+        };
+        moxproto::m_bingxue_red_point_toc push;
+        dot(push, LOGIN_ACTIVITY, loginWaits(player));
+        // The first day of the streak, the first digging reward and the recharge tier wait until their rules' claims.
+        dot(push, STREAK_ACTIVITY, !player.hasMarkOf("bingxue.streak1", week));
+        dot(push, DIGGING_ACTIVITY, !player.hasMarkOf("bingxue.wabao1", week));
+        dot(push, CHOICE_ACTIVITY, player.ofCycle("bingxue.choose100", week) == 0);
+        player.send(push);
+    }
+
+    /// A claim that the script's rules answer, after which the red dots follow.
+    template <class Request>
+    void claimByRule(Player& player, const Request& request) {
+        server().scripts().answer(player, request);
+        pushRedDots(player);
+    }
 
     void info(Player& player, const moxproto::m_bingxue_denglu_info_tos&) {
         const Calendar::Cycle week = round().round();
@@ -91,7 +132,9 @@ class IceSnowLogins : public Domain {
                 domain<Bag>().giveOnce(player, claimed(player, row->day), row->rewards, row->day <= loginDays(player));
         reply.set_err_code(code);
         player.send(reply);
-        if (code == 0) info(player, {});
+        if (code != 0) return;
+        info(player, {});
+        pushRedDots(player);
     }
 };
 DEVSERVER_DOMAIN(IceSnowLogins);
