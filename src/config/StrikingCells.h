@@ -31,20 +31,26 @@ inline bool standsTooClose(Cell cell, Cell other) {
     return std::abs(cell.x - other.x) < COLUMNS_APART && std::abs(cell.y - other.y) < ROWS_APART;
 }
 /// How high a figure and the tag over it reach, in pixels above its feet: the figure's height, where its tag begins,
-/// and the tag's own (life bar and name, and each further line: a guild, an owner, a title). A plain figure is one of
-/// `standsTooClose`; a role's guild and title, and a boss's taller figure, reach higher.
+/// and the tag's own (life bar and name, and each further line: a guild, an owner, a title); and how wide it stands,
+/// centred on its feet. A plain figure is one of `standsTooClose`, no wider than two cells; a role's guild and title,
+/// and a boss's taller figure, reach higher, and a big beast's picture reaches further aside.
 struct Stature {
-    static constexpr int PLAIN_FIGURE = 100, PLAIN_TAG = 70, LINE = 20, BOSS_FIGURE = 160;
+    static constexpr int PLAIN_FIGURE = 100, PLAIN_TAG = 70, LINE = 20, BOSS_FIGURE = 160, PLAIN_WIDTH = 120;
     int figure = PLAIN_FIGURE;
     int tag = PLAIN_TAG;
+    int width = PLAIN_WIDTH;
 
-    bool isPlain() const { return figure == PLAIN_FIGURE && tag == PLAIN_TAG; }
+    bool isPlain() const { return figure == PLAIN_FIGURE && tag == PLAIN_TAG && width == PLAIN_WIDTH; }
+    bool isWide() const { return width > PLAIN_WIDTH; }
     /// How many rows above it a plain figure's tag may still meet its own (`standsTooClose`), at least two.
     int rowsOverlooked() const;
+    /// How many columns to either side a plain figure may stand in and still meet it, at least one.
+    int columnsOverlooked() const;
     bool operator==(const Stature&) const = default;
 };
 /// As `standsTooClose`, for figures of these statures: two that stand too close so, and also two in one column or the
-/// next whose tags meet however many rows apart (the upper one's tag begins below the top of the lower one's).
+/// next whose tags meet however many rows apart (the upper one's tag begins below the top of the lower one's). Two
+/// wide ones whose pictures, as wide as they stand, reach into each other's columns count as in the next column.
 bool standsTooClose(Cell cell, Stature stature, Cell other, Stature otherStature);
 
 /// The cells round `cell` that `standsTooClose` to it, itself among them.

@@ -23,6 +23,8 @@ namespace occupancyTest {
 namespace {
 
 constexpr int64_t MEADOW = 100003, RED_WOLF = 10030001, HERB = 10020101, BOSS = 6400102;
+/// Two bosses of wide figures: a wolf king and a dragon king.
+constexpr int64_t WOLF_KING = 61000501, DRAGON_KING = 80001680;
 
 class Occupancy : public WorldTest {
 protected:
@@ -586,6 +588,53 @@ TEST_F(Occupancy, IdleMonstersKeepOutOfTheTallerTagsOfTitledRolesAndBosses) {
         }
     }
     EXPECT_EQ(stood, 0);
+}
+
+// Bosses of wide figures that wander near each other keep as far apart as their pictures are wide: the client never
+// shows two of them, nor a wolf that wanders among them, side by side with their pictures over each other; pictures
+// meet only as those of plain figures do, one at least three rows behind the other.
+TEST_F(Occupancy, WideBossesWanderingNearEachOtherNeverOverlap) {
+    auto& maps = domain<devserver::Maps>();
+    auto& monsters = domain<devserver::Monsters>();
+    const Cell home = openGround();
+    maps.moveTo(player(), MAIN_CITY_MAP_ID, Cell{home.x, home.y + 5});
+    settle();
+    auto& copy = city();
+    std::vector<int64_t> figures;
+    for (const auto& [type, dx] : {std::pair(WOLF_KING, -3), std::pair(DRAGON_KING, 3), std::pair(RED_WOLF, 0)})
+        figures.push_back(monsters.spawn(copy, type, {home.x + dx, home.y}, {.aggressive = false}).monsterid());
+    // The box of each figure as the client shows it, on the map.
+    const auto shown = [](int64_t id) -> std::optional<Rect> {
+        const SceneElement* element = ElementsManager::getElement(ElementsManager::TYPE_MONSTER, id);
+        if (!element) return std::nullopt;
+        const Rect body = element->bodyBox();
+        return Rect{element->getPosition() + body.origin(), body.size()};
+    };
+    const auto feetOf = [](int64_t id) {
+        return ElementsManager::getElement(ElementsManager::TYPE_MONSTER, id)->getPosition();
+    };
+    ASSERT_TRUE(advanceUntil([&] {
+        const auto king = shown(figures[0]), dragon = shown(figures[1]);
+        return king && dragon && king->width > Stature::PLAIN_WIDTH && dragon->width > Stature::PLAIN_WIDTH;
+    })) << "the bosses' figures, as wide as their skins";
+    int overlaps = 0;
+    for (int second = 0; second < 90; ++second) {
+        advance(1);
+        for (size_t a = 0; a < figures.size(); ++a) {
+            for (size_t b = a + 1; b < figures.size(); ++b) {
+                const auto one = shown(figures[a]), two = shown(figures[b]);
+                ASSERT_TRUE(one && two);
+                const bool behind = std::abs(feetOf(figures[a]).y - feetOf(figures[b]).y) >= 3 * MapGrid::CELL_HEIGHT;
+                if (!one->intersects(*two) || behind) continue;
+                ++overlaps;
+                const Cell at = devserver::cellOf(copy.monsters.at(figures[a]).pos()),
+                           other = devserver::cellOf(copy.monsters.at(figures[b]).pos());
+                ADD_FAILURE() << second << ": " << figures[a] << " at " << at.x << "," << at.y << " and " << figures[b]
+                              << " at " << other.x << "," << other.y;
+            }
+        }
+    }
+    EXPECT_EQ(overlaps, 0);
 }
 
 }  // namespace

@@ -1,7 +1,13 @@
 #include "devserver/domains/MapCopy.h"
 
+#include <nlohmann/json.hpp>
+
+#include <unordered_map>
+
 #include "base/Random.h"
+#include "base/Text.h"
 #include "config/MapGrid.h"
+#include "platform/Files.h"
 #include "proto/move.pb.h"
 #include "tables/monsterVO.h"
 
@@ -19,6 +25,31 @@ int directionOfStep(Cell from, Cell to) {
     return DIRECTIONS[std::clamp(to.y - from.y, -1, 1) + 1][std::clamp(to.x - from.x, -1, 1) + 1];
 }
 
+/// How wide a monster's figure stands, in pixels, as its skin's descriptor tells the client: the first frame of its
+/// standing picture facing down; a plain figure's width when the install has no such descriptor or frame size.
+int figureWidthOfSkin(int64_t skin) {
+    static std::unordered_map<int64_t, int> widths;
+    const auto [known, isNew] = widths.try_emplace(skin, Stature::PLAIN_WIDTH);
+    if (!isNew) return known->second;
+    const std::string name = std::to_string(skin);
+    auto text = Files::getInstance().read("movieauto/" + name + ".json");
+    if (!text) text = Files::getInstance().read("scene/monster/" + name + ".json");
+    if (!text) return known->second;
+    const auto descriptor = nlohmann::json::parse(*text, nullptr, false);
+    if (!descriptor.is_object()) return known->second;
+    for (const std::string& key : {std::string("stand_d4"), name}) {
+        const auto entry = descriptor.find(key);
+        if (entry == descriptor.end() || !entry->is_object()) continue;
+        const auto frames = entry->find("frames");
+        if (frames == entry->end() || !frames->is_array() || frames->empty()) continue;
+        const auto width = frames->front().find("width");
+        if (width != frames->front().end() && width->is_number())
+            known->second = std::max(Stature::PLAIN_WIDTH, width->get<int>());
+        break;
+    }
+    return known->second;
+}
+
 }  // namespace
 
 Cell cellOf(const moxproto::p_pos& pos) {
@@ -32,10 +63,12 @@ bool servesNobody(const moxproto::p_map_monster& monster) {
 Stature statureOf(const moxproto::p_map_monster& monster) {
     constexpr int BOSS_COLOR = 4;
     const auto type = gameconfig::monsterVO().find(monster.typeid_());
+    const auto skin = type ? text::toInt(type->npcPicId()) : std::nullopt;
+    const int width = skin ? figureWidthOfSkin(*skin) : Stature::PLAIN_WIDTH;
     if (type && type->displayColor() >= BOSS_COLOR)
-        return {.figure = Stature::BOSS_FIGURE, .tag = Stature::PLAIN_TAG + Stature::LINE};
-    if (!monster.owner_name().empty()) return {.tag = Stature::PLAIN_TAG + Stature::LINE};
-    return {};
+        return {.figure = Stature::BOSS_FIGURE, .tag = Stature::PLAIN_TAG + Stature::LINE, .width = width};
+    if (!monster.owner_name().empty()) return {.tag = Stature::PLAIN_TAG + Stature::LINE, .width = width};
+    return {.width = width};
 }
 
 moxproto::p_pos posOf(Cell cell, int dir) {
@@ -59,8 +92,8 @@ Cell MapCopy::nearestFreeCell(Cell centre) const {
     return occupancy_.nearestApart(centre).value_or(grid.nearestWalkable(centre).value_or(centre));
 }
 
-Cell MapCopy::freeCellNear(Cell centre, int radius) const {
-    return occupancy_.scatter(centre, radius);
+Cell MapCopy::freeCellNear(Cell centre, int radius, Stature stature) const {
+    return occupancy_.scatter(centre, radius, stature);
 }
 
 moxproto::p_map_monster& MapCopy::addMonster(int64_t typeId, Cell cell,

@@ -21,7 +21,7 @@ moxproto::p_pos posOf(Cell cell, int dir = 4);
 /// that follows a role or waits for a role's hunt.
 bool servesNobody(const moxproto::p_map_monster& monster);
 /// How high the monster and its tag reach (`Stature`): a boss's figure is taller and its tag names its owner, as a
-/// follower's names its role.
+/// follower's names its role; and how wide it stands, as its skin's standing picture is.
 Stature statureOf(const moxproto::p_map_monster& monster);
 
 /// One running copy of a map and what is on it. Everybody on it sees all of it. It closes when the last role has
@@ -39,8 +39,9 @@ public:
     /// The free cell nearest to `centre` apart from every other figure (`Occupancy::nearestApart`), `centre` itself
     /// when it is; else the nearest free one; without a free cell near it, the nearest walkable one.
     Cell nearestFreeCell(Cell centre) const;
-    /// A free cell at most `radius` from `centre`, picked at random to scatter things; else as `nearestFreeCell`.
-    Cell freeCellNear(Cell centre, int radius) const;
+    /// A free cell at most `radius` from `centre`, apart from every figure for one of `stature` where it can be,
+    /// picked at random to scatter things; else as `nearestFreeCell`.
+    Cell freeCellNear(Cell centre, int radius, Stature stature = {}) const;
 
     /// With the full life of its type, which must have a row. `adjust` may change the record before it is told.
     moxproto::p_map_monster& addMonster(int64_t typeId, Cell cell,

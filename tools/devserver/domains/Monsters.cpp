@@ -226,7 +226,8 @@ void Monsters::live(p_map_monster& monster, Mind& mind) {
         if (roomier) {
             stepTowards(monster, mind, *roomier);
         } else if (patrol > 0 && Random::chance(WANDER_CHANCE)) {
-            stepTowards(monster, mind, mind.copy->freeCellNear(mind.home, patrol));
+            // A wide figure idles without squeezing by another, which would stand in its picture.
+            stepTowards(monster, mind, mind.copy->freeCellNear(mind.home, patrol, stature), stature.isWide());
         }
         mind.wait += Random::real(0, 1);
     }
@@ -315,10 +316,12 @@ void Monsters::travelTo(p_map_monster& monster, Mind& mind, Cell goal) {
 
 /// Takes the free neighbour nearest to the goal (`Occupancy`: no other monster, role, drop or NPC on it), if that is
 /// nearer than where it stands.
-void Monsters::stepTowards(p_map_monster& monster, Mind& mind, Cell goal) {
+void Monsters::stepTowards(p_map_monster& monster, Mind& mind, Cell goal, bool onlyApart) {
     MapCopy& copy = *mind.copy;
-    const Cell here = cellOf(monster.pos()), best = copy.occupancy().stepTowards(here, goal);
-    if (best == here) return;
+    const Cell here = cellOf(monster.pos());
+    const Stature stature = copy.statureOfMonster(monster.monsterid());
+    const Cell best = copy.occupancy().stepTowards(here, goal, stature);
+    if (best == here || (onlyApart && !copy.occupancy().isApart(best, {here}, stature))) return;
     const int64_t pace = std::max(WHOLE_RATE / 10, WHOLE_RATE + Buffs::speedRate(monster.state_buffs()));
     const int64_t milliseconds = gameconfig::monsterVO().at(mind.typeId).moveInterval() * WHOLE_RATE / pace;
     copy.walkMonster(monster, best, static_cast<int>(milliseconds));

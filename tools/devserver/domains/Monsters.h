@@ -90,7 +90,8 @@ private:
     /// The striker while it stands alive within the monster's leash.
     const moxproto::p_map_monster* strikerOf(const Mind& mind) const;
     void travelTo(moxproto::p_map_monster& monster, Mind& mind, Cell goal);
-    void stepTowards(moxproto::p_map_monster& monster, Mind& mind, Cell goal);
+    /// With `onlyApart`, it takes no step that would bring it too close to another figure.
+    void stepTowards(moxproto::p_map_monster& monster, Mind& mind, Cell goal, bool onlyApart = false);
 
     std::map<int64_t, Mind> minds_;
     /// The minds of kept monsters whose map has no copy open, which wait to think again (`Maps::keepPlaced`).

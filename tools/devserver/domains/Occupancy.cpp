@@ -87,6 +87,16 @@ bool Occupancy::isApart(Cell cell, std::initializer_list<Cell> passedOver, Statu
             if ((stands(above) || npcs_.contains(above)) && standsTooClose(cell, stature, above, {})) return false;
         }
     }
+    if (!stature.isWide()) return true;
+    // A wide one put here: the plain ones further aside that its picture reaches, as those of the next column.
+    const int columns = stature.columnsOverlooked();
+    for (int dy = -stature.rowsOverlooked(); dy <= 2; ++dy) {
+        for (int dx = 2; dx <= columns; ++dx) {
+            for (const Cell near : {Cell{cell.x - dx, cell.y + dy}, Cell{cell.x + dx, cell.y + dy}}) {
+                if ((stands(near) || npcs_.contains(near)) && standsTooClose(cell, stature, near, {})) return false;
+            }
+        }
+    }
     return true;
 }
 
@@ -121,11 +131,11 @@ bool Occupancy::fitsHere(Cell cell, const Fits& fits) const {
     return isFree(cell) && (!fits || fits(cell));
 }
 
-Cell Occupancy::scatter(Cell centre, int reach) const {
-    if (const auto apart = freeWithin(centre, reach, [this](Cell cell) { return isApart(cell); }); !apart.empty())
-        return Random::pick(apart);
+Cell Occupancy::scatter(Cell centre, int reach, Stature stature) const {
+    const auto apart = freeWithin(centre, reach, [&](Cell cell) { return isApart(cell, {}, stature); });
+    if (!apart.empty()) return Random::pick(apart);
     if (const auto free = freeWithin(centre, reach); !free.empty()) return Random::pick(free);
-    if (const auto further = nearestApart(centre, std::max(reach, FARTHEST))) return *further;
+    if (const auto further = nearestApart(centre, std::max(reach, FARTHEST), {}, stature)) return *further;
     return grid_->nearestWalkable(centre).value_or(centre);
 }
 
@@ -154,13 +164,13 @@ std::optional<Cell> Occupancy::placeToWait(Cell foe, int reach, Cell from) const
     return std::nullopt;
 }
 
-Cell Occupancy::stepTowards(Cell from, Cell goal) const {
+Cell Occupancy::stepTowards(Cell from, Cell goal, Stature stature) const {
     const auto remaining = [goal](Cell cell) { return std::hypot(goal.x - cell.x, goal.y - cell.y); };
     Cell best = from;
     bool bestApart = false;
     for (const Cell next : cellsOfRing(from, 1)) {
         if (remaining(next) >= remaining(from) || !isFree(next)) continue;
-        const bool apart = isApart(next, {from});
+        const bool apart = isApart(next, {from}, stature);
         if (best == from || (apart && !bestApart) || (apart == bestApart && remaining(next) < remaining(best))) {
             best = next;
             bestApart = apart;

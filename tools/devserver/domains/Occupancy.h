@@ -62,9 +62,9 @@ public:
     /// is put.
     std::optional<Cell> nearestApart(Cell centre, int reach = FARTHEST, const Fits& fits = {},
                                      Stature stature = {}) const;
-    /// One cell within `reach` apart from every figure, picked at random, to scatter things; else one free cell within
-    /// it; else as `nearestApart` further out; else the nearest walkable cell.
-    Cell scatter(Cell centre, int reach) const;
+    /// One cell within `reach` apart from every figure (for one of `stature`), picked at random, to scatter things;
+    /// else one free cell within it; else as `nearestApart` further out; else the nearest walkable cell.
+    Cell scatter(Cell centre, int reach, Stature stature = {}) const;
     /// Where the figure on `from` strikes what stands on `foe` from, at most `reach` steps from it: the first of
     /// `cellsToStrikeFrom` that stands apart from every figure but those two, and not diagonally next to the foe,
     /// where their names meet; `from` itself when it is such a cell. None when every cell beside the foe crowds another
@@ -77,8 +77,8 @@ public:
     std::optional<Cell> placeToWait(Cell foe, int reach, Cell from) const;
     /// One step from `from` towards `goal`: the free neighbour nearest to it (in a straight line) if that is nearer
     /// than `from`, so that the step goes round whatever stands in the way; of such, one apart from the others
-    /// (`isApart`) while there is one; `from` itself when none is.
-    Cell stepTowards(Cell from, Cell goal) const;
+    /// (`isApart`, for one of `stature`) while there is one; `from` itself when none is.
+    Cell stepTowards(Cell from, Cell goal, Stature stature = {}) const;
 
 private:
     bool fitsHere(Cell cell, const Fits& fits) const;

@@ -83,6 +83,25 @@ TEST_F(HonorRegression, TabsFollowTheirSortAndRowsTheirs) {
     EXPECT_FALSE(shows("每日累充"));
 }
 
+TEST_F(HonorRegression, TheLoginDayAndTodaysRechargeReadOnWithoutAGapWhateverTheDigits) {
+    open();
+    const struct {
+        const char* reply;
+        const char* number;
+        const char* unit;
+    } cases[] = {{"days: 2", "days", "daysUnit"},
+                 {"days: 1234", "days", "daysUnit"},
+                 {"today_pay: 0", "pay", "payGold"},
+                 {"today_pay: 1234567", "pay", "payGold"}};
+    for (const auto& [reply, number, unit] : cases) {
+        SCOPED_TRACE(reply);
+        deliver<m_regression_seven_day_info_toc>(reply);
+        const Rect figure = find(number)->getWorldBox(), after = find(unit)->getWorldBox();
+        EXPECT_GE(after.x, figure.right()) << "the unit does not cover the number";
+        EXPECT_LE(after.x - figure.right(), 6) << "连续登陆第2天 reads as one";
+    }
+}
+
 TEST_F(HonorRegression, AClaimMarksItsRowAndClearsTheBadge) {
     open();
     deliver<m_regression_seven_day_info_toc>(SEVEN_DAYS);

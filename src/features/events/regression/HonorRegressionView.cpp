@@ -65,8 +65,17 @@ protected:
 
 private:
     void showFigures(const RegressionInfo& info) {
-        setText("days", text::number(info.days.value_or(0)), ui::color::green);
-        setText("pay", text::number(info.today_pay.value_or(0)), ui::color::green);
+        // The unit after each number follows it, however many digits it has.
+        const auto follow = [this](const Label& number, std::string_view unitName) {
+            constexpr float GAP = 4;
+            Node* unit = find(unitName);
+            if (!unit) return;
+            const Rect box = unit->getBoundingBox();
+            const float left = number.getPositionX() + number.getContentSize().width + GAP;
+            unit->setPositionX(unit->getPositionX() + left - box.x);
+        };
+        follow(setText("days", text::number(info.days.value_or(0)), ui::color::green), "daysUnit");
+        follow(setText("pay", text::number(info.today_pay.value_or(0)), ui::color::green), "payGold");
         setShown({"daysCaption", "days", "daysUnit"}, info.days.has_value());
         setShown({"payCaption", "pay", "payGold"}, !info.days && info.today_pay);
     }
