@@ -20,9 +20,10 @@ mkdir -p "$out"
 # which a filter of "$PWD/src/" alone would not take in.
 export TIDY_FILTER="$PWD/(build/[^/]+/unity/[^/]+/(\.\./)+)?(src|tools|tests|bench)/"
 # In the configuration tests' group clang-tidy 16 takes more than four minutes over bugprone-unchecked-optional-access
-# (11 s without): it is checked without it. (The check crashes over a structured binding of a pair, or of what an
-# optional holds: the sources bind such values by name.)
-export TIDY_WITHOUT_OPTIONAL_CHECK='unity/embersong_tests/tests_config.cpp'
+# (11 s without), in the toolkit's layouts group more than fifteen (30 s without): they are checked without it. (The
+# check crashes over a structured binding of a pair, or of what an optional holds: the sources bind such values by
+# name.)
+export TIDY_WITHOUT_OPTIONAL_CHECK='unity/(embersong_tests/tests_config|client/src_ui_layout)\.cpp'
 export TIDY_BUILD=$build TIDY_OUT=$out
 
 # The group files, but for those of the generated messages, and the sources that no group file includes.

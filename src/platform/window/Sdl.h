@@ -11,6 +11,9 @@
 
 namespace sdl {
 
+/// The format of textures: both the software blitters and the graphics drivers are quickest with it.
+inline constexpr Uint32 TEXTURE_FORMAT = SDL_PIXELFORMAT_ARGB8888;
+
 struct FreeSurface {
     void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
 };

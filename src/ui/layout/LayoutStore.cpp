@@ -42,7 +42,10 @@ size_t bytesOf(const std::map<std::string, ViewLayout>& views) {
     // A map's node holds its key and value beside three links and a colour.
     constexpr size_t NODE = 4 * sizeof(void*);
     size_t bytes = 0;
-    for (const auto& [name, view] : views) {
+    // By name rather than a structured binding, over which clang-tidy's optional check crashes.
+    for (const auto& entry : views) {
+        const std::string& name = entry.first;
+        const ViewLayout& view = entry.second;
         bytes += NODE + sizeof(name) + sizeof(view) + heapBytesOf(name) + heapBytesOf(view.viewName) +
                  view.elements.capacity() * sizeof(ViewLayout::Element);
         for (const ViewLayout::Element& element : view.elements) {

@@ -93,7 +93,7 @@ Followers::Followed Followers::follow(Player& player) {
 }
 
 void Followers::keepUp(const Owner& owner, std::function<void(Player&)> placeFor) {
-    maps_.entered.connect(owner, [placeFor](Player& player, MapCopy&) { placeFor(player); });
+    maps_.entered.connect(owner, [placeFor = std::move(placeFor)](Player& player, MapCopy&) { placeFor(player); });
     maps_.left.connect(owner, [this](Player& player, MapCopy&) { remove(player); });
     maps_.walked.connect(owner, [this, placeFor](Player& player) {
         if (follow(player) == Followed::LEFT_BEHIND) placeFor(player);

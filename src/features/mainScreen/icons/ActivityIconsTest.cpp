@@ -1,5 +1,7 @@
 #include "features/mainScreen/icons/ActivityIcons.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <optional>
 #include <set>
 
@@ -8,6 +10,7 @@
 #include "config/MissionConstant.h"
 #include "config/WorldConstants.h"
 #include "config/derived/Activities.h"
+#include "config/derived/Icons.h"
 #include "devserver/domains/GameMaster.h"
 #include "engine/Stage.h"
 #include "features/instances/InstanceHooks.h"
@@ -18,9 +21,11 @@
 #include "features/mainScreen/icons/IconHooks.h"
 #include "features/mainScreen/icons/LeaveRules.h"
 #include "features/mainScreen/icons/MainUIActivityView.h"
+#include "features/mainScreen/icons/OutsideThisClient.h"
 #include "gallery/Screen.h"
 #include "game/role/RoleModel.h"
 #include "game/widgets/FloatingWindow.h"
+#include "platform/Files.h"
 #include "runtime/events/Dispatcher.h"
 #include "runtime/screen/LayerManager.h"
 #include "runtime/screen/PanelManager.h"
@@ -335,41 +340,18 @@ TEST_F(Icons, EveryIconOpensItsFeatureOrSaysWhyNot) {
     }
 }
 
-// With every switch on, the icons that say "该功能暂未开放" are exactly those of the features outside this client: the
-// shop and the recharge panels, and those that the design names only by their events, such as the special rings (灵戒),
-// the seven-day goals (7日目标) and the weekend carnival (周末狂欢). An icon of a feature that is built here but wired
-// to another panel's event would join them.
+// With every switch on, the icons that say "该功能暂未开放" are exactly those of the features outside this client
+// (`FEATURES_OUTSIDE_THIS_CLIENT`). An icon of a feature that is built here but wired to another panel's event would
+// join them.
 TEST_F(Icons, TheIconsThatSayTheyAreNotOpenAreThoseOfTheFeaturesOutsideThisClient) {
-    const std::set<std::string> outside = {"shop",
-                                           "yueka",
-                                           "investfund",
-                                           "lishileichong",
-                                           "sq",
-                                           "qirimubiao",
-                                           "zhoumohuodong",
-                                           "fanlidating",
-                                           "xinfutehui",
-                                           "vorivad",
-                                           "regression",
-                                           "tiancimiji",
-                                           "cloud",
-                                           "role_dish",
-                                           "chaozhitehui",
-                                           "zerobuy",
-                                           "factionmake",
-                                           "zanzhu1",
-                                           "break_egg",
-                                           "weixin",
-                                           "themeActivity1",
-                                           "themeActivity2",
-                                           "themeActivity3",
-                                           "themeActivity4",
-                                           "xianshiqianggou",
-                                           "xianshiqianggou2",
-                                           "xianshiqianggou3",
-                                           "xianshiqianggou4",
-                                           "xianshiqianggou5",
-                                           "xianshiqianggou6"};
+    std::set<std::string> outside;
+    for (const OutsideFeature& feature : FEATURES_OUTSIDE_THIS_CLIENT) {
+        if (feature.icon.empty()) continue;
+        outside.emplace(feature.icon);
+        // An icon's feature goes by the label of its row, so that the table and the documents name it as the icons'
+        // table does.
+        EXPECT_EQ(gameconfig::activityIconsByKey().at(std::string(feature.icon)).name(), feature.name);
+    }
     const std::vector<PanelSlot*> atLogin = openSlots();
     switchOnAll();
     advance(0.5);
@@ -395,6 +377,56 @@ TEST_F(Icons, TheIconsThatSayTheyAreNotOpenAreThoseOfTheFeaturesOutsideThisClien
     for (const auto& [opener, name] : inWindows) judge(opener, name);
     closeEverything(atLogin);
     EXPECT_EQ(notOpen, outside);
+}
+
+/// What a document of the project says, from the line that begins with `from` to the first line after it that begins
+/// with `until`.
+std::string documentPart(const char* document, std::string_view from, std::string_view until) {
+    const auto project = std::filesystem::canonical(Files::getInstance().installFolder()).parent_path();
+    const std::string text = files::read(project / document).value();
+    const size_t begin = text.find(from);
+    if (begin == std::string::npos) return "";
+    return text.substr(begin, text.find(until, begin + 1) - begin);
+}
+
+// The table in docs/main-screen.md and the names in the README's list of what the client does not do are those of
+// `FEATURES_OUTSIDE_THIS_CLIENT`, so that neither can drift from the icons that the test above taps.
+TEST_F(Icons, TheDocumentsNameTheFeaturesOutsideThisClientAsTheCodeDoes) {
+    std::set<std::pair<std::string, std::string>> listed;
+    for (const OutsideFeature& feature : FEATURES_OUTSIDE_THIS_CLIENT) listed.emplace(feature.name, feature.icon);
+    EXPECT_EQ(listed.size(), std::size(FEATURES_OUTSIDE_THIS_CLIENT)) << "a feature listed twice";
+
+    std::set<std::pair<std::string, std::string>> documented;
+    const std::string table = documentPart("docs/main-screen.md", "| feature | icon | what it is |", "\n\n");
+    for (const std::string& line : text::split(table, "\n")) {
+        const std::vector<std::string> cells = text::split(line, " | ");
+        if (cells.size() != 3 || cells[0] == "| feature" || line.starts_with("| ---")) continue;
+        std::string icon = cells[1];
+        if (icon.size() >= 2 && icon.front() == '`' && icon.back() == '`') icon = icon.substr(1, icon.size() - 2);
+        documented.emplace(cells[0].substr(2), icon);
+    }
+    EXPECT_EQ(documented.size(), listed.size());
+    for (const auto& [name, icon] : documented) {
+        EXPECT_TRUE(listed.contains({name, icon})) << name << " | " << icon << ": in docs/main-screen.md only";
+    }
+    for (const auto& [name, icon] : listed) {
+        EXPECT_TRUE(documented.contains({name, icon})) << name << " | " << icon << ": not in docs/main-screen.md";
+    }
+
+    // Every name in parentheses that is not plain ASCII.
+    const std::string readme = documentPart("README.md", "- The role, skill, settings", "\n- ");
+    std::set<std::string> inReadme;
+    for (size_t open = readme.find('('); open != std::string::npos; open = readme.find('(', open + 1)) {
+        const std::string name = readme.substr(open + 1, readme.find(')', open) - open - 1);
+        if (std::ranges::any_of(name, [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
+            inReadme.insert(name);
+    }
+    EXPECT_GE(inReadme.size(), 10U);
+    for (const std::string& name : inReadme) {
+        EXPECT_TRUE(std::ranges::any_of(FEATURES_OUTSIDE_THIS_CLIENT,
+                                        [&name](const OutsideFeature& feature) { return feature.name == name; }))
+            << name << " is named in the README but not listed in FEATURES_OUTSIDE_THIS_CLIENT";
+    }
 }
 
 // The switches as the local server sets them, day by day of a new and of a merged server: an icon that shows must lead

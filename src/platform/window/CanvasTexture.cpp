@@ -1,0 +1,184 @@
+#include "platform/window/Canvas.h"
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <stdexcept>
+#include <vector>
+
+#include "platform/window/Sdl.h"
+#include "platform/window/Slots.h"
+#include "platform/window/Spans.h"
+
+namespace {
+
+constexpr int PASTE_STRIP_BYTES = 128 * 1024;
+
+}  // namespace
+
+CanvasTexture::CanvasTexture(std::shared_ptr<SDL_Renderer> renderer, SDL_Texture* texture, int width, int height,
+                             std::shared_ptr<CanvasLink> link)
+    : renderer_(std::move(renderer)), texture_(texture), width_(width), height_(height), link_(std::move(link)) {
+    if (!texture) sdl::fail("cannot create a texture");
+}
+
+namespace {
+
+/// What the rows of a texture in software hold: kept after its pixels.
+spans::Coverage coverageOf(uint32_t* pixels, int width, int height) {
+    return {reinterpret_cast<uint8_t*>(pixels + static_cast<size_t>(width) * height),
+            spans::Coverage::strideFor(width)};
+}
+
+}  // namespace
+
+spans::Coverage CanvasTexture::coverage() const {
+    return coverageOf(pixels_.get(), width_, rows_);
+}
+
+namespace {
+
+/// A large picture is drawn from a few rows of its every column: in memory pages of 2 MiB rather than 4 KiB, its rows
+/// cost far fewer of the processor's look-ups of where a page lies. Only the whole large pages within it are asked
+/// for; the system may refuse.
+void askForLargePages(void* start, size_t bytes) {
+    constexpr uintptr_t LARGE_PAGE = 2 << 20;
+    if (bytes < 2 * LARGE_PAGE) return;
+    const uintptr_t from = (reinterpret_cast<uintptr_t>(start) + LARGE_PAGE - 1) & ~(LARGE_PAGE - 1);
+    const uintptr_t to = (reinterpret_cast<uintptr_t>(start) + bytes) & ~(LARGE_PAGE - 1);
+    if (to > from) ::madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+}
+
+}  // namespace
+
+namespace {
+
+/// The pixels of a picture in software with room for `rows` rows, then what those rows' blocks hold; until it is
+/// pasted over, any block of its first `height` rows may show. The rows beyond are memory that nothing has touched, so
+/// the system gives it pages only once they are written.
+std::unique_ptr<uint32_t[]> softwareWords(int width, int height, int rows) {
+    const size_t pixels = static_cast<size_t>(width) * rows;
+    const size_t blocks = static_cast<size_t>(spans::Coverage::strideFor(width)) * rows;
+    const size_t words = pixels + (blocks + 3) / 4;
+    std::unique_ptr<uint32_t[]> made(new uint32_t[words]);
+    askForLargePages(made.get(), static_cast<size_t>(width) * height * sizeof(uint32_t));
+    const spans::Coverage coverage = coverageOf(made.get(), width, rows);
+    std::fill_n(coverage.blocks, static_cast<size_t>(coverage.stride) * height, spans::Coverage::MIXED);
+    return made;
+}
+
+/// Writes `part` at (x, y) of the picture, as far as it lies within it, its colours multiplied by their alpha, and
+/// works out again what the blocks that it covers hold.
+void convertInto(const spans::Pixels& into, const spans::Coverage& coverage, const Image& part, int x, int y) {
+    const PixelRect inside = intersection({x, y, part.width, part.height}, {0, 0, into.width, into.height});
+    for (int row = inside.y; row < inside.y + inside.height; ++row) {
+        const uint8_t* in = part.at(inside.x - x, row - y);
+        spans::premultiplyRow(into.row(row) + inside.x, in, inside.width);
+    }
+    coverage.update(into, inside);
+}
+
+}  // namespace
+
+SoftwarePicture::SoftwarePicture(const Image& image) {
+    if (image.empty()) return;
+    width_ = image.width;
+    height_ = image.height;
+    words_ = softwareWords(width_, height_, height_);
+    convertInto({words_.get(), width_, height_, width_}, coverageOf(words_.get(), width_, height_), image, 0, 0);
+}
+
+CanvasTexture::CanvasTexture(int width, int height, std::shared_ptr<CanvasLink> link, int rows)
+    : width_(std::max(width, 1)), height_(std::max(height, 1)), rows_(std::max(rows, height_)), link_(std::move(link)) {
+    pixels_ = softwareWords(width_, height_, rows_);
+}
+
+CanvasTexture::CanvasTexture(std::unique_ptr<spans::Slots> slots, std::shared_ptr<CanvasLink> link)
+    : slots_(std::move(slots)),
+      width_(slots_->getWidth()),
+      height_(slots_->getHeight()),
+      rows_(height_),
+      link_(std::move(link)) {}
+
+CanvasTexture::CanvasTexture(SoftwarePicture picture, std::shared_ptr<CanvasLink> link)
+    : pixels_(std::move(picture.words_)),
+      width_(picture.width_),
+      height_(picture.height_),
+      rows_(height_),
+      link_(std::move(link)) {
+    if (!pixels_) throw std::invalid_argument("an empty picture cannot be drawn");
+    countPicture();
+}
+
+CanvasTexture::~CanvasTexture() {
+    settle();
+    if (texture_) SDL_DestroyTexture(texture_);
+}
+
+void CanvasTexture::settle() const {
+    if (link_ && link_->canvas) link_->canvas->finishDrawing();
+}
+
+uint64_t CanvasTexture::nextNumber() {
+    static std::atomic<uint64_t> last{0};
+    return ++last;
+}
+
+void CanvasTexture::countPicture() {
+    ++pictures_.changes;
+    if (link_) ++link_->pastes;
+}
+
+void CanvasTexture::forget(const PixelRect& area) {
+    if (!slots_) return;
+    settle();
+    countPicture();
+    slots_->forget(area);
+}
+
+size_t CanvasTexture::getHeldBytes() const {
+    return slots_ ? slots_->getHeldBytes() : size_t{4} * width_ * height_;
+}
+
+void CanvasTexture::paste(const Image& part, int x, int y) {
+    if (part.empty()) return;
+    settle();
+    countPicture();
+    if (slots_) return slots_->paste(part, x, y);
+    if (!texture_) return convertInto(pixels(), coverage(), part, x, y);
+    // In strips, through a buffer that stays in the cache rather than through a fresh copy of a large picture.
+    const int pitch = part.width * 4;
+    const int stripRows = std::clamp(PASTE_STRIP_BYTES / pitch, 1, part.height);
+    std::vector<uint8_t> strip(static_cast<size_t>(pitch) * stripRows);
+    for (int top = 0; top < part.height; top += stripRows) {
+        const int rows = std::min(stripRows, part.height - top);
+        SDL_ConvertPixels(part.width, rows, SDL_PIXELFORMAT_RGBA32, part.at(0, top), pitch, sdl::TEXTURE_FORMAT,
+                          strip.data(), pitch);
+        const SDL_Rect region{x, y + top, part.width, rows};
+        SDL_UpdateTexture(texture_, &region, strip.data(), pitch);
+    }
+}
+
+bool CanvasTexture::resizeInPlace(int width, int height) {
+    if (!pixels_ || width != width_ || height < 1 || height > rows_) return false;
+    settle();
+    const spans::Coverage blocks = coverage();
+    const size_t rowBytes = size_t{4} * width_;
+    if (height > height_) {
+        std::fill(blocks.row(height_), blocks.row(height), spans::Coverage::MIXED);
+        askForLargePages(pixels_.get(), rowBytes * height);
+    } else {
+        // The rows taken off go back to the system, as a smaller copy would give them; they read as zeros after.
+        const auto pageSize = static_cast<uintptr_t>(::sysconf(_SC_PAGESIZE));
+        const auto start = reinterpret_cast<uintptr_t>(pixels_.get());
+        const uintptr_t from = (start + rowBytes * height + pageSize - 1) & ~(pageSize - 1);
+        const uintptr_t to = (start + rowBytes * height_) & ~(pageSize - 1);
+        if (to > from) ::madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
+    }
+    height_ = height;
+    // What was drawn from it is sampled by its size, so whatever was kept of it is taken as changed.
+    countPicture();
+    return true;
+}

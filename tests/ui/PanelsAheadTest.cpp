@@ -1,0 +1,519 @@
+#include <list>
+#include <span>
+
+#include "config/fixed/ExpressionConfig.h"
+#include "engine/GreyParts.h"
+#include "engine/TextureCache.h"
+#include "runtime/screen/LayerManager.h"
+#include "runtime/screen/VisibleRect.h"
+#include "runtime/state/GameGlobal.h"
+#include "support/Heap.h"
+#include "support/Waiting.h"
+#include "ui/WindowsTest.h"
+#include "ui/basics/Atlases.h"
+#include "ui/basics/Nodes.h"
+#include "ui/notices/GuideTip.h"
+#include "ui/tabs/TabHost.h"
+#include "ui/windows/PanelsAhead.h"
+
+namespace panelsAheadTest {
+
+using windowsTest::ATLAS;
+using windowsTest::EVENT;
+using windowsTest::ModalView;
+using windowsTest::SampleView;
+using windowsTest::Windows;
+
+namespace {
+
+/// A panel that shows one picture of its atlas grey, and another plain.
+class GreyedView : public BasePanel {
+    void build() override {
+        setTitleTxt("灰");
+        ui::addChild(*this, ui::newSpr("#1/1001.png"), {100, 100}).setGrey(true);
+        ui::addChild(*this, ui::newSpr("#1/1002.png"), {200, 100});
+    }
+};
+
+/// A panel whose page shows one backdrop of an atlas that the art cut into parts, and a small picture of the atlas's
+/// own.
+class BackdropView : public BasePanel {
+    void build() override {
+        setTitleTxt("七日");
+        ui::addChild(*this, ui::newSpr("#sevenDayLogin/bg_3.png"), {400, 300});
+        ui::addChild(*this, ui::newSpr("#sevenDayLogin/klq.png"), {100, 100});
+    }
+};
+
+/// A challenge's result, which draws a picture of the atlas that the count-down before it holds and draws none of.
+class ResultView : public BaseLayer {
+public:
+    explicit ResultView(const OpenCloseRequest&) {}
+
+private:
+    void build() override {
+        setContentSize({100, 100});
+        ui::addChild(*this, ui::newSpr("#" + ExpressionKeyConfig()[0].frameName(1)), {50, 50});
+    }
+};
+
+/// As large as most panels, with a picture at each corner: the pictures of four atlases, drawn small.
+class CornersView : public BaseLayer {
+public:
+    static constexpr const char* ATLASES[] = {"allPlist/expression.plist", "allPlist/npcleader.plist",
+                                              "allPlist/runeTower.plist", "allPlist/bossHall.plist"};
+
+    /// Centred on its point, as a panel is.
+    explicit CornersView(const OpenCloseRequest&) { setAnchorPoint(anchor::CENTER); }
+
+private:
+    void build() override {
+        setContentSize({900, 560});
+        const Vec2 corners[] = {{20, 20}, {880, 20}, {20, 540}, {880, 540}};
+        for (size_t corner = 0; corner < std::size(corners); ++corner) {
+            ui::addChild(*this, ui::newSpr(SpriteFrameCache::texturePathOf(ATLASES[corner])), corners[corner])
+                .setScale(0.02f);
+        }
+    }
+};
+
+TEST_F(Windows, APanelWhosePicturesAreNotDecodedWaitsOffScreenWhileFramesGoOn) {
+    Stage& stage = Stage::getInstance();
+    stage.openWindow("test");
+    stage.setDecodingInBackground(true);
+    opener.opensOn(EVENT, {.atlases = {ATLAS}, .onClosed = report("closed")});
+
+    openPanel(EVENT, {.index = 1});
+    EXPECT_TRUE(opener.isOpen() && opener.isWaitingForPictures());
+    EXPECT_EQ(panels(), Texts{});
+    closePanel(EVENT);
+    EXPECT_FALSE(opener.isOpen() || atlasLoaded()) << "closed before it was shown";
+    EXPECT_EQ(reports(), Texts{"closed"});
+    framesUntil([] { return false; }, 30);
+    EXPECT_EQ(panels(), Texts{}) << "and it stays closed";
+
+    openPanel(EVENT, {.index = 2});
+    EXPECT_TRUE(framesUntil([&] { return !opener.isWaitingForPictures(); }));
+    EXPECT_EQ(panels(), Texts{"SampleView"});
+    EXPECT_TRUE(shows("第2"));
+
+    closePanel(EVENT);
+    openPanel(EVENT, {.index = 3});
+    EXPECT_FALSE(opener.isWaitingForPictures()) << "its pictures were kept, uploaded: it shows at once";
+    EXPECT_TRUE(shows("第3"));
+}
+
+TEST_F(Windows, ATabsPageWhosePicturesAreNotDecodedStaysHiddenUntilItCanBeDrawnWhole) {
+    Stage& stage = Stage::getInstance();
+    stage.openWindow("test");
+    stage.setDecodingInBackground(true);
+    const auto page = [] {
+        auto node = ui::newNode({100, 100});
+        node->keep(ui::borrowPlists({ATLAS}));
+        ui::addChild(*node, ui::newSpr("#" + ExpressionKeyConfig()[0].frameName(1)), {50, 50}).setName("picture");
+        return node;
+    };
+    Node& area = LayerManager::uiLayer().addChild(ui::newNode({100, 100}));
+    auto& tabs =
+        LayerManager::uiLayer().addChild(Node::make<TabHost>(area, std::vector<Tab>{{"甲", page}}, TabHostOptions{}));
+
+    Node* shown = tabs.getPage();
+    ASSERT_TRUE(shown);
+    EXPECT_FALSE(shown->isVisible()) << "the page waits for its picture";
+    EXPECT_TRUE(framesUntil([&] { return shown->isVisible(); }));
+    EXPECT_TRUE(stage.findUndecoded(*shown).empty()) << "and shows once it can be drawn whole";
+}
+
+TEST_F(Windows, APanelWaitsForThePicturesAtAllItsCornersNotOnlyForThoseOnTheScreenBeforeItIsPlaced) {
+    Stage& stage = Stage::getInstance();
+    stage.openWindow("test");
+    stage.setDecodingInBackground(true);
+    PanelOpener<CornersView> corners;
+    corners.opensOn(EVENT);
+
+    openPanel(EVENT);
+    ASSERT_TRUE(corners.isWaitingForPictures());
+    EXPECT_TRUE(framesUntil([&] { return !corners.isWaitingForPictures(); }));
+    ASSERT_EQ(panels(), Texts{"CornersView"});
+    EXPECT_TRUE(stage.findUndecoded(*corners.getNode()).empty()) << "shown with all four decoded";
+    framesUntil([] { return false; }, 1);
+    EXPECT_EQ(stage.getPicturesLeftOut(), 0);
+}
+
+TEST_F(Windows, AnNpcOffTheScreenHasItsPanelDecodedAheadOnlyOnceTheRoleWalksUpToIt) {
+    Stage& stage = Stage::getInstance();
+    stage.openWindow("test");
+    stage.setDecodingInBackground(true);
+    opener.opensOn(EVENT, {.atlases = {ATLAS}});
+    const std::string texture = SpriteFrameCache::texturePathOf(ATLAS);
+    // The screen draws the atlas that every panel shares.
+    auto& screen = LayerManager::uiLayer().addChild(ui::newSpr("#common/helpBtn.png"));
+    Node& npc = LayerManager::sceneLayer().addChild(Node::create());
+    npc.setPosition(VisibleRect::center() + Vec2{3000, 0});
+    PanelsAhead::mayOpen(npc, EVENT, {.place = PanelsAhead::Place::Map});
+
+    framesUntil([] { return false; }, 40);
+    EXPECT_FALSE(PanelsAhead::offers(EVENT)) << "the player cannot tap it";
+    EXPECT_FALSE(TextureCache::getInstance().isReadyAhead(texture));
+    npc.setPosition(VisibleRect::center() + Vec2{300, 0});
+    EXPECT_TRUE(PanelsAhead::offers(EVENT)) << "on the screen";
+    npc.setPosition(VisibleRect::center() + Vec2{3000, 0});
+
+    // Tapped as the screen passed it, and walked up to.
+    PanelsAhead::chosen(&npc);
+    EXPECT_TRUE(framesUntil(
+        [&] { return TextureCache::getInstance().isReadyAhead(texture) && stage.findUndecoded(screen).empty(); }));
+    openPanel(EVENT, {.index = 1});
+    EXPECT_FALSE(opener.isWaitingForPictures());
+    EXPECT_TRUE(shows("第1"));
+}
+
+TEST_F(Windows, ThePanelThatAButtonOnScreenOpensIsDecodedAheadAndShowsAtOnce) {
+    Stage& stage = Stage::getInstance();
+    stage.openWindow("test");
+    stage.setDecodingInBackground(true);
+    opener.opensOn(EVENT, {.atlases = {ATLAS}});
+    auto& button = LayerManager::uiLayer().addChild(ui::newCustomButton("#common/helpBtn.png", [] {}));
+    PanelsAhead::mayOpen(button, EVENT);
+
+    const std::string texture = SpriteFrameCache::texturePathOf(ATLAS);
+    // The button itself is drawn by then, as it is before a player can tap it: the panel shares its atlas.
+    EXPECT_TRUE(framesUntil(
+        [&] { return TextureCache::getInstance().isReadyAhead(texture) && stage.findUndecoded(button).empty(); }));
+    openPanel(EVENT, {.index = 1});
+    EXPECT_FALSE(opener.isWaitingForPictures());
+    EXPECT_TRUE(shows("第1"));
+}
+
+TEST_F(Windows, APanelsButtonHasThePanelThatItOpensDecodedAheadThoughItNamesItsAtlasShort) {
+    Stage& stage = Stage::getInstance();
+    stage.openWindow("test");
+    stage.setDecodingInBackground(true);
+    // As a load takes it, "expression" for ATLAS: so many panels name theirs.
+    opener.opensOn(EVENT, {.atlases = {"expression"}});
+    auto& button = LayerManager::uiLayer().addChild(
+        ui::opensPanel(ui::newCustomButton("#common/helpBtn.png"), EVENT, {.index = 5}));
+
+    const std::string texture = SpriteFrameCache::texturePathOf(ATLAS);
+    EXPECT_TRUE(framesUntil(
+        [&] { return TextureCache::getInstance().isReadyAhead(texture) && stage.findUndecoded(button).empty(); }));
+    button.simulateClick();
+    EXPECT_FALSE(opener.isWaitingForPictures());
+    EXPECT_TRUE(shows("第5"));
+}
+
+TEST_F(Windows, APanelThatAMessageOpensOverAScreenThatHoldsItsAtlasUndrawnIsDecodedAheadWhileThatScreenIsShown) {
+    Stage& stage = Stage::getInstance();
+    stage.openWindow("test");
+    stage.setDecodingInBackground(true);
+    PanelOpener<ModalView> countDown;
+    PanelOpener<ResultView> result;
+    countDown.define({.atlases = {ATLAS}, .layer = LayerManager::windowLayer});
+    result.define({.atlases = {ATLAS}, .layer = LayerManager::windowLayer});
+    countDown.open();
+    ASSERT_TRUE(countDown.isOpen() && !countDown.isWaitingForPictures());
+    const TexturePtr atlas = TextureCache::getInstance().getTextureForKey(SpriteFrameCache::texturePathOf(ATLAS));
+    ASSERT_TRUE(atlas) << "loaded by the count-down";
+    framesUntil([] { return false; }, 40);
+    EXPECT_FALSE(atlas->isReady()) << "which draws none of it, nor names what may follow";
+
+    PanelsAhead::mayShow(*countDown.getNode(), result);
+    EXPECT_TRUE(framesUntil([&] { return atlas->isReady() && !atlas->isDecodingInBackground(); }));
+    result.open();
+    EXPECT_TRUE(result.isOpen());
+    EXPECT_FALSE(result.isWaitingForPictures()) << "shown at once, by the message's own frame";
+    EXPECT_FALSE(PanelsAhead::offers(EventType{})) << "a panel shown by a message has no event to offer";
+}
+
+TEST_F(Windows, ButtonsThatOpenPanelsLeaveNothingBehindOnceGoneWhereNothingIsDecodedAhead) {
+    // As every map's NPCs and every panel's buttons come and go, with no window to decode for.
+    const auto comeAndGo = [] {
+        for (int shown = 0; shown < 100; ++shown) {
+            LayerManager::uiLayer()
+                .addChild(ui::opensPanel(ui::newCustomButton("#common/helpBtn.png"), EVENT))
+                .removeFromParent();
+        }
+        advance(0.1);
+    };
+    comeAndGo();
+    const size_t before = heapBytes();
+    for (int round = 0; round < 20; ++round) comeAndGo();
+    EXPECT_LT(heapBytes(), before + 16 * 1024) << "after 2,000 buttons came and went";
+
+    auto& button = LayerManager::uiLayer().addChild(ui::opensPanel(ui::newCustomButton("#common/helpBtn.png"), EVENT));
+    EXPECT_TRUE(PanelsAhead::offers(EVENT)) << "the one on screen stays";
+    button.removeFromParent();
+    advance(0.1);
+    EXPECT_FALSE(PanelsAhead::offers(EVENT));
+}
+
+TEST_F(Windows, TheLoosePicturesOfThePageThatAnOpenerOpensAreDecodedAheadAndThenThoseOfTheOpenPanelsNextShowing) {
+    Stage& stage = Stage::getInstance();
+    stage.openWindow("test");
+    stage.setDecodingInBackground(true);
+    // A picture for each tab, and one that the open panel's next showing comes to need.
+    const std::vector<std::string> icons = {"icon/goods/10000006.png", "icon/goods/10000007.png",
+                                            "icon/goods/10010001.png"};
+    struct Asked {
+        std::vector<std::optional<int>> tabs;
+        bool more = false;
+    };
+    const auto asked = std::make_shared<Asked>();
+    opener.opensOn(EVENT, {.atlases = {ATLAS}, .picturesAhead = [icons, asked](const OpenCloseRequest& request) {
+                               asked->tabs.push_back(request.index);
+                               std::vector<std::string> pictures{icons.at(request.index.value_or(1) - 1)};
+                               if (asked->more) pictures.push_back(icons[2]);
+                               return pictures;
+                           }});
+    auto& button = LayerManager::uiLayer().addChild(
+        ui::opensPanel(ui::newCustomButton("#common/helpBtn.png"), EVENT, {.index = 2}));
+    TextureCache& textures = TextureCache::getInstance();
+    EXPECT_TRUE(PanelsAhead::offers(EVENT, 2));
+    EXPECT_FALSE(PanelsAhead::offers(EVENT, 1)) << "an opener of the second tab opens no other";
+    EXPECT_TRUE(framesUntil([&] {
+        return textures.isReadyAhead(SpriteFrameCache::texturePathOf(ATLAS)) && textures.isReadyAhead(icons[1]);
+    }));
+    EXPECT_EQ(textures.getTextureForKey(icons[0]), nullptr) << "the first tab's is not the page opened";
+    EXPECT_FALSE(textures.isReadyAhead(icons[0]));
+    ASSERT_FALSE(asked->tabs.empty());
+    EXPECT_EQ(asked->tabs.back(), 2);
+
+    // Open, it is asked with the request that opened it, for what its next showing needs.
+    button.simulateClick();
+    ASSERT_TRUE(opener.isOpen());
+    asked->tabs.clear();
+    framesUntil([] { return false; }, 70);
+    ASSERT_FALSE(asked->tabs.empty()) << "asked while open";
+    EXPECT_EQ(asked->tabs.back(), 2);
+    // Its model changed what it will show next: that picture is decoded, as a page about to show needs it.
+    asked->more = true;
+    PanelsAhead::nextShowingChanged(opener);
+    EXPECT_TRUE(framesUntil([&] { return textures.isReadyAhead(icons[2]); }));
+}
+
+TEST_F(Windows, APanelThatOpensSoonByItsOwnDoingHasItsPicturesDecodedWhileItWaits) {
+    Stage& stage = Stage::getInstance();
+    stage.openWindow("test");
+    stage.setDecodingInBackground(true);
+    const std::string icon = "icon/goods/10000006.png";
+    opener.opensOn(EVENT, {.atlases = {ATLAS}, .picturesAhead = [icon] { return std::vector<std::string>{icon}; }});
+    TextureCache& textures = TextureCache::getInstance();
+    const std::string atlas = SpriteFrameCache::texturePathOf(ATLAS);
+    framesUntil([] { return false; }, 10);
+    EXPECT_FALSE(textures.isReadyAhead(atlas)) << "nothing on screen opens it";
+    // As a panel whose design opens it half a second after its request, with no opener on screen.
+    PanelsAhead::opensSoon(opener, {});
+    EXPECT_TRUE(framesUntil([&] { return textures.isReadyAhead(atlas) && textures.isReadyAhead(icon); }));
+    opener.open();
+    const TexturePtr loaded = textures.getTextureForKey(atlas);
+    EXPECT_TRUE(loaded && loaded->isReady()) << "its opening takes the atlas decoded";
+    EXPECT_FALSE(textures.isReadyAhead(atlas)) << "no longer wanted, in use";
+}
+
+TEST_F(Windows, TheGuidesPointingHandIsDecodedAheadInTheWorldSoThatAPanelThatPointsAsItOpensShowsItAtOnce) {
+    Stage& stage = Stage::getInstance();
+    stage.openWindow("test");
+    stage.setDecodingInBackground(true);
+    opener.opensOn(EVENT, {.atlases = {ATLAS}});
+    LayerManager::uiLayer().addChild(ui::opensPanel(ui::newCustomButton("#common/helpBtn.png"), EVENT));
+    TextureCache& textures = TextureCache::getInstance();
+    const std::string guide = SpriteFrameCache::texturePathOf(ui::GUIDE_TIP_ATLAS);
+    ASSERT_TRUE(framesUntil([&] { return textures.isReadyAhead(SpriteFrameCache::texturePathOf(ATLAS)); }));
+    EXPECT_FALSE(textures.isReadyAhead(guide)) << "not before the world, where no panel points";
+    gameGlobal().alreadyEnterGame = true;
+    EXPECT_TRUE(framesUntil([&] { return textures.isReadyAhead(guide); })) << "no panel names it, any may show it";
+    // As the daily instances' panel points at its button as it opens.
+    opener.open();
+    ASSERT_TRUE(opener.getNode());
+    opener.getNode()->addChild(ui::newGuideTip({.say = "点击开始挑战"}));
+    const TexturePtr hand = textures.getTextureForKey(guide);
+    EXPECT_TRUE(hand && hand->isReady()) << "its glow is drawn in the frame that shows it";
+}
+
+TEST_F(Windows, APanelOfACutAtlasHasItsFirstBackdropDecodedAheadAndItsOtherPagesBackdropsWhereTheRoomLeavesThem) {
+    constexpr char CUT[] = "allPlist/sevenDayLogin.plist";
+    Stage& stage = Stage::getInstance();
+    stage.openWindow("test");
+    stage.setDecodingInBackground(true);
+    PanelOpener<BackdropView> backdrop;
+    backdrop.opensOn(
+        EVENT, {.atlases = {CUT}, .picturesAhead = [] { return std::vector<std::string>{"#sevenDayLogin/bg_3.png"}; }});
+    auto& button = LayerManager::uiLayer().addChild(ui::opensPanel(ui::newCustomButton("#common/helpBtn.png"), EVENT));
+    TextureCache& textures = TextureCache::getInstance();
+    const std::string own = SpriteFrameCache::texturePathOf(CUT);
+    const std::vector<std::string> parts = SpriteFrameCache::partTexturesOf(CUT);
+    ASSERT_EQ(parts.size(), 7u) << "a backdrop for each day";
+    const std::string third = SpriteFrameCache::partTexturesOf(CUT, "sevenDayLogin/bg_3.png").at(0);
+    size_t all = TextureCache::decodedBytes(own);
+    for (const std::string& part : parts) all += TextureCache::decodedBytes(part);
+    ASSERT_LT(all, textures.getRoomForAtlases()) << "the room holds the whole atlas beside nothing else";
+    // The first page's come first, the other pages' after them, for a tab chosen straight away.
+    EXPECT_TRUE(framesUntil([&] { return textures.isReadyAhead(own) && textures.isReadyAhead(third); }));
+    EXPECT_TRUE(framesUntil([&] {
+        return std::ranges::all_of(parts, [&](const auto& part) { return textures.isReadyAhead(part); });
+    })) << "the other days' backdrops too, where the room leaves them";
+    EXPECT_EQ(textures.getWantedBytes(), all);
+    // The panel's frame comes from the shared atlas, which a screen has drawn long before a panel opens: decoded here,
+    // so that the test does not lean on one before it having drawn it.
+    const TexturePtr shared = textures.addImage(SpriteFrameCache::texturePathOf("allPlist/common.plist"));
+    ASSERT_TRUE(shared);
+    shared->decodeInBackground(true);
+    EXPECT_TRUE(framesUntil([&] { return shared->isReady(); }));
+
+    button.simulateClick();
+    EXPECT_FALSE(backdrop.isWaitingForPictures()) << "shown at once";
+    EXPECT_TRUE(framesUntil([&] {
+        return std::ranges::all_of(parts, [&](const std::string& part) {
+            const TexturePtr texture = textures.getTextureForKey(part);
+            return texture && texture->isReady();
+        });
+    })) << "every day's backdrop loaded with the atlas, none decoded again";
+}
+
+/// Four panels of 4.6 to 5.9 MiB, 20.4 MiB together, each under half the room for pictures decoded ahead, and one of
+/// 21.3 MiB, over half, which fits beside the first alone.
+class WindowsRoomAhead : public Windows {
+protected:
+    static constexpr std::pair<EventType, const char*> SMALLER[] = {
+        {EventType::OPEN_CLOSE_ACHIEVEMENT_VIEW, "allPlist/crossQualifying.plist"},
+        {EventType::OPEN_CLOSE_ACTCODE_VIEW, "allPlist/csThreeeVsThree.plist"},
+        {EventType::OPEN_CLOSE_ACTIVITY_BOX, "allPlist/carnival.plist"},
+        {EventType::OPEN_CLOSE_RECHARGE_VIEW, "allPlist/baifu.plist"},
+    };
+    static constexpr char LARGE[] = "allPlist/activityShow.plist";
+
+    void SetUp() override {
+        Windows::SetUp();
+        Stage::getInstance().openWindow("test");
+        Stage::getInstance().setDecodingInBackground(true);
+        const size_t room = TextureCache::getInstance().getRoomForAtlases();
+        size_t together = 0;
+        for (const auto& [event, atlas] : SMALLER) {
+            together += bytesOf(atlas);
+            ASSERT_LT(bytesOf(atlas), room / 2);
+        }
+        ASSERT_GT(bytesOf(LARGE), room / 2);
+        ASSERT_GT(together + bytesOf(LARGE), room) << "the case needs more than the room";
+        ASSERT_LE(bytesOf(SMALLER[0].second) + bytesOf(LARGE), room);
+    }
+    static size_t bytesOf(const char* atlas) {
+        return TextureCache::decodedBytes(SpriteFrameCache::texturePathOf(atlas));
+    }
+    static bool isReady(const char* atlas) {
+        return TextureCache::getInstance().isReadyAhead(SpriteFrameCache::texturePathOf(atlas));
+    }
+    /// Whether the first `count` of the smaller ones are decoded ahead.
+    static bool ready(size_t count) {
+        return std::ranges::all_of(std::span(SMALLER).first(count),
+                                   [](const auto& each) { return isReady(each.second); });
+    }
+    void offerSmaller() {
+        for (const auto& [event, atlas] : SMALLER) {
+            openers.emplace_back().opensOn(event, {.atlases = {atlas}});
+            buttons.push_back(
+                &LayerManager::uiLayer().addChild(ui::opensPanel(ui::newCustomButton("#common/helpBtn.png"), event)));
+        }
+    }
+    void offerLarge() {
+        opener.opensOn(EVENT, {.atlases = {LARGE}});
+        LayerManager::uiLayer().addChild(ui::opensPanel(ui::newCustomButton("#common/helpBtn.png"), EVENT));
+    }
+
+    std::list<PanelOpener<SampleView>> openers;
+    std::vector<Node*> buttons;
+};
+
+TEST_F(WindowsRoomAhead, APanelWithALargeAtlasIsDecodedAheadOnlyWhereItFitsBesideTheSmallerOnesOnScreen) {
+    offerSmaller();
+    // Offered last, it would be asked for first where the room went to whoever asks first, and shut out three others.
+    offerLarge();
+    EXPECT_TRUE(framesUntil([] { return ready(4); }));
+    framesUntil([] { return false; }, 40);
+    EXPECT_TRUE(ready(4));
+    EXPECT_FALSE(isReady(LARGE)) << "it does not fit beside them";
+
+    for (size_t gone = 1; gone < buttons.size(); ++gone) buttons[gone]->removeFromParent();
+    EXPECT_TRUE(framesUntil([] { return isReady(LARGE); })) << "now it does";
+    EXPECT_TRUE(ready(1));
+}
+
+TEST_F(WindowsRoomAhead, TheLargePicturesThatAPanelShowsAreDecodedAheadInItsTurnWithItsAtlases) {
+    // A boss's figure's sheet, too large to share a page, that the panel offered last shows on its first page; and
+    // beside the four smaller panels one of 6.3 MiB, for which the room has no place once the sheet has one.
+    constexpr char SHEET[] = "scene/monster/10000110.png";
+    constexpr char OTHER[] = "allPlist/csFinish.plist";
+    const size_t room = TextureCache::getInstance().getRoomForAtlases();
+    size_t together = bytesOf(ATLAS) + bytesOf(OTHER);
+    for (const auto& [event, atlas] : SMALLER) together += bytesOf(atlas);
+    ASSERT_LE(together, room) << "the atlases alone fit";
+    ASSERT_GT(together + TextureCache::decodedBytes(SHEET), room);
+    offerSmaller();
+    openers.emplace_back().opensOn(EventType::OPEN_CLOSE_ACTIVITY_BOX, {.atlases = {OTHER}});
+    LayerManager::uiLayer().addChild(
+        ui::opensPanel(ui::newCustomButton("#common/helpBtn.png"), EventType::OPEN_CLOSE_ACTIVITY_BOX));
+    framesUntil([] { return false; }, 2);
+    opener.opensOn(EVENT, {.atlases = {ATLAS}, .picturesAhead = [SHEET] { return std::vector<std::string>{SHEET}; }});
+    LayerManager::uiLayer().addChild(ui::opensPanel(ui::newCustomButton("#common/helpBtn.png"), EVENT));
+
+    TextureCache& textures = TextureCache::getInstance();
+    EXPECT_TRUE(framesUntil([&] { return textures.isReadyAhead(SHEET) && ready(4); }));
+    framesUntil([] { return false; }, 40);
+    EXPECT_TRUE(textures.isReadyAhead(SHEET));
+    EXPECT_FALSE(isReady(OTHER)) << "asked for after the sheet, where the atlases of all came before it";
+}
+
+TEST_F(WindowsRoomAhead, TheButtonsOfferedLastHaveTheirPanelsDecodedAheadFirstHoweverLarge) {
+    offerSmaller();
+    framesUntil([] { return false; }, 2);
+    // As a panel's own buttons come over the screen's.
+    offerLarge();
+    EXPECT_TRUE(framesUntil([] { return isReady(LARGE) && isReady(SMALLER[1].second) && isReady(SMALLER[2].second); }));
+    framesUntil([] { return false; }, 40);
+    EXPECT_TRUE(isReady(LARGE));
+    EXPECT_FALSE(ready(4)) << "the smallest of the others, side by side on the screen, fill what room is left";
+}
+
+TEST_F(Windows, APanelThatNamesThePicturesThatItShowsGreyHasOnlyThoseGreyedAheadInASmallCopy) {
+    Stage& stage = Stage::getInstance();
+    stage.openWindow("test");
+    stage.setDecodingInBackground(true);
+    PanelOpener<GreyedView> greyed;
+    greyed.opensOn(EVENT, {.atlases = {ATLAS}, .shownGrey = {"#1/1001.png"}});
+    auto& button = LayerManager::uiLayer().addChild(ui::opensPanel(ui::newCustomButton("#common/helpBtn.png"), EVENT));
+    TextureCache& textures = TextureCache::getInstance();
+    const std::string texture = SpriteFrameCache::texturePathOf(ATLAS);
+    const size_t plain = TextureCache::decodedBytes(texture);
+    EXPECT_TRUE(framesUntil([&] { return textures.isReadyAhead(texture) && stage.findUndecoded(button).empty(); }));
+    const std::vector<PixelRect> regions = SpriteFrameCache::regionsIn(ATLAS, {"1/1001.png"});
+    ASSERT_EQ(regions.size(), 1u);
+    const Size size = TextureCache::pictureSize(texture);
+    const size_t parts = GreyParts(static_cast<int>(size.width), static_cast<int>(size.height), regions).getByteCount();
+    EXPECT_LT(parts, plain / 8);
+    EXPECT_EQ(textures.getWantedBytes() - plain, parts) << "its plain copy and the small grey one, no whole grey copy";
+
+    button.simulateClick();
+    EXPECT_FALSE(greyed.isWaitingForPictures()) << "shown at once";
+    framesUntil([] { return false; }, 3);
+    EXPECT_EQ(textures.getTextureForKey(texture)->getGreyByteCount(), 0u) << "drawn grey from the small copy";
+}
+
+TEST_F(Windows, TheAtlasReleasedLastIsKeptEvenWhenItIsOverTheBound) {
+    constexpr size_t BOUND = 16 << 20;
+    TextureCache& textures = TextureCache::getInstance();
+    const std::string large = SpriteFrameCache::texturePathOf("allPlist/activityShow.plist");
+    const std::string small = SpriteFrameCache::texturePathOf(ATLAS);
+    ASSERT_GT(textures.addImage(large)->getByteCount(), BOUND) << "the case needs an atlas over the bound";
+
+    const uint64_t largeId = textures.addImage(large)->getId();
+    textures.release(large);
+    EXPECT_EQ(textures.addImage(large)->getId(), largeId) << "kept, alone over the bound";
+    textures.release(large);
+    const uint64_t smallId = textures.addImage(small)->getId();
+    textures.release(small);
+    EXPECT_EQ(textures.addImage(small)->getId(), smallId) << "the one released after it is kept";
+    EXPECT_NE(textures.addImage(large)->getId(), largeId) << "and the large one let go for it";
+}
+
+}  // namespace
+
+}  // namespace panelsAheadTest
