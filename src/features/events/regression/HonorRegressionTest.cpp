@@ -1,4 +1,5 @@
 #include "config/ActIconConstant.h"
+#include "engine/Node.h"
 #include "features/events/regression/HonorRegressionModel.h"
 #include "proto/main_ui.pb.h"
 #include "proto/regression.pb.h"
