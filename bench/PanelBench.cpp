@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <optional>
 #include <thread>
 
 #include "Frames.h"
@@ -87,6 +88,10 @@ struct Opening {
     /// The frames between the tap's and that one: with no panel built or none shown yet (the server's answer, an
     /// opening that the panel's own code puts off), and with the panel built and waiting for its pictures.
     int framesBeforeBuilt = 0, framesForPictures = 0;
+    /// The frames of a wait that the panel's design asks for (`PanelsAhead::opensSoon`), the festival panel's half
+    /// second: at the window's pace they are that wait, each a frame of the screen, so the opening is timed from the
+    /// last of them as if it were the tap, the tap's own frame added.
+    int framesPutOff = 0;
     /// The frames after those, with the panel shown but a picture of it left out until its thread has decoded it,
     /// or a tab's page hidden until its pictures are.
     int framesLeftOut = 0, framesPageHidden = 0;
@@ -223,6 +228,8 @@ std::optional<std::pair<Opening, Opening>> drawnOpeningsOf(const gallery::Sample
         };
         result.longestFrame = isFirst ? tapOfAFirstOpening(tapAndFrame) : tapOfANextOpening(tapAndFrame);
         result.shownFrame = result.longestFrame;
+        const auto tapEnd = std::chrono::steady_clock::now();
+        std::optional<std::chrono::steady_clock::time_point> putOffEnd;
         if (std::getenv("BENCH_VERBOSE"))
             fmt::print("request {:.1f} frame {:.1f} plain {:.1f}, glyphs still wanted before it {}\n", request,
                        result.longestFrame - request, plain, wantedGlyphs);
@@ -246,7 +253,14 @@ std::optional<std::pair<Opening, Opening>> drawnOpeningsOf(const gallery::Sample
             if (frame >= MOST_FRAMES) std::this_thread::sleep_for(std::chrono::milliseconds(1));
             const Wait wait = waitOf(slot);
             const double each = millisecondsOf(drawnFrame);
-            if (wait == Wait::Panel) ++result.framesBeforeBuilt;
+            // A frame after which the panel is still to open, not the one that opens it.
+            const bool putOff = slot && PanelsAhead::isOpeningSoon(*slot);
+            if (putOff) {
+                ++result.framesPutOff;
+                putOffEnd = std::chrono::steady_clock::now();
+            } else if (wait == Wait::Panel) {
+                ++result.framesBeforeBuilt;
+            }
             if (wait == Wait::Pictures) ++result.framesForPictures;
             if (wait == Wait::LeftOut) ++result.framesLeftOut;
             if (wait == Wait::Page) ++result.framesPageHidden;
@@ -264,11 +278,12 @@ std::optional<std::pair<Opening, Opening>> drawnOpeningsOf(const gallery::Sample
             }
             if (std::getenv("BENCH_VERBOSE")) {
                 fmt::print("  waiting frame {:.1f}: {}, {} pictures left out\n", each,
-                           !slot || !slot->getNode() ? "no panel"
-                           : wait == Wait::Pictures  ? "panel waits for its pictures"
-                           : wait == Wait::Panel     ? "panel not shown"
-                           : wait == Wait::Page      ? "panel shown, its tab's page hidden for its pictures"
-                                                     : "panel shown",
+                           putOff                      ? "its opening put off by its design"
+                           : !slot || !slot->getNode() ? "no panel"
+                           : wait == Wait::Pictures    ? "panel waits for its pictures"
+                           : wait == Wait::Panel       ? "panel not shown"
+                           : wait == Wait::Page        ? "panel shown, its tab's page hidden for its pictures"
+                                                       : "panel shown",
                            stage.getPicturesLeftOut());
             }
             result.longestFrame = std::max(result.longestFrame, each);
@@ -280,7 +295,9 @@ std::optional<std::pair<Opening, Opening>> drawnOpeningsOf(const gallery::Sample
                        MOST_WAITED.count());
             return std::nullopt;
         }
-        result.drawn = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        const auto now = std::chrono::steady_clock::now();
+        result.drawn =
+            std::chrono::duration<double, std::milli>((tapEnd - start) + (now - putOffEnd.value_or(tapEnd))).count();
         for (int frame = 0; frame < 5; ++frame) {
             const double each = millisecondsOf(drawnFrame);
             if (std::getenv("BENCH_VERBOSE")) fmt::print("  after frame {:.1f}\n", each);
@@ -336,9 +353,13 @@ std::optional<std::pair<Opening, Opening>> drawnOpeningsOf(const gallery::Sample
 /// What a first opening waited for before the frame that showed it, for the list of the slowest.
 std::string waitsOf(const Opening& opening) {
     const std::string steps =
-        opening.bySteps ? fmt::format("{} frames of its steps from their last tap, ", opening.framesOfSteps) : "";
+        (opening.bySteps ? fmt::format("{} frames of its steps from their last tap, ", opening.framesOfSteps) : "") +
+        (opening.framesPutOff > 0
+             ? fmt::format("{} frames of the wait that its design puts off, ", opening.framesPutOff)
+             : "");
     if (opening.framesBeforeBuilt + opening.framesForPictures + opening.framesLeftOut + opening.framesPageHidden == 0)
-        return fmt::format("{}shown whole in the tap's frame, {:.1f} ms", steps, opening.shownFrame);
+        return fmt::format("{}shown whole in the {} frame, {:.1f} ms", steps,
+                           opening.framesPutOff > 0 ? "wait's next" : "tap's", opening.shownFrame);
     return steps +
            fmt::format(
                "{} frames before built or shown, {} waiting for its pictures, {} shown with pictures left out, {} with "

@@ -2,9 +2,9 @@
 
 #include "app/Client.h"
 #include "app/update/ClientVersion.h"
-#include "base/Inbox.h"
 #include "base/Log.h"
 #include "base/Text.h"
+#include "engine/Stage.h"
 #include "game/packages/FirstLoadingView.h"
 #include "game/packages/SegLoadModule.h"
 #include "platform/MessageDispatcher.h"
@@ -12,6 +12,7 @@
 #include "runtime/state/DataGlobal.h"
 #include "runtime/state/GameGlobal.h"
 #include "runtime/state/Version.h"
+#include "ui/windows/PanelOpener.h"
 
 namespace {
 
@@ -57,6 +58,21 @@ void buildSegCache() {
     }
 }
 
+/// Says in the log, for the start-up benchmark, once a frame has drawn the login screen whole: shown, with none of
+/// its pictures left out.
+void sayOnceTheLoginIsDrawn() {
+    // At the start of a frame, what the last one drew: nothing has changed since.
+    Stage::getInstance().nextFrame(Client::getInstance(), [] {
+        const PanelSlot* login = PanelRegistry::findByEvent(EventType::OPEN_CLOSE_LOGIN_VIEW);
+        // Gone before it was drawn (a player away at once): nothing to say.
+        if (!login || !login->isOpen()) return;
+        const Node* shown = login->isWaitingForPictures() ? nullptr : login->getNode();
+        if (!shown || !shown->isShown() || Stage::getInstance().getPicturesLeftOut() > 0)
+            return sayOnceTheLoginIsDrawn();
+        gprint("the login screen is drawn");
+    });
+}
+
 }  // namespace
 
 void Enter::enterGame(const std::optional<std::string>& versionBefore) {
@@ -75,7 +91,9 @@ void Enter::enterGame(const std::optional<std::string>& versionBefore) {
 }
 
 void Enter::enterGame2() {
+    // In the window's loop the login waits off the screen, as any panel does, until a thread has decoded its
+    // pictures, and is then drawn whole: the few frames before it show nothing, where a login opened in the frame
+    // would show its backdrop with the atlas of its buttons coming in over the next frames.
     openPanel(EventType::OPEN_CLOSE_LOGIN_VIEW);
-    // The start-up benchmark waits for this line.
-    Inbox::post([] { gprint("the login screen is drawn"); });
+    sayOnceTheLoginIsDrawn();
 }

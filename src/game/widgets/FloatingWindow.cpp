@@ -56,6 +56,7 @@ FloatingWindowBase::FloatingWindowBase(const FloatingWindowOptions& options, int
 UIButton& FloatingWindowBase::addIcon(const FloatingIcon& icon, Vec2 position) {
     auto& button = ui::addChild(panel_, ui::newButton({.pictures = icon.pictures}), position);
     button.setName(icon.key);
+    if (icon.panel) PanelsAhead::mayOpen(button, *icon.panel);
     button.onClick([this, action = icon.clickEventFunc] {
         callHook(action);
         close();

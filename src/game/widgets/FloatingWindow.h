@@ -2,6 +2,7 @@
 
 #include "tables/funcIcons.h"
 #include "ui/windows/NoThroughLayer.h"
+#include "ui/windows/PanelsAhead.h"
 
 struct FloatingWindowOptions {
     Vec2 parentPos;  ///< the middle of the pressed icon, on the screen
@@ -22,6 +23,8 @@ struct FloatingIcon {
     std::function<void()> clickEventFunc;
     bool glows = false;
     bool redPoint = false;
+    /// What a tap opens, decoded ahead while the window shows the icon.
+    std::optional<PanelOpening> panel{};
 };
 
 /// A panel of icons with an arrow that points at the icon which opened it. A tap on an icon, or beside the panel,

@@ -160,6 +160,11 @@ void PanelsAhead::opensSoon(PanelSlot& panel, const OpenCloseRequest& request) {
     ahead.changed_ = true;
 }
 
+bool PanelsAhead::isOpeningSoon(const PanelSlot& panel) {
+    const PanelsAhead& ahead = getInstance();
+    return ahead.soon_.get() == &panel && !panel.isOpen();
+}
+
 PanelsAhead::Need PanelsAhead::needOf(const PanelSlot& slot, const OpenCloseRequest& request, bool inFront) {
     Need need{.slot = &slot, .inFront = inFront};
     for (const auto* atlases : {&slot.getAtlases(), &slot.getPageAtlases()}) {

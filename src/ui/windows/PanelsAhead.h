@@ -73,6 +73,9 @@ public:
     /// off. Its atlases and the pictures that its rules name for the request are asked for before all others, and its
     /// readers called, in the spare time of the wait, until it opens.
     static void opensSoon(PanelSlot& panel, const OpenCloseRequest& request);
+    /// Whether `panel` is to open in a moment by its own doing (`opensSoon`) and has not opened yet: the frames
+    /// meanwhile are the wait that its design asks for.
+    static bool isOpeningSoon(const PanelSlot& panel);
     /// Says that a widget may show this picture of the atlas that every panel shares grey, on any panel: a button
     /// that cannot be pressed yet, the cell of goods that cannot be had. Once in the world such pictures are greyed
     /// ahead in a small copy of their own; one that no widget names still draws grey, its panel waiting for the whole

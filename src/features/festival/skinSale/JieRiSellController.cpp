@@ -23,8 +23,11 @@ JieRiSellModel& jieRiSellControllerModel() {
 }  // namespace
 
 void JieRiSellController::init() {
-    panel_.define();
-    listen<EventType::OPEN_CLOSE_JIERISKINSELL_VIEW>(&JieRiSellController::openCloseView);
+    // Its event opens it through its slot, so that the sales' icons have its art decoded ahead: each sale's own atlas,
+    // which the panel loads by the sale that the request names.
+    panel_.opensOn(EventType::OPEN_CLOSE_JIERISKINSELL_VIEW,
+                   {.pageAtlases = {"jieriskinsell1", "jieriskinsell2"},
+                    .gate = [this](const OpenCloseRequest& request) { return mayOpen(request); }});
     onMessage<moxproto::m_jieri_skin_sale_info_toc>(
         [](const auto& reply) { jieRiSellControllerModel().saveData(reply); });
     onMessage<moxproto::m_jieri_skin_sale_buy_toc>(
@@ -47,16 +50,10 @@ void JieRiSellController::init() {
     });
 }
 
-void JieRiSellController::openCloseView(const OpenCloseRequest& request) {
-    if (request.closes()) {
-        panel_.close();
-        return;
-    }
+bool JieRiSellController::mayOpen(const OpenCloseRequest& request) {
     const int64_t type = request.type.value_or(0), icon = request.iconid.value_or(0);
-    if (type <= 0 || icon <= 0) return;
-    if (!isIconOnOrTip(icon)) return;
+    if (type <= 0 || icon <= 0 || !isIconOnOrTip(icon)) return false;
     if (panel_.isOpen() && openType_ != type) panel_.close();
-    if (panel_.isOpen()) return;
     openType_ = type;
-    panel_.open(request);
+    return true;
 }

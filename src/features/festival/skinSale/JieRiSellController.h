@@ -11,7 +11,8 @@ public:
     void init();
 
 private:
-    void openCloseView(const OpenCloseRequest& request);
+    /// Whether the request opens the panel: a sale whose icon is on, in place of the other sale's panel.
+    bool mayOpen(const OpenCloseRequest& request);
 
     PanelOpener<JieRiSkinSellView> panel_;
     int64_t openType_ = 0;

@@ -39,7 +39,12 @@ void BottomFuncEntry::run(const Node& button) const {
 
     constexpr float WINDOW_OFFSET = 40;
     std::vector<FloatingIcon> icons;
-    for (const auto& child : childrenConfig) icons.push_back({child.key, {child.picture}, child.clickEventFunc});
+    for (const auto& child : childrenConfig) {
+        icons.push_back({.key = child.key,
+                         .pictures = {child.picture},
+                         .clickEventFunc = child.clickEventFunc,
+                         .panel = child.panel});
+    }
     ui::createFloatingWindow(
         icons, WINDOW_OFFSET,
         {.parentPos = button.convertToWorldSpace(button.getCenter()), .tItemSize = {70, 65}, .hGap = 3, .vGap = 3});

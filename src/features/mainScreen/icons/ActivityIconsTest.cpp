@@ -429,6 +429,51 @@ TEST_F(Icons, TheDocumentsNameTheFeaturesOutsideThisClientAsTheCodeDoes) {
     }
 }
 
+// A panel that a tap opens is one that the room ahead had planned: its slot opens on an event that something on the
+// screen offered before the tap, so its atlas was decoded ahead. A slot defined without its event, opened by a
+// listener of its own, is planned by no offer (the New Year panel was one), and so is a panel offered by no opener.
+TEST_F(Icons, EachPanelThatAnIconOpensIsOneThatItsOfferPlanned) {
+    const std::vector<PanelSlot*> atLogin = openSlots();
+    switchOnAll();
+    advance(0.5);
+    std::string findings;
+    int opened = 0;
+    // Says what is wrong with the panels that the icon opens; gives the icons of the floating window that it opens.
+    const auto judge = [&](const std::string& opener, const std::string& name) {
+        closeEverything(atLogin);
+        if (!opener.empty()) tap(opener);
+        advance(0.3);
+        if (!shown(name)) return std::vector<std::string>{};
+        std::set<const PanelSlot*> offered;
+        for (const PanelSlot* slot : PanelRegistry::all()) {
+            if (slot->getEvent() && PanelsAhead::offers(*slot->getEvent())) offered.insert(slot);
+        }
+        const std::vector<PanelSlot*> before = openSlots();
+        tap(*shown(name));
+        advance(1);  // past a half second that a panel's design waits
+        const std::string where = opener.empty() ? name : opener + "/" + name;
+        for (const PanelSlot* slot : openSlots()) {
+            if (contains(before, slot)) continue;
+            ++opened;
+            if (!slot->getEvent())
+                findings += fmt::format("{}: {} opens on no event\n", where, slot->getName());
+            else if (!offered.contains(slot))
+                findings += fmt::format("{}: {} was offered by nothing\n", where, slot->getName());
+        }
+        return windowIcons();
+    };
+    std::vector<std::pair<std::string, std::vector<std::string>>> windows;
+    for (const std::string& name : iconsShown()) {
+        if (auto inside = judge("", name); !inside.empty()) windows.emplace_back(name, std::move(inside));
+    }
+    for (const auto& [opener, inside] : windows) {
+        for (const std::string& name : inside) judge(opener, name);
+    }
+    closeEverything(atLogin);
+    EXPECT_EQ(findings, "");
+    EXPECT_GT(opened, 40) << "panels opened";
+}
+
 // The switches as the local server sets them, day by day of a new and of a merged server: an icon that shows must lead
 // somewhere, and not to a panel that says its activity has ended or not begun.
 TEST_F(Icons, OnEveryDayOfTheFirstTwelveEachIconThatShowsOpensItsFeature) {

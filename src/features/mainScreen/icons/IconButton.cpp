@@ -52,7 +52,8 @@ FloatingIcon toFloatingIcon(const MainUIIconEntry& child, bool belongsOnFloor) {
                     child.clickEventFunc();
                 },
             .glows = glows,
-            .redPoint = callHook(belongsOnFloor ? child.isNotice : child.isNeedRedPointFunc)};
+            .redPoint = callHook(belongsOnFloor ? child.isNotice : child.isNeedRedPointFunc),
+            .panel = child.panel};
 }
 
 }  // namespace
