@@ -102,6 +102,9 @@ public:
         myTag_ = ElementsManager::getMyPlayer().tagBox();
     }
 
+    /// False while either tag is not drawn yet, as that of an NPC far off the screen.
+    bool known() const { return npcTag_ && myTag_; }
+
     bool meet(Cell cell) const {
         if (!npcTag_ || !myTag_) return false;
         const Vec2 offset = gridToPixel_22(cell) - gridToPixel_22(npc_);
@@ -219,6 +222,15 @@ void mapMove(int64_t mapId, int64_t x, int64_t y, int kind, Arrival onArrive) {
 std::optional<std::vector<Cell>> walkBeside(Cell npc, Arrival onArrive) {
     MyPlayer& me = ElementsManager::getMyPlayer();
     const Cell from = me.gridPosition();
+    // An NPC far off has no tag drawn yet to keep clear of: there, where it has, the role steps aside if they meet.
+    if (!TagsApart(npc).known()) {
+        onArrive = [npc, arrive = std::move(onArrive)] {
+            MyPlayer& there = ElementsManager::getMyPlayer();
+            const auto aside = besideNpc(npc, there.gridPosition());
+            if (aside && *aside != there.gridPosition() && there.runToPoint(*aside, {arrive})) return;
+            if (arrive) arrive();
+        };
+    }
     // A role that already stands near goes aside too, unless it stands where the walk would have led it.
     if (const auto aside = besideNpc(npc, from))
         if (auto path = me.runToPoint(*aside, {onArrive})) return path;

@@ -155,7 +155,7 @@ TEST_F(Travel, AWalkToAnNpcEndsWhereTheRolesTagAndTheNpcsDoNotMeet) {
             settle();
         }
         for (const Cell from : {Cell{npc.x, npc.y + 1}, Cell{npc.x + 1, npc.y}, Cell{npc.x - 1, npc.y - 1},
-                                Cell{npc.x, npc.y + 8}, Cell{npc.x - 9, npc.y}}) {
+                                Cell{npc.x, npc.y + 8}, Cell{npc.x - 9, npc.y}, Cell{npc.x - 40, npc.y - 20}}) {
             SCOPED_TRACE(fmt::format("{} from {},{}", guilded ? "in a guild" : "titled", from.x, from.y));
             maps().place(player(), from);
             settle();
