@@ -73,6 +73,8 @@ TEST_F(FamilyMission, ThePostRewardsAreMatchedByIdAndExplainWhyTheyCannotBeTaken
         "list { id: 3 status: 0 remain_num: 1 } list { id: 2 status: 1 remain_num: 1 }");
     frame();
     EXPECT_TRUE(find("jobReward"));
+    // A reward ready to be taken marks the button with its "N".
+    EXPECT_THAT(texts(*find("jobReward")), Contains("N"));
     tap("职位奖励");
     frame();
     EXPECT_THAT(requests(), ElementsAre("m_family_job_reward_info_tos"));
