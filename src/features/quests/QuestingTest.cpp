@@ -11,6 +11,7 @@
 #include "features/quests/mission/MissionModel.h"
 #include "game/role/RoleModel.h"
 #include "game/scene/ElementsManager.h"
+#include "game/scene/SceneView.h"
 #include "game/scene/Travel.h"
 #include "proto/mission.send.h"
 #include "proto/monster.pb.h"
@@ -108,6 +109,25 @@ TEST_F(Questing, Level100EndsTheStayInThePracticeInstance) {
     domain<devserver::Roles>().setLevel(player(), 100);
     ASSERT_TRUE(advanceUntilOn(MAIN_CITY_MAP_ID, 1));
     EXPECT_EQ(missionModel().getMainMission()->status(), STATUS_FINISH);
+}
+
+// A role that comes out of the practice instance short of level 100, by a new login, is offered its quest again, so a
+// tap on the tracker's line leads it back: to the greeter, whose dialog offers the quest, and into the instance.
+TEST_F(Questing, ARoleThatLeftThePracticeInstanceEarlyIsLedBackByTheTracker) {
+    startBefore(80000102, 1);
+    MissionController::sendMissionDo(80000102);
+    ASSERT_TRUE(advanceUntilOn(NEW_FB_ID, 10));
+    SceneView::getInstance().preEnterMap(MAIN_CITY_MAP_ID, 83, 63);
+    ASSERT_TRUE(advanceUntilOn(MAIN_CITY_MAP_ID, 5));
+    ASSERT_LT(myRole().level(), 100);
+    settle();
+    EXPECT_EQ(missionModel().getMainMission()->status(), STATUS_ACCEPT);
+
+    tap("trackerTitle");
+    ASSERT_TRUE(advanceUntil([] { return find("点击跳过"); }, 30)) << "the greeter's dialog of the quest";
+    tap("点击跳过");
+    EXPECT_TRUE(advanceUntilOn(NEW_FB_ID, 10));
+    EXPECT_EQ(missionModel().getMainMission()->status(), STATUS_INDO);
 }
 
 TEST_F(Questing, ARewardThatFindsNoRoomFallsToTheGround) {

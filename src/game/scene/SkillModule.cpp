@@ -14,6 +14,7 @@
 #include "game/scene/SceneView.h"
 #include "game/scene/Travel.h"
 #include "game/scene/elements/MyPlayer.h"
+#include "game/scene/elements/NpcElement.h"
 #include "runtime/Hook.h"
 #include "runtime/events/PlayerIntent.h"
 #include "runtime/state/GameGlobal.h"
@@ -84,25 +85,75 @@ bool isCrowded(Cell cell, Cell target, Cell from) {
     return crowded;
 }
 
-/// The cell two to the left or right of an NPC, or one row off, that can be stood on and lies nearest to the role,
-/// of those where no other figure stands first. Short of the NPC in front of it, the role's figure and names would
-/// stand over it; on another role's cell, over that role's.
+/// The NPC that stands on a cell of this map, if it is on the scene.
+const NpcElement* npcOn(Cell cell) {
+    const auto* placement = gameconfig::elementmapkeynpc()[currentMap()].find(cell);
+    return placement ? ElementsManager::getNpcByKey(placement->id()) : nullptr;
+}
+
+/// Whether the own role's head tag, were it to stand on `cell`, would meet the head tag of the NPC on `npc`. Both
+/// tags are measured as the scene draws them, so a title, a guild line or a taller figure counts; a tag not drawn yet
+/// meets nothing.
+class TagsApart {
+public:
+    explicit TagsApart(Cell npc) : npc_(npc) {
+        const NpcElement* element = npcOn(npc);
+        npcTag_ = element ? element->tagBox() : std::nullopt;
+        myTag_ = ElementsManager::getMyPlayer().tagBox();
+    }
+
+    /// False while either tag is not drawn yet, as that of an NPC far off the screen.
+    bool known() const { return npcTag_ && myTag_; }
+
+    bool meet(Cell cell) const {
+        if (!npcTag_ || !myTag_) return false;
+        const Vec2 offset = gridToPixel_22(cell) - gridToPixel_22(npc_);
+        return Rect(myTag_->origin() + offset, myTag_->size()).intersects(*npcTag_);
+    }
+
+private:
+    Cell npc_;
+    std::optional<Rect> npcTag_, myTag_;
+};
+
+/// The cells where a walk to an NPC may end: two to its left or right, or one row off, where neither figure hides
+/// the other; where the tags would meet there, the cells a row or a column further out.
+std::vector<Cell> cellsBesideNpc(Cell npc, bool further) {
+    std::vector<Cell> cells;
+    for (const int dy : {0, 1, -1, 2, -2}) {
+        for (const int dx : {-TALKING_DISTANCE, TALKING_DISTANCE, -TALKING_DISTANCE - 1, TALKING_DISTANCE + 1}) {
+            const bool near = std::abs(dy) <= 1 && std::abs(dx) == TALKING_DISTANCE;
+            if (near != further) cells.push_back({npc.x + dx, npc.y + dy});
+        }
+    }
+    return cells;
+}
+
+/// The cell beside an NPC (`cellsBesideNpc`) that can be stood on and lies nearest to the role: first of those where
+/// the two head tags stay apart and no other figure stands, then of those where no other figure stands, then of
+/// those where the tags stay apart. Short of the NPC in front of it, the role's figure and names would stand over it;
+/// on another role's cell, over that role's.
 std::optional<Cell> besideNpc(Cell npc, Cell from) {
     const MapGrid* grid = SceneView::getInstance().grid();
     if (!grid) return std::nullopt;
-    std::optional<Cell> nearest, nearestFree;
+    const TagsApart tags(npc);
+    std::optional<Cell> nearest, nearestFree, nearestApart, best;
     const auto nearer = [from](Cell cell, const std::optional<Cell>& than) {
         return !than || getGridDistance(from, cell) < getGridDistance(from, *than);
     };
-    for (const int dy : {0, 1, -1}) {
-        for (const int dx : {-TALKING_DISTANCE, TALKING_DISTANCE}) {
-            const Cell cell{npc.x + dx, npc.y + dy};
+    for (const bool further : {false, true}) {
+        for (const Cell cell : cellsBesideNpc(npc, further)) {
             if (!grid->isWalkable(cell)) continue;
-            if (nearer(cell, nearest)) nearest = cell;
-            if (isFreeToStand(cell) && nearer(cell, nearestFree)) nearestFree = cell;
+            const bool free = isFreeToStand(cell) || cell == from, apart = !tags.meet(cell);
+            if (!further && nearer(cell, nearest)) nearest = cell;
+            if (!further && free && nearer(cell, nearestFree)) nearestFree = cell;
+            if (apart && nearer(cell, nearestApart)) nearestApart = cell;
+            if (apart && free && nearer(cell, best)) best = cell;
         }
+        if (best) return best;
     }
-    return nearestFree ? nearestFree : nearest;
+    if (nearestFree) return nearestFree;
+    return nearestApart ? nearestApart : nearest;
 }
 
 /// Says so where a walk found no way, though the role could go.
@@ -171,10 +222,18 @@ void mapMove(int64_t mapId, int64_t x, int64_t y, int kind, Arrival onArrive) {
 std::optional<std::vector<Cell>> walkBeside(Cell npc, Arrival onArrive) {
     MyPlayer& me = ElementsManager::getMyPlayer();
     const Cell from = me.gridPosition();
-    if (getGridDistance(from, npc) > TALKING_DISTANCE) {
-        if (const auto aside = besideNpc(npc, from))
-            if (auto path = me.runToPoint(*aside, {onArrive})) return path;
+    // An NPC far off has no tag drawn yet to keep clear of: there, where it has, the role steps aside if they meet.
+    if (!TagsApart(npc).known()) {
+        onArrive = [npc, arrive = std::move(onArrive)] {
+            MyPlayer& there = ElementsManager::getMyPlayer();
+            const auto aside = besideNpc(npc, there.gridPosition());
+            if (aside && *aside != there.gridPosition() && there.runToPoint(*aside, {arrive})) return;
+            if (arrive) arrive();
+        };
     }
+    // A role that already stands near goes aside too, unless it stands where the walk would have led it.
+    if (const auto aside = besideNpc(npc, from))
+        if (auto path = me.runToPoint(*aside, {onArrive})) return path;
     return me.runToPoint(npc, {std::move(onArrive), TALKING_DISTANCE});
 }
 

@@ -48,6 +48,13 @@ void setRedPoint(Node& node, bool shown) {
     if (shown || hasRedPoint(node)) cornerPointOf(node).setVisible(shown);
 }
 
+void setRedPoint(Node& node, bool shown, std::string text) {
+    if (!shown && !hasRedPoint(node)) return;
+    RedPoint& point = cornerPointOf(node);
+    point.setString(std::move(text));
+    point.setVisible(shown);
+}
+
 void changeRedPoint(Node& node, int64_t count) {
     cornerPointOf(node).setCount(count);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/Label.h"
 #include "engine/Sprite.h"
@@ -23,6 +24,8 @@ namespace ui {
 std::unique_ptr<RedPoint> newRedPoint(std::string text = {});
 /// Shows or hides a dot at the top right corner of any node.
 void setRedPoint(Node& node, bool shown);
+/// The same with a letter in it, such as "N".
+void setRedPoint(Node& node, bool shown, std::string text);
 /// The same with a count in it.
 void changeRedPoint(Node& node, int64_t count);
 bool hasRedPoint(const Node& node);

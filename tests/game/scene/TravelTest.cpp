@@ -11,6 +11,7 @@
 #include "game/scene/SceneHooks.h"
 #include "game/scene/SceneModule.h"
 #include "game/scene/SkillModule.h"
+#include "game/scene/elements/ElementHeadCharacterNode.h"
 #include "game/scene/elements/NpcElement.h"
 #include "runtime/screen/LayerManager.h"
 #include "tables/mapClientVO.h"
@@ -128,7 +129,48 @@ TEST_F(Travel, AWalkToAnNpcEndsBesideItOnACellThatNoOtherRoleTakes) {
         if (taken)
             EXPECT_NE(me().lastCell, NEAREST);
         else
-            EXPECT_EQ(me().lastCell, NEAREST);
+            EXPECT_EQ(me().lastCell.x, NEAREST.x) << "on the side it comes from";
+    }
+}
+
+// A role walked to an NPC stands where the two head tags do not meet, whatever their heights and widths (the
+// veteran's title, a guild line more, the NPC's quest mark), also when it already stood near the NPC, in front of it
+// or a column aside.
+TEST_F(Travel, AWalkToAnNpcEndsWhereTheRolesTagAndTheNpcsDoNotMeet) {
+    constexpr int64_t TEMPLE_ENVOY = 10000224;
+    const auto envoy = gameconfig::npcBaseVo().find(TEMPLE_ENVOY);
+    ASSERT_TRUE(envoy);
+    const Cell npc{static_cast<int>(envoy->xpos()), static_cast<int>(envoy->ypos())};
+    const auto tagOf = [](const SceneElement& element) {
+        std::optional<Rect> box;
+        for (const Node* line : element.headCharacterNode->getChildren())
+            if (line->isShown() && !line->getContentSize().empty())
+                box = box ? box->united(line->getWorldBox()) : line->getWorldBox();
+        return box.value_or(Rect());
+    };
+    for (const bool guilded : {false, true}) {
+        if (guilded) {
+            domain<devserver::Roles>().change(player(),
+                                              [](auto& role) { role.mutable_base()->set_family_name("霜原"); });
+            settle();
+        }
+        for (const Cell from : {Cell{npc.x, npc.y + 1}, Cell{npc.x + 1, npc.y}, Cell{npc.x - 1, npc.y - 1},
+                                Cell{npc.x, npc.y + 8}, Cell{npc.x - 9, npc.y}, Cell{npc.x - 40, npc.y - 20}}) {
+            SCOPED_TRACE(fmt::format("{} from {},{}", guilded ? "in a guild" : "titled", from.x, from.y));
+            maps().place(player(), from);
+            settle();
+            bool arrived = false;
+            SkillModule::findNpc(TEMPLE_ENVOY, [&arrived] { arrived = true; });
+            ASSERT_TRUE(advanceUntil([&arrived] { return arrived; }, 10));
+            settle();
+            const NpcElement* shown = ElementsManager::getNpcByKey(TEMPLE_ENVOY);
+            ASSERT_TRUE(shown && shown->headCharacterNode);
+            const Rect mine = tagOf(me()), its = tagOf(*shown);
+            ASSERT_FALSE(mine.empty() || its.empty());
+            EXPECT_FALSE(mine.intersects(its)) << "at " << me().lastCell.x << "," << me().lastCell.y;
+            EXPECT_LE(getGridDistance(me().lastCell, npc), SkillModule::TALKING_DISTANCE + 1);
+            EXPECT_NE(me().lastCell.x, npc.x) << "in front of the NPC's figure";
+        }
     }
 }
 

@@ -19,6 +19,8 @@ namespace devserver {
 namespace {
 
 constexpr int64_t VETERAN_MISSION_ID = 10000169;
+/// Its acceptance is the only way into the practice instance, where it is done.
+constexpr int64_t PRACTICE_MISSION_ID = 80000102;
 constexpr int64_t MAX_STARS = 10;
 constexpr int64_t TRIPLE = 3, FIVEFOLD = 5;
 
@@ -145,6 +147,7 @@ void Quests::init() {
         count(player, [&](Row row, const Quest&) {
             return row.model() == MissionConstant::MODEL_3 && row.taskTarget() == copy.mapId;
         });
+        if (copy.mapId != MissionConstant::NEW_FB_ID) offerPracticeAgain(player);
     });
 }
 
@@ -299,6 +302,17 @@ void Quests::onLevelChanged(Player& player) {
     count(player, [&player](Row row, const Quest& quest) {
         return row.model() == MissionConstant::MODEL_7 ? levelOf(player) - quest.listener_list(0).current_num() : 0;
     });
+}
+
+/// A role that comes out of the practice instance short of its level, by a new login say, could not go back: the quest
+/// is offered again, and accepting it leads there once more.
+void Quests::offerPracticeAgain(Player& player) {
+    Quest* quest = find(player, PRACTICE_MISSION_ID);
+    if (!quest || quest->current_status() != MissionConstant::STATUS_INDO) return;
+    setStatus(*quest, MissionConstant::STATUS_ACCEPT, now());
+    Update update;
+    *update.add_update_mission_list() = *quest;
+    player.send(update);
 }
 
 DEVSERVER_DOMAIN(Quests);

@@ -39,6 +39,7 @@ private:
     void give(Player& player, const config::Item& item);
     void count(Player& player, const std::function<int64_t(Row, const Quest&)>& gained);
     void onLevelChanged(Player& player);
+    void offerPracticeAgain(Player& player);
 };
 
 }  // namespace devserver

@@ -1,9 +1,13 @@
+#include "devserver/domains/Peers.h"
 #include "features/guild/FamilyController.h"
 #include "features/guild/family/FamilyModel.h"
+#include "game/role/RoleModel.h"
 #include "proto/fmldepot.pb.h"
 #include "support/ClientTest.h"
 #include "support/GuildMember.h"
+#include "support/WorldTest.h"
 #include "tables/itemVO.h"
+#include "ui/lists/TableView.h"
 
 namespace familyDepotTest {
 
@@ -77,6 +81,59 @@ TEST_F(FamilyDepot, TheExchangeFilterAsksForTheDepotAgain) {
     EXPECT_EQ(cells[1]->id(), 0);
     EXPECT_TRUE(shows("数量:3/20"));
     FamilyModel::getInstance().set_depot_select_duihuan(false);
+}
+
+/// The veteran leads a guild of the local server and opens its depot from the guild panel, beside his full bag.
+class FamilyDepotInWorld : public WorldTest {
+protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        domain<devserver::Peers>().foundGuild(player());
+        settle();
+        openPanel(EventType::OPEN_CLOSE_FAMILY_VIEW);
+        ASSERT_TRUE(advanceUntil([] { return shows("帮派仓库"); }, 5));
+        tap("帮派仓库");
+        ASSERT_TRUE(advanceUntil([] { return shows("我的背包"); }, 5));
+        settle();
+    }
+
+    /// The icon of a grid's cell, counted from 1.
+    static Node& cellOf(std::string_view grid, int number) {
+        TableCell* cell = dynamic_cast<TableView&>(*find(grid)).getCellByIndex(number);
+        EXPECT_TRUE(cell);
+        return cell->get<Node>("icon");
+    }
+};
+
+TEST_F(FamilyDepotInWorld, AnItemTappedInTheBagIsDonatedAndTappedInTheDepotTakenOutEachForItsContribution) {
+    // The guide points at the first item, the one that needs a rebirth.
+    EXPECT_TRUE(shows("选择捐献装备"));
+    const GoodsPtr item = FamilyModel::getInstance().getFamilyDepotMyBag().front();
+    const int64_t id = item->id(), worth = item->itemConfig().family_cont();
+    ASSERT_GT(worth, 0);
+    const int64_t before = myRole().family_contribute();
+
+    tap(cellOf("bag", 1));
+    ASSERT_TRUE(advanceUntil([] { return shows("捐献物品"); }, 5));
+    tap("捐献物品");
+    ASSERT_TRUE(advanceUntil([&] { return myRole().family_contribute() == before + worth; }, 5));
+    ASSERT_TRUE(advanceUntil([] { return shows("数量:1/20"); }, 5));
+    EXPECT_EQ(FamilyModel::getInstance().getFamilyDepot().front()->id(), id);
+    EXPECT_EQ(FamilyModel::getInstance().getFamilyDepotMyBag().front()->id(), 0);
+
+    tap(cellOf("depot", 1));
+    ASSERT_TRUE(advanceUntil([] { return shows("兑换物品"); }, 5));
+    tap("兑换物品");
+    ASSERT_TRUE(advanceUntil([&] { return myRole().family_contribute() == before; }, 5));
+    ASSERT_TRUE(advanceUntil([] { return shows("数量:0/20"); }, 5));
+    EXPECT_EQ(FamilyModel::getInstance().getFamilyDepot().front()->id(), 0);
+
+    // The guild's log, under the depot, tells both.
+    tap("closeBtn");
+    ASSERT_TRUE(advanceUntil([] { return !shows("我的背包"); }, 5));
+    tap("帮派日志");
+    ASSERT_TRUE(advanceUntil([] { return shows("在帮派仓库，兑换了物品"); }, 5));
+    EXPECT_TRUE(shows("捐献了物品"));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "ui/controls/CheckBox.h"
 #include "ui/lists/TableView.h"
 #include "ui/notices/GuideTip.h"
+#include "ui/notices/SystemGuideModule.h"
 #include "ui/windows/AlertView.h"
 #include "ui/windows/DropDownMenu.h"
 
@@ -42,17 +43,21 @@ std::string goodsName(const GoodsModel& goods) {
 
 /// A grid of item cells, five to a row.
 template <class Tap>
-std::unique_ptr<Node> newGrid(const std::string& cell, GoodsList cells, Tap tap, std::function<bool(int)> isShown) {
+std::unique_ptr<Node> newGrid(const std::string& cell, GoodsList cells, Tap tap, std::function<bool(int)> isShown,
+                              std::function<void(TableCell&, GoodsItem&)> filled = {}) {
     auto grid = ui::newList<GoodsPtr>(
         {.cell = cell, .columns = CELLS_A_ROW, .gap = 4},
-        [tap, isShown = std::move(isShown)](TableCell& cell, const GoodsPtr& goods) {
-            auto& icon = cell.placeOnce("icon", [] { return std::make_unique<GoodsItem>(); });
+        [tap, isShown = std::move(isShown), filled = std::move(filled)](TableCell& cell, const GoodsPtr& goods) {
+            // Its tip opens by the grid's own tap, with the page's buttons.
+            auto& icon = cell.placeOnce(
+                "icon", [] { return std::make_unique<GoodsItem>(nullptr, GoodsItemOptions{.clickEnable = true}); });
             icon.setModel(goods);
             icon.setVisible(isShown(cell.getIndex()));
             icon.setClickCallback(tap);
             cell.setShown({"better"}, goods->id() > 0 && GameUtil::isHaveBestEquip(*goods));
             cell.setShown({"chosen"}, familyDepotViewModel().getAllSelect() &&
                                           familyDepotViewModel().isHavenSelectDesAll(goods->id()));
+            if (filled) filled(cell, icon);
         });
     grid->show(cells);
     return grid;
@@ -137,16 +142,18 @@ void FamilyDepotView::showBag() {
     familyDepotViewModel().setFamilyDepotGuideId(guide ? guide->p_goods().position : -1);
     if (guide) donatable.insert(donatable.begin(), guide);
     familyDepotViewModel().initFamilyDepotMyBag(donatable);
+    const bool guides = guide && familyDepotViewModel().getGuideKey() == 0 && !guided_;
     place("bag", newGrid(
                      "FamilyDepotView.cell", familyDepotViewModel().getFamilyDepotMyBag(),
-                     [this](const GoodsPtr& goods) { tapBagCell(goods); }, [](int) { return true; }));
-    if (guide && familyDepotViewModel().getGuideKey() == 0 && !guided_) {
-        guided_ = true;
-        // Over the grid's first row, where the guide item stands, pointing into it.
-        Node& bag = get<Node>("bag");
-        ui::addChild(bag, ui::newGuideTip({.dir = 5, .say = "选择捐献装备", .isTouchEnable = true}),
-                     {bag.getWidth() / 2, bag.getHeight()}, anchor::BOTTOM);
-    }
+                     [this](const GoodsPtr& goods) { tapBagCell(goods); }, [](int) { return true; },
+                     [this, guides](TableCell& cell, GoodsItem& icon) {
+                         // At the guide item, the grid's first cell, from above the page, which the grid would cut
+                         // off; once, as the cell is first filled.
+                         if (!guides || guided_ || cell.getIndex() != 1) return;
+                         guided_ = true;
+                         SystemGuideModule::addGuideOnViewChild(
+                             *this, icon, {.dir = 5, .say = "选择捐献装备", .isTouchEnable = true});
+                     }));
 }
 
 void FamilyDepotView::showCount() {

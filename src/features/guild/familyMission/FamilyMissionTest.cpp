@@ -1,3 +1,7 @@
+#include "devserver/domains/MapCopy.h"
+#include "devserver/domains/Maps.h"
+#include "devserver/domains/Monsters.h"
+#include "devserver/domains/Payments.h"
 #include "devserver/domains/Peers.h"
 #include "features/guild/FamilyEvents.h"
 #include "features/guild/family/FamilyModel.h"
@@ -69,6 +73,8 @@ TEST_F(FamilyMission, ThePostRewardsAreMatchedByIdAndExplainWhyTheyCannotBeTaken
         "list { id: 3 status: 0 remain_num: 1 } list { id: 2 status: 1 remain_num: 1 }");
     frame();
     EXPECT_TRUE(find("jobReward"));
+    // A reward ready to be taken marks the button with its "N".
+    EXPECT_THAT(texts(*find("jobReward")), Contains("N"));
     tap("职位奖励");
     frame();
     EXPECT_THAT(requests(), ElementsAre("m_family_job_reward_info_tos"));
@@ -114,6 +120,43 @@ TEST_F(FamilyMissionInWorld, TheLoginMissionAndTheLeadersRewardPayContributionOn
     tap("领 取", 1);
     EXPECT_TRUE(
         advanceUntil([] { return !toasts().empty() && toasts().back() == "当前已经领取过职位奖励了，请明天再来"; }, 5));
+}
+
+TEST_F(FamilyMissionInWorld, ARechargeAndAKillOfTheBossesThatAMissionNamesCountAsTheyHappen) {
+    const auto missionOf = [](int64_t id) -> const ::FamilyMission* {
+        for (const auto& mission : FamilyModel::getInstance().getFamilyMissionData())
+            if (mission.id == id) return &mission;
+        return nullptr;
+    };
+    constexpr int64_t RECHARGE_MISSION = 5, GUILD_BOSS_MISSION = 7, WORLD_BOSS_MISSION = 8;
+    constexpr int64_t GUILD_BOSS = 82100101, UNNAMED_MONSTER = 11010001;
+    ASSERT_TRUE(advanceUntil([&] { return missionOf(RECHARGE_MISSION); }, 5));
+    domain<devserver::Payments>().recharge(player(), 1);
+    ASSERT_TRUE(advanceUntil([&] { return missionOf(RECHARGE_MISSION)->status == 1; }, 5));
+    EXPECT_EQ(missionOf(RECHARGE_MISSION)->curr_num, 1);
+    // The day's recharge offer that the recharge brings up goes first.
+    ASSERT_TRUE(advanceUntil([] { return shows("每日累充"); }, 5));
+    tap("closeBtn");
+    openPanel(EventType::OPEN_CLOSE_FAMILY_VIEW, {.index = 3});
+    ASSERT_TRUE(advanceUntil([] { return shows("完成1次充值"); }, 5));
+
+    // A kill counts for the mission whose targets name the monster, and for no other.
+    auto& copy = *domain<devserver::Maps>().copyOf(player());
+    for (const int64_t type : {UNNAMED_MONSTER, GUILD_BOSS}) {
+        moxproto::p_map_monster dead;
+        dead.set_typeid_(type);
+        domain<devserver::Monsters>().killed.emit(player(), copy, dead);
+    }
+    ASSERT_TRUE(advanceUntil([&] { return missionOf(GUILD_BOSS_MISSION)->status == 1; }, 5));
+    EXPECT_EQ(missionOf(WORLD_BOSS_MISSION)->curr_num, 0);
+    // The ready missions come first (the login's too), and each claim pays its contribution.
+    const int64_t before = myRole().family_contribute();
+    for (int64_t paid : {500, 500 + 1500, 500 + 1500 + 1000}) {
+        tap("领 奖");
+        ASSERT_TRUE(advanceUntil([&] { return myRole().family_contribute() == before + paid; }, 5));
+        settle();
+    }
+    EXPECT_FALSE(shows("领 奖"));
 }
 
 }  // namespace

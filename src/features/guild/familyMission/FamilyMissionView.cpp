@@ -54,8 +54,8 @@ void FamilyMissionView::build() {
     place("help", ui::newHelpButton(FAMILY_MISSION_VIEW_HELP_TEXT_ID));
     auto& jobs = place("jobReward",
                        ui::newBlueButton("职位奖励", [] { FamilyMissionController::getInstance().openJobRewards(); }));
-    watch(familyMissionViewModel().missionJobReward, [&jobs] { ui::setRedPoint(jobs, anyJobRewardReady()); });
-    ui::setRedPoint(jobs, anyJobRewardReady());
+    watch(familyMissionViewModel().missionJobReward, [&jobs] { ui::setRedPoint(jobs, anyJobRewardReady(), "N"); });
+    ui::setRedPoint(jobs, anyJobRewardReady(), "N");
     auto& list = place("list", ui::newList<FamilyMission>(
                                    {.cell = "FamilyMissionView.card", .columns = 2, .gap = 6},
                                    [this](TableCell& card, const FamilyMission& mission) { fillCard(card, mission); }));

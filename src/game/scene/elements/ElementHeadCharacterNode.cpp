@@ -185,6 +185,17 @@ void ElementHeadCharacterNode::showLine(Handle<Label>& line, const std::string& 
     stack();
 }
 
+std::optional<Rect> ElementHeadCharacterNode::linesBox() const {
+    if (!isVisible()) return std::nullopt;
+    std::optional<Rect> box;
+    for (const Node* line : getChildren()) {
+        if (!line->isVisible() || line->getContentSize().empty()) continue;
+        const Rect lineBox = getTransform().bounds(line->getBoundingBox());
+        box = box ? box->united(lineBox) : lineBox;
+    }
+    return box;
+}
+
 void ElementHeadCharacterNode::stack() {
     const std::pair<Node*, bool> lines[] = {{neigong_.get(), lifeVisible_},
                                             {life_.get(), lifeVisible_},

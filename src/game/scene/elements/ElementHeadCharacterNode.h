@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/Label.h"
 
 class AnimationView;
@@ -31,6 +33,10 @@ public:
     void showTitle(int64_t titleId);
     void showLife(int64_t hp, int64_t maxHp, Color color);
     void showNeigong(int64_t neigong, int64_t maxNeigong);
+
+    /// What its shown lines cover (life bars, name, guild, title, mark), in its parent's space; none while it shows
+    /// nothing.
+    std::optional<Rect> linesBox() const;
 
     void setTitleHidden(bool hidden);
     void setLifeVisible(bool visible);

@@ -50,6 +50,15 @@ Rect SceneElement::bodyBox() const {
     return {box.origin() * figure_->getScale(), box.size() * figure_->getScale()};
 }
 
+std::optional<Rect> SceneElement::tagBox() const {
+    const ElementHeadCharacterNode* head = headCharacterNode.get();
+    if (!appeared_ || !head) return std::nullopt;
+    const std::optional<Rect> lines = head->linesBox();
+    if (!lines) return std::nullopt;
+    const Vec2 feet = head->getParent() == this ? Vec2() : getPosition();
+    return Rect(lines->origin() - feet, lines->size());
+}
+
 void SceneElement::hideTitle(bool hidden) {
     if (headCharacterNode) headCharacterNode->setTitleHidden(hidden);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/Node.h"
 #include "game/scene/ElementKinds.h"
 #include "game/scene/elements/ElementData.h"
@@ -25,6 +27,9 @@ public:
     Animations& mc();
     /// What the figure covers, in this node's space.
     virtual Rect bodyBox() const;
+    /// What its head tag's lines cover, measured from its feet, in map pixels; none before it is first dressed or
+    /// while the tag shows nothing.
+    std::optional<Rect> tagBox() const;
 
     /// The player's display switches. A hidden element cannot be picked.
     void hide(bool hidden) { setLookField(hidden_, hidden); }

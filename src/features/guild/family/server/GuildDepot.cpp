@@ -89,6 +89,7 @@ class GuildDepot : public Domain {
         *reply.mutable_item() = *goods;
         player.send(reply);
         domain<Guilds>().addContribution(player, contributionOf(goods->typeid_()));
+        domain<Guilds>().noteItem(*domain<Guilds>().guildOf(player), Guilds::NOTE_ITEM_DONATED, player.name, *goods);
     }
 
     void takeOut(Player& player, const moxproto::m_fmldepot_takeout_tos& request) {
@@ -110,6 +111,7 @@ class GuildDepot : public Domain {
         reply.set_is_suit(goods.is_suit());
         player.send(reply);
         domain<Guilds>().addContribution(player, -price);
+        domain<Guilds>().noteItem(*domain<Guilds>().guildOf(player), Guilds::NOTE_ITEM_TAKEN, player.name, goods);
     }
 
     void destroy(Player& player, const moxproto::m_fmldepot_destroy_tos& request) {
@@ -123,6 +125,7 @@ class GuildDepot : public Domain {
         reply.set_item_id(goods->id());
         reply.set_is_suit(goods->is_suit());
         player.send(reply);
+        domain<Guilds>().noteItem(*domain<Guilds>().guildOf(player), Guilds::NOTE_ITEM_DESTROYED, player.name, *goods);
     }
 
     void destroyAll(Player& player, const moxproto::m_fmldepot_destroy_all_tos& request) {
@@ -134,8 +137,13 @@ class GuildDepot : public Domain {
             return refuseGuildRequest<Reply>(player, "一次最多选择10个物品");
         Reply reply;
         reply.set_succ(true);
-        for (int64_t id : request.item_id_list())
-            if (removeFrom(*items, id)) reply.add_item_id_list(id);
+        const auto& guild = *domain<Guilds>().guildOf(player);
+        for (int64_t id : request.item_id_list()) {
+            const auto goods = removeFrom(*items, id);
+            if (!goods) continue;
+            reply.add_item_id_list(id);
+            domain<Guilds>().noteItem(guild, Guilds::NOTE_ITEM_DESTROYED, player.name, *goods);
+        }
         player.send(reply);
     }
 
@@ -176,6 +184,7 @@ class GuildDepot : public Domain {
         reply.set_item_num(entry->num() - 1);
         player.send(reply);
         domain<Guilds>().addContribution(player, -entry->price());
+        domain<Guilds>().note(*guild, Guilds::NOTE_BOUGHT, player.name, {entry->id()});
     }
 };
 

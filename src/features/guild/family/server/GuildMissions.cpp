@@ -1,6 +1,10 @@
 // The guild missions of the day and the post rewards, each paid in the member's own contribution.
 
+#include <algorithm>
+#include <optional>
+
 #include "config/codes/ClaimStatus.h"
+#include "devserver/domains/Monsters.h"
 #include "devserver/domains/Roles.h"
 #include "features/guild/family/server/Guilds.h"
 #include "tables/family_mission.h"
@@ -11,9 +15,16 @@ namespace {
 
 constexpr int64_t LOGIN_MISSION = 1, SACRIFICE_MISSION = 2;
 constexpr int SACRIFICE_KINDS = 3;
+/// The kinds of the missions' `type` that this server counts as they happen: a kill of a monster that the row's
+/// `taskTarget` names, and a recharge.
+constexpr int32_t KILL_KIND = 4, RECHARGE_KIND = 10;
 
 std::string claimKey(const char* what, int64_t id) {
     return std::string("family.") + what + ".claimed." + std::to_string(id);
+}
+
+std::string progressKey(int64_t id) {
+    return "family.mission.progress." + std::to_string(id);
 }
 
 /// Listed every day: the other rows name days that never come.
@@ -32,7 +43,29 @@ int64_t Guilds::missionProgress(Player& player, int64_t missionId) {
             sacrifices += player.daily("family.sacrifice" + std::to_string(kind));
         return sacrifices;
     }
-    return player.daily("family.mission.progress." + std::to_string(missionId));
+    return player.daily(progressKey(missionId));
+}
+
+void Guilds::countMissions() {
+    // Each of the day's missions of the kind that the deed counts for, with the member told at once.
+    const auto count = [this](Player& player, int32_t kind, std::optional<int64_t> target) {
+        if (!guildOf(player)) return;
+        bool counted = false;
+        for (const auto& row : gameconfig::family_mission()) {
+            if (row.type() != kind || !isDaily(row)) continue;
+            const auto targets = row.taskTarget();
+            if (target && std::ranges::find(targets, *target) == targets.end()) continue;
+            ++player.daily(progressKey(row.index()));
+            counted = true;
+        }
+        if (counted && player.session) tellMissions(player);
+    };
+    domain<Monsters>().killed.connect(*this, [count](Player& player, MapCopy&, const moxproto::p_map_monster& dead) {
+        count(player, KILL_KIND, dead.typeid_());
+    });
+    server().changed.connect(*this, [count](Player& player, const std::string& subject) {
+        if (subject == "recharge") count(player, RECHARGE_KIND, std::nullopt);
+    });
 }
 
 void Guilds::tellMissions(Player& player) {

@@ -34,6 +34,14 @@ void Guilds::note(const moxproto::p_family_info& guild, int32_t type, const std:
     if (log.size() > LOG_LENGTH) log.resize(LOG_LENGTH);
 }
 
+void Guilds::noteItem(const moxproto::p_family_info& guild, int32_t type, const std::string& roleName,
+                      const moxproto::p_goods& goods) {
+    note(guild, type, roleName, {goods.typeid_()});
+    auto& entry = logs_[guild.family_id()].front();
+    entry.set_ronglian(goods.ronglian());
+    entry.set_is_suit(goods.is_suit());
+}
+
 void Guilds::notes(Player& player, const moxproto::m_family_note_tos& request) {
     moxproto::m_family_note_toc reply;
     const auto* guild = guildOf(player);

@@ -34,6 +34,7 @@ moxproto::p_family_member* Guilds::memberIn(moxproto::p_family_info& guild, int6
 
 void Guilds::init() {
     watchEscorts();
+    countMissions();
     on(&Guilds::list);
     on(&Guilds::create);
     on(&Guilds::apply);

@@ -12,6 +12,7 @@
 #include "devserver/domains/Followers.h"
 #include "proto/equip_token.pb.h"
 #include "proto/family.pb.h"
+#include "proto/goods.pb.h"
 
 namespace devserver {
 
@@ -51,6 +52,11 @@ public:
     /// Writes an entry of the guild's event log, of a kind and with the numbers that the client reads.
     void note(const moxproto::p_family_info& guild, int32_t type, const std::string& roleName,
               std::vector<int64_t> args = {});
+    /// The kinds of the log's entries that name an item, and the purchase in the guild's shop.
+    static constexpr int32_t NOTE_ITEM_DONATED = 7, NOTE_ITEM_TAKEN = 8, NOTE_ITEM_DESTROYED = 9, NOTE_BOUGHT = 11;
+    /// An entry of one of the item kinds, for the item as the depot holds it: its type, smelt level and set.
+    void noteItem(const moxproto::p_family_info& guild, int32_t type, const std::string& roleName,
+                  const moxproto::p_goods& goods);
 
 private:
     /// The role's record of the guild's own.
@@ -126,6 +132,8 @@ private:
     /// Pushes the day's missions to a member.
     void tellMissions(Player& player);
     int64_t missionProgress(Player& player, int64_t missionId);
+    /// Counts the missions of the kinds that other domains tell of: kills and recharges.
+    void countMissions();
     void missions(Player& player, const moxproto::m_family_mission_info_tos& request);
     void claimMission(Player& player, const moxproto::m_family_mission_fetch_tos& request);
     void jobRewards(Player& player, const moxproto::m_family_job_reward_info_tos& request);
