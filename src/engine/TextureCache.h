@@ -57,8 +57,8 @@ public:
     /// else a decoding of its own. The copy goes with the picture to the load that takes it, and a region drawn grey
     /// that it lacks has the whole grey copy made then. Without room for the copy, the picture alone.
     bool wantWithGreyParts(std::string_view path, const std::vector<PixelRect>& regions);
-    /// A picture of a set that is wanted whole or not at all: one of a panel's atlases, or a large picture that its
-    /// first page shows.
+    /// A picture of a set asked about as a whole: one of a panel's atlases, or a large picture that its first page
+    /// shows.
     struct WantedPicture {
         std::string_view path;
         /// What it takes decoded, as `decodedBytes` reads it.
@@ -73,7 +73,7 @@ public:
     /// already; a picture named twice in the set counts once.
     size_t roomTakenBy(std::span<const WantedPicture> set) const;
     /// Whether the whole set fits beside what this round has wanted so far, as `want` would take each of its pictures:
-    /// a panel that does not open at once without all of them takes none of the room.
+    /// a panel that lacks one of those that its first page draws waits all the same. Asking takes nothing.
     bool fitsWhole(std::span<const WantedPicture> set) const;
     /// Has a wanted picture that no thread has begun decoded before those wanted earlier: the atlas of a panel whose
     /// button has just been offered, which the player looks at.

@@ -166,7 +166,8 @@ private:
     void addPicturesAhead(Need& need, const OpenCloseRequest& request);
     /// Wants the loose pictures that `need` names, each decoded first where `need` is in front.
     static void wantLoose(const Need& need);
-    /// Its atlases and large pictures, which are wanted all together or not at all: a panel that lacks one waits.
+    /// Its atlases and large pictures, asked for together where they fit whole, else one by one after every other
+    /// panel's.
     std::vector<TextureCache::WantedPicture> wholeSet(const Need& need);
     /// The picture of the part of one of the panel's atlases that holds a frame that its first page shows
     /// ("#dir/name.png"); empty where none does.
