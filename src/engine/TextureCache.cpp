@@ -343,6 +343,33 @@ bool TextureCache::want(std::string_view path, bool grey, bool loose, const std:
     return true;
 }
 
+size_t TextureCache::roomTakenBy(std::span<const WantedPicture> set) const {
+    size_t bytes = 0;
+    std::vector<std::string> counted;
+    for (const WantedPicture& picture : set) {
+        std::string key = keyOf(picture.path);
+        if (std::ranges::find(counted, key) != counted.end() || textures_.contains(key)) continue;
+        if (std::ranges::find(released_, key, &std::pair<std::string, TexturePtr>::first) != released_.end()) continue;
+        if (std::ranges::find(heldAhead_, key, &HeldAhead::key) != heldAhead_.end()) continue;
+        const auto known = std::ranges::find(wanted_, key, &Wanted::key);
+        if (known == wanted_.end()) {
+            bytes += picture.bytes * (picture.grey ? 2 : 1) + (picture.grey ? 0 : picture.greyParts);
+        } else {
+            // Wanted in an earlier round, it moves into this one; in this one, only a grey copy not yet asked for.
+            const size_t greyAdded = picture.grey && !known->grey ? known->texture->getByteCount() : 0;
+            bytes += (known->round == wantingRound_ ? 0 : known->bytes()) + greyAdded;
+        }
+        counted.push_back(std::move(key));
+    }
+    return bytes;
+}
+
+bool TextureCache::fitsWhole(std::span<const WantedPicture> set) const {
+    size_t thisRound = 0;
+    for (const Wanted& each : wanted_) thisRound += each.round == wantingRound_ ? each.bytes() : 0;
+    return thisRound + roomTakenBy(set) <= getRoomForAtlases();
+}
+
 void TextureCache::decodeFirst(std::string_view path) {
     const auto wanted = std::ranges::find(wanted_, keyOf(path), &Wanted::key);
     if (wanted != wanted_.end()) wanted->texture->decodeFirst();

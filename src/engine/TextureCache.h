@@ -5,6 +5,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -56,6 +57,24 @@ public:
     /// else a decoding of its own. The copy goes with the picture to the load that takes it, and a region drawn grey
     /// that it lacks has the whole grey copy made then. Without room for the copy, the picture alone.
     bool wantWithGreyParts(std::string_view path, const std::vector<PixelRect>& regions);
+    /// A picture of a set asked about as a whole: one of a panel's atlases, or a large picture that its first page
+    /// shows.
+    struct WantedPicture {
+        std::string_view path;
+        /// What it takes decoded, as `decodedBytes` reads it.
+        size_t bytes = 0;
+        /// Its grey copy is wanted too.
+        bool grey = false;
+        /// Else, what its small grey copy of parts takes, if it has one.
+        size_t greyParts = 0;
+    };
+    /// What wanting the whole set now would add to the room that this round has taken: nothing for a picture in use
+    /// (an atlas that the screen shows), one kept for a reopening, one held ahead or one that this round wants
+    /// already; a picture named twice in the set counts once.
+    size_t roomTakenBy(std::span<const WantedPicture> set) const;
+    /// Whether the whole set fits beside what this round has wanted so far, as `want` would take each of its pictures:
+    /// a panel that lacks one of those that its first page draws waits all the same. Asking takes nothing.
+    bool fitsWhole(std::span<const WantedPicture> set) const;
     /// Has a wanted picture that no thread has begun decoded before those wanted earlier: the atlas of a panel whose
     /// button has just been offered, which the player looks at.
     void decodeFirst(std::string_view path);

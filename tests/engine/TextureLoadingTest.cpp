@@ -237,6 +237,37 @@ TEST_F(EngineDrawingTest, APictureThatDoesNotFitLetsGoOfNothingAndLeavesItsRoomT
     EXPECT_TRUE(textures.isReadyAhead("small.png"));
 }
 
+TEST_F(EngineDrawingTest, ASetFitsWholeCountingWhatIsInUseOrWantedInThisRoundOnceAndWhatIsNew) {
+    prepareLargePicture(stage);
+    constexpr size_t TWO_MIB = 4 * 1024 * 512;
+    for (const char* name : {"a.png", "b.png", "c.png"}) Image(1024, 512).savePng(scratchFolder() / name);
+    saveCrowd(crowdWidthLeaving(CROWD_ROOM + SMALL_PICTURES_ROOM));  // 5.6 MiB for atlases: two of those, not three
+    const TexturePtr crowd = textures.addImage("crowd.png");
+    using Set = std::vector<TextureCache::WantedPicture>;
+    const auto picture = [](const char* name, bool grey = false) {
+        return TextureCache::WantedPicture{.path = name, .bytes = TWO_MIB, .grey = grey};
+    };
+    const TextureCache::WantedPicture inUse{.path = "crowd.png", .bytes = crowd->getByteCount()};
+
+    textures.startWanting();
+    EXPECT_EQ(textures.roomTakenBy(Set{inUse, picture("a.png"), picture("a.png")}), TWO_MIB)
+        << "the picture in use takes nothing, one named twice counts once";
+    EXPECT_TRUE(textures.fitsWhole(Set{inUse, picture("a.png"), picture("b.png")}));
+    EXPECT_FALSE(textures.fitsWhole(Set{picture("a.png"), picture("b.png"), picture("c.png")}));
+    EXPECT_FALSE(textures.fitsWhole(Set{picture("a.png", true), picture("b.png")})) << "a grey copy takes its own";
+    ASSERT_TRUE(textures.want("a.png"));
+    EXPECT_EQ(textures.roomTakenBy(Set{picture("a.png")}), 0u) << "this round has it already";
+    EXPECT_EQ(textures.roomTakenBy(Set{picture("a.png", true)}), TWO_MIB) << "but not its grey copy";
+    EXPECT_TRUE(textures.fitsWhole(Set{picture("a.png"), picture("b.png")}));
+    EXPECT_FALSE(textures.fitsWhole(Set{picture("b.png"), picture("c.png")})) << "beside what this round took";
+    EXPECT_EQ(textures.getWantedBytes(), TWO_MIB) << "asking takes nothing";
+
+    // In the next round, what the last one wanted moves into it when asked for again: it counts.
+    textures.startWanting();
+    EXPECT_EQ(textures.roomTakenBy(Set{picture("a.png")}), TWO_MIB);
+    EXPECT_TRUE(textures.fitsWhole(Set{picture("b.png"), picture("c.png")})) << "the last round's room is given up";
+}
+
 TEST_F(EngineDrawingTest, AHeldPictureOutlastsTheRoundsOfWantsAndGoesFirstWhenThePicturesInUseNeedItsRoom) {
     prepareLargePicture(stage);  // 160,000 bytes decoded
     for (const char* name : {"a.png", "b.png", "c.png", "d.png"}) Image(1024, 512).savePng(scratchFolder() / name);

@@ -437,6 +437,27 @@ TEST_F(WindowsRoomAhead, APanelWithALargeAtlasIsDecodedAheadOnlyWhereItFitsBesid
     EXPECT_TRUE(ready(1));
 }
 
+TEST_F(WindowsRoomAhead, APanelWhoseAtlasesDoNotFitTogetherLeavesTheRoomToOthersAndThenTakesWhatIsLeftOfIt) {
+    // Offered last, so asked for first, with atlases that do not fit side by side.
+    static constexpr char OTHERS[][32] = {"allPlist/csFinish.plist", "allPlist/createRole.plist"};
+    const size_t room = TextureCache::getInstance().getRoomForAtlases();
+    ASSERT_GT(bytesOf(LARGE) + bytesOf(OTHERS[0]) + bytesOf(OTHERS[1]), room);
+    ASSERT_LE(bytesOf(LARGE) + bytesOf(OTHERS[0]), room);
+    offerSmaller();
+    framesUntil([] { return false; }, 2);
+    opener.opensOn(EVENT, {.atlases = {LARGE, OTHERS[0], OTHERS[1]}});
+    LayerManager::uiLayer().addChild(ui::opensPanel(ui::newCustomButton("#common/helpBtn.png"), EVENT));
+    EXPECT_TRUE(framesUntil([] { return ready(4); })) << "where its largest atlas took the room, three of them waited";
+    framesUntil([] { return false; }, 40);
+    EXPECT_TRUE(ready(4));
+    EXPECT_FALSE(isReady(LARGE));
+
+    // Its first page may draw only some of them: what the room holds, it has.
+    for (Node* button : buttons) button->removeFromParent();
+    EXPECT_TRUE(framesUntil([] { return isReady(LARGE) && isReady(OTHERS[0]); }));
+    EXPECT_FALSE(isReady(OTHERS[1]));
+}
+
 TEST_F(WindowsRoomAhead, TheLargePicturesThatAPanelShowsAreDecodedAheadInItsTurnWithItsAtlases) {
     // A boss's figure's sheet, too large to share a page, that the panel offered last shows on its first page; and
     // beside the four smaller panels one of 6.3 MiB, for which the room has no place once the sheet has one.

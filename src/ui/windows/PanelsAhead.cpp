@@ -174,8 +174,7 @@ PanelsAhead::Need PanelsAhead::needOf(const PanelSlot& slot, const OpenCloseRequ
             if (known.texture.empty()) continue;
             const bool grey = slot.showsGrey(atlas);
             const GreyPartsOf& parts = greyPartsOf(slot, atlas, known.texture);
-            need.atlases.push_back({&known.texture, grey, &parts.regions});
-            need.bytes += known.bytes * (grey ? 2 : 1) + (grey ? 0 : parts.bytes);
+            need.atlases.push_back({&known.texture, grey, &parts.regions, known.bytes, parts.bytes});
         }
     }
     addPicturesAhead(need, request);
@@ -183,7 +182,18 @@ PanelsAhead::Need PanelsAhead::needOf(const PanelSlot& slot, const OpenCloseRequ
     std::erase_if(need.otherParts, [&need](const std::string* part) {
         return std::ranges::find(need.large, *part) != need.large.end();
     });
+    need.bytes = TextureCache::getInstance().roomTakenBy(wholeSet(need));
     return need;
+}
+
+std::vector<TextureCache::WantedPicture> PanelsAhead::wholeSet(const Need& need) {
+    std::vector<TextureCache::WantedPicture> set;
+    for (const Need::Picture& atlas : need.atlases) {
+        set.push_back(
+            {.path = *atlas.texture, .bytes = atlas.bytes, .grey = atlas.grey, .greyParts = atlas.greyPartsBytes});
+    }
+    for (const std::string& picture : need.large) set.push_back({.path = picture, .bytes = looseOf(picture).bytes});
+    return set;
 }
 
 void PanelsAhead::addPicturesAhead(Need& need, const OpenCloseRequest& request) {
@@ -193,9 +203,7 @@ void PanelsAhead::addPicturesAhead(Need& need, const OpenCloseRequest& request) 
             picture = partHolding(*need.slot, picture);
             if (picture.empty()) continue;
         }
-        const Loose& loose = looseOf(picture);
-        if (!loose.small) need.bytes += loose.bytes;
-        (loose.small ? need.small : need.large).push_back(std::move(picture));
+        (looseOf(picture).small ? need.small : need.large).push_back(std::move(picture));
     }
 }
 
@@ -292,16 +300,27 @@ bool PanelsAhead::wantPictures() {
     const auto large = std::ranges::stable_partition(
         order, [share](const Need* need) { return need->inFront || need->bytes <= share; });
     std::ranges::stable_sort(large, std::less{}, &Need::bytes);
-    for (const Need* need : order) {
-        for (const Need::Picture& atlas : need->atlases) {
+    // Its atlases and large pictures, each decoded first where the panel is in front.
+    const auto wantFirstPictures = [&textures](const Need& need) {
+        for (const Need::Picture& atlas : need.atlases) {
             // Offered last, before what earlier rounds queued: else it waits behind the screen's panels.
             const bool wanted = atlas.grey || atlas.greyParts->empty()
                                     ? textures.want(*atlas.texture, atlas.grey)
                                     : textures.wantWithGreyParts(*atlas.texture, *atlas.greyParts);
-            if (wanted && need->inFront) textures.decodeFirst(*atlas.texture);
+            if (wanted && need.inFront) textures.decodeFirst(*atlas.texture);
         }
-        for (const std::string& picture : need->large) {
-            if (textures.wantLoose(picture) && need->inFront) textures.decodeFirst(picture);
+        for (const std::string& picture : need.large) {
+            if (textures.wantLoose(picture) && need.inFront) textures.decodeFirst(picture);
+        }
+    };
+    std::vector<const Need*> partly;
+    for (const Need* need : order) {
+        // A panel that lacks one of the pictures that its first page draws waits all the same, so those whose whole
+        // set fits go first.
+        if (textures.fitsWhole(wholeSet(*need))) {
+            wantFirstPictures(*need);
+        } else {
+            partly.push_back(need);
         }
         // A small picture of a panel in front (about to open by its own doing, a page about to show, the panel whose
         // button the player looks at) comes with its large ones: wanted after every panel's first pictures, as the
@@ -317,6 +336,10 @@ bool PanelsAhead::wantPictures() {
             for (const std::string* part : need->otherParts) textures.want(*part);
         }
     }
+    // Then, in the room that those leave, the panels that did not fit whole, each picture where it fits: a panel names
+    // every atlas that its pages draw, and its first page may draw only some (the merged server's pages each draw one
+    // of its two), so such a part may be all that it waits for.
+    for (const Need* need : partly) wantFirstPictures(*need);
     for (const Need& need : needs) {
         for (const std::string& picture : need.small) textures.wantLoose(picture);
         const auto event = need.slot->getEvent();

@@ -6,6 +6,7 @@
 
 #include "base/Lifetime.h"
 #include "base/Singleton.h"
+#include "engine/TextureCache.h"
 #include "platform/window/PixelRect.h"
 #include "runtime/events/EventArgs.h"
 #include "runtime/events/EventType.h"
@@ -124,6 +125,8 @@ private:
             bool grey;
             /// Else, the regions of it that the panel names as shown grey, greyed in a small copy of their own.
             const std::vector<PixelRect>* greyParts;
+            /// What it and that small copy take decoded.
+            size_t bytes, greyPartsBytes;
         };
         /// Its atlases' pictures.
         std::vector<Picture> atlases;
@@ -134,7 +137,8 @@ private:
         /// The parts of its atlases that its first page does not name: the backdrops of its other pages, asked for
         /// after every panel's first pictures, where the room still holds them.
         std::vector<const std::string*> otherParts;
-        /// What its atlases and large pictures take decoded, grey copies included.
+        /// What its atlases and large pictures add to the room of a round, grey copies included: nothing for those
+        /// in use already, such as the screen's own atlas that a panel names too.
         size_t bytes = 0;
         /// Offered in the newest frame that offered any on screen.
         bool inFront = false;
@@ -165,6 +169,9 @@ private:
     void addPicturesAhead(Need& need, const OpenCloseRequest& request);
     /// Wants the loose pictures that `need` names, each decoded first where `need` is in front.
     static void wantLoose(const Need& need);
+    /// Its atlases and large pictures, asked for together where they fit whole, else one by one after every other
+    /// panel's.
+    std::vector<TextureCache::WantedPicture> wholeSet(const Need& need);
     /// The picture of the part of one of the panel's atlases that holds a frame that its first page shows
     /// ("#dir/name.png"); empty where none does.
     std::string partHolding(const PanelSlot& slot, std::string_view frame);

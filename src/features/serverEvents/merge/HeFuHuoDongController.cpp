@@ -21,9 +21,10 @@ FEATURE_ENTRY(HeFuHuoDongController)
 namespace {
 
 constexpr const char* HE_FU_HUO_DONG_CONTROLLER_ICON = "hefuhuodong";
-/// About 3 MiB decoded each, which every page waits for. A backdrop that one page shows is a picture of its own
-/// (moduleImgs/heFuHuoDong/), decoded for that page alone: with them the two held 15.7 MiB, over half of what the
-/// screen's openers may have decoded ahead, and every page waited for all of it.
+/// About 3 MiB decoded each. The panel's frame and most pages draw from the first alone; the advance and gift pages
+/// from the second too, so a first opening of the others waits only for the first. A backdrop that one page shows is a
+/// picture of its own (moduleImgs/heFuHuoDong/), decoded for that page alone: with them the two held 15.7 MiB, over
+/// half of what the screen's openers may have decoded ahead, and every page waited for all of it.
 constexpr const char* ATLASES[] = {"heFuHuoDong", "heFuHuoDong2"};
 /// What the pages show grey of those: the nirvana pages' buttons where a gift is sold out or nothing can be exchanged,
 /// and the random boss's claim once it is claimed. Greyed ahead in a small copy beside their atlases, not by the frames
