@@ -265,7 +265,7 @@ TEST_P(RandomPlay, TheClientComesBackAfterEveryDisconnect) {
 
 /// Each panel in turn, opened as its event opens it and played in for PLAY_PANEL_MILLISECONDS in each of its tabs;
 /// whatever the taps open or close on the way is played in too. Whether a panel opens soundly without data is the
-/// panel sweep's business. PLAY_HEAP_PROFILE prints the heap's profile as above.
+/// panel sweep's business. PLAY_HEAP_PROFILE prints the heap's profile after the first minute and at the end.
 TEST_P(RandomPlay, TapsDragsAndKeysInEveryPanelCauseNoFailure) {
     const double seconds = static_cast<double>(environment("PLAY_PANEL_MILLISECONDS", 150)) / 1000;
     double played = 0;
@@ -287,6 +287,7 @@ TEST_P(RandomPlay, TapsDragsAndKeysInEveryPanelCauseNoFailure) {
         // As in the random play above: after the first minute, and at the end.
         if (played >= 60 && !std::exchange(profiled, true)) printHeapProfile();
     }
+    printHeapProfile();
     fmt::print("the touches' digest: {:016x}\n", touchesDigest());
 }
 
@@ -320,7 +321,7 @@ std::string areaOfPanel(const Node& view) {
 /// The panels of the areas that PLAY_AREAS names (folders of src/features, or "shared", separated by commas), each
 /// opened by its event in turn and played in for PLAY_PANEL_MILLISECONDS in each of its tabs, round after round, until
 /// PLAY_MINUTES of play. The heap and the descriptors are held as in the random play above, from the end of the first
-/// minute.
+/// minute; PLAY_HEAP_PROFILE prints the heap's profile then and at the end.
 TEST_P(RandomPlay, TapsDragsAndKeysInAnAreasPanelsCauseNoFailure) {
     const auto areas = text::split(environment("PLAY_AREAS", "welfare"), ",");
     const double seconds = static_cast<double>(environment("PLAY_PANEL_MILLISECONDS", 3000)) / 1000;
@@ -389,6 +390,7 @@ TEST_P(RandomPlay, TapsDragsAndKeysInAnAreasPanelsCauseNoFailure) {
             EXPECT_LE(descriptors, descriptorsAfterFirst + DESCRIPTOR_GROWTH) << "minute " << played / 60;
         }
     }
+    printHeapProfile();
     fmt::print("the touches' digest: {:016x}\n", touchesDigest());
 }
 
