@@ -13,6 +13,7 @@
 
 #include "base/Signal.h"
 #include "devserver/core/Calendar.h"
+#include "devserver/core/Deeds.h"
 #include "devserver/core/Player.h"
 #include "devserver/core/Session.h"
 
@@ -115,6 +116,8 @@ public:
     /// News that something a role's state follows has changed: a subject such as "day", "recharge", "spend", "vip"
     /// or "monthcard". The scripts push the states that follow it; domains may connect as well.
     Signal<Player&, const std::string&> changed;
+    /// A deed done by a role, raised where it is done, for the domains that count such deeds.
+    Signal<Player&, const Deed&> did;
 
 private:
     void serve(Session& session);

@@ -339,6 +339,19 @@ TEST_F(FamilyMapInWorld, ATapOnTheEscortsNpcWalksToItsSideNotToStandInFrontOfHim
         << own.x << "," << own.y << ": the role stands in front of the officer, over his figure";
 }
 
+TEST_F(FamilyMapInWorld, TheGuildMapIsLeftByTheMainScreensButtonWithTheInstancesQuestion) {
+    openPanel(EventType::OPEN_CLOSE_FAMILYMAP_VIEW);
+    tap("立即前往");
+    ASSERT_TRUE(advanceUntilOn(GUILD_MAP_ID, 5));
+    settle();
+    // The territory is a shared instance: the main screen offers its leave button, which asks as every instance's does.
+    tap("leaveBtn");
+    settle();
+    EXPECT_TRUE(shows("你确定要离开副本么?"));
+    tap("confirm");
+    ASSERT_TRUE(advanceUntilOff(GUILD_MAP_ID, 10));
+}
+
 TEST_F(FamilyMapInWorld, OnArrivalTheNpcsNamesStandOnTheScreenClearOfTheMainScreensButtons) {
     openPanel(EventType::OPEN_CLOSE_FAMILYMAP_VIEW);
     tap("立即前往");

@@ -1,3 +1,8 @@
+#include <fmt/format.h>
+
+#include "config/Table.h"
+#include "devserver/domains/Bag.h"
+#include "devserver/domains/GameMaster.h"
 #include "devserver/domains/MapCopy.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Monsters.h"
@@ -7,9 +12,14 @@
 #include "features/guild/family/FamilyModel.h"
 #include "game/jump/ConfigEvents.h"
 #include "game/role/RoleModel.h"
+#include "proto/equip_recycle.pb.h"
+#include "proto/equip_slot_foster.pb.h"
+#include "proto/hunqi.pb.h"
 #include "support/ClientTest.h"
 #include "support/GuildMember.h"
+#include "support/VeteranOnServer.h"
 #include "support/WorldTest.h"
+#include "tables/equipRecycle.h"
 #include "ui/controls/UIButton.h"
 
 namespace familyMissionTest {
@@ -157,6 +167,96 @@ TEST_F(FamilyMissionInWorld, ARechargeAndAKillOfTheBossesThatAMissionNamesCountA
         settle();
     }
     EXPECT_FALSE(shows("领 奖"));
+}
+
+/// The veteran leads a guild of the local server, whose missions it is told as they move.
+class GuildMissionsOnServer : public VeteranOnServer {
+protected:
+    GuildMissionsOnServer() {
+        server.domain<devserver::Peers>().foundGuild(veteran);
+        peer.take<m_family_mission_info_toc>();
+    }
+
+    /// Each mission's progress as the latest news of the missions gives it; empty when none came.
+    std::map<int64_t, int32_t> news() {
+        std::map<int64_t, int32_t> progress;
+        const auto told = peer.take<m_family_mission_info_toc>();
+        if (!told.empty())
+            for (const auto& mission : told.back().list()) progress[mission.id()] = mission.progress(0).curr_num();
+        return progress;
+    }
+};
+
+TEST_F(GuildMissionsOnServer, StrengtheningSublimationAndCultivationCountAsTheyAreDone) {
+    constexpr int64_t STRENGTHEN_MISSION = 3, SUBLIMATE_MISSION = 4, CULTIVATE_MISSION = 9;
+    constexpr int32_t STRENGTHEN = 1, SUBLIMATE = 2, ONCE = 1;
+    constexpr int64_t SLOT = 101, WORN_ARTIFACT = 1440032;
+    // Each line counts for its own mission only.
+    const struct {
+        int32_t type;
+        int32_t strengthened, sublimated;
+    } fosters[] = {{STRENGTHEN, 1, 0}, {SUBLIMATE, 1, 1}};
+    for (const auto& [type, strengthened, sublimated] : fosters) {
+        SCOPED_TRACE(type);
+        m_equip_slot_foster_tos foster;
+        foster.set_slot(SLOT);
+        foster.set_type(type);
+        peer.send(foster);
+        ASSERT_TRUE(peer.take<m_equip_slot_foster_toc>().at(0).is_succ());
+        const auto progress = news();
+        EXPECT_EQ(progress.at(STRENGTHEN_MISSION), strengthened);
+        EXPECT_EQ(progress.at(SUBLIMATE_MISSION), sublimated);
+    }
+    // Strengthening every slot while the means last counts each level it raised.
+    peer.send(m_equip_slot_foster_all_tos());
+    const auto all = peer.take<m_equip_slot_foster_all_toc>();
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_GT(news().at(STRENGTHEN_MISSION), 2);
+
+    m_hunqi_refine_tos refine;
+    refine.set_goods_id(WORN_ARTIFACT);
+    refine.set_type(ONCE);
+    for (int times = 1; times <= 2; ++times) {
+        peer.send(refine);
+        ASSERT_EQ(peer.take<m_hunqi_refine_toc>().size(), 1u);
+        EXPECT_EQ(news().at(CULTIVATE_MISSION), times);
+    }
+    // A refused deed counts nothing.
+    refine.set_goods_id(0);
+    peer.send(refine);
+    EXPECT_TRUE(news().empty());
+}
+
+TEST_F(GuildMissionsOnServer, ARecycledPieceCountsForTheMissionOfItsRebirthTier) {
+    constexpr int64_t LOW_TIERS = 11, MIDDLE_TIERS = 12, HIGH_TIERS = 13;
+    // Pieces that need 5, 11, 28, 29 and 50 rebirths; the range of a mission holds both its ends.
+    constexpr int64_t TIER_5 = 1011012, TIER_11 = 1011015, TIER_28 = 1031023, TIER_29 = 1011024, TIER_50 = 1011035;
+    config::substitute(gameconfig::equipRecycle,
+                       fmt::format("typeID,recycle_id,strong\n{},1,1\n{},1,1\n{},1,1\n{},1,1\n{},1,1\n", TIER_5,
+                                   TIER_11, TIER_28, TIER_29, TIER_50));
+    const auto recycle = [this](int64_t typeId) {
+        ASSERT_EQ(server.domain<devserver::GameMaster>().run(veteran, fmt::format("give {} 1", typeId)), "");
+        m_equip_recycle_do_tos request;
+        for (const auto& goods : devserver::Bag::container(veteran).goods())
+            if (goods.typeid_() == typeId) request.add_equipids(goods.id());
+        ASSERT_EQ(request.equipids_size(), 1);
+        peer.send(request);
+        ASSERT_EQ(peer.take<m_equip_recycle_do_toc>().at(0).equip_list_size(), 1);
+    };
+    recycle(TIER_5);
+    EXPECT_TRUE(news().empty()) << "no mission asks for five rebirths";
+
+    const struct {
+        int64_t piece, mission;
+    } pieces[] = {{TIER_11, LOW_TIERS}, {TIER_28, LOW_TIERS}, {TIER_29, MIDDLE_TIERS}, {TIER_50, HIGH_TIERS}};
+    std::map<int64_t, int32_t> expected{{LOW_TIERS, 0}, {MIDDLE_TIERS, 0}, {HIGH_TIERS, 0}};
+    for (const auto& [piece, mission] : pieces) {
+        SCOPED_TRACE(piece);
+        recycle(piece);
+        ++expected[mission];
+        const auto progress = news();
+        for (const auto& [id, count] : expected) EXPECT_EQ(progress.at(id), count) << id;
+    }
 }
 
 }  // namespace

@@ -182,8 +182,9 @@ void MarkedMap::updateEleInf() {
         addPlace(toCell(spot.tx(), spot.ty()), spot.name(), ui::color::red);
     for (const Portal& portal : SceneView::getInstance().allTruns()) {
         AnimationManager::showEffect("turn", *markers_, {.position = pointOf(portal.cell), .scale = PORTAL_SCALE});
-        ui::addChild(*markers_, Node::make<Node>(PORTAL_FOOTPRINT), pointOf(portal.cell), PORTAL_FOOTING)
-            .setName("portal");
+        Node& ring = ui::addChild(*markers_, Node::make<Node>(PORTAL_FOOTPRINT), pointOf(portal.cell), PORTAL_FOOTING);
+        ring.setName("portal");
+        rings_.emplace_back(&ring, portal.cell);
     }
     for (auto& [cell, words] : places) addName(std::move(words), cell);
     markMonsterPlaces();
@@ -199,6 +200,10 @@ std::optional<Cell> MarkedMap::cellNamedAt(Vec2 point) const {
     const Vec2 inNames = names_->convertToNodeSpace(convertToWorldSpace(point));
     for (const auto& [words, cell] : named_) {
         if (words->getBoundingBox().contains(inNames)) return cell;
+    }
+    const Vec2 inMarkers = markers_->convertToNodeSpace(convertToWorldSpace(point));
+    for (const auto& [ring, cell] : rings_) {
+        if (ring->getBoundingBox().contains(inMarkers)) return cell;
     }
     return std::nullopt;
 }

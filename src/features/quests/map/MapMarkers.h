@@ -19,7 +19,8 @@ public:
     void clearLine();
     void hefubossinfo(const MergeBossInfo& info);
     /// The cell that the name under a point of the picture stands for (an NPC's, a place's, a portal's), if a name
-    /// lies there: a tap on a name leads where a tap on its point leads.
+    /// lies there, or the portal's whose ring lies there: a tap on a name or a ring leads where a tap on its point
+    /// leads, so that a portal chosen anywhere on its ring is walked onto, and entered.
     std::optional<Cell> cellNamedAt(Vec2 point) const;
 
 protected:
@@ -35,6 +36,8 @@ private:
 
     /// The names put on by `addName`, each with the cell that it names.
     std::vector<std::pair<const Node*, Cell>> named_;
+    /// The portals' rings, each with its portal's cell.
+    std::vector<std::pair<const Node*, Cell>> rings_;
     // From the bottom up.
     Node* names_ = nullptr;
     Node* mergeBosses_ = nullptr;

@@ -13,6 +13,7 @@
 #include "game/role/RoleModel.h"
 #include "game/scene/ElementsManager.h"
 #include "game/scene/Grid.h"
+#include "game/scene/SceneModule.h"
 #include "game/scene/SkillModule.h"
 #include "game/scene/elements/MonsterElement.h"
 #include "game/scene/elements/MyPlayer.h"
@@ -114,6 +115,27 @@ TEST_F(TheMapPanel, AWalkToAnNpcEndsBesideItNotOnItsCell) {
         EXPECT_LE(getGridDistance(ownCell(), place), SkillModule::TALKING_DISTANCE) << beside.x << "," << beside.y;
         touch(SQUARE);
         ASSERT_TRUE(advanceUntil([] { return ownCell() == SQUARE; }));
+    }
+}
+
+TEST_F(TheMapPanel, APortalChosenAnywhereOnItsRingOrByItsNameIsEntered) {
+    constexpr int64_t EAST_ROAD = 760001;
+    constexpr Cell EAST_PORTAL{251, 82}, BACK_IN_THE_CITY{240, 82};
+    // A few of the picture's pixels beside the portal's point, still on its ring, where the walk used to end two or
+    // three cells short of the portal; then its name.
+    const std::optional<Vec2> touches[] = {Vec2{4, 0}, Vec2{-4, 0}, Vec2{0, 8}, Vec2{0, -4}, std::nullopt};
+    for (const auto& beside : touches) {
+        SCOPED_TRACE(beside ? beside->x + 100 * beside->y : -1);
+        open();
+        if (beside) {
+            touch(EAST_PORTAL, *beside);
+        } else {
+            tap("东郊驿道");
+        }
+        ASSERT_TRUE(advanceUntilOn(EAST_ROAD, 90));
+        SceneModule::startTransfer(MAIN_CITY_MAP_ID, BACK_IN_THE_CITY.x, BACK_IN_THE_CITY.y, 0, 0);
+        ASSERT_TRUE(advanceUntilOn(MAIN_CITY_MAP_ID));
+        settle();
     }
 }
 

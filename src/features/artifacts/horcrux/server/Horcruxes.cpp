@@ -400,6 +400,7 @@ class Horcruxes : public Domain {
         player.send(reply);
         refineTimes(player, {});
         domain<Roles>().refresh(player);
+        server().did.emit(player, {.kind = DeedKind::CultivateSoulArtifact, .times = done});
     }
 
     void shareList(Player& player, const moxproto::m_hunqi_share_list_tos&) {

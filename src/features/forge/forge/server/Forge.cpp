@@ -158,6 +158,8 @@ class Forge : public Domain {
         const int error = request.type() == TYPE_STRENGTHEN ? strengthen(player, *slot) : sublimate(player, *slot);
         if (error) return refuse<Reply>(player, error);
         domain<Roles>().refresh(player);
+        server().did.emit(player,
+                          {.kind = request.type() == TYPE_STRENGTHEN ? DeedKind::Strengthen : DeedKind::Sublimate});
         Reply reply;
         reply.set_is_succ(true);
         reply.set_type(request.type());
@@ -177,6 +179,7 @@ class Forge : public Domain {
         }
         if (raised == 0) return refuse<Reply>(player, ERR_GOLD_NOT_ENOUGH);
         domain<Roles>().refresh(player);
+        server().did.emit(player, {.kind = DeedKind::Strengthen, .times = raised});
         Reply reply;
         *reply.mutable_list() = slotsOf(player).datas();
         player.send(reply);
@@ -201,6 +204,8 @@ class Forge : public Domain {
                 gameconfig::equipSlotShenghuaBySlot()[slot.slot()].at(slot.shenghua_lv()).combat_power());
         }
         domain<Roles>().refresh(player);
+        server().did.emit(player,
+                          {.kind = DeedKind::Sublimate, .times = SUBLIMATE_BATCH * slotsOf(player).datas_size()});
         Reply reply;
         *reply.mutable_list() = slotsOf(player).datas();
         player.send(reply);

@@ -1,7 +1,8 @@
 // The guild missions of the day and the post rewards, each paid in the member's own contribution.
 
 #include <algorithm>
-#include <optional>
+#include <functional>
+#include <vector>
 
 #include "config/codes/ClaimStatus.h"
 #include "devserver/domains/Monsters.h"
@@ -15,9 +16,33 @@ namespace {
 
 constexpr int64_t LOGIN_MISSION = 1, SACRIFICE_MISSION = 2;
 constexpr int SACRIFICE_KINDS = 3;
-/// The kinds of the missions' `type` that this server counts as they happen: a kill of a monster that the row's
-/// `taskTarget` names, and a recharge.
-constexpr int32_t KILL_KIND = 4, RECHARGE_KIND = 10;
+/// The kinds of the missions' `type` that this server counts as they happen: a recycled piece of equipment whose
+/// rebirth tier lies within the row's `taskTarget` (first and last), a kill of a monster that the `taskTarget` names, a
+/// level of strengthening or of sublimation, a recharge and a cultivation of a soul artifact.
+constexpr int32_t RECYCLE_KIND = 6, KILL_KIND = 4, STRENGTHEN_KIND = 8, SUBLIMATE_KIND = 9, RECHARGE_KIND = 10,
+                  CULTIVATE_KIND = 13;
+
+/// Which missions a deed told by another domain counts for.
+int32_t missionKindOf(DeedKind deed) {
+    switch (deed) {
+        case DeedKind::Strengthen: return STRENGTHEN_KIND;
+        case DeedKind::Sublimate: return SUBLIMATE_KIND;
+        case DeedKind::Recycle: return RECYCLE_KIND;
+        case DeedKind::CultivateSoulArtifact: return CULTIVATE_KIND;
+    }
+    return 0;
+}
+
+/// Whether the row's targets take the thing that a deed was done to; a row without targets takes anything.
+using Fits = std::function<bool(const std::vector<int64_t>& targets)>;
+
+Fits named(int64_t target) {
+    return [target](const auto& targets) { return std::ranges::find(targets, target) != targets.end(); };
+}
+
+Fits withinBand(int64_t band) {
+    return [band](const auto& targets) { return targets.size() == 2 && band >= targets[0] && band <= targets[1]; };
+}
 
 std::string claimKey(const char* what, int64_t id) {
     return std::string("family.") + what + ".claimed." + std::to_string(id);
@@ -48,23 +73,26 @@ int64_t Guilds::missionProgress(Player& player, int64_t missionId) {
 
 void Guilds::countMissions() {
     // Each of the day's missions of the kind that the deed counts for, with the member told at once.
-    const auto count = [this](Player& player, int32_t kind, std::optional<int64_t> target) {
-        if (!guildOf(player)) return;
+    const auto count = [this](Player& player, int32_t kind, int64_t times, const Fits& fits) {
+        if (!guildOf(player) || times <= 0) return;
         bool counted = false;
         for (const auto& row : gameconfig::family_mission()) {
             if (row.type() != kind || !isDaily(row)) continue;
-            const auto targets = row.taskTarget();
-            if (target && std::ranges::find(targets, *target) == targets.end()) continue;
-            ++player.daily(progressKey(row.index()));
+            if (fits && !fits(row.taskTarget())) continue;
+            player.daily(progressKey(row.index())) += times;
             counted = true;
         }
         if (counted && player.session) tellMissions(player);
     };
     domain<Monsters>().killed.connect(*this, [count](Player& player, MapCopy&, const moxproto::p_map_monster& dead) {
-        count(player, KILL_KIND, dead.typeid_());
+        count(player, KILL_KIND, 1, named(dead.typeid_()));
     });
     server().changed.connect(*this, [count](Player& player, const std::string& subject) {
-        if (subject == "recharge") count(player, RECHARGE_KIND, std::nullopt);
+        if (subject == "recharge") count(player, RECHARGE_KIND, 1, {});
+    });
+    server().did.connect(*this, [count](Player& player, const Deed& deed) {
+        count(player, missionKindOf(deed.kind), deed.times,
+              deed.kind == DeedKind::Recycle ? withinBand(deed.band) : Fits{});
     });
 }
 

@@ -5,6 +5,7 @@
 #include "game/items/ItemConstant.h"
 #include "proto/equip_recycle.pb.h"
 #include "tables/equipRecycle.h"
+#include "tables/itemVO.h"
 
 namespace devserver {
 namespace {
@@ -42,12 +43,15 @@ class Recycling : public Domain {
         moxproto::m_equip_recycle_do_toc reply;
         int64_t stones = 0, diamonds = 0;
         std::vector<config::Item> items;
+        std::vector<int64_t> bands;
         for (const int64_t id : request.equipids()) {
             const Goods* goods = Bag::container(player).find(id);
             const auto row = goods ? gameconfig::equipRecycle().find(goods->typeid_()) : std::nullopt;
             if (!row || player.counters[usedKey(row->recycle_id())] >= DAILY_ALLOWANCE) continue;
             ++player.counters[usedKey(row->recycle_id())];
             reply.add_equip_list(goods->typeid_());
+            const auto item = gameconfig::itemVO().find(goods->typeid_());
+            bands.push_back(item ? item->gradeNeed() : 0);
             domain<Bag>().take(player, id);
             stones += row->strong();
             diamonds += row->gold();
@@ -61,6 +65,7 @@ class Recycling : public Domain {
         domain<Bag>().add(player, items);
         if (diamonds > 0) domain<Roles>().addMoney(player, MONEY_TYPE_BGOLD, diamonds);
         player.send(reply);
+        for (const int64_t band : bands) server().did.emit(player, {.kind = DeedKind::Recycle, .band = band});
     }
 };
 
