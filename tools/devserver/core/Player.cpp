@@ -72,6 +72,14 @@ int64_t Player::daysCameIn(const std::string& key, const Calendar::Cycle& cycle)
     return std::distance(days.lower_bound(cycle.start), days.upper_bound(cycle.end));
 }
 
+void Player::countDayCameIn(const std::string& key, const Calendar::Cycle& cycle) {
+    std::set<int64_t>& days = daysIn_[key];
+    const int64_t today = calendar().midnight();
+    for (int64_t day = cycle.start; day <= cycle.end; day += Calendar::SECONDS_A_DAY) {
+        if (day != today && days.insert(day).second) return;
+    }
+}
+
 int64_t Player::daysInARowCameIn(const std::string& key, const Calendar::Cycle& cycle) {
     const std::set<int64_t>& days = cameInToday(key);
     int64_t count = 0;

@@ -40,6 +40,9 @@ public:
     /// The days of the cycle on which the role has been in the game, today among them: each day once, whichever way
     /// the clock has moved in between.
     int64_t daysCameIn(const std::string& key, const Calendar::Cycle& cycle);
+    /// Counts a day of the cycle other than today among those the role came in on, the first such day not counted
+    /// yet: what a ready-made role has played of an event already.
+    void countDayCameIn(const std::string& key, const Calendar::Cycle& cycle);
     /// The days in a row of the cycle on which the role has been in the game, today the last of them.
     int64_t daysInARowCameIn(const std::string& key, const Calendar::Cycle& cycle);
 
