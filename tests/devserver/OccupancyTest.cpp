@@ -504,7 +504,8 @@ TEST_F(Occupancy, MonstersThatGoForARoleEndBesideItApartFromEveryOtherFigure) {
 TEST_F(Occupancy, ApartFollowsTheHeightsOfTheTagsOfTitledRolesAndBosses) {
     moxproto::p_map_monster aBoss;
     aBoss.set_typeid_(BOSS);
-    const Stature plain, titled{.tag = Stature::PLAIN_TAG + Stature::LINE + 40}, boss = devserver::statureOf(aBoss);
+    const Stature plain, titled{.tag = Stature::PLAIN_TAG + Stature::LINE + 40},
+        boss{.figure = Stature::BOSS_FIGURE, .tag = Stature::PLAIN_TAG + Stature::LINE};
     struct Case {
         Stature lower;
         Cell above;
@@ -528,7 +529,7 @@ TEST_F(Occupancy, ApartFollowsTheHeightsOfTheTagsOfTitledRolesAndBosses) {
         cells.take({open.x + above.x, open.y + above.y});
         EXPECT_EQ(cells.isApart(open, {}, lower), !tooClose) << "the tall one's own placement";
     }
-    EXPECT_EQ(boss.figure, Stature::BOSS_FIGURE);
+    EXPECT_GT(devserver::statureOf(aBoss).figure, Stature::PLAIN_FIGURE) << "a boss stands taller than most";
 
     // The veteran has a title; in a guild its tag has a line more. The client's tag reaches no higher than reckoned.
     domain<devserver::Roles>().change(player(), [](auto& role) { role.mutable_base()->set_family_name("霜原"); });
@@ -590,10 +591,11 @@ TEST_F(Occupancy, IdleMonstersKeepOutOfTheTallerTagsOfTitledRolesAndBosses) {
     EXPECT_EQ(stood, 0);
 }
 
-// Bosses of wide figures that wander near each other keep as far apart as their pictures are wide: the client never
-// shows two of them, nor a wolf that wanders among them, side by side with their pictures over each other; pictures
-// meet only as those of plain figures do, one at least three rows behind the other.
-TEST_F(Occupancy, WideBossesWanderingNearEachOtherNeverOverlap) {
+// Bosses of wide and tall figures that wander near each other keep as far apart as their pictures are wide and
+// tall: the client never shows two of them, nor a wolf that wanders among them, side by side with their pictures over
+// each other; pictures meet only as those of plain figures do, one at least three rows behind the other, and no tag
+// ever meets another, however tall the figure under it stands.
+TEST_F(Occupancy, WideAndTallBossesWanderingNearEachOtherNeverOverlap) {
     auto& maps = domain<devserver::Maps>();
     auto& monsters = domain<devserver::Monsters>();
     const Cell home = openGround();
@@ -601,14 +603,26 @@ TEST_F(Occupancy, WideBossesWanderingNearEachOtherNeverOverlap) {
     settle();
     auto& copy = city();
     std::vector<int64_t> figures;
-    for (const auto& [type, dx] : {std::pair(WOLF_KING, -3), std::pair(DRAGON_KING, 3), std::pair(RED_WOLF, 0)})
-        figures.push_back(monsters.spawn(copy, type, {home.x + dx, home.y}, {.aggressive = false}).monsterid());
+    // The two kings start in one column, a few rows apart, and a wolf beside them.
+    for (const auto& [type, at] : {std::pair(WOLF_KING, Cell{home.x, home.y - 3}), std::pair(DRAGON_KING, home),
+                                   std::pair(RED_WOLF, Cell{home.x + 3, home.y})})
+        figures.push_back(monsters.spawn(copy, type, at, {.aggressive = false}).monsterid());
     // The box of each figure as the client shows it, on the map.
     const auto shown = [](int64_t id) -> std::optional<Rect> {
         const SceneElement* element = ElementsManager::getElement(ElementsManager::TYPE_MONSTER, id);
         if (!element) return std::nullopt;
         const Rect body = element->bodyBox();
         return Rect{element->getPosition() + body.origin(), body.size()};
+    };
+    // The box of its tag, each line of it that is shown, on the map.
+    const auto tagOf = [](int64_t id) -> std::optional<Rect> {
+        const SceneElement* element = ElementsManager::getElement(ElementsManager::TYPE_MONSTER, id);
+        const ElementHeadCharacterNode* head = element ? element->headCharacterNode.get() : nullptr;
+        if (!head) return std::nullopt;
+        Rect box = head->getWorldBox();
+        for (const Node* line : head->getChildren())
+            if (line->isVisible()) box = box.united(line->getWorldBox());
+        return box;
     };
     const auto feetOf = [](int64_t id) {
         return ElementsManager::getElement(ElementsManager::TYPE_MONSTER, id)->getPosition();
@@ -617,15 +631,22 @@ TEST_F(Occupancy, WideBossesWanderingNearEachOtherNeverOverlap) {
         const auto king = shown(figures[0]), dragon = shown(figures[1]);
         return king && dragon && king->width > Stature::PLAIN_WIDTH && dragon->width > Stature::PLAIN_WIDTH;
     })) << "the bosses' figures, as wide as their skins";
+    for (const int64_t boss : {figures[0], figures[1]}) {
+        const Stature stature = copy.statureOfMonster(boss);
+        EXPECT_NE(stature.figure, Stature::BOSS_FIGURE) << boss << ": as tall as its skin";
+        EXPECT_NEAR(shown(boss)->height, stature.figure, MapGrid::CELL_HEIGHT) << boss;
+        EXPECT_LE(tagTopOf(ElementsManager::TYPE_MONSTER, boss), stature.figure + stature.tag) << boss;
+    }
     int overlaps = 0;
     for (int second = 0; second < 90; ++second) {
         advance(1);
         for (size_t a = 0; a < figures.size(); ++a) {
             for (size_t b = a + 1; b < figures.size(); ++b) {
                 const auto one = shown(figures[a]), two = shown(figures[b]);
-                ASSERT_TRUE(one && two);
+                const auto oneTag = tagOf(figures[a]), twoTag = tagOf(figures[b]);
+                ASSERT_TRUE(one && two && oneTag && twoTag);
                 const bool behind = std::abs(feetOf(figures[a]).y - feetOf(figures[b]).y) >= 3 * MapGrid::CELL_HEIGHT;
-                if (!one->intersects(*two) || behind) continue;
+                if ((!one->intersects(*two) || behind) && !oneTag->intersects(*twoTag)) continue;
                 ++overlaps;
                 const Cell at = devserver::cellOf(copy.monsters.at(figures[a]).pos()),
                            other = devserver::cellOf(copy.monsters.at(figures[b]).pos());

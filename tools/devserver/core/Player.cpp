@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 
 #include <array>
+#include <iterator>
+#include <set>
 
 #include "base/Text.h"
 #include "devserver/core/Calendar.h"
@@ -14,6 +16,8 @@ namespace {
 
 /// Before the name of a mark of today among the counts of the day.
 const std::string TODAYS_MARK = "mark ";
+/// The days kept of each key: as many as the longest cycle of an event has.
+constexpr size_t DAYS_KEPT = 366;
 
 }  // namespace
 
@@ -53,11 +57,35 @@ int64_t& Player::counted(const std::string& key, int64_t period) {
     return entry.count;
 }
 
-int64_t Player::daysCameIn(const std::string& key, const Calendar::Cycle& cycle) {
-    int64_t& days = ofCycle(key, cycle);
-    // A cycle begins at a midnight, so today's mark starts again with it.
-    if (daily(key + ".today")++ == 0) ++days;
+const std::set<int64_t>& Player::cameInToday(const std::string& key) {
+    std::set<int64_t>& days = daysIn_[key];
+    const int64_t today = calendar().midnight();
+    days.insert(today);
+    // The day farthest from today goes first, before or after it: a clock moved back keeps the days ahead.
+    while (days.size() > DAYS_KEPT)
+        days.erase(today - *days.begin() >= *days.rbegin() - today ? days.begin() : std::prev(days.end()));
     return days;
+}
+
+int64_t Player::daysCameIn(const std::string& key, const Calendar::Cycle& cycle) {
+    const std::set<int64_t>& days = cameInToday(key);
+    return std::distance(days.lower_bound(cycle.start), days.upper_bound(cycle.end));
+}
+
+void Player::countDayCameIn(const std::string& key, const Calendar::Cycle& cycle) {
+    std::set<int64_t>& days = daysIn_[key];
+    const int64_t today = calendar().midnight();
+    for (int64_t day = cycle.start; day <= cycle.end; day += Calendar::SECONDS_A_DAY) {
+        if (day != today && days.insert(day).second) return;
+    }
+}
+
+int64_t Player::daysInARowCameIn(const std::string& key, const Calendar::Cycle& cycle) {
+    const std::set<int64_t>& days = cameInToday(key);
+    int64_t count = 0;
+    for (int64_t day = calendar().midnight(); day >= cycle.start && days.contains(day); day -= Calendar::SECONDS_A_DAY)
+        ++count;
+    return count;
 }
 
 void Player::send(const Message& message) const {
@@ -72,8 +100,8 @@ std::string Player::serialize() const {
         if (entry.count != 0) periodic[key] = {entry.period, entry.count};
     }
     const nlohmann::json json = {
-        {"id", id},           {"account", account},  {"name", name}, {"marks", marks}, {"counters", counters},
-        {"records", records}, {"periodic", periodic}};
+        {"id", id},           {"account", account},   {"name", name},     {"marks", marks}, {"counters", counters},
+        {"records", records}, {"periodic", periodic}, {"daysIn", daysIn_}};
     return json.dump(1);
 }
 
@@ -87,6 +115,8 @@ std::unique_ptr<Player> Player::parse(const std::string& text) {
     json.at("counters").get_to(player->counters);
     for (const auto& [key, entry] : json.value("periodic", std::map<std::string, std::array<int64_t, 2>>()))
         player->periodic_[key] = {entry[0], entry[1]};
+    for (auto& [key, days] : json.value("daysIn", std::map<std::string, std::set<int64_t>>()))
+        player->daysIn_[key] = std::move(days);
     for (const auto& [key, hex] : json.at("records").get<std::map<std::string, std::string>>()) {
         const size_t slash = key.find('/');
         const auto* type =

@@ -37,8 +37,14 @@ public:
     int64_t& counted(const std::string& key, int64_t period);
     /// A count that starts again from 0 with each cycle of an event (`Calendar::cycle`): its claims of the cycle.
     int64_t& ofCycle(const std::string& key, const Calendar::Cycle& cycle) { return counted(key, cycle.start); }
-    /// The days of the cycle on which the role has been in the game, today among them.
+    /// The days of the cycle on which the role has been in the game, today among them: each day once, whichever way
+    /// the clock has moved in between.
     int64_t daysCameIn(const std::string& key, const Calendar::Cycle& cycle);
+    /// Counts a day of the cycle other than today among those the role came in on, the first such day not counted
+    /// yet: what a ready-made role has played of an event already.
+    void countDayCameIn(const std::string& key, const Calendar::Cycle& cycle);
+    /// The days in a row of the cycle on which the role has been in the game, today the last of them.
+    int64_t daysInARowCameIn(const std::string& key, const Calendar::Cycle& cycle);
 
     /// Does nothing while the player is offline.
     void send(const Message& message) const;
@@ -82,6 +88,10 @@ private:
         int64_t count = 0;
     };
     std::map<std::string, Periodic> periodic_;
+    /// Marks today among the days the role came in under that key, and gives them all.
+    const std::set<int64_t>& cameInToday(const std::string& key);
+    /// The midnights of the days the role came in, by key: no more than the longest cycle has, those nearest today.
+    std::map<std::string, std::set<int64_t>> daysIn_;
     /// By "type/key".
     std::map<std::string, std::unique_ptr<Message>> records_;
 };

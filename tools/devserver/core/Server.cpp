@@ -156,6 +156,7 @@ void Server::logIn(Session& session, Player& player) {
 
 void Server::enterGame(Player& player) {
     if (!player.session || !inGame_.insert(player.id).second) return;
+    entered.emit(player);
     tell(&Domain::onEnterGame, player);
     scripts_->greet(player);
 }

@@ -111,6 +111,8 @@ public:
     void dispatch(Session& session, const Message& request);
     void handle(const Message& prototype, Handler handler);
 
+    /// The client has entered the world, as the domains' `onEnterGame` is about to tell them.
+    Signal<Player&> entered;
     /// A request that neither a domain nor a script answered, by name.
     Signal<const std::string&> unanswered;
     /// News that something a role's state follows has changed: a subject such as "day", "recharge", "spend", "vip"

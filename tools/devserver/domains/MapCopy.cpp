@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <optional>
 #include <unordered_map>
 
 #include "base/Random.h"
@@ -25,11 +27,15 @@ int directionOfStep(Cell from, Cell to) {
     return DIRECTIONS[std::clamp(to.y - from.y, -1, 1) + 1][std::clamp(to.x - from.x, -1, 1) + 1];
 }
 
-/// How wide a monster's figure stands, in pixels, as its skin's descriptor tells the client: the first frame of its
-/// standing picture facing down; a plain figure's width when the install has no such descriptor or frame size.
-int figureWidthOfSkin(int64_t skin) {
-    static std::unordered_map<int64_t, int> widths;
-    const auto [known, isNew] = widths.try_emplace(skin, Stature::PLAIN_WIDTH);
+/// How wide and how tall a monster's figure stands, in pixels, as its skin's descriptor tells the client: the first
+/// frame of its standing picture facing down; none of either when the install has no such descriptor or frame size.
+struct FigureSize {
+    std::optional<int> width, height;
+};
+
+const FigureSize& figureSizeOfSkin(int64_t skin) {
+    static std::unordered_map<int64_t, FigureSize> sizes;
+    const auto [known, isNew] = sizes.try_emplace(skin);
     if (!isNew) return known->second;
     const std::string name = std::to_string(skin);
     auto text = Files::getInstance().read("movieauto/" + name + ".json");
@@ -42,9 +48,13 @@ int figureWidthOfSkin(int64_t skin) {
         if (entry == descriptor.end() || !entry->is_object()) continue;
         const auto frames = entry->find("frames");
         if (frames == entry->end() || !frames->is_array() || frames->empty()) continue;
-        const auto width = frames->front().find("width");
-        if (width != frames->front().end() && width->is_number())
-            known->second = std::max(Stature::PLAIN_WIDTH, width->get<int>());
+        const auto& frame = frames->front();
+        const auto side = [&frame](const char* which) -> std::optional<int> {
+            const auto found = frame.find(which);
+            if (found == frame.end() || !found->is_number()) return std::nullopt;
+            return found->get<int>();
+        };
+        known->second = {side("width"), side("height")};
         break;
     }
     return known->second;
@@ -64,9 +74,13 @@ Stature statureOf(const moxproto::p_map_monster& monster) {
     constexpr int BOSS_COLOR = 4;
     const auto type = gameconfig::monsterVO().find(monster.typeid_());
     const auto skin = type ? text::toInt(type->npcPicId()) : std::nullopt;
-    const int width = skin ? figureWidthOfSkin(*skin) : Stature::PLAIN_WIDTH;
+    const FigureSize size = skin ? figureSizeOfSkin(*skin) : FigureSize{};
+    const int width = std::max(Stature::PLAIN_WIDTH, size.width.value_or(0));
+    // A boss stands as tall as its picture, its tag above it; a boss of no known picture as tall as most.
     if (type && type->displayColor() >= BOSS_COLOR)
-        return {.figure = Stature::BOSS_FIGURE, .tag = Stature::PLAIN_TAG + Stature::LINE, .width = width};
+        return {.figure = std::max(Stature::PLAIN_FIGURE, size.height.value_or(Stature::BOSS_FIGURE)),
+                .tag = Stature::PLAIN_TAG + Stature::LINE,
+                .width = width};
     if (!monster.owner_name().empty()) return {.tag = Stature::PLAIN_TAG + Stature::LINE, .width = width};
     return {.width = width};
 }

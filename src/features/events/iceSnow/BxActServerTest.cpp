@@ -6,6 +6,7 @@
 #include "devserver/core/ErrorCodes.h"
 #include "devserver/domains/Bag.h"
 #include "proto/bingxue.pb.h"
+#include "support/Sandbox.h"
 #include "support/VeteranOnServer.h"
 
 namespace bxActServerTest {
@@ -144,6 +145,39 @@ TEST_F(BxActServer, LoginDaysCountTheDaysOfTheWeekOnWhichTheRoleCameIn) {
     moxproto::m_bingxue_denglu_receive_tos fifth;
     fifth.set_login_day(5);
     EXPECT_EQ(claim<moxproto::m_bingxue_denglu_receive_toc>(again, fifth), ERR_CONDITION_NOT_MET);
+}
+
+TEST_F(BxActServer, ADayIsCountedOnceWhicheverWayTheClockMoves) {
+    moveTo(8);
+    moveTo(9);
+    EXPECT_EQ(loginTab(peer).days, 2);
+    for (const int day : {8, 9, 8, 9}) {
+        moveTo(day);
+        EXPECT_EQ(loginTab(peer).days, 2) << "back and forth to day " << day;
+    }
+    moveTo(11);
+    EXPECT_EQ(loginTab(peer).days, 3);
+}
+
+TEST(BxActServerRestart, TheDaysCountedBeforeARestartAreCountedOnceAfterIt) {
+    const ServerOptions options{.dataFolder = scratchFolder(), .openingDay = 8};
+    int64_t id = 0;
+    {
+        Server earlier(options);
+        Player& role = earlier.domain<Accounts>().create("snow", {"踏雪"});
+        id = role.id;
+        LocalPeer peer(earlier);
+        peer.play(role);
+        ASSERT_EQ(earlier.domain<GameMaster>().run(role, "day 9"), "");
+        EXPECT_EQ(loginTab(peer).days, 2);
+    }
+    // The restarted server's clock stands on its opening day again, a day the role has already been counted for.
+    Server later(options);
+    Player* role = later.findPlayer(id);
+    ASSERT_TRUE(role);
+    LocalPeer peer(later);
+    peer.play(*role);
+    EXPECT_EQ(loginTab(peer).days, 2);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "config/codes/ClaimStatus.h"
 #include "config/codes/ShieldActKinds.h"
 #include "devserver/core/ErrorCodes.h"
+#include "devserver/core/LoginDays.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/Roles.h"
 #include "proto/shield_act.pb.h"
@@ -75,9 +76,9 @@ class DragonShields : public Domain {
         on(&DragonShields::shopBuy);
         on(&DragonShields::accInfo);
         on(&DragonShields::accFetch);
+        countLoginDays(
+            server(), *this, [this](Player& player) { loginDays(player); }, [this](Player& player) { tip(player); });
         server().changed.connect(*this, [this](Player& player, const std::string& subject) {
-            // A new day counts among the login rows' days, whether the role opens the panel or not.
-            if (subject == "day") return tip(player);
             if (subject != "recharge") return;
             // A tier counts a day once, on the first recharge that reaches it.
             for (const int64_t rmb : {int64_t{100}, int64_t{300}}) {
@@ -94,6 +95,9 @@ class DragonShields : public Domain {
     void onEnterGame(Player& player) override { tip(player); }
 
     Calendar::Cycle week() const { return server().calendar().cycle(DRAGON_SHIELDS_EVENT_DAYS); }
+
+    /// The days of this week on which the role has been in the game, today among them.
+    int64_t loginDays(Player& player) const { return player.daysCameIn("shield.login", week()); }
 
     /// A login row is claimed once a week of the event.
     int64_t& loginClaimed(Player& player, int64_t day) const { return player.ofCycle(key("login", day), week()); }
@@ -136,7 +140,7 @@ class DragonShields : public Domain {
 
     moxproto::m_shield_act_login_info_toc login(Player& player) {
         moxproto::m_shield_act_login_info_toc reply;
-        const int64_t cameIn = player.daysCameIn("shield.login", week());
+        const int64_t cameIn = loginDays(player);
         for (int64_t day = 1; day <= std::ssize(LOGIN_REWARDS); ++day) {
             auto& row = *reply.add_list();
             row.set_day(static_cast<int32_t>(day));

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "devserver/core/ErrorCodes.h"
+#include "devserver/core/LoginDays.h"
 #include "devserver/core/RoundClaims.h"
 #include "devserver/core/Scripts.h"
 #include "devserver/core/Server.h"
@@ -56,20 +57,15 @@ class IceSnowLogins : public Domain {
         on(&IceSnowLogins::claimByRule<moxproto::m_bingxue_lianchong_receive_tos>);
         on(&IceSnowLogins::claimByRule<moxproto::m_bingxue_wabao_receive_tos>);
         on(&IceSnowLogins::claimByRule<moxproto::m_bingxue_recharge_choose_fetch_tos>);
-        // A day counts as the role comes in, and as a new one begins while it plays, whether it opens the panel or not;
-        // the rows follow it.
-        server().changed.connect(*this, [this](Player& player, const std::string& subject) {
-            if (subject != "day") return;
-            loginDays(player);
-            info(player, {});
-            pushRedDots(player);
-        });
+        countLoginDays(
+            server(), *this, [this](Player& player) { loginDays(player); },
+            [this](Player& player) {
+                info(player, {});
+                pushRedDots(player);
+            });
     }
 
-    void onEnterGame(Player& player) override {
-        loginDays(player);
-        pushRedDots(player);
-    }
+    void onEnterGame(Player& player) override { pushRedDots(player); }
 
     RoundClaims round() const { return {server().calendar(), "bingxue.login", ICE_SNOW_EVENT_DAYS}; }
     int64_t loginDays(Player& player) const { return player.daysCameIn("bingxue.login.days", round().round()); }

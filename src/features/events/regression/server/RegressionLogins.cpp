@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "devserver/core/ErrorCodes.h"
+#include "devserver/core/LoginDays.h"
 #include "devserver/core/RoundClaims.h"
 #include "devserver/domains/Bag.h"
 #include "proto/regression.pb.h"
@@ -31,30 +32,15 @@ class RegressionLogins : public Domain {
     void init() override {
         on(&RegressionLogins::info);
         on(&RegressionLogins::fetch);
-        // A day counts as the role comes in, and as a new one begins while it plays; the rows follow it.
-        server().changed.connect(*this, [this](Player& player, const std::string& subject) {
-            if (subject != "day") return;
-            streak(player);
-            info(player, {});
-        });
+        countLoginDays(
+            server(), *this, [this](Player& player) { streak(player); }, [this](Player& player) { info(player, {}); });
     }
-
-    void onEnterGame(Player& player) override { streak(player); }
 
     RoundClaims round() const { return {server().calendar(), "regression.login", REGRESSION_EVENT_DAYS}; }
     int64_t& claimed(Player& player, int32_t day) const { return round().count(player, std::to_string(day)); }
 
     /// The role's days in a row in the game this week, today the last of them: a day missed starts it again at 1.
-    int64_t streak(Player& player) const {
-        int64_t& days = round().count(player, "streak");
-        int64_t& last = round().count(player, "last");
-        const int64_t today = server().calendar().today();
-        // The count of the day is kept one above its number, so that a week's 0 is no day.
-        if (last == today + 1) return days;
-        days = last == today ? days + 1 : 1;
-        last = today + 1;
-        return days;
-    }
+    int64_t streak(Player& player) const { return player.daysInARowCameIn("regression.login.days", round().round()); }
 
     void info(Player& player, const moxproto::m_regression_seven_day_info_tos&) {
         const int64_t days = streak(player);

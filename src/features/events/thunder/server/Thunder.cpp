@@ -5,6 +5,7 @@
 #include "config/codes/ThunderKinds.h"
 #include "config/derived/Festivals.h"
 #include "devserver/core/ErrorCodes.h"
+#include "devserver/core/LoginDays.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/GoodsErrors.h"
 #include "devserver/domains/Instances.h"
@@ -39,13 +40,8 @@ class Thunder : public Domain {
         on(&Thunder::cardStart);
         on(&Thunder::cardOpen);
         on(&Thunder::cardReset);
-        // A day counts as the role comes in, and as a new one begins while it plays, whether it opens the panel or not.
-        server().changed.connect(*this, [this](Player& player, const std::string& subject) {
-            if (subject == "day") loginDays(player);
-        });
+        countLoginDays(server(), *this, [this](Player& player) { loginDays(player); });
     }
-
-    void onEnterGame(Player& player) override { loginDays(player); }
 
     Calendar::Cycle week() const { return server().calendar().cycle(THUNDER_EVENT_DAYS); }
 

@@ -100,7 +100,7 @@ class HolidayRewards : public Domain {
 
     void onCreateVeteran(Player& player) override {
         // The veteran has played the first days of the holiday already.
-        player.ofCycle(LOGIN_DAYS, holiday()) = 2;
+        for (int day = 0; day < 2; ++day) player.countDayCameIn(LOGIN_DAYS, holiday());
         claimed(player, "recharged") = VETERAN_RECHARGED;
         claimed(player, "lianchong.days.500") = 2;
         claimed(player, "lianchong.days.2000") = 1;
