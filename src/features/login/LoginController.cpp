@@ -76,7 +76,9 @@ struct LoginController::Screens {
 
     Screens() {
         using enum EventType;
-        login.opensOn(OPEN_CLOSE_LOGIN_VIEW, onFullLayer({"login", "selectServer"}));
+        PanelRules loginRules = onFullLayer({"login", "selectServer"});
+        loginRules.picturesAhead = LoginView::picturesShown;
+        login.opensOn(OPEN_CLOSE_LOGIN_VIEW, std::move(loginRules));
         createRole.opensOn(OPEN_CLOSE_CREATE_ROLE_VIEW, onFullLayer({"createRole"}));
         createRoleShenhe.opensOn(OPEN_CLOSE_CREATE_ROLE_SHENHE_VIEW, onFullLayer({"platform/createRoleShenhe.plist"}));
         PanelRules loadingRules = onFullLayer({"login"});

@@ -37,6 +37,8 @@ constexpr double FIRST_LIST_DELAY = 0.1;
 constexpr char LAST_NAME_KEY[] = "lastLoginName";
 constexpr std::array LOGIN_VIEW_OWN_TEXTURES{"platform/loginBj.jpg", "platform/logoBg.png", "platform/loginLogo.png",
                                              "platform/loginQQ.png", "platform/loginWX.png"};
+/// Of those, what its first frame shows: its backdrop and logo.
+constexpr std::array FIRST_FRAME_PICTURES{"platform/loginBj.jpg", "platform/loginLogo.png"};
 
 void checkDevelopDevice() {
     const std::string device = login::deviceNumber();
@@ -73,6 +75,10 @@ std::optional<ServerEntry> homeDebugServer() {
 }
 
 }  // namespace
+
+std::vector<std::string> LoginView::picturesShown() {
+    return {std::begin(FIRST_FRAME_PICTURES), std::end(FIRST_FRAME_PICTURES)};
+}
 
 void LoginView::build() {
     checkDevelopDevice();

@@ -37,7 +37,8 @@ void RoleCreationView::addCommonControls() {
                          }));
     // A created role goes to the loading screen, whose pictures are decoded meanwhile.
     PanelsAhead::mayOpen(create, EventType::OPEN_CLOSE_LOGIN_LODING_VIEW);
-    place("backBtn", ui::newCustomButton(pictures_ + "back.png", [this] { backToLogin(); }));
+    auto& back = place("backBtn", ui::newCustomButton(pictures_ + "back.png", [this] { backToLogin(); }));
+    PanelsAhead::mayOpen(back, EventType::OPEN_CLOSE_LOGIN_VIEW);
     listen<EventType::ROLE_NAME_RECEIVED>(&RoleCreationView::setRoleName);
 }
 
