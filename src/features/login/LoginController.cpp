@@ -76,10 +76,14 @@ struct LoginController::Screens {
 
     Screens() {
         using enum EventType;
-        login.opensOn(OPEN_CLOSE_LOGIN_VIEW, onFullLayer({"login", "selectServer"}));
+        PanelRules loginRules = onFullLayer({"login", "selectServer"});
+        loginRules.picturesAhead = LoginView::picturesShown;
+        login.opensOn(OPEN_CLOSE_LOGIN_VIEW, std::move(loginRules));
         createRole.opensOn(OPEN_CLOSE_CREATE_ROLE_VIEW, onFullLayer({"createRole"}));
         createRoleShenhe.opensOn(OPEN_CLOSE_CREATE_ROLE_SHENHE_VIEW, onFullLayer({"platform/createRoleShenhe.plist"}));
-        loading.opensOn(OPEN_CLOSE_LOGIN_LODING_VIEW, onFullLayer({"login"}));
+        PanelRules loadingRules = onFullLayer({"login"});
+        loadingRules.picturesAhead = LoadingView::picturesShown;
+        loading.opensOn(OPEN_CLOSE_LOGIN_LODING_VIEW, std::move(loadingRules));
         selectServer.opensOn(OPEN_CLOSE_SELECT_SERVER_VIEW, onFullLayer({"selectServer"}));
         PanelRules noticeRules = onFullLayer({"notice"}, POPUP_Z);
         noticeRules.gate = [](const OpenCloseRequest&) { return !gameGlobal().G_isIosAuditPackage; };

@@ -1,5 +1,8 @@
 #include "devserver/domains/Web.h"
 #include "engine/Stage.h"
+#include "engine/TextureCache.h"
+#include "features/login/account/LoginView.h"
+#include "features/login/loading/LoadingView.h"
 #include "game/role/RoleModel.h"
 #include "platform/LaunchOptions.h"
 #include "platform/bridges/DesktopApp.h"
@@ -10,7 +13,9 @@
 #include "runtime/net/NetManager.h"
 #include "runtime/state/DataGlobal.h"
 #include "runtime/state/GameGlobal.h"
+#include "support/Waiting.h"
 #include "support/WorldTest.h"
+#include "ui/windows/PanelOpener.h"
 
 namespace loginRoadTest {
 
@@ -70,6 +75,77 @@ TEST_F(LoginRoad, IosReadsTheListAsJson) {
     LocalSdk::install({.userName = "veteran"});
     openLogin();
     tap("loginBtn");
+    EXPECT_TRUE(entersWorld());
+}
+
+/// What the screens before the world wait for: frames in the player's window, pictures decoded in the background.
+class ScreensAhead : public LoginRoad {
+protected:
+    /// The login screen, from which on the frames are the window's.
+    void openLoginInAWindow() {
+        openLogin();
+        Stage& stage = Stage::getInstance();
+        stage.openWindow("test");
+        stage.setDecodingInBackground(true);
+        // The window's pictures are decoded anew: the login is drawn whole before the player taps on it.
+        Node* login = PanelRegistry::findByEvent(EventType::OPEN_CLOSE_LOGIN_VIEW)->getNode();
+        ASSERT_TRUE(framesUntil([&] { return stage.findUndecoded(*login).empty(); }));
+    }
+
+    /// Frames with spare time until the pictures are decoded and uploaded ahead.
+    static bool decodedAhead(const std::vector<std::string>& pictures) {
+        return framesUntil([&pictures] {
+            return std::ranges::all_of(pictures, [](const std::string& picture) {
+                const TextureCache& textures = TextureCache::getInstance();
+                return textures.isReadyAhead(picture) || textures.getTextureForKey(picture);
+            });
+        });
+    }
+
+    /// The role creation waits for its pictures, decoded on threads, before it shows.
+    static bool reachesRoleCreation() {
+        return framesUntil([] { return find("createBtn") != nullptr; });
+    }
+
+    /// A new player's role creation, on which `button` opens the screen of `event` once `pictures` are decoded ahead.
+    static void expectTapOnTheRoleCreationShowsAtOnce(const char* button, const std::vector<std::string>& pictures,
+                                                      EventType event) {
+        logIn("ann");
+        ASSERT_TRUE(reachesRoleCreation());
+        settle();
+        ASSERT_TRUE(decodedAhead(pictures)) << "while the role creation stands";
+        tap(button);
+        expectShownWholeAtOnce(event);
+    }
+
+    /// Once the screen of `event` opens, it shows in that frame, with all of its pictures.
+    static void expectShownWholeAtOnce(EventType event) {
+        const PanelSlot* slot = PanelRegistry::findByEvent(event);
+        ASSERT_NE(slot, nullptr);
+        ASSERT_TRUE(advanceUntil([slot] { return slot->isOpen(); }));
+        EXPECT_FALSE(slot->isWaitingForPictures());
+        ASSERT_NE(slot->getNode(), nullptr);
+        EXPECT_TRUE(Stage::getInstance().findUndecoded(*slot->getNode()).empty());
+    }
+};
+
+TEST_F(ScreensAhead, TheLoadingScreenAfterALoginShowsItsPicturesInItsFirstFrame) {
+    openLoginInAWindow();
+    ASSERT_TRUE(decodedAhead(LoadingView::picturesShown())) << "while the login screen stands";
+    logIn("veteran");
+    expectShownWholeAtOnce(EventType::OPEN_CLOSE_LOGIN_LODING_VIEW);
+    EXPECT_TRUE(entersWorld());
+}
+
+TEST_F(ScreensAhead, TheRoleCreationsBackButtonHasTheLoginShowAtOnce) {
+    openLoginInAWindow();
+    expectTapOnTheRoleCreationShowsAtOnce("backBtn", LoginView::picturesShown(), EventType::OPEN_CLOSE_LOGIN_VIEW);
+}
+
+TEST_F(ScreensAhead, TheRoleCreationsCreateButtonHasTheLoadingScreenShowAtOnce) {
+    openLoginInAWindow();
+    expectTapOnTheRoleCreationShowsAtOnce("createBtn", LoadingView::picturesShown(),
+                                          EventType::OPEN_CLOSE_LOGIN_LODING_VIEW);
     EXPECT_TRUE(entersWorld());
 }
 

@@ -37,6 +37,8 @@ constexpr double FIRST_LIST_DELAY = 0.1;
 constexpr char LAST_NAME_KEY[] = "lastLoginName";
 constexpr std::array LOGIN_VIEW_OWN_TEXTURES{"platform/loginBj.jpg", "platform/logoBg.png", "platform/loginLogo.png",
                                              "platform/loginQQ.png", "platform/loginWX.png"};
+/// Of those, what its first frame shows: its backdrop and logo.
+constexpr std::array FIRST_FRAME_PICTURES{"platform/loginBj.jpg", "platform/loginLogo.png"};
 
 void checkDevelopDevice() {
     const std::string device = login::deviceNumber();
@@ -73,6 +75,10 @@ std::optional<ServerEntry> homeDebugServer() {
 }
 
 }  // namespace
+
+std::vector<std::string> LoginView::picturesShown() {
+    return {std::begin(FIRST_FRAME_PICTURES), std::end(FIRST_FRAME_PICTURES)};
+}
 
 void LoginView::build() {
     checkDevelopDevice();
@@ -137,7 +143,11 @@ void LoginView::createContent() {
     loginName_ = GameUtil::getUserKey(LAST_NAME_KEY);
     if (hasAccountBox()) createAccountInput();
     if (LoginToolView::isWanted()) place("tool", Node::make<LoginToolView>(*this));
-    place("loginBtn", ui::newCustomButton("#login/login.png", [this] { logIn(Consent::Required); }));
+    auto& loginButton =
+        place("loginBtn", ui::newCustomButton("#login/login.png", [this] { logIn(Consent::Required); }));
+    // An accepted login opens the loading screen: its backdrop is decoded while the player chooses, so that its first
+    // frame shows it.
+    PanelsAhead::mayOpen(loginButton, EventType::OPEN_CLOSE_LOGIN_LODING_VIEW);
     sdkLogin_->addAccountButtons();
 
     serverBar_->answered.connect(*this, [this] { serverBar_->chooseInitialServer(); });

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "ui/windows/BaseLayer.h"
 
 class AgreementBar;
@@ -33,6 +36,10 @@ public:
     /// Shows or hides the server bar and the login button.
     void setLoginAllowed(bool allowed);
     ServerBar& serverBar() const;
+
+    /// The loose pictures of its first frame, which it lets go as it closes: decoded ahead by the buttons that lead
+    /// back to it.
+    static std::vector<std::string> picturesShown();
 
 protected:
     void build() override;

@@ -9,6 +9,7 @@
 #include "runtime/net/NetManager.h"
 #include "runtime/sound/GameMusicManager.h"
 #include "ui/controls/Buttons.h"
+#include "ui/windows/PanelsAhead.h"
 
 namespace {
 
@@ -31,10 +32,13 @@ void RoleCreationView::addCommonControls() {
     place("dice", ui::newButton({.pictures = {pictures_ + "nboult.png", pictures_ + "pboult.png"}})).onClick([this] {
         LoginController::sendRoleNameRequest(sexOfRandomNames());
     });
-    place("createBtn", ui::newCustomButton(pictures_ + "pressbtn.png", [this] {
-              LoginController::getInstance().sendCreateRoleRequest(roleName_, sex_, CATEGORY);
-          }));
-    place("backBtn", ui::newCustomButton(pictures_ + "back.png", [this] { backToLogin(); }));
+    auto& create = place("createBtn", ui::newCustomButton(pictures_ + "pressbtn.png", [this] {
+                             LoginController::getInstance().sendCreateRoleRequest(roleName_, sex_, CATEGORY);
+                         }));
+    // A created role goes to the loading screen, whose pictures are decoded meanwhile.
+    PanelsAhead::mayOpen(create, EventType::OPEN_CLOSE_LOGIN_LODING_VIEW);
+    auto& back = place("backBtn", ui::newCustomButton(pictures_ + "back.png", [this] { backToLogin(); }));
+    PanelsAhead::mayOpen(back, EventType::OPEN_CLOSE_LOGIN_VIEW);
     listen<EventType::ROLE_NAME_RECEIVED>(&RoleCreationView::setRoleName);
 }
 

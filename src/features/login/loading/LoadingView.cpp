@@ -50,6 +50,8 @@ constexpr std::array CORE_ATLASES{"expression", "stretch", "common",          "m
                                   "chat",       "hurts",   "goodsBackground", "guideAni"};
 constexpr std::array LOADING_VIEW_OWN_TEXTURES{"platform/loading.jpg", "other/loginProBj.png", "other/loginProImg.png",
                                                "other/circle.png"};
+/// Shown over its backdrop, and the login's own: in use while the login stands.
+constexpr char LOGO[] = "platform/loginLogo.png";
 
 constexpr int LOADS_PER_FRAME = 7;
 /// Room on the bar for the sheets that are not known yet, and for the extra unit of each frame.
@@ -61,6 +63,12 @@ constexpr int NPC_PRELOAD_DISTANCE = 25;
 constexpr float KNOB_MARGIN = 40;
 
 }  // namespace
+
+std::vector<std::string> LoadingView::picturesShown() {
+    std::vector<std::string> pictures{std::begin(LOADING_VIEW_OWN_TEXTURES), std::end(LOADING_VIEW_OWN_TEXTURES)};
+    pictures.emplace_back(LOGO);
+    return pictures;
+}
 
 void LoadingView::build() {
     const bool review = dataGlobal().isShenHeFu();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <deque>
+#include <string>
+#include <vector>
 
 #include "game/animation/AnimationManager.h"
 #include "ui/windows/BaseLayer.h"
@@ -17,6 +19,11 @@ public:
 
     /// Also preloads the sheets of this role and of the NPCs around it, unless preloading is over.
     void additional(const moxproto::p_role_detail& role);
+
+    /// The loose pictures that it shows beside the login's atlas: its backdrop and its bar, which it lets go as it
+    /// closes, and the login's logo. The buttons that lead to it have them decoded ahead, so that its first frame
+    /// shows them.
+    static std::vector<std::string> picturesShown();
 
 protected:
     void build() override;
