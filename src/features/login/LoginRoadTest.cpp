@@ -129,14 +129,6 @@ protected:
     }
 };
 
-TEST_F(ScreensAhead, TheLoadingScreenAfterALoginShowsItsPicturesInItsFirstFrame) {
-    openLoginInAWindow();
-    ASSERT_TRUE(decodedAhead(LoadingView::picturesShown())) << "while the login screen stands";
-    logIn("veteran");
-    expectShownWholeAtOnce(EventType::OPEN_CLOSE_LOGIN_LODING_VIEW);
-    EXPECT_TRUE(entersWorld());
-}
-
 TEST_F(ScreensAhead, TheRoleCreationsBackButtonHasTheLoginShowAtOnce) {
     openLoginInAWindow();
     expectTapOnTheRoleCreationShowsAtOnce("backBtn", LoginView::picturesShown(), EventType::OPEN_CLOSE_LOGIN_VIEW);

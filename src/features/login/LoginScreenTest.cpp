@@ -5,7 +5,6 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
-#include "features/login/loading/LoadingView.h"
 #include "features/login/servers/ServerList.h"
 #include "runtime/state/CommonConfig.h"
 #include "runtime/state/GameGlobal.h"
@@ -98,12 +97,7 @@ TEST_F(LoginScreen, DecodesAheadNoGreyCopyOfTheSharedAtlasUntilTheWorldIsEntered
     const TexturePtr shared = textures.getTextureForKey(SpriteFrameCache::texturePathOf("allPlist/common.plist"));
     ASSERT_TRUE(shared) << "the screen draws from the shared atlas";
     framesWithSpareTime();
-    size_t loading = 0;
-    for (const std::string& picture : LoadingView::picturesShown()) {
-        if (!textures.getTextureForKey(picture)) loading += TextureCache::decodedBytes(picture);
-    }
-    EXPECT_EQ(textures.getWantedBytes(), loading)
-        << "the loading screen's own pictures, which the login button leads to; none of the login's buttons grey";
+    EXPECT_EQ(textures.getWantedBytes(), 0U) << "the login screen shows none of its buttons grey";
 
     gameGlobal().alreadyEnterGame = true;
     framesWithSpareTime();
@@ -113,7 +107,7 @@ TEST_F(LoginScreen, DecodesAheadNoGreyCopyOfTheSharedAtlasUntilTheWorldIsEntered
     ASSERT_NE(parts, nullptr);
     const size_t hand = TextureCache::decodedBytes(SpriteFrameCache::texturePathOf(ui::GUIDE_TIP_ATLAS));
     EXPECT_GT(hand, 0U);
-    EXPECT_EQ(textures.getWantedBytes(), parts->getByteCount() + hand + loading) << "and the loading screen's still";
+    EXPECT_EQ(textures.getWantedBytes(), parts->getByteCount() + hand);
     // Those that the panels were seen to draw grey, each panel opened in turn: the toolkit's and the goods' cells'
     // widgets say so as the client starts (the skill bar's cool-down and lock come with its feature, not started here).
     constexpr const char* SEEN_GREY[] = {

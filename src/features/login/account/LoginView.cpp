@@ -143,11 +143,7 @@ void LoginView::createContent() {
     loginName_ = GameUtil::getUserKey(LAST_NAME_KEY);
     if (hasAccountBox()) createAccountInput();
     if (LoginToolView::isWanted()) place("tool", Node::make<LoginToolView>(*this));
-    auto& loginButton =
-        place("loginBtn", ui::newCustomButton("#login/login.png", [this] { logIn(Consent::Required); }));
-    // An accepted login opens the loading screen: its backdrop is decoded while the player chooses, so that its first
-    // frame shows it.
-    PanelsAhead::mayOpen(loginButton, EventType::OPEN_CLOSE_LOGIN_LODING_VIEW);
+    place("loginBtn", ui::newCustomButton("#login/login.png", [this] { logIn(Consent::Required); }));
     sdkLogin_->addAccountButtons();
 
     serverBar_->answered.connect(*this, [this] { serverBar_->chooseInitialServer(); });
