@@ -173,6 +173,10 @@ TEST_F(JieRiInAWindow, NoTabWaitsForItsAtlasGreyed) {
         const auto type = JieRiModel::getInstance().getJieRiAllInfo().at(tab - 1).type();
         SCOPED_TRACE(type);
         ASSERT_TRUE(framesUntil([] { return !Stage::getInstance().getPicturesLeftOut(); }));
+        // And what the room ahead planned is decoded: on a busy machine the threads behind the frame may not have
+        // reached the atlas yet, and a page then waits for it plain, which is not what this test is for. A grey copy
+        // that no rule names is never decoded ahead, however long this waits.
+        framesUntil([] { return false; }, 3);
         openPanel(EventType::OPEN_CLOSE_JIERI_VIEW, {.index = tab});
         if (type == FestivalType::LOTTERY) {
             // The draw page's digits are a picture of their own, which the room ahead is given for that page.
