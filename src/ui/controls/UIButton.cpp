@@ -91,11 +91,6 @@ void UIButton::changeBtnImg(ButtonPictures pictures) {
     onResize();
 }
 
-Rect UIButton::getCaptionRoom() const {
-    // The face lies centred on the button, as large as it.
-    return ui::captionRoom(face_, caption_.ends_with(".png"));
-}
-
 void UIButton::applyPlacement(const Placement& placement, Size size, TextAlign) {
     label_.setStyle(placement.restyled(label_.getStyle()));
     setContentSize(size.width > 0 ? size.width : getWidth(), size.height > 0 ? size.height : getHeight());

@@ -66,9 +66,6 @@ public:
     Node& getCaption() { return label_.getString().empty() ? static_cast<Node&>(captionPicture_) : label_; }
     /// The button keeps its size.
     void changeBtnImg(ButtonPictures pictures);
-    /// Where the caption may lie, in the button's space: the face within its frame (ui/basics/FaceFrames.h). A wider
-    /// caption, words or a picture, is scaled down whole to it.
-    Rect getCaptionRoom() const;
 
     void applyPlacement(const Placement& placement, Size size, TextAlign align) override;
 
