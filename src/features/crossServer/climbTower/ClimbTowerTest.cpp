@@ -113,6 +113,9 @@ TEST_F(ClimbTower, TheClimbersAreRankedAndNamedByTheirServersShortName) {
 TEST_F(ClimbTower, TheSidePanelTellsTheExitAndStaysFromFloorToFloor) {
     standOn(FLOOR_7);
     EXPECT_TRUE(shows("本层入口:??"));
+    EXPECT_TRUE(shows("40:30:20"));
+    deliver<m_cross_climb_pig_toc>("time: " + std::to_string(now() + 125));
+    EXPECT_TRUE(shows("00:02:05"));
     deliver<m_cross_climb_way_toc>("point: 2");
     EXPECT_TRUE(shows("本层入口:东北"));
     deliver<m_cross_climb_info_toc>(R"(type: 1 value: "2")");
