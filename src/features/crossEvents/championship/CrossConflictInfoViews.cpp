@@ -11,6 +11,7 @@
 #include "runtime/Helper.h"
 #include "tables/cross_familylol.h"
 #include "tables/cross_familylol_camp.h"
+#include "ui/controls/LblBtnLineView.h"
 
 namespace {
 
@@ -40,16 +41,19 @@ void walkToEnemy(config::GridPoint (gameconfig::cross_familylol_campRow::*cellOf
     walkAndFight(orFallback(camp ? (*camp.*cellOf)() : config::GridPoint{}, fallback));
 }
 
+/// An underlined caption that leads somewhere, in the size of the lines beside it.
+std::unique_ptr<LblBtnLineView> link(std::string caption, std::function<void()> onClick) {
+    return Node::make<LblBtnLineView>(LblBtnLineOptions{.text = std::move(caption), .onClick = std::move(onClick)});
+}
+
 }  // namespace
 
 void CrossConflictInfoView::build() {
     setText("goal", "目标：摧毁敌方大本营", ui::color::green);
-    place("enemyDoor", ui::newTextButton("敌方城门血量：", [] {
-              walkToEnemy(&gameconfig::cross_familylol_campRow::door_point, DOOR_FALLBACK);
-          }));
-    place("enemyBase", ui::newTextButton("敌方大本营血量：", [] {
-              walkToEnemy(&gameconfig::cross_familylol_campRow::base_point, BASE_FALLBACK);
-          }));
+    place("enemyDoor",
+          link("敌方城门血量：", [] { walkToEnemy(&gameconfig::cross_familylol_campRow::door_point, DOOR_FALLBACK); }));
+    place("enemyBase", link("敌方大本营血量：",
+                            [] { walkToEnemy(&gameconfig::cross_familylol_campRow::base_point, BASE_FALLBACK); }));
     setText("myDoor", "我方城门血量：");
     setText("myBase", "我方大本营血量：");
     for (const char* value : {"enemyDoorHp", "enemyBaseHp", "myDoorHp", "myBaseHp"})
@@ -57,8 +61,7 @@ void CrossConflictInfoView::build() {
     setText("timeCaption", "副本剩余时间：");
     setText("time", "00:00:22", ui::color::red);
     const auto row = gameconfig::cross_familylol().find(1);
-    place("boss", ui::newTextButton(GameUtil::getMonsterName(row ? row->bossid() : CONFLICT_BOSS) + "：",
-                                    [this] { goToBoss(); }));
+    place("boss", link(GameUtil::getMonsterName(row ? row->bossid() : CONFLICT_BOSS) + "：", [this] { goToBoss(); }));
     setText("bossState", "00:08:23", ui::color::red);
 }
 

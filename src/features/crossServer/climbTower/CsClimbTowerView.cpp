@@ -22,6 +22,8 @@ namespace {
 constexpr int64_t TOWER_RULES = 191;
 constexpr int64_t TOWER_ACTIVITY = 81;
 constexpr int FLOORS = 20, FLOORS_A_ROW = 4;
+/// Between a floor's link and its exit's direction.
+constexpr float DIR_GAP = 4;
 constexpr int GUIDE_RIGHT = 2, CS_CLIMB_TOWER_VIEW_GUIDE_UPPER_RIGHT = 3;
 constexpr size_t SEED_DIGITS = 6;
 
@@ -85,7 +87,10 @@ void CsClimbTowerView::build() {
                                    onClickText(floor);
                                }}));
         link.setName(fmt::format("floor{}", floor));
-        setText(fmt::format("dir{}_{}", row, column), "-?");
+        const std::string dir = fmt::format("dir{}_{}", row, column);
+        setText(dir, "-?");
+        // Just after its floor's link, whose width grows with the floor's number.
+        if (Node* label = find(dir)) label->setPositionX(link.getPositionX() + link.getWidth() + DIR_GAP);
     }
     watch(csClimbTowerViewModel().climbPoint, [this] {
         showRoute();
