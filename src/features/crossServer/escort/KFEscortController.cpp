@@ -91,8 +91,20 @@ void KFEscortController::m_cross_yabiao_end_tos(int operation, int64_t npcId) {
     send::m_cross_yabiao_end_tos(operation, npcId);
 }
 
+void KFEscortController::m_cross_yabiao_end_succ(int64_t npcId) {
+    m_cross_yabiao_end_tos(HAND_IN, npcId);
+}
+
+void KFEscortController::m_cross_yabiao_end_fail() {
+    m_cross_yabiao_end_tos(GIVE_UP, 0);
+}
+
 void KFEscortController::m_cross_yabiao_monster_info_tos() {
     send::m_cross_yabiao_monster_info_tos();
+}
+
+void KFEscortController::m_cross_yabiao_rank_tos() {
+    send::m_cross_yabiao_rank_tos();
 }
 
 void KFEscortController::m_cross_yabiao_monster_info_toc(const moxproto::m_cross_yabiao_monster_info_toc& reply) {
@@ -151,6 +163,6 @@ void KFEscortController::changeMapEntryFunc() {
 
 void KFEscortController::openCloseKFEscortInfoView() {
     if (!hud_.isOpen()) return;
-    if (kfEscortControllerModel().getCurrState() == KFEscortModel::START) m_cross_yabiao_end_tos(GIVE_UP, 0);
+    if (kfEscortControllerModel().getCurrState() == KFEscortModel::START) m_cross_yabiao_end_fail();
     hud_.close();
 }
