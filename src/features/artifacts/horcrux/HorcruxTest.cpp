@@ -13,11 +13,13 @@
 #include "features/artifacts/horcrux/HorcruxTip.h"
 #include "features/artifacts/horcrux/HunCeView.h"
 #include "features/artifacts/horcrux/LianHunView.h"
+#include "game/items/BagModel.h"
 #include "game/items/ItemActionEvents.h"
 #include "game/items/ItemHooks.h"
 #include "game/items/ShowGoodsEvents.h"
 #include "game/role/RoleModel.h"
 #include "game/social/SocialEvents.h"
+#include "proto/goods.pb.h"
 #include "proto/hunqi.pb.h"
 #include "proto/hunqi.send.h"
 #include "proto/role.pb.h"
@@ -305,6 +307,22 @@ TEST_F(Horcrux, TheCultivationPageShowsTheTopLevelAndSendsTheChosenType) {
     EXPECT_EQ(requests(), Texts{fmt::format("m_hunqi_refine_tos type: 1 goods_id: {}", FREE_B)});
     deliver<m_hunqi_refine_times_toc>("left_refine_times: -3");
     EXPECT_EQ(textOf("timesLeft"), "剩余次数:0次");
+}
+
+TEST_F(Horcrux, TheCultivationPagesGuideLeavesBothButtonsAndItsLinesClear) {
+    own({artifact(FREE_A, 2, 1)}, {}, 1);
+    BagModel::getInstance().setBagGrid(35);
+    deliver<m_goods_update_toc>(fmt::format("goods {{ id: 1 typeid: {} num: 3 position: 1 bagid: 1 }}",
+                                            HorcruxModel::settings().refine_consume_item()));
+    openTab(3);
+    const Node* words = find("点击培养魂器");
+    ASSERT_TRUE(words) << "an artifact and its cultivation item";
+    // The bubble's words with its margin; its tail points up between the buttons.
+    const Rect bubble = words->getWorldBox().grown(8);
+    for (const char* name : {"once", "oneKey", "buyTimes", "timesLeft", "monthCard", "cost", "exp"}) {
+        ASSERT_TRUE(find(name)) << name;
+        EXPECT_FALSE(bubble.intersects(find(name)->getWorldBox())) << name;
+    }
 }
 
 TEST_F(Horcrux, TheCultivationPanelOpenedBeforeTheListsShowsTheArtifactOnceTheyCome) {

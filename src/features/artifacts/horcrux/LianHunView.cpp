@@ -21,6 +21,8 @@
 namespace {
 
 constexpr int64_t LIAN_HUN_VIEW_ONE_WAN = 10000;
+/// The guide's bubble stands at the lower right of its hand.
+constexpr int LIAN_HUN_GUIDE_BUBBLE = 1;
 
 HorcruxModel& lianHunViewModel() {
     return HorcruxModel::getInstance();
@@ -112,7 +114,9 @@ void LianHunView::show(int64_t typeId) {
         get<UIButton>(name).enable(next.has_value());
     }
     if (HorcruxModel::getGuideTagByKey(HorcruxModel::GUIDE_CULTIVATE) == 0 && lianHunViewModel().isNoticeByIndex(3)) {
-        SystemGuideModule::addGuideOnViewChild(*this, get<Node>("once"), "点击培养魂器", 2, AT_BUTTON_END);
+        // Below the buttons, where it covers no other one: beside its button it would hide "一键培养".
+        SystemGuideModule::addGuideOnViewChild(*this, get<Node>("once"), "点击培养魂器", LIAN_HUN_GUIDE_BUBBLE,
+                                               AT_BUTTON_END);
         shownGuide_ = true;
     }
 }

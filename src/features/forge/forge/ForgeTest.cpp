@@ -272,6 +272,8 @@ namespace {
 constexpr int64_t GEM1 = 28610101, GEM2 = 28610102;
 /// Its line in the compose tab, after the level drugs that a role of level 200 is offered.
 constexpr int GEM_LINE = 2;
+/// The first category of equipment made by rebirth tiers.
+constexpr int TIERED_LINE = 7;
 
 std::string nameOf(int64_t typeId) {
     return gameconfig::itemVO().at(typeId).name();
@@ -297,6 +299,22 @@ TEST_F(Forge, TheComposeTabOpensNoCategoryUnlessAskedAndComposesTheCountChosen) 
     EXPECT_FALSE(shows(nameOf(GEM2) + "(2)"));
     tap("合 成");
     EXPECT_THAT(requests(), ElementsAre("m_item_compose_tos compose_id: 28610102 number: 1"));
+}
+
+TEST_F(Forge, AGradeGroupListsItsRecipesUnderItsHeaderClearOfTheProduct) {
+    openPanel(EventType::OPEN_CLOSE_FORGE_VIEW, {.index = FORGE_TAB_COMPOSE, .data = TIERED_LINE});
+    frame();
+    const Node* header = find("装备选择");
+    const Node* cells = find("cells");
+    ASSERT_TRUE(header && cells && cells->isVisible());
+    const Rect row = cells->getWorldBox(), title = header->getWorldBox();
+    EXPECT_LE(row.top(), title.y) << "under its header";
+    EXPECT_LE(row.x, title.x) << "from under its header's start";
+    EXPECT_GE(row.x, find("product")->getWorldBox().right()) << "beside the product";
+    for (const char* name : {"product", "zhanli", "costCaption"}) {
+        ASSERT_TRUE(find(name)) << name;
+        EXPECT_FALSE(row.intersects(find(name)->getWorldBox())) << name;
+    }
 }
 
 TEST_F(Forge, TheComposePushOpensTheFirstCategoryWithSomethingToMake) {
