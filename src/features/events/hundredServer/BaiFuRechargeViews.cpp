@@ -70,6 +70,7 @@ void BaiFuJiQingChongZhiView::updateData(const moxproto::m_bf_info_toc& reply) {
               .goCaption = "充值",
               .claimCaption = "可领取",
               .claimedLook = ClaimedLook::GreyButton,
+              .redPoint = false,
               .rowWidth = BAI_FU_RECHARGE_VIEWS_ROW_WIDTH},
              std::move(rows));
 }
@@ -110,6 +111,7 @@ void BaiFuKeepPaysView::updateData(const moxproto::m_bf_info_toc& reply) {
               .claimCaption = "可领取",
               .unmetCaption = "领 取",
               .claimedLook = ClaimedLook::GreyButton,
+              .redPoint = false,
               .rowWidth = BAI_FU_RECHARGE_VIEWS_ROW_WIDTH},
              std::move(rows));
 }

@@ -16,6 +16,7 @@
 #include "support/Glyphs.h"
 #include "support/Waiting.h"
 #include "support/WorldTest.h"
+#include "ui/basics/RedPoint.h"
 #include "ui/controls/UIButton.h"
 #include "ui/windows/PanelOpener.h"
 #include "ui/windows/PanelsAhead.h"
@@ -55,6 +56,13 @@ protected:
     void openHall(const OpenCloseRequest& request = {}) {
         openPanel(EventType::OPEN_CLOSE_BAIFU_VIEW, request);
         frame();
+    }
+    /// The red dots shown anywhere in the hall: it shows none, whatever waits to be claimed.
+    static int redPointsShown(const Node& node) {
+        if (!node.isVisible()) return 0;
+        int shown = dynamic_cast<const RedPoint*>(&node) ? 1 : 0;
+        for (const Node* child : node.getChildren()) shown += redPointsShown(*child);
+        return shown;
     }
 };
 
@@ -178,6 +186,7 @@ TEST_F(BaiFu, RechargeTiersShowTheClaimableFirstAndLeadToTheRechargeWhenUnmet) {
     std::vector<std::string> amounts;
     for (const ClaimRow& row : shownRows()) amounts.push_back(HtmlUtil::plainText(row.title));
     EXPECT_THAT(amounts, ElementsAre("200钻石", "500钻石", "300钻石", "100钻石"));
+    EXPECT_EQ(redPointsShown(*hall()), 0);
     requests();
     tap("可领取");
     EXPECT_THAT(requests(), ElementsAre("m_bf_fetch_tos type: 9 id: 4"));
@@ -204,6 +213,7 @@ TEST_F(BaiFu, ContinuousRechargeCapsTodayAtTheTargetAndAsksAgainOnARecharge) {
     std::vector<std::string> days;
     for (const ClaimRow& row : shownRows()) days.push_back(HtmlUtil::plainText(row.title));
     EXPECT_THAT(days, ElementsAre("三天", "四天", "五天", "一天", "二天"));
+    EXPECT_EQ(redPointsShown(*hall()), 0) << "a claimable day wears no red dot";
     deliver<m_bf_info_toc>(reply(1500));
     EXPECT_EQ(textOf("today"), "今日充值：1000/1000钻石");
 

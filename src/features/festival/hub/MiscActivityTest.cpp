@@ -184,6 +184,9 @@ TEST_F(MiscActivityHub, OpensOnTheFirstActivityWithItsTimeAndRulesAndClaimsAReba
     EXPECT_TRUE(shows("累计充值"));
     EXPECT_TRUE(shows(" ( 1500 / 100 ) "));
     EXPECT_TRUE(ui::hasRedPoint(tabs().getButtonAtIndex(1)));
+    // The rebate's badge stands whole on its tab: the list clips whatever leaves the first tab's top.
+    Node& rebate = tabs().getButtonAtIndex(1);
+    EXPECT_TRUE(rebate.getWorldBox().contains(pictureBox(rebate, "#miscActivity/bonusTip.png")));
 
     // 100 and 1000 of the 1500 diamonds are reached.
     EXPECT_TRUE(find("领取奖励", 2));

@@ -52,7 +52,7 @@ void MiscActivityView::refresh() {
             auto& button = tabs_->getButtonAtIndex(static_cast<int>(rebate - list.begin()) + 1);
             // The badge sits in the tab's top left corner, inside the list's clip and clear of its caption; its red dot
             // takes the right.
-            ui::addChild(button, ui::newSpr("#miscActivity/bonusTip.png"), {22, 44});
+            ui::addChild(button, ui::newSpr("#miscActivity/bonusTip.png"), {22, 41});
         }
         return;
     }

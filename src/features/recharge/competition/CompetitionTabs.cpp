@@ -123,7 +123,9 @@ void ChongZhiView::build() {
     for (int part = 0; const char* name : {"days", "hours", "minutes"}) setText(name, shown[part++], ui::color::green);
     const auto& rows = CompetitionTabsModel::getChongZhiConfigData(type_);
     if (!rows.empty()) setHtml("rules", HtmlUtil::fromDesign(rows.front().desc()));
-    setText("today", "0", ui::color::green);
+    // The diamond follows the amount, however long it is.
+    place("today", ui::newMultiLabel({{"0", ui::color::green}, {.picture = "#common/gold.png"}},
+                                     {.fontSize = 20, .defaultPart = 1, .gap = 4}));
     listen<events::FELSH_BAOJILAXI_RECHARGE_LIST>([this](int64_t type) {
         if (type == type_) refresh();
     });
@@ -140,7 +142,7 @@ void ChongZhiView::build() {
 }
 
 void ChongZhiView::refresh() {
-    setText("today", text::number(competitionTabsModel().getChargeTodayNum(type_)), ui::color::green);
+    get<MultiLabel>("today").setString(text::number(competitionTabsModel().getChargeTodayNum(type_)));
     get<ClaimList>("list").show(rechargeRows(type_));
     const int64_t end = competitionTabsModel().getEndTime(type_);
     // An end of 0 is one that the server has not told.

@@ -41,6 +41,12 @@ protected:
                         "key: 12 val: 1 }}",
                         endTime));
     }
+    /// The gap between today's amount and the diamond after it.
+    static float gapAfterToday() {
+        const Rect diamond = pictureBox(*find("today"), "#common/gold.png");
+        const Rect amount = find("today", 1)->getChildren().front()->getWorldBox();
+        return diamond.x - (amount.x + amount.width);
+    }
     static std::vector<int64_t> keysOf(const std::vector<CompetitionEntry>& list) {
         std::vector<int64_t> keys;
         for (const auto& entry : list) keys.push_back(entry.key());
@@ -141,8 +147,11 @@ TEST_F(Competition, TheRechargeTabClaimsOrLeadsToTheRechargePanel) {
     EXPECT_TRUE(shows("暴击来袭"));
     EXPECT_EQ(textOf("today"), "0");
     EXPECT_EQ(textOf("days"), "2");
+    const float gapBefore = gapAfterToday();
+    EXPECT_THAT(gapBefore, testing::AllOf(testing::Ge(0), testing::Le(8))) << "the diamond follows the amount";
     deliverHammerPay(gameGlobal().serverTime + SECONDS_A_DAY + 3600 + 120);
     EXPECT_EQ(textOf("today"), "7000");
+    EXPECT_FLOAT_EQ(gapAfterToday(), gapBefore) << "and moves with it";
     EXPECT_EQ(textOf("days"), "1");
     EXPECT_EQ(textOf("hours"), "1");
     EXPECT_EQ(textOf("minutes"), "2");

@@ -67,7 +67,7 @@ std::unique_ptr<Node> ui::newClaimButton(ClaimState state, int64_t id, const Cla
     if (state == ClaimState::Claimable) {
         auto button = newGreen1Button(options.claimCaption, lockedClaim(options, id));
         button->kind(ButtonKind::Claims);
-        setRedPoint(*button, true);
+        if (options.redPoint) setRedPoint(*button, true);
         return button;
     }
     if (recharge) return newYellow1Button("前往充值", [] { openPanel(EventType::OPEN_CLOSE_RECHARGE_VIEW); });

@@ -45,6 +45,8 @@ struct ClaimListOptions {
     bool unmetClaims = false;
     /// The first claimable row's button wears the pointing hand "点击领取".
     bool guide = false;
+    /// A claimable row's button wears a red dot.
+    bool redPoint = true;
     float rowWidth = 912;
     bool sorted = true;
     /// Shared by every copy of the options, so that a second tap soon after a claim, on any of their buttons, is
