@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "config/MapGrid.h"
 #include "config/WorldConstants.h"
 #include "config/codes/MarriageKinds.h"
@@ -9,6 +11,7 @@
 #include "devserver/domains/Peers.h"
 #include "devserver/domains/Roles.h"
 #include "engine/Stage.h"
+#include "features/inventory/itemUse/ItemUseController.h"
 #include "features/mainScreen/chat/ChatEvents.h"
 #include "features/marriage/children/ChildrenModel.h"
 #include "features/marriage/marriage/MarriageModel.h"
@@ -447,6 +450,54 @@ TEST_F(Marriage, AMarriedCoupleHasAChildWhoIsNamedEquippedAndSentToFight) {
     EXPECT_EQ(textOf("fight"), "休息");
     tap("化灵");
     EXPECT_THAT(toasts(), Contains("出战的子女无法化灵"));
+}
+
+TEST_F(Marriage, AChildsExperienceThatIsLackingIsBoughtAndFedToItTillItRises) {
+    constexpr int64_t GROWTH_PILL = 20000805, PILL_PRICE = 3000, PILLS_TO_LEVEL_TWO = 7;
+    domain<devserver::GameMaster>().run(player(), fmt::format("give {} 1", GROWTH_PILL));
+    settle();
+    ItemUseController::getInstance().useGoods(BagModel::getInstance().findFirst(GROWTH_PILL));
+    settle();
+    EXPECT_EQ(BagModel::getInstance().getAllGoodsBy410(GROWTH_PILL), 1) << "no child to take it";
+
+    domain<devserver::Peers>().marry(player());
+    devserver::Marriages::of(player()).set_intimacy(5200);
+    send::m_children_open_birth_tos();
+    settle();
+    send::m_children_birth_tos(1, 1);
+    settle();
+    ASSERT_EQ(model().getChildrenNum(), 1);
+    const std::string name = model().getChildrenList()[0].children_name();
+    openPanel(EventType::OPEN_CLOSE_CHILDREN_MAIN_VIEW);
+    settle();
+    tap("升级");
+    EXPECT_THAT(toasts(), Contains("当前升级经验不足"));
+    tap("plus");
+    tap("购 买");
+    settle();
+    EXPECT_THAT(toasts(), Contains("购买成功"));
+    EXPECT_EQ(devserver::Roles::of(player()).attr().gold(), 1'000'000 - 2 * PILL_PRICE);
+    ASSERT_EQ(BagModel::getInstance().getAllGoodsBy410(GROWTH_PILL), 3);
+
+    const auto feedEveryPill = [] {
+        while (const GoodsPtr pills = BagModel::getInstance().findFirst(GROWTH_PILL)) {
+            ItemUseController::getInstance().useGoods(pills, {.wholeStack = true});
+            settle();
+        }
+    };
+    feedEveryPill();
+    EXPECT_THAT(toasts(), Contains("恭喜您的子女【" + name + "】获得26000点升级经验")) << "the bound stack";
+    EXPECT_EQ(BagModel::getInstance().getAllGoodsBy410(GROWTH_PILL), 0);
+    EXPECT_EQ(textOf("expValue"), "39000/130000");
+    EXPECT_EQ(suitor().player().saved<m_marriage_info_toc>().children_list(0).children_exp(), 39000)
+        << "the partner's child is the same";
+
+    domain<devserver::GameMaster>().run(player(), fmt::format("give {} {}", GROWTH_PILL, PILLS_TO_LEVEL_TWO));
+    settle();
+    feedEveryPill();
+    tap("升级");
+    settle();
+    EXPECT_THAT(toasts(), Contains("恭喜您的子女【" + name + "】升到2级"));
 }
 
 /// The children that stand in the map.

@@ -9,6 +9,7 @@
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/Followers.h"
 #include "devserver/domains/GoodsErrors.h"
+#include "devserver/domains/ItemUse.h"
 #include "devserver/domains/MapCopy.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Roles.h"
@@ -42,6 +43,9 @@ constexpr const char* TALENT_TRIES = "children.talentTries";
 constexpr const char* LEARN_TRIES = "children.learnTries";
 /// Of the talent rates, in hundredths of a percent: the tries succeed in a fixed spread over them.
 constexpr int64_t RATE_SCALE = 10000, RATE_STEP = 3719;
+/// The experience that one growth pill (the item a given-up child leaves, which the attributes tab offers to buy when
+/// a level-up lacks experience) gives a child: no table says, so a tenth of the first level's.
+constexpr int64_t EXP_A_PILL = 13000;
 
 template <class Reply>
 void refuseSoftly(Player& player, const char* reason) {
@@ -84,6 +88,8 @@ class Children : public Domain {
         on(&Children::openHole);
         on(&Children::learnSkill);
         on(&Children::forgetSkill);
+        domain<ItemUse>().setEffectOf(childrenRules().desert_item(),
+                                      [this](const ItemUse::Use& use) { return feedPill(use.player, use.count); });
     }
 
     void onCreate(Player& player) override {
@@ -392,6 +398,25 @@ class Children : public Domain {
         *reply.mutable_new_children() = *child;
         player.send(reply);
         showFighter(player);
+    }
+
+    /// The pills go to the fighting child, else to the first one; the client's children panel shows whom the role has.
+    int feedPill(Player& player, int count) {
+        const int64_t fighting = Marriages::of(player).cur_battle_id();
+        const p_children* child = fighting ? childOf(player, fighting) : nullptr;
+        if (!child && list(player).empty()) return ERR_CONDITION_NOT_MET;
+        const int64_t childId =
+            child ? child->children_id() : std::ranges::min(list(player), {}, &p_children::children_id).children_id();
+        const int64_t gained = EXP_A_PILL * count;
+        edit(player, childId, [gained](p_children& each) { each.set_children_exp(each.children_exp() + gained); });
+        for (Player* each : {&player, domain<Marriages>().partnerOf(player)}) {
+            if (!each || !childOf(*each, childId)) continue;
+            m_children_add_exp_toc push;
+            *push.mutable_children() = *childOf(*each, childId);
+            push.set_add_exp(each == &player ? gained : 0);
+            each->send(push);
+        }
+        return 0;
     }
 
     /// The experience of the next level is spent on it.
