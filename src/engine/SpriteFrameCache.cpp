@@ -114,6 +114,14 @@ void SpriteFrameCache::removeSpriteFramesAndTexture(std::string_view plist) {
     removeOne(plist, true);
 }
 
+size_t SpriteFrameCache::heldBytesOf(std::string_view plist) const {
+    const auto found = loaded_.find(plist);
+    if (found == loaded_.end()) return 0;
+    size_t bytes = Atlas::bytesOf(*found->second.atlas);
+    for (const std::string& part : found->second.parts) bytes += heldBytesOf(part);
+    return bytes;
+}
+
 std::vector<std::string> SpriteFrameCache::getLoadedAtlases() const {
     std::vector<std::string> names;
     names.reserve(loaded_.size());

@@ -24,6 +24,8 @@ public:
     /// The same, and with the last load the texture leaves its cache too (sprites that show it keep it alive).
     void removeSpriteFramesAndTexture(std::string_view plist);
     bool isLoaded(std::string_view plist) const { return loaded_.contains(plist); }
+    /// What a loaded atlas's frames hold of the heap, its parts' among them (`Atlas::bytesOf`); 0 when not loaded.
+    size_t heldBytesOf(std::string_view plist) const;
     /// The picture that an atlas's frames lie in, as a resource path; empty when the atlas is missing or damaged. Of
     /// an atlas cut into parts, the picture of its own frames, which its parts' do not hold.
     static std::string texturePathOf(std::string_view plist);

@@ -543,6 +543,61 @@ TEST_F(EngineDrawingTest, AGlyphsPageAfterTheFirstKeepsItsGlyphsWhenItGrowsByACo
     EXPECT_TRUE(canvas->readPixels().bytes == other->readPixels().bytes);
 }
 
+// Rare characters came in for good: a page after the first stayed until the atlas held eight and started afresh, 32
+// MiB later. One whose glyphs have not been drawn for long is let go now, and the first stays with its glyphs.
+TEST_F(EngineDrawingTest, AGlyphsPageNotDrawnFromForLongIsLetGoAndTheFirstStays) {
+    constexpr size_t PAGE_BYTES = size_t{1024} * 1024 * 4;
+    GlyphAtlas atlas;
+    const auto canvas = Canvas::createOffscreen(64, 64);
+    const GlyphStyle large{.fontSize = 160};  // some 36 to a page
+    const GlyphAtlas::Glyph first = atlas.get(U'\u4dff', large, 1);
+    size_t most = 0;
+    // A new character every 200 frames, the first one drawn in each as a screen's own text would be.
+    for (char32_t character = U'\u4e00'; character < U'\u4e00' + 400; ++character) {
+        for (const char32_t drawn : {U'\u4dff', character}) {
+            if (GlyphPage* page = atlas.get(drawn, large, 1).page) page->upload(*canvas, false);
+        }
+        most = std::max(most, atlas.getHeldBytes());
+        for (int frame = 0; frame < 200; ++frame) atlas.trim();
+    }
+    EXPECT_LE(most, 3 * PAGE_BYTES) << "the first page, the one filling and the one before";
+    const GlyphAtlas::Glyph& again = atlas.get(U'\u4dff', large, 1);
+    EXPECT_EQ(again.page, first.page) << "the first page stays";
+    EXPECT_EQ(again.texels, first.texels);
+}
+
+// A glyph whose page was let go is rasterised again when next drawn, onto a page of its own, and drawn as before; the
+// frame after the page went is drawn whole, the page's place on the heap being free for another.
+TEST_F(EngineDrawingTest, AGlyphOfAPageLetGoIsDrawnAgainAsItWas) {
+    Renderer renderer;
+    const auto canvas = Canvas::createOffscreen(640, 480);
+    renderer.setScreen(*canvas);
+    renderer.resize(640, 480);
+    constexpr float SCALE = 480.f / 720;
+    place(Label::create("霜原", 30), {400, 100});
+    renderer.draw(root);
+    const GlyphStyle large{.fontSize = 200};
+    GlyphAtlas& glyphs = renderer.getGlyphs();
+    const Texture* first = glyphs.get(U'\u4e00', large, SCALE).page;
+    char32_t next = U'\u4e01';
+    while (glyphs.get(next, large, SCALE).page == first) ++next;
+    Label& rare = place(Label::create(utf8::encode(std::u32string(1, next)), 200), {100, 360});
+    renderer.draw(root);
+    const Image before = canvas->readPixels();
+    const size_t held = glyphs.getHeldBytes();
+
+    rare.setVisible(false);
+    const uint64_t generation = glyphs.getGeneration();
+    for (uint64_t frame = 0; frame <= GlyphAtlas::UNUSED_FRAMES && glyphs.getGeneration() == generation; ++frame)
+        renderer.draw(root);
+    EXPECT_LT(glyphs.getHeldBytes(), held) << "its page let go";
+    EXPECT_TRUE(renderer.draw(root)) << "drawn whole";
+    rare.setVisible(true);
+    renderer.draw(root);
+    EXPECT_TRUE(canvas->readPixels().bytes == before.bytes);
+    EXPECT_NE(glyphs.get(next, large, SCALE).page, first);
+}
+
 TEST_F(EngineDrawingTest, TheGlyphsPagesStartAfreshPastTheirBoundHoweverManyCharactersAreDrawn) {
     // Chat lines and names bring characters without end; a page holds some 36 of these.
     constexpr size_t MOST_BYTES = size_t{9} * 1024 * 1024 * 4;

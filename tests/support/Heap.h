@@ -20,19 +20,19 @@ inline size_t heapBytes() {
 }
 
 /// Whether what `openAll` reads stays within `bound` bytes of the heap however often it runs: after one round of it and
-/// after five. Gives what each left, for the failure's message.
+/// after `rounds`. Gives what each left, for the failure's message.
 template <class OpenAll>
-::testing::AssertionResult staysWithin(size_t bound, OpenAll&& openAll) {
+::testing::AssertionResult staysWithin(size_t bound, OpenAll&& openAll, int rounds = 5) {
     // Signed: other threads may free more than the rounds add.
     const auto grown = [before = static_cast<ptrdiff_t>(heapBytes())] {
         return static_cast<ptrdiff_t>(heapBytes()) - before;
     };
     openAll();
     const ptrdiff_t afterOne = grown();
-    for (int round = 0; round < 4; ++round) openAll();
-    const ptrdiff_t afterFive = grown();
+    for (int round = 1; round < rounds; ++round) openAll();
+    const ptrdiff_t afterAll = grown();
     const auto within = static_cast<ptrdiff_t>(bound);
-    if (afterOne < within && afterFive < within) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << afterOne << " bytes after one round and " << afterFive
-                                         << " after five, against " << bound;
+    if (afterOne < within && afterAll < within) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << afterOne << " bytes after one round and " << afterAll << " after " << rounds
+                                         << ", against " << bound;
 }

@@ -90,7 +90,8 @@ Canvas& Renderer::getCanvas() {
 }
 
 const DrawList& Renderer::collect(Node& root) {
-    glyphs_.trim();
+    // A glyph page let go may lie where a new one is made: what is on screen is not compared with what is painted now.
+    if (glyphs_.trim()) invalidate();
     // A picture that comes in is drawn where it lies in a frame drawn whole: its quads were there before.
     collected_.decodeInBackground(Stage::getInstance().decodesInBackground() ? std::function([this] { invalidate(); })
                                                                              : nullptr);
@@ -128,7 +129,8 @@ bool Renderer::draw(Node& root) {
     if (isStill()) {
 #ifndef NDEBUG
         // Where a setter forgot to tell of its change, the frame painted would differ from the one on screen.
-        if (!collect(root).looksLike(shown_))
+        // Unless the frame's glyphs began a new generation, which has the next frame drawn whole.
+        if (!collect(root).looksLike(shown_) && isStill())
             throw std::logic_error("a frame in which nothing changed is not the frame on screen");
 #endif
         return false;

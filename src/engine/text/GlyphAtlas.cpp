@@ -92,7 +92,10 @@ const GlyphAtlas::Glyph& GlyphAtlas::get(char32_t character, const GlyphStyle& s
 }
 
 const GlyphAtlas::Glyph& GlyphAtlas::glyphOf(uint64_t key) {
-    if (const auto found = glyphs_.find(key); found != glyphs_.end()) return found->second;
+    if (const auto found = glyphs_.find(key); found != glyphs_.end()) {
+        if (found->second.page) found->second.page->markWanted(frame_);
+        return found->second;
+    }
     if (learnsStyles_ && !preparing_) countOnDemand(key);
     FontFace::Glyph glyph = draw(key);
     return glyphs_[key] = glyph.image.empty() ? Glyph() : pack(key, std::move(glyph));
@@ -168,6 +171,7 @@ GlyphAtlas::Glyph GlyphAtlas::pack(uint64_t key, FontFace::Glyph glyph) {
     const Vec2 offset(glyph.left + RING, glyph.top - image.height + RING);
     const int width = image.width, height = image.height;
     pages_.back()->add(key, std::move(image), rowUsed_, rowTop_);
+    pages_.back()->markWanted(frame_);
     rowUsed_ += width;
     rowHeight_ = std::max(rowHeight_, height);
     return {pages_.back().get(), texels, offset};
@@ -179,12 +183,32 @@ size_t GlyphAtlas::getHeldBytes() const {
     return bytes;
 }
 
-void GlyphAtlas::trim() {
+bool GlyphAtlas::trim() {
+    ++frame_;
     if (faces_.size() > MOST_FACES) faces_.clear();
-    if (pages_.size() <= MOST_PAGES) return;
+    if (pages_.size() <= MOST_PAGES) return letGoUnusedPages();
     glyphs_.clear();
     pages_.clear();
     generation_ = nextGeneration();
+    return true;
+}
+
+bool GlyphAtlas::letGoUnusedPages() {
+    const uint64_t generation = generation_;
+    // The first holds the common characters, which every screen draws.
+    for (size_t index = pages_.size(); index-- > 1;) {
+        GlyphPage* const page = pages_[index].get();
+        if (frame_ - page->getLastWanted() <= UNUSED_FRAMES) continue;
+        std::erase_if(glyphs_, [page](const auto& glyph) { return glyph.second.page == page; });
+        if (index + 1 == pages_.size()) {
+            // The next glyph starts a page of its own; none goes onto the page before, which is full.
+            rowTop_ = PAGE_SIDE;
+            rowUsed_ = rowHeight_ = 0;
+        }
+        pages_.erase(pages_.begin() + static_cast<ptrdiff_t>(index));
+        generation_ = nextGeneration();
+    }
+    return generation_ != generation;
 }
 
 void GlyphAtlas::prepareWhenIdle(std::function<float()> pixelScale, std::function<Canvas&()> canvas) {

@@ -25,7 +25,7 @@ public:
     GlyphAtlas();
 
     struct Glyph {
-        Texture* page = nullptr;  // null for a blank
+        GlyphPage* page = nullptr;  // null for a blank
         Rect texels;
         Vec2 offset;  // from the pen to the bottom-left corner, in pixels
     };
@@ -34,8 +34,12 @@ public:
     const Glyph& get(char32_t character, const GlyphStyle& style, float pixelScale);
     /// Whether `get` would find it rasterised at the scale of the display of the moment.
     bool isPrepared(char32_t character, const GlyphStyle& style) const;
-    /// Starts afresh once it has grown large. Only between frames.
-    void trim();
+    /// Counts a frame; lets go of a page after the first none of whose glyphs was drawn or asked for in the last
+    /// `UNUSED_FRAMES`, its glyphs to be rasterised again when next wanted, and starts afresh once it has grown large.
+    /// Either begins a new generation, and answers whether one began. Only between frames.
+    bool trim();
+    /// A minute at 60 frames a second.
+    static constexpr uint64_t UNUSED_FRAMES = 3600;
     /// In bytes, what the canvas holds of its pages.
     size_t getHeldBytes() const;
     /// Differs between any two atlases of a run, and after each fresh start: a glyph found in one generation stays
@@ -73,6 +77,9 @@ private:
     /// The glyph of a key, grown by its outline and weight, inside a clear ring.
     FontFace::Glyph draw(uint64_t key);
     Glyph pack(uint64_t key, FontFace::Glyph glyph);
+    /// Lets go of the pages after the first that have not been wanted for long, and of their glyphs; answers whether
+    /// it let any go.
+    bool letGoUnusedPages();
 
     std::unordered_map<uint64_t, Glyph> glyphs_;
     std::map<int, FontFace> faces_;
@@ -81,6 +88,8 @@ private:
     int rowHeight_ = 0;
     int rowUsed_ = 0;
     uint64_t generation_;
+    /// Frames counted by `trim`.
+    uint64_t frame_ = 0;
     std::function<float()> pixelScale_;
     std::function<Canvas&()> canvas_;
     /// Asked for ahead, the first first.

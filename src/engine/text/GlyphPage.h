@@ -34,6 +34,9 @@ public:
     CanvasTexture* upload(Canvas& canvas, bool grey) override;
     /// In bytes, what the canvas holds of it: nothing before its first upload.
     size_t getHeldBytes() const { return copy_ ? copy_->getHeldBytes() : 0; }
+    /// The last frame, as its atlas counts them, in which one of its glyphs was drawn or asked for.
+    uint64_t getLastWanted() const { return lastWanted_; }
+    void markWanted(uint64_t frame) { lastWanted_ = frame; }
 
 private:
     struct Placed {
@@ -52,4 +55,5 @@ private:
     std::unique_ptr<CanvasTexture> copy_;
     uint64_t canvasId_ = 0;
     int copyHeight_ = 0;
+    uint64_t lastWanted_ = 0;
 };

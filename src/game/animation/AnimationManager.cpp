@@ -70,13 +70,45 @@ public:
     void freeStep() {
         const double size = TextureCache::getInstance().getCachedTextureSize();
         if (candidates_.empty()) {
-            if (size > FREE_ABOVE) queueUnused(false);
+            if (size > FREE_ABOVE) {
+                queueUnused(false);
+            } else {
+                keepUnusedWithin(UNUSED_SKINS_BOUND);
+            }
             return;
         }
         for (bool released = false; !released && !candidates_.empty(); candidates_.pop_front()) {
             released = release(candidates_.front());
         }
         if (size < FREE_UNTIL && !freeingAll_) candidates_.clear();
+    }
+
+    /// Lets the skins that no view shows go, those left longest ago first, until what their frames hold of the heap
+    /// is within `bound`: else a play that meets new monsters, figures and effects keeps each one met, with its
+    /// sheets, as long as the textures stay under their own bound, which stand-in or small sheets never reach. A skin
+    /// of which a sprite outside the views still shows a sheet stays (`release`).
+    void keepUnusedWithin(size_t bound) {
+        std::vector<std::pair<int64_t, std::string>> unused;
+        size_t bytes = 0;
+        for (const auto& [key, entry] : entries_) {
+            if (entry->reference != 0 || !entry->validtime) continue;
+            unused.emplace_back(*entry->validtime, key);
+            bytes += heldBytesOf(*entry);
+        }
+        if (bytes <= bound) return;
+        std::ranges::sort(unused);
+        for (const auto& [left, key] : unused) {
+            if (bytes <= bound) break;
+            const size_t held = heldBytesOf(*entries_[key]);
+            if (release(key)) bytes -= held;
+        }
+    }
+
+    size_t unusedBytes() const {
+        size_t bytes = 0;
+        for (const auto& [key, entry] : entries_)
+            bytes += entry->reference == 0 && entry->validtime ? heldBytesOf(*entry) : 0;
+        return bytes;
     }
 
     void queueUnused(bool all) {
@@ -159,6 +191,13 @@ private:
             // Loads are counted, and a preloaded sheet may have been loaded by a view too.
             while (frames.isLoaded(part.plist)) frames.removeSpriteFrames(part.plist);
         }
+    }
+
+    /// Its atlases' frames and the frames looked up, as `SpriteFrameCache::heldBytesOf` counts them.
+    static size_t heldBytesOf(const SheetCacheEntry& entry) {
+        size_t bytes = entry.frames.capacity() * sizeof(SpriteFrame);
+        for (const auto& part : entry.urls) bytes += SpriteFrameCache::getInstance().heldBytesOf(part.plist);
+        return bytes;
     }
 
     bool release(const std::string& key) {
@@ -244,6 +283,9 @@ void freeResource() {
 }
 void freeall() {
     Registry::getInstance().queueUnused(true);
+}
+size_t unusedSkinBytes() {
+    return Registry::getInstance().unusedBytes();
 }
 
 }  // namespace AnimationManager

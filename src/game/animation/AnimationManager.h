@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -46,11 +47,17 @@ void hurrySheets(const AnimationView& view);
 void manulRegister(const std::string& key, const std::string& texture, const std::string& plist);
 bool hasResource(const std::string& key);
 
+/// What the frames of the skins that no view uses may hold of the heap (`freeResource`): some ten skins of 200 frames.
+constexpr size_t UNUSED_SKINS_BOUND = 512 * 1024;
+
 /// Starts the timer of `freeResource`.
 void delayToFree();
-/// One step of freeing: at most one skin.
+/// One step of freeing: at most one skin where the texture cache is crowded; else the skins that no view uses,
+/// those left longest ago first, until their frames hold no more than a bound of the heap.
 void freeResource();
 /// Queues every skin that no view uses, whatever the size of the texture cache.
 void freeall();
+/// What the frames of the skins that no view uses hold of the heap, as `freeResource` counts them.
+size_t unusedSkinBytes();
 
 }  // namespace AnimationManager

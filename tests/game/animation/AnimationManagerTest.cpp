@@ -2,17 +2,21 @@
 
 #include <chrono>
 #include <filesystem>
+#include <span>
 #include <thread>
 
 #include "engine/SpriteFrameCache.h"
 #include "engine/Stage.h"
 #include "engine/TextureCache.h"
 #include "engine/TexturePage.h"
+#include "engine/files/Atlas.h"
+#include "game/animation/AnimationDescriptor.h"
 #include "game/animation/AnimationTest.h"
 #include "game/animation/AnimationView.h"
 #include "platform/Files.h"
 #include "platform/window/Image.h"
 #include "runtime/state/DataGlobal.h"
+#include "support/Heap.h"
 
 namespace animationManagerTest {
 
@@ -205,6 +209,43 @@ TEST_F(Sheets, EverySheetOfAPreloadedSkinCanBeFreed) {
     for (int index : {0, 1}) {
         EXPECT_FALSE(TextureCache::getInstance().getTextureForKey(sheetFiles(TYPE_MONSTER, "1000011", index).texture));
     }
+}
+
+// A skin that no view showed kept its frames and sheets until the texture cache held 120 MB, which sheets of a few
+// megabytes seldom reach: a play that met new monsters and figures kept every one it met, and the heap grew by their
+// frames, some 30 KB a skin. Each skin shipped is met and left, twice over: where all stayed, 7.5 MB.
+TEST_F(Sheets, SkinsNoLongerShownHoldTheirFramesWithinABoundTheLatestLeftKept) {
+    std::vector<std::pair<std::string, std::string>> skins;
+    for (const char* type : {TYPE_MONSTER, TYPE_PLAYER}) {
+        for (const std::string& file : Files::getInstance().list(type, ".json"))
+            skins.emplace_back(type, std::filesystem::path(file).stem().string());
+    }
+    ASSERT_GT(skins.size(), 150U);
+    enterGame();
+    auto& shown = play(skins.front().second);
+    load();
+    size_t mostUnused = 0;
+    const auto meetEach = [&] {
+        for (const auto& [type, skin] : std::span(skins).subspan(1)) {
+            auto& view = layer().addChild(getAnimation(type, skin));
+            view.startPlay(ACTION_STAND, DIR_DOWN, true);
+            load();
+            view.remove();
+            advance(0.5);
+            mostUnused = std::max(mostUnused, unusedSkinBytes());
+        }
+    };
+    // Beside the skins left, the atlases and descriptions let go are kept to their own bounds.
+    const size_t heldBeside = Atlas::UNHELD_BOUND + AnimationDescriptor::UNHELD_BOUND + size_t{1} * 1024 * 1024;
+    EXPECT_TRUE(staysWithin(UNUSED_SKINS_BOUND + heldBeside, meetEach, 2));
+    EXPECT_LE(mostUnused, UNUSED_SKINS_BOUND + 64 * 1024) << "at most a skin over the bound, and that for a step";
+    const auto isLoadedAs = [](const std::pair<std::string, std::string>& skin) {
+        return hasResource(sheetFiles(skin.first, skin.second, 0).key);
+    };
+    EXPECT_TRUE(isLoadedAs(skins.back())) << "the latest left is kept";
+    EXPECT_FALSE(isLoadedAs(skins[1])) << "the first left is let go";
+    EXPECT_TRUE(isLoaded(skins.front().second)) << "a skin shown stays";
+    EXPECT_TRUE(shown.currentFrame());
 }
 
 }  // namespace
