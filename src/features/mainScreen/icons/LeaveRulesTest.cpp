@@ -10,7 +10,6 @@
 #include "gallery/Screen.h"
 #include "proto/main_ui.pb.h"
 #include "runtime/events/Dispatcher.h"
-#include "runtime/screen/LayerManager.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/WorldTest.h"
 #include "tables/mapServerVO.h"
@@ -24,11 +23,6 @@ using namespace ActIconConstant;
 // The buttons that take the activity icons' place in an instance, and the way out of each kind of map.
 class Leaving : public WorldTest {
 protected:
-    /// The first node of that name that can be seen.
-    static Node* shown(std::string_view name) {
-        return LayerManager::createLayers().findNode(
-            [name](Node& node) { return node.getName() == name && node.isShown(); });
-    }
     void switchOn(const std::vector<int64_t>& ids) {
         moxproto::m_icon_list_toc list;
         for (const int64_t id : ids) list.add_icon_list(id);
@@ -39,29 +33,29 @@ protected:
 TEST_F(Leaving, InstanceButtonsTakeTheIconsPlace) {
     world().goTo(640001);
     switchOn({LEI_JI_LIAN_CHONG});
-    EXPECT_FALSE(shown("domiante") || shown("leijilianchong"));
+    EXPECT_FALSE(find("domiante") || find("leijilianchong"));
     tap("showIconsBtn");
-    EXPECT_TRUE(shown("domiante"));
-    EXPECT_FALSE(shown("leaveBtn"));
+    EXPECT_TRUE(find("domiante"));
+    EXPECT_FALSE(find("leaveBtn"));
     dispatchEvent<EventType::SHOW_GUIDE_TIP_LEAVE>();
-    EXPECT_TRUE(shown("leaveBtn") && shows("点击离开"));
+    EXPECT_TRUE(find("leaveBtn") && shows("点击离开"));
 
     world().goTo(510005);
-    EXPECT_FALSE(shown("showIconsBtn") || shows("点击离开"));
+    EXPECT_FALSE(find("showIconsBtn") || shows("点击离开"));
     world().goTo(400020);
-    EXPECT_TRUE(shown("teamButton"));
-    EXPECT_FALSE(shown("leaveBtn"));
+    EXPECT_TRUE(find("teamButton"));
+    EXPECT_FALSE(find("leaveBtn"));
 }
 
 TEST_F(Leaving, InstanceButtonsComeBackWithoutALeaveButtonWhereTheMapHasNone) {
     world().goTo(MissionConstant::NEW_FB_ID);
-    ASSERT_TRUE(shown("showIconsBtn"));
-    EXPECT_FALSE(shown("leaveBtn"));
+    ASSERT_TRUE(find("showIconsBtn"));
+    EXPECT_FALSE(find("leaveBtn"));
     tap("showIconsBtn");
-    EXPECT_FALSE(shown("showIconsBtn"));
+    EXPECT_FALSE(find("showIconsBtn"));
     tap("foldArrow");
-    EXPECT_TRUE(shown("showIconsBtn"));
-    EXPECT_FALSE(shown("leaveBtn")) << "the new player's instance is left by its story";
+    EXPECT_TRUE(find("showIconsBtn"));
+    EXPECT_FALSE(find("leaveBtn")) << "the new player's instance is left by its story";
 }
 
 TEST_F(Leaving, LeavingFollowsTheFirstRuleThatApplies) {
