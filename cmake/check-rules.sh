@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Fails on what docs/architecture.md and docs/instances.md forbid and an include check cannot see: new shared state,
-# counted time, maps by number, panels opened by a map-change listener and namespaces opened to a whole grouped file.
+# counted time, maps by number, panels opened by a map-change listener, namespaces opened to a whole grouped file, and
+# links between the documents that lead nowhere.
 cd "$(dirname "$0")/.." || exit 1
 failed=0
 refuse() {
@@ -80,5 +81,10 @@ while IFS= read -r finding; do
     refuse "${finding%%: *}: \`${finding#*: }\` is open to the whole file, and a grouped build carries it into the next files: put it in a namespace of the file's own, or name the namespace where it is used"
 done < <(find src tests tools/devserver tools/gallery -name '*.cpp' ! -name main.cpp -print0 |
     xargs -0 awk -f cmake/file-scope-usings.awk)
+
+# A link between the documents leads to a page that is there and to a heading that it has: a section that moves to
+# another page takes its links along.
+pages=$(git ls-files '*.md')
+awk -f cmake/doc-links.awk pass=1 $pages pass=2 $pages || failed=1
 
 exit $failed
