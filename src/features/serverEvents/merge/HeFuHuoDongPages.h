@@ -33,10 +33,22 @@ private:
     Handle<MergePage> page_;
 };
 
+/// What a page draws beyond the merge panel's first atlas: the backdrop that only it shows, a picture of its own, and
+/// whether it draws from the panel's second atlas too.
+struct MergePagePictures {
+    const char* backdrop = nullptr;
+    bool secondAtlas = false;
+};
+/// Those of the page of a merge activity type, its tab's banner included.
+MergePagePictures mergePagePicturesOf(int64_t type);
+/// Those of the page that the request opens the panel at, today.
+MergePagePictures mergePagePicturesAt(const OpenCloseRequest& request);
+
 /// The pages that the merge panel offers after today's activities, while these run, with their tab titles.
 struct MergeExtraPage {
     const char* label;
     std::unique_ptr<MergePage> (*make)();
+    MergePagePictures pictures;
 };
 std::vector<MergeExtraPage> mergeExtraPages();
 
