@@ -459,23 +459,27 @@ TEST_F(WindowsRoomAhead, APanelWhoseAtlasesDoNotFitTogetherLeavesTheRoomToOthers
 }
 
 TEST_F(WindowsRoomAhead, APanelThatSaysWhichAtlasesEachPageDrawsHasThoseOfThePageThatItsOpenerOpensDecodedFirst) {
-    // Its pages draw one atlas each; the room holds one of them beside the four smaller panels, not both.
+    // Its pages draw one atlas each; the room holds one of them beside the five smaller panels, not both.
     static constexpr char PAGES[][32] = {"allPlist/csFinish.plist", "allPlist/createRole.plist"};
+    static constexpr char FIFTH[] = "allPlist/hallOfFameFinish.plist";
     const size_t room = TextureCache::getInstance().getRoomForAtlases();
-    size_t smaller = 0;
+    size_t smaller = bytesOf(FIFTH);
     for (const auto& [event, atlas] : SMALLER) smaller += bytesOf(atlas);
     ASSERT_LE(smaller + bytesOf(PAGES[0]), room);
     ASSERT_LE(smaller + bytesOf(PAGES[1]), room);
     ASSERT_GT(smaller + bytesOf(PAGES[0]) + bytesOf(PAGES[1]), room);
     offerSmaller();
+    openers.emplace_back().opensOn(EventType::OPEN_CLOSE_ACTIVITY_DETAIL_VIEW, {.atlases = {FIFTH}});
+    LayerManager::uiLayer().addChild(
+        ui::opensPanel(ui::newCustomButton("#common/helpBtn.png"), EventType::OPEN_CLOSE_ACTIVITY_DETAIL_VIEW));
     opener.opensOn(EVENT, {.atlases = {PAGES[0], PAGES[1]}, .atlasesAhead = [](const OpenCloseRequest& request) {
                                return std::vector<std::string>{PAGES[request.index.value_or(1) - 1]};
                            }});
     LayerManager::uiLayer().addChild(ui::opensPanel(ui::newCustomButton("#common/helpBtn.png"), EVENT, {.index = 2}));
     // Asked for one by one in the rules' order, the first page's atlas took the room that the second page needed.
-    EXPECT_TRUE(framesUntil([] { return ready(4) && isReady(PAGES[1]); }));
+    EXPECT_TRUE(framesUntil([] { return ready(4) && isReady(FIFTH) && isReady(PAGES[1]); }));
     framesUntil([] { return false; }, 40);
-    EXPECT_TRUE(ready(4));
+    EXPECT_TRUE(ready(4) && isReady(FIFTH));
     EXPECT_TRUE(isReady(PAGES[1]));
     EXPECT_FALSE(isReady(PAGES[0])) << "only where the room still holds it, after every panel's first pictures";
 }
