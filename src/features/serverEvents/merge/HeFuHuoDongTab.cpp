@@ -10,8 +10,8 @@ namespace {
 struct PageKind {
     int64_t type;
     std::unique_ptr<MergePage> (*make)();
-    /// What its layout draws beyond the panel's first atlas; the banner's atlas is `hasMergeBanner`'s.
-    MergePagePictures pictures;
+    /// What its layout draws beyond the panel's first atlas; the banner is `hasMergeBanner`'s.
+    MergePageLook look;
 };
 
 constexpr PageKind PAGES[] = {
@@ -43,10 +43,16 @@ std::unique_ptr<MergePage> newMergePage(int64_t type) {
     return found == std::end(PAGES) ? nullptr : found->make();
 }
 
+std::string mergeBannerOf(int64_t type) {
+    return fmt::format("moduleImgs/heFuHuoDong/upBg_{}.png", type);
+}
+
 MergePagePictures mergePagePicturesOf(int64_t type) {
     const auto found = std::ranges::find(PAGES, type, &PageKind::type);
-    MergePagePictures pictures = found == std::end(PAGES) ? MergePagePictures{} : found->pictures;
-    pictures.secondAtlas |= hasMergeBanner(type);
+    const MergePageLook look = found == std::end(PAGES) ? MergePageLook{} : found->look;
+    MergePagePictures pictures{.secondAtlas = look.secondAtlas};
+    if (hasMergeBanner(type)) pictures.own.push_back(mergeBannerOf(type));
+    if (look.backdrop) pictures.own.emplace_back(look.backdrop);
     return pictures;
 }
 
@@ -74,7 +80,7 @@ void HeFuHuoDongTab::build() {
     const gameconfig::hefu_allRow& row = *row_;
     const int64_t type = row.type();
     const bool banner = hasMergeBanner(type);
-    if (banner) setPicture("banner", fmt::format("#heFuHuoDong/upBg_{}.png", type));
+    if (banner) setPicture("banner", mergeBannerOf(type));
     auto& head = place("head", ui::newView(banner ? "HeFuHuoDongTab.underBanner" : "HeFuHuoDongTab.top"));
     if (!row.rule().empty()) {
         head.setText("ruleCaption", "活动规则: ", ui::color::yellow);

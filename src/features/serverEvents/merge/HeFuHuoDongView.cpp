@@ -60,8 +60,11 @@ MergePagePictures mergePagePicturesAt(const OpenCloseRequest& request) {
     if (rows.empty()) return {};
     const std::vector<MergeExtraPage> extras = mergeExtraPages();
     const auto index = static_cast<size_t>(firstTab(request, rows, rows.size() + extras.size()));
-    return index <= rows.size() ? mergePagePicturesOf(rows[index - 1].type())
-                                : extras[index - rows.size() - 1].pictures;
+    if (index <= rows.size()) return mergePagePicturesOf(rows[index - 1].type());
+    const MergePageLook& look = extras[index - rows.size() - 1].look;
+    MergePagePictures pictures{.secondAtlas = look.secondAtlas};
+    if (look.backdrop) pictures.own.emplace_back(look.backdrop);
+    return pictures;
 }
 
 bool isMergeTabNoticed(int64_t type) {
