@@ -458,6 +458,53 @@ TEST_F(WindowsRoomAhead, APanelWhoseAtlasesDoNotFitTogetherLeavesTheRoomToOthers
     EXPECT_FALSE(isReady(OTHERS[1]));
 }
 
+TEST_F(WindowsRoomAhead, APanelThatSaysWhichAtlasesEachPageDrawsHasThoseOfThePageThatItsOpenerOpensDecodedFirst) {
+    // Its pages draw one atlas each; the room holds one of them beside the five smaller panels, not both.
+    static constexpr char PAGES[][32] = {"allPlist/csFinish.plist", "allPlist/createRole.plist"};
+    static constexpr char FIFTH[] = "allPlist/hallOfFameFinish.plist";
+    const size_t room = TextureCache::getInstance().getRoomForAtlases();
+    size_t smaller = bytesOf(FIFTH);
+    for (const auto& [event, atlas] : SMALLER) smaller += bytesOf(atlas);
+    ASSERT_LE(smaller + bytesOf(PAGES[0]), room);
+    ASSERT_LE(smaller + bytesOf(PAGES[1]), room);
+    ASSERT_GT(smaller + bytesOf(PAGES[0]) + bytesOf(PAGES[1]), room);
+    offerSmaller();
+    openers.emplace_back().opensOn(EventType::OPEN_CLOSE_ACTIVITY_DETAIL_VIEW, {.atlases = {FIFTH}});
+    LayerManager::uiLayer().addChild(
+        ui::opensPanel(ui::newCustomButton("#common/helpBtn.png"), EventType::OPEN_CLOSE_ACTIVITY_DETAIL_VIEW));
+    opener.opensOn(EVENT, {.atlases = {PAGES[0], PAGES[1]}, .atlasesAhead = [](const OpenCloseRequest& request) {
+                               return std::vector<std::string>{PAGES[request.index.value_or(1) - 1]};
+                           }});
+    LayerManager::uiLayer().addChild(ui::opensPanel(ui::newCustomButton("#common/helpBtn.png"), EVENT, {.index = 2}));
+    // Asked for one by one in the rules' order, the first page's atlas took the room that the second page needed.
+    EXPECT_TRUE(framesUntil([] { return ready(4) && isReady(FIFTH) && isReady(PAGES[1]); }));
+    framesUntil([] { return false; }, 40);
+    EXPECT_TRUE(ready(4) && isReady(FIFTH));
+    EXPECT_TRUE(isReady(PAGES[1]));
+    EXPECT_FALSE(isReady(PAGES[0])) << "only where the room still holds it, after every panel's first pictures";
+}
+
+TEST_F(Windows, TheTabsButtonsOfAnOpenPanelHaveTheirPagesPicturesDecodedAheadAndTheScreensButtonsNot) {
+    Stage& stage = Stage::getInstance();
+    stage.openWindow("test");
+    stage.setDecodingInBackground(true);
+    const std::vector<std::string> backdrops = {"icon/goods/10000006.png", "icon/goods/10000007.png",
+                                                "icon/goods/10010001.png"};
+    opener.opensOn(EVENT, {.atlases = {ATLAS}, .picturesAhead = [backdrops](const OpenCloseRequest& request) {
+                               return std::vector<std::string>{backdrops.at(request.index.value_or(1) - 1)};
+                           }});
+    // A button of the screen behind the panel that opens its third tab, which the open panel hides from the room.
+    LayerManager::uiLayer().addChild(ui::opensPanel(ui::newCustomButton("#common/helpBtn.png"), EVENT, {.index = 3}));
+    openPanel(EVENT, {.index = 1});
+    ASSERT_TRUE(framesUntil([&] { return opener.getNode() && opener.getNode()->isShown(); }));
+    TextureCache& textures = TextureCache::getInstance();
+    EXPECT_EQ(textures.getTextureForKey(backdrops[1]), nullptr);
+    auto& tab = opener.getNode()->addChild(ui::newCustomButton("#common/helpBtn.png", [] {}));
+    PanelsAhead::mayOpen(tab, EVENT, {.request = {.index = 2}});
+    EXPECT_TRUE(framesUntil([&] { return textures.isReadyAhead(backdrops[1]); })) << "the second tab's page";
+    EXPECT_FALSE(textures.isReadyAhead(backdrops[2])) << "the screen's button opens nothing while the panel is open";
+}
+
 TEST_F(WindowsRoomAhead, TheLargePicturesThatAPanelShowsAreDecodedAheadInItsTurnWithItsAtlases) {
     // A boss's figure's sheet, too large to share a page, that the panel offered last shows on its first page; and
     // beside the four smaller panels one of 6.3 MiB, for which the room has no place once the sheet has one.

@@ -17,6 +17,13 @@ bool PanelSlot::showsGrey(std::string_view atlas) const {
     });
 }
 
+std::vector<std::string> PanelSlot::getAtlasesAhead(const OpenCloseRequest& request) const {
+    if (rules_.atlasesAhead) return rules_.atlasesAhead(request);
+    std::vector<std::string> all = rules_.atlases;
+    all.insert(all.end(), rules_.pageAtlases.begin(), rules_.pageAtlases.end());
+    return all;
+}
+
 std::vector<std::string> PanelSlot::getGreyPictures() const {
     std::vector<std::string> pictures;
     for (const std::string& grey : rules_.shownGrey) {

@@ -30,6 +30,8 @@ public:
         : of_([of = std::move(of)](const OpenCloseRequest&) mutable { return of(); }) {}
 
     List operator()(const OpenCloseRequest& request) const { return of_ ? of_(request) : List{}; }
+    /// Whether the panel says anything: a list said empty differs from none said.
+    explicit operator bool() const { return static_cast<bool>(of_); }
 
 private:
     std::function<List(const OpenCloseRequest&)> of_;
@@ -51,6 +53,11 @@ struct PanelRules {
     /// request that the opener makes (`PanelsAhead::mayOpen`). While the panel is open, what its next showing needs,
     /// asked with the request that opened it: a page about to show, or the panel's next opening.
     PicturesAhead picturesAhead;
+    /// Of `atlases` and `pageAtlases`, those that its first page draws, by the request that opens it: decoded ahead
+    /// with that page's pictures, the others after every panel's first pictures, where the room still holds them.
+    /// Unsaid, its first page draws them all. A tab's button offers its page (`PanelsAhead::mayOpen` with the
+    /// request that shows it), whose atlases and pictures are then asked for while the panel is open.
+    PicturesAhead atlasesAhead;
     WhenOpen whenOpen = WhenOpen::Keep;
     /// May refuse an open request: to say why, or to ask the server first and call `openPending` on its reply.
     std::function<bool(const OpenCloseRequest&)> gate;
@@ -80,6 +87,8 @@ public:
     std::vector<std::string> getPicturesAhead(const OpenCloseRequest& request) const {
         return rules_.picturesAhead(request);
     }
+    /// The atlases that its first page draws for the request: all of them where its rules say nothing.
+    std::vector<std::string> getAtlasesAhead(const OpenCloseRequest& request) const;
     /// The request that it was last opened with.
     const OpenCloseRequest& getRequest() const { return request_; }
     /// Whether the panel shows the atlas grey too, whichever way either names it.

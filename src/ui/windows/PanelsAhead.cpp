@@ -113,6 +113,15 @@ void PanelsAhead::mayShow(PanelSlot& screen, PanelSlot& panel) {
     ahead.changed_ = true;
 }
 
+bool PanelsAhead::isTabOf(const PanelSlot& panel, const Node& opener) {
+    const Node* view = panel.getNode();
+    if (!view || !view->isShown() || panel.isWaitingForPictures()) return false;
+    for (const Node* node = &opener; node; node = node->getParent()) {
+        if (node == view) return true;
+    }
+    return false;
+}
+
 Node* PanelsAhead::Opener::shown() const {
     Node* shown = over ? over->getNode() : node.get();
     if (!shown || !shown->isShown()) return nullptr;
@@ -167,11 +176,19 @@ bool PanelsAhead::isOpeningSoon(const PanelSlot& panel) {
 
 PanelsAhead::Need PanelsAhead::needOf(const PanelSlot& slot, const OpenCloseRequest& request, bool inFront) {
     Need need{.slot = &slot, .inFront = inFront};
+    // By their pictures, as the rules may spell an atlas either way.
+    std::vector<std::string> drawn;
+    for (const std::string& atlas : slot.getAtlasesAhead(request)) drawn.push_back(atlasOf(atlas).texture);
     for (const auto* atlases : {&slot.getAtlases(), &slot.getPageAtlases()}) {
         for (const std::string& atlas : *atlases) {
             const Atlas& known = atlasOf(atlas);
             for (const std::string& part : known.parts) need.otherParts.push_back(&part);
             if (known.texture.empty()) continue;
+            // An atlas that only its other pages draw comes with their backdrops.
+            if (std::ranges::find(drawn, known.texture) == drawn.end()) {
+                need.otherParts.push_back(&known.texture);
+                continue;
+            }
             const bool grey = slot.showsGrey(atlas);
             const GreyPartsOf& parts = greyPartsOf(slot, atlas, known.texture);
             need.atlases.push_back({&known.texture, grey, &parts.regions, known.bytes, parts.bytes});
@@ -242,8 +259,12 @@ std::vector<PanelsAhead::Need> PanelsAhead::neededOnScreen() {
     std::ranges::stable_partition(inTurn, [this](const Opener* opener) { return opener->shown() == chosen_.get(); });
     // The screen's openers come before the map's.
     size_t screens = 0;
+    // The tabs' buttons of the open panels: the pages that they show.
+    std::vector<Need> tabs;
     for (const Opener* opener : inTurn) {
         PanelSlot* slot = opener->byMessage ? opener->panel.get() : PanelRegistry::findByEvent(opener->event);
+        if (slot && slot->isOpen() && !opener->byMessage && isTabOf(*slot, *opener->shown()))
+            tabs.push_back(needOf(*slot, opener->request, false));
         const auto asked = [slot](const Need& need) { return need.slot == slot; };
         if (!slot || slot->isOpen() || std::ranges::any_of(needs, asked)) continue;
         if (opener->place == Place::Screen) screens = needs.size() + 1;
@@ -269,6 +290,8 @@ std::vector<PanelsAhead::Need> PanelsAhead::neededOnScreen() {
         addPicturesAhead(need, slot->getRequest());
         if (need.large.empty() && need.small.empty()) open.pop_back();
     }
+    // Then the pages that the open panels' tabs show, which the player looks at before the screen behind them.
+    open.insert(open.end(), std::make_move_iterator(tabs.begin()), std::make_move_iterator(tabs.end()));
     needs.insert(needs.begin(), std::make_move_iterator(open.begin()), std::make_move_iterator(open.end()));
     return needs;
 }

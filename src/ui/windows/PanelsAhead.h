@@ -134,8 +134,9 @@ private:
         /// such as a boss's figure's sheet, are asked for with the atlases, the small ones in a room of their own.
         std::vector<std::string> large;
         std::vector<std::string> small;
-        /// The parts of its atlases that its first page does not name: the backdrops of its other pages, asked for
-        /// after every panel's first pictures, where the room still holds them.
+        /// The parts of its atlases that its first page does not name, the backdrops of its other pages, and the
+        /// atlases that only those pages draw (`PanelRules::atlasesAhead`): asked for after every panel's first
+        /// pictures, where the room still holds them.
         std::vector<const std::string*> otherParts;
         /// What its atlases and large pictures add to the room of a round, grey copies included: nothing for those
         /// in use already, such as the screen's own atlas that a panel names too.
@@ -145,6 +146,8 @@ private:
     };
 
     const Atlas& atlasOf(std::string_view atlas);
+    /// Whether `opener` stands on the shown view of the open `panel` and opens that panel: one of its tabs' buttons.
+    static bool isTabOf(const PanelSlot& panel, const Node& opener);
     /// A loose picture's size decoded, and whether it is small enough to share a page; read once.
     struct Loose {
         size_t bytes = 0;

@@ -6,6 +6,7 @@
 #include "features/quests/map/MapHooks.h"
 #include "features/serverEvents/merge/HeFuHuoDongEvents.h"
 #include "features/serverEvents/merge/HeFuHuoDongModel.h"
+#include "features/serverEvents/merge/HeFuHuoDongPages.h"
 #include "features/serverEvents/merge/HeFuHuoDongView.h"
 #include "game/util/SiegeEvents.h"
 #include "proto/hefu.send.h"
@@ -21,10 +22,11 @@ FEATURE_ENTRY(HeFuHuoDongController)
 namespace {
 
 constexpr const char* HE_FU_HUO_DONG_CONTROLLER_ICON = "hefuhuodong";
-/// About 3 MiB decoded each. The panel's frame and most pages draw from the first alone; the advance and gift pages
-/// from the second too, so a first opening of the others waits only for the first. A backdrop that one page shows is a
-/// picture of its own (moduleImgs/heFuHuoDong/), decoded for that page alone: with them the two held 15.7 MiB, over
-/// half of what the screen's openers may have decoded ahead, and every page waited for all of it.
+/// About 3 MiB decoded each. The panel's frame and every page draw from the first; the advance, the limited sale and
+/// the bosses' guides from the second too (`MergePagePictures`), so a first opening of the others waits only for the
+/// first. A backdrop or banner that one page shows is a picture of its own (moduleImgs/heFuHuoDong/), decoded for that
+/// page alone: with them the two held 15.7 MiB, over half of what the screen's openers may have decoded ahead, and
+/// every page waited for all of it.
 constexpr const char* ATLASES[] = {"heFuHuoDong", "heFuHuoDong2"};
 /// What the pages show grey of those: the nirvana pages' buttons where a gift is sold out or nothing can be exchanged,
 /// and the random boss's claim once it is claimed. Greyed ahead in a small copy beside their atlases, not by the frames
@@ -100,6 +102,13 @@ void HeFuHuoDongController::init() {
     panel_.opensOn(EventType::OPEN_CLOSE_HE_FU_HUO_DONG_VIEW,
                    {.atlases = {std::begin(ATLASES), std::end(ATLASES)},
                     .shownGrey = {std::begin(SHOWN_GREY), std::end(SHOWN_GREY)},
+                    .picturesAhead = [](const OpenCloseRequest& request) { return mergePagePicturesAt(request).own; },
+                    .atlasesAhead =
+                        [](const OpenCloseRequest& request) {
+                            std::vector<std::string> atlases{ATLASES[0]};
+                            if (mergePagePicturesAt(request).secondAtlas) atlases.emplace_back(ATLASES[1]);
+                            return atlases;
+                        },
                     .whenOpen = WhenOpen::Keep});
 
     instanceHooks().m_merge_activity_tos = m_merge_activity_tos;

@@ -33,10 +33,30 @@ private:
     Handle<MergePage> page_;
 };
 
+/// How a page looks beyond the merge panel's first atlas: the backdrop that only it shows, a picture of its own, and
+/// whether it draws from the panel's second atlas too.
+struct MergePageLook {
+    const char* backdrop = nullptr;
+    bool secondAtlas = false;
+};
+/// What a page's first showing draws beyond the panel's first atlas: its own pictures (its backdrop, its ladder's
+/// banner) and whether it draws from the second atlas.
+struct MergePagePictures {
+    std::vector<std::string> own;
+    bool secondAtlas = false;
+};
+/// Those of the page of a merge activity type.
+MergePagePictures mergePagePicturesOf(int64_t type);
+/// The banner over a ladder's page (`hasMergeBanner`), a picture of its own.
+std::string mergeBannerOf(int64_t type);
+/// Those of the page that the request opens the panel at, today.
+MergePagePictures mergePagePicturesAt(const OpenCloseRequest& request);
+
 /// The pages that the merge panel offers after today's activities, while these run, with their tab titles.
 struct MergeExtraPage {
     const char* label;
     std::unique_ptr<MergePage> (*make)();
+    MergePageLook look;
 };
 std::vector<MergeExtraPage> mergeExtraPages();
 

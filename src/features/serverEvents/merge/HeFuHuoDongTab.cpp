@@ -10,23 +10,25 @@ namespace {
 struct PageKind {
     int64_t type;
     std::unique_ptr<MergePage> (*make)();
+    /// What its layout draws beyond the panel's first atlas; the banner is `hasMergeBanner`'s.
+    MergePageLook look;
 };
 
 constexpr PageKind PAGES[] = {
     {HeFuHuoDongModel::RECHARGE, newLeiChongYLView},
     {HeFuHuoDongModel::TREASURE, newBaoZangYLView},
-    {HeFuHuoDongModel::DIAMOND_BOSS, newZuanShiBOSSView},
-    {HeFuHuoDongModel::LIMITED_SALE, newXianShiQGView},
+    {HeFuHuoDongModel::DIAMOND_BOSS, newZuanShiBOSSView, {.backdrop = "moduleImgs/heFuHuoDong/zsbossbg.png"}},
+    {HeFuHuoDongModel::LIMITED_SALE, newXianShiQGView, {.secondAtlas = true}},
     {HeFuHuoDongModel::FIRST_CASTELLAN, newHuangChengZbView},
-    {HeFuHuoDongModel::HALF_PRICE_ADVANCE, newJinJieView},
-    {HeFuHuoDongModel::RECHARGE_REBATE, newChongZhiFanLiView},
-    {HeFuHuoDongModel::DOUBLE_TREASURE, newBaoZangDoubleView},
-    {HeFuHuoDongModel::RECHARGE_RESET, newHeFeRechargeMultiView},
+    {HeFuHuoDongModel::HALF_PRICE_ADVANCE, newJinJieView, {.secondAtlas = true}},
+    {HeFuHuoDongModel::RECHARGE_REBATE, newChongZhiFanLiView, {.backdrop = "moduleImgs/heFuHuoDong/bg_10.png"}},
+    {HeFuHuoDongModel::DOUBLE_TREASURE, newBaoZangDoubleView, {.backdrop = "moduleImgs/heFuHuoDong/bg_13.png"}},
+    {HeFuHuoDongModel::RECHARGE_RESET, newHeFeRechargeMultiView, {.backdrop = "moduleImgs/heFuHuoDong/bg_14.png"}},
     {HeFuHuoDongModel::CONSUME_RANK, newXiaoFeiPHView},
     {HeFuHuoDongModel::CONSUME_GIFT, newXiaoFeiSLView},
-    {HeFuHuoDongModel::NIRVANA_BOSS, newHefuNiepanBossView},
-    {HeFuHuoDongModel::NIRVANA_GIFTS, newHefuZhigouView},
-    {HeFuHuoDongModel::NIRVANA_EXCHANGE, newHefuExchangeView},
+    {HeFuHuoDongModel::NIRVANA_BOSS, newHefuNiepanBossView, {.backdrop = "moduleImgs/heFuHuoDong/bg15.png"}},
+    {HeFuHuoDongModel::NIRVANA_GIFTS, newHefuZhigouView, {.backdrop = "moduleImgs/heFuHuoDong/bg16.png"}},
+    {HeFuHuoDongModel::NIRVANA_EXCHANGE, newHefuExchangeView, {.backdrop = "moduleImgs/heFuHuoDong/bg16.png"}},
 };
 
 }  // namespace
@@ -41,13 +43,27 @@ std::unique_ptr<MergePage> newMergePage(int64_t type) {
     return found == std::end(PAGES) ? nullptr : found->make();
 }
 
+std::string mergeBannerOf(int64_t type) {
+    return fmt::format("moduleImgs/heFuHuoDong/upBg_{}.png", type);
+}
+
+MergePagePictures mergePagePicturesOf(int64_t type) {
+    const auto found = std::ranges::find(PAGES, type, &PageKind::type);
+    const MergePageLook look = found == std::end(PAGES) ? MergePageLook{} : found->look;
+    MergePagePictures pictures{.secondAtlas = look.secondAtlas};
+    if (hasMergeBanner(type)) pictures.own.push_back(mergeBannerOf(type));
+    if (look.backdrop) pictures.own.emplace_back(look.backdrop);
+    return pictures;
+}
+
 std::vector<MergeExtraPage> mergeExtraPages() {
     std::vector<MergeExtraPage> pages;
     if (!HeFuHuoDongModel::getInstance().getRechargeGiftRewards().empty())
-        pages.push_back({"每日充值", newChongZhiYouLiView});
-    pages.push_back({"合服BOSS", newHeFuBossView});
-    pages.push_back({"全服挂机", newQuanFuSbView});
-    if (isRandomBossListed()) pages.push_back({"随机BOSS", newRandbossView});
+        pages.push_back({"每日充值", newChongZhiYouLiView, {.backdrop = "moduleImgs/heFuHuoDong/czylbj.png"}});
+    pages.push_back(
+        {"合服BOSS", newHeFuBossView, {.backdrop = "moduleImgs/heFuHuoDong/hfbsbj.png", .secondAtlas = true}});
+    pages.push_back({"全服挂机", newQuanFuSbView, {.backdrop = "moduleImgs/heFuHuoDong/qfsbbg.png"}});
+    if (isRandomBossListed()) pages.push_back({"随机BOSS", newRandbossView, {.secondAtlas = true}});
     return pages;
 }
 
@@ -64,7 +80,7 @@ void HeFuHuoDongTab::build() {
     const gameconfig::hefu_allRow& row = *row_;
     const int64_t type = row.type();
     const bool banner = hasMergeBanner(type);
-    if (banner) setPicture("banner", fmt::format("#heFuHuoDong/upBg_{}.png", type));
+    if (banner) setPicture("banner", mergeBannerOf(type));
     auto& head = place("head", ui::newView(banner ? "HeFuHuoDongTab.underBanner" : "HeFuHuoDongTab.top"));
     if (!row.rule().empty()) {
         head.setText("ruleCaption", "活动规则: ", ui::color::yellow);

@@ -1,6 +1,8 @@
 #include "base/Text.h"
 #include "config/Table.h"
 #include "config/derived/Recharge.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
 #include "features/mainScreen/icons/ActivityIcons.h"
 #include "features/serverEvents/merge/HeFuHuoDongModel.h"
 #include "features/serverEvents/merge/HeFuHuoDongPages.h"
@@ -24,6 +26,7 @@
 #include "tables/hefu_all.h"
 #include "tables/mapServerVO.h"
 #include "tables/mergeServerSale.h"
+#include "ui/basics/Atlases.h"
 #include "ui/controls/UIButton.h"
 #include "ui/windows/PanelOpener.h"
 
@@ -201,6 +204,33 @@ TEST_F(HeFuHuoDong, ThePanelsAtlasesHoldNoPagesBackdropSoThatEachPageWaitsForLit
     ASSERT_TRUE(slot);
     EXPECT_LE(atlasBytesOf(*slot), ATLASES_AHEAD_MOST_BYTES);
     EXPECT_FALSE(pictureBox(*slot->getNode(), "moduleImgs/heFuHuoDong/bg16.png").empty()) << "the exchange's own";
+}
+
+TEST_F(HeFuHuoDong, EachPageNamesThePicturesOfItsOwnThatItShowsAndWhetherItDrawsTheSecondAtlas) {
+    // What the room ahead decodes for a page's first opening: a page that draws more waits for it at its tap.
+    const size_t tabs = model().getItemConfigs().size() + mergeExtraPages().size();
+    ASSERT_GE(tabs, 5u);
+    for (int index = 1; index <= static_cast<int>(tabs); ++index) {
+        const OpenCloseRequest request{.index = index};
+        openPanel(EventType::OPEN_CLOSE_HE_FU_HUO_DONG_VIEW, request);
+        frame();
+        const PanelSlot* slot = PanelRegistry::findByEvent(EventType::OPEN_CLOSE_HE_FU_HUO_DONG_VIEW);
+        ASSERT_TRUE(slot && slot->getNode());
+        std::vector<std::string> own;
+        bool second = false;
+        slot->getNode()->forEachNode([&](Node& node) {
+            const auto* sprite = dynamic_cast<Sprite*>(&node);
+            if (!sprite || !sprite->isShown()) return;
+            const std::string& picture = sprite->getPicture();
+            if (picture.starts_with("moduleImgs/")) own.push_back(picture);
+            if (picture.starts_with('#'))
+                second |= !SpriteFrameCache::regionsIn(ui::plistPath("heFuHuoDong2"), {picture.substr(1)}).empty();
+        });
+        const MergePagePictures named = mergePagePicturesAt(request);
+        EXPECT_EQ(second, named.secondAtlas) << "tab " << index;
+        EXPECT_THAT(own, testing::UnorderedElementsAreArray(named.own)) << "tab " << index;
+        closePanel(EventType::OPEN_CLOSE_HE_FU_HUO_DONG_VIEW);
+    }
 }
 
 TEST_F(HeFuHuoDong, WithoutActivitiesTodayThePanelSaysSo) {

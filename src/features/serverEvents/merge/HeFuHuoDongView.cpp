@@ -47,10 +47,25 @@ EventHallOptions heFuHuoDongViewHallOptions(const OpenCloseRequest& request) {
     const auto rows = heFuHuoDongViewModel().getItemConfigs();
     auto tabs = tabsOfToday(rows);
     const int index = firstTab(request, rows, tabs.size());
-    return {.title = "合服活动", .tabs = std::move(tabs), .index = index};
+    return {.title = "合服活动",
+            .tabs = std::move(tabs),
+            .index = index,
+            .event = EventType::OPEN_CLOSE_HE_FU_HUO_DONG_VIEW};
 }
 
 }  // namespace
+
+MergePagePictures mergePagePicturesAt(const OpenCloseRequest& request) {
+    const auto rows = heFuHuoDongViewModel().getItemConfigs();
+    if (rows.empty()) return {};
+    const std::vector<MergeExtraPage> extras = mergeExtraPages();
+    const auto index = static_cast<size_t>(firstTab(request, rows, rows.size() + extras.size()));
+    if (index <= rows.size()) return mergePagePicturesOf(rows[index - 1].type());
+    const MergePageLook& look = extras[index - rows.size() - 1].look;
+    MergePagePictures pictures{.secondAtlas = look.secondAtlas};
+    if (look.backdrop) pictures.own.emplace_back(look.backdrop);
+    return pictures;
+}
 
 bool isMergeTabNoticed(int64_t type) {
     switch (type) {

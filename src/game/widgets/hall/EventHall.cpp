@@ -5,6 +5,7 @@
 #include "ui/controls/Buttons.h"
 #include "ui/text/CountDownLabel.h"
 #include "ui/windows/PanelReadsAhead.h"
+#include "ui/windows/PanelsAhead.h"
 
 namespace {
 
@@ -47,6 +48,10 @@ void EventHall::placeColumn(std::optional<int> index) {
         Node::make<TabHost>(
             *area_, options_.tabs,
             TabHostOptions{.style = ui::MENU_TABS, .tabSize = {}, .index = index, .onSelect = options_.onSelect}));
+    // Each tab's button opens the hall at its page, whose pictures are then decoded ahead while it is on screen.
+    if (!options_.event) return;
+    for (int tab = 1; tab <= tabs_->getTabCount(); ++tab)
+        PanelsAhead::mayOpen(tabs_->getButtonAtIndex(tab), *options_.event, {.request = {.index = tab}});
 }
 
 void EventHall::setMenu(std::vector<Tab> tabs, std::optional<int> index) {

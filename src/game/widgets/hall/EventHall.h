@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "runtime/events/EventType.h"
 #include "ui/tabs/TabHost.h"
 #include "ui/windows/BasePanel.h"
 
@@ -24,6 +25,10 @@ struct EventHallOptions {
     int64_t rulesId = 0;  ///< the help text behind the rules button of the header; 0: no button
     /// The hall closes once this says no, as when its main-screen icon goes off. It is asked every second.
     std::function<bool()> isOn;
+    /// The event that opens the hall at the tab that its request names (`index`), where its rules say what each tab's
+    /// page draws (`PanelRules::atlasesAhead`): each tab's button then offers its page, decoded ahead while the
+    /// hall is open.
+    std::optional<EventType> event;
 };
 
 /// A window of events or welfare: a tab column, each tab's page built afresh whenever it is chosen (the tab that is
