@@ -1,6 +1,7 @@
 // How pictures reach the stage: the holders of atlases and textures, decoding in the background and damaged files.
 // The shared pages are in TexturePagesTest.cpp.
 #include <csignal>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -754,8 +755,9 @@ TEST_F(EngineDrawingTest, TheDecodingThreadsGiveTheirCoresToTheFrameAndTheFrameK
 // A thread of the lowest priority that holds a lock when it is put off its core gets it back only after every thread
 // of the ordinary priority beside it has had its turn: a frame that took the same lock would wait as long. A frame
 // that waits for a lock, a condition or a semaphore leaves its core of its own accord, which the system counts
-// (`ru_nvcsw`); a frame that the scheduler merely puts aside for another process does not, so the count holds on a
-// busy machine as on an idle one, where the frame's wall time does not.
+// (`ru_nvcsw`); one that spins for it stays and burns its own processor time. Neither the count nor that time grows
+// when the scheduler merely puts the frame aside for another process, so both hold on a machine loaded past its cores
+// as on an idle one, where the frame's wall time does not: nice'd there, a frame that never left its core took 43 ms.
 TEST_F(EngineDrawingTest, AFrameNeverWaitsForADecodingThreadKeptOffItsCore) {
     const cpu_set_t allowed = coresOf(0);
     std::vector<int> cores;
@@ -768,13 +770,15 @@ TEST_F(EngineDrawingTest, AFrameNeverWaitsForADecodingThreadKeptOffItsCore) {
     const std::string file = (scratchFolder() / "small.png").string();
     BackgroundDecoder::getInstance();
 
-    struct Switches {
-        long waited = 0, putAside = 0;
-    };
-    const auto switches = [] {
+    const auto waitsSoFar = [] {
         rusage usage{};
         ::getrusage(RUSAGE_THREAD, &usage);
-        return Switches{usage.ru_nvcsw, usage.ru_nivcsw};
+        return usage.ru_nvcsw;
+    };
+    const auto processorMs = [] {
+        timespec time{};
+        ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
     };
     using Clock = std::chrono::steady_clock;
     // A frame: it asks for a picture, hurries it, and takes what came in.
@@ -810,9 +814,11 @@ TEST_F(EngineDrawingTest, AFrameNeverWaitsForADecodingThreadKeptOffItsCore) {
     // thread that posts takes too under the sanitizers: they are not judged. Then at least 1.6 s and 600 frames,
     // however slowly a busy machine lets them come (enough that the few that the allocator holds up are told from
     // the one in a hundred that a lock of ours would); at most a minute, however long they wait.
-    int frames = 0, framesThatWaited = 0;
+    // A frame's own work takes at most some 6 ms of processor time under the sanitizers, at a load of 70 as alone.
+    constexpr double SLOW_FRAME_MS = 20;
+    int frames = 0, framesThatWaited = 0, slowFrames = 0;
     long waits = 0;
-    double longestKeptOnItsCore = 0;
+    double longest = 0;
     std::thread([&] {
         pin(::gettid(), cores[0]);
         for (int i = 0; i < 20; ++i) {
@@ -821,25 +827,23 @@ TEST_F(EngineDrawingTest, AFrameNeverWaitsForADecodingThreadKeptOffItsCore) {
         }
         // Up to three rounds, the last judged: how many frames meet the allocator's waits, or a core that the
         // machine's host takes away for a while, is a matter of chance; a lock of ours holds up every round.
-        const auto judged = [&] { return framesThatWaited <= frames / 100 && longestKeptOnItsCore < 20.0; };
+        const auto judged = [&] { return framesThatWaited <= frames / 100 && slowFrames <= frames / 100; };
         for (int round = 0; round < 3 && (round == 0 || !judged()); ++round) {
-            frames = framesThatWaited = 0;
+            frames = framesThatWaited = slowFrames = 0;
             waits = 0;
-            longestKeptOnItsCore = 0;
+            longest = 0;
             const auto begun = Clock::now();
             while ((frames < 600 || Clock::now() < begun + std::chrono::milliseconds(1600)) &&
                    Clock::now() < begun + std::chrono::seconds(60)) {
-                const Switches before = switches();
-                const auto start = Clock::now();
+                const long waitedBefore = waitsSoFar();
+                const double start = processorMs();
                 frame();
-                const double took = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-                const Switches after = switches();
-                waits += after.waited - before.waited;
-                if (after.waited != before.waited) ++framesThatWaited;
-                // A frame that never left its core: its wall time is its own work.
-                if (after.waited == before.waited && after.putAside == before.putAside) {
-                    longestKeptOnItsCore = std::max(longestKeptOnItsCore, took);
-                }
+                const double took = processorMs() - start;
+                const long waited = waitsSoFar() - waitedBefore;
+                waits += waited;
+                if (waited != 0) ++framesThatWaited;
+                if (took >= SLOW_FRAME_MS) ++slowFrames;
+                longest = std::max(longest, took);
                 ++frames;
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
             }
@@ -855,7 +859,11 @@ TEST_F(EngineDrawingTest, AFrameNeverWaitsForADecodingThreadKeptOffItsCore) {
     // it at a load of 15, up to 6 in 600 at a load of 30 (waits of 1 to 300 ms, as long as for a lock of ours). The
     // inbox's mutex put back kept 28 to 42 of about 1,300 waiting at a load of 15.
     EXPECT_LE(framesThatWaited, frames / 100) << waits << " waits in " << frames << " frames";
-    EXPECT_LT(longestKeptOnItsCore, 20.0) << "the longest frame that never left its core, ms";
+    // A lock of ours that spins holds up every frame that meets a thread put aside in the middle of a post (a spin lock
+    // in the inbox's place: 11 frames of 600 at 20 ms or more, the longest 728 ms, at a load of 78); what now and then
+    // holds up a frame inside the kernel or the machine's host holds up one.
+    EXPECT_LE(slowFrames, frames / 100) << "frames of " << SLOW_FRAME_MS << " ms of processor time or more in "
+                                        << frames << ", the longest " << longest << " ms";
 }
 
 namespace {

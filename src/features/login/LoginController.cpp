@@ -28,6 +28,7 @@
 #include "runtime/util/UserKeys.h"
 #include "ui/basics/Atlases.h"
 #include "ui/windows/PanelOpener.h"
+#include "ui/windows/PanelsAhead.h"
 
 namespace {
 
@@ -141,11 +142,20 @@ void LoginController::sendAuthRequest(std::string_view accountName) {
     if (account.empty()) return login::toast("用户名不能为空");
     lastAuthAccount_ = account;
     ProtoManager::send(login::authRequest(account));
+    loadingComesSoon();
 }
 
 void LoginController::sendQRCodeAuthRequest() {
     if (!qrCodeParam) return logWarning("no QR code has been scanned");
     ProtoManager::send(login::qrAuthRequest(*qrCodeParam));
+    loadingComesSoon();
+}
+
+void LoginController::loadingComesSoon() {
+    // An accepted login with a role opens the loading screen: its pictures are decoded while the server answers, so
+    // that its first frame shows them. Not while the login screen stands, whose memory they would raise by a
+    // backdrop; nor at a login after a reconnect, into the world that is loaded already.
+    if (!gameGlobal().loaded) PanelsAhead::opensSoon(screens_->loading, {});
 }
 
 void LoginController::sendReloginRequest(const std::string& accountName) {

@@ -64,6 +64,8 @@ private:
     void system_error_changeHandler(const moxproto::m_system_error_toc& reply);
     void checkForcedReinstall();
     static void startNextLoading();
+    /// The login is asked of the server, after which the loading screen may open.
+    void loadingComesSoon();
     void applyRole(const moxproto::m_role_chose_toc& role);
     void reportEntryToPublisher() const;
 

@@ -1,3 +1,4 @@
+#include "base/Containers.h"
 #include "base/Text.h"
 #include "config/Table.h"
 #include "engine/GreyParts.h"
@@ -5,12 +6,16 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
+#include "features/login/account/LoginView.h"
+#include "features/login/loading/LoadingView.h"
 #include "features/login/servers/ServerList.h"
 #include "runtime/state/CommonConfig.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/LoginFixture.h"
+#include "support/Waiting.h"
 #include "tables/platAgreementInfo.h"
 #include "ui/notices/GuideTip.h"
+#include "ui/windows/PanelOpener.h"
 #include "ui/windows/PanelsAhead.h"
 
 namespace loginScreenTest {
@@ -118,11 +123,38 @@ TEST_F(LoginScreen, DecodesAheadNoGreyCopyOfTheSharedAtlasUntilTheWorldIsEntered
     const auto held = [parts](const char* name) {
         return parts->find(SpriteFrameCache::regionOf(SpriteFrameCache::getInstance().findFrame(name))).has_value();
     };
-    const auto start = std::chrono::steady_clock::now();
-    while (!held(SEEN_GREY[0]) && std::chrono::steady_clock::now() - start < std::chrono::seconds(20))
-        framesWithSpareTime();
+    // Greyed on a thread behind the frame, which a machine loaded past its cores gives a sliver of one: the wait lasts
+    // while it still has work, not for a fixed time.
+    EXPECT_TRUE(framesUntil([&held] { return held(SEEN_GREY[0]); }));
     for (const char* name : SEEN_GREY) EXPECT_TRUE(held(name)) << name;
     EXPECT_LT(parts->getByteCount(), shared->getByteCount() / 10);
+}
+
+// The loading screen that an accepted login opens: the login screen that stands holds none of its own pictures, the
+// login's tap has them decoded while the server answers, and the screen shows them in the frame that opens it.
+TEST_F(LoginScreen, ItsLoginHasTheLoadingScreenDecodedWhileTheServerAnswers) {
+    start();
+    Stage& stage = Stage::getInstance();
+    stage.openWindow("test");
+    stage.setDecodingInBackground(true);
+    const TextureCache& textures = TextureCache::getInstance();
+    const auto decoded = [&textures](const std::string& picture) {
+        return textures.isReadyAhead(picture) || textures.getTextureForKey(picture) != nullptr;
+    };
+    std::vector<std::string> ownPictures = LoadingView::picturesShown();
+    const std::vector<std::string> login = LoginView::picturesShown();
+    std::erase_if(ownPictures, [&login](const std::string& picture) { return contains(login, picture); });
+    ASSERT_FALSE(ownPictures.empty());
+    framesWithSpareTime();
+    for (const std::string& picture : ownPictures) EXPECT_FALSE(decoded(picture)) << picture << " at the still login";
+
+    logIn("ann");
+    EXPECT_TRUE(framesUntil([&] { return std::ranges::all_of(ownPictures, decoded); })) << "before the answer";
+    deliver<m_role_auth_toc>("role_infos { role_id: 1 }");
+    const PanelSlot* loading = PanelRegistry::findByEvent(EventType::OPEN_CLOSE_LOGIN_LODING_VIEW);
+    ASSERT_TRUE(loading && loading->isOpen());
+    EXPECT_FALSE(loading->isWaitingForPictures());
+    EXPECT_TRUE(stage.findUndecoded(*loading->getNode()).empty());
 }
 
 TEST(ServerList, JsonIsFilteredByVersionAndSortedNewestFirst) {

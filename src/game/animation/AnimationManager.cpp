@@ -200,9 +200,11 @@ private:
         return bytes;
     }
 
+    /// A skin whose sheets are still on their way is kept: its loads would come in after it was let go, find no entry
+    /// and leave their pictures in the texture cache, held by nobody. A later round lets it go once it has come in.
     bool release(const std::string& key) {
         const auto entry = valueOr(entries_, key);
-        if (!entry || entry->reference != 0) return false;
+        if (!entry || entry->reference != 0 || !entry->rsValid) return false;
         removeFrames(*entry);
         auto& textures = TextureCache::getInstance();
         if (const auto* held =

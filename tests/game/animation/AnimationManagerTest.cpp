@@ -186,6 +186,20 @@ TEST_F(Sheets, SkinsThatNoViewUsesGiveUpTheirRoomAsTheFiguresPagesFill) {
     EXPECT_TRUE(shown.currentFrame());
 }
 
+// A skin left before its sheets have come in is kept until they have, then let go whole. Let go at once, it lost
+// them as they came in, and they stayed in the texture cache, held by nobody.
+TEST_F(Sheets, ASkinLeftWhileItLoadsIsLetGoOnceItHasComeIn) {
+    play("10001").remove();
+    freeall();
+    freeResource();
+    load();
+    ASSERT_TRUE(isLoaded("10001"));
+    freeall();
+    freeResource();
+    EXPECT_FALSE(isLoaded("10001"));
+    EXPECT_FALSE(TextureCache::getInstance().getTextureForKey(sheetFiles(TYPE_MONSTER, "10001", 0).texture));
+}
+
 TEST_F(Sheets, ASheetThatIsStillShownIsKeptWhole) {
     useAndLeave("10001");
     auto& still = layer().add<Sprite>("#10001/stand_d4_0.png");

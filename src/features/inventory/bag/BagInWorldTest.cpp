@@ -183,15 +183,20 @@ protected:
 // The cells' glows are figures of one sheet, which is no picture that the bag waits for: it comes in after the bag is
 // shown, and each grade's frames go onto a page as the grade first shows. A bag closed before they came in shows them
 // first at its next opening, which pastes them then; one opened again after they played shows them in the frame that
-// shows it, and pastes nothing on the pages.
+// shows it, and pastes nothing on the pages. The test keeps the glows' skins in use while the bag is closed, as a
+// figure on the map would: the city's figures fill their pages now and then, which lets go every skin that no view
+// uses, and on a busy machine the sheets take longer to come in than such a round takes to come.
 TEST_F(BagInAWindow, ItsGlowsShownOnceAreShownAgainWithoutAPaste) {
     open();
     // The sheets still on their way.
     std::vector<std::string> sheets;
-    panel().getNode()->forEachNode([&sheets](Node& node) {
+    std::vector<std::unique_ptr<AnimationView>> kept;
+    panel().getNode()->forEachNode([&sheets, &kept](Node& node) {
         const auto* view = dynamic_cast<const AnimationView*>(&node);
-        if (view && !view->currentFrame())
-            sheets.push_back(AnimationManager::sheetFiles(view->typeName(), view->fileName(), 0).key);
+        if (!view || view->currentFrame()) return;
+        sheets.push_back(AnimationManager::sheetFiles(view->typeName(), view->fileName(), 0).key);
+        AnimationManager::registerAnimation(
+            *kept.emplace_back(AnimationManager::getAnimation(view->typeName(), view->fileName())));
     });
     ASSERT_FALSE(sheets.empty()) << "the veteran's bag holds goods whose glow has not been shown yet";
     close();
