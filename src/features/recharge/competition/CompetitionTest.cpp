@@ -1,4 +1,5 @@
 #include "config/ActIconConstant.h"
+#include "engine/Node.h"
 #include "features/recharge/competition/ChongZhiHuiKuiModel.h"
 #include "features/recharge/competition/CompetitionEvents.h"
 #include "features/recharge/competition/CompetitionHooks.h"
