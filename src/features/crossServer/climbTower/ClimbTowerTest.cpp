@@ -3,6 +3,7 @@
 #include "config/InstanceMaps.h"
 #include "features/crossServer/CrossServerModel.h"
 #include "features/crossServer/climbTower/ClimbTowerController.h"
+#include "features/instances/runtime/BossModel.h"
 #include "proto/cross_climb.pb.h"
 #include "support/CrossServerFixture.h"
 #include "support/WorldTest.h"
@@ -168,6 +169,16 @@ TEST_F(ClimbTower, AStepOntoAnExitAsksForTheJump) {
 }
 
 using ClimbTowerInWorld = WorldTest;
+
+TEST_F(ClimbTowerInWorld, TheSidePanelCountsTheTowersOwnTimeNotThatOfTheMapBefore) {
+    // The time of a map left before, an escort's or an arena's, is over.
+    BossModel::getInstance().setSpareTime(gameGlobal().serverTime - 60);
+    openPanel(EventType::OPEN_CLOSE_CS_CLIMB_TOWER_VIEW);
+    ASSERT_TRUE(advanceUntilOn(CROSS_TOWER_FIRST_MAP_ID));
+    settle();
+    EXPECT_THAT(texts(), Contains("剩余时间:"));
+    EXPECT_THAT(texts(), Not(Contains("已结束")));
+}
 
 TEST_F(ClimbTowerInWorld, TheCorrectExitLeadsUpAndAnotherDown) {
     openPanel(EventType::OPEN_CLOSE_CS_CLIMB_TOWER_VIEW);

@@ -7,6 +7,8 @@
 #include "devserver/domains/Roles.h"
 #include "features/crossServer/CrossServerModel.h"
 #include "features/crossServer/kuafu/KuafuController.h"
+#include "features/crossServer/oneVsOne/OneVsOneController.h"
+#include "game/items/BagModel.h"
 #include "game/role/RoleModel.h"
 #include "proto/cross_1v1.pb.h"
 #include "proto/cross_server.pb.h"
@@ -286,6 +288,22 @@ TEST_F(OneVsOneInWorld, TheContestRunsFromTheWaitThroughItsRoundsToTheRewardList
     EXPECT_FALSE(isOpen("QuanMingKuaFuView"));
     ASSERT_TRUE(advanceUntil([] { return isOpen("QuanMingKuaFuView"); }, 6));
     EXPECT_EQ(mapId(), WAIT_MAP);
+}
+
+TEST_F(OneVsOneInWorld, TheClaimPaysTheRewardThatTheListShowsForThePlaceOnce) {
+    // Place 5's row of the reward list.
+    const std::pair<int64_t, int64_t> reward[] = {{40500002, 220}, {2200020, 1}, {25100301, 420}, {23500603, 220}};
+    BagModel& bag = BagModel::getInstance();
+    std::vector<int64_t> had;
+    for (const auto& [item, count] : reward) had.push_back(bag.getAllGoodsBy410(item));
+    openPanel(EventType::OPEN_CLOSE_QUANMINGKUAFU_VIEW, {.index = 2, .data = OneVsOneController::REWARD_VIEW});
+    settle();
+    ASSERT_TRUE(shows("领取奖励"));
+    tap("领取奖励");
+    ASSERT_TRUE(advanceUntil([] { return !toasts().empty() && toasts().back() == "领取奖励成功！"; }, 5));
+    settle();
+    for (size_t i = 0; i < std::size(reward); ++i)
+        EXPECT_EQ(bag.getAllGoodsBy410(reward[i].first), had[i] + reward[i].second) << reward[i].first;
 }
 
 /// Two roles who come into the wait room stood on one cell, the names of both drawn over each other.
