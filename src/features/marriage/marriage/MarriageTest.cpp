@@ -500,6 +500,20 @@ TEST_F(Marriage, AChildsExperienceThatIsLackingIsBoughtAndFedToItTillItRises) {
     EXPECT_THAT(toasts(), Contains("恭喜您的子女【" + name + "】升到2级"));
 }
 
+TEST_F(Marriage, NoChildIsBornBeyondTheMostThatThePartnerMayHave) {
+    domain<devserver::Peers>().marry(player());
+    devserver::Marriages::of(player()).set_intimacy(5200);
+    for (const int64_t earlier : {901, 902})  // the partner's children of a marriage before
+        devserver::Marriages::of(suitor().player()).add_children_list()->set_children_id(earlier);
+    send::m_children_open_birth_tos();
+    settle();
+    send::m_children_birth_tos(1, 1);
+    settle();
+    EXPECT_THAT(toasts(), Contains("对方子女数量已达上限"));
+    EXPECT_EQ(model().getChildrenNum(), 0);
+    EXPECT_EQ(devserver::Marriages::of(suitor().player()).children_list_size(), 2);
+}
+
 /// The children that stand in the map.
 std::vector<const MonsterElement*> childrenInMap() {
     return WorldTest::monstersOfKind(ElementsManager::TYPE_CHILDREN);

@@ -210,6 +210,11 @@ class Children : public Domain {
         const int born = info.children_list_size();
         if (born >= childrenRules().number())
             return refuse<m_children_birth_toc>(player, ERR_CONDITION_NOT_MET, "子女数量已达上限");
+        // A partner married before keeps the children of that marriage, and a child beyond the most would be one
+        // that the partner's panels never show.
+        if (Player* partner = domain<Marriages>().partnerOf(player);
+            partner && Marriages::of(*partner).children_list_size() >= childrenRules().number())
+            return refuse<m_children_birth_toc>(player, ERR_CONDITION_NOT_MET, "对方子女数量已达上限");
         const auto love = childrenRules().love();
         if (born >= std::ssize(love) || info.intimacy() < love[born])
             return refuse<m_children_birth_toc>(player, ERR_CONDITION_NOT_MET, "爱意值不足，相亲相爱才能生育宝宝");
