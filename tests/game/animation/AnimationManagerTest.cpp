@@ -224,6 +224,8 @@ TEST_F(Sheets, SkinsNoLongerShownHoldTheirFramesWithinABoundTheLatestLeftKept) {
     enterGame();
     auto& shown = play(skins.front().second);
     load();
+    useAndLeave("10001");
+    const auto& still = layer().add<Sprite>("#10001/stand_d4_0.png");
     size_t mostUnused = 0;
     const auto meetEach = [&] {
         for (const auto& [type, skin] : std::span(skins).subspan(1)) {
@@ -246,6 +248,8 @@ TEST_F(Sheets, SkinsNoLongerShownHoldTheirFramesWithinABoundTheLatestLeftKept) {
     EXPECT_FALSE(isLoadedAs(skins[1])) << "the first left is let go";
     EXPECT_TRUE(isLoaded(skins.front().second)) << "a skin shown stays";
     EXPECT_TRUE(shown.currentFrame());
+    EXPECT_TRUE(isLoaded("10001")) << "and one of whose sheets a sprite shows";
+    EXPECT_TRUE(still.getSpriteFrame());
 }
 
 }  // namespace
