@@ -237,7 +237,8 @@ TEST_F(Sheets, SkinsNoLongerShownHoldTheirFramesWithinABoundTheLatestLeftKept) {
             mostUnused = std::max(mostUnused, unusedSkinBytes());
         }
     };
-    // Beside the skins left, the atlases and descriptions let go are kept to their own bounds.
+    // Beside the skins left, the atlases and descriptions let go are kept to their own bounds, and a megabyte holds
+    // what the first round fills once and keeps for any later one.
     const size_t heldBeside = Atlas::UNHELD_BOUND + AnimationDescriptor::UNHELD_BOUND + size_t{1} * 1024 * 1024;
     EXPECT_TRUE(staysWithin(UNUSED_SKINS_BOUND + heldBeside, meetEach, 2));
     EXPECT_LE(mostUnused, UNUSED_SKINS_BOUND + 64 * 1024) << "at most a skin over the bound, and that for a step";
