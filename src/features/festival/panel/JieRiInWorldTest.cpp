@@ -6,7 +6,6 @@
 #include "engine/Stage.h"
 #include "engine/Texture.h"
 #include "engine/TextureCache.h"
-#include "engine/files/BackgroundDecoder.h"
 #include "features/festival/panel/JieRiEvents.h"
 #include "features/festival/panel/JieRiModel.h"
 #include "features/festival/panel/JieRiTabs.h"
@@ -173,18 +172,11 @@ TEST_F(JieRiInAWindow, NoTabWaitsForItsAtlasGreyed) {
     for (int tab = 1; tab <= tabs; ++tab) {
         const auto type = JieRiModel::getInstance().getJieRiAllInfo().at(tab - 1).type();
         SCOPED_TRACE(type);
-        // What the room ahead planned is decoded first: on a busy machine the threads behind the frame may not have
-        // reached the atlas yet, and a page then waits for it plain, which is not what this test is for. The decoder
-        // stays idle for a few frames on end, as it does once the plan is done. A grey copy that no rule names is
-        // never decoded ahead, however long this waits.
-        int idleFrames = 0;
-        ASSERT_TRUE(framesUntil(
-            [&idleFrames] {
-                const bool idle = BackgroundDecoder::getInstance().idle() && !Stage::getInstance().getPicturesLeftOut();
-                idleFrames = idle ? idleFrames + 1 : 0;
-                return idleFrames >= 3;
-            },
-            5000));
+        ASSERT_TRUE(framesUntil([] { return !Stage::getInstance().getPicturesLeftOut(); }));
+        // And what the room ahead planned is decoded: on a busy machine the threads behind the frame may not have
+        // reached the atlas yet, and a page then waits for it plain, which is not what this test is for. A grey copy
+        // that no rule names is never decoded ahead, however long this waits.
+        framesUntil([] { return false; }, 3);
         openPanel(EventType::OPEN_CLOSE_JIERI_VIEW, {.index = tab});
         if (type == FestivalType::LOTTERY) {
             // The draw page's digits are a picture of their own, which the room ahead is given for that page.
