@@ -9,6 +9,7 @@
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/Followers.h"
 #include "devserver/domains/GoodsErrors.h"
+#include "devserver/domains/ItemUse.h"
 #include "devserver/domains/MapCopy.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Roles.h"
@@ -34,6 +35,8 @@ constexpr int CANDIDATES = 4;
 constexpr size_t MOST_NAME_BYTES = 15;
 constexpr int FIRST_WEAR_POSITION = 901, LAST_WEAR_POSITION = 906;
 constexpr int FIRST_SKILL_HOLES = 1;
+/// Items that carry child experience in their goods record.
+constexpr int64_t CHILD_EXPERIENCE_KIND = 412;
 /// The candidates of the next birth, and how often they have been drawn.
 constexpr const char* CANDIDATE_KEY = "children.candidates";
 constexpr const char* DRAWS = "children.draws";
@@ -84,6 +87,12 @@ class Children : public Domain {
         on(&Children::openHole);
         on(&Children::learnSkill);
         on(&Children::forgetSkill);
+        domain<ItemUse>().setEffectOf(childrenRules().desert_item(), [this](const ItemUse::Use& use) {
+            return feed(use, [](const p_children& child) { return experienceOfLevel(child.children_level() + 1); });
+        });
+        domain<ItemUse>().setEffect(CHILD_EXPERIENCE_KIND, [this](const ItemUse::Use& use) {
+            return feed(use, [&](const p_children&) { return use.goods.exp(); });
+        });
     }
 
     void onCreate(Player& player) override {
@@ -392,6 +401,29 @@ class Children : public Domain {
         *reply.mutable_new_children() = *child;
         player.send(reply);
         showFighter(player);
+    }
+
+    static int64_t experienceOfLevel(int64_t level) {
+        const auto row = gameconfig::children_level().find(level);
+        return row ? row->exp() : 0;
+    }
+
+    /// An experience item goes to the child that fights, or to the first when none does: each one is worth what
+    /// `perItem` gives for that child.
+    int feed(const ItemUse::Use& use, const std::function<int64_t(const p_children&)>& perItem) {
+        auto& children = list(use.player);
+        if (children.empty()) return ERR_CONDITION_NOT_MET;
+        const p_children* fighter = childOf(use.player, Marriages::of(use.player).cur_battle_id());
+        const p_children& child = fighter ? *fighter : children.Get(0);
+        const int64_t gained = perItem(child) * use.count;
+        if (gained <= 0) return ERR_GOODS_CANNOT_USE;
+        edit(use.player, child.children_id(),
+             [gained](p_children& each) { each.set_children_exp(each.children_exp() + gained); });
+        m_children_add_exp_toc push;
+        *push.mutable_children() = *childOf(use.player, child.children_id());
+        push.set_add_exp(gained);
+        use.player.send(push);
+        return 0;
     }
 
     /// The experience of the next level is spent on it.
