@@ -62,7 +62,7 @@ TEST_F(ItemUseInWorld, EveryItemTheBagOffersToUseDoesSomething) {
     std::set<int64_t> designed;
     for (const auto& entry : REFUSED_BY_DESIGN) designed.insert(entry.typeId);
 
-    Texts wanting, offered;
+    Texts wanting, offered, usable;
     for (const auto& [category, rows] : rowsByClass()) {
         if (category != 0)
             domain<devserver::Roles>().change(player(),
@@ -91,6 +91,7 @@ TEST_F(ItemUseInWorld, EveryItemTheBagOffersToUseDoesSomething) {
             settle();
             for (const auto& [row, id] : tried) {
                 const bool refused = devserver::Bag::container(player()).find(id) != nullptr;
+                if (!refused && designed.contains(row.typeid_())) usable.push_back(row.name());
                 if (refused && !items.hasEffect(row) && !designed.contains(row.typeid_()))
                     wanting.push_back(fmt::format("{} {}", row.typeid_(), row.name()));
             }
@@ -101,6 +102,7 @@ TEST_F(ItemUseInWorld, EveryItemTheBagOffersToUseDoesSomething) {
         }
     }
     EXPECT_GT(offered.size(), 100u);
+    EXPECT_EQ(usable, Texts{}) << "refused by design, yet used";
     const std::set<std::string> awaiting = awaitingAUse(), found(wanting.begin(), wanting.end());
     Texts added, mended;
     std::ranges::set_difference(found, awaiting, std::back_inserter(added));
