@@ -32,6 +32,24 @@ TEST_F(ChildrenInWorld, TheGrowthPillFromTheBagGivesTheChildItsNextLevelsExperie
     EXPECT_THAT(toasts(), Contains(fmt::format("恭喜您的子女【{}】获得{}点升级经验", child.children_name(), perPill)));
 }
 
+// An experience item carries its experience in its goods record; one that carries none is refused and stays.
+TEST_F(ChildrenInWorld, AnExperienceItemGivesTheExperienceItsRecordCarries) {
+    constexpr int64_t EXPERIENCE_ITEM = 41200001;
+    const auto experience = [this] { return devserver::Marriages::of(player()).children_list(0).children_exp(); };
+    openPanel(EventType::OPEN_CLOSE_CHILDREN_MAIN_VIEW);
+    for (const int64_t carried : {int64_t{2'500}, int64_t{0}}) {
+        auto goods = devserver::Bag::make(player(), {EXPERIENCE_ITEM, 1});
+        goods.set_exp(carried);
+        ASSERT_TRUE(domain<devserver::Bag>().put(player(), goods));
+        settle();
+        const int64_t before = experience();
+        dispatchEvent<EventType::REQUEST_USE_GOODS>(BagModel::getInstance().getBagGoodsById(goods.id()));
+        settle();
+        EXPECT_EQ(experience(), before + carried);
+        EXPECT_EQ(devserver::Bag::count(player(), EXPERIENCE_ITEM), carried ? 0 : 1) << carried;
+    }
+}
+
 }  // namespace
 
 }  // namespace childrenInWorldTest
