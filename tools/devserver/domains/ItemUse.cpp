@@ -88,6 +88,8 @@ void ItemUse::use(Player& player, const moxproto::m_item_use_tos& request) {
     const Goods goods = *held;
     const auto item = gameconfig::itemVO().at(goods.typeid_());
     const int64_t choice = request.effect_ids().empty() ? 0 : request.effect_ids(0);
+    if (const auto* reason = findIn(refusals_, goods.typeid_()))
+        return refuse<Reply>(player, ERR_GOODS_CANNOT_USE, *reason);
     if (const int error = apply({player, item, goods, request.usenum(), choice, &request}))
         return refuse<Reply>(player, error);
     domain<Bag>().consume(player, goods.id(), request.usenum());
@@ -101,6 +103,11 @@ int ItemUse::apply(const Use& use) {
     if (const auto* effect = findIn(itemEffects_, use.item.typeid_())) return (*effect)(use);
     if (const auto* effect = findIn(effects_, use.item.kind())) return (*effect)(use);
     return gameconfig::gift().contains(use.item.typeid_()) ? openGift(use) : ERR_GOODS_CANNOT_USE;
+}
+
+bool ItemUse::hasEffect(const gameconfig::itemVORow& item) const {
+    return itemEffects_.contains(item.typeid_()) || effects_.contains(item.kind()) ||
+           gameconfig::gift().contains(item.typeid_());
 }
 
 int ItemUse::openGift(const Use& use) {

@@ -26,6 +26,10 @@ public:
     void setEffect(int64_t kind, Effect effect) { effects_[kind] = std::move(effect); }
     /// For one item, whatever its kind does.
     void setEffectOf(int64_t typeId, Effect effect) { itemEffects_[typeId] = std::move(effect); }
+    /// For one item that nothing here gives a use: its use is refused with this text.
+    void refuseUseOf(int64_t typeId, std::string reason) { refusals_[typeId] = std::move(reason); }
+    /// Whether using the item does something here: an effect of its own or of its kind, or a gift's contents.
+    bool hasEffect(const gameconfig::itemVORow& item) const;
     /// 0, or why the role's class, level or rebirth tier forbids the item.
     static int whyUnfit(Player& player, const gameconfig::itemVORow& item);
 
@@ -41,6 +45,7 @@ private:
     int travel(const Use& use);
 
     std::map<int64_t, Effect> effects_, itemEffects_;
+    std::map<int64_t, std::string> refusals_;
 };
 
 }  // namespace devserver

@@ -30,6 +30,7 @@
 #include "runtime/state/DataGlobal.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/WorldTest.h"
+#include "tables/children_level.h"
 #include "tables/children_quality.h"
 #include "ui/windows/PanelOpener.h"
 
@@ -453,7 +454,7 @@ TEST_F(Marriage, AMarriedCoupleHasAChildWhoIsNamedEquippedAndSentToFight) {
 }
 
 TEST_F(Marriage, AChildsExperienceThatIsLackingIsBoughtAndFedToItTillItRises) {
-    constexpr int64_t GROWTH_PILL = 20000805, PILL_PRICE = 3000, PILLS_TO_LEVEL_TWO = 7;
+    constexpr int64_t GROWTH_PILL = 20000805, PILL_PRICE = 3000;
     domain<devserver::GameMaster>().run(player(), fmt::format("give {} 1", GROWTH_PILL));
     settle();
     ItemUseController::getInstance().useGoods(BagModel::getInstance().findFirst(GROWTH_PILL));
@@ -486,15 +487,15 @@ TEST_F(Marriage, AChildsExperienceThatIsLackingIsBoughtAndFedToItTillItRises) {
         }
     };
     feedEveryPill();
-    EXPECT_THAT(toasts(), Contains("恭喜您的子女【" + name + "】获得26000点升级经验")) << "the bound stack";
+    // A pill is worth the experience of the child's next level.
+    const int64_t perPill = gameconfig::children_level().at(2).exp();
+    EXPECT_THAT(toasts(), Contains(fmt::format("恭喜您的子女【{}】获得{}点升级经验", name, 2 * perPill)))
+        << "the bound stack";
     EXPECT_EQ(BagModel::getInstance().getAllGoodsBy410(GROWTH_PILL), 0);
-    EXPECT_EQ(textOf("expValue"), "39000/130000");
-    EXPECT_EQ(suitor().player().saved<m_marriage_info_toc>().children_list(0).children_exp(), 39000)
+    EXPECT_EQ(textOf("expValue"), fmt::format("{}/{}", 3 * perPill, perPill));
+    EXPECT_EQ(suitor().player().saved<m_marriage_info_toc>().children_list(0).children_exp(), 3 * perPill)
         << "the partner's child is the same";
 
-    domain<devserver::GameMaster>().run(player(), fmt::format("give {} {}", GROWTH_PILL, PILLS_TO_LEVEL_TWO));
-    settle();
-    feedEveryPill();
     tap("升级");
     settle();
     EXPECT_THAT(toasts(), Contains("恭喜您的子女【" + name + "】升到2级"));

@@ -14,7 +14,7 @@ constexpr int64_t JADE_STONE = 133, SOUL_BEAD = 283;
 constexpr int OP_DISCOUNTED = 2;
 constexpr int64_t ESSENCE_PER_PRICE = 100;
 /// 魂值丹: each one used adds its item row's `attack` of soul value to the bead.
-constexpr int64_t SOUL_VALUE_PILL = 20000511;
+constexpr int64_t SOUL_VALUE_PILL = 20000511, LARGE_SOUL_SHARD = 23500603;
 constexpr int64_t VETERAN_JADE = 1330003, VETERAN_ESSENCE = 5000, VETERAN_BEAD = 2830002, VETERAN_SOUL = 1500;
 
 const gameconfig::mount2Row* rowAt(int64_t kind, int64_t level) {
@@ -41,6 +41,8 @@ class UpgradeLines : public Domain {
             sendRecord(use.player, record);
             return 0;
         });
+        // Sold in the bead's discount pack, but its row carries no soul value and no rule gives it one.
+        domain<ItemUse>().refuseUseOf(LARGE_SOUL_SHARD, "该物品不能直接使用");
     }
 
     static void sendRecord(Player& player, const moxproto::p_equip_upgrade_info& record) {

@@ -35,6 +35,8 @@ constexpr int CANDIDATES = 4;
 constexpr size_t MOST_NAME_BYTES = 15;
 constexpr int FIRST_WEAR_POSITION = 901, LAST_WEAR_POSITION = 906;
 constexpr int FIRST_SKILL_HOLES = 1;
+/// Items that carry child experience in their goods record.
+constexpr int64_t CHILD_EXPERIENCE_KIND = 412;
 /// The candidates of the next birth, and how often they have been drawn.
 constexpr const char* CANDIDATE_KEY = "children.candidates";
 constexpr const char* DRAWS = "children.draws";
@@ -43,9 +45,6 @@ constexpr const char* TALENT_TRIES = "children.talentTries";
 constexpr const char* LEARN_TRIES = "children.learnTries";
 /// Of the talent rates, in hundredths of a percent: the tries succeed in a fixed spread over them.
 constexpr int64_t RATE_SCALE = 10000, RATE_STEP = 3719;
-/// The experience that one growth pill (the item a given-up child leaves, which the attributes tab offers to buy when
-/// a level-up lacks experience) gives a child: no table says, so a tenth of the first level's.
-constexpr int64_t EXP_A_PILL = 13000;
 
 template <class Reply>
 void refuseSoftly(Player& player, const char* reason) {
@@ -88,8 +87,12 @@ class Children : public Domain {
         on(&Children::openHole);
         on(&Children::learnSkill);
         on(&Children::forgetSkill);
-        domain<ItemUse>().setEffectOf(childrenRules().desert_item(),
-                                      [this](const ItemUse::Use& use) { return feedPill(use.player, use.count); });
+        domain<ItemUse>().setEffectOf(childrenRules().desert_item(), [this](const ItemUse::Use& use) {
+            return feed(use, [](const p_children& child) { return experienceOfLevel(child.children_level() + 1); });
+        });
+        domain<ItemUse>().setEffect(CHILD_EXPERIENCE_KIND, [this](const ItemUse::Use& use) {
+            return feed(use, [&](const p_children&) { return use.goods.exp(); });
+        });
     }
 
     void onCreate(Player& player) override {
@@ -405,20 +408,28 @@ class Children : public Domain {
         showFighter(player);
     }
 
-    /// The pills go to the fighting child, else to the first one; the client's children panel shows whom the role has.
-    int feedPill(Player& player, int count) {
-        const int64_t fighting = Marriages::of(player).cur_battle_id();
-        const p_children* child = fighting ? childOf(player, fighting) : nullptr;
-        if (!child && list(player).empty()) return ERR_CONDITION_NOT_MET;
-        const int64_t childId =
-            child ? child->children_id() : std::ranges::min(list(player), {}, &p_children::children_id).children_id();
-        const int64_t gained = EXP_A_PILL * count;
-        edit(player, childId, [gained](p_children& each) { each.set_children_exp(each.children_exp() + gained); });
-        for (Player* each : {&player, domain<Marriages>().partnerOf(player)}) {
+    static int64_t experienceOfLevel(int64_t level) {
+        const auto row = gameconfig::children_level().find(level);
+        return row ? row->exp() : 0;
+    }
+
+    /// An experience item goes to the child that fights, or to the first when none does: each one is worth what
+    /// `perItem` gives for that child.
+    int feed(const ItemUse::Use& use, const std::function<int64_t(const p_children&)>& perItem) {
+        auto& children = list(use.player);
+        if (children.empty()) return ERR_CONDITION_NOT_MET;
+        const p_children* fighter = childOf(use.player, Marriages::of(use.player).cur_battle_id());
+        const p_children& child = fighter ? *fighter : children.Get(0);
+        const int64_t gained = perItem(child) * use.count;
+        if (gained <= 0) return ERR_GOODS_CANNOT_USE;
+        edit(use.player, child.children_id(),
+             [gained](p_children& each) { each.set_children_exp(each.children_exp() + gained); });
+        const int64_t childId = child.children_id();
+        for (Player* each : {&use.player, domain<Marriages>().partnerOf(use.player)}) {
             if (!each || !childOf(*each, childId)) continue;
             m_children_add_exp_toc push;
             *push.mutable_children() = *childOf(*each, childId);
-            push.set_add_exp(each == &player ? gained : 0);
+            push.set_add_exp(each == &use.player ? gained : 0);
             each->send(push);
         }
         return 0;
