@@ -61,6 +61,8 @@ const Samples iconsSamples{
          [](LocalWorld&) {
              dispatchEvent<EventType::SHOW_MAINUI_ACTIVITY_GUIDE>({.key = "activity", .isNeedBg = true});
          }},
+    // The guide that leads to the map points at the mini-map in the city.
+    {.name = "MainUIView.mapGuide", .then = [](LocalWorld&) { MainUIModel::getInstance().guideOpenMapPanel.emit(); }},
     {.name = "MainUIView.activityNotice",
      .prepare =
          [](LocalWorld&) {
