@@ -13,6 +13,7 @@
 #include "ui/controls/ButtonKind.h"
 #include "ui/controls/Buttons.h"
 #include "ui/controls/ProgressBar.h"
+#include "ui/notices/GuideTip.h"
 #include "ui/notices/SystemGuideModule.h"
 #include "ui/text/HtmlLabel.h"
 #include "ui/text/HtmlUtil.h"
@@ -21,8 +22,10 @@
 namespace {
 
 constexpr int64_t LIAN_HUN_VIEW_ONE_WAN = 10000;
-/// The guide's bubble stands at the lower right of its hand.
-constexpr int LIAN_HUN_GUIDE_BUBBLE = 1;
+/// The pointer at "培 养" has its bubble above the hand, right of the lines of times and of the month card: beside the
+/// hand it would cover "一键培养".
+constexpr int LIAN_HUN_GUIDE_BUBBLE = 3;
+constexpr Vec2 LIAN_HUN_GUIDE_BUBBLE_OFFSET{45, 0};
 
 HorcruxModel& lianHunViewModel() {
     return HorcruxModel::getInstance();
@@ -114,9 +117,10 @@ void LianHunView::show(int64_t typeId) {
         get<UIButton>(name).enable(next.has_value());
     }
     if (HorcruxModel::getGuideTagByKey(HorcruxModel::GUIDE_CULTIVATE) == 0 && lianHunViewModel().isNoticeByIndex(3)) {
-        // Below the buttons, where it covers no other one: beside its button it would hide "一键培养".
-        SystemGuideModule::addGuideOnViewChild(*this, get<Node>("once"), "点击培养魂器", LIAN_HUN_GUIDE_BUBBLE,
-                                               AT_BUTTON_END);
+        SystemGuideModule::addGuideOnViewChild(
+            *this, get<Node>("once"),
+            {.dir = LIAN_HUN_GUIDE_BUBBLE, .bubbleOffset = LIAN_HUN_GUIDE_BUBBLE_OFFSET, .say = "点击培养魂器"},
+            AT_BUTTON_END);
         shownGuide_ = true;
     }
 }

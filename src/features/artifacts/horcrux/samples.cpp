@@ -12,9 +12,9 @@ namespace {
 const RoleChoice HORCRUX_REBORN = rebornTo(20);
 
 const Samples horcruxSamples{
-    {.name = "HorcruxView", .role = HORCRUX_REBORN, .tolerated = {GUIDE_POINTER}},
+    {.name = "HorcruxView", .role = HORCRUX_REBORN},
     {.name = "LieHunPanel", .role = HORCRUX_REBORN},
-    {.name = "LianHunPanel", .role = HORCRUX_REBORN, .tolerated = {GUIDE_POINTER}},
+    {.name = "LianHunPanel", .role = HORCRUX_REBORN},
     {.name = "HunCeView", .role = HORCRUX_REBORN},
     {.name = "HorcruxShareView",
      .role = HORCRUX_REBORN,

@@ -9,6 +9,8 @@ const Samples bossFBSamples{
     {.name = "BossFBView", .request = {.index = 2}},
     {.name = "BossFBView.highExplosive", .view = "BossFBView", .request = {.index = 1}},
     {.name = "BossFBView.personal", .view = "BossFBView", .request = {.index = 3}},
+    // Opened by the guide, the personal boss's page points at its entry.
+    {.name = "BossFBView.personalGuide", .view = "BossFBView", .request = {.index = 3, .show_guide = true}},
     {.name = "BossFBView.prerogative", .view = "BossFBView", .request = {.index = 4}},
     {.name = "BossFBView.fieldBosses", .view = "BossFBView", .request = {.index = 6}},
     {.name = "BossFBView.bossLevels", .view = "BossFBView", .request = {.index = 7}},

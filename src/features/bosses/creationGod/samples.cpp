@@ -12,8 +12,7 @@ const Samples creationGodSamples{
              world.push<moxproto::m_chuangshiboss_update_toc>(
                  "item { chuangshiboss_id: 3 state: 1 map_id: 500501 pos { tx: 100 ty: 42 } type_id: 80000801 }");
              world.advance(1.2);
-         },
-     .tolerated = {GUIDE_POINTER}},
+         }},
 };
 
 }  // namespace

@@ -6,7 +6,7 @@ namespace gallery {
 namespace {
 
 const Samples hallOfFameSamples{
-    {.name = "HallOfFameView", .tolerated = {GUIDE_POINTER}},
+    {.name = "HallOfFameView"},
     {.name = "HallOfFameTestView", .request = {.options = HallOfFameTrial{.mission_id = 101, .failure = true}}},
     {.name = "HallOfFameFinishView",
      .request = {.options = HallOfFameResult{.mission_id = 1, .status = 1, .time = 42}}},

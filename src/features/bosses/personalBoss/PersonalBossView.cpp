@@ -160,7 +160,7 @@ void PersonalBossView::showConditions(const PersonalBossModel::Row& row) {
     enoughEnter_ = std::ranges::all_of(lines, &Condition::met) && remainingOf(row) > 0;
     auto& enterButton = get<Node>("enter");
     SystemGuideModule::removeGuideOnViewChild(*this, enterButton);
-    if (enoughEnter_ && needGuide_) SystemGuideModule::addGuideOnViewChild(*this, enterButton, "", 5);
+    if (enoughEnter_ && needGuide_) SystemGuideModule::addGuideOnViewChild(*this, enterButton, "", 5, AT_BUTTON_END);
 }
 
 void PersonalBossView::enter() {

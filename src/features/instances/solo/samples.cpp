@@ -12,10 +12,10 @@ const Samples soloSamples{
     {.name = "OneSelfFBMsgView.complete",
      .prepare = enterInstance(MERIDIAN_DUNGEON),
      .then = pushing<moxproto::m_copy_enter_toc>("map_id: 640004 monster_list: [64000402, 1, 1, 64000401, 4, 4]"),
-     .tolerated = {GUIDE_POINTER}},
-    {.name = "RewardConfirmView",
-     .request = {.options = RewardConfirmOptions{MERIDIAN_DUNGEON, true}},
-     .tolerated = {GUIDE_POINTER}},
+     // The side panel is narrower than the bubble of its pointer at "5倍领取", whose words reach over the map beside
+     // it.
+     .tolerated = {"text guideTip \"点击5倍领取\""}},
+    {.name = "RewardConfirmView", .request = {.options = RewardConfirmOptions{MERIDIAN_DUNGEON, true}}},
 };
 
 }  // namespace

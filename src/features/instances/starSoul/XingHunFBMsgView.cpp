@@ -48,5 +48,5 @@ void XingHunFBMsgView::updateMonster(const moxproto::p_dabao_boss& boss) {
     if (stage->mission() >= DungeonModel::getXingHunFBMax())
         return startClosingCount({.leave = DungeonController::requestQuitFB});
     next.setGrey(false);
-    guideTip_ = ui::addCentered(next, ui::newGuideTip({.say = "前往下一关"}));
+    guideTip_ = ui::pointAtRightEnd(next, {.say = "前往下一关"});
 }

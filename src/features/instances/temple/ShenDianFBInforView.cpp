@@ -85,7 +85,7 @@ void ShenDianFBInforView::followProgress() {
     if (shenDianFBInforViewModel().mayGoOn()) {
         unlock_ = after(UNLOCK_DELAY, [this, &next] {
             next.setGrey(false);
-            guideTip_ = ui::addCentered(next, ui::newGuideTip({.say = "前往下一关"}));
+            guideTip_ = ui::pointAtRightEnd(next, {.say = "前往下一关"});
         });
     }
     armAutoNext();

@@ -54,6 +54,7 @@ void crowdTheScreen(LocalWorld& world) {
 const Samples iconsSamples{
     {.name = "MainUIView.allIcons", .prepare = switchEverythingOn},
     {.name = "MainUIView.crowded", .prepare = switchEverythingOn, .then = crowdTheScreen},
+    // The month card's reminder, the hand on its icon, lays its bubble over the icons of the row beside it.
     {.name = "MainUIView.monthCard", .prepare = endMonthCardSoon, .tolerated = {"text guideTip", "picture guideTip"}},
     {.name = "MainUIView.foldedIcons", .then = [](LocalWorld& world) { world.tap("foldArrow"); }},
     {.name = "MainUIView.iconGuide",
@@ -61,6 +62,8 @@ const Samples iconsSamples{
          [](LocalWorld&) {
              dispatchEvent<EventType::SHOW_MAINUI_ACTIVITY_GUIDE>({.key = "activity", .isNeedBg = true});
          }},
+    // The guide that leads to the map points at the mini-map in the city.
+    {.name = "MainUIView.mapGuide", .then = [](LocalWorld&) { MainUIModel::getInstance().guideOpenMapPanel.emit(); }},
     {.name = "MainUIView.activityNotice",
      .prepare =
          [](LocalWorld&) {

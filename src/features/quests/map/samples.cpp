@@ -19,9 +19,17 @@ const Samples mapSamples{
     // The marks of the role and of where it walks stand where the world puts them, over the names as they come.
     {.name = "MapPanel", .tolerated = MARKS},
     {.name = "MapPanel.field", .map = PLAINS, .then = [](LocalWorld& world) { world.tap("map"); }, .tolerated = MARKS},
+    // The pointer stands on the ground where the guided NPC is, over the names of the map as they come.
     {.name = "MapPanel.tutorial",
      .prepare = [](LocalWorld&) { dataGlobal().isGuideOpenMapPanel = true; },
      .tolerated = {"点击地面", "picture guideTip", MARKS[0], MARKS[1]}},
+    // A tap on the ground sends the role on its way, and the pointer moves to the close button. The role walks on to
+    // the NPC once the map is closed, under the screen's sign of a walk under way.
+    {.name = "MapPanel.tutorialClose",
+     .view = "MapPanel",
+     .prepare = [](LocalWorld&) { dataGlobal().isGuideOpenMapPanel = true; },
+     .then = [](LocalWorld& world) { world.tap("map"); },
+     .tolerated = {MARKS[0], MARKS[1], "node Sprite  is left"}},
     {.name = "MapPanel.battle",
      .map = BATTLEFIELD,
      .prepare = [](LocalWorld&) { mapHooks().getCrossGVGFlagsData = flags; },
