@@ -3,6 +3,7 @@
 #include "game/items/BagModel.h"
 #include "game/items/ItemEvents.h"
 #include "proto/marriage.pb.h"
+#include "runtime/events/Dispatcher.h"
 #include "support/WorldTest.h"
 #include "tables/children_create.h"
 #include "tables/children_level.h"
