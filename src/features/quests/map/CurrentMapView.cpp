@@ -61,11 +61,12 @@ const gameconfig::elementposRow* guidedPlace() {
     return gameconfig::elementpos3().find({gameconfig::PLACEMENT_NPC, MAIN_CITY_MAP_ID, quest->completeNpcId()});
 }
 
-/// The NPC of this map whose point is nearest to a point of the picture, if one is within reach.
+/// The NPC marked on this map whose point is nearest to a point of the picture, if one is within reach: an NPC that
+/// the map does not show is not chosen on it.
 std::optional<NpcMark> npcNear(Vec2 point) {
     std::optional<NpcMark> nearest;
     float shortest = NPC_REACH;
-    for (const auto npc : gameconfig::elementmapallnpc()[currentMap()]) {
+    for (const auto npc : gameconfig::elementmapnpc()[currentMap()]) {
         const Cell place = gameconfig::cellOf(npc);
         const float distance = MapSheet::pointOf(place).distanceTo(point);
         if (distance > shortest) continue;
