@@ -28,7 +28,9 @@ NumberSelect::NumberSelect(NumberSelectOptions options)
                                           }}));
     field_->setName("number");
     addItem(ui::newAddButton([this] { choose(getValue() + 1); })).setName("plus");
-    if (options_.maxButton) addItem(ui::newYellow3Button("最大", [this] { choose(options_.max); }));
+    if (options_.maxButton)
+        addItem(ui::newYellow3Button("最大",
+                                     [this] { choose(options_.mostWanted ? options_.mostWanted() : options_.max); }));
     setValue(options_.value);
 }
 

@@ -15,6 +15,8 @@ struct NumberSelectOptions {
     /// May refuse a value that the player asks for, and say why.
     std::function<bool(int64_t value)> isAvailable;
     bool maxButton = false;
+    /// The count that "最大" asks for, when it is less than `max` (such as what the player's money buys).
+    std::function<int64_t()> mostWanted;
     /// The player begins to type a count, and ends it (after the new value is taken).
     std::function<void()> onEditBegan;
     std::function<void()> onEditEnded;

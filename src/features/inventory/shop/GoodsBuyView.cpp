@@ -1,5 +1,8 @@
 #include "features/inventory/shop/GoodsBuyView.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "features/inventory/shop/ShopController.h"
 #include "game/items/ShopPrices.h"
 #include "game/widgets/goods/CostRow.h"
@@ -26,7 +29,8 @@ void GoodsBuyView::build() {
         "count", ui::newNumberSelect(
                      {.max = mostAtOnce(),
                       .onChange = [&total, money, totalOf](int64_t chosen) { total.show(money, totalOf(chosen)); },
-                      .maxButton = true}));
+                      .maxButton = true,
+                      .mostWanted = [this] { return mostAffordable(); }}));
     if (options_.num > 1) {
         count.setValue(std::min(options_.num, mostAtOnce()));
         total.show(money, totalOf(count.getValue()));
@@ -40,6 +44,17 @@ int64_t GoodsBuyView::mostAtOnce() const {
     constexpr int64_t UNLESS_GIVEN = 999;
     const int64_t most = options_.maxNum > 0 ? options_.maxNum : UNLESS_GIVEN;
     return options_.limitNum > 0 ? std::min(most, options_.limitNum) : most;
+}
+
+int64_t GoodsBuyView::mostAffordable() const {
+    constexpr int64_t WHOLE = 100;
+    const ShopOffer& offer = options_.data;
+    // In hundredths of a coin, as the total is reckoned before it is rounded up once for the lot.
+    const int64_t unitCents = offer.price * (offer.discount > 0 ? offer.discount : WHOLE);
+    if (unitCents <= 0) return mostAtOnce();
+    const int64_t money = std::max<int64_t>(0, ui::spendable(moneyTypeOfCurrency(offer.currency)));
+    const int64_t paid = money > INT64_MAX / WHOLE ? INT64_MAX / unitCents : money * WHOLE / unitCents;
+    return std::clamp<int64_t>(paid, 1, mostAtOnce());
 }
 
 void GoodsBuyView::buy(int64_t count) {

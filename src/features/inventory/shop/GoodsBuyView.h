@@ -11,6 +11,8 @@ public:
 private:
     void build() override;
     int64_t mostAtOnce() const;
+    /// The most that the player's money pays for, within the caps; at least 1.
+    int64_t mostAffordable() const;
     void buy(int64_t count);
 
     GoodsBuyOptions options_;

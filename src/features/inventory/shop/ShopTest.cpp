@@ -44,6 +44,39 @@ TEST_F(QuickBuy, APartOfACoinIsChargedWholeOnceForTheLot) {
     EXPECT_THAT(panels(), IsEmpty());
 }
 
+/// "最大" picks the most that the money pays for, within the caps; with nothing to pay, the count stays at 1 and
+/// the total shows red.
+TEST_F(QuickBuy, MostPicksWhatTheMoneyBuys) {
+    struct Case {
+        const char* goods;
+        int64_t gold, limitNum;
+        const char* count;
+    } cases[] = {
+        {"2001099,20000401,2001,2,100,100,小礼包", 700, 0, "7"},
+        {"2001099,20000401,2001,2,100,100,小礼包", 799, 0, "7"},
+        {"2001099,20000401,2001,2,100,100,小礼包", 700, 3, "3"},
+        {"2001099,20000401,2001,2,100,100,小礼包", 0, 0, "1"},
+        {"2001099,20000401,2001,2,10,15,小礼包", 10, 0, "6"},  // 6 × 1.5 is 9, 7 × 1.5 rounds up to 11
+        {"2001099,20000401,2001,2,1,100,小礼包", 1'000'000, 0, "999"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.goods) + " with " + std::to_string(c.gold));
+        config::substitute(gameconfig::shop2,
+                           std::string("goodsId,typeId,shopId,currency,price,discount,goodName\n") + c.goods + "\n");
+        RoleModel::getInstance().setModel([&](p_role_detail& role) {
+            role.mutable_attr()->set_gold(c.gold);
+            role.mutable_attr()->set_gold_bind(0);
+        });
+        auto options = GoodsBuyOptions::of(gameconfig::shop2().at(2001099));
+        options.limitNum = c.limitNum;
+        openPanel<EventType::OPEN_CLOSE_GOODS_BUY_VIEW>(options);
+        tap("最大");
+        EXPECT_EQ(textOf("number"), c.count);
+        tap("购 买");
+        EXPECT_EQ(requests(), Texts{std::string("m_shop_buy_tos shop_id: 2001 goods_id: 2001099 num: ") + c.count});
+    }
+}
+
 /// The quick-buy dialog against the local server, for a role that may pay and for one that may not.
 class QuickBuyInWorld : public WorldTest, public WithParamInterface<bool> {
     void SetUp() override {}

@@ -61,16 +61,17 @@ const gameconfig::elementposRow* guidedPlace() {
     return gameconfig::elementpos3().find({gameconfig::PLACEMENT_NPC, MAIN_CITY_MAP_ID, quest->completeNpcId()});
 }
 
-/// The cell of the NPC of this map whose point is nearest to a point of the picture, if one is within reach.
-std::optional<Cell> npcNear(Vec2 point) {
-    std::optional<Cell> nearest;
+/// The NPC marked on this map whose point is nearest to a point of the picture, if one is within reach: an NPC that
+/// the map does not show is not chosen on it.
+std::optional<NpcMark> npcNear(Vec2 point) {
+    std::optional<NpcMark> nearest;
     float shortest = NPC_REACH;
-    for (const auto npc : gameconfig::elementmapallnpc()[currentMap()]) {
+    for (const auto npc : gameconfig::elementmapnpc()[currentMap()]) {
         const Cell place = gameconfig::cellOf(npc);
         const float distance = MapSheet::pointOf(place).distanceTo(point);
         if (distance > shortest) continue;
         shortest = distance;
-        nearest = place;
+        nearest = NpcMark{place, npc.id()};
     }
     return nearest;
 }
@@ -207,11 +208,11 @@ bool CurrentMapView::onTouchBegan(const Touch& touch) {
     // The NPC is looked for where the touch fell, before it is moved to a walkable cell, which may lie a roof away.
     const auto npc = npcNear(point);
     const auto cell = map_->walkableCellAt(map_->convertToWorldSpace(point));
-    if (cell || npc) goTo(cell ? *cell : *npc, npc);
+    if (cell || npc) goTo(cell ? *cell : npc->cell, npc);
     return true;
 }
 
-void CurrentMapView::goTo(Cell cell, std::optional<Cell> npc) {
+void CurrentMapView::goTo(Cell cell, std::optional<NpcMark> npc) {
     const bool byItem = !normalmode_ && teleportCoolDown() == 0;
     if (byItem || istransfer_) {
         map_->clearLine();
@@ -219,6 +220,13 @@ void CurrentMapView::goTo(Cell cell, std::optional<Cell> npc) {
                                           byItem ? SceneModule::TRANSFER_BY_ITEM : SceneModule::TRANSFER_ORDINARY);
     }
     sceneHooks().manualControl.emit();
-    const auto path = npc ? SkillModule::walkBeside(*npc) : ElementsManager::getMyPlayer().runToPoint(cell);
-    if (path) map_->updateLine(ownCell(), *path);
+    MyPlayer& me = ElementsManager::getMyPlayer();
+    if (!npc) {
+        if (const auto path = me.runToPoint(cell)) map_->updateLine(ownCell(), *path);
+        return;
+    }
+    // The walk of a tap on the NPC in the world: beside it, and its talk opens on arrival.
+    SkillModule::mapMove(currentMap(), npc->cell.x, npc->cell.y, ElementsManager::TYPE_NPC,
+                         [id = npc->id] { GameUtil::openNpcTalk(id); });
+    if (me.isUnderWay()) map_->updateLine(ownCell(), me.path());
 }

@@ -1,10 +1,21 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
+#include "base/Geometry.h"
 #include "ui/windows/BasePanel.h"
 
 class MarkedMap;
 
-/// The map that the role stands on. A touch on it walks there or, in teleport mode, teleports.
+/// An NPC's point on the map picture.
+struct NpcMark {
+    Cell cell;
+    int64_t id = 0;
+};
+
+/// The map that the role stands on. A touch on it walks there (to an NPC's point: to the NPC, to talk to it) or, in
+/// teleport mode, teleports.
 class CurrentMapView : public BaseLayer {
 public:
     explicit CurrentMapView(BasePanel& panel) : BaseLayer({.touches = Touches::Inside}), panel_(panel) {}
@@ -24,9 +35,9 @@ private:
 
     void showGuide();
     void followGuide();
-    /// Carries the role to the walkable cell, or walks it there; to the NPC's cell, where one was touched, a walk ends
-    /// beside it, as one to talk to it does, so that the role does not hide it.
-    void goTo(Cell cell, std::optional<Cell> npc);
+    /// Carries the role to the walkable cell, or walks it there; where an NPC was touched, the walk is the one of a
+    /// tap on it in the world: it ends beside the NPC, and the NPC's talk opens on arrival.
+    void goTo(Cell cell, std::optional<NpcMark> npc);
 
     BasePanel& panel_;
     MarkedMap* map_ = nullptr;

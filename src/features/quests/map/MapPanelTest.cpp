@@ -20,6 +20,7 @@
 #include "game/util/Names.h"
 #include "proto/map.pb.h"
 #include "runtime/events/Dispatcher.h"
+#include "runtime/screen/PanelManager.h"
 #include "runtime/state/DataGlobal.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/WorldTest.h"
@@ -45,6 +46,13 @@ protected:
     /// Touches the picture at a cell's point, or that many of the picture's pixels beside it.
     static void touch(Cell cell, Vec2 beside = {}) {
         Stage::getInstance().tap(find("map")->convertToWorldSpace(MapSheet::pointOf(cell) + beside));
+    }
+    /// Closes what an NPC walked to opened, its talk or its panel, which would cover the map.
+    static void closeNpcFunction() {
+        closePanel(EventType::OPEN_NPC_TALK_VIEW);
+        for (const std::string& name : panels())
+            if (name != "MapPanel") PanelManager::popView(PanelManager::getViewByViewName(name));
+        frame();
     }
     static void wearTeleportItem(int64_t coolDown) {
         WornModel::getInstance().putOn(makeRecord(GoodsRecord{
@@ -113,9 +121,38 @@ TEST_F(TheMapPanel, AWalkToAnNpcEndsBesideItNotOnItsCell) {
         ASSERT_TRUE(advanceUntil([] { return !ElementsManager::getMyPlayer().isUnderWay(); }, 60)) << beside.x;
         EXPECT_NE(ownCell(), place) << beside.x;
         EXPECT_LE(getGridDistance(ownCell(), place), SkillModule::TALKING_DISTANCE) << beside.x << "," << beside.y;
+        advance(0.3);
+        closeNpcFunction();
         touch(SQUARE);
         ASSERT_TRUE(advanceUntil([] { return ownCell() == SQUARE; }));
     }
+}
+
+TEST_F(TheMapPanel, AnNpcChosenOnTheMapTalksOnArrivalUnlessTheWalkIsCutShort) {
+    constexpr int64_t WEDDING_HOST = 10000314;
+    const Cell place =
+        gameconfig::cellOf(gameconfig::elementpos3().at({gameconfig::PLACEMENT_NPC, MAIN_CITY_MAP_ID, WEDDING_HOST}));
+    std::vector<int64_t> talkedTo;
+    listenPanel(this, EventType::OPEN_NPC_TALK_VIEW, [&](const OpenCloseRequest& request) {
+        if (request.tag != OpenCloseRequest::Tag::Close) talkedTo.push_back(request.npcid.value_or(0));
+    });
+    open();
+    touch(place);
+    ASSERT_TRUE(advanceUntil([&] { return !talkedTo.empty(); }, 60));
+    EXPECT_EQ(talkedTo, std::vector{WEDDING_HOST});
+    EXPECT_LE(getGridDistance(ownCell(), place), SkillModule::TALKING_DISTANCE);
+
+    EXPECT_THAT(panels(), Contains("MarriageEnterView")) << "the host's function, as a tap on him in the world opens";
+    closeNpcFunction();
+    touch(SQUARE);
+    ASSERT_TRUE(advanceUntil([] { return ownCell() == SQUARE; }));
+    touch(place);
+    advance(0.5);
+    ASSERT_TRUE(ElementsManager::getMyPlayer().isUnderWay());
+    touch(SQUARE);
+    ASSERT_TRUE(advanceUntil([] { return ownCell() == SQUARE; }));
+    advance(2);
+    EXPECT_EQ(talkedTo.size(), 1u) << "the walk that the player cut short opens nothing";
 }
 
 TEST_F(TheMapPanel, APortalChosenAnywhereOnItsRingOrByItsNameIsEntered) {
@@ -158,6 +195,8 @@ TEST_F(TheMapPanel, ATouchOnAnNpcsNameLeadsBesideTheNpcAsOneOnItsPointDoes) {
         advance(0.3);
         ASSERT_TRUE(advanceUntil([] { return !ElementsManager::getMyPlayer().isUnderWay(); }, 60)) << id;
         EXPECT_LE(getGridDistance(ownCell(), place), SkillModule::TALKING_DISTANCE) << id;
+        advance(0.3);
+        closeNpcFunction();
         touch(SQUARE);
         ASSERT_TRUE(advanceUntil([] { return ownCell() == SQUARE; }));
     }

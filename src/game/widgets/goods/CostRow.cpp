@@ -14,12 +14,12 @@ constexpr float COST_ROW_ICON_SCALE = 0.55f;
 constexpr std::array MONEY_PICTURES{"#common/gold.png", "#common/bgold.png", "#common/silver.png", "#common/silver.png",
                                     "#common/mojing.png"};
 
-int64_t spendable(MoneyType money) {
+}  // namespace
+
+int64_t ui::spendable(MoneyType money) {
     if (money == MONEY_TYPE_BGOLD) return myRole().allGold();
     return money == MONEY_TYPE_BSILVER ? myRole().allSilver() : myRole().money(money);
 }
-
-}  // namespace
 
 CostRow::CostRow(CostRowOptions options)
     : Stack({.direction = ui::Direction::Horizontal, .gap = 6, .align = 0.5f}), options_(std::move(options)) {}
@@ -57,7 +57,7 @@ void CostRow::show(MoneyType money, int64_t amount) {
     Label& label = addAmountLabel();
     label.setString(GoodsItem::formatNum(amount));
     auto refresh = guard([this, &label, money, amount] {
-        met_ = spendable(money) >= amount;
+        met_ = ui::spendable(money) >= amount;
         label.setTextColor(ui::metColor(met_));
     });
     following_ = myRole().changed.subscribe(refresh);

@@ -33,6 +33,9 @@ private:
 
 namespace ui {
 
+/// What the role may pay in one money: unbound money counts towards a bound price.
+int64_t spendable(MoneyType money);
+
 /// "副本卷轴（3/5）": the item's name and how many of it the bag holds of those needed.
 struct HeldLine {
     std::string text;
