@@ -7,6 +7,7 @@
 #include "devserver/domains/Roles.h"
 #include "engine/Node.h"
 #include "features/instances/dungeon/DungeonModel.h"
+#include "features/instances/solo/SoloModel.h"
 #include "game/role/MultipleReward.h"
 #include "game/role/RoleModel.h"
 #include "proto/copy.pb.h"
@@ -256,6 +257,35 @@ TEST_F(DungeonPanelPlay, AMaterialDungeonIsEnteredFromItsPanelLostOnceClearedAnd
     tap("领取奖励");
     settle();
     EXPECT_EQ(devserver::Bag::count(player(), 25111003), crystals + 9);
+
+    tap("leaveBtn");
+    tap("confirm");
+    settle();
+    EXPECT_EQ(gameGlobal().map.mapId, MAIN_CITY_MAP_ID);
+}
+
+TEST_F(DungeonPanelPlay, AGatedMaterialDungeonShowsItsRunAndPaysItsClearReward) {
+    constexpr int64_t AFFINITY_VALE = 630009, CHILD_MATERIAL = 20000804;
+    const int64_t held = devserver::Bag::count(player(), CHILD_MATERIAL);
+    openPanel(EventType::OPEN_CLOSE_CAILIAO_FB_VIEW);
+    settle();
+    tap("奇缘谷");
+    tap("进入副本");
+    settle();
+    ASSERT_EQ(gameGlobal().map.mapId, AFFINITY_VALE);
+    EXPECT_THAT(textOf("kills"), HasSubstr("奇缘守卫"));
+    EXPECT_THAT(textOf("time"), StartsWith("剩余时间："));
+    tap("领取奖励");
+    EXPECT_EQ(devserver::Bag::count(player(), CHILD_MATERIAL), held) << "nothing before the clear";
+
+    killAll();
+    ASSERT_TRUE(advanceUntil([] { return SoloModel::isComplete(*DungeonModel::getInstance().run); }, 3));
+    tap("领取奖励");
+    settle();
+    EXPECT_EQ(devserver::Bag::count(player(), CHILD_MATERIAL), held + 9);
+    tap("领取奖励");
+    settle();
+    EXPECT_EQ(devserver::Bag::count(player(), CHILD_MATERIAL), held + 9) << "claimed once";
 
     tap("leaveBtn");
     tap("confirm");
