@@ -280,12 +280,19 @@ TEST_F(DungeonPanelPlay, AGatedMaterialDungeonShowsItsRunAndPaysItsClearReward) 
 
     killAll();
     ASSERT_TRUE(advanceUntil([] { return SoloModel::isComplete(*DungeonModel::getInstance().run); }, 3));
+    // The celebration runs on this server, so the multiple is its five times.
+    domain<devserver::Roles>().change(player(), [](auto& role) { role.mutable_attr()->set_free_vip_level(15); });
+    domain<devserver::Roles>().addMoney(player(), MONEY_TYPE_BGOLD, 500);
+    settle();
+    ASSERT_TRUE(shows("5倍领取"));
+    const int64_t diamonds = myRole().attr().gold_bind();
+    tap("fetchBtnMul");
+    settle();
+    EXPECT_EQ(devserver::Bag::count(player(), CHILD_MATERIAL), held + 45);
+    EXPECT_EQ(myRole().attr().gold_bind(), diamonds - 200);
     tap("领取奖励");
     settle();
-    EXPECT_EQ(devserver::Bag::count(player(), CHILD_MATERIAL), held + 9);
-    tap("领取奖励");
-    settle();
-    EXPECT_EQ(devserver::Bag::count(player(), CHILD_MATERIAL), held + 9) << "claimed once";
+    EXPECT_EQ(devserver::Bag::count(player(), CHILD_MATERIAL), held + 45) << "claimed once";
 
     tap("leaveBtn");
     tap("confirm");
