@@ -232,17 +232,21 @@ protected:
         }
         advance(0.3);
     }
+
+    void enterFromPanel(std::string_view row) {
+        openPanel(EventType::OPEN_CLOSE_CAILIAO_FB_VIEW);
+        settle();
+        tap(row);
+        tap("进入副本");
+        settle();
+    }
 };
 
 TEST_F(DungeonPanelPlay, AMaterialDungeonIsEnteredFromItsPanelLostOnceClearedAndLeft) {
     domain<devserver::Bag>().add(player(), DUNGEON_SCROLL);
     domain<devserver::Roles>().addMoney(player(), MONEY_TYPE_BGOLD, 50000);
     const int64_t crystals = devserver::Bag::count(player(), 25111003);
-    openPanel(EventType::OPEN_CLOSE_CAILIAO_FB_VIEW);
-    settle();
-    tap("龙晶秘境");
-    tap("进入副本");
-    settle();
+    enterFromPanel("龙晶秘境");
     ASSERT_EQ(gameGlobal().map.mapId, DRAGON_CRYSTAL);
     EXPECT_EQ(devserver::Bag::count(player(), DUNGEON_SCROLL), 0);
 
@@ -267,11 +271,7 @@ TEST_F(DungeonPanelPlay, AMaterialDungeonIsEnteredFromItsPanelLostOnceClearedAnd
 TEST_F(DungeonPanelPlay, AGatedMaterialDungeonShowsItsRunAndPaysItsClearReward) {
     constexpr int64_t AFFINITY_VALE = 630009, CHILD_MATERIAL = 20000804;
     const int64_t held = devserver::Bag::count(player(), CHILD_MATERIAL);
-    openPanel(EventType::OPEN_CLOSE_CAILIAO_FB_VIEW);
-    settle();
-    tap("奇缘谷");
-    tap("进入副本");
-    settle();
+    enterFromPanel("奇缘谷");
     ASSERT_EQ(gameGlobal().map.mapId, AFFINITY_VALE);
     EXPECT_THAT(textOf("kills"), HasSubstr("奇缘守卫"));
     EXPECT_THAT(textOf("time"), StartsWith("剩余时间："));
