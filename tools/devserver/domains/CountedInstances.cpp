@@ -4,6 +4,7 @@
 #include "devserver/domains/GoodsErrors.h"
 #include "devserver/domains/Instances.h"
 #include "devserver/domains/Roles.h"
+#include "devserver/domains/Switches.h"
 #include "proto/copy.pb.h"
 
 #include <fmt/format.h>
@@ -128,7 +129,7 @@ class CountedInstances : public Domain {
         const bool isFree = instance.copyType() == CopyType::DAILY
                                 ? role.month_vip_level() > 0
                                 : role.month_vip_level() >= instance.freeSweepVipLevel();
-        const int64_t price = isFree ? 0 : instance.weituo_gold();
+        const int64_t price = isFree ? 0 : celebrating() ? instance.jieri_weituo_gold() : instance.weituo_gold();
         if (const int error = domain<Roles>().pay(player, MONEY_TYPE_BGOLD, price)) return error;
         ++counter(player, "swept", instance.mapId());
         return useEntry(player, instance);
@@ -154,9 +155,12 @@ class CountedInstances : public Domain {
         player.send(reply);
     }
 
-    /// `muti_gold` is the multiple and its price.
+    /// While the celebration (庆典活动) runs, sweeps and multiples are at its prices, as the client shows them.
+    bool celebrating() const { return domain<Switches>().isOn(ActIconConstant::QINGDIAN_ACTIVITY); }
+
+    /// `muti_gold` (`jieri_muti_gold` in a celebration) is the multiple and its price.
     int reward(Player& player, const Instance& instance, int rewardType) {
-        const std::vector<int64_t> offer = instance.muti_gold();
+        const std::vector<int64_t> offer = celebrating() ? instance.jieri_muti_gold() : instance.muti_gold();
         const bool isMultiple = rewardType != SINGLE_REWARD && offer.size() >= 2 && offer[0] > 1;
         const int64_t times = isMultiple ? offer[0] : 1;
         std::vector<config::Item> items;

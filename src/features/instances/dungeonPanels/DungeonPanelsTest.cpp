@@ -7,6 +7,7 @@
 #include "devserver/domains/Roles.h"
 #include "engine/Node.h"
 #include "features/instances/dungeon/DungeonModel.h"
+#include "features/instances/solo/SoloModel.h"
 #include "game/role/MultipleReward.h"
 #include "game/role/RoleModel.h"
 #include "proto/copy.pb.h"
@@ -231,17 +232,21 @@ protected:
         }
         advance(0.3);
     }
+
+    void enterFromPanel(std::string_view row) {
+        openPanel(EventType::OPEN_CLOSE_CAILIAO_FB_VIEW);
+        settle();
+        tap(row);
+        tap("进入副本");
+        settle();
+    }
 };
 
 TEST_F(DungeonPanelPlay, AMaterialDungeonIsEnteredFromItsPanelLostOnceClearedAndLeft) {
     domain<devserver::Bag>().add(player(), DUNGEON_SCROLL);
     domain<devserver::Roles>().addMoney(player(), MONEY_TYPE_BGOLD, 50000);
     const int64_t crystals = devserver::Bag::count(player(), 25111003);
-    openPanel(EventType::OPEN_CLOSE_CAILIAO_FB_VIEW);
-    settle();
-    tap("龙晶秘境");
-    tap("进入副本");
-    settle();
+    enterFromPanel("龙晶秘境");
     ASSERT_EQ(gameGlobal().map.mapId, DRAGON_CRYSTAL);
     EXPECT_EQ(devserver::Bag::count(player(), DUNGEON_SCROLL), 0);
 
@@ -256,6 +261,38 @@ TEST_F(DungeonPanelPlay, AMaterialDungeonIsEnteredFromItsPanelLostOnceClearedAnd
     tap("领取奖励");
     settle();
     EXPECT_EQ(devserver::Bag::count(player(), 25111003), crystals + 9);
+
+    tap("leaveBtn");
+    tap("confirm");
+    settle();
+    EXPECT_EQ(gameGlobal().map.mapId, MAIN_CITY_MAP_ID);
+}
+
+TEST_F(DungeonPanelPlay, AGatedMaterialDungeonShowsItsRunAndPaysItsClearReward) {
+    constexpr int64_t AFFINITY_VALE = 630009, CHILD_MATERIAL = 20000804;
+    const int64_t held = devserver::Bag::count(player(), CHILD_MATERIAL);
+    enterFromPanel("奇缘谷");
+    ASSERT_EQ(gameGlobal().map.mapId, AFFINITY_VALE);
+    EXPECT_THAT(textOf("kills"), HasSubstr("奇缘守卫"));
+    EXPECT_THAT(textOf("time"), StartsWith("剩余时间："));
+    tap("领取奖励");
+    EXPECT_EQ(devserver::Bag::count(player(), CHILD_MATERIAL), held) << "nothing before the clear";
+
+    killAll();
+    ASSERT_TRUE(advanceUntil([] { return SoloModel::isComplete(*DungeonModel::getInstance().run); }, 3));
+    // The celebration runs on this server, so the multiple is its five times.
+    domain<devserver::Roles>().change(player(), [](auto& role) { role.mutable_attr()->set_free_vip_level(15); });
+    domain<devserver::Roles>().addMoney(player(), MONEY_TYPE_BGOLD, 500);
+    settle();
+    ASSERT_TRUE(shows("5倍领取"));
+    const int64_t diamonds = myRole().attr().gold_bind();
+    tap("fetchBtnMul");
+    settle();
+    EXPECT_EQ(devserver::Bag::count(player(), CHILD_MATERIAL), held + 45);
+    EXPECT_EQ(myRole().attr().gold_bind(), diamonds - 200);
+    tap("领取奖励");
+    settle();
+    EXPECT_EQ(devserver::Bag::count(player(), CHILD_MATERIAL), held + 45) << "claimed once";
 
     tap("leaveBtn");
     tap("confirm");

@@ -330,7 +330,8 @@ TEST_F(InstanceRuns, SweepsUseUpTheEntriesAndOneMoreCanBeBought) {
         send::m_copy_sweep_tos(SWEEP_TAKE_REWARD, GOD_STONE_MINE, REWARD_MULTIPLE);
     }
     enter(GOD_STONE_MINE);
-    EXPECT_EQ(devserver::Bag::count(player(), GOD_STONE), stones + 2 * 27);
+    // Nine stones five times over: the celebration's multiple, which runs on this server.
+    EXPECT_EQ(devserver::Bag::count(player(), GOD_STONE), stones + 2 * 45);
     EXPECT_EQ(gameGlobal().map.mapId, MAIN_CITY_MAP_ID);
 
     send::m_copy_buy_tos(GOD_STONE_MINE);

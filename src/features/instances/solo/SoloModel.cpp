@@ -13,8 +13,10 @@ namespace {
 
 using namespace gameconfig::CopyType;
 
+/// The material instances that open by server day and grade are cleared and rewarded as the others of their window
+/// (the reward and its multiple are in their rows), so they show the same side panel.
 bool isClaimType(int64_t copyType) {
-    return isOneOf(copyType, {DAILY, PERSONAL_BOSS, MATERIAL, SOLO_WITH_CLAIM});
+    return isOneOf(copyType, {DAILY, PERSONAL_BOSS, MATERIAL, SOLO_WITH_CLAIM, GATED_MATERIAL});
 }
 
 }  // namespace
