@@ -1,6 +1,6 @@
 # The stand-in art. The generator knows by itself what is up to date, and draws the same pictures at every level.
 # Unoptimised in every preset: it compiles in 39 s in place of 70 s at -O2 and draws all the art in 60 s of
-# processor time in place of 47 s, and it draws only what changed (docs/performance.md). In the builds that group
+# processor time in place of 47 s, and it draws only what changed (docs/performance/builds-and-tests.md). In the builds that group
 # sources (cmake/Unity.cmake) its folders are grouped too.
 
 find_sources(artgen_sources tools/artgen)

@@ -7,7 +7,7 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 # `-g1` is Clang's `-gline-tables-only`: the sanitizers' reports still name each frame's file and line, and anything
-# less names no line (docs/performance.md).
+# less names no line (docs/performance/builds-and-tests.md).
 set(CMAKE_CXX_FLAGS_DEBUG "-O0 -g1 -gdwarf-4 -D_GLIBCXX_ASSERTIONS")
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -g1 -gdwarf-4 -DNDEBUG")
 

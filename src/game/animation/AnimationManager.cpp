@@ -39,7 +39,10 @@ public:
         if (!entry) return;
         std::erase_if(entry->wait, [&](const auto& waiting) { return !waiting || waiting.get() == &view; });
         // Views also go while the game is torn down, and must not bring anything back then.
-        if (--entry->reference == 0 && existing()) entry->validtime = getTimer();
+        if (--entry->reference == 0 && existing()) {
+            entry->validtime = getTimer();
+            entry->shownElsewhere = false;
+        }
     }
 
     static void hurry(const AnimationView& view) {
@@ -86,14 +89,15 @@ public:
     /// Lets the skins that no view shows go, those left longest ago first, until what their frames hold of the heap
     /// is within `bound`: else a play that meets new monsters, figures and effects keeps each one met, with its
     /// sheets, as long as the textures stay under their own bound, which stand-in or small sheets never reach. A skin
-    /// of which a sprite outside the views still shows a sheet stays (`release`).
+    /// of which a sprite outside the views still shows a sheet stays (`release`), and is not tried again until a view
+    /// has used it and left it once more.
     void keepUnusedWithin(size_t bound) {
         std::vector<std::pair<int64_t, std::string>> unused;
         size_t bytes = 0;
         for (const auto& [key, entry] : entries_) {
             if (entry->reference != 0 || !entry->validtime) continue;
-            unused.emplace_back(*entry->validtime, key);
             bytes += heldBytesOf(*entry);
+            if (!entry->shownElsewhere) unused.emplace_back(*entry->validtime, key);
         }
         if (bytes <= bound) return;
         std::ranges::sort(unused);
@@ -213,6 +217,7 @@ private:
             for (const auto& part : entry->urls) {
                 if (part.rsValid) SpriteFrameCache::getInstance().addSpriteFrames(part.plist);
             }
+            entry->shownElsewhere = true;
             return false;
         }
         for (const auto& part : entry->urls) textures.removeTextureForKey(part.url);

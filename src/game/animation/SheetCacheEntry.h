@@ -24,6 +24,8 @@ struct SheetCacheEntry {
     std::vector<Handle<AnimationView>> wait;
     /// When the last view left.
     std::optional<int64_t> validtime;
+    /// Since the last view left, a sprite outside the views was found showing one of its sheets, which kept it.
+    bool shownElsewhere = false;
     /// The frames looked up so far, by their serial number: a crowd changes frames too often to search by name.
     std::vector<SpriteFrame> frames;
 };

@@ -238,6 +238,8 @@ TEST_F(Sheets, SkinsNoLongerShownHoldTheirFramesWithinABoundTheLatestLeftKept) {
     enterGame();
     auto& shown = play(skins.front().second);
     load();
+    useAndLeave("10001");
+    const auto& still = layer().add<Sprite>("#10001/stand_d4_0.png");
     size_t mostUnused = 0;
     const auto meetEach = [&] {
         for (const auto& [type, skin] : std::span(skins).subspan(1)) {
@@ -249,7 +251,8 @@ TEST_F(Sheets, SkinsNoLongerShownHoldTheirFramesWithinABoundTheLatestLeftKept) {
             mostUnused = std::max(mostUnused, unusedSkinBytes());
         }
     };
-    // Beside the skins left, the atlases and descriptions let go are kept to their own bounds.
+    // Beside the skins left, the atlases and descriptions let go are kept to their own bounds, and a megabyte holds
+    // what the first round fills once and keeps for any later one.
     const size_t heldBeside = Atlas::UNHELD_BOUND + AnimationDescriptor::UNHELD_BOUND + size_t{1} * 1024 * 1024;
     EXPECT_TRUE(staysWithin(UNUSED_SKINS_BOUND + heldBeside, meetEach, 2));
     EXPECT_LE(mostUnused, UNUSED_SKINS_BOUND + 64 * 1024) << "at most a skin over the bound, and that for a step";
@@ -260,6 +263,8 @@ TEST_F(Sheets, SkinsNoLongerShownHoldTheirFramesWithinABoundTheLatestLeftKept) {
     EXPECT_FALSE(isLoadedAs(skins[1])) << "the first left is let go";
     EXPECT_TRUE(isLoaded(skins.front().second)) << "a skin shown stays";
     EXPECT_TRUE(shown.currentFrame());
+    EXPECT_TRUE(isLoaded("10001")) << "and one of whose sheets a sprite shows";
+    EXPECT_TRUE(still.getSpriteFrame());
 }
 
 }  // namespace
