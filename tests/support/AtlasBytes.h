@@ -35,21 +35,14 @@ inline size_t atlasBytesOf(const PanelSlot& slot) {
 inline std::vector<std::string> atlasesDrawnBy(const PanelSlot& slot) {
     std::vector<std::string> named = slot.getAtlases();
     named.insert(named.end(), slot.getPageAtlases().begin(), slot.getPageAtlases().end());
-    std::vector<TexturePtr> textures;
-    for (const std::string& atlas : named)
-        textures.push_back(TextureCache::getInstance().getTextureForKey(ui::atlasTexture(atlas)));
     std::vector<bool> drawn(named.size());
     if (Node* view = slot.getNode()) {
         view->forEachNode([&](Node& node) {
             const auto* sprite = dynamic_cast<Sprite*>(&node);
-            if (!sprite || !sprite->isShown()) return;
-            // A frame set by itself (a button's state) has no name; one named may lie on a page shared with others.
-            const std::string& picture = sprite->getPicture();
-            const std::vector<std::string> frame{picture.starts_with('#') ? picture.substr(1) : std::string{}};
-            for (size_t i = 0; i < named.size(); ++i) {
-                drawn[i] = drawn[i] || (textures[i] && sprite->getSpriteFrame().texture == textures[i]) ||
-                           (!frame[0].empty() && !SpriteFrameCache::regionsIn(ui::plistPath(named[i]), frame).empty());
-            }
+            if (!sprite || !sprite->isShown() || !sprite->getPicture().starts_with('#')) return;
+            const std::vector<std::string> frame{sprite->getPicture().substr(1)};
+            for (size_t i = 0; i < named.size(); ++i)
+                drawn[i] = drawn[i] || !SpriteFrameCache::regionsIn(ui::plistPath(named[i]), frame).empty();
         });
     }
     std::vector<std::string> atlases;
