@@ -1,9 +1,6 @@
 #include "features/welfare/onlineReward/OnlineRewardController.h"
 
 #include <algorithm>
-#include <any>
-#include <string>
-#include <vector>
 
 #include "features/mainScreen/MainUIHooks.h"
 #include "features/quests/mission/MissionEvents.h"
@@ -23,9 +20,6 @@
 FEATURE_ENTRY(OnlineRewardController)
 
 namespace {
-
-/// The header of the online gifts' and the all-people welfare's pages.
-constexpr const char* REWARD_SQUARE_ATLAS = "allPlist/rewardSquare.plist";
 
 /// A day online is the most that a reply can mean.
 constexpr int64_t SECONDS_A_DAY = 24 * 3600;
@@ -57,26 +51,12 @@ int64_t secondsToNextReward(const std::vector<OnlineRewardEntry>& sorted, int64_
     return left;
 }
 
-/// Of the hall's atlases, those that the page that a request opens draws: the seven-day form its page's atlas, the
-/// online gifts and the all-people welfare the header's; the other tabs, the first among them, neither.
-std::vector<std::string> atlasesOfFirstPage(const OpenCloseRequest& request, const std::string& sevenDayAtlas) {
-    const auto* options = std::any_cast<WelfareHallOptions>(&request.options);
-    if (options && options->showSevenDayLogin) return {sevenDayAtlas};
-    const int tab = request.index.value_or(static_cast<int>(WelfareTab::CheckIn));
-    if (tab == static_cast<int>(WelfareTab::OnlineGifts) || tab == static_cast<int>(WelfareTab::AllPeopleWelfare))
-        return {REWARD_SQUARE_ATLAS};
-    return {};
-}
-
 }  // namespace
 
 void OnlineRewardController::init() {
     // The hall may open on the seven-day login's page, whose atlas and first backdrop come ahead with its own.
     PanelRules rules = SevenDayLoginController::pageRules();
-    rules.atlases = {REWARD_SQUARE_ATLAS};
-    rules.atlasesAhead = [sevenDay = rules.pageAtlases.at(0)](const OpenCloseRequest& request) {
-        return atlasesOfFirstPage(request, sevenDay);
-    };
+    rules.atlases = {"allPlist/rewardSquare.plist"};
     rules.gate = mayOpen;
     panel_.opensOn(EventType::OPEN_CLOSE_ONLINEREWARD_VIEW, std::move(rules));
     listen<EventType::REQUEST_ONLINEREWARD>(&OnlineRewardController::requestOnlineRewards);

@@ -7,7 +7,6 @@
 #include "game/widgets/hall/EventHall.h"
 #include "proto/online.pb.h"
 #include "proto/online.send.h"
-#include "support/AtlasBytes.h"
 #include "support/SocketPeer.h"
 #include "support/WorldTest.h"
 #include "tables/onlineReward.h"
@@ -54,22 +53,6 @@ TEST_F(OnlineReward, TheHallOpensOnceOnATabThatIsThere) {
     settle();
     EXPECT_TRUE(shows("七 天 登 录"));
     EXPECT_FALSE(shows("在线礼包")) << "the seven-day form has its one tab";
-}
-
-TEST_F(OnlineReward, EachPageSaysWhichOfTheHallsAtlasesItDraws) {
-    // What the room ahead decodes for the page that the hall opens on: an atlas said and not drawn takes the room
-    // of another panel's, one drawn and not said has the page wait for it at its tap.
-    std::vector<OpenCloseRequest> requests;
-    for (int index = 0; index <= 8; ++index) requests.push_back({.index = index});
-    requests.push_back({.options = WelfareHallOptions{.showSevenDayLogin = true}});
-    for (const OpenCloseRequest& request : requests) {
-        openPanel(EventType::OPEN_CLOSE_ONLINEREWARD_VIEW, request);
-        settle();
-        const PanelSlot* slot = PanelRegistry::find("OnlineRewardView");
-        ASSERT_TRUE(slot && slot->getNode());
-        EXPECT_EQ(atlasesDrawnBy(*slot), slot->getAtlasesAhead(request)) << "asked for " << request.index.value_or(-1);
-        closePanel(EventType::OPEN_CLOSE_ONLINEREWARD_VIEW);
-    }
 }
 
 TEST_F(OnlineReward, AGiftIsClaimedFromItsRowAndMovesAmongTheClaimed) {
