@@ -212,7 +212,7 @@ TEST_F(Windows, OnlyATapIsToldThatAPanelIsMissing) {
     for (const auto& open : ways) {
         tap(show(ui::newGreen1Button("去", open)));
         EXPECT_EQ(toasts(), Texts{"该功能暂未开放"});
-        advance(2);
+        advance(3);  // the tip has gone
     }
 }
 
@@ -350,7 +350,7 @@ TEST_F(Windows, ARefusalReadsTheItemThatItsReplyDoesNotNameAsTheMaterials) {
 
 TEST_F(Windows, AtMostTwoToastsShowAndEachLeavesInTime) {
     for (const char* text : {"一", "二", "三"}) {
-        ui::showTip(HtmlUtil::escape(text));
+        NotifyOnScreen::add(HtmlUtil::escape(text));
         advance(0.1);
     }
     EXPECT_EQ(toasts(), (Texts{"二", "三"}));
@@ -359,11 +359,26 @@ TEST_F(Windows, AtMostTwoToastsShowAndEachLeavesInTime) {
     EXPECT_EQ(toasts(), Texts{"三"});
     EXPECT_NEAR(toastHeight(1), 260, 0.1);
 
-    ui::showTip("四");
+    NotifyOnScreen::add("四");
     advance(0.25);
     EXPECT_NEAR(toastHeight(1), 320, 0.1);
     advance(0.25);
     EXPECT_EQ(toasts(), Texts{"四"});
+}
+
+TEST_F(Windows, ATipStandsLongEnoughToBeReadWhereANoticeHasItsShortHold) {
+    ui::showTip("战队人数已满");
+    NotifyOnScreen::add("领取成功");
+    advance(1.35);
+    EXPECT_EQ(toasts(), Texts{"战队人数已满"}) << "a notice holds 1.3 s, its rise included";
+    advance(1.05);
+    EXPECT_EQ(toasts(), Texts{"战队人数已满"});
+    advance(0.15);
+    EXPECT_TRUE(toasts().empty());
+
+    // A third still removes the oldest, however long it would have stood.
+    for (const char* text : {"一", "二", "三"}) ui::showTip(HtmlUtil::escape(text));
+    EXPECT_EQ(toasts(), (Texts{"二", "三"}));
 }
 
 TEST_F(Windows, TwoToastsThatComeCloseTogetherNeverOverlap) {

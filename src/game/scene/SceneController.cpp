@@ -162,6 +162,8 @@ void SceneController::m_map_enter_toc(const moxproto::m_map_enter_toc& reply) {
     awaitingMove_.stop();
     SceneView& view = SceneView::getInstance();
     if (!view.loadMap(reply.map_id())) return;
+    // Panels built on the arrival read the end time of the map they stand on, or none until the server tells it.
+    callHook(sceneHooks().forgetSpareTime);
     applySettings();
     MyPlayer& me = view.myPlayer();
     me.updateData(reply.role());

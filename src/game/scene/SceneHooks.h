@@ -37,6 +37,8 @@ struct SceneHooks : HooksOf<SceneHooks> {
     HOOK(send_Collect, void(int64_t typeId, SceneElement* element));
     /// Hears of the map's end time before UPDATE_SPARE_TIME is raised.
     HOOK(setSpareTime, void(const SpareTime&));
+    /// Another map is entered: an end time heard before is the last map's, and the new one's comes after the entry.
+    HOOK(forgetSpareTime, void());
 };
 
 inline SceneHooks& sceneHooks() {

@@ -156,6 +156,16 @@ TEST_F(KFEscort, TheActivityPanelAsksBeforeEnteringAndShowsItsRules) {
     EXPECT_EQ(requests(), Texts{"m_cross_server_enter_tos map_id: 12006"});
     tap("info");
     tap("返 回");
+    // The back key leads from the rules back to the page, and then closes the panel.
+    tap("info");
+    Stage::getInstance().pressKey(Key::Back);
+    frame();
+    EXPECT_TRUE(find("escort"));
+    EXPECT_TRUE(isOpen("KFEscortView"));
+    Stage::getInstance().pressKey(Key::Back);
+    frame();
+    EXPECT_FALSE(isOpen("KFEscortView"));
+    openPanel(EventType::OPEN_CLOSE_KFESCORT_VIEW);
     tap("rewards");
     EXPECT_THAT(panels(), Contains("KFEscortRewardView"));
     EXPECT_TRUE(shows("第4-10名"));

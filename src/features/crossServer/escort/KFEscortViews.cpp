@@ -15,6 +15,7 @@
 #include "ui/lists/TableView.h"
 #include "ui/tabs/TabBar.h"
 #include "ui/windows/AlertView.h"
+#include "ui/windows/BackKey.h"
 #include "ui/windows/PanelsAhead.h"
 
 namespace {
@@ -80,6 +81,8 @@ void KFEscortView::createRuleInfoLayer() {
     const auto row = gameconfig::gameDesc().find(ESCORT_RULES);
     rules.place("text", ui::newScrollText(row ? HtmlUtil::fromDesign(row->desc()) : Markup(), {.width = 820}));
     rules.place("back", ui::newYellow1Button("返 回", [this] { createMainInfoLayer(); }));
+    // The rules stand over the panel's own page: the back key leads back to it, as their button does.
+    ui::closeOnBackKey(rules, [this] { createMainInfoLayer(); });
 }
 
 void KFEscortRewardView::build() {

@@ -85,10 +85,37 @@ TEST_F(ThreeVsThree, TheFirstRosterCountsBothSidesAndLaterOnesNameTheFallen) {
     EXPECT_FALSE(isOpen("CSThreeVsThreeInfoView"));
 }
 
-TEST_F(ThreeVsThree, TheRulesOpenInTheirPlaceOverTheLobby) {
+TEST_F(ThreeVsThree, TheRulesOpenInTheirPlaceOverTheLobbyAndTheBackKeyClosesThemFirst) {
     openPanel(EventType::OPEN_CLOSE_CROSS_SEVER_THREE_VS_THREE_VIEW);
     tap("help");
-    EXPECT_TRUE(find("rulesFrame"));
+    ASSERT_TRUE(find("rulesFrame"));
+
+    Stage::getInstance().pressKey(Key::Back);
+    frame();
+    EXPECT_FALSE(find("rulesFrame"));
+    EXPECT_TRUE(isOpen("CSThreeVsThreeView"));
+
+    Stage::getInstance().pressKey(Key::Back);
+    frame();
+    EXPECT_FALSE(isOpen("CSThreeVsThreeView"));
+}
+
+TEST_F(ThreeVsThree, AFullTeamsApplyButtonIsGreyedAndSaysSoWithoutAsking) {
+    openPanel(EventType::OPEN_CLOSE_BATTLE_TEAM_LIST_VIEW);
+    EXPECT_EQ(requests(), Texts{"m_cross_4v4_team_info_tos"});
+    deliver<m_cross_4v4_team_info_toc>(
+        "team_list { team_id: 7 team_name: '满员' member_num: 3 } "
+        "team_list { team_id: 8 team_name: '缺人' member_num: 2 }");
+    EXPECT_THAT(texts(), IsSupersetOf({"满员", "3/3", "缺人", "2/3"}));
+    ASSERT_TRUE(find("apply", 2));
+    EXPECT_TRUE(find("apply", 1)->isGrey());
+    EXPECT_FALSE(find("apply", 2)->isGrey());
+
+    tap("申请", 1);
+    EXPECT_EQ(lastToast(), "该战队人数已满");
+    EXPECT_THAT(requests(), IsEmpty());
+    tap("申请", 2);
+    EXPECT_EQ(requests(), Texts{"m_cross_4v4_team_join_tos team_id: 8"});
 }
 
 TEST_F(ThreeVsThree, TheSoloEntrySignsUpCountsDownAndIsGivenUpOnAFailedSignUp) {

@@ -25,10 +25,12 @@
 #include "ui/basics/Nodes.h"
 #include "ui/lists/TableView.h"
 #include "ui/notices/NotifyOnScreen.h"
+#include "ui/notices/Tips.h"
 #include "ui/tabs/TabBar.h"
 #include "ui/text/Labels.h"
 #include "ui/text/MultiLabel.h"
 #include "ui/windows/AlertView.h"
+#include "ui/windows/BackKey.h"
 #include "ui/windows/PanelsAhead.h"
 
 namespace {
@@ -90,7 +92,10 @@ void CSThreeVsThreeView::build() {
               auto frame = ui::newView("CSThreeVsThreeView.rules");
               frame->setText("text", THREE_VS_THREE_VIEWS_RULES, ui::color::brown);
               frame->place("close", ui::newSmalCloseButton([this] { ui::removeSelf(rules_); }));
-              rules_ = &BaseLayer::place("rulesFrame", std::move(frame));
+              auto& rules = BaseLayer::place("rulesFrame", std::move(frame));
+              rules_ = &rules;
+              // The back key closes the rules, which stand in front, before the lobby behind them.
+              ui::closeOnBackKey(rules, [this] { ui::removeSelf(rules_); });
           }));
     place("today", ui::newMultiLabel({{"今天已挑战:"}, {"0", ui::color::yellow}, {"次", ui::color::yellow}}));
     place("honour", ui::newMultiLabel({{"荣誉:"}, {"0", ui::color::green}}));
@@ -285,16 +290,22 @@ void CSThreeVsThreeView::onCloseClickedHandler() {
 
 void BattleTeamListView::build() {
     place("close", ui::newSmalCloseButton([this] { close(); }));
-    auto& list = place("list", ui::newList<moxproto::p_cross_4v4_team_brief>(
-                                   {.cell = "BattleTeamListView.row"},
-                                   [](TableCell& row, const moxproto::p_cross_4v4_team_brief& team) {
-                                       row.setText("name", team.team_name());
-                                       row.setText("members", fmt::format("{}/3", team.member_num()));
-                                       row.setText("status", team.team_status() == 0 ? "正常" : "匹配战斗中");
-                                       row.place("apply", ui::newGreen3Button("申请", [id = team.team_id()] {
-                                                     send::m_cross_4v4_team_join_tos(id, "");
-                                                 }));
-                                   }));
+    auto& list =
+        place("list",
+              ui::newList<moxproto::p_cross_4v4_team_brief>(
+                  {.cell = "BattleTeamListView.row"}, [](TableCell& row, const moxproto::p_cross_4v4_team_brief& team) {
+                      row.setText("name", team.team_name());
+                      row.setText("members", fmt::format("{}/{}", team.member_num(), ARENA3V3_TEAM_SIZE));
+                      row.setText("status", team.team_status() == 0 ? "正常" : "匹配战斗中");
+                      // A full team takes nobody: its button is greyed and says so, asking nothing.
+                      const bool full = team.member_num() >= ARENA3V3_TEAM_SIZE;
+                      row.place("apply", ui::newGreen3Button("申请",
+                                                             [id = team.team_id(), full] {
+                                                                 if (full) return ui::showTip("该战队人数已满");
+                                                                 send::m_cross_4v4_team_join_tos(id, "");
+                                                             }))
+                          .setGreyEffect(full);
+                  }));
     threeVsThreeViewsModel().teamInfo.changed.connect(*this, [&list] {
         if (threeVsThreeViewsModel().teamInfo->team_list_size() > 0)
             list.show(threeVsThreeViewsModel().teamInfo->team_list());

@@ -16,6 +16,7 @@
 #include "ui/lists/ScrollText.h"
 #include "ui/lists/TableView.h"
 #include "ui/text/HtmlUtil.h"
+#include "ui/windows/BackKey.h"
 
 namespace {
 
@@ -87,10 +88,13 @@ void ChengZhanView::createChengZhanRulePage() {
     auto& page = place("page", ui::newView("ChengZhanView.rules"));
     const auto row = gameconfig::gameDesc().find(RULES_DESC);
     page.place("text", ui::newScrollText(row ? HtmlUtil::fromDesign(row->desc()) : Markup(), {.width = 825}));
-    page.place("back", ui::newYellow1Button("返 回", [this] {
-                   createChengZhanBaoMingPage();
-                   dispatchEvent<EventType::REQUEST_SIEGE_OFFICE_ROLES>();
-               }));
+    const auto back = [this] {
+        createChengZhanBaoMingPage();
+        dispatchEvent<EventType::REQUEST_SIEGE_OFFICE_ROLES>();
+    };
+    page.place("back", ui::newYellow1Button("返 回", back));
+    // The rules stand over the panel's own page: the back key leads back to it, as their button does.
+    ui::closeOnBackKey(page, back);
 }
 
 void ChengZhanView::showJoinButton() {

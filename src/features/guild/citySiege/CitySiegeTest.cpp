@@ -1,4 +1,5 @@
 #include "engine/Node.h"
+#include "engine/Stage.h"
 #include "features/guild/citySiege/ChengZhanView.h"
 #include "game/role/RoleModel.h"
 #include "proto/siege.pb.h"
@@ -79,6 +80,17 @@ TEST_F(CitySiege, TheRulesLeadBackToTheHoldersAskedAnew) {
     tap("返 回");
     EXPECT_TRUE(shows("皇城公会：虚位以待"));
     EXPECT_EQ(siege(), Texts{"m_siege_office_roles_tos"});
+
+    // The back key does as the button does, and closes the panel only from its own page.
+    tap("rules");
+    Stage::getInstance().pressKey(Key::Back);
+    frame();
+    EXPECT_TRUE(shows("皇城公会：虚位以待"));
+    EXPECT_EQ(siege(), Texts{"m_siege_office_roles_tos"});
+    EXPECT_TRUE(isOpen("ChengZhanView"));
+    Stage::getInstance().pressKey(Key::Back);
+    frame();
+    EXPECT_FALSE(isOpen("ChengZhanView"));
 }
 
 }  // namespace

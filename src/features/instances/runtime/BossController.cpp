@@ -68,6 +68,7 @@ void BossController::init() {
     infoView_.define(FbBaseView::rules(INFO_VIEW_TOP));
     progressPanel_.opensOn(EventType::OPEN_CLOSE_BOSS_VIEW, FbBaseView::rules(INFO_VIEW_TOP));
     sceneHooks().setSpareTime = [](const SpareTime& time) { BossModel::getInstance().setSpareTime(time.countdown); };
+    sceneHooks().forgetSpareTime = [] { BossModel::getInstance().clearSpareTime(); };
 
     askOnEntering();
     listen<EventType::CHANGED_MAP>(&BossController::changMapEntryFunc);

@@ -110,8 +110,10 @@ public:
     /// Nothing until a kind of treasure map has been recognised.
     std::optional<int64_t> getQuitNpcId() const { return quitNpcId_; }
 
-    /// The end time that the server last told, on whichever map.
+    /// The end time of the current map, as the server last told it; none from the entry into a map until it is told.
     void setSpareTime(int64_t countdown) { spareTime_ = countdown; }
+    /// The map whose end time was kept is left: until the new map's comes, there is none.
+    void clearSpareTime() { spareTime_.reset(); }
     std::optional<int64_t> getSpareTime() const { return spareTime_; }
 
     void setCopyFinish(bool finished) { copyFinish_ = finished; }

@@ -424,6 +424,19 @@ TEST_F(InstanceRuns, TheAdvanceBossHallCountsDownTheStay) {
     EXPECT_THAT(textOf("time"), MatchesRegex("副本剩余时间: 00:(30:00|29:5.)"));
 }
 
+TEST_F(InstanceRuns, AMapsEndTimeIsForgottenOnEnteringTheNextUntilItsOwnIsTold) {
+    enter(890001);
+    ASSERT_TRUE(BossModel::getInstance().getSpareTime());
+    DungeonController::requestQuitFB();
+    settle();
+    ASSERT_NE(gameGlobal().map.mapId, 890001);
+    EXPECT_EQ(BossModel::getInstance().getSpareTime(), std::nullopt) << "the hall's end is not the town's";
+
+    // Back in the hall, whose end the server tells after the entry: a panel built on the arrival counts to it.
+    enter(890001);
+    EXPECT_THAT(textOf("time"), MatchesRegex("副本剩余时间: 00:(30:00|29:5.)"));
+}
+
 TEST_F(InstanceRuns, AFactionBossCountsDownToItsReturn) {
     // In the faction boss's window (20:00 to 21:00), without which its map holds no boss.
     setClock("20:05");

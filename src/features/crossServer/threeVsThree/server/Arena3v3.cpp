@@ -14,7 +14,7 @@
 namespace devserver {
 namespace {
 
-constexpr size_t TEAM_SIZE = 3;
+constexpr size_t TEAM_SIZE = ARENA3V3_TEAM_SIZE;
 constexpr int64_t MATCHING_SECONDS = 5, FIGHT_SECONDS = 120, DECIDED_AFTER = 20;
 constexpr int64_t WIN_HONOUR = 30, WIN_EXP = 100000, WIN_PROP = 22700101;
 /// The other side of every match: three fighters of another server.
