@@ -214,6 +214,17 @@ bool reconnectAsked() {
 void RandomPlay::cutAndComeBack(int64_t cuts, const std::function<void()>& beforeEachCut) {
     const size_t descriptorsBefore = openDescriptors();
     const int64_t all = environment("PLAY_DISCONNECTS", cuts);
+    // The heap is told before the first cut, after it, every fiftieth cut and at the end. What the first cut and its
+    // login fill stays; beyond that a reconnect may leave no more than the random play allows a minute of play.
+    size_t heapAfterFirst = 0;
+    const auto tellHeap = [&heapAfterFirst](int64_t cut) {
+        const size_t heap = heapMebibytes();
+        fmt::print("cut {}: {} MiB on the heap\n", cut, heap);
+        std::fflush(stdout);
+        if (cut == 1) heapAfterFirst = heap;
+        if (cut > 1) EXPECT_LE(heap, heapAfterFirst + HEAP_GROWTH_MEBIBYTES) << "the heap grew over the reconnects";
+    };
+    tellHeap(0);
     // The button is tapped as a player taps it, and the touch goes where it goes, once the dispatcher says that a
     // touch there gets to it. Else the player moves aside what stands in front, as the dispatcher tells it: a window
     // that covers everything but lets some touches through (the unfolded error console, its texts over the button)
@@ -253,6 +264,7 @@ void RandomPlay::cutAndComeBack(int64_t cuts, const std::function<void()>& befor
         ASSERT_TRUE(advanceUntil([] { return gameGlobal().alreadyEnterGame; }))
             << (reconnectAsked() ? "the reconnect question was not answered: " + screen::whyNotTappable("重连") : "");
         EXPECT_LE(openDescriptors(), descriptorsBefore + DESCRIPTOR_GROWTH) << "a connection was left open";
+        if (cut == 1 || cut % 50 == 0 || cut == all) tellHeap(cut);
     }
     fmt::print(
         "what stood over the reconnect button: moved aside {} times by a tap beside everything, {} by the back key\n",
