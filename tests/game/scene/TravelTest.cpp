@@ -314,7 +314,7 @@ TEST_F(Travel, AMissingPanelIsOwnedUpToOnlyAfterAJourneyThatATapBegan) {
             button.removeFromParent();
             ASSERT_TRUE(advanceUntil([&] { return std::exchange(arrivals, 0) > 0; }));
             EXPECT_EQ(contains(toasts(), "该功能暂未开放"), byTap);
-            advance(2);
+            ASSERT_TRUE(advanceUntil([] { return !contains(toasts(), "该功能暂未开放"); })) << "the tip leaves";
         }
     }
 }

@@ -9,6 +9,7 @@
 #include "features/instances/runtime/BossModel.h"
 #include "game/role/RoleModel.h"
 #include "game/scene/ElementsManager.h"
+#include "game/scene/SceneEvents.h"
 #include "game/scene/elements/ElementHeadCharacterNode.h"
 #include "game/scene/elements/MyPlayer.h"
 #include "game/util/Names.h"
@@ -77,8 +78,12 @@ void CsClimbTowerInfoView::build() {
     watch(csClimbTowerInfoViewModel().luckPigTime, [&pig](int64_t time) {
         if (time != 0) pig.startUntil(time);
     });
-    if (const auto spare = BossModel::getInstance().getSpareTime())
-        place("time", CountDownLabel::until(*spare, {.prefix = "剩余时间:", .endedText = "已结束"}));
+    // The tower's hour, told on the arrival or after it: the time of a map before is forgotten on entering.
+    const auto showTime = [this](int64_t end) {
+        place("time", CountDownLabel::until(end, {.prefix = "剩余时间:", .endedText = "已结束"}));
+    };
+    if (const auto spare = BossModel::getInstance().getSpareTime()) showTime(*spare);
+    listen<EventType::UPDATE_SPARE_TIME>([showTime](const SpareTime& time) { showTime(time.countdown); });
 
     const auto tower = gameconfig::crossClimb().find(1);
     watch(csClimbTowerInfoViewModel().climbInfo, [this, tower](const std::map<int32_t, std::string>& rows) {

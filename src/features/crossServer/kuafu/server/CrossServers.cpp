@@ -63,16 +63,15 @@ void CrossServers::enter(Player& player, const moxproto::m_cross_server_enter_to
         reply.set_reason(why);
         return player.send(reply);
     }
-    // The map's time goes ahead of the arrival: the panels that the arrival opens read it as they are built, and
-    // would otherwise count the time of the map before.
+    // Those who come in one after the other stand side by side at the arrival, not on one cell.
+    MapCopy& copy = domain<Maps>().shared(request.map_id());
+    domain<Maps>().moveTo(player, copy, copy.nearestFreeCell(Maps::arrivalCell(request.map_id())));
+    // The map's own time follows the arrival, as a server tells it; the client forgets the time of the map before.
     if (const int64_t stay = stayOn(request.map_id())) {
         moxproto::m_map_option_toc option;
         option.set_countdown(now() + stay);
         player.send(option);
     }
-    // Those who come in one after the other stand side by side at the arrival, not on one cell.
-    MapCopy& copy = domain<Maps>().shared(request.map_id());
-    domain<Maps>().moveTo(player, copy, copy.nearestFreeCell(Maps::arrivalCell(request.map_id())));
     player.send(reply);
 }
 
