@@ -375,6 +375,13 @@ void TextureCache::decodeFirst(std::string_view path) {
     if (wanted != wanted_.end()) wanted->texture->decodeFirst();
 }
 
+void TextureCache::unwant(std::string_view path) {
+    const auto wanted = std::ranges::find(wanted_, keyOf(path), &Wanted::key);
+    if (wanted == wanted_.end()) return;
+    wantedBytes_ -= wanted->bytes();
+    wanted_.erase(wanted);
+}
+
 // The list runs from the oldest round to this one, each round in the order it asked, the likeliest first. What goes
 // first is the last of the oldest round: a screen that still offers it asks again for the others of that round before
 // it, which then have not been let go and decoded again for a newer offer.

@@ -78,6 +78,9 @@ public:
     /// Has a wanted picture that no thread has begun decoded before those wanted earlier: the atlas of a panel whose
     /// button has just been offered, which the player looks at.
     void decodeFirst(std::string_view path);
+    /// Withdraws a want: the picture is let go of, its decoding cancelled where no thread has begun it. Nothing for a
+    /// picture not wanted (one in use, say).
+    void unwant(std::string_view path);
     /// Wants a loose picture as `want` does. One small enough to share a page (`isSmall`) is decoded for the page,
     /// where the frame that first draws it pastes its pixels: until then it waits decoded, not uploaded. Such small
     /// ones have 2 MiB of the bound that nothing else takes, so that those asked for after large ones still fit.

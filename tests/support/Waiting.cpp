@@ -17,21 +17,41 @@ bool drainUntil(const std::function<bool()>& done, double seconds) {
     return true;
 }
 
+namespace {
+
+/// Past these the threads are stuck, or lost a job, and the wait ends: a read of a few rows at the lowest priority
+/// beside loops of the ordinary one takes a second or so of wall time.
+constexpr auto STALLED = std::chrono::minutes(1);
+constexpr auto CEILING = std::chrono::minutes(30);
+
+}  // namespace
+
 bool decodedUntil(const std::function<bool()>& done, int fewestFrames, const std::function<void()>& frame,
                   std::chrono::seconds patience) {
     const auto start = std::chrono::steady_clock::now();
-    const auto patient = start + patience, deadline = start + std::chrono::minutes(2);
+    const auto patient = start + patience, ceiling = start + CEILING;
     const auto decoding = [] {
         const BackgroundDecoder* decoder = BackgroundDecoder::existing();
         return decoder != nullptr && !decoder->idle();
     };
+    const auto steps = [] {
+        const BackgroundDecoder* decoder = BackgroundDecoder::existing();
+        return decoder != nullptr ? decoder->getSteps() : size_t{0};
+    };
+    size_t stepsSeen = steps();
+    auto moved = start;
     // A picture decoded just now is handed over in the next frame: the threads count as done only once they have
     // been idle across a few frames.
     int idleChecks = 0;
     for (int count = 0; !done(); ++count) {
         const auto now = std::chrono::steady_clock::now();
+        if (const size_t stepsNow = steps(); stepsNow != stepsSeen) {
+            stepsSeen = stepsNow;
+            moved = now;
+        }
         idleChecks = decoding() ? 0 : idleChecks + 1;
-        if (count >= fewestFrames && now > patient && (idleChecks > 2 || now > deadline)) return done();
+        const bool stuck = now > moved + STALLED || now > ceiling;
+        if (count >= fewestFrames && now > patient && (idleChecks > 2 || stuck)) return done();
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
         frame();
     }

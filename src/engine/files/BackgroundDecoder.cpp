@@ -170,6 +170,7 @@ void BackgroundDecoder::answer(JobPtr job, size_t thread, bool atTheFrames, bool
         }
         const int rows = std::max(1, static_cast<int>(BYTES_AT_A_TIME / (size_t{4} * reading->getWidth())));
         while (!reading->read(rows)) {
+            ++steps_;
             if (job->answered || job->cancelled) return;
             if (!atTheFrames && job->hurried) {
                 job->left = reading.release();
@@ -229,6 +230,7 @@ void BackgroundDecoder::finish(JobPtr job, Image image, std::string error, size_
             error = failure.what();
         }
     }
+    ++steps_;
     if (job->answered.exchange(true)) return;
     inbox_.post([job = std::move(job), decoded, error]() mutable {
         if (!job->cancelled && job->done) job->done(std::move(*decoded), error);

@@ -127,6 +127,9 @@ public:
     const DecodingRoom& getRoom() const { return room_; }
     /// How many files the threads have decoded (or found damaged) since the start: a job decoded twice counts twice.
     size_t getDecodings() const { return decodings_; }
+    /// How many times the threads have read a picture's next rows, or answered a job: it moves while they make headway,
+    /// however slowly a busy machine lets them. A wait for them judges by it, not by the clock.
+    size_t getSteps() const { return steps_; }
     /// How many threads each lane runs: those of a lane just started name themselves one by one as they begin.
     size_t getThreadsNow() const { return now_.threadCount; }
     size_t getThreadsAhead() const { return ahead_.threadCount; }
@@ -170,6 +173,7 @@ private:
     std::atomic<int> inFlight_{0};
     std::atomic<bool> converting_{false};
     std::atomic<size_t> decodings_{0};
+    std::atomic<size_t> steps_{0};
     DecodingRoom room_;
     Owner forks_;
 };

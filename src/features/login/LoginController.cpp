@@ -206,6 +206,8 @@ void LoginController::roleAuthInfoHandler(const moxproto::m_role_auth_toc& reply
 }
 
 void LoginController::onAuthRefused(const moxproto::m_role_auth_toc& reply) {
+    // The loading screen that the request had decoded ahead does not come: its pictures go until the next login.
+    PanelsAhead::opensNoMore(screens_->loading);
     if (reply.reason() == "upgrade") {
         checkForcedReinstall();
     } else {

@@ -157,6 +157,32 @@ TEST_F(LoginScreen, ItsLoginHasTheLoadingScreenDecodedWhileTheServerAnswers) {
     EXPECT_TRUE(stage.findUndecoded(*loading->getNode()).empty());
 }
 
+TEST_F(LoginScreen, ARefusedLoginLetsGoOfTheLoadingScreensPicturesDecodedAhead) {
+    start();
+    Stage& stage = Stage::getInstance();
+    stage.openWindow("test");
+    stage.setDecodingInBackground(true);
+    TextureCache& textures = TextureCache::getInstance();
+    std::vector<std::string> ownPictures = LoadingView::picturesShown();
+    const std::vector<std::string> login = LoginView::picturesShown();
+    std::erase_if(ownPictures, [&login](const std::string& picture) { return contains(login, picture); });
+    framesWithSpareTime();
+    const size_t standing = textures.getWantedBytes();
+
+    logIn("ann");
+    ASSERT_TRUE(framesUntil([&] {
+        return std::ranges::all_of(ownPictures,
+                                   [&](const std::string& picture) { return textures.isReadyAhead(picture); });
+    }));
+    EXPECT_GT(textures.getWantedBytes(), standing);
+    deliver<m_role_auth_toc>(R"(err_code: 1 reason: "账号已封停")");
+    framesWithSpareTime();
+    for (const std::string& picture : ownPictures) {
+        EXPECT_FALSE(textures.isReadyAhead(picture) || textures.getTextureForKey(picture)) << picture;
+    }
+    EXPECT_EQ(textures.getWantedBytes(), standing);
+}
+
 TEST(ServerList, JsonIsFilteredByVersionAndSortedNewestFirst) {
     const auto parsed = login::parseServerList(R"({"default":"a","weight":{"b":100},"list":{
         "a":{"ip":"h","port":1,"time":"2020-01","clientver":1667}, "b":{"port":"2","time":"2020-03"},

@@ -174,6 +174,20 @@ bool PanelsAhead::isOpeningSoon(const PanelSlot& panel) {
     return ahead.soon_.get() == &panel && !panel.isOpen();
 }
 
+void PanelsAhead::opensNoMore(const PanelSlot& panel) {
+    PanelsAhead& ahead = getInstance();
+    if (ahead.soon_.get() != &panel) return;
+    ahead.soon_ = nullptr;
+    ahead.changed_ = true;
+    if (panel.isOpen()) return;
+    TextureCache& textures = TextureCache::getInstance();
+    const Need need = ahead.needOf(panel, ahead.soonRequest_, true);
+    for (const Need::Picture& atlas : need.atlases) textures.unwant(*atlas.texture);
+    for (const auto* pictures : {&need.large, &need.small}) {
+        for (const std::string& picture : *pictures) textures.unwant(picture);
+    }
+}
+
 PanelsAhead::Need PanelsAhead::needOf(const PanelSlot& slot, const OpenCloseRequest& request, bool inFront) {
     Need need{.slot = &slot, .inFront = inFront};
     // By their pictures, as the rules may spell an atlas either way.

@@ -77,6 +77,9 @@ public:
     /// Whether `panel` is to open in a moment by its own doing (`opensSoon`) and has not opened yet: the frames
     /// meanwhile are the wait that its design asks for.
     static bool isOpeningSoon(const PanelSlot& panel);
+    /// `panel` will not open after all (the login that was to open it refused): what `opensSoon` asked for is let go
+    /// of and not asked for again; a round of wants that follows asks again for what the screen's openers offer.
+    static void opensNoMore(const PanelSlot& panel);
     /// Says that a widget may show this picture of the atlas that every panel shares grey, on any panel: a button
     /// that cannot be pressed yet, the cell of goods that cannot be had. Once in the world such pictures are greyed
     /// ahead in a small copy of their own; one that no widget names still draws grey, its panel waiting for the whole

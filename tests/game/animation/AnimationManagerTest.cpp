@@ -17,6 +17,7 @@
 #include "platform/window/Image.h"
 #include "runtime/state/DataGlobal.h"
 #include "support/Heap.h"
+#include "support/Waiting.h"
 
 namespace animationManagerTest {
 
@@ -68,7 +69,9 @@ TEST_F(Sheets, ViewsWaitForOneLoadAndStartOneAfterTheOther) {
 // The sheets of a figure come from the decoder's one thread of loads, behind the frame, in the order asked for, after
 // a map's slices; on a busy machine that thread gets a sliver of a core. A figure that a panel shows is what a shown
 // frame waits for: it does not wait behind the loads, as a figure on the map does. The loads' thread is kept busy with
-// large pictures asked for first, each of which takes it longer than a sheet takes at the frame's priority.
+// large pictures asked for first, each of which takes it longer than a sheet takes at the frame's priority. The panel's
+// figure is waited for by a count of frames, which a thread of the frame's priority meets at any load (70 ms beside
+// four busy loops on the test's two cores); the loads after it, behind the frame, by their progress.
 TEST_F(Sheets, AFigureInAPanelIsDecodedAtTheFramesPriorityNotBehindWhatTheLoaderReadsFirst) {
     Stage& stage = Stage::getInstance();
     if (!stage.hasWindow()) stage.openWindow("test");
@@ -102,7 +105,10 @@ TEST_F(Sheets, AFigureInAPanelIsDecodedAtTheFramesPriorityNotBehindWhatTheLoader
     ASSERT_TRUE(until([&] { return inAPanel.currentFrame() != nullptr; }));
     EXPECT_LT(largeLoaded, LARGE) << "the panel's figure waited behind the loads";
     EXPECT_FALSE(onTheMap.currentFrame()) << "the map's figure keeps its turn";
-    EXPECT_TRUE(until([&] { return onTheMap.currentFrame() != nullptr && largeLoaded == LARGE; }));
+    // The loads behind the frame take what a busy machine leaves them, which may be minutes: waited for while they
+    // move.
+    EXPECT_TRUE(decodedUntil([&] { return onTheMap.currentFrame() != nullptr && largeLoaded == LARGE; }, 1,
+                             [] { advance(0.025); }));
 }
 
 TEST_F(Sheets, FramesFollowTheirIntervalsAndMirrorAboutTheFeet) {
