@@ -1,5 +1,10 @@
+#include "config/codes/RoleConstants.h"
+#include "devserver/domains/Bag.h"
+#include "devserver/domains/Roles.h"
 #include "features/growth/fairy/FairyModel.h"
 #include "features/mainScreen/FuncNotices.h"
+#include "game/items/BagModel.h"
+#include "game/items/ItemEvents.h"
 #include "game/items/ShopEvents.h"
 #include "proto/fairy.pb.h"
 #include "runtime/events/Dispatcher.h"
@@ -116,6 +121,34 @@ TEST_F(FairyInWorld, ALevelIsPaidForAndShownAndItsAttackIsTheRoles) {
     EXPECT_GT(gain.power, 0);
     expectToldAndShown(player());
     EXPECT_THAT(textOf("current"), HasSubstr(text::number(attack)));
+}
+
+// The note's purchase buys the skill's item, and using it from the bag activates the skill once; a second one is
+// refused and stays in the bag.
+TEST_F(FairyInWorld, ASkillBoughtFromItsNoteIsActivatedByUsingItsItem) {
+    constexpr int64_t WISH = 31710001;  // 仙女祈愿, the second skill
+    domain<devserver::Roles>().addMoney(player(), MONEY_TYPE_GOLD, 1'000'000);
+    openPanel(EventType::OPEN_CLOSE_FAIRY_VIEW);
+    settle();
+    ASSERT_EQ(model().getFairyInfo().add_list(1), 0);
+    tap("skill2");
+    tap("购买");
+    settle();
+    tap("购 买");
+    settle();
+    ASSERT_TRUE(BagModel::getInstance().findFirst(WISH)) << "bought";
+    dispatchEvent<EventType::REQUEST_USE_GOODS>(BagModel::getInstance().findFirst(WISH));
+    settle();
+    EXPECT_EQ(model().getFairyInfo().add_list(1), 1);
+    EXPECT_TRUE(shows("召唤仙女概率：4%+2%")) << "the panel follows";
+    EXPECT_FALSE(BagModel::getInstance().findFirst(WISH)) << "the item is used up";
+
+    domain<devserver::Bag>().add(player(), WISH, 1);
+    settle();
+    dispatchEvent<EventType::REQUEST_USE_GOODS>(BagModel::getInstance().findFirst(WISH));
+    settle();
+    EXPECT_TRUE(shows("该物品无法使用"));
+    EXPECT_TRUE(BagModel::getInstance().findFirst(WISH)) << "a skill active already takes nothing";
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include "config/codes/RoleConstants.h"
 #include "devserver/core/Domain.h"
 #include "devserver/domains/GoodsErrors.h"
+#include "devserver/domains/ItemUse.h"
 #include "devserver/domains/Roles.h"
 #include "proto/fairy.pb.h"
 #include "tables/fairy.h"
+#include "tables/fairy_add.h"
 
 namespace devserver {
 namespace {
@@ -11,11 +13,18 @@ namespace {
 constexpr int SKILLS = 3;
 constexpr int VETERAN_LEVEL = 3, VETERAN_CALLS = 2;
 
-/// The fairy line of a role: each level is paid in diamonds, bound ones first.
+/// The fairy line of a role: each level is paid in diamonds, bound ones first. A bonus skill is activated by using
+/// its item from the bag, once for good.
 class FairyLine : public Domain {
     void init() override {
         on(&FairyLine::info);
         on(&FairyLine::upgrade);
+        const auto& skills = gameconfig::fairy_add();
+        for (int64_t number = 1; number <= skills.allcount(); ++number) {
+            const auto skill = skills.atRowNumber(number);
+            domain<ItemUse>().setEffectOf(
+                skill.typeid_(), [slot = skill.type() - 1](const ItemUse::Use& use) { return activate(use, slot); });
+        }
         domain<Roles>().addLine({
             .columns = AttributeLine::classAttacks({}),
             .rows = [](Player& player) { return AttributeLine::only(gameconfig::fairy().find(state(player).level())); },
@@ -34,6 +43,16 @@ class FairyLine : public Domain {
         auto& fairy = player.saved<moxproto::m_fairy_info_toc>("fairy");
         while (fairy.add_list_size() < SKILLS) fairy.add_add_list(0);
         return fairy;
+    }
+
+    /// One item activates the skill; one of an active skill, or more than one at once, would be spent for nothing.
+    static int activate(const ItemUse::Use& use, int slot) {
+        auto& fairy = state(use.player);
+        if (slot < 0 || slot >= fairy.add_list_size() || fairy.add_list(slot) != 0 || use.count != 1)
+            return ERR_GOODS_CANNOT_USE;
+        fairy.set_add_list(slot, 1);
+        use.player.send(fairy);
+        return 0;
     }
 
     void info(Player& player, const moxproto::m_fairy_info_tos&) { player.send(state(player)); }
