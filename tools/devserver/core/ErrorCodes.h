@@ -21,6 +21,9 @@ enum ErrorCode {
     ERR_GOODS_CANNOT_USE = 402,
     ERR_GOODS_CANNOT_SELL = 403,
     ERR_GOODS_WRONG_CATEGORY = 404,
+    ERR_RENOWN_NOT_ENOUGH = 701,
+    ERR_MERIT_NOT_ENOUGH = 702,
+    ERR_RANK_NOT_ENOUGH = 703,
 };
 
 }  // namespace devserver

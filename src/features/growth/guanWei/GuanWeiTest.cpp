@@ -185,6 +185,33 @@ TEST_F(GuanWeiInWorld, TheRankRisesAndOpensTheFirstSeal) {
     EXPECT_EQ(callHook(npcHooks().getGuanXiLevel), 1);
 }
 
+// Renown is what a rank needs, not what it spends; a rank beyond the renown owned, and a seal beyond the merit or the
+// rank, are refused in words that say what is missing.
+TEST_F(GuanWeiInWorld, ARefusedStepSaysWhatIsMissing) {
+    openPanel(EventType::OPEN_CLOSE_GUAN_WEI_PANEL);
+    settle();
+    const int64_t renown = model().getGuanWeiInfo()->mingwang();
+    for (int64_t level = -1; level != model().getGuanWeiLevel();) {
+        level = model().getGuanWeiLevel();
+        skip(5);
+        tap("提升");
+        settle();
+    }
+    EXPECT_EQ(toasts(), Texts{"名望不足"});
+    EXPECT_EQ(model().getGuanWeiInfo()->mingwang(), renown);
+    EXPECT_GT(gameconfig::cfg_guanwei().at(model().getGuanWeiLevel() + 1).mingwang(), renown);
+
+    tap("tab2");
+    settle();
+    for (int64_t level = -1; level != model().getGuanXiLevel();) {
+        level = model().getGuanXiLevel();
+        skip(5);
+        tap("兑换官玺");
+        settle();
+    }
+    EXPECT_THAT(toasts(), testing::AnyOf(Texts{"功勋不足"}, Texts{"官位不足"}));
+}
+
 TEST_F(GuanWeiInWorld, ARenownTokenFromTheQuickBuyAddsRenownWhenUsed) {
     constexpr int64_t SMALL_TOKEN = 20000721, LARGE_TOKEN = 20000722;
     domain<devserver::Bag>().add(player(), SMALL_TOKEN, 1);

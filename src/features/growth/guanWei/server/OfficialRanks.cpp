@@ -74,7 +74,7 @@ class OfficialRanks : public Domain {
         auto& record = rank(player);
         const auto next = gameconfig::cfg_guanwei().find(record.level() + 1);
         if (!next) return refuse<Reply>(player, ERR_MAX_LEVEL);
-        if (record.mingwang() < next->mingwang()) return refuse<Reply>(player, ERR_CONDITION_NOT_MET);
+        if (record.mingwang() < next->mingwang()) return refuse<Reply>(player, ERR_RENOWN_NOT_ENOUGH);
         record.set_level(record.level() + 1);
         domain<Roles>().refresh(player);
         player.send(Reply{});
@@ -85,8 +85,8 @@ class OfficialRanks : public Domain {
         auto& record = seal(player);
         const auto next = gameconfig::cfg_guanxi().find(record.level() + 1);
         if (!next) return refuse<Reply>(player, ERR_MAX_LEVEL);
-        if (rank(player).level() < next->guanwei_lv()) return refuse<Reply>(player, ERR_CONDITION_NOT_MET);
-        if (record.gongxun() < next->gongxun()) return refuse<Reply>(player, ERR_CONDITION_NOT_MET);
+        if (rank(player).level() < next->guanwei_lv()) return refuse<Reply>(player, ERR_RANK_NOT_ENOUGH);
+        if (record.gongxun() < next->gongxun()) return refuse<Reply>(player, ERR_MERIT_NOT_ENOUGH);
         record.set_gongxun(record.gongxun() - next->gongxun());
         record.set_level(record.level() + 1);
         domain<Roles>().refresh(player);
