@@ -1,5 +1,6 @@
 #include "config/MapGrid.h"
 #include "config/StrikingCells.h"
+#include "devserver/domains/Bag.h"
 #include "devserver/domains/Combat.h"
 #include "devserver/domains/GameMaster.h"
 #include "devserver/domains/Maps.h"
@@ -18,6 +19,8 @@
 #include "features/recharge/competition/CompetitionHooks.h"
 #include "game/battle/BattleEvents.h"
 #include "game/battle/BattleModule.h"
+#include "game/items/BagModel.h"
+#include "game/items/ItemEvents.h"
 #include "game/role/RoleModel.h"
 #include "game/scene/ElementsManager.h"
 #include "game/scene/Grid.h"
@@ -359,6 +362,44 @@ TEST_F(GodOfWarInWorld, ThePetIsSummonedRestedRaisedMorphedAndMerged) {
     send::m_zhanshen_info_tos();
     settle();
     EXPECT_EQ(model().getGodOfWarInfo().level(), 3);
+}
+
+// The pet's two skills come from their items used from the bag, once each; the dog's step refused for want of magic
+// crystals says so.
+TEST_F(GodOfWarInWorld, ASkillItemTeachesThePetItsSkillAndARefusedDogStepSaysWhy) {
+    constexpr int64_t STUN_ITEM = 22010002, SPEED_ITEM = 22010003;
+    ASSERT_EQ(model().getGodOfWarInfo().master_dizzy(), 0);
+    ASSERT_EQ(model().getGodOfWarInfo().attack_speed(), 0);
+    const auto use = [](int64_t typeId) {
+        dispatchEvent<EventType::REQUEST_USE_GOODS>(BagModel::getInstance().findFirst(typeId));
+        settle();
+    };
+    domain<devserver::Bag>().add(player(), {{STUN_ITEM, 2}, {SPEED_ITEM, 1}});
+    settle();
+    use(STUN_ITEM);
+    use(SPEED_ITEM);
+    EXPECT_GT(model().getGodOfWarInfo().master_dizzy(), 0);
+    EXPECT_GT(model().getGodOfWarInfo().attack_speed(), 0);
+    EXPECT_FALSE(BagModel::getInstance().findFirst(SPEED_ITEM)) << "used up";
+    skip(5);
+    use(STUN_ITEM);
+    EXPECT_EQ(toasts(), Texts{"该物品无法使用"}) << "the skill is the pet's already";
+    EXPECT_TRUE(BagModel::getInstance().findFirst(STUN_ITEM));
+
+    openPanel(EventType::OPEN_CLOSE_GOD_OF_WAR_VIEW);
+    settle();
+    tap("speedSkill");
+    EXPECT_TRUE(shows("疯狂厮杀"));
+    EXPECT_FALSE(shows("购买")) << "owned";
+
+    domain<devserver::Roles>().pay(player(), MONEY_TYPE_MOJING, devserver::Roles::money(player(), MONEY_TYPE_MOJING));
+    settle();
+    const int64_t dogLevel = model().getJinglingData().level();
+    skip(5);
+    send::m_jingling_upgrade_tos();
+    settle();
+    EXPECT_EQ(model().getJinglingData().level(), dogLevel);
+    EXPECT_EQ(toasts(), Texts{"魔晶不足"});
 }
 
 /// The pets that stand in the map.

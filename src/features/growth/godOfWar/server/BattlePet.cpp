@@ -1,5 +1,6 @@
 #include "devserver/domains/Combat.h"
 #include "devserver/domains/GoodsErrors.h"
+#include "devserver/domains/ItemUse.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Monsters.h"
 #include "devserver/domains/Roles.h"
@@ -17,6 +18,10 @@ namespace {
 constexpr int RESTING = 0, SUMMONED = 1, MERGED = 2, STARS = 10;
 /// The attack-speed skill adds all of the figure's pace again ("增加100%的攻击速度属性"), in 10000.
 constexpr int64_t ATTACK_SPEED_SKILL_RATE = WHOLE_RATE;
+/// The items that give the pet its two skills, and what each adds: the stun skill "增加30%麻痹属性", in hundredths of a
+/// percent as the record keeps stun.
+constexpr int64_t STUN_SKILL_ITEM = 22010002, SPEED_SKILL_ITEM = 22010003;
+constexpr int32_t STUN_SKILL_DIZZY = 3000;
 
 std::optional<gameconfig::zhanshen_levelRow> stepRow(int64_t level, int64_t star) {
     for (const auto& row : gameconfig::zhanshen_level())
@@ -97,6 +102,26 @@ class BattlePet : public Domain {
         on(&BattlePet::upgrade);
         on(&BattlePet::upgradeDog);
         on(&BattlePet::switchPick);
+        domain<ItemUse>().setEffectOf(STUN_SKILL_ITEM, [this](const ItemUse::Use& use) {
+            return learn(use, &moxproto::m_zhanshen_info_toc::master_dizzy,
+                         &moxproto::m_zhanshen_info_toc::set_master_dizzy, STUN_SKILL_DIZZY);
+        });
+        domain<ItemUse>().setEffectOf(SPEED_SKILL_ITEM, [this](const ItemUse::Use& use) {
+            return learn(use, &moxproto::m_zhanshen_info_toc::attack_speed,
+                         &moxproto::m_zhanshen_info_toc::set_attack_speed,
+                         static_cast<int32_t>(ATTACK_SPEED_SKILL_RATE));
+        });
+    }
+
+    /// A skill item teaches the pet its skill once: one item, to a role that has the pet and not the skill yet.
+    int learn(const ItemUse::Use& use, int32_t (moxproto::m_zhanshen_info_toc::*has)() const,
+              void (moxproto::m_zhanshen_info_toc::*set)(int32_t), int32_t value) {
+        auto& record = pet(use.player);
+        if (record.zhanshen_id() == 0 || (record.*has)() > 0 || use.count != 1) return ERR_GOODS_CANNOT_USE;
+        (record.*set)(value);
+        use.player.send(record);
+        showInMap(use.player);
+        return 0;
     }
 
     bool needsTick() const override { return companions_->busy(); }
@@ -247,14 +272,18 @@ class BattlePet : public Domain {
         showInMap(player);
     }
 
-    /// The dog's replies carry no code: a refused step answers the level that stays.
+    /// The dog's replies carry no code: a refused step answers the level that stays, and the system's notice says why.
     void upgradeDog(Player& player, const moxproto::m_jingling_upgrade_tos&) {
         auto& record = dog(player);
         const auto row = gameconfig::jingling().find(record.level());
-        if (record.is_open() && row && gameconfig::jingling().find(record.level() + 1) &&
-            domain<Roles>().pay(player, MONEY_TYPE_MOJING, row->cost()) == 0) {
+        const bool top = !row || !gameconfig::jingling().find(record.level() + 1);
+        const int refused = !record.is_open() ? ERR_CONDITION_NOT_MET
+                            : top             ? ERR_MAX_LEVEL
+                                              : domain<Roles>().pay(player, MONEY_TYPE_MOJING, row->cost());
+        if (refused == 0)
             record.set_level(record.level() + 1);
-        }
+        else
+            refuseByNotice(player, refused);
         moxproto::m_jingling_upgrade_toc reply;
         reply.set_level(record.level());
         player.send(reply);
