@@ -98,6 +98,17 @@ TEST_F(Fairy, TheTopLevelHasNoStepAndTheDotWeighsBoundDiamonds) {
     }
 }
 
+// With every skill on, the summon line of the last levels wraps; the lines of both boxes stay inside their boxes.
+TEST_F(Fairy, TheChancesOfTheLastLevelsWithEverySkillStayInsideTheirBoxes) {
+    record("level: 99 add_list: [1, 1, 1]");
+    ASSERT_TRUE(shows("红包掉落概率：100%"));
+    for (const std::string box : {"current", "next"}) {
+        const Rect outer = find(box + "Box")->getBoundingBox(), inner = find(box + "Effect")->getBoundingBox();
+        EXPECT_GT(inner.height, 0) << box;
+        EXPECT_TRUE(outer.contains(inner)) << box;
+    }
+}
+
 /// On the local server, the veteran's fairy raised a level from its main-screen button.
 class FairyInWorld : public WorldTest {};
 

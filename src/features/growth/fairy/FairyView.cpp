@@ -78,8 +78,11 @@ void FairyView::build() {
             .leadsToAView();
     }
     place("left", ui::newMultiLabel({{"今日剩余召唤次数："}, {"0", ui::color::green}}));
+    // The summon and red-envelope lines wrap at the higher levels and with the skills: they stand right under the
+    // attack, where the boxes have room for four lines.
     place("growth", ui::newGrowthLine({.currentTitle = "当前附加人物属性",
                                        .nextTitle = "下级附加人物属性",
+                                       .layout = "FairyView.growthLine",
                                        .cost = {.caption = "消耗钻石："}}));
     place("upBtn", ui::newRed1Button("升级", send::m_fairy_upgrade_tos)).kind(ButtonKind::Changes);
     refresh();
