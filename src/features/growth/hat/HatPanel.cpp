@@ -204,7 +204,9 @@ void HatPanel::updateNodeAttrs(const char* column, const gameconfig::cfg_hatRow&
     for (const char* name : ATTR_NAMES) view.setShown({name}, true);
 }
 
+/// A step that costs nothing (the advance into the second tier) shows no cost line rather than a bare caption.
 void HatPanel::showCost(const char* caption, const config::Item& cost) {
+    setShown({"cost"}, static_cast<bool>(cost));
     auto& line = get<MultiLabel>("cost");
     line.setString(caption, 1);
     line.setString(cost ? GameUtil::getItemName(cost.typeid_) + "×" + text::number(cost.num) : "", ITEM);

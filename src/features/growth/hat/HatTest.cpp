@@ -69,14 +69,19 @@ TEST_F(Hat, TheTenthStarWeighsTheNextTierAndAdvancesOnceFull) {
     skip(1);
     EXPECT_TRUE(requests().empty()) << "a request waits for its reply";
 
+    // The advance into the second tier costs nothing: no bare caption stands for its cost.
     record("jie: 1 star: 10 process: 72");
     EXPECT_EQ(textOf("redBtn"), "进阶");
-    EXPECT_THAT(textOf("cost"), testing::HasSubstr("升阶消耗："));
+    EXPECT_EQ(find("cost"), nullptr);
     EXPECT_EQ(textOf("autoBtn"), "自动培养");
     EXPECT_EQ(find("autoBuy"), nullptr);
     EXPECT_FALSE(enabled("autoBtn"));
     tap("进阶");
     EXPECT_EQ(requests(), Texts{"m_hat_upgrade_jie_tos"});
+    record("jie: 2 star: 10 process: 144");
+    EXPECT_EQ(textOf("cost"), "升阶消耗：创世精华×1");
+    record("jie: 2 star: 9 process: 0");
+    EXPECT_EQ(textOf("cost"), "培养消耗：切割精华×10");
 }
 
 TEST_F(Hat, CultivationFollowsItsRepliesAndStopsOnARefusal) {
