@@ -4,6 +4,7 @@
 #include "features/forge/forge/ForgeController.h"
 #include "features/forge/inherit/InheritSelection.h"
 #include "game/items/BagModel.h"
+#include "game/items/WornModel.h"
 #include "game/role/RoleModel.h"
 #include "support/WorldTest.h"
 
@@ -13,7 +14,7 @@ namespace {
 
 using InheritInWorld = WorldTest;
 
-constexpr int64_t BLADE = 1011012, ARMOUR = 1021008;
+constexpr int64_t BLADE = 1011012, ARMOUR = 1021003;
 
 TEST_F(InheritInWorld, TheStrengtheningPassesOnForItsPrice) {
     auto& bag = domain<devserver::Bag>();
@@ -56,6 +57,9 @@ TEST_F(InheritInWorld, TheReadyMadeRoleHoldsAStrengthenedPieceToPassOnToAnotherO
     InheritSelection selection;
     EXPECT_EQ(selection.touch(*strengthened, pieces).outcome, InheritSelection::Outcome::Source);
     EXPECT_EQ(selection.touch(*plain, pieces).outcome, InheritSelection::Outcome::Target);
+    const GoodsPtr worn = WornModel::getInstance().getEquipsByLoadPosition((*plain)->kind());
+    ASSERT_TRUE(worn);
+    const int64_t wornId = worn->id();
     const int64_t ingots = myRole().allSilver(), price = selection.price().value_or(-1);
     EXPECT_EQ(price, points * 1'000);
     ForgeController::sendInheritRequest(*selection.source(), *selection.target());
@@ -66,6 +70,9 @@ TEST_F(InheritInWorld, TheReadyMadeRoleHoldsAStrengthenedPieceToPassOnToAnotherO
     settle();
     EXPECT_EQ(myRole().allSilver(), ingots - price);
     EXPECT_THAT(toasts(), testing::Contains("继承成功"));
+    advance(15);
+    EXPECT_EQ(WornModel::getInstance().getEquipsByLoadPosition((*plain)->kind())->id(), wornId)
+        << "the piece is weaker than the worn one, so that nothing offers to wear it";
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 namespace devserver {
 namespace {
 
-constexpr int64_t VETERAN_ARMOUR = 1021008;  // 惊雷战甲
+constexpr int64_t VETERAN_ARMOUR = 1021003;  // 寒霜战甲, weaker than the armour it wears
 constexpr int32_t VETERAN_STRENGTHENING = 12;
 
 /// Passing one item's strengthening on to another of its kind, worn or in the bag.
