@@ -186,6 +186,28 @@ TEST_F(MagicSealInWorld, TheUpgradeTabListsAnUpgradedSealAtItsNewGradeAndChooses
     EXPECT_EQ(textOf("previewCaption"), GameUtil::getItemName(GRADE3));
 }
 
+// Played in a window: a seal taken off from the wear tab left its slot and never came into the tab's list, which is
+// drawn again on the change of the worn pieces, told before the bag took the seal.
+TEST_F(MagicSealInWorld, ASealTakenOffComesIntoTheWearTabsListAtOnce) {
+    openPanel(EventType::OPEN_CLOSE_MAGIC_SEAL_VIEW);
+    const auto worn = MagicSealModel::wornSeals();
+    ASSERT_FALSE(worn.empty());
+    const int64_t id = worn.front()->id();
+    const auto& positions = MagicSealModel::magicSealposition;
+    const auto slot = std::ranges::find(positions, worn.front()->p_goods().loadposition);
+    ASSERT_NE(slot, positions.end());
+    tap(*find("slot" + std::to_string(slot - positions.begin() + 1)));
+    tap("卸 下");
+    ASSERT_TRUE(advanceUntil([] { return MagicSealModel::wornSeals().empty(); }));
+    settle();
+    const auto listed = [id] {
+        const auto* list = dynamic_cast<SealList*>(find("list"));
+        return list && std::ranges::any_of(list->seals(), [id](const GoodsPtr& seal) { return seal->id() == id; });
+    };
+    EXPECT_TRUE(listed());
+    EXPECT_EQ(textOf("slot" + std::to_string(slot - positions.begin() + 1) + "Name"), "");
+}
+
 TEST_F(MagicSealInWorld, EverySealCarriesItsRandomAttributesHoweverItCameIntoTheBag) {
     const auto bare = [] {
         Texts found;
