@@ -92,8 +92,9 @@ void Equipment::load(Player& player, const moxproto::m_equip_load_tos& request) 
     const auto replaced = strip(player, [&](const Goods& each) { return each.loadposition() == goods.type(); });
     Reply reply;
     *reply.mutable_equip() = wear(player, goods);
-    player.send(reply);
+    // The bag as it is now before the answer, which the panels that list the bag draw their lists again on.
     if (replaced) domain<Bag>().put(player, *replaced, goods.position());
+    player.send(reply);
     restyle(player, goods.type(), goods.typeid_());
     loaded.emit(player, reply.equip());
 }
@@ -104,10 +105,10 @@ void Equipment::unload(Player& player, const moxproto::m_equip_unload_tos& reque
     const auto goods = strip(player, [&](const Goods& each) { return each.id() == request.equipid(); });
     if (!goods) return refuse<Reply>(player, ERR_GOODS_NOT_FOUND);
 
+    domain<Bag>().put(player, *goods);
     Reply reply;
     reply.set_equipid(goods->id());
     player.send(reply);
-    domain<Bag>().put(player, *goods);
     restyle(player, goods->loadposition(), 0);
 }
 

@@ -5,6 +5,7 @@
 #include "features/inventory/bag/BagHooks.h"
 #include "game/items/ItemEvents.h"
 #include "game/role/RoleModel.h"
+#include "game/util/Names.h"
 #include "game/widgets/tip/GoodsTip.h"
 #include "proto/gm.send.h"
 #include "proto/moyin.pb.h"
@@ -138,7 +139,7 @@ TEST_F(MagicSeal, ARecastAsksFirstAndAFailureShowsOnlyTheError) {
     EXPECT_THAT(toasts(), testing::Not(Contains("重铸成功！")));
 }
 
-class MagicSealInWorld : public WorldTest {
+class MagicSealInWorld : public WithListTaps<WorldTest> {
     void SetUp() override {
         enterWorld({.prepare = [](devserver::Server&, devserver::Player& player) {
             auto& attr = *player.saved<p_role_detail>().mutable_attr();
@@ -157,6 +158,54 @@ TEST_F(MagicSealInWorld, AnUpgradeRaisesTheSealAGradeAndBindsIt) {
     ASSERT_TRUE(advanceUntil([&] { return BagModel::getInstance().getBagGoodsById(seal->id())->typeId() != before; }));
     EXPECT_EQ(BagModel::getInstance().getBagGoodsById(seal->id())->typeId(), before + 1);
     EXPECT_THAT(toasts(), Contains("升阶成功！"));
+}
+
+// Played in a window: the list drawn again on the answer still showed the seal at its old grade, and choosing it
+// again offered the upgrade that had just been made.
+TEST_F(MagicSealInWorld, TheUpgradeTabListsAnUpgradedSealAtItsNewGradeAndChoosesItThere) {
+    openPanel(EventType::OPEN_CLOSE_MAGIC_SEAL_VIEW, {.index = 2});
+    const auto indexOf = [](const std::function<bool(const GoodsModel&)>& fits) {
+        const auto* list = dynamic_cast<SealList*>(find("list"));
+        const auto& seals = list ? list->seals() : GoodsList{};
+        const auto found = std::ranges::find_if(seals, [&](const GoodsPtr& seal) { return fits(*seal); });
+        return found == seals.end() ? 0 : static_cast<int>(found - seals.begin()) + 1;
+    };
+    const int first = indexOf([](const GoodsModel& seal) { return seal.typeId() == GRADE1 && !seal.isEquiped(); });
+    ASSERT_GT(first, 0);
+    const int64_t id = dynamic_cast<SealList&>(*find("list")).seals()[first - 1]->id();
+    tapCell("grid", first);
+    tap("升 阶");
+    tap("confirm");
+    ASSERT_TRUE(advanceUntil([] { return shows("升阶成功！"); }));
+    settle();
+    EXPECT_EQ(textOf("sealCaption"), "当前魔印");
+    const int again = indexOf([id](const GoodsModel& seal) { return seal.id() == id; });
+    ASSERT_GT(again, 0);
+    tapCell("grid", again);
+    EXPECT_EQ(textOf("sealCaption"), GameUtil::getItemName(GRADE2));
+    EXPECT_EQ(textOf("previewCaption"), GameUtil::getItemName(GRADE3));
+}
+
+// Played in a window: a seal taken off from the wear tab left its slot and never came into the tab's list, which is
+// drawn again on the change of the worn pieces, told before the bag took the seal.
+TEST_F(MagicSealInWorld, ASealTakenOffComesIntoTheWearTabsListAtOnce) {
+    openPanel(EventType::OPEN_CLOSE_MAGIC_SEAL_VIEW);
+    const auto worn = MagicSealModel::wornSeals();
+    ASSERT_FALSE(worn.empty());
+    const int64_t id = worn.front()->id();
+    const auto& positions = MagicSealModel::magicSealposition;
+    const auto slot = std::ranges::find(positions, worn.front()->p_goods().loadposition);
+    ASSERT_NE(slot, positions.end());
+    tap(*find("slot" + std::to_string(slot - positions.begin() + 1)));
+    tap("卸 下");
+    ASSERT_TRUE(advanceUntil([] { return MagicSealModel::wornSeals().empty(); }));
+    settle();
+    const auto listed = [id] {
+        const auto* list = dynamic_cast<SealList*>(find("list"));
+        return list && std::ranges::any_of(list->seals(), [id](const GoodsPtr& seal) { return seal->id() == id; });
+    };
+    EXPECT_TRUE(listed());
+    EXPECT_EQ(textOf("slot" + std::to_string(slot - positions.begin() + 1) + "Name"), "");
 }
 
 TEST_F(MagicSealInWorld, EverySealCarriesItsRandomAttributesHoweverItCameIntoTheBag) {

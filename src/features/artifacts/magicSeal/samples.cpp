@@ -13,6 +13,16 @@ const Samples magicSealSamples{
      .role = MAGIC_SEAL_REBORN,
      .request = {.index = 2},
      .then = [](LocalWorld& world) { world.tap("icon"); }},
+    {.name = "MagicSealView.recast",
+     .view = "MagicSealView",
+     .role = MAGIC_SEAL_REBORN,
+     .request = {.index = 3},
+     .then = [](LocalWorld& world) { world.tap("icon"); }},
+    {.name = "MagicSealView.recycle",
+     .view = "MagicSealView",
+     .role = MAGIC_SEAL_REBORN,
+     .request = {.index = 4},
+     .then = [](LocalWorld& world) { world.tap("icon"); }},
 };
 
 }  // namespace

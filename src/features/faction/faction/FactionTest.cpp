@@ -1,4 +1,5 @@
 #include "devserver/domains/Roles.h"
+#include "engine/Node.h"
 #include "features/faction/faction/FactionModel.h"
 #include "game/role/RoleModel.h"
 #include "proto/role2_faction.pb.h"
@@ -62,6 +63,10 @@ TEST_F(Faction, ARoleJoinsThroughTheNpcAndChangesOnceTheCoolDownIsOver) {
     settle();
     EXPECT_TRUE(shows("消耗元宝："));
     EXPECT_FALSE(shows("首次转换阵营免费"));
+    // Played in a window: the material's icon stood over the count-down's line.
+    const Rect costs = find("costs")->getWorldBox();
+    for (const char* line : {"cdCaption", "cd", "action"})
+        EXPECT_FALSE(costs.intersects(find(line)->getWorldBox())) << line;
 }
 
 TEST_F(Faction, TheEquipmentPanelWaitsForAFaction) {

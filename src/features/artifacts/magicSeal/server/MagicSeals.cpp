@@ -190,9 +190,10 @@ class MagicSeals : public Domain {
                 if (entry.size() >= 2 && entry[0] == attr.skill_id()) attr.set_value(entry[1]);
             }
         }
-        player.send(Reply());
+        // The seal as it is now before the answer: the panel draws its list again on hearing the answer.
         changed(player, *seal, request.loaded());
         if (request.loaded()) domain<Roles>().refresh(player);
+        player.send(Reply());
     }
 
     void recast(Player& player, const moxproto::m_moyin_recast_tos& request) {
@@ -202,11 +203,11 @@ class MagicSeals : public Domain {
         if (!row) return refuse<Reply>(player, ERR_GOODS_NOT_FOUND);
         if (const int code = payMaterial(player, row->recast_cost())) return refuse<Reply>(player, code);
         drawAttributes(*seal);
+        changed(player, *seal, request.loaded());
+        if (request.loaded()) domain<Roles>().refresh(player);
         Reply reply;
         *reply.mutable_new_equip() = *seal;
         player.send(reply);
-        changed(player, *seal, request.loaded());
-        if (request.loaded()) domain<Roles>().refresh(player);
     }
 
     void recycle(Player& player, const moxproto::m_moyin_recycle_tos& request) {

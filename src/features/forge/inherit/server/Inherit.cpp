@@ -9,9 +9,21 @@
 namespace devserver {
 namespace {
 
+constexpr int64_t VETERAN_ARMOUR = 1021003;  // 寒霜战甲, weaker than the armour it wears
+constexpr int32_t VETERAN_STRENGTHENING = 12;
+
 /// Passing one item's strengthening on to another of its kind, worn or in the bag.
 class Inherit : public Domain {
     void init() override { on(&Inherit::inherit); }
+
+    /// Nothing else strengthens a piece itself (the forge strengthens the slots): the ready-made role holds a
+    /// strengthened armour and a plain one, so that its strengthening can be passed on.
+    void onCreateVeteran(Player& player) override {
+        Goods strengthened = Bag::make(player, {VETERAN_ARMOUR, 1});
+        strengthened.set_reinforce_result(VETERAN_STRENGTHENING);
+        domain<Bag>().put(player, strengthened);
+        domain<Bag>().put(player, Bag::make(player, {VETERAN_ARMOUR, 1}));
+    }
 
     static Goods* find(Player& player, int64_t id, bool loaded) {
         if (!loaded) return Bag::container(player).find(id);
