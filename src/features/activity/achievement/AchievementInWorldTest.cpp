@@ -1,5 +1,9 @@
+#include "base/Text.h"
+#include "config/codes/ScoreKinds.h"
 #include "features/activity/achievement/AchievementController.h"
 #include "features/activity/achievement/AchievementModel.h"
+#include "features/inventory/exchange/ExchangeShopModel.h"
+#include "game/role/RoleModel.h"
 #include "runtime/events/Dispatcher.h"
 #include "support/WorldTest.h"
 
@@ -23,6 +27,25 @@ TEST_F(AchievementInWorld, AClaimOnTheLocalServerMarksTheAchievementClaimed) {
     AchievementController::m_achievement_info_tos();
     settle();
     EXPECT_EQ(model.getHeroTipNum(), waiting - 1) << "it stays claimed";
+}
+
+TEST_F(AchievementInWorld, TheNextMedalCostsItsPointsAndIngotsAndIsHeldAfterwards) {
+    auto& model = AchievementModel::getInstance();
+    openPanel(EventType::OPEN_CLOSE_ACHIEVEMENT_VIEW, {.index = 2});
+    ASSERT_TRUE(advanceUntil([&model] { return model.getMedalRewardList().size() == 2; }));
+    const auto ingots = [] { return myRole().allSilver(); };
+    const int64_t ingotsBefore = ingots();
+    const auto points = [] { return ExchangeShopModel::getInstance().getScoreByType(ScoreType::CHENGJIU); };
+    ASSERT_TRUE(advanceUntil([&points] { return points() >= 7500; }));
+    const int64_t pointsBefore = points();
+    EXPECT_TRUE(shows("150000")) << "the third medal's ingots";
+
+    tap("升  级");
+    ASSERT_TRUE(advanceUntil([&model] { return model.getMedalRewardList().size() == 3; }));
+    EXPECT_EQ(ingots(), ingotsBefore - 150000);
+    EXPECT_EQ(points(), pointsBefore - 7500);
+    settle();
+    EXPECT_TRUE(shows(text::number(ingots()))) << "the ingots held are shown anew";
 }
 
 }  // namespace
