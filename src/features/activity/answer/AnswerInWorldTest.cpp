@@ -1,4 +1,7 @@
+#include "base/Containers.h"
 #include "config/InstanceMaps.h"
+#include "config/MapGrid.h"
+#include "devserver/domains/Maps.h"
 #include "features/mainScreen/icons/IconEvents.h"
 #include "game/scene/ElementsManager.h"
 #include "game/scene/elements/MonsterElement.h"
@@ -35,10 +38,21 @@ protected:
         return found;
     }
 
-    /// Taps the elder and waits for its question; the question's row.
+    /// Stands beside the elder, so that it shows in the middle of the screen clear of the side panel, taps it and
+    /// waits for its question; the question's row.
     gameconfig::answerRow askedBy(MonsterElement& elder) {
+        const MapGrid& grid = *MapGrid::ofMap(QUIZ_MAP_ID);
+        const Cell at{elder.mdata.pos.x, elder.mdata.pos.y};
+        for (const Cell step : {Cell{3, 0}, Cell{-3, 0}, Cell{0, 3}, Cell{0, -3}}) {
+            const Cell beside{at.x + step.x, at.y + step.y};
+            if (!grid.isWalkable(beside)) continue;
+            domain<devserver::Maps>().place(player(), beside);
+            settle();
+            break;
+        }
         tap(elder);
-        EXPECT_TRUE(advanceUntil([] { return PanelRegistry::find("AnswerView")->isOpen(); }));
+        EXPECT_TRUE(advanceUntil([] { return PanelRegistry::find("AnswerView")->isOpen(); }))
+            << testing::PrintToString(toasts());
         const auto question = gameconfig::answer().find(textQuestion());
         return question.value_or(*gameconfig::answer().begin());
     }
@@ -65,7 +79,7 @@ TEST_F(AnswerInWorld, EldersAskTheirQuestionsOnceARoundScoreTheAnswersAndTheWind
     enterTheQuiz();
     EXPECT_EQ(textOf("score"), "我的积分：100");
     EXPECT_EQ(textOf("rank"), "我的排名：1");
-    ASSERT_GE(elders().size(), 2u);
+    ASSERT_GE(elders().size(), 3u);
 
     MonsterElement* first = elders()[0];
     MonsterElement* second = elders()[1];
@@ -84,6 +98,12 @@ TEST_F(AnswerInWorld, EldersAskTheirQuestionsOnceARoundScoreTheAnswersAndTheWind
     const int wrong = other.right_answer() == 1 ? 2 : 1;
     tap(other.selection(wrong));
     ASSERT_TRUE(advanceUntil([] { return textOf("score") == "我的积分：101"; })) << "two off for a wrong one";
+
+    askedBy(*elders()[2]);
+    ASSERT_TRUE(advanceUntil([] { return contains(toasts(), std::string("6秒后刷新答题老人")); }, 65))
+        << "told ahead of the new questions";
+    EXPECT_FALSE(PanelRegistry::find("AnswerView")->isOpen()) << "the question left open ends with the round";
+    EXPECT_EQ(textOf("score"), "我的积分：101");
 
     setClock("12:45");
     EXPECT_TRUE(advanceUntilOff(QUIZ_MAP_ID)) << "the quiz ends with its window";

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "base/Containers.h"
@@ -56,7 +57,9 @@ class Quiz : public Domain {
             ELDER_TOUCH, [this](Player& player, const moxproto::m_monster_touch_tos& touch) { ask(player, touch); });
         on(&Quiz::submit);
         domain<ActivityCalendar>().started.connect(*this, [this](int64_t activity) {
-            if (activity == QUIZ_ACTIVITY) scores_.clear();
+            if (activity != QUIZ_ACTIVITY) return;
+            scores_.clear();
+            noticedRound_.reset();
         });
     }
 
@@ -64,15 +67,16 @@ class Quiz : public Domain {
         return !scores_.empty() && now() != tickedAt_ && domain<ActivityCalendar>().running(QUIZ_ACTIVITY);
     }
 
-    /// Once a second: the notice ahead of each new round.
+    /// Once a second: the notice ahead of each new round, once a round, also where the clock jumped past its second.
     void tick(double) override {
         tickedAt_ = now();
         const auto end = domain<ActivityCalendar>().endOf(QUIZ_ACTIVITY);
         if (!end) return;
         const int64_t toNextRound = ROUND_SECONDS - (now() - startOf(*end)) % ROUND_SECONDS;
-        if (toNextRound != NOTICE_AHEAD || *end - now() <= NOTICE_AHEAD) return;
+        if (toNextRound > NOTICE_AHEAD || *end - now() <= NOTICE_AHEAD || noticedRound_ == round()) return;
+        noticedRound_ = round();
         moxproto::m_answer_ready_notify_toc notice;
-        notice.set_left_seconds(NOTICE_AHEAD);
+        notice.set_left_seconds(toNextRound);
         for (Player* player : onTheMap()) player->send(notice);
     }
 
@@ -169,6 +173,8 @@ class Quiz : public Domain {
     /// Of this window, by role.
     std::map<int64_t, Score> scores_;
     int64_t tickedAt_ = 0;
+    /// The round whose end was last told, in the window under way.
+    std::optional<int64_t> noticedRound_;
 };
 
 }  // namespace
