@@ -110,6 +110,14 @@ TEST_F(AnswerInWorld, EldersAskTheirQuestionsOnceARoundScoreTheAnswersAndTheWind
     EXPECT_FALSE(PanelRegistry::find("AnswerInfoView")->isOpen());
 }
 
+TEST_F(AnswerInWorld, TheLeaveButtonTakesTheRoleOutAndTheScorePanelGoes) {
+    setClock("12:31");
+    enterTheQuiz();
+    dispatchEvent<EventType::QUICT_ANSWER_MAP>();
+    EXPECT_FALSE(PanelRegistry::find("AnswerInfoView")->isOpen());
+    EXPECT_TRUE(advanceUntilOff(QUIZ_MAP_ID));
+}
+
 }  // namespace
 
 }  // namespace answerInWorldTest
