@@ -61,12 +61,14 @@ void AchievementController::init() {
     onMessage(m_achievement_update_toc);
     onMessage(m_achievement_reward_toc);
     onMessage(m_achievement_medal_toc);
-    listen<EventType::EXCHARGE_SCORE_CHANGE>([](const RoleScore& score) {
-        if (score.type == ScoreType::CHENGJIU) achievementControllerModel().updateTipNum();
-    });
+    listen<EventType::EXCHARGE_SCORE_CHANGE>(&AchievementController::exchangeScoreChangeHandler);
     FuncNotices::add(BUTTON, [] { return achievementControllerModel().isNotice(); });
     mainUIHooks().getHeroTipNum = [] { return static_cast<int64_t>(achievementControllerModel().getHeroTipNum()); };
     ui::watch(this, achievementControllerModel().rewardNotice, [] { FuncNotices::refresh({BUTTON}); });
+}
+
+void AchievementController::exchangeScoreChangeHandler(const RoleScore& score) {
+    if (score.type == ScoreType::CHENGJIU) achievementControllerModel().updateTipNum();
 }
 
 void AchievementController::m_achievement_info_tos() {

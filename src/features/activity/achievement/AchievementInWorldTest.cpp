@@ -1,5 +1,10 @@
+#include "base/Text.h"
+#include "config/codes/ScoreKinds.h"
+#include "devserver/domains/Roles.h"
 #include "features/activity/achievement/AchievementController.h"
 #include "features/activity/achievement/AchievementModel.h"
+#include "features/inventory/exchange/ExchangeShopModel.h"
+#include "game/role/RoleModel.h"
 #include "runtime/events/Dispatcher.h"
 #include "support/WorldTest.h"
 
@@ -23,6 +28,44 @@ TEST_F(AchievementInWorld, AClaimOnTheLocalServerMarksTheAchievementClaimed) {
     AchievementController::m_achievement_info_tos();
     settle();
     EXPECT_EQ(model.getHeroTipNum(), waiting - 1) << "it stays claimed";
+}
+
+TEST_F(AchievementInWorld, TheNextMedalCostsItsPointsAndIngotsAndIsHeldAfterwards) {
+    auto& model = AchievementModel::getInstance();
+    openPanel(EventType::OPEN_CLOSE_ACHIEVEMENT_VIEW, {.index = 2});
+    ASSERT_TRUE(advanceUntil([&model] { return model.getMedalRewardList().size() == 2; }));
+    const auto ingots = [] { return myRole().allSilver(); };
+    const int64_t ingotsBefore = ingots();
+    const auto points = [] { return ExchangeShopModel::getInstance().getScoreByType(ScoreType::CHENGJIU); };
+    ASSERT_TRUE(advanceUntil([&points] { return points() >= 7500; }));
+    const int64_t pointsBefore = points();
+    EXPECT_TRUE(shows("150000")) << "the third medal's ingots";
+
+    tap("升  级");
+    ASSERT_TRUE(advanceUntil([&model] { return model.getMedalRewardList().size() == 3; }));
+    EXPECT_EQ(ingots(), ingotsBefore - 150000);
+    EXPECT_EQ(points(), pointsBefore - 7500);
+    settle();
+    EXPECT_TRUE(shows(text::number(ingots()))) << "the ingots held are shown anew";
+}
+
+TEST_F(AchievementInWorld, AMedalWithoutItsIngotsIsRefusedWithAWordAndTakesNothing) {
+    domain<devserver::Roles>().change(player(), [](auto& role) {
+        role.mutable_attr()->set_silver(1000);
+        role.mutable_attr()->set_silver_bind(0);
+    });
+    auto& model = AchievementModel::getInstance();
+    openPanel(EventType::OPEN_CLOSE_ACHIEVEMENT_VIEW, {.index = 2});
+    const auto points = [] { return ExchangeShopModel::getInstance().getScoreByType(ScoreType::CHENGJIU); };
+    ASSERT_TRUE(advanceUntil([&] { return model.getMedalRewardList().size() == 2 && points() >= 7500; }));
+    const int64_t pointsBefore = points();
+
+    tap("升  级");
+    ASSERT_TRUE(advanceUntil([] { return !toasts().empty(); }));
+    settle();
+    EXPECT_EQ(model.getMedalRewardList().size(), 2u);
+    EXPECT_EQ(points(), pointsBefore) << "the points stay with the ingots";
+    EXPECT_EQ(myRole().allSilver(), 1000);
 }
 
 }  // namespace

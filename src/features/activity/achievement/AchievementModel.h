@@ -9,6 +9,7 @@
 #include "config/codes/ClaimStatus.h"
 #include "features/activity/achievement/AchievementEvents.h"
 #include "tables/achievement.h"
+#include "tables/itemVO.h"
 #include "ui/model/BaseModel.h"
 
 struct AchievementEntry {
@@ -44,6 +45,10 @@ public:
 
     void setRank(int64_t rank) { rank_ = rank; }
     int64_t getRank() const { return rank_; }
+    /// The item-table row of that type, for a medal's attributes.
+    static std::optional<gameconfig::itemVORow> getItemInfoById(int64_t typeId) {
+        return gameconfig::itemVO().find(typeId);
+    }
     void setIsInit(bool inited) { isInited = inited; }
     bool getIsInit() const { return isInited; }
 

@@ -76,7 +76,7 @@ void fillEntry(TableCell& cell, const AchievementEntry& entry) {
 std::optional<gameconfig::itemVORow> medalItem(int64_t dealId) {
     const auto deal = ExchangeShopModel::getNpcExchangeItemByID(dealId);
     if (!deal) return std::nullopt;
-    return gameconfig::itemVO().find(deal->reward1().typeid_);
+    return AchievementModel::getItemInfoById(deal->reward1().typeid_);
 }
 
 }  // namespace

@@ -55,11 +55,9 @@ void AnswerController::init() {
     enter_.opensOn(EventType::OPEN_ANSWER_ENTER_VIEW, "allPlist/answer.plist");
     question_.opensOn(EventType::OPEN_CLOSE_ANSWER_VIEW, "allPlist/answer.plist");
     info_.opensOn(EventType::OPEN_CLOSE_ANSWER_INFO_VIEW, FbBaseView::rules(170));
-    listen<EventType::OPEN_ANSWRE_MAP>([] { send::m_common_fb_enter_tos(AnswerModel::getMapId()); });
-    listen<EventType::REQUEST_SUBIT_QUESTION>(
-        [](const AnswerChoice& choice) { send::m_answer_submit_tos(choice.npcId, choice.questionId, choice.option); });
-    listen<EventType::SENDANSWERTOUCH>(
-        [](const AnswerTouch& touch) { send::m_monster_touch_tos(touch.id, ELDER_TOUCH); });
+    listen<EventType::OPEN_ANSWRE_MAP>(&AnswerController::OpenAnswerMap);
+    listen<EventType::REQUEST_SUBIT_QUESTION>(&AnswerController::RequestsubmitQuestionAnswer);
+    listen<EventType::SENDANSWERTOUCH>(&AnswerController::sendtouchEventToServer);
     sceneHooks().elementPicked.connect(*this, [](SceneElement& element) {
         if (isElder(element)) dispatchEvent<EventType::SENDANSWERTOUCH>({element.id});
     });
@@ -74,6 +72,22 @@ void AnswerController::init() {
     onMessage(&AnswerController::m_answer_question_toc);
     onMessage(&AnswerController::m_answer_ready_notify_toc);
     onMessage(&AnswerController::m_answer_submit_toc);
+}
+
+void AnswerController::OpenAnswerMap() {
+    enterAnswerMap();
+}
+
+void AnswerController::enterAnswerMap() {
+    send::m_common_fb_enter_tos(AnswerModel::getMapId());
+}
+
+void AnswerController::RequestsubmitQuestionAnswer(const AnswerChoice& choice) {
+    send::m_answer_submit_tos(choice.npcId, choice.questionId, choice.option);
+}
+
+void AnswerController::sendtouchEventToServer(const AnswerTouch& touch) {
+    send::m_monster_touch_tos(touch.id, ELDER_TOUCH);
 }
 
 void AnswerController::closeOnMap() {

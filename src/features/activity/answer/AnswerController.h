@@ -7,6 +7,8 @@ class AnswerEnterView;
 class AnswerView;
 class AnswerInfoView;
 class Sprite;
+struct AnswerChoice;
+struct AnswerTouch;
 
 namespace moxproto {
 class m_answer_info_toc;
@@ -20,6 +22,13 @@ class m_answer_submit_toc;
 class AnswerController : public Controller<AnswerController> {
 public:
     void init();
+
+    /// Into the quiz's map.
+    static void OpenAnswerMap();
+    static void enterAnswerMap();
+    static void RequestsubmitQuestionAnswer(const AnswerChoice& choice);
+    /// The touch of a quiz elder.
+    static void sendtouchEventToServer(const AnswerTouch& touch);
 
 private:
     void m_answer_info_toc(const moxproto::m_answer_info_toc& info);

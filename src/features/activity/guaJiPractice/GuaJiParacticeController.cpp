@@ -29,8 +29,11 @@ Vec2 screenCenter() {
 void GuaJiParacticeController::init() {
     panel_.define({.atlases = {"allPlist/guaJiPractice.plist"}});
     listen<EventType::OPEN_CLOSE_GUAJIPARACTICE_VIEW>(&GuaJiParacticeController::openCloseParacticeView);
-    listen<EventType::GUAJI_INFO_GUAJIPARACTICE_VIE>(
-        [](const IdleState& state) { GuaJiParacticeModel::getInstance().setData(state); });
+    listen<EventType::GUAJI_INFO_GUAJIPARACTICE_VIE>(&GuaJiParacticeController::guaJiInfo);
+}
+
+void GuaJiParacticeController::guaJiInfo(const IdleState& state) {
+    GuaJiParacticeModel::getInstance().setData(state);
 }
 
 void GuaJiParacticeController::m_guaji_info_tos() {

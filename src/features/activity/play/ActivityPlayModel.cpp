@@ -102,6 +102,13 @@ std::optional<ActivityPlayModel::ActivityRow> ActivityPlayModel::getActivityInfo
     return gameconfig::activity().find(id);
 }
 
+std::vector<ActivityPlayModel::TaskRow> ActivityPlayModel::getActiveTaskInfo() {
+    std::vector<TaskRow> rows;
+    for (const auto row : gameconfig::activeTaskInfo()) rows.push_back(row);
+    std::ranges::sort(rows, {}, [](const TaskRow& row) { return row.id(); });
+    return rows;
+}
+
 std::optional<ActivityPlayModel::TaskRow> ActivityPlayModel::getActiveTaskInfoById(int64_t id) {
     return gameconfig::activeTaskInfo().find(id);
 }

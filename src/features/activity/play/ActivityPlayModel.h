@@ -56,6 +56,8 @@ public:
     /// The activities of one `actType`; the timed ones running first, then by their time window against now.
     static std::vector<ActivityRow> getActivityInfoByActId(int kind);
     static std::optional<ActivityRow> getActivityInfoById(int64_t id);
+    /// Every task of the activeness, by id.
+    static std::vector<TaskRow> getActiveTaskInfo();
     static std::optional<TaskRow> getActiveTaskInfoById(int64_t id);
     /// The item ids and counts of a gift, for the role's class and faction.
     static std::pair<std::vector<int64_t>, std::vector<int64_t>> getGiftById(int64_t giftId);
@@ -68,6 +70,8 @@ public:
     int64_t getActivenessScore() const { return nActivessScore; }
     const std::map<int64_t, int64_t>& getCompletionList() const { return tComletions; }
     int64_t getTotalActScore() const { return nTotalActScore; }
+    /// The numbers of the tiers claimed.
+    const std::vector<int>& getFetchHistory() const { return tFetchHistory; }
     bool getFetchHistoryById(int tier) const;
     const std::vector<FactionMissionEntry>& getFactionMissionList() const { return factionMissionList; }
 

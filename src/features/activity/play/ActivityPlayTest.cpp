@@ -71,6 +71,8 @@ TEST_F(ActivityPlay, ActivenessSortsTasksAndLightsTheIconWhileATierWaits) {
     EXPECT_THAT(idsOf(model().getAllTaskList()), ElementsAre(2, 3, 1));
     EXPECT_EQ(model().getTotalActScore(), 50 + 60 + 20) << "an unknown task counts for nothing";
     EXPECT_EQ(model().getCompletionList().at(99), 5);
+    EXPECT_THAT(model().getFetchHistory(), ElementsAre(2));
+    EXPECT_THAT(idsOf(ActivityPlayModel::getActiveTaskInfo()), ElementsAre(1, 2, 3));
     EXPECT_TRUE(model().lightonFunc()) << "a score equal to the first tier, which is not claimed";
     EXPECT_FALSE(MainUIModel::getInstance().getLightonClicked("activity"));
 
@@ -201,6 +203,10 @@ TEST_F(ActivityPlay, ActivenessTiersAreClaimedFromTheirPopup) {
 
     tap("前  往");
     EXPECT_THAT(panels(), Contains("ActivityPlayView")) << "a jump of code 22 keeps the hub open";
+
+    deliver<m_completion_info_toc>("cmpl_score: 650 fetch_history: 1");
+    EXPECT_EQ(find("tasks"), nullptr) << "no list without tasks";
+    EXPECT_EQ(textOf("label2"), "点击领取") << "the tiers stay";
 }
 
 TEST_F(ActivityPlay, DungeonsWithEntriesLeftComeFirstAndTheStarSoulTrialIsNeverGreyed) {

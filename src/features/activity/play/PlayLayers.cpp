@@ -184,11 +184,21 @@ void ActivenessView::build() {
 }
 
 void ActivenessView::refresh() {
-    place("tasks",
-          ui::newList<ActivityPlayModel::TaskRow>({.cell = "PlayLayers.task", .columns = 2, .gap = 4}, fillTask))
-        .show(playLayersModel().getAllTaskList());
+    createTaskInfoList();
     updateActDat();
     updateProgress();
+}
+
+void ActivenessView::createTaskInfoList() {
+    const auto& tasks = playLayersModel().getAllTaskList();
+    // No list at all without tasks.
+    if (tasks.empty()) {
+        removeChildByName("tasks");
+        return;
+    }
+    place("tasks",
+          ui::newList<ActivityPlayModel::TaskRow>({.cell = "PlayLayers.task", .columns = 2, .gap = 4}, fillTask))
+        .show(tasks);
 }
 
 void ActivenessView::updateActDat() {

@@ -28,6 +28,7 @@ protected:
 
 private:
     void refresh();
+    void createTaskInfoList();
     void updateActDat();
     void updateProgress();
     void openClaim(int tier);

@@ -11,17 +11,36 @@ namespace {
 
 /// The category whose condition is a role level.
 constexpr int64_t LEVELS = 1;
+/// The medals' exchange deals, bought in this order; the ready-made role holds the first two.
+constexpr int64_t FIRST_MEDAL = 1110001, MEDALS = 10, VETERAN_MEDALS = 2;
+
+/// Whether the role has made the exchange deal: the exchanges count each deal made under this key.
+int64_t& dealsMade(Player& player, int64_t dealId) {
+    return player.counters["exchange." + text::number(dealId)];
+}
 
 std::string claimKey(int64_t category, int64_t event) {
     return "achievement." + text::number(category) + "." + text::number(event);
 }
 
 /// The role's achievements: those of levels are reached by the role's level, and each reward is claimed once, for its
-/// points and ingots. The medals bought with them are a script.
+/// points and ingots. The medals bought with them in the exchange are those whose deal the role has made.
 class Achievements : public Domain {
     void init() override {
         on(&Achievements::sendInfo);
         on(&Achievements::claim);
+        on(&Achievements::sendMedals);
+    }
+
+    void onCreateVeteran(Player& player) override {
+        for (int64_t n = 0; n < VETERAN_MEDALS; ++n) dealsMade(player, FIRST_MEDAL + n) = 1;
+    }
+
+    void sendMedals(Player& player, const moxproto::m_achievement_medal_tos&) {
+        moxproto::m_achievement_medal_toc reply;
+        for (int64_t deal = FIRST_MEDAL; deal < FIRST_MEDAL + MEDALS; ++deal)
+            if (dealsMade(player, deal) > 0) reply.add_deal_list(deal);
+        player.send(reply);
     }
 
     static int statusOf(Player& player, const gameconfig::achievementRow& row) {

@@ -21,6 +21,8 @@ constexpr size_t LOG_LINES = 20;
 constexpr const char* WAR_MERIT_LIST = "21_1";
 /// The cost code of a third cost that takes an item from the bag.
 constexpr int64_t COST_BAG_ITEM = 23;
+/// The cost code of ingots.
+constexpr int64_t COST_INGOTS = 3;
 
 /// The score that pays for each list; the others are paid in money by their cost code.
 const std::map<std::string, int, std::less<>> SCORE_OF_LIST = {
@@ -82,12 +84,19 @@ class Exchanges : public Domain {
         const auto extra = row.deduct3();
         const bool takesItem = extra.size() == 3 && extra[0] == COST_BAG_ITEM;
         if (takesItem && Bag::count(player, extra[1]) < extra[2] * amount) return ERR_MATERIAL_NOT_ENOUGH;
+        // A third cost of a code and an amount is money besides the score (the medals' ingots, bound ones first).
+        const int64_t extraMoney = extra.size() == 2 ? extra[1] * amount : 0;
+        const int64_t extraCode = extra.size() == 2 ? extra[0] : 0;
+        const MoneyType extraType = extraCode == COST_INGOTS ? MONEY_TYPE_BSILVER : moneyTypeOfExchangeCost(extraCode);
+        if (extraMoney > 0)
+            if (const int lack = Roles::lacks(player, extraType, extraMoney)) return lack;
         if (row.moduleId() == WAR_MERIT_LIST)
             return Roles::score(player, SCORE_OF_LIST.at(WAR_MERIT_LIST)) >= price ? 0 : Roles::ERR_SCORE_NOT_ENOUGH;
         const int* score = findIn(SCORE_OF_LIST, row.moduleId());
         const int error = score ? domain<Roles>().payScore(player, *score, price)
                                 : domain<Roles>().pay(player, moneyTypeOfExchangeCost(code), price);
         if (error == 0 && takesItem) domain<Bag>().remove(player, extra[1], extra[2] * amount);
+        if (error == 0 && extraMoney > 0) domain<Roles>().pay(player, extraType, extraMoney);
         return error;
     }
 
