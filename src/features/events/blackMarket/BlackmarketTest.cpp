@@ -1,4 +1,6 @@
 #include "config/ActIconConstant.h"
+#include "devserver/domains/Bag.h"
+#include "devserver/domains/Roles.h"
 #include "features/events/blackMarket/BlackmarketModel.h"
 #include "features/mainScreen/MainUIModel.h"
 #include "proto/black_market.pb.h"
@@ -6,6 +8,7 @@
 #include "runtime/events/Dispatcher.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/ClientTest.h"
+#include "support/WorldTest.h"
 #include "ui/controls/UIButton.h"
 
 namespace blackmarketTest {
@@ -83,6 +86,26 @@ TEST_F(Blackmarket, OffersShowTwoALineAndSoldOutOnesCannotBeBought) {
     EXPECT_EQ(textOf("left"), "已结束");
     EXPECT_EQ(find("购买"), nullptr);
     EXPECT_TRUE(shows("获得入场资格后方可购买"));
+}
+
+using BlackmarketOnServer = WorldTest;
+
+TEST_F(BlackmarketOnServer, EachPurchaseCostsItsPriceAndAnOfferBoughtUpForTodayShowsSoldOut) {
+    constexpr int64_t RED_PACKET = 32700001, PRICE = 600;
+    openPanel(EventType::OPEN_CLOSE_BLACKMARKET_VIEW);
+    settle();
+    const int64_t gold = devserver::Roles::of(player()).attr().gold();
+    const int64_t packets = devserver::Bag::count(player(), RED_PACKET);
+    for (int bought = 1; bought <= 2; ++bought) {
+        SCOPED_TRACE(bought);
+        tap("购买", 2);
+        EXPECT_TRUE(shows("是否确定花费600钻石购买该道具？"));
+        tap("confirm");
+        settle();
+        EXPECT_EQ(devserver::Roles::of(player()).attr().gold(), gold - bought * PRICE);
+        EXPECT_EQ(devserver::Bag::count(player(), RED_PACKET), packets + bought);
+    }
+    EXPECT_FALSE(dynamic_cast<UIButton&>(*find("buy", 3)).isEnabled()) << "two a day: the red packet is sold out now";
 }
 
 }  // namespace

@@ -16,6 +16,7 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::IsEmpty;
 using testing::Not;
 
 constexpr const char* ACTS =
@@ -109,6 +110,29 @@ TEST_F(BxAct, AChoiceIsClaimedOnlyInAClaimableTier) {
     EXPECT_THAT(requests(), ElementsAre("m_bingxue_recharge_choose_fetch_tos pay_limit: 100 fetch_id: 22700102"));
     tap("item1", 2);
     EXPECT_FALSE(claim.isEnabled()) << "a tier not reached";
+}
+
+TEST_F(BxAct, AClaimedChoiceStaysPickedInItsTierSortedAnewAndCannotBeClaimedAgain) {
+    open({.index = 2});
+    deliver<m_bingxue_recharge_choose_info_toc>(
+        "total_pay: 120 list { pay_limit: 100 state: 1 items { key: 22700101 val: 1 } items { key: 22700102 val: 1 } } "
+        "list { pay_limit: 300 state: 0 items { key: 22700101 val: 1 } items { key: 22700102 val: 1 } }");
+    auto& claim = dynamic_cast<UIButton&>(*find("claim"));
+    tap("item2");
+    tap("claim");
+    // The claimed tier goes last; the tier that now stands first has not been reached.
+    deliver<m_bingxue_recharge_choose_info_toc>(
+        "total_pay: 120 list { pay_limit: 100 state: 2 fetch_id: 22700102 items { key: 22700101 val: 1 } "
+        "items { key: 22700102 val: 1 } } "
+        "list { pay_limit: 300 state: 0 items { key: 22700101 val: 1 } items { key: 22700102 val: 1 } }");
+    EXPECT_EQ(textOf("total"), "您已累计充值：120/300元");
+    EXPECT_FALSE(claim.isEnabled());
+    requests();
+    tap("claim");
+    EXPECT_THAT(requests(), IsEmpty()) << "no claim of the tier claimed, nor of the one in its old place";
+    constexpr std::string_view PICKED = "#common/goodsBjSelected2.png";
+    EXPECT_FALSE(pictureBox(*find("item2", 2), PICKED).empty()) << "the pick follows its tier, now the second";
+    EXPECT_TRUE(pictureBox(*find("item2"), PICKED).empty());
 }
 
 TEST_F(BxAct, ContinuousRechargeCountsTheDaysDoneOnEveryRow) {

@@ -252,9 +252,27 @@ void BxActLeichongView::updateView() {
             if (item.key() == entry.fetch_id()) ui::addCentered(icon, ui::newSpr("#common/ylq.png"), 2);
         }
     };
+    // A claim sorts the tiers anew: the pick follows its tier, whose state now decides the button.
+    picked_.reset();
+    if (pickedChoice_) {
+        for (const size_t tier : tiers) {
+            const auto& entry = info->list(static_cast<int>(tier));
+            if (entry.pay_limit() != pickedChoice_->first) continue;
+            for (int n = 0; n < entry.items_size(); ++n) {
+                if (entry.items(n).key() == pickedChoice_->second) picked_ = std::pair(tier, static_cast<size_t>(n));
+            }
+        }
+    }
     auto& list = place("tiers", ui::newList<size_t>({.cell = "BxActLeichongView.tier", .gap = 4}, fill));
     list.show(tiers);
     tiers_ = list;
+    if (picked_)
+        pick(picked_->first, picked_->second);
+    else if (pickedChoice_) {
+        pickedChoice_.reset();
+        claim_->setGrey(true);
+        GameUtil::removeEffFormBtn(*claim_);
+    }
 }
 
 void BxActLeichongView::pick(size_t tier, size_t item) {
@@ -264,6 +282,7 @@ void BxActLeichongView::pick(size_t tier, size_t item) {
     if (item >= static_cast<size_t>(entry.items_size())) return;
     const auto& choice = entry.items(static_cast<int>(item));
     picked_ = std::pair(tier, item);
+    pickedChoice_ = std::pair(entry.pay_limit(), choice.key());
     if (auto* list = dynamic_cast<TableView*>(tiers_.get())) list->flushView(info->list_size());
     shown_->setItem(GameUtil::toItem(choice));
     place("treasureName", ui::newGoodsName(*shown_->getModel(), 20));

@@ -86,6 +86,8 @@ private:
 
     /// The tier and the place of the item picked; one at a time in the whole list.
     std::optional<std::pair<size_t, size_t>> picked_;
+    /// The same by the tier's amount and the item's id, which a new record, sorted anew, keeps.
+    std::optional<std::pair<int64_t, int64_t>> pickedChoice_;
     Handle<Node> tiers_;
     Handle<UIButton> claim_;
     Handle<GoodsItem> shown_;

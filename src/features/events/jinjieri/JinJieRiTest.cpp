@@ -1,4 +1,5 @@
 #include "config/ActIconConstant.h"
+#include "engine/Stage.h"
 #include "features/events/jinjieri/JinJieRiModel.h"
 #include "proto/jinjieri.pb.h"
 #include "proto/main_ui.pb.h"
@@ -103,6 +104,22 @@ TEST_F(JinJieRi, AShownTabAgainShowsTheModelsCopy) {
     frame();
     open();
     EXPECT_THAT(firstAsked, Contains("m_jinjieri_meiri_info_tos"));
+}
+
+TEST_F(JinJieRi, AnAdvancementRowShowsItsLineAndStageAboveItsRewardNotUnderIt) {
+    open({}, "list { type: 3 }");
+    deliver<m_jinjieri_jinjie_info_toc>(
+        "list { id: 1 state: 0 condition_type: 124 condition_value: 3 show_name: '坐骑进阶到3阶' "
+        "goods_list { type_id: 22700101 num: 5 } }");
+    frame();
+    EXPECT_TRUE(shows("坐骑进阶到3阶"));
+    const Rect reward = find("rewards")->getWorldBox();
+    ASSERT_FALSE(reward.empty());
+    for (const char* picture : {"#openServerAct/advance_2.png", "#openServerAct/advance_jie.png"}) {
+        const Rect box = pictureBox(Stage::getInstance().getRoot(), picture);
+        ASSERT_FALSE(box.empty()) << picture;
+        EXPECT_FALSE(box.intersects(reward)) << picture;
+    }
 }
 
 TEST_F(JinJieRi, TheRebirthButtonLeadsOnOrClaims) {

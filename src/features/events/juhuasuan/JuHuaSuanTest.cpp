@@ -1,10 +1,14 @@
 #include "config/ActIconConstant.h"
+#include "devserver/domains/Bag.h"
+#include "engine/Sprite.h"
 #include "features/events/juhuasuan/JuHuaSuanModel.h"
 #include "proto/main_ui.pb.h"
 #include "proto/zhigou_juhuasuan.pb.h"
+#include "proto/zhigou_juhuasuan.send.h"
 #include "runtime/events/Dispatcher.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/ClientTest.h"
+#include "support/WorldTest.h"
 #include "ui/windows/PanelOpener.h"
 
 namespace juHuaSuanTest {
@@ -75,6 +79,29 @@ TEST_F(JuHuaSuan, BundlesAreBoughtOneByOneOrAllAtOnce) {
     EXPECT_EQ(requests(), Texts{"m_zhigou_juhuasuan_buy_tos goods_id: 2099"});
     deliver<m_zhigou_juhuasuan_buy_toc>("err_code: 4");
     EXPECT_FALSE(toasts().empty());
+}
+
+using JuHuaSuanOnServer = WorldTest;
+
+TEST_F(JuHuaSuanOnServer, ABundleBoughtShowsBoughtAndIsNotSoldTwice) {
+    constexpr int64_t PILL = 22700101;
+    openPanel(EventType::OPEN_CLOSE_JUHUASUAN_VIEW);
+    settle();
+    const auto boughtMarks = [] {
+        int bought = 0;
+        for (int row = 1; Node* buy = find("buy", row); ++row) bought += dynamic_cast<Sprite*>(buy) != nullptr;
+        return bought;
+    };
+    EXPECT_EQ(boughtMarks(), 1) << "the second bundle is bought";
+    const int64_t pills = devserver::Bag::count(player(), PILL);
+    tap("buy");
+    settle();
+    EXPECT_EQ(devserver::Bag::count(player(), PILL), pills + 5);
+    EXPECT_EQ(boughtMarks(), 2) << "the first bundle shows bought now";
+    send::m_zhigou_juhuasuan_buy_tos(2033);
+    settle();
+    EXPECT_EQ(devserver::Bag::count(player(), PILL), pills + 5);
+    EXPECT_THAT(toasts(), Contains("奖励已经领取过了"));
 }
 
 TEST_F(JuHuaSuan, WithoutACombinedOfferOneKeyBuysNothing) {

@@ -64,6 +64,18 @@ TEST_F(NewYearActivity, ThePanelComesHalfASecondAfterItsRequestAndClosesTheFesti
     EXPECT_THAT(requests(), Contains("m_yuan_dan_xu_yuan_info_tos"));
 }
 
+TEST_F(NewYearActivity, ThePageShowsItsTimeLeftAtOnceAndCountsItDown) {
+    constexpr int LOGIN_GIFTS = NewYearActivityModel::LOGIN;  // the first page
+    deliver<m_yuan_dan_open_time_toc>(window(LOGIN_GIFTS, -10, 3725));
+    openPanel(EventType::OPEN_CLOSE_NEWYEAR_ACTIVITY_VIEW);
+    advance(0.6);
+    ASSERT_THAT(panels(), Contains("NewYearActivityView"));
+    EXPECT_THAT(textOf("timeLeft"), testing::StartsWith("0天01时02分")) << "not a count of nothing for a second";
+    const std::string shown = textOf("timeLeft");
+    advance(1);
+    EXPECT_NE(textOf("timeLeft"), shown);
+}
+
 TEST_F(NewYearActivity, TheBeastBadgeCountsMinutesBeyondAnHour) {
     EXPECT_EQ(MonsterDamageRankingView::minutes(425), "07:05");
     EXPECT_EQ(MonsterDamageRankingView::minutes(4500), "75:00");

@@ -1,6 +1,7 @@
 #include "config/ActIconConstant.h"
 #include "devserver/core/Server.h"
 #include "devserver/domains/GameMaster.h"
+#include "devserver/domains/Roles.h"
 #include "features/festival/skinSale/JieRiSellModel.h"
 #include "game/animation/AnimationView.h"
 #include "proto/jieri_skin_sale.pb.h"
@@ -116,6 +117,36 @@ TEST_F(JieRiSellWorld, APurchaseMovesTheSelectionToTheNextGoods) {
     tap("buy");
     settle();
     EXPECT_THAT(requests(), Contains("m_jieri_skin_sale_buy_tos act_id: 1 goods_id: 12"));
+}
+
+TEST_F(JieRiSellWorld, EveryGoodsOfBothSalesCostsItsPriceOnceAndThenShowsBought) {
+    const auto gold = [this] { return devserver::Roles::of(player()).attr().gold(); };
+    const struct {
+        int type;
+        int64_t icon;
+        std::vector<int64_t> prices;
+    } sales[] = {{1, FIRST, {1980, 980, 1280}}, {2, SECOND, {1980}}};
+    for (const auto& sale : sales) {
+        SCOPED_TRACE(sale.type);
+        openPanel(EventType::OPEN_CLOSE_JIERISKINSELL_VIEW, {.type = sale.type, .iconid = sale.icon});
+        settle();
+        for (const int64_t price : sale.prices) {
+            const int64_t before = gold();
+            ASSERT_TRUE(find("buy"));
+            tap("buy");
+            settle();
+            EXPECT_EQ(gold(), before - price);
+        }
+        EXPECT_EQ(find("buy"), nullptr) << "all bought: the stamp stands in the button's place";
+        closePanel(EventType::OPEN_CLOSE_JIERISKINSELL_VIEW);
+        settle();
+    }
+    // Bought stays bought: another request for one is refused and costs nothing.
+    const int64_t before = gold();
+    send::m_jieri_skin_sale_buy_tos(2, 21);
+    settle();
+    EXPECT_EQ(gold(), before);
+    EXPECT_THAT(toasts(), Not(testing::IsEmpty()));
 }
 
 TEST_F(JieRiSellWorld, BothIconsCountDownBeforeTheirPanelWasEverOpened) {

@@ -21,6 +21,7 @@ FEATURE_ENTRY(SnowController)
 void SnowController::init() {
     HubPages::add(holiday::SNOW_COLLECTING, {.object = ui::hubPageOf<CollectSnowView>(),
                                              .dataRequest = send::m_jieri_duixueren_xuehua_tos,
+                                             // The Nian beasts' bar, whose words name the season of both.
                                              .ext_param = HubPageArt{.barRes = "#miscActivity/bar_nianshou.png",
                                                                      .bgRes = "moduleImgs/miscActivity/bg_snow.png"}});
     HubPages::add(holiday::SNOWMAN, {.object = ui::hubPageOf<SnowmanView>(),
