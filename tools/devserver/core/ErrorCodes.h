@@ -21,6 +21,7 @@ enum ErrorCode {
     ERR_GOODS_CANNOT_USE = 402,
     ERR_GOODS_CANNOT_SELL = 403,
     ERR_GOODS_WRONG_CATEGORY = 404,
+    ERR_FAMILY_NOT_JOINED = 601,
 };
 
 }  // namespace devserver

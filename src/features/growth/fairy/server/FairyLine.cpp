@@ -1,9 +1,11 @@
 #include "config/codes/RoleConstants.h"
 #include "devserver/core/Domain.h"
 #include "devserver/domains/GoodsErrors.h"
+#include "devserver/domains/ItemUse.h"
 #include "devserver/domains/Roles.h"
 #include "proto/fairy.pb.h"
 #include "tables/fairy.h"
+#include "tables/fairy_add.h"
 
 namespace devserver {
 namespace {
@@ -20,6 +22,25 @@ class FairyLine : public Domain {
             .columns = AttributeLine::classAttacks({}),
             .rows = [](Player& player) { return AttributeLine::only(gameconfig::fairy().find(state(player).level())); },
         });
+        for (const auto addition : gameconfig::fairy_add()) {
+            domain<ItemUse>().setEffectOf(addition.typeid_(),
+                                          [slot = static_cast<int>(addition.type()) - 1](const ItemUse::Use& use) {
+                                              return activate(use, slot);
+                                          });
+        }
+    }
+
+    /// An addition's item makes it active for good; the line's record follows.
+    static int activate(const ItemUse::Use& use, int slot) {
+        auto& fairy = state(use.player);
+        if (use.count != 1 || slot < 0 || slot >= fairy.add_list_size()) return ERR_GOODS_CANNOT_USE;
+        if (fairy.add_list(slot) == 1) {
+            *use.refusal = "该技能已激活";
+            return ERR_GOODS_CANNOT_USE;
+        }
+        fairy.set_add_list(slot, 1);
+        use.player.send(fairy);
+        return 0;
     }
 
     void onCreateVeteran(Player& player) override {

@@ -1,5 +1,6 @@
 #include "devserver/domains/Combat.h"
 #include "devserver/domains/GoodsErrors.h"
+#include "devserver/domains/ItemUse.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Monsters.h"
 #include "devserver/domains/Roles.h"
@@ -10,6 +11,7 @@
 #include "tables/zhanshen.h"
 #include "tables/zhanshen_level.h"
 #include "tables/zhanshen_shuxing.h"
+#include "tables/zhanshen_skilladd.h"
 
 namespace devserver {
 namespace {
@@ -17,6 +19,10 @@ namespace {
 constexpr int RESTING = 0, SUMMONED = 1, MERGED = 2, STARS = 10;
 /// The attack-speed skill adds all of the figure's pace again ("增加100%的攻击速度属性"), in 10000.
 constexpr int64_t ATTACK_SPEED_SKILL_RATE = WHOLE_RATE;
+/// The stun skill's paralysis ("增加30%麻痹属性"), in hundredths of a percent.
+constexpr int32_t PARALYSIS_SKILL = 3000;
+/// The pet's two skills among the bought ones, by their rows.
+constexpr int64_t STUN_SKILL = 1, SPEED_SKILL = 2;
 
 std::optional<gameconfig::zhanshen_levelRow> stepRow(int64_t level, int64_t star) {
     for (const auto& row : gameconfig::zhanshen_level())
@@ -97,6 +103,28 @@ class BattlePet : public Domain {
         on(&BattlePet::upgrade);
         on(&BattlePet::upgradeDog);
         on(&BattlePet::switchPick);
+        for (const int64_t skill : {STUN_SKILL, SPEED_SKILL}) {
+            domain<ItemUse>().setEffectOf(gameconfig::zhanshen_skilladd().at(skill).typeid_(),
+                                          [this, skill](const ItemUse::Use& use) { return learn(use, skill); });
+        }
+    }
+
+    /// A skill's item gives the pet the skill for good, once it has the pet.
+    int learn(const ItemUse::Use& use, int64_t skill) {
+        auto& record = pet(use.player);
+        if (use.count != 1 || record.zhanshen_id() == 0) return ERR_CONDITION_NOT_MET;
+        if ((skill == STUN_SKILL ? record.master_dizzy() : record.attack_speed()) > 0) {
+            *use.refusal = "该技能已激活";
+            return ERR_GOODS_CANNOT_USE;
+        }
+        if (skill == STUN_SKILL) {
+            record.set_master_dizzy(PARALYSIS_SKILL);
+        } else {
+            record.set_attack_speed(static_cast<int32_t>(ATTACK_SPEED_SKILL_RATE));
+        }
+        use.player.send(record);
+        showInMap(use.player);
+        return 0;
     }
 
     bool needsTick() const override { return companions_->busy(); }
