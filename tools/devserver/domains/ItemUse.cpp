@@ -166,10 +166,7 @@ int ItemUse::giveTitle(const Use& use) {
         return ERR_GOODS_CANNOT_USE;
     }
     Roles::of(use.player).add_titles(title);
-    moxproto::m_role_titles_toc titles;
-    *titles.mutable_titles() = Roles::of(use.player).titles();
-    *titles.mutable_cur_title() = Roles::of(use.player).cur_title();
-    use.player.send(titles);
+    Roles::sendTitles(use.player);
     return 0;
 }
 

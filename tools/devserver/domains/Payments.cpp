@@ -33,8 +33,8 @@ int64_t termOf(int tier) {
 void Payments::init() {
     on(&Payments::sendRecharges);
     addCommands();
-    // A month card's item opens its card, as buying it does, for the card's term from today; a higher card that runs
-    // is not given up for it.
+    // A month card's item opens its card for the card's term from today; a higher card that runs is not given up for
+    // it.
     for (const auto& offer : gameconfig::vip2()) {
         if (offer.vip_typeid() <= 0 || offer.vip_level() <= 0) continue;
         domain<ItemUse>().setEffectOf(offer.vip_typeid(),

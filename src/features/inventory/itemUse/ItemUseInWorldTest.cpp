@@ -196,7 +196,7 @@ TEST_F(ItemUseInWorld, AnActivationStoneActivatesItsFashionUpToTheLastStage) {
     EXPECT_THAT(toasts(), testing::Contains("已达到最高等级"));
 }
 
-// A month card's item opens its card as buying it would; a lower card's item does not take the place of a higher.
+// A month card's item opens its card; a lower card's item does not take the place of a higher one that runs.
 TEST_F(ItemUseInWorld, AMonthCardItemOpensItsCard) {
     constexpr int64_t SILVER_CARD = 2000019, GOLDEN_CARD = 2000020;
     domain<devserver::Payments>().grantMonthCard(player(), 0);
