@@ -18,6 +18,7 @@
 #include "proto/fairy.pb.h"
 #include "proto/item.pb.h"
 #include "proto/zhanshen.pb.h"
+#include "runtime/events/Dispatcher.h"
 #include "runtime/state/DataGlobal.h"
 #include "support/WorldTest.h"
 #include "tables/itemVO.h"
