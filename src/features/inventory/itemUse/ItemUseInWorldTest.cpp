@@ -11,6 +11,7 @@
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Payments.h"
 #include "devserver/domains/Roles.h"
+#include "features/guild/family/server/Guilds.h"
 #include "game/items/BagModel.h"
 #include "game/role/RoleModel.h"
 #include "game/widgets/tip/GoodsTipConfig.h"
@@ -240,6 +241,13 @@ TEST_F(ItemUseInWorld, ACallItemCallsTheOtherMembersToTheCaller) {
     const Cell cell = domain<devserver::Maps>().cellOf(player());
     EXPECT_EQ(std::pair(calls[0].tx(), calls[0].ty()), std::pair(cell.x, cell.y));
     EXPECT_GT(calls[0].timeout(), gameGlobal().serverTime);
+
+    domain<devserver::Guilds>().found(player(), "应召帮", {&other});
+    EXPECT_TRUE(useFromBag(GUILD_CALL));
+    const auto guildCalls = peer.take<moxproto::m_role2_call_toc>();
+    ASSERT_EQ(guildCalls.size(), 1u);
+    EXPECT_EQ(guildCalls[0].type(), 2);
+    EXPECT_EQ(guildCalls[0].src_role_name(), calls[0].src_role_name());
 }
 
 }  // namespace
