@@ -98,9 +98,10 @@ void ItemUse::use(Player& player, const moxproto::m_item_use_tos& request) {
     if (const auto* reason = findIn(refusals_, goods.typeid_()))
         return refuse<Reply>(player, ERR_GOODS_CANNOT_USE, *reason);
     std::string refusal;
-    if (const int error = apply({player, item, goods, request.usenum(), choice, &request, &refusal}))
+    int64_t spent = request.usenum();
+    if (const int error = apply({player, item, goods, request.usenum(), choice, &request, &refusal, &spent}))
         return refuse<Reply>(player, error, refusal);
-    domain<Bag>().consume(player, goods.id(), request.usenum());
+    if (spent > 0) domain<Bag>().consume(player, goods.id(), spent);
     Reply reply;
     reply.set_type_id(goods.typeid_());
     player.send(reply);

@@ -19,6 +19,7 @@ public:
         int64_t choice;                                     ///< the first of the request's effect ids, or 0
         const moxproto::m_item_use_tos* request = nullptr;  ///< for effects that read its other ids and texts
         std::string* refusal = nullptr;  ///< where an effect that refuses may say why, in place of its code's text
+        int64_t* spent = nullptr;        ///< how many of the goods are taken, `count` unless the effect says otherwise
     };
     /// Gives 0, and the items are then taken from the bag, or an error code.
     using Effect = std::function<int(const Use&)>;

@@ -12,6 +12,7 @@
 #include "devserver/domains/Payments.h"
 #include "devserver/domains/Roles.h"
 #include "features/guild/family/server/Guilds.h"
+#include "features/inventory/depot/DepotModel.h"
 #include "game/items/BagModel.h"
 #include "game/role/RoleModel.h"
 #include "game/widgets/tip/GoodsTipConfig.h"
@@ -211,6 +212,30 @@ TEST_F(ItemUseInWorld, AMonthCardItemOpensItsCard) {
     EXPECT_FALSE(useFromBag(SILVER_CARD));
     EXPECT_THAT(toasts(), testing::Contains("已拥有更高级的月卡"));
     EXPECT_EQ(dataGlobal().month_vip_lv, 2);
+}
+
+// An extension item opens the cells that the extension items held reach, as the locked cells show, spending only what
+// those cells cost: the veteran's next bag cells cost 5 items each, its next warehouse cells 1.
+TEST_F(ItemUseInWorld, AnExtensionItemOpensTheCellsThatTheItemsHeldReach) {
+    constexpr int64_t BAG_EXTENSION = 20000101, DEPOT_EXTENSION = 20000201;
+    const int bagCells = devserver::Bag::container(player()).opened();
+    const int depotCells = devserver::Bag::container(player(), BAG_ID_DEPOT).opened();
+    for (const auto& [typeId, held] : {std::pair(BAG_EXTENSION, 12), std::pair(DEPOT_EXTENSION, 3)}) {
+        domain<devserver::Bag>().remove(player(), typeId, devserver::Bag::count(player(), typeId));
+        domain<devserver::Bag>().add(player(), typeId, held);
+    }
+    settle();
+
+    EXPECT_TRUE(useFromBag(BAG_EXTENSION));
+    EXPECT_EQ(BagModel::getInstance().getOpenedBagItemCount(), bagCells + 2);
+    EXPECT_EQ(devserver::Bag::count(player(), BAG_EXTENSION), 2);
+    EXPECT_FALSE(useFromBag(BAG_EXTENSION));
+    EXPECT_THAT(toasts(), testing::Contains("背包扩展符数量不足"));
+    EXPECT_EQ(devserver::Bag::container(player()).opened(), bagCells + 2);
+
+    EXPECT_TRUE(useFromBag(DEPOT_EXTENSION));
+    EXPECT_EQ(DepotModel::getInstance().getOpenedDepotItemCount(), depotCells + 3);
+    EXPECT_EQ(devserver::Bag::count(player(), DEPOT_EXTENSION), 0);
 }
 
 // The team's call reaches the other members in the world, from where the caller stands; without a team, or without
