@@ -5,6 +5,7 @@
 #include "devserver/core/Scripts.h"
 #include "devserver/domains/Accounts.h"
 #include "devserver/domains/GoodsErrors.h"
+#include "devserver/domains/ItemUse.h"
 #include "devserver/domains/Roles.h"
 #include "game/items/ItemConstant.h"
 #include "tables/itemVO.h"
@@ -31,6 +32,34 @@ Goods gone(Goods goods) {
     return goods;
 }
 
+// An extension item used opens the cells that the bag's extension items reach, as its locked cells show, and spends
+// what they cost.
+int openReachedCells(Bag& bag, const ItemUse::Use& use) {
+    const int opened = Bag::container(use.player).opened();
+    const int64_t held = Bag::count(use.player, ItemId::BAG_EXTENSION);
+    int cells = 0;
+    int64_t paid = 0;
+    for (; opened + cells < MOST_CELLS; ++cells) {
+        const int position = opened + cells + 1;
+        const int64_t price =
+            gameconfig::packLattice().at((position + CELLS_PER_PRICE - 1) / CELLS_PER_PRICE).needItem();
+        if (paid + price > held) break;
+        paid += price;
+    }
+    if (opened >= MOST_CELLS) return ERR_MAX_LEVEL;
+    if (cells == 0) {
+        *use.refusal = use.item.name() + "数量不足";
+        return ERR_MATERIAL_NOT_ENOUGH;
+    }
+    *use.spent = 0;
+    bag.remove(use.player, ItemId::BAG_EXTENSION, paid);
+    Bag::container(use.player).setOpened(opened + cells);
+    moxproto::m_item_extend_bag_toc reply;
+    reply.set_grid_number(Bag::container(use.player).opened());
+    use.player.send(reply);
+    return 0;
+}
+
 }  // namespace
 
 void Bag::init() {
@@ -40,6 +69,8 @@ void Bag::init() {
     on(&Bag::divide);
     on(&Bag::destroy);
     on(&Bag::extend);
+    domain<ItemUse>().setEffectOf(ItemId::BAG_EXTENSION,
+                                  [this](const ItemUse::Use& use) { return openReachedCells(*this, use); });
     server().scripts().gave.connect(
         *this, [this](Player& player, const std::string& items) { add(player, config::parseItems(items)); });
     domain<Accounts>().handingOver.connect(*this, [](Player& player, moxproto::m_role_chose_toc& message) {

@@ -11,18 +11,23 @@
 #include "game/items/ItemConstant.h"
 #include "tables/gift.h"
 #include "tables/jingyanzhu.h"
+#include "tables/titleVO.h"
 
 namespace devserver {
 namespace {
 
-constexpr int64_t KIND_LEVEL_DRUG = 200, KIND_MEDICINE = 202, KIND_STONE = 205, KIND_LEVEL_PILL = 305;
+constexpr int64_t KIND_LEVEL_DRUG = 200, KIND_MEDICINE = 202, KIND_STONE = 205, KIND_TITLE = 220, KIND_LEVEL_PILL = 305;
 constexpr int BEAD_CLAIMS_A_DAY = 3, RANDOM_STONE_REACH = 40;
+/// How long the others may answer a call; no table says.
+constexpr int64_t CALL_SECONDS = 60;
 
 constexpr std::pair<int64_t, MoneyType> MONEY_ITEMS[] = {{21000101, MONEY_TYPE_GOLD},
                                                          {21000109, MONEY_TYPE_SILVER},
                                                          {21000110, MONEY_TYPE_BGOLD},
                                                          {21000111, MONEY_TYPE_BGOLD}};
 constexpr int64_t EXP_ITEMS[] = {604004, 22800100, 22800103};
+/// Fireworks are their own show, which the client plays once the use succeeds.
+constexpr int64_t FIREWORKS[] = {20503005, 20503006};
 
 int64_t& beadClaimsToday(Player& player) {
     return player.daily("bead claims");
@@ -43,6 +48,8 @@ void ItemUse::init() {
     addAbsorbers();
     setEffectOf(ItemId::EXP_BEAD, [this](const Use& use) { return emptyBead(use); });
     setEffect(KIND_STONE, [this](const Use& use) { return travel(use); });
+    setEffect(KIND_TITLE, [this](const Use& use) { return giveTitle(use); });
+    for (const int64_t typeId : FIREWORKS) setEffectOf(typeId, [](const Use&) { return 0; });
     setEffect(KIND_MEDICINE, [this](const Use& use) {
         domain<Roles>().restore(use.player, use.item.hp() * use.count, use.item.mp() * use.count);
         return 0;
@@ -90,9 +97,11 @@ void ItemUse::use(Player& player, const moxproto::m_item_use_tos& request) {
     const int64_t choice = request.effect_ids().empty() ? 0 : request.effect_ids(0);
     if (const auto* reason = findIn(refusals_, goods.typeid_()))
         return refuse<Reply>(player, ERR_GOODS_CANNOT_USE, *reason);
-    if (const int error = apply({player, item, goods, request.usenum(), choice, &request}))
-        return refuse<Reply>(player, error);
-    domain<Bag>().consume(player, goods.id(), request.usenum());
+    std::string refusal;
+    int64_t spent = request.usenum();
+    if (const int error = apply({player, item, goods, request.usenum(), choice, &request, &refusal, &spent}))
+        return refuse<Reply>(player, error, refusal);
+    if (spent > 0) domain<Bag>().consume(player, goods.id(), spent);
     Reply reply;
     reply.set_type_id(goods.typeid_());
     player.send(reply);
@@ -147,6 +156,31 @@ int ItemUse::travel(const Use& use) {
         maps.place(use.player, copy->freeCellNear(maps.cellOf(use.player), RANDOM_STONE_REACH));
     }
     return 0;
+}
+
+// A title item names its title in its `attack`; the role gains it once, and the client is told its titles anew.
+int ItemUse::giveTitle(const Use& use) {
+    const int64_t title = use.item.attack();
+    if (use.count != 1 || !gameconfig::titleVO().contains(title)) return ERR_GOODS_CANNOT_USE;
+    if (contains(Roles::of(use.player).titles(), title)) {
+        *use.refusal = "已拥有该称号";
+        return ERR_GOODS_CANNOT_USE;
+    }
+    Roles::of(use.player).add_titles(title);
+    Roles::sendTitles(use.player);
+    return 0;
+}
+
+moxproto::m_role2_call_toc ItemUse::callFrom(Player& caller, int type) const {
+    moxproto::m_role2_call_toc call;
+    const Cell cell = domain<Maps>().cellOf(caller);
+    call.set_type(type);
+    call.set_timeout(now() + CALL_SECONDS);
+    call.set_map_id(Roles::of(caller).pos().map_id());
+    call.set_tx(cell.x);
+    call.set_ty(cell.y);
+    call.set_src_role_name(Roles::of(caller).base().role_name());
+    return call;
 }
 
 void ItemUse::sendLimit(Player& player, const moxproto::m_item_use_limit_info_tos&) {

@@ -18,6 +18,8 @@ public:
         int count;
         int64_t choice;                                     ///< the first of the request's effect ids, or 0
         const moxproto::m_item_use_tos* request = nullptr;  ///< for effects that read its other ids and texts
+        std::string* refusal = nullptr;  ///< where an effect that refuses may say why, in place of its code's text
+        int64_t* spent = nullptr;        ///< how many of the goods are taken, `count` unless the effect says otherwise
     };
     /// Gives 0, and the items are then taken from the bag, or an error code.
     using Effect = std::function<int(const Use&)>;
@@ -32,6 +34,9 @@ public:
     bool hasEffect(const gameconfig::itemVORow& item) const;
     /// 0, or why the role's class, level or rebirth tier forbids the item.
     static int whyUnfit(Player& player, const gameconfig::itemVORow& item);
+    /// A call item's summons from where the caller stands, of a type (1 the team, 2 the guild), for the others to
+    /// answer until it ends.
+    moxproto::m_role2_call_toc callFrom(Player& caller, int type) const;
 
 private:
     void init() override;
@@ -43,6 +48,7 @@ private:
     int openGift(const Use& use);
     int emptyBead(const Use& use);
     int travel(const Use& use);
+    int giveTitle(const Use& use);
 
     std::map<int64_t, Effect> effects_, itemEffects_;
     std::map<int64_t, std::string> refusals_;

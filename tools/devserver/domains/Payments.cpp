@@ -1,10 +1,13 @@
 #include "devserver/domains/Payments.h"
 
 #include "devserver/domains/GameMaster.h"
+#include "devserver/domains/GoodsErrors.h"
+#include "devserver/domains/ItemUse.h"
 #include "devserver/domains/Roles.h"
 #include "tables/misc_config.h"
 #include "tables/superVipVO.h"
 #include "tables/vip.h"
+#include "tables/vip2.h"
 
 namespace devserver {
 namespace {
@@ -25,11 +28,29 @@ int64_t termOf(int tier) {
     return 0;
 }
 
+/// A month card's item opens its card for the card's term from today; a higher card that runs is not given up for it.
+int useMonthCardItem(Payments& payments, const ItemUse::Use& use, int tier) {
+    if (use.count != 1) return ERR_GOODS_CANNOT_USE;
+    if (Roles::of(use.player).attr().month_vip_level() > tier) {
+        *use.refusal = "已拥有更高级的月卡";
+        return ERR_GOODS_CANNOT_USE;
+    }
+    payments.grantMonthCard(use.player, tier);
+    return 0;
+}
+
 }  // namespace
 
 void Payments::init() {
     on(&Payments::sendRecharges);
     addCommands();
+    for (const auto& offer : gameconfig::vip2()) {
+        if (offer.vip_typeid() <= 0 || offer.vip_level() <= 0) continue;
+        domain<ItemUse>().setEffectOf(offer.vip_typeid(),
+                                      [this, tier = static_cast<int>(offer.vip_level())](const ItemUse::Use& use) {
+                                          return useMonthCardItem(*this, use, tier);
+                                      });
+    }
     domain<Roles>().paid.connect(*this, [this](Player& player, MoneyType type, int64_t amount) {
         if (type != MONEY_TYPE_GOLD) return;
         player.daily(SPENT_GOLD) += amount;

@@ -289,6 +289,10 @@ void Roles::queryScore(Player& player, const moxproto::m_role_score_query_tos& r
 }
 
 void Roles::listTitles(Player& player, const moxproto::m_role_titles_tos&) {
+    sendTitles(player);
+}
+
+void Roles::sendTitles(Player& player) {
     moxproto::m_role_titles_toc reply;
     *reply.mutable_titles() = of(player).titles();
     *reply.mutable_cur_title() = of(player).cur_title();

@@ -62,6 +62,8 @@ public:
     static int64_t further(Player& player, std::string_view id);
     /// Works out the attributes and the combat power anew, after a bonus has changed.
     void refresh(Player& player);
+    /// Tells the client the role's titles and those it shows.
+    static void sendTitles(Player& player);
 
     /// After every `change` that changed something, with what did.
     Signal<Player&, const moxproto::m_role_attr_change_toc&> changed;

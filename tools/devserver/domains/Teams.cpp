@@ -1,6 +1,8 @@
 #include <algorithm>
 
 #include "devserver/core/Domain.h"
+#include "devserver/domains/GoodsErrors.h"
+#include "devserver/domains/ItemUse.h"
 #include "devserver/domains/Roles.h"
 #include "proto/team.pb.h"
 
@@ -16,6 +18,9 @@ class Teams : public Domain {
     static constexpr int ERR_TEAM_FULL = 3;
     static constexpr int APPLY = 1;
     static constexpr size_t MOST_MEMBERS = 5;
+    /// The team call's item kind, and its type in the call.
+    static constexpr int64_t TEAM_CALL_KIND = 302;
+    static constexpr int TEAM_CALL = 1;
 
     void init() override {
         on(&Teams::info);
@@ -23,6 +28,20 @@ class Teams : public Domain {
         on(&Teams::list);
         on(&Teams::apply);
         on(&Teams::leave);
+        domain<ItemUse>().setEffect(TEAM_CALL_KIND, [this](const ItemUse::Use& use) { return callTeam(use); });
+    }
+
+    /// The team's other members in the world are asked to come to where the caller stands.
+    int callTeam(const ItemUse::Use& use) {
+        const int64_t team = teamIdOf(use.player);
+        if (team <= 0) {
+            *use.refusal = "你当前没有队伍";
+            return ERR_GOODS_CANNOT_USE;
+        }
+        const auto call = domain<ItemUse>().callFrom(use.player, TEAM_CALL);
+        for (Player* member : membersOf(team))
+            if (member != &use.player && server().isInGame(*member)) member->send(call);
+        return 0;
     }
 
     void info(Player& player, const moxproto::m_team_info_tos&) { player.send(teamOf(player)); }

@@ -158,7 +158,7 @@ TEST_F(FairyInWorld, ASkillBoughtFromItsNoteIsActivatedByUsingItsItem) {
     settle();
     dispatchEvent<EventType::REQUEST_USE_GOODS>(BagModel::getInstance().findFirst(WISH));
     settle();
-    EXPECT_TRUE(shows("该物品无法使用"));
+    EXPECT_TRUE(shows("该技能已激活"));
     EXPECT_TRUE(BagModel::getInstance().findFirst(WISH)) << "a skill active already takes nothing";
 }
 

@@ -383,7 +383,7 @@ TEST_F(GodOfWarInWorld, ASkillItemTeachesThePetItsSkillAndARefusedDogStepSaysWhy
     EXPECT_FALSE(BagModel::getInstance().findFirst(SPEED_ITEM)) << "used up";
     skip(5);
     use(STUN_ITEM);
-    EXPECT_EQ(toasts(), Texts{"该物品无法使用"}) << "the skill is the pet's already";
+    EXPECT_EQ(toasts(), Texts{"该技能已激活"}) << "the skill is the pet's already";
     EXPECT_TRUE(BagModel::getInstance().findFirst(STUN_ITEM));
 
     openPanel(EventType::OPEN_CLOSE_GOD_OF_WAR_VIEW);

@@ -2,13 +2,26 @@
 
 #include <filesystem>
 
+#include "base/Geometry.h"
 #include "base/Text.h"
+#include "devserver/core/LocalPeer.h"
+#include "devserver/domains/Accounts.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/ItemUse.h"
+#include "devserver/domains/Maps.h"
+#include "devserver/domains/Payments.h"
 #include "devserver/domains/Roles.h"
+#include "features/guild/family/server/Guilds.h"
+#include "features/inventory/depot/DepotModel.h"
 #include "game/items/BagModel.h"
+#include "game/role/RoleModel.h"
 #include "game/widgets/tip/GoodsTipConfig.h"
 #include "platform/Files.h"
+#include "proto/fairy.pb.h"
+#include "proto/item.pb.h"
+#include "proto/zhanshen.pb.h"
+#include "runtime/events/Dispatcher.h"
+#include "runtime/state/DataGlobal.h"
 #include "support/WorldTest.h"
 #include "tables/itemVO.h"
 
@@ -16,7 +29,11 @@ namespace itemUseInWorldTest {
 
 namespace {
 
-using ItemUseInWorld = WorldTest;
+class ItemUseInWorld : public WorldTest {
+protected:
+    /// Uses one of the item from the bag as its tip's button does, and says whether the server took it.
+    bool useFromBag(int64_t typeId);
+};
 
 /// The items whose use the server refuses because nothing tells what using them does, with that reason.
 struct RefusedByDesign {
@@ -27,15 +44,15 @@ constexpr RefusedByDesign REFUSED_BY_DESIGN[] = {
     {23500603, "魂珠碎片（大）: its row has no soul value and no rule gives it one"},
 };
 
-/// The items that the bag offers to use and that nothing has given a use yet, one "type id name" a line: the
-/// features that own them have still to say what using them does. An item leaves the list when it gains a use.
+/// The items that the bag offers to use and that nothing gives a use, one "type id name" a line after the header, whose
+/// lines begin with "#" and say, kind by kind, why they have none. An item leaves the list when it gains a use.
 constexpr const char* AWAITING_A_USE = "src/features/inventory/itemUse/itemsAwaitingAUse.txt";
 
 std::set<std::string> awaitingAUse() {
     const auto project = std::filesystem::canonical(Files::getInstance().installFolder()).parent_path();
     std::set<std::string> lines;
     for (auto& line : text::split(files::read(project / AWAITING_A_USE).value(), "\n"))
-        if (!line.empty()) lines.insert(std::string(line));
+        if (!line.empty() && !line.starts_with('#')) lines.insert(std::string(line));
     return lines;
 }
 
@@ -51,6 +68,16 @@ std::map<int, std::vector<gameconfig::itemVORow>> rowsByClass() {
     std::map<int, std::vector<gameconfig::itemVORow>> rows;
     for (const auto row : gameconfig::itemVO()) rows[static_cast<int>(row.category_limit())].push_back(row);
     return rows;
+}
+
+bool ItemUseInWorld::useFromBag(int64_t typeId) {
+    const GoodsPtr goods = BagModel::getInstance().findFirst(typeId);
+    const auto button = goods ? useButton(*goods) : std::nullopt;
+    if (!button) return false;
+    const int64_t held = devserver::Bag::count(player(), typeId);
+    button->action(goods);
+    settle();
+    return devserver::Bag::count(player(), typeId) < held;
 }
 
 // An item that the tip's use button sends to the server and that the server refuses for want of an effect (not for
@@ -111,6 +138,141 @@ TEST_F(ItemUseInWorld, EveryItemTheBagOffersToUseDoesSomething) {
                                << text::join(added, "\n");
     EXPECT_TRUE(mended.empty()) << "these have a use now; take them off " << AWAITING_A_USE << ":\n"
                                 << text::join(mended, "\n");
+}
+
+TEST_F(ItemUseInWorld, ATitleItemGivesItsTitleOnce) {
+    constexpr int64_t TITLE_ITEM = 22000001;
+    const int64_t title = gameconfig::itemVO().at(TITLE_ITEM).attack();
+    domain<devserver::Roles>().change(player(), [](auto& role) { role.clear_titles(); });
+    domain<devserver::Bag>().add(player(), TITLE_ITEM, 2);
+    settle();
+
+    EXPECT_TRUE(useFromBag(TITLE_ITEM));
+    EXPECT_THAT(RoleModel::getInstance().detail().titles(), testing::ElementsAre(title));
+    EXPECT_FALSE(useFromBag(TITLE_ITEM));
+    EXPECT_THAT(toasts(), testing::Contains("已拥有该称号"));
+    EXPECT_EQ(devserver::Bag::count(player(), TITLE_ITEM), 1);
+}
+
+// The bought skills of the fairy and the battle pet: each item makes its skill active once, and the record follows.
+TEST_F(ItemUseInWorld, ASkillItemActivatesItsSkillOnce) {
+    struct Case {
+        int64_t typeId;
+        std::function<bool()> active;
+    };
+    auto& fairy = player().saved<moxproto::m_fairy_info_toc>("fairy");
+    auto& pet = player().saved<moxproto::m_zhanshen_info_toc>("zhanshen");
+    fairy.clear_add_list();
+    pet.clear_master_dizzy();
+    pet.clear_attack_speed();
+    const Case cases[] = {
+        {31710002, [&] { return fairy.add_list_size() > 0 && fairy.add_list(0) == 1; }},
+        {31710001, [&] { return fairy.add_list_size() > 1 && fairy.add_list(1) == 1; }},
+        {31710003, [&] { return fairy.add_list_size() > 2 && fairy.add_list(2) == 1; }},
+        {22010002, [&] { return pet.master_dizzy() > 0; }},
+        {22010003, [&] { return pet.attack_speed() > 0; }},
+    };
+    for (const auto& [typeId, active] : cases) {
+        SCOPED_TRACE(typeId);
+        domain<devserver::Bag>().add(player(), typeId, 2);
+        settle();
+        ASSERT_FALSE(active());
+        EXPECT_TRUE(useFromBag(typeId));
+        EXPECT_TRUE(active());
+        EXPECT_FALSE(useFromBag(typeId)) << "a second is refused";
+        EXPECT_EQ(devserver::Bag::count(player(), typeId), 1);
+    }
+    EXPECT_THAT(toasts(), testing::Contains("该技能已激活"));
+}
+
+// A fashion's stone activates its stages one by one; the client opens the wardrobe at the fashion's tab each time.
+TEST_F(ItemUseInWorld, AnActivationStoneActivatesItsFashionUpToTheLastStage) {
+    constexpr int64_t STONE = 2430059, STAGES = 3;
+    Texts openings;
+    listen<EventType::OPEN_CLOSE_WARDROBE_VIEW>(
+        this, [&](const OpenCloseRequest& request) { openings.push_back(text::number(request.index.value_or(0))); });
+    domain<devserver::Bag>().add(player(), STONE, STAGES + 1);
+    settle();
+    for (int stage = 1; stage <= STAGES; ++stage) EXPECT_TRUE(useFromBag(STONE)) << stage;
+    EXPECT_EQ(openings, Texts(STAGES, "2")) << "kind 502 is the wardrobe's second tab";
+    EXPECT_FALSE(useFromBag(STONE));
+    EXPECT_THAT(toasts(), testing::Contains("已达到最高等级"));
+}
+
+// A month card's item opens its card; a lower card's item does not take the place of a higher one that runs.
+TEST_F(ItemUseInWorld, AMonthCardItemOpensItsCard) {
+    constexpr int64_t SILVER_CARD = 2000019, GOLDEN_CARD = 2000020;
+    domain<devserver::Payments>().grantMonthCard(player(), 0);
+    domain<devserver::Bag>().add(player(), SILVER_CARD);
+    domain<devserver::Bag>().add(player(), GOLDEN_CARD);
+    settle();
+
+    EXPECT_TRUE(useFromBag(GOLDEN_CARD));
+    EXPECT_EQ(dataGlobal().month_vip_lv, 2);
+    EXPECT_FALSE(useFromBag(SILVER_CARD));
+    EXPECT_THAT(toasts(), testing::Contains("已拥有更高级的月卡"));
+    EXPECT_EQ(dataGlobal().month_vip_lv, 2);
+}
+
+// An extension item opens the cells that the extension items held reach, as the locked cells show, spending only what
+// those cells cost: the veteran's next bag cells cost 5 items each, its next warehouse cells 1.
+TEST_F(ItemUseInWorld, AnExtensionItemOpensTheCellsThatTheItemsHeldReach) {
+    constexpr int64_t BAG_EXTENSION = 20000101, DEPOT_EXTENSION = 20000201;
+    const int bagCells = devserver::Bag::container(player()).opened();
+    const int depotCells = devserver::Bag::container(player(), BAG_ID_DEPOT).opened();
+    for (const auto& [typeId, held] : {std::pair(BAG_EXTENSION, 12), std::pair(DEPOT_EXTENSION, 3)}) {
+        domain<devserver::Bag>().remove(player(), typeId, devserver::Bag::count(player(), typeId));
+        domain<devserver::Bag>().add(player(), typeId, held);
+    }
+    settle();
+
+    EXPECT_TRUE(useFromBag(BAG_EXTENSION));
+    EXPECT_EQ(BagModel::getInstance().getOpenedBagItemCount(), bagCells + 2);
+    EXPECT_EQ(devserver::Bag::count(player(), BAG_EXTENSION), 2);
+    EXPECT_FALSE(useFromBag(BAG_EXTENSION));
+    EXPECT_THAT(toasts(), testing::Contains("背包扩展符数量不足"));
+    EXPECT_EQ(devserver::Bag::container(player()).opened(), bagCells + 2);
+
+    EXPECT_TRUE(useFromBag(DEPOT_EXTENSION));
+    EXPECT_EQ(DepotModel::getInstance().getOpenedDepotItemCount(), depotCells + 3);
+    EXPECT_EQ(devserver::Bag::count(player(), DEPOT_EXTENSION), 0);
+}
+
+// The team's call reaches the other members in the world, from where the caller stands; without a team, or without
+// a guild for the guild's call, the item stays.
+TEST_F(ItemUseInWorld, ACallItemCallsTheOtherMembersToTheCaller) {
+    constexpr int64_t TEAM_CALL = 30200001, GUILD_CALL = 30100001;
+    auto& other = domain<devserver::Accounts>().create("caller.friend", {"应召"});
+    devserver::LocalPeer peer(server());
+    peer.play(other);
+    domain<devserver::Bag>().add(player(), TEAM_CALL, 2);
+    domain<devserver::Bag>().add(player(), GUILD_CALL);
+    settle();
+
+    EXPECT_FALSE(useFromBag(TEAM_CALL));
+    EXPECT_FALSE(useFromBag(GUILD_CALL));
+    EXPECT_THAT(toasts(), testing::IsSupersetOf({"你当前没有队伍", "您还没有加入帮派"}));
+
+    const int64_t team = devserver::Roles::of(player()).base().role_id();
+    for (auto* member : {&player(), &other})
+        domain<devserver::Roles>().change(*member, [team](auto& role) { role.mutable_base()->set_team_id(team); });
+    peer.take<moxproto::m_role2_call_toc>();
+    EXPECT_TRUE(useFromBag(TEAM_CALL));
+    const auto calls = peer.take<moxproto::m_role2_call_toc>();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].type(), 1);
+    EXPECT_EQ(calls[0].src_role_name(), devserver::Roles::of(player()).base().role_name());
+    EXPECT_EQ(calls[0].map_id(), devserver::Roles::of(player()).pos().map_id());
+    const Cell cell = domain<devserver::Maps>().cellOf(player());
+    EXPECT_EQ(std::pair(calls[0].tx(), calls[0].ty()), std::pair(cell.x, cell.y));
+    EXPECT_GT(calls[0].timeout(), gameGlobal().serverTime);
+
+    domain<devserver::Guilds>().found(player(), "应召帮", {&other});
+    EXPECT_TRUE(useFromBag(GUILD_CALL));
+    const auto guildCalls = peer.take<moxproto::m_role2_call_toc>();
+    ASSERT_EQ(guildCalls.size(), 1u);
+    EXPECT_EQ(guildCalls[0].type(), 2);
+    EXPECT_EQ(guildCalls[0].src_role_name(), calls[0].src_role_name());
 }
 
 }  // namespace

@@ -19,16 +19,29 @@ class FairyLine : public Domain {
     void init() override {
         on(&FairyLine::info);
         on(&FairyLine::upgrade);
-        const auto& skills = gameconfig::fairy_add();
-        for (int64_t number = 1; number <= skills.allcount(); ++number) {
-            const auto skill = skills.atRowNumber(number);
-            domain<ItemUse>().setEffectOf(
-                skill.typeid_(), [slot = skill.type() - 1](const ItemUse::Use& use) { return activate(use, slot); });
-        }
         domain<Roles>().addLine({
             .columns = AttributeLine::classAttacks({}),
             .rows = [](Player& player) { return AttributeLine::only(gameconfig::fairy().find(state(player).level())); },
         });
+        for (const auto addition : gameconfig::fairy_add()) {
+            domain<ItemUse>().setEffectOf(addition.typeid_(),
+                                          [slot = static_cast<int>(addition.type()) - 1](const ItemUse::Use& use) {
+                                              return activate(use, slot);
+                                          });
+        }
+    }
+
+    /// An addition's item makes it active for good; the line's record follows.
+    static int activate(const ItemUse::Use& use, int slot) {
+        auto& fairy = state(use.player);
+        if (use.count != 1 || slot < 0 || slot >= fairy.add_list_size()) return ERR_GOODS_CANNOT_USE;
+        if (fairy.add_list(slot) == 1) {
+            *use.refusal = "该技能已激活";
+            return ERR_GOODS_CANNOT_USE;
+        }
+        fairy.set_add_list(slot, 1);
+        use.player.send(fairy);
+        return 0;
     }
 
     void onCreateVeteran(Player& player) override {
@@ -43,16 +56,6 @@ class FairyLine : public Domain {
         auto& fairy = player.saved<moxproto::m_fairy_info_toc>("fairy");
         while (fairy.add_list_size() < SKILLS) fairy.add_add_list(0);
         return fairy;
-    }
-
-    /// One item activates the skill; one of an active skill, or more than one at once, would be spent for nothing.
-    static int activate(const ItemUse::Use& use, int slot) {
-        auto& fairy = state(use.player);
-        if (slot < 0 || slot >= fairy.add_list_size() || fairy.add_list(slot) != 0 || use.count != 1)
-            return ERR_GOODS_CANNOT_USE;
-        fairy.set_add_list(slot, 1);
-        use.player.send(fairy);
-        return 0;
     }
 
     void info(Player& player, const moxproto::m_fairy_info_tos&) { player.send(state(player)); }

@@ -11,6 +11,7 @@
 #include "tables/zhanshen.h"
 #include "tables/zhanshen_level.h"
 #include "tables/zhanshen_shuxing.h"
+#include "tables/zhanshen_skilladd.h"
 
 namespace devserver {
 namespace {
@@ -18,10 +19,10 @@ namespace {
 constexpr int RESTING = 0, SUMMONED = 1, MERGED = 2, STARS = 10;
 /// The attack-speed skill adds all of the figure's pace again ("增加100%的攻击速度属性"), in 10000.
 constexpr int64_t ATTACK_SPEED_SKILL_RATE = WHOLE_RATE;
-/// The items that give the pet its two skills, and what each adds: the stun skill "增加30%麻痹属性", in hundredths of a
-/// percent as the record keeps stun.
-constexpr int64_t STUN_SKILL_ITEM = 22010002, SPEED_SKILL_ITEM = 22010003;
-constexpr int32_t STUN_SKILL_DIZZY = 3000;
+/// The stun skill's paralysis ("增加30%麻痹属性"), in hundredths of a percent.
+constexpr int32_t PARALYSIS_SKILL = 3000;
+/// The pet's two skills among the bought ones, by their rows.
+constexpr int64_t STUN_SKILL = 1, SPEED_SKILL = 2;
 
 std::optional<gameconfig::zhanshen_levelRow> stepRow(int64_t level, int64_t star) {
     for (const auto& row : gameconfig::zhanshen_level())
@@ -102,23 +103,25 @@ class BattlePet : public Domain {
         on(&BattlePet::upgrade);
         on(&BattlePet::upgradeDog);
         on(&BattlePet::switchPick);
-        domain<ItemUse>().setEffectOf(STUN_SKILL_ITEM, [this](const ItemUse::Use& use) {
-            return learn(use, &moxproto::m_zhanshen_info_toc::master_dizzy,
-                         &moxproto::m_zhanshen_info_toc::set_master_dizzy, STUN_SKILL_DIZZY);
-        });
-        domain<ItemUse>().setEffectOf(SPEED_SKILL_ITEM, [this](const ItemUse::Use& use) {
-            return learn(use, &moxproto::m_zhanshen_info_toc::attack_speed,
-                         &moxproto::m_zhanshen_info_toc::set_attack_speed,
-                         static_cast<int32_t>(ATTACK_SPEED_SKILL_RATE));
-        });
+        for (const int64_t skill : {STUN_SKILL, SPEED_SKILL}) {
+            domain<ItemUse>().setEffectOf(gameconfig::zhanshen_skilladd().at(skill).typeid_(),
+                                          [this, skill](const ItemUse::Use& use) { return learn(use, skill); });
+        }
     }
 
-    /// A skill item teaches the pet its skill once: one item, to a role that has the pet and not the skill yet.
-    int learn(const ItemUse::Use& use, int32_t (moxproto::m_zhanshen_info_toc::*has)() const,
-              void (moxproto::m_zhanshen_info_toc::*set)(int32_t), int32_t value) {
+    /// A skill's item gives the pet the skill for good, once it has the pet.
+    int learn(const ItemUse::Use& use, int64_t skill) {
         auto& record = pet(use.player);
-        if (record.zhanshen_id() == 0 || (record.*has)() > 0 || use.count != 1) return ERR_GOODS_CANNOT_USE;
-        (record.*set)(value);
+        if (use.count != 1 || record.zhanshen_id() == 0) return ERR_CONDITION_NOT_MET;
+        if ((skill == STUN_SKILL ? record.master_dizzy() : record.attack_speed()) > 0) {
+            *use.refusal = "该技能已激活";
+            return ERR_GOODS_CANNOT_USE;
+        }
+        if (skill == STUN_SKILL) {
+            record.set_master_dizzy(PARALYSIS_SKILL);
+        } else {
+            record.set_attack_speed(static_cast<int32_t>(ATTACK_SPEED_SKILL_RATE));
+        }
         use.player.send(record);
         showInMap(use.player);
         return 0;

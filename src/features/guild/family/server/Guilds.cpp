@@ -6,6 +6,8 @@
 #include "config/codes/GuildTitles.h"
 #include "config/derived/Guild.h"
 #include "devserver/domains/GameMaster.h"
+#include "devserver/domains/GoodsErrors.h"
+#include "devserver/domains/ItemUse.h"
 #include "devserver/domains/Peers.h"
 #include "devserver/domains/Roles.h"
 #include "tables/misc_config.h"
@@ -14,6 +16,9 @@ namespace devserver {
 namespace {
 
 constexpr int LEAST_LEVEL = 45;
+/// The guild's call item, and its type in the call.
+constexpr int64_t GUILD_CALL_ITEM = 30100001;
+constexpr int GUILD_CALL = 2;
 constexpr const char* LAST_LOGIN = "family.lastLogin";
 constexpr const char* PAID_IN = "recharge.money";
 
@@ -73,6 +78,7 @@ void Guilds::init() {
     on(&Guilds::escortInfo);
     on(&Guilds::escort);
     on(&Guilds::raiseToken);
+    domain<ItemUse>().setEffectOf(GUILD_CALL_ITEM, [this](const ItemUse::Use& use) { return call(use.player); });
     domain<GameMaster>().add({"guildlevel N", "sets the level of the role's guild, whatever its funds"},
                              [this](Player& player, const GameMaster::Arguments& a) {
                                  setLevel(player, a.number(1, std::ssize(gameconfig::familyLevels())));
@@ -174,6 +180,15 @@ moxproto::p_family_info Guilds::current(const moxproto::p_family_info& guild) {
 
 void Guilds::tellMembers(const moxproto::p_family_info& guild, const google::protobuf::Message& message) {
     for (Player* each : membersOf(guild)) each->send(message);
+}
+
+int Guilds::call(Player& caller) {
+    const auto* guild = guildOf(caller);
+    if (!guild) return ERR_FAMILY_NOT_JOINED;
+    const auto summons = domain<ItemUse>().callFrom(caller, GUILD_CALL);
+    for (Player* each : membersOf(*guild))
+        if (each != &caller && server().isInGame(*each)) each->send(summons);
+    return 0;
 }
 
 void Guilds::addContribution(Player& player, int64_t amount) {

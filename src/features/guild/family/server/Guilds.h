@@ -111,6 +111,8 @@ private:
     void advert(Player& player, const moxproto::m_family_advert_tos& request);
     void notes(Player& player, const moxproto::m_family_note_tos& request);
     void horn(Player& player, const moxproto::m_family_marquee_tos& request);
+    /// The guild call item: the other members in the world are asked to come to where the caller stands.
+    int call(Player& caller);
     /// When the escorts' carts report.
     bool needsTick() const override;
     void tick(double seconds) override;

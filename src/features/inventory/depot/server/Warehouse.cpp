@@ -1,6 +1,7 @@
 #include "config/CellFormats.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/GoodsErrors.h"
+#include "devserver/domains/ItemUse.h"
 #include "devserver/domains/Roles.h"
 #include "game/items/ItemConstant.h"
 #include "proto/depot.pb.h"
@@ -31,6 +32,34 @@ class Warehouse : public Domain {
         on(&Warehouse::swap);
         on(&Warehouse::tidy);
         on(&Warehouse::extend);
+        domain<ItemUse>().setEffectOf(ItemId::DEPOT_EXTENSION,
+                                      [this](const ItemUse::Use& use) { return openReachedCells(use); });
+    }
+
+    /// An extension item used opens the warehouse's cells that the bag's extension items reach, as its locked cells
+    /// show, and spends what they cost.
+    int openReachedCells(const ItemUse::Use& use) {
+        const int opened = depot(use.player).opened();
+        const int64_t held = Bag::count(use.player, ItemId::DEPOT_EXTENSION);
+        int cells = 0;
+        int64_t paid = 0;
+        for (; opened + cells < MOST_CELLS; ++cells) {
+            const auto price = gameconfig::depotExtend().find((opened + cells + CELLS_PER_PRICE) / CELLS_PER_PRICE);
+            if (!price || paid + price->needItem() > held) break;
+            paid += price->needItem();
+        }
+        if (opened >= MOST_CELLS) return ERR_MAX_LEVEL;
+        if (cells == 0) {
+            *use.refusal = use.item.name() + "数量不足";
+            return ERR_MATERIAL_NOT_ENOUGH;
+        }
+        *use.spent = 0;
+        domain<Bag>().remove(use.player, ItemId::DEPOT_EXTENSION, paid);
+        depot(use.player).setOpened(opened + cells);
+        moxproto::m_depot_extend_toc reply;
+        reply.set_depot_num(opened + cells);
+        use.player.send(reply);
+        return 0;
     }
 
     void onCreate(Player& player) override { depot(player).setOpened(FIRST_CELLS); }
