@@ -12,6 +12,8 @@ namespace departureTest {
 namespace {
 
 constexpr int FIELD_BOSS_TAB = 6;
+/// A time in the quiz's window (答题竞赛, 12:30 to 12:45).
+constexpr const char* QUIZ_OPEN = "12:31";
 constexpr int64_t MEADOW = 100003;
 
 /// A tap, or a panel's opening as the main screen's icon for it would.
@@ -94,6 +96,7 @@ protected:
 }  // namespace
 
 TEST_F(Departures, ThePanelsThatARequestLeavesCloseOnArrivalWhileTheMapPanelAndThoseOpenedSinceStay) {
+    setClock(QUIZ_OPEN);  // the quiz lets roles in only in its window
     for (const WayIn& way : WAYS_IN) {
         SCOPED_TRACE(way.name);
         if (way.from != MAIN_CITY_MAP_ID) {
