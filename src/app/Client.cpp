@@ -2,7 +2,9 @@
 
 #include "app/Features.h"
 #include "app/SystemDialog.h"
+#include "base/Clock.h"
 #include "base/Failure.h"
+#include "config/Catalog.h"
 #include "engine/Stage.h"
 #include "platform/bridges/Bridges.h"
 #include "platform/bridges/DesktopApp.h"
@@ -19,12 +21,21 @@
 #include "runtime/state/Developer.h"
 #include "runtime/state/GameGlobal.h"
 #include "runtime/time/ServerClock.h"
+#include "runtime/time/TimerManager.h"
+
+namespace {
+
+/// How often the tables are looked at for sheets that nobody has read for long.
+constexpr double UNREAD_SHEETS_EVERY = 10;
+
+}  // namespace
 
 void Client::boot() {
     if (std::exchange(booted_, true)) return;
     initLog();
     LayerManager::createLayers();
     TimerManager::init();
+    every(this, UNREAD_SHEETS_EVERY, [] { config::Catalog::getInstance().letGoUnread(Clock::ticksMs()); });
     ServerClock::getInstance().init();
     ProtoManager::init();
     NetManager::getInstance().init();

@@ -30,16 +30,65 @@ void setAgentName(std::string name) {
     Catalog::getInstance().agentName = std::move(name);
 }
 
+LoadedTable::LoadedTable(const Schema& schema, std::shared_ptr<const Sheet> sheet, std::optional<Sheet::File> file,
+                         std::string agent)
+    : schema_(&schema), agent_(std::move(agent)), file_(std::move(file)), sheet_(std::move(sheet)) {
+    matchColumns();
+}
+
+const Sheet& LoadedTable::readAgain() const {
+    auto now = Sheet::File::of(schema_->path);
+    sheet_ = Sheet::load(schema_->path, now);
+    // A file changed since (by an update) is read as it is now, its columns matched again; a row kept from before
+    // that lies past its end reads as absent.
+    if (now != file_) {
+        file_ = std::move(now);
+        matchColumns();
+    }
+    return *sheet_;
+}
+
+void LoadedTable::matchColumns() const {
+    columnOfField_.clear();
+    for (const auto& field : schema_->fields) columnOfField_.push_back(sheet_->findColumn(field.name));
+}
+
 const LoadedTable& Catalog::table(const Schema& schema) {
     auto found = tables_.find(&schema);
     if (found == tables_.end()) {
-        auto sheet = Sheet::load(schema.path);
+        auto file = Sheet::File::of(schema.path);
         auto& shipped = shippedTables()[&schema];
-        if (!shipped || shipped->sheet != sheet || shipped->agent != agentName) shipped = match(schema, sheet);
+        if (!shipped || shipped->file() != file || shipped->agent() != agentName) {
+            shipped = match(schema, Sheet::load(schema.path, file), std::move(file));
+        }
         found = tables_.emplace(&schema, shipped).first;
     }
     if (!building_.empty()) note({found->second});
     return *found->second;
+}
+
+void Catalog::letGoUnread(int64_t nowMs) {
+    struct Unread {
+        int64_t read;
+        std::string_view path;  // in the order of their files where they were read at once
+        size_t bytes;
+        const LoadedTable* table;
+    };
+    std::vector<Unread> unread;
+    size_t bytes = 0;
+    for (const auto& [schema, table] : shippedTables()) {
+        const int64_t read = table->lastRead(nowMs);
+        if (nowMs - read < UNREAD_AFTER_MS || table->heldBytes() == 0) continue;
+        unread.push_back({read, schema->path, table->heldBytes(), table.get()});
+        bytes += unread.back().bytes;
+    }
+    if (bytes <= UNREAD_SHEETS_BOUND) return;
+    std::ranges::sort(unread, {}, [](const Unread& each) { return std::pair(each.read, each.path); });
+    for (const Unread& each : unread) {
+        if (bytes <= UNREAD_SHEETS_BOUND) break;
+        bytes -= each.bytes;
+        each.table->letGo();
+    }
 }
 
 void Catalog::replace(const Schema& schema, std::shared_ptr<const Sheet> sheet) {
@@ -47,13 +96,9 @@ void Catalog::replace(const Schema& schema, std::shared_ptr<const Sheet> sheet) 
     derived_.clear();
 }
 
-std::shared_ptr<const LoadedTable> Catalog::match(const Schema& schema, std::shared_ptr<const Sheet> sheet) const {
-    auto table = std::make_shared<LoadedTable>();
-    table->schema = &schema;
-    for (const auto& field : schema.fields) table->columnOfField.push_back(sheet->findColumn(field.name));
-    table->sheet = std::move(sheet);
-    table->agent = agentName;
-    return table;
+std::shared_ptr<const LoadedTable> Catalog::match(const Schema& schema, std::shared_ptr<const Sheet> sheet,
+                                                  std::optional<Sheet::File> file) const {
+    return std::make_shared<const LoadedTable>(schema, std::move(sheet), std::move(file), agentName);
 }
 
 const void* Catalog::derived(std::shared_ptr<const void> (*build)()) {
@@ -82,7 +127,7 @@ const void* Catalog::derived(std::shared_ptr<const void> (*build)()) {
 
 bool Catalog::stillHolds(const Derived& derived) {
     return derived.agent == agentName && std::ranges::all_of(derived.inputs, [this](const auto& input) {
-               return &table(*input->schema) == input.get();
+               return &table(input->schema()) == input.get();
            });
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "base/Singleton.h"
@@ -12,13 +13,57 @@
 
 namespace config {
 
-/// A sheet with its columns matched to the fields that the client was compiled with.
-struct LoadedTable {
-    const Schema* schema = nullptr;
-    std::shared_ptr<const Sheet> sheet;
-    std::vector<std::optional<uint32_t>> columnOfField;
-    std::string agent;
+/// A sheet with its columns matched to the fields that the client was compiled with. Rows and derived tables keep the
+/// table, never its sheet, so that a sheet that nobody has read for long can be let go (`Catalog::letGoUnread`) and
+/// read again from its file when next read, row for row the same.
+class LoadedTable {
+public:
+    /// `file` is where the sheet was read from; rows that a test substituted have none, and are never let go.
+    LoadedTable(const Schema& schema, std::shared_ptr<const Sheet> sheet, std::optional<Sheet::File> file,
+                std::string agent);
+
+    /// The sheet, read again if it was let go. Counts the table as read.
+    const Sheet& sheet() const {
+        read_ = true;
+        return sheet_ ? *sheet_ : readAgain();
+    }
+    /// The column of the schema's field with this index, in the sheet that `sheet()` gave last.
+    std::optional<uint32_t> columnOfField(size_t field) const { return columnOfField_[field]; }
+
+    const Schema& schema() const { return *schema_; }
+    const std::optional<Sheet::File>& file() const { return file_; }
+    /// The channel that was known when the table was first read.
+    const std::string& agent() const { return agent_; }
+
+    /// What the sheet takes of the heap while it is held; 0 once it was let go.
+    size_t heldBytes() const { return sheet_ ? sheet_->heapBytes() : 0; }
+    /// When it was last read, to within the calls: a table read since the call before counts as read `nowMs`. A clock
+    /// that started again (a new run's) counts it as read then too.
+    int64_t lastRead(int64_t nowMs) const {
+        if (std::exchange(read_, false) || lastRead_ > nowMs) lastRead_ = nowMs;
+        return lastRead_;
+    }
+    void letGo() const { sheet_.reset(); }
+
+private:
+    const Sheet& readAgain() const;
+    void matchColumns() const;
+
+    const Schema* schema_;
+    std::string agent_;
+    mutable std::optional<Sheet::File> file_;
+    mutable std::shared_ptr<const Sheet> sheet_;
+    mutable std::vector<std::optional<uint32_t>> columnOfField_;
+    mutable bool read_ = true;
+    mutable int64_t lastRead_ = 0;
 };
+
+/// How long a table may go unread before its sheet counts as unread, and how much of the heap the unread sheets may
+/// take together: beyond it, those read longest ago are let go. Play reads the tables of what it shows again and again
+/// (the items' and the monsters' every few seconds); kept for the process, the sheets of every panel ever opened would
+/// stay until the install's 514 (7.9 MB) were all in the heap.
+constexpr int64_t UNREAD_AFTER_MS = 300'000;
+constexpr size_t UNREAD_SHEETS_BOUND = 256 * 1024;
 
 /// Owns the tables and derived tables of a run. Features reach it only through `gameconfig`.
 ///
@@ -35,6 +80,11 @@ public:
     /// The result of `build`, which runs on the first call only.
     const void* derived(std::shared_ptr<const void> (*build)());
 
+    /// Lets go the sheets of the tables that were not read in the last `UNREAD_AFTER_MS`, those read longest ago
+    /// first, until the unread ones take no more than `UNREAD_SHEETS_BOUND`. Called between frames only: a cell or
+    /// sheet taken from a table is never held across.
+    void letGoUnread(int64_t nowMs);
+
     std::string agentName;
 
     /// A derived table, with the tables that went into it.
@@ -47,7 +97,8 @@ public:
 private:
     using Inputs = std::vector<std::shared_ptr<const LoadedTable>>;
 
-    std::shared_ptr<const LoadedTable> match(const Schema& schema, std::shared_ptr<const Sheet> sheet) const;
+    std::shared_ptr<const LoadedTable> match(const Schema& schema, std::shared_ptr<const Sheet> sheet,
+                                             std::optional<Sheet::File> file = std::nullopt) const;
     bool stillHolds(const Derived& derived);
     void note(const Inputs& inputs);
 

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <map>
 
+#include "base/ByteSize.h"
 #include "base/Kept.h"
 #include "config/CellFormats.h"
 #include "config/Csv.h"
@@ -80,7 +81,7 @@ public:
             if (line_ < HEADER_ROWS) throw TableError("the three header rows are not complete");
             if (closing == Closing::Required && !closed_) {
                 throw TableError(fmt::format("the table is cut short: the closing row \"{},{}\" is missing",
-                                             CLOSING_KEY, sheet_.rowCount()));
+                                             CLOSING_KEY, rowsRead()));
             }
         } catch (const TableError& error) {
             throw TableError(describePlace(sheet_, line_, column_) + ": " + error.what());
@@ -107,9 +108,9 @@ private:
 
     void readClosing(std::optional<std::string_view> field) {
         if (column_++ != 1) return;
-        if (field != std::to_string(sheet_.rowCount())) {
+        if (field != std::to_string(rowsRead())) {
             throw TableError(
-                fmt::format("the closing row counts {} rows, but {} are there", field.value_or(""), sheet_.rowCount()));
+                fmt::format("the closing row counts {} rows, but {} are there", field.value_or(""), rowsRead()));
         }
         counted_ = true;
     }
@@ -146,6 +147,8 @@ private:
         return stored;
     }
 
+    size_t rowsRead() const { return sheet_.cells_.size() / sheet_.columns_.size(); }
+
     /// The text kept for the cell above the one being read.
     std::optional<Stored> textAbove() const {
         const auto& cells = sheet_.cells_;
@@ -164,21 +167,42 @@ Sheet::Sheet(std::string name, std::string_view csv, Closing closing) : name_(st
     Reader(*this).read(csv, closing);
     cells_.shrink_to_fit();
     pool_.shrink_to_fit();
+    rowCount_ = static_cast<uint32_t>(cells_.size() / columns_.size());
     indexKeys();
 }
 
-std::shared_ptr<const Sheet> Sheet::load(const std::string& path) {
-    // Outlives the singletons. No run can see another through it, since sheets never change.
-    static KeptReadings<std::pair<std::filesystem::file_time_type, uintmax_t>, std::shared_ptr<const Sheet>> sheets;
-
-    const auto file = Files::getInstance().find(path);
-    if (!file) throw TableError(path + " is missing");
+Sheet::File Sheet::File::of(const std::string& dataPath) {
+    auto file = Files::getInstance().find(dataPath);
+    if (!file) throw TableError(dataPath + " is missing");
     const std::pair version(std::filesystem::last_write_time(*file), std::filesystem::file_size(*file));
-    return sheets.get(*file, version, [&] {
-        const auto csv = files::read(*file);
-        if (!csv) throw TableError(path + " cannot be read");
-        return std::make_shared<const Sheet>(path, *csv, Closing::Required);
-    });
+    return {file->string(), version};
+}
+
+std::shared_ptr<const Sheet> Sheet::load(const std::string& path, const File& file) {
+    // Outlives the singletons, and holds no sheet: what reads a table holds it, and may let it go. No run can see
+    // another through it, since sheets never change.
+    static Kept<std::map<std::string, std::pair<File::Version, std::weak_ptr<const Sheet>>, std::less<>>> sheets;
+
+    auto& [read, sheet] = (*sheets)[file.path];
+    if (auto held = sheet.lock(); held && read == file.version) return held;
+    const auto csv = files::read(file.path);
+    if (!csv) throw TableError(path + " cannot be read");
+    auto made = std::make_shared<const Sheet>(path, *csv, Closing::Required);
+    read = file.version;
+    sheet = made;
+    return made;
+}
+
+size_t Sheet::heapBytes() const {
+    // A hash map's node holds the key, its row and the link to the next; a text key's node also keeps its hash.
+    constexpr size_t NUMBER_KEY_NODE = 32, TEXT_KEY_NODE = 48;
+    size_t bytes = sizeof(Sheet) + heapBytesOf(name_) + cells_.capacity() * sizeof(Stored) + heapBytesOf(pool_);
+    bytes += columns_.capacity() * sizeof(Column);
+    for (const Column& column : columns_) {
+        bytes += heapBytesOf(column.name) + heapBytesOf(column.targetTable) + heapBytesOf(column.targetColumn);
+    }
+    bytes += numberKeys_.size() * NUMBER_KEY_NODE + numberKeys_.bucket_count() * sizeof(void*);
+    return bytes + textKeys_.size() * TEXT_KEY_NODE + textKeys_.bucket_count() * sizeof(void*);
 }
 
 void Sheet::indexKeys() {

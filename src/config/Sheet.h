@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,6 +39,19 @@ public:
     /// Whether the text must end in the closing row, "#end,<number of rows>", which shows that no row was cut off.
     enum class Closing { Optional, Required };
 
+    /// The file that a data path such as "tables/core/tips.csv" names now, the download folder first, and its version
+    /// (time and size): what was read of it holds while the version stays the same.
+    struct File {
+        using Version = std::pair<std::filesystem::file_time_type, uintmax_t>;
+
+        std::string path;  ///< a text, where a path would keep each of its parts apart
+        Version version;
+
+        /// Throws TableError where there is no such file.
+        static File of(const std::string& dataPath);
+        bool operator==(const File&) const = default;
+    };
+
     /// `name` is what errors call the file. Throws TableError at a malformed file or cell, and at a closing row that
     /// is missing where it is required, is not the last, or counts other rows than there are.
     Sheet(std::string name, std::string_view csv, Closing closing = Closing::Optional);
@@ -45,12 +59,15 @@ public:
     Sheet& operator=(const Sheet&) = delete;
 
     /// The sheet in a data file such as "tables/core/tips.csv", the download folder first, which must have its closing
-    /// row. A file that has not changed is parsed only once in a process.
-    static std::shared_ptr<const Sheet> load(const std::string& path);
+    /// row. A file that has not changed is parsed again only once no reading of it is held.
+    static std::shared_ptr<const Sheet> load(const std::string& path) { return load(path, File::of(path)); }
+    static std::shared_ptr<const Sheet> load(const std::string& path, const File& file);
 
     const std::string& name() const { return name_; }
     const std::vector<Column>& columns() const { return columns_; }
-    uint32_t rowCount() const { return static_cast<uint32_t>(cells_.size() / columns_.size()); }
+    uint32_t rowCount() const { return rowCount_; }
+    /// Roughly what the sheet takes of the heap: its cells, texts, columns and key indexes.
+    size_t heapBytes() const;
 
     std::optional<uint32_t> findColumn(std::string_view name) const;
     std::optional<uint32_t> findRow(int64_t key) const;
@@ -74,6 +91,7 @@ private:
     std::string pool_;  ///< the texts, each ended by a zero byte; an absent cell points at the first, empty one
     std::unordered_map<int64_t, uint32_t> numberKeys_;
     std::unordered_map<std::string_view, uint32_t> textKeys_;
+    uint32_t rowCount_ = 0;
 };
 
 }  // namespace config

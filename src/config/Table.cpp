@@ -14,24 +14,24 @@ namespace config {
 TableBase::TableBase(const Schema& schema) : table_(&Catalog::getInstance().table(schema)) {}
 
 const std::string& TableBase::agentAtLoad() const {
-    return table_->agent;
+    return table_->agent();
 }
 
 uint32_t TableBase::rowCount() const {
-    return table_->sheet->rowCount();
+    return table_->sheet().rowCount();
 }
 
 std::optional<uint32_t> TableBase::findIndex(int64_t key) const {
-    return table_->sheet->findRow(key);
+    return table_->sheet().findRow(key);
 }
 
 std::optional<uint32_t> TableBase::findIndex(std::string_view key) const {
-    return table_->sheet->findRow(key);
+    return table_->sheet().findRow(key);
 }
 
 std::optional<uint32_t> TableBase::findSentIndex(int64_t key) const {
     const auto index = findIndex(key);
-    if (!index && key != 0) logWarning("{} has no row for the id {} that the server sent", table_->sheet->name(), key);
+    if (!index && key != 0) logWarning("{} has no row for the id {} that the server sent", table_->sheet().name(), key);
     return index;
 }
 
@@ -42,12 +42,12 @@ uint32_t TableBase::indexOf(int64_t key) const {
 
 uint32_t TableBase::indexOf(std::string_view key) const {
     if (const auto index = findIndex(key)) return *index;
-    throw TableError(fmt::format("{} has no row with the key {}", table_->sheet->name(), key));
+    throw TableError(fmt::format("{} has no row with the key {}", table_->sheet().name(), key));
 }
 
 uint32_t TableBase::indexOfRowNumber(int64_t number) const {
     if (number >= 1 && number <= allcount()) return static_cast<uint32_t>(number - 1);
-    throw TableError(fmt::format("{} has no row number {}", table_->sheet->name(), number));
+    throw TableError(fmt::format("{} has no row number {}", table_->sheet().name(), number));
 }
 
 void substituteRows(const Schema& schema, std::string_view csv) {
