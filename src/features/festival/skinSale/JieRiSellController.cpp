@@ -24,13 +24,9 @@ JieRiSellModel& jieRiSellControllerModel() {
 
 void JieRiSellController::init() {
     // Its event opens it through its slot, so that the sales' icons have its art decoded ahead: each sale's own atlas,
-    // which the panel loads by the sale that the request names, and which alone is asked for by the sale's icon.
+    // which the panel loads by the sale that the request names.
     panel_.opensOn(EventType::OPEN_CLOSE_JIERISKINSELL_VIEW,
                    {.pageAtlases = {"jieriskinsell1", "jieriskinsell2"},
-                    .atlasesAhead =
-                        [](const OpenCloseRequest& request) {
-                            return std::vector<std::string>{JieRiSkinSellView::atlasOf(request)};
-                        },
                     .gate = [this](const OpenCloseRequest& request) { return mayOpen(request); }});
     onMessage<moxproto::m_jieri_skin_sale_info_toc>(
         [](const auto& reply) { jieRiSellControllerModel().saveData(reply); });

@@ -6,7 +6,6 @@
 #include "proto/jieri_skin_sale.pb.h"
 #include "proto/jieri_skin_sale.send.h"
 #include "proto/main_ui.pb.h"
-#include "support/AtlasBytes.h"
 #include "support/ClientTest.h"
 #include "support/WorldTest.h"
 #include "ui/controls/UIButton.h"
@@ -61,21 +60,6 @@ TEST_F(JieRiSell, OnlyASaleWhoseIconIsOnOpensAndTheOtherTypeReplacesIt) {
     deliver<m_icon_switch_toc>(fmt::format("icon_id: {} op_type: 0", SECOND));
     frame();
     EXPECT_THAT(panels(), Not(Contains("JieRiSkinSellView")));
-}
-
-TEST_F(JieRiSell, EachSaleNamesTheOneAtlasThatItDraws) {
-    // What the room ahead decodes for the sale that an icon opens: the other's atlas would take room for nothing.
-    for (const auto& [type, icon] : {std::pair(1, FIRST), std::pair(2, SECOND)}) {
-        const OpenCloseRequest request{.type = type, .iconid = icon};
-        openPanel(EventType::OPEN_CLOSE_JIERISKINSELL_VIEW, request);
-        frame();
-        const PanelSlot* slot = PanelRegistry::findByEvent(EventType::OPEN_CLOSE_JIERISKINSELL_VIEW);
-        ASSERT_TRUE(slot && slot->getNode());
-        const std::vector<std::string> drawn = atlasesDrawnBy(*slot);
-        EXPECT_EQ(drawn.size(), 1u) << "sale " << type;
-        EXPECT_EQ(drawn, slot->getAtlasesAhead(request)) << "sale " << type;
-        closePanel(EventType::OPEN_CLOSE_JIERISKINSELL_VIEW);
-    }
 }
 
 TEST_F(JieRiSell, TheFirstUnboughtGoodsIsShownAndBought) {

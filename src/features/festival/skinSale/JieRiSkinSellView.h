@@ -16,9 +16,6 @@ class JieRiSkinSellView : public BasePanel {
 public:
     explicit JieRiSkinSellView(const OpenCloseRequest& request);
 
-    /// The atlas of the sale that the request names, of which its pictures are.
-    static std::string atlasOf(const OpenCloseRequest& request);
-
     /// The eleven fields of a goods' `desc`, counted from 1; a missing field is "".
     static std::string field(const std::string& desc, int place);
 
