@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Sprite.h"
 #include "engine/TextureCache.h"
 #include "ui/basics/Atlases.h"
 #include "ui/windows/PanelOpener.h"
@@ -22,4 +23,27 @@ inline size_t atlasBytesOf(const PanelSlot& slot) {
         bytes += texture->getByteCount();
     }
     return bytes;
+}
+
+/// Of the atlases that an open panel's rules name, those that a sprite shown on it draws from, in the rules' order:
+/// what its page's rules (`PanelRules::atlasesAhead`) are to name for the request that opened it.
+inline std::vector<std::string> atlasesDrawnBy(const PanelSlot& slot) {
+    std::vector<std::string> drawn;
+    Node* view = slot.getNode();
+    if (!view) {
+        ADD_FAILURE() << "the panel is not open";
+        return drawn;
+    }
+    for (const auto* atlases : {&slot.getAtlases(), &slot.getPageAtlases()}) {
+        for (const std::string& atlas : *atlases) {
+            const TexturePtr texture = TextureCache::getInstance().getTextureForKey(ui::atlasTexture(atlas));
+            bool draws = false;
+            view->forEachNode([&](Node& node) {
+                const auto* sprite = dynamic_cast<const Sprite*>(&node);
+                draws |= texture && sprite && sprite->isShown() && sprite->getSpriteFrame().texture == texture;
+            });
+            if (draws) drawn.push_back(atlas);
+        }
+    }
+    return drawn;
 }

@@ -77,6 +77,21 @@ private:
     }
 };
 
+/// A panel of two atlases, a picture of each drawn small at a corner.
+class TwoAtlasesView : public BaseLayer {
+public:
+    static constexpr const char* ATLASES[] = {"allPlist/createRole.plist", "allPlist/bossHall.plist"};
+
+    explicit TwoAtlasesView(const OpenCloseRequest&) { setAnchorPoint(anchor::CENTER); }
+
+private:
+    void build() override {
+        setContentSize({900, 560});
+        for (const auto& [atlas, corner] : {std::pair(ATLASES[0], Vec2{20, 20}), std::pair(ATLASES[1], Vec2{880, 540})})
+            ui::addChild(*this, ui::newSpr(SpriteFrameCache::texturePathOf(atlas)), corner).setScale(0.02f);
+    }
+};
+
 TEST_F(Windows, APanelWhosePicturesAreNotDecodedWaitsOffScreenWhileFramesGoOn) {
     Stage& stage = Stage::getInstance();
     stage.openWindow("test");
@@ -482,6 +497,76 @@ TEST_F(WindowsRoomAhead, APanelThatSaysWhichAtlasesEachPageDrawsHasThoseOfThePag
     EXPECT_TRUE(ready(4) && isReady(FIFTH));
     EXPECT_TRUE(isReady(PAGES[1]));
     EXPECT_FALSE(isReady(PAGES[0])) << "only where the room still holds it, after every panel's first pictures";
+}
+
+TEST_F(WindowsRoomAhead, APanelThatWaitedAtItsTapIsGivenTheRoomThatAnotherFreesAndShowsAtItsNextTap) {
+    // Beside the four smaller panels, two more fill the room; of the two after them neither fits, and the room that
+    // one of the four frees holds either, not both: by size it goes to the smaller, until the other waits at its tap.
+    static constexpr std::pair<EventType, const char*> FILLING[] = {
+        {EventType::OPEN_CLOSE_ACTIVITY_DETAIL_VIEW, "allPlist/hallOfFameFinish.plist"},
+        {EventType::OPEN_CLOSE_ACTIVITY_PLAY_VIEW, "allPlist/lottery.plist"},
+    };
+    static constexpr char SMALLER_AFTER[] = "allPlist/csFinish.plist";
+    static constexpr const auto& WAITED = TwoAtlasesView::ATLASES;
+    const size_t waitedBytes = bytesOf(WAITED[0]) + bytesOf(WAITED[1]);
+    const auto waitedReady = [] { return isReady(WAITED[0]) && isReady(WAITED[1]); };
+    const size_t room = TextureCache::getInstance().getRoomForAtlases();
+    size_t filled = 0;
+    for (const auto& [event, atlas] : SMALLER) filled += bytesOf(atlas);
+    for (const auto& [event, atlas] : FILLING) filled += bytesOf(atlas);
+    ASSERT_LE(filled, room);
+    ASSERT_GT(filled + bytesOf(SMALLER_AFTER), room);
+    ASSERT_LT(bytesOf(SMALLER_AFTER), waitedBytes);
+    ASSERT_LE(waitedBytes, room / 2) << "not one of the panels over a share of the room";
+    const size_t freed = bytesOf(SMALLER[0].second);
+    ASSERT_LE(filled - freed + waitedBytes, room);
+    ASSERT_GT(filled - freed + waitedBytes + bytesOf(SMALLER_AFTER), room);
+    offerSmaller();
+    for (const auto& [event, atlas] : FILLING) {
+        openers.emplace_back().opensOn(event, {.atlases = {atlas}});
+        buttons.push_back(
+            &LayerManager::uiLayer().addChild(ui::opensPanel(ui::newCustomButton("#common/helpBtn.png"), event)));
+    }
+    openers.emplace_back().opensOn(EventType::OPEN_CLOSE_ACTIVITY_REWARD_VIEW, {.atlases = {SMALLER_AFTER}});
+    LayerManager::uiLayer().addChild(
+        ui::opensPanel(ui::newCustomButton("#common/helpBtn.png"), EventType::OPEN_CLOSE_ACTIVITY_REWARD_VIEW));
+    PanelOpener<TwoAtlasesView> panel;
+    panel.opensOn(EVENT, {.atlases = {WAITED[0], WAITED[1]}});
+    auto& waited = LayerManager::uiLayer().addChild(ui::opensPanel(ui::newCustomButton("#common/helpBtn.png"), EVENT));
+    const auto filling = [] {
+        return ready(4) && std::ranges::all_of(FILLING, [](const auto& each) { return isReady(each.second); });
+    };
+    ASSERT_TRUE(framesUntil(filling));
+    framesUntil([] { return false; }, 40);
+    ASSERT_FALSE(isReady(WAITED[0]) || isReady(SMALLER_AFTER));
+    buttons[0]->removeFromParent();
+    EXPECT_TRUE(framesUntil([] { return isReady(SMALLER_AFTER); })) << "the smallest first";
+
+    waited.simulateClick();
+    EXPECT_TRUE(panel.isWaitingForPictures()) << "no room held it";
+    ASSERT_TRUE(framesUntil([&] { return panel.getNode() && !panel.isWaitingForPictures(); }));
+    closePanel(EVENT);
+    // What is kept for a reopening goes to the panels that the player opens after it.
+    TextureCache::getInstance().removeUnusedTextures();
+    EXPECT_TRUE(framesUntil(waitedReady)) << "the room that the first freed";
+    framesUntil([] { return false; }, 40);
+    EXPECT_FALSE(isReady(SMALLER_AFTER));
+    waited.simulateClick();
+    EXPECT_TRUE(panel.isOpen() && !panel.isWaitingForPictures()) << "shown in the frame of its tap";
+}
+
+TEST_F(WindowsRoomAhead, APanelThatWasToOpenByItsOwnDoingAndCameAndWentLeavesItsRoomToTheScreensPanels) {
+    // The loading screen of a quick entry into the world, open and closed between two looks at the screen.
+    opener.opensOn(EVENT, {.atlases = {LARGE}});
+    offerSmaller();
+    PanelsAhead::opensSoon(opener, {});
+    EXPECT_TRUE(framesUntil([] { return isReady(LARGE); }));
+    framesUntil([] { return false; }, 40);
+    ASSERT_FALSE(ready(4)) << "it goes first";
+    openPanel(EVENT, {});
+    closePanel(EVENT);
+    EXPECT_FALSE(PanelsAhead::isOpeningSoon(opener));
+    EXPECT_TRUE(framesUntil([] { return ready(4); })) << "its atlas no longer asked for before theirs";
 }
 
 TEST_F(Windows, TheTabsButtonsOfAnOpenPanelHaveTheirPagesPicturesDecodedAheadAndTheScreensButtonsNot) {

@@ -9,6 +9,7 @@
 #include "ui/windows/BaseLayer.h"
 #include "ui/windows/CoveredPanels.h"
 #include "ui/windows/InFront.h"
+#include "ui/windows/PanelsAhead.h"
 
 bool PanelSlot::showsGrey(std::string_view atlas) const {
     const std::string path = ui::plistPath(atlas);
@@ -70,6 +71,7 @@ void PanelSlot::open(const OpenCloseRequest& request) {
     }
     // Held from here on, so that a view may close itself while it is being built.
     node_ = *view;
+    PanelsAhead::opened(*this);
     // Where it will be shown, so that the pictures that its pages and it are surveyed for, as it is built and while it
     // waits off screen, lie where they will be drawn: else those of what lies off the screen there are missed.
     placeAsShown(*view);
@@ -95,6 +97,7 @@ void PanelSlot::showWhenDecoded(std::unique_ptr<Node> view) {
     const std::vector<Texture*> undecoded = Stage::getInstance().findUndecoded(*view, &layerOf());
     if (undecoded.empty()) return show(std::move(view));
     // The frames go on meanwhile; the screen stays as it was until the panel can be drawn whole.
+    PanelsAhead::waited(*this);
     waiting_ = std::move(view);
     awaited_ = undecoded.size();
     const uint64_t opening = ++openings_;

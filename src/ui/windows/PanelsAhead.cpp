@@ -174,6 +174,20 @@ bool PanelsAhead::isOpeningSoon(const PanelSlot& panel) {
     return ahead.soon_.get() == &panel && !panel.isOpen();
 }
 
+void PanelsAhead::opened(const PanelSlot& panel) {
+    PanelsAhead* ahead = existing();
+    if (!ahead || ahead->soon_.get() != &panel) return;
+    ahead->soon_ = nullptr;
+    ahead->changed_ = true;
+}
+
+void PanelsAhead::waited(PanelSlot& panel) {
+    PanelsAhead* ahead = existing();
+    if (!ahead || ahead->waited_.get() == &panel) return;
+    ahead->waited_ = panel;
+    ahead->changed_ = true;
+}
+
 void PanelsAhead::opensNoMore(const PanelSlot& panel) {
     PanelsAhead& ahead = getInstance();
     if (ahead.soon_.get() != &panel) return;
@@ -287,10 +301,15 @@ std::vector<PanelsAhead::Need> PanelsAhead::neededOnScreen() {
         needs.push_back(needOf(*slot, opener->request, inFront));
     }
     // The screen's icons stand side by side, none nearer than another: the smallest first, so that the most of them
-    // open at once in the room.
-    const auto size = [](const Need& need) { return std::pair(!need.inFront, need.inFront ? 0 : need.bytes); };
+    // open at once in the room; but before them the panel that waited last at its tap: the smallest first left it
+    // without room, and the player has shown that they open it.
+    const auto rank = [this](const Need& need) {
+        if (need.inFront) return std::pair(0, size_t{0});
+        if (need.slot == waited_.get()) return std::pair(1, size_t{0});
+        return std::pair(2, need.bytes);
+    };
     std::stable_sort(needs.begin(), needs.begin() + static_cast<std::ptrdiff_t>(screens),
-                     [&size](const Need& a, const Need& b) { return size(a) < size(b); });
+                     [&rank](const Need& a, const Need& b) { return rank(a) < rank(b); });
     // Before them all, what the open panels say that their next showing needs: a page that the player is about to
     // see, and what their next opening shows. Their atlases are in use already.
     std::vector<Need> open;

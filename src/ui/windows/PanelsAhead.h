@@ -77,6 +77,13 @@ public:
     /// Whether `panel` is to open in a moment by its own doing (`opensSoon`) and has not opened yet: the frames
     /// meanwhile are the wait that its design asks for.
     static bool isOpeningSoon(const PanelSlot& panel);
+    /// `panel` has opened: where it was to open by its own doing (`opensSoon`), it no longer is, even if it closes
+    /// again before the next round of wants looks, as the loading screen does on a quick entry into the world.
+    static void opened(const PanelSlot& panel);
+    /// `panel` opened waiting for pictures that were not decoded ahead: until another panel waits so, it goes before
+    /// the screen's other panels in the room, as the one that the player has tapped and is likelier to tap again than
+    /// those never tapped, and that the smallest first left without room.
+    static void waited(PanelSlot& panel);
     /// `panel` will not open after all (the login that was to open it refused): what `opensSoon` asked for is let go
     /// of and not asked for again; a round of wants that follows asks again for what the screen's openers offer.
     static void opensNoMore(const PanelSlot& panel);
@@ -191,6 +198,8 @@ private:
     /// The panel that opens in a moment by its own doing, and its request.
     Handle<PanelSlot> soon_;
     OpenCloseRequest soonRequest_;
+    /// The panel that waited last for its pictures at its opening.
+    Handle<PanelSlot> waited_;
     /// The shared atlas's pictures that widgets show grey, as its frames are named.
     std::vector<std::string> sharedGrey_;
     /// The atlas files are read once: the picture that each names, and its size.

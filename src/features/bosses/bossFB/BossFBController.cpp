@@ -34,6 +34,8 @@ namespace {
 
 constexpr int64_t THEME_BOSS = 87000101;
 constexpr double FIELD_BOSS_DELAY = 0.5;
+constexpr char SCORE_ATLAS[] = "allPlist/bossScore.plist";
+constexpr char HALL_ATLAS[] = "allPlist/bossHall.plist";
 
 enum TeamBossNews {
     BOSS_FB_CONTROLLER_IN_TEAM = 1,
@@ -125,14 +127,20 @@ void BossFBController::init() {
         *this,
         {.name = "m_team_boss_info_tos", .send = [] { send::m_team_boss_info_tos(0); }, .delay = FIELD_BOSS_DELAY});
 
-    allPanel_.opensOn(EventType::OPEN_CLOSE_BOSS_ALL_VIEW,
-                      {.atlases = {"allPlist/bossScore.plist", "allPlist/bossHall.plist"},
-                       .picturesAhead = [] { return BossHallPages::picturesAhead(BossHall::All); }});
+    // The score's page draws the score's atlas, the bosses' pages the hall's.
+    allPanel_.opensOn(
+        EventType::OPEN_CLOSE_BOSS_ALL_VIEW,
+        {.atlases = {SCORE_ATLAS, HALL_ATLAS},
+         .picturesAhead = [] { return BossHallPages::picturesAhead(BossHall::All); },
+         .atlasesAhead =
+             [](const OpenCloseRequest& request) {
+                 return std::vector<std::string>{request.index == int(AllBossTab::Score) ? SCORE_ATLAS : HALL_ATLAS};
+             }});
     // The tabs' pages load their own atlases, in the order of the tabs.
     instancePanel_.opensOn(EventType::OPEN_CLOSE_BOSSFB_VIEW,
-                           {.atlases = {"allPlist/bossHall.plist"},
-                            .pageAtlases = {"allPlist/bossScore.plist", "allPlist/personalBoss.plist",
-                                            "allPlist/gradeBoss.plist", "allPlist/aliveBoss.plist"}});
+                           {.atlases = {HALL_ATLAS},
+                            .pageAtlases = {SCORE_ATLAS, "allPlist/personalBoss.plist", "allPlist/gradeBoss.plist",
+                                            "allPlist/aliveBoss.plist"}});
     // Its pages' first figures are read, and its title's and tabs' glyphs asked for, while an opener is on screen,
     // whichever page it opens.
     ui::readsAhead(EventType::OPEN_CLOSE_BOSS_ALL_VIEW, [] {

@@ -16,6 +16,7 @@
 #include "proto/dabao_fb.pb.h"
 #include "proto/team_boss.pb.h"
 #include "runtime/events/Dispatcher.h"
+#include "support/AtlasBytes.h"
 #include "support/ClientTest.h"
 #include "support/Glyphs.h"
 #include "support/MonstersAsTheyStand.h"
@@ -317,6 +318,21 @@ TEST_F(BossPanels, TheEightTabsOfTheInstancePanelStandWithinItsWindow) {
         const Rect tab = find(label)->getParent()->getWorldBox();
         EXPECT_GE(tab.x, edge.x) << label;
         EXPECT_LE(tab.x + tab.width, edge.x + edge.width) << label << " hangs beyond the window's right edge";
+    }
+}
+
+TEST_F(BossPanels, EachPageOfTheAllBossesPanelNamesTheAtlasesThatItDraws) {
+    // What the room ahead decodes for a page's first opening: a page that draws more waits for it at its tap. The score
+    // is known from the world's entry on.
+    deliver<m_boss_score_info_toc>("level: 3");
+    for (const auto tab : {AllBossTab::CreationGod, AllBossTab::Rare, AllBossTab::Score}) {
+        const OpenCloseRequest request{.index = int(tab)};
+        openPanel(EventType::OPEN_CLOSE_BOSS_ALL_VIEW, request);
+        frame();
+        const PanelSlot* slot = PanelRegistry::findByEvent(EventType::OPEN_CLOSE_BOSS_ALL_VIEW);
+        ASSERT_TRUE(slot && slot->getNode());
+        EXPECT_EQ(atlasesDrawnBy(*slot), slot->getAtlasesAhead(request)) << "tab " << int(tab);
+        closePanel(EventType::OPEN_CLOSE_BOSS_ALL_VIEW);
     }
 }
 
