@@ -123,7 +123,7 @@ void FishingView::playLaGanEff() {
     if (auto* reel = reel_.get()) {
         reel->setVisibleEnable(true);
         removeReelGuide();
-        ui::addCentered(*reel, ui::newGuideTip({.dir = 6, .bubbleOffset = REEL_GUIDE_BUBBLE_OFFSET, .say = "连击收杆"}))
+        ui::pointAtRightEnd(*reel, {.dir = 6, .bubbleOffset = REEL_GUIDE_BUBBLE_OFFSET, .say = "连击收杆"})
             .setName("reelGuide");
     }
     reeling_ = true;
