@@ -71,7 +71,7 @@ public:
 
         auto& claim = ui::addChild(*this, ui::newGreen1Button("领取"), {80, 180});
         ui::setRedPoint(claim, true);
-        ui::addCentered(claim, ui::newGuideTip({.noBigLight = true}));
+        ui::pointAtRightEnd(claim, {.noBigLight = true});
 
         auto& card = ui::addChild(*this, ui::newNode({160, 80}), {300, 180});
         ui::addChild(card, ui::newGreen1Button("购买"), {80, 40}).setGrey(true);
@@ -88,6 +88,30 @@ TEST(Tour, FindsAPictureOverATextThatItDoesNotBelongToAndNoneLaidThereByDesign) 
     EXPECT_THAT(
         gallery::Tour({.name = "PicturedView", .beforeLogin = true, .open = open}).run(),
         testing::ElementsAre(ContainsRegex("picture stamp \"#common/ylq.png\" .* lies over text .*被盖住的字")));
+}
+
+/// Rows of buttons, the upper pointed at by a guide in its middle, as a list's first row might be: the hand hides the
+/// caption that says what the tap does, and hangs over the button below and its caption; the same guide at the lower
+/// button's end, with its bubble left of the button, covers nothing but that button.
+class GuidedRowsView : public BasePanel {
+public:
+    GuidedRowsView() : BasePanel({.style = 2, .size = {600, 400}}) {
+        ui::addChild(*this, ui::newYellow3Button("旁边"), {300, 250}).setName("beside");
+        auto& upper = ui::addChild(*this, ui::newYellow3Button("申请"), {300, 300});
+        upper.setName("upper");
+        ui::addCentered(upper, ui::newGuideTip({.noBigLight = true}));
+        auto& lower = ui::addChild(*this, ui::newYellow3Button("加入"), {300, 100});
+        ui::pointAtRightEnd(lower, {.dir = 5, .bubbleOffset = ui::bubbleLeftOf(lower), .say = "点击加入"});
+    }
+};
+
+TEST(Tour, FindsAGuideOverTheCaptionOfItsButtonOrOverTheNextButtonButNotAtTheButtonsEnd) {
+    Client::getInstance().boot();
+    const auto open = [](gallery::LocalWorld&) { PanelManager::pushView(std::make_unique<GuidedRowsView>()); };
+    EXPECT_THAT(gallery::Tour({.name = "GuidedRowsView", .beforeLogin = true, .open = open}).run(),
+                testing::UnorderedElementsAre(ContainsRegex("guidegesture.png.* lies over text upper .*申请"),
+                                              ContainsRegex("guidegesture.png.* lies over button beside"),
+                                              ContainsRegex("guidegesture.png.* lies over text beside")));
 }
 
 /// A map's information panel wider than the room that the screen leaves it at its left edge.
@@ -335,7 +359,7 @@ public:
         };
         // A pointer of the guide over it lets the touch on.
         auto& rules = way("说明", {80, 60}, [] { PanelManager::pushView(std::make_unique<SpillingView>()); });
-        ui::addCentered(rules, ui::newGuideTip({.isTouchEnable = true}));
+        ui::pointAtRightEnd(rules, {.isTouchEnable = true});
         way("排行", {180, 60}, [this] {
             ui::addChild(*this, ui::newTabBar({.labels = {"全区", "本区"}}), {30, 300}, anchor::TOP_LEFT);
         });

@@ -1,5 +1,7 @@
 #include "gallery/Inspection.h"
 
+#include <algorithm>
+#include <cmath>
 #include <unordered_map>
 
 #include "base/Containers.h"
@@ -78,10 +80,11 @@ void numberDrawn(Node& node, std::unordered_map<const Node*, size_t>& order) {
     for (; child != children.end(); ++child) numberDrawn(**child, order);
 }
 
-/// Whether a picture is part of a button's own look: within it, and inside its box.
+/// Whether a picture is part of a button's own look: within it, and inside its box. A guide's hand on a button is not:
+/// it may hide the caption.
 bool isButtonsLook(const Node& picture, const Rect& box) {
     const Node* button = picture.getParent() ? enclosing<UIButton>(*picture.getParent()) : nullptr;
-    return button && button->getWorldBox().grown(SLACK).contains(box);
+    return button && !enclosing<GuideTip>(picture) && button->getWorldBox().grown(SLACK).contains(box);
 }
 
 /// A text of spaces only, which keeps room for pictures beside it, has nothing to cover.
@@ -236,17 +239,42 @@ const Node& buttonOf(const Piece& piece) {
     return button ? *button : *piece.node;
 }
 
+/// The button that a guide points at: the one that holds it, else the nearest whose box is within the hand's reach of
+/// the spot; null for one that points at no button.
+const Node* targetOf(const Node& guide, const std::vector<Piece>& pieces) {
+    const Node* parent = guide.getParent();
+    if (!parent) return nullptr;
+    if (const Node* button = enclosing<UIButton>(*parent)) return button;
+    const Vec2 spot = parent->convertToWorldSpace(guide.getPosition());
+    const auto distance = [&spot](const Piece& piece) {
+        const Rect& box = piece.box;
+        return std::hypot(std::max({box.x - spot.x, 0.f, spot.x - box.right()}),
+                          std::max({box.y - spot.y, 0.f, spot.y - box.top()}));
+    };
+    const Piece* nearest = nullptr;
+    for (const Piece& piece : pieces) {
+        if (piece.isButton() && distance(piece) <= HAND_REACH && (!nearest || distance(piece) < distance(*nearest)))
+            nearest = &piece;
+    }
+    return nearest ? nearest->node : nullptr;
+}
+
 /// Whether a picture drawn after a text or a button hides part of it; see docs/testing.md for what belongs.
-bool covers(const Piece& picture, const Piece& piece, Opacity& opacity) {
+bool covers(const Piece& picture, const Piece& piece, const std::vector<Piece>& pieces, Opacity& opacity) {
     if (picture.drawn < piece.drawn || !overlap(piece, picture)) return false;
-    // Its own: a caption's badge, the button's icon or the red dot on its corner.
-    if (piece.node->isWithin(*picture.node) || picture.node->isWithin(buttonOf(piece))) return false;
+    // A text that stands on it: a badge's count, a caption on a banner.
+    if (piece.node->isWithin(*picture.node)) return false;
     const Node& button = buttonOf(piece);
     if (const auto* guide = enclosing<GuideTip>(*picture.node)) {
-        // A guide's hand and bubble on what it points at, caption and all.
-        const Node* parent = guide->getParent();
-        const Vec2 spot = parent ? parent->convertToWorldSpace(guide->getPosition()) : guide->getPosition();
-        if (button.getWorldBox().grown(HAND_REACH).contains(spot)) return false;
+        // A guide's hand and bubble lie on the button that they point at by design, but neither on its caption, which
+        // says what the tap does, nor on anything beside it. Its own words and count are its own, and its glow and
+        // rings only add light.
+        if (piece.node->isWithin(*guide) || (piece.isButton() && piece.node == targetOf(*guide, pieces)) ||
+            picture.node->getName() == ui::GUIDE_LIGHT)
+            return false;
+    } else if (picture.node->isWithin(button)) {
+        // Its own: the button's icon or the red dot on its corner.
+        return false;
     } else if (dynamic_cast<const UIButton*>(&button) && picture.node->getParent() &&
                picture.node->getParent() != windowOf(picture) && button.isWithin(*picture.node->getParent())) {
         // A stamp laid on its own card's button, such as 已售罄 on the button that can no longer buy.
@@ -275,7 +303,7 @@ std::vector<std::string> inspectLayout(Node& view) {
     for (auto piece = pieces.begin(); piece != pieces.end(); ++piece) {
         if (piece->isPicture()) {
             for (const Piece& covered : pieces) {
-                if (covered.isPicture() || !covers(*piece, covered, opacity)) continue;
+                if (covered.isPicture() || !covers(*piece, covered, pieces, opacity)) continue;
                 findings.push_back(describe(*piece, view) + " lies over " + describe(covered, view));
             }
             continue;

@@ -120,7 +120,7 @@ std::function<void(LocalWorld&)> above() {
 }
 
 const Samples guildSamples{
-    {.name = "FamilyListView", .open = [](LocalWorld&) { openFamilyView("list"); }, .tolerated = {GUIDE_POINTER}},
+    {.name = "FamilyListView", .open = [](LocalWorld&) { openFamilyView("list"); }},
     {.name = "FamilyCreateView",
      .open =
          [](LocalWorld&) {

@@ -81,11 +81,14 @@ void reenterAsReviewer(LocalWorld& world) {
 }
 
 /// The bottom bar is for a frame without the menu at its right edge, which no present frame is: both place a bar of
-/// their own, and its row stands where their joystick and the chat box's lower buttons do. It is shown by itself.
-void showBottomBar(LocalWorld&) {
-    ServiceContactHook::getInstance().getFrechangeInfo = [] { return ServiceContacts{"800820", "52013140"}; };
-    MainUIController::getMainUIView()->setVisible(false);
-    LayerManager::uiLayer().addChild(Node::make<MainUIFuncView>(), 20).updateArrowTips(true, "role");
+/// their own, and its row stands where their joystick and the chat box's lower buttons do. It is shown by itself, its
+/// folded menu's arrow saying what the function of `key` offers.
+std::function<void(LocalWorld&)> showBottomBar(std::string key) {
+    return [key = std::move(key)](LocalWorld&) {
+        ServiceContactHook::getInstance().getFrechangeInfo = [] { return ServiceContacts{"800820", "52013140"}; };
+        MainUIController::getMainUIView()->setVisible(false);
+        LayerManager::uiLayer().addChild(Node::make<MainUIFuncView>(), 20).updateArrowTips(true, key);
+    };
 }
 
 /// Long enough to be seen in the picture, short enough to be gone once the tour closes it.
@@ -146,7 +149,9 @@ const Samples mainScreenSamples{
     {.name = "MainUIView.toastWaiting", .then = crowdAToastOut},
     {.name = "MainUIView.toastBesideAnAlert", .then = toastBesideAnAlert},
     {.name = "MainUIView1", .prepare = reenterAsReviewer, .then = letBarsFill},
-    {.name = "MainUIFuncView", .prepare = showBottomBar},
+    {.name = "MainUIFuncView", .prepare = showBottomBar("role")},
+    // The ranking has a reward to claim: "可领取奖励" on the folded menu's arrow.
+    {.name = "MainUIFuncView.rankingReward", .view = "MainUIFuncView", .prepare = showBottomBar("ranking")},
     {.name = "MainUIElementHeadView", .map = FIELD_MAP, .prepare = lockBoss},
     {.name = "MainUIElementHeadView.player",
      .prepare = lockStranger,

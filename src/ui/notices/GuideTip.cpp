@@ -124,13 +124,16 @@ void GuideTip::addGlow() {
     ui::usePlist(*this, ui::GUIDE_TIP_ATLAS);
     std::vector<std::string> pictures;
     for (int frame = 1; frame <= FRAMES; ++frame) pictures.push_back(fmt::format("#guide01/{:05}.png", frame));
-    ui::addCentered(*this, ui::newAnimation(pictures, 0.18f)).setAdditive(true);
+    auto& glow = ui::addCentered(*this, ui::newAnimation(pictures, 0.18f));
+    glow.setAdditive(true);
+    glow.setName(ui::GUIDE_LIGHT);
 }
 
 void GuideTip::addRings() {
     for (const Ring& ring : RINGS) {
         auto& light = ui::addChild(*this, ui::newSpr("#common/guidescale.png"), getCenter() + Vec2{1.3, -4.8});
         light.setAdditive(true);
+        light.setName(ui::GUIDE_LIGHT);
         light.setScale(0);
         light.setOpacity(0);
         light.setRotation(ring.rotation);
@@ -304,7 +307,7 @@ GuideTip& ui::pointAtEmblem(Node& emblem, GuideTipOptions options) {
     return tip;
 }
 
-GuideTip& ui::pointAtRightEnd(Node& button, GuideTipOptions options) {
+Vec2 ui::rightEndSpot(Node& button) {
     // The hand reaches 26 pixels left of the spot it points to, which a button's margin of about 20 mostly hides; the
     // caption of a narrow button comes nearer its end, so there the spot moves on until the hand clears the caption.
     constexpr float HAND_REACH = 26, BEYOND_THE_END = 6;
@@ -314,5 +317,15 @@ GuideTip& ui::pointAtRightEnd(Node& button, GuideTipOptions options) {
         const Rect caption = captioned->getLabel().getWorldBox();
         if (!caption.empty()) spot = std::max(spot, button.convertToNodeSpace({caption.right(), 0}).x + HAND_REACH);
     }
-    return ui::addChild(button, newGuideTip(std::move(options)), {spot, size.height / 2}, anchor::CENTER);
+    return {spot, size.height / 2};
+}
+
+Vec2 ui::bubbleLeftOf(Node& button) {
+    // A bubble left of the hand ends this far left of the spot; it keeps this gap from the button.
+    constexpr float BUBBLE_REACH = 25, GAP = 10;
+    return {-(rightEndSpot(button).x - BUBBLE_REACH + GAP), 0};
+}
+
+GuideTip& ui::pointAtRightEnd(Node& button, GuideTipOptions options) {
+    return ui::addChild(button, newGuideTip(std::move(options)), rightEndSpot(button), anchor::CENTER);
 }

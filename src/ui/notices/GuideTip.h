@@ -75,6 +75,8 @@ private:
 namespace ui {
 /// The atlas of the hand's glow, which any panel may show as it opens.
 constexpr const char* GUIDE_TIP_ATLAS = "allPlist/guideAni.plist";
+/// The name of the guide's glow and rings, light added to what lies below them, which they hide nothing of.
+constexpr const char* GUIDE_LIGHT = "guideLight";
 
 std::unique_ptr<GuideTip> newGuideTip(GuideTipOptions options = {});
 
@@ -84,4 +86,9 @@ GuideTip& pointAtEmblem(Node& emblem, GuideTipOptions options = {});
 
 /// A pointer on a button's right end, where the hand covers none of the caption.
 GuideTip& pointAtRightEnd(Node& button, GuideTipOptions options = {});
+/// Where `pointAtRightEnd` points, in the button: a bubble that must stand clear of the button is placed from it.
+Vec2 rightEndSpot(Node& button);
+/// The offset that stands the bubble of a pointer on the button's right end left of the button (`dir` 5), where beside
+/// the hand it would cover the caption.
+Vec2 bubbleLeftOf(Node& button);
 }  // namespace ui

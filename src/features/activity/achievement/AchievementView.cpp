@@ -238,7 +238,11 @@ void MedalAchiView::updateView() {
     updateProcess();
     if (isScoreEnough_ && isSilverEnough_ && isUpgrade_ && achievementViewModel().getHeroTipNum() == 0) {
         panel_.setGuided();
-        placeGuide(get<Node>("upgrade"), "勋章升级", 5);
+        // At the button's end, clear of its caption, with the bubble left of the button.
+        auto& upgrade = get<Node>("upgrade");
+        upgrade.removeChildByName(ACHIEVEMENT_VIEW_GUIDE);
+        ui::pointAtRightEnd(upgrade, {.dir = 5, .bubbleOffset = ui::bubbleLeftOf(upgrade), .say = "勋章升级"})
+            .setName(ACHIEVEMENT_VIEW_GUIDE);
     } else {
         get<Node>("upgrade").removeChildByName(ACHIEVEMENT_VIEW_GUIDE);
         panel_.showGuide();

@@ -146,8 +146,11 @@ void ExchangeEquipView::showDeals() {
             auto* deals = find<ListView<ExchangeShopModel::Row>>("deals");
             TableCell* cell = deals ? deals->getCellByIndex(start) : nullptr;
             if (cell && cell->find<UIButton>("exchange")) {
-                ui::addCentered(*cell->find<UIButton>("exchange"),
-                                ui::newGuideTip({.dir = 5, .say = "点击兑换", .isTouchEnable = true}));
+                // At the button's end, in the room that the row leaves beside it; the bubble over the row's gap.
+                auto& exchange = *cell->find<UIButton>("exchange");
+                ui::pointAtRightEnd(
+                    exchange,
+                    {.dir = 5, .bubbleOffset = ui::bubbleLeftOf(exchange), .say = "点击兑换", .isTouchEnable = true});
             }
         });
     }

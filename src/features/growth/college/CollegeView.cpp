@@ -26,6 +26,7 @@ constexpr int ATTRS = 9;
 constexpr int LINES = 4;
 constexpr int CULTIVATE = 1;
 constexpr const char* COLLEGE_VIEW_GUIDE = "guide";
+constexpr Vec2 GUIDE_ABOVE_THE_STARS{0, 195};
 constexpr std::array<const char*, LINES> LINE_NAMES = {"图 腾", "龙 晶", "符 文", "护 盾"};
 
 CollegeModel& collegeViewModel() {
@@ -184,7 +185,10 @@ void CollegeView::showGuide() {
     for (const char* button : {"cultivateBtn", "buyBtn", "closeBtn"})
         if (Node* node = find<Node>(button)) node->removeChildByName(COLLEGE_VIEW_GUIDE);
     if (isGuideUpgradeBtn) {
-        ui::addCentered(get<Node>("cultivateBtn"), ui::newGuideTip({.dir = 5, .say = "点击修炼"}))
+        // The hand at the button's end, in the gap before 购买碎片; the bubble stands apart above the stars, where
+        // beside the hand it would cover the cost or the bar.
+        ui::pointAtRightEnd(get<Node>("cultivateBtn"),
+                            {.dir = 5, .bubbleOffset = GUIDE_ABOVE_THE_STARS, .say = "点击修炼"})
             .setName(COLLEGE_VIEW_GUIDE);
     } else if (isOperate) {
         if (Node* close = find<Node>("closeBtn"))

@@ -1,11 +1,13 @@
 #include <set>
 
+#include "engine/Sprite.h"
 #include "engine/Stage.h"
 #include "features/guild/FamilyEvents.h"
 #include "game/role/RoleModel.h"
 #include "proto/family.pb.h"
 #include "support/ClientTest.h"
 #include "ui/controls/EditBox.h"
+#include "ui/controls/UIButton.h"
 
 namespace familyListTest {
 
@@ -96,6 +98,28 @@ TEST_F(FamilyList, TheApplyArrowsBubbleCoversNoWordOfTheRowsNorTheButtonsBelow) 
         EXPECT_THAT(covered, IsEmpty()) << guilds;
         closeFamilyView("list");
     }
+}
+
+// The hand once stood in the middle of the apply button, over its caption, and hung down over the next row's button.
+TEST_F(FamilyList, TheApplyArrowsHandStandsAtItsButtonsEndClearOfTheRowsCaptions) {
+    openFamilyView("list");
+    std::string reply = "page_id: 1 total_page: 1";
+    for (int i = 1; i <= 3; ++i)
+        reply += fmt::format(R"( family_list {{ id: {} name: "帮{}" level: 3 cur_members: 2 faction_id: 1 }})", i, i);
+    deliver<m_family_list_toc>(reply);
+    frame();
+    Node* guide = find("guideTip");
+    ASSERT_NE(guide, nullptr);
+    Rect hand;
+    guide->forEachNode([&hand](Node& node) {
+        if (const auto* sprite = dynamic_cast<Sprite*>(&node);
+            sprite && sprite->getPicture() == "#common/guidegesture.png")
+            hand = sprite->getWorldBox();
+    });
+    ASSERT_FALSE(hand.empty());
+    for (int row = 1; auto* button = dynamic_cast<UIButton*>(find("op", row)); ++row)
+        EXPECT_FALSE(hand.intersects(button->getLabel().getWorldBox())) << row;
+    EXPECT_NE(find("op", 3), nullptr);
 }
 
 TEST_F(FamilyList, ARoleWithoutAFactionIsSentToChooseOne) {

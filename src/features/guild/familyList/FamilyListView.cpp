@@ -120,10 +120,10 @@ void FamilyListView::pointAtRow(Node& button) {
 }
 
 void FamilyListView::followRowButton() {
-    const Node* button = guideButton_.get();
+    Node* button = guideButton_.get();
     if (!guide_ || !button) return;
-    const Size size = button->getContentSize();
-    guide_->setPosition(convertToNodeSpace(button->convertToWorldSpace({size.width / 2, size.height / 2})));
+    // At the button's right end: in its middle the hand would hide the caption and reach down to the next row's button.
+    guide_->setPosition(convertToNodeSpace(button->convertToWorldSpace(ui::rightEndSpot(*button))));
 }
 
 void FamilyListView::listRowWords(std::vector<Rect>& rects) const {

@@ -205,5 +205,5 @@ void DungeonPanel::showGuide() {
 }
 
 void DungeonPanel::pointAt(std::string_view button, std::string say) {
-    finger_ = ui::addCentered(get(button), ui::newGuideTip({.dir = FINGER_UPPER_LEFT, .say = std::move(say)}));
+    finger_ = ui::pointAtRightEnd(get(button), {.dir = FINGER_UPPER_LEFT, .say = std::move(say)});
 }

@@ -123,7 +123,11 @@ void FishingView::playLaGanEff() {
     if (auto* reel = reel_.get()) {
         reel->setVisibleEnable(true);
         removeReelGuide();
-        ui::addCentered(*reel, ui::newGuideTip({.dir = 6, .bubbleOffset = REEL_GUIDE_BUBBLE_OFFSET, .say = "连击收杆"}))
+        // The hand at the button's end, clear of 收杆; the bubble stays where it stood for a hand in the middle.
+        const Size size = reel->getContentSize();
+        const Vec2 fromTheMiddle = ui::rightEndSpot(*reel) - Vec2(size.width / 2, size.height / 2);
+        ui::pointAtRightEnd(*reel,
+                            {.dir = 6, .bubbleOffset = REEL_GUIDE_BUBBLE_OFFSET - fromTheMiddle, .say = "连击收杆"})
             .setName("reelGuide");
     }
     reeling_ = true;

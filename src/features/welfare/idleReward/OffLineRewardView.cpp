@@ -90,8 +90,7 @@ void OffLineRewardView::showLimitBubble() {
     auto& claim = get<UIButton>("claim");
     if (auto* bubble = claim.getChildByName("guideTip")) bubble->removeFromParent();
     if (offLineRewardViewModel().offLineInfor->offline_time() < IdleRewardModel::IDLE_TIME_LIMIT) return;
-    auto bubble = ui::newGuideTip({.dir = 3, .say = "累计时间已达上限，领取后才可继续挂机！", .isTouchEnable = true});
-    ui::addCentered(claim, std::move(bubble));
+    ui::pointAtRightEnd(claim, {.dir = 3, .say = "累计时间已达上限，领取后才可继续挂机！", .isTouchEnable = true});
 }
 
 void OffLineRewardView::takeTen() {

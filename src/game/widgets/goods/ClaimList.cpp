@@ -10,9 +10,6 @@ namespace {
 
 constexpr float ROW_HEIGHT = 116, ICON_SCALE = 0.85f, ICON_STEP = 76, BUTTON_ROOM = 200;
 constexpr const char* GUIDE_NAME = "claimGuide";
-/// Where the pointer's bubble ends when it stands left of the hand: this far left of it; and the gap that it keeps from
-/// the button that the hand points at.
-constexpr float POINTER_BUBBLE_REACH = 25, POINTER_BUBBLE_GAP = 10;
 
 TableViewOptions tableFor(float rowWidth) {
     const Size size{rowWidth, ROW_HEIGHT};
@@ -85,8 +82,6 @@ std::unique_ptr<Node> ui::newClaimButton(ClaimState state, int64_t id, const Cla
 
 void ui::pointAtClaim(Node& button) {
     if (button.getChildByName(GUIDE_NAME)) return;
-    // The bubble beside the hand would cover the left of the caption: it stands left of the button instead.
-    const Vec2 clear{-(button.getWidth() / 2 - POINTER_BUBBLE_REACH + POINTER_BUBBLE_GAP), 0};
-    addCentered(button, newGuideTip({.dir = 5, .bubbleOffset = clear, .say = "点击领取", .noBigLight = true}))
+    pointAtRightEnd(button, {.dir = 5, .bubbleOffset = bubbleLeftOf(button), .say = "点击领取", .noBigLight = true})
         .setName(GUIDE_NAME);
 }

@@ -1,0 +1,35 @@
+#include "gallery/Samples.h"
+#include "features/bosses/bossScore/BossScoreView.h"
+#include "gallery/Screen.h"
+
+namespace gallery {
+namespace {
+
+/// The tutorial's step that points at "激活" once the next star can be bought, which no step of the client takes.
+void pointAtActivate(LocalWorld&) {
+    for (Node* button : screen::findAll("activate")) {
+        for (Node* above = button; above; above = above->getParent()) {
+            if (auto* page = dynamic_cast<BossScorePage*>(above)) {
+                page->updateSilver();
+                break;
+            }
+        }
+    }
+    // The toast of the points given passes.
+    LocalWorld::advance(3);
+    LocalWorld::settle();
+}
+
+const Samples bossScoreSamples{
+    {.name = "BossFBView.activateGuide",
+     .view = "BossFBView",
+     .prepare = commanding({"t4_set_score 4 100000"}),
+     .request = {.index = 2},
+     .then = pointAtActivate,
+     // The finger stands at the button's centre, where the tutorial's guide on a view's part stands: its hand covers
+     // the caption that it points at.
+     .tolerated = {"lies over text activate"}},
+};
+
+}  // namespace
+}  // namespace gallery
