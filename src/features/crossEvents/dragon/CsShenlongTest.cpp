@@ -1,8 +1,17 @@
+#include <map>
+
 #include "config/InstanceMaps.h"
+#include "config/derived/CrossServer.h"
+#include "devserver/domains/GameMaster.h"
+#include "devserver/domains/Maps.h"
+#include "devserver/domains/Monsters.h"
 #include "engine/Label.h"
 #include "proto/cross_shenlong.pb.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/CrossServerFixture.h"
+#include "support/StandingMonsters.h"
+#include "support/Waiting.h"
+#include "support/WorldTest.h"
 #include "tables/monsterVO.h"
 #include "ui/basics/Colors.h"
 #include "ui/lists/TableView.h"
@@ -78,6 +87,45 @@ TEST_F(CsShenlong, TheFirstFourDragonCardsStandWhollyInTheListWithTheirCondition
         }
     }
     EXPECT_FALSE(list->getWorldBox().intersects(find("enter")->getWorldBox())) << "the enter button covers a card";
+}
+
+using DragonInWorld = WorldTest;
+
+TEST_F(DragonInWorld, ItsPanelSaysWhenTheDragonFallsAndWhenTheNextIsBornWhereItFell) {
+    const auto run = [this](const std::string& line) { return domain<devserver::GameMaster>().run(player(), line); };
+    ASSERT_EQ(run("contest 84 on"), "");
+    ASSERT_EQ(run("t4_grade 12"), "");
+    settle();
+    openPanel(EventType::OPEN_CLOSE_QUANMINGKUAFU_VIEW, {.index = DRAGON_TAB});
+    settle();
+    tap("enter");
+    ASSERT_TRUE(advanceUntilOn(CROSS_DRAGON_MAP_ID, 5));
+    settle();
+    const int64_t dragon = gameconfig::cfg_cross_shenlong_map2().at(CROSS_DRAGON_MAP_ID).call_monster_id();
+    const auto name = gameconfig::monsterVO().at(dragon).displayName();
+    const auto dragonLine = [] { return dynamic_cast<Label*>(find("dragon")); };
+    ASSERT_TRUE(dragonLine());
+    EXPECT_EQ(dragonLine()->getString(), name);
+    EXPECT_EQ(dragonLine()->getStyle().color, ui::color::green) << "the map's own dragon stands as it opens";
+    EXPECT_FALSE(isOpen("CsShenlongCountDownView"));
+
+    auto& lair = *domain<devserver::Maps>().copyOf(player());
+    for (const auto& [id, monster] : std::map(lair.monsters)) {
+        if (monster.typeid_() != dragon) continue;
+        domain<devserver::Monsters>().provoke(id, player());
+        domain<devserver::Monsters>().kill(lair, id);
+    }
+    settle();
+    EXPECT_FALSE(standing(dragon));
+    EXPECT_EQ(dragonLine()->getStyle().color, ui::color::red) << "fallen, the panel names the next one in red";
+    ASSERT_TRUE(isOpen("CsShenlongCountDownView")) << "and counts down to its birth";
+    EXPECT_THAT(textOf("digits"), AnyOf("120", "119"));
+
+    advance(115);
+    EXPECT_FALSE(standing(dragon));
+    ASSERT_TRUE(advanceUntil([&] { return standing(dragon) != nullptr; }, 10)) << "born again two minutes on";
+    settle();
+    EXPECT_EQ(dragonLine()->getStyle().color, ui::color::green);
 }
 
 }  // namespace
