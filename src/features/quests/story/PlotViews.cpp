@@ -9,6 +9,7 @@
 #include "game/role/RoleModel.h"
 #include "game/util/Names.h"
 #include "game/widgets/sidePanel/KillConditions.h"
+#include "runtime/screen/PanelManager.h"
 #include "runtime/screen/VisibleRect.h"
 #include "runtime/state/DataGlobal.h"
 #include "tables/newplays_mission.h"
@@ -83,6 +84,8 @@ void PlotSkipView::build() {
                                    .alertTag = "newPlayerPlotGuide",
                                    .needCheckBox = false});
           }));
+    // It lies above every panel, where it would cover a window's close button: it steps aside while one is open.
+    every(0, [this] { setVisible(!PanelManager::hasView()); });
 }
 
 PlotClosingView::PlotClosingView() : BaseLayer({.size = VisibleRect::size()}) {}

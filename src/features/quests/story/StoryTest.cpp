@@ -3,6 +3,7 @@
 #include "config/WorldConstants.h"
 #include "config/fixed/Story.h"
 #include "devserver/domains/Roles.h"
+#include "engine/Stage.h"
 #include "features/mainScreen/MainUIModel.h"
 #include "features/quests/story/server/Story.h"
 #include "game/battle/BattleEvents.h"
@@ -10,6 +11,7 @@
 #include "game/role/RoleModel.h"
 #include "proto/newbie.pb.h"
 #include "runtime/events/Dispatcher.h"
+#include "runtime/screen/PanelManager.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/WorldTest.h"
 #include "tables/monsterVO.h"
@@ -92,6 +94,20 @@ TEST_F(Story, SkippingEndsItInTheCity) {
     EXPECT_FALSE(find("skipPlot") || find("speech") || find("goal"));
     EXPECT_TRUE(find("claim"));
     EXPECT_EQ(MainUIModel::getInstance().getMainUIState(), MAINUI_STATE_HIDDEN);
+}
+
+TEST_F(Story, TheSkipButtonStepsAsideWhileAWindowIsOpen) {
+    ASSERT_TRUE(talkOpens());
+    finishTalk();
+    openPanel(EventType::OPEN_CLOSE_BAG_VIEW);
+    advance(0.1);
+    ASSERT_TRUE(PanelManager::hasView());
+    EXPECT_FALSE(find("skipPlot")) << "it would cover the window's close button";
+    Stage::getInstance().pressKey(Key::Back);
+    advance(0.1);
+    EXPECT_FALSE(PanelManager::hasView());
+    tap("skipPlot");
+    EXPECT_TRUE(shows("是否确定退出当前新手剧情？"));
 }
 
 TEST_F(Story, ItsTrackerStandsInTheQuestsPlaceAndFollowsEachStep) {
