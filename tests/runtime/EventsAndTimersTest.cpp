@@ -268,22 +268,30 @@ TEST_F(Timers, ADeadlineKeepsToTheServersClockThroughALongFrame) {
     const DeadlineOptions options{.onSecond = [&](int64_t left) { heard += fmt::format("{} ", left); },
                                   .onEnd = [&] { heard += "end"; }};
     deadline.until(TEST_START_TIME + 30, options);
+    EXPECT_EQ(heard, "30 ");
     EXPECT_EQ(deadline.secondsLeft(), 30);
     advance(2);
     skip(27);
-    EXPECT_EQ(heard, "29 28 1 ");
+    EXPECT_EQ(heard, "30 29 28 1 ");
     advance(0.9);
     EXPECT_TRUE(deadline.running());
     advance(0.2);
-    EXPECT_EQ(heard, "29 28 1 end");
+    EXPECT_EQ(heard, "30 29 28 1 end");
     EXPECT_EQ(deadline.secondsLeft(), 0);
     skip(5);
-    EXPECT_EQ(heard, "29 28 1 end");
+    EXPECT_EQ(heard, "30 29 28 1 end");
 
     // The server's word moves it too; a time that has passed ends in the next frame.
     heard.clear();
     deadline.until(TEST_START_TIME + 100, options);
+    EXPECT_EQ(heard, "65 ");
     gameGlobal().serverTime += 100;
+    frame();
+    EXPECT_EQ(heard, "65 end");
+    // One that has passed as it starts says no second at all, only its end.
+    heard.clear();
+    deadline.until(TEST_START_TIME, options);
+    EXPECT_EQ(heard, "");
     frame();
     EXPECT_EQ(heard, "end");
 }
@@ -298,9 +306,10 @@ TEST_F(Timers, ADeadlineMayBeStoppedOrStartedAgainFromItsOwnEnd) {
                                    ++ends;
                                    deadline.lasting(1, {.onEnd = [&] { ++ends; }});
                                }});
+    EXPECT_EQ(heard, "2 ");
     skip(0.6);
     skip(0.85);
-    EXPECT_EQ(heard, "1 ");
+    EXPECT_EQ(heard, "2 1 ");
     EXPECT_EQ(ends, 0);
     skip(0.1);
     EXPECT_EQ(ends, 1);
@@ -313,7 +322,7 @@ TEST_F(Timers, ADeadlineMayBeStoppedOrStartedAgainFromItsOwnEnd) {
     skip(20);
     EXPECT_EQ(deadline.secondsLeft(), 7);
     EXPECT_FALSE(deadline.running());
-    EXPECT_EQ(heard, "1 ");
+    EXPECT_EQ(heard, "2 1 ");
 }
 
 TEST(FeatureList, EachStartsOnceAndTheFixedOrderComesLast) {

@@ -43,7 +43,6 @@ void ResultPanel::addLeaveButton(BaseLayer& shown) {
     if (!options_.leaveIn) return;
     const int64_t seconds = std::max<int64_t>(*options_.leaveIn, 0);
     const auto caption = [this](int64_t left) { return fmt::format("{}({})", options_.leaveCaption, left); };
-    button.setString(caption(seconds));
     leaving_.lasting(static_cast<double>(seconds),
                      {.onSecond = [&button, caption](int64_t left) { button.setString(caption(left)); },
                       .onEnd = [this] { leaveUntilGone(); }});

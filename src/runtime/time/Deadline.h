@@ -6,8 +6,8 @@
 #include "base/Lifetime.h"
 
 struct DeadlineOptions {
-    /// Hears the whole seconds left each time that number falls, down to 1. A long frame lands on one number and
-    /// skips those between.
+    /// Hears the whole seconds left as the count starts and each time that number falls, down to 1. A long frame
+    /// lands on one number and skips those between.
     std::function<void(std::int64_t secondsLeft)> onSecond;
     /// Runs once, in the first frame at or after the deadline.
     std::function<void()> onEnd;
@@ -19,6 +19,8 @@ struct DeadlineOptions {
 ///
 ///     leave_.lasting(30, {.onSecond = announce, .onEnd = requestQuit});
 ///     shown_.until(reply.end_time(), {.onSecond = [this](int64_t left) { setText("time", format(left)); }});
+///
+/// What it serves shows the time left from the start, with no text of its own before the first second falls.
 class Deadline : public Owner {
 public:
     /// One that belongs to `owner` without being its member, for a count added from outside, as to an alert.

@@ -93,6 +93,21 @@ TEST_F(GoodsWidgets, ACostRowFollowsTheBag) {
     EXPECT_FALSE(row.isMet());
 }
 
+TEST_F(GoodsWidgets, ACostOfNothingShowsNeitherItsCaptionNorAnAmount) {
+    auto& row = show(ui::newCostRow(MONEY_TYPE_MOJING, 500));
+    EXPECT_TRUE(shows("消耗："));
+    for (const auto& free :
+         {std::function([&] { row.show(MONEY_TYPE_MOJING, 0); }), std::function([&] { row.show(config::Item{}); })}) {
+        row.show(MONEY_TYPE_MOJING, 500);
+        free();
+        EXPECT_EQ(texts(row), Texts{});
+        EXPECT_THAT(picturesOf(row), testing::IsEmpty());
+        EXPECT_TRUE(row.isMet());
+    }
+    row.show({ItemId::HORN, 2});
+    EXPECT_TRUE(shows("消耗："));
+}
+
 TEST_F(GoodsWidgets, AClaimListPutsWhatCanBeClaimedFirstAndEachStateByItsThreshold) {
     std::vector<int64_t> claimed;
     auto& list = show(ClaimList::create({.onClaim = [&](int64_t id) { claimed.push_back(id); }, .guide = true}));

@@ -64,11 +64,12 @@ TEST_F(SharedWidgets, TheClosingCountLeavesOnceAndEndsWithThePanel) {
     advance(1.5);
     panel.startClosingCount(count);
     advance(6);
-    EXPECT_EQ(reports(), (Texts{"left 2", "left 2", "left 1", "leave"}));
+    // Each start says the time left at once, the second too.
+    EXPECT_EQ(reports(), (Texts{"left 3", "left 2", "left 3", "left 2", "left 1", "leave"}));
 
     panel.startClosingCount({.leave = report("leave")});
     advance(1.2);
-    EXPECT_EQ(toasts(), Texts{"副本退出倒计时：29秒"});
+    EXPECT_EQ(toasts(), (Texts{"副本退出倒计时：30秒", "副本退出倒计时：29秒"}));
     panel.removeFromParent();
     advance(35);
     EXPECT_THAT(reports(), IsEmpty());

@@ -48,7 +48,6 @@ std::optional<gameconfig::hallOfFameVORow> stageOrFirst(int64_t missionId) {
 
 /// The result panels' count: thirty seconds, then the stage is left.
 void startResultCount(BaseLayer& view, Deadline& countDown, EventType closeEvent) {
-    view.setText("countDown", "倒计时:00s", ui::color::green);
     countDown.lasting(RESULT_SECONDS, {.onSecond =
                                            [&view](int64_t left) {
                                                view.setText("countDown", fmt::format("倒计时：{:02}s", left),

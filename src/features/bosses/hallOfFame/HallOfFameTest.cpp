@@ -123,7 +123,7 @@ TEST_F(HallOfFame, AWonStageIsRewardedAndLeadsOnToTheNext) {
     EXPECT_THAT(toasts(), Contains("恭喜你成功击杀黑战士·守卫"));
     ASSERT_TRUE(isOpen("HallOfFameFinishView"));
     EXPECT_TRUE(shows("首胜奖励:"));
-    EXPECT_EQ(textOf("countDown"), "倒计时:00s");
+    EXPECT_EQ(textOf("countDown"), "倒计时：30s");
     advance(1.2);
     EXPECT_EQ(textOf("countDown"), "倒计时：29s");
     openPanel(EventType::OPEN_CLOSE_HALL_FAME_INFO_VIEW);

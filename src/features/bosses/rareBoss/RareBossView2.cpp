@@ -179,7 +179,6 @@ void RareBossView2::updateContentView() {
     };
     if (endTime <= gameGlobal().serverTime) return showUp();
     refresh.setTextColor(ui::color::red, 2);
-    refresh.setString(GameUtil::getBuffTimeFormat2(endTime - gameGlobal().serverTime), 2);
     refresh_.until(endTime,
                    {.onSecond = [&refresh](int64_t left) { refresh.setString(GameUtil::getBuffTimeFormat2(left), 2); },
                     .onEnd = showUp});

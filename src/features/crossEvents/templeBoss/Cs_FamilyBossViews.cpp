@@ -114,7 +114,6 @@ void Cs_FamilyBossFbView::fleshView() {
             setText("time", Helper::int2time(left));
             if (left >= 1 && left <= TIP_FROM) ui::showTip(HtmlUtil::format("跨服活动倒计时：{}秒", left));
         };
-        show(std::max<int64_t>(0, data.left_time()));
         endTime_.lasting(static_cast<double>(std::max<int64_t>(0, data.left_time())),
                          {.onSecond = show, .onEnd = [this] { setText("time", Helper::int2time(0)); }});
     }

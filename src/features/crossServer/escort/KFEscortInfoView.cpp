@@ -17,6 +17,7 @@ namespace {
 
 constexpr double CART_CHECK_SECONDS = 5, RANK_CHECK_SECONDS = 60;
 constexpr Color LINK_RED{255, 70, 60};
+constexpr Color COUNT_COLOR{255, 255, 0};
 
 const KFEscortModel& kfEscortInfoViewModel() {
     return KFEscortModel::getInstance();
@@ -107,9 +108,8 @@ void KFEscortInfoView::checkOwnMonster() {
 }
 
 void KFEscortCountdown::build() {
-    setText("time", "倒计时：00:00", Color{255, 255, 0});
-    left_.until(
-        end_, {.onSecond =
-                   [this](int64_t left) { setText("time", fmt::format("倒计时：{:02}:{:02}", left / 60, left % 60)); },
-               .onEnd = [this] { close(); }});
+    const auto show = [this](int64_t left) {
+        setText("time", fmt::format("倒计时：{:02}:{:02}", left / 60, left % 60), COUNT_COLOR);
+    };
+    left_.until(end_, {.onSecond = show, .onEnd = [this] { close(); }});
 }

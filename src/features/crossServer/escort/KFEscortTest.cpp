@@ -38,7 +38,7 @@ TEST_F(KFEscort, ArrivingTakesTheHintTheSidePanelAndTheCountDown) {
     deliver<m_cross_yabiao_monster_info_toc>(std::string(NO_CART) + " end_time: " + std::to_string(now() + 4503));
     EXPECT_TRUE(isOpen("KFEscortInfoView"));
     EXPECT_EQ(requests(), Texts{"m_cross_yabiao_info_tos"});
-    EXPECT_TRUE(shows("倒计时：00:00"));
+    EXPECT_TRUE(shows("倒计时：75:03")) << "the time left, from the start";
     advance(1.1);
     EXPECT_TRUE(shows("倒计时：75:02"));
     EXPECT_TRUE(shows("南镖局镖头接取镖车"));

@@ -155,7 +155,6 @@ void SecretScrollMsgView::updateSpareTime(int64_t endTime) {
         left_.stop();
         return ended();
     }
-    setText("value", GameUtil::secondFormatTime(endTime - gameGlobal().serverTime), ui::color::red);
     left_.until(
         endTime,
         {.onSecond = [this](int64_t left) { setText("value", GameUtil::secondFormatTime(left), ui::color::red); },

@@ -41,8 +41,9 @@ void BlackmarketView::updateView(const moxproto::m_black_market_info_toc& info) 
     info_ = info;
     leftTime_.stop();
     const int64_t left = info.end_time() - gameGlobal().serverTime;
-    showLeft(left);
-    if (left > 0)
+    if (left <= 0)
+        showLeft(left);
+    else
         // Guarded: the count can tick in the frame that closes the panel, before its memory goes.
         leftTime_.until(info.end_time(), {.onSecond = guard([this](int64_t seconds) { showLeft(seconds); }),
                                           .onEnd = guard([this] { showLeft(0); })});

@@ -57,8 +57,9 @@ private:
         const auto* act = carnivalViewModel().getOpenActInfoByType(type_);
         if (!act) return;
         const int64_t left = act->end_time() - gameGlobal().serverTime;
-        setText("timeLeft", left > 0 ? GameUtil::getFormatTimes5(left) : "已结束", TIME_RED);
-        if (left > 0)
+        if (left <= 0)
+            setText("timeLeft", "已结束", TIME_RED);
+        else
             countdown_.until(
                 act->end_time(),
                 {.onSecond = [this](int64_t left) { setText("timeLeft", GameUtil::getFormatTimes5(left), TIME_RED); },

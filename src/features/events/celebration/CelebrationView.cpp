@@ -91,8 +91,7 @@ private:
     /// Days, hours and minutes, counted from a second less than the record says.
     void countDown(int64_t seconds) {
         leftTime_.stop();
-        showLeft(std::max<int64_t>(0, seconds - 1));
-        if (seconds <= 1) return;
+        if (seconds <= 1) return showLeft(0);
         leftTime_.until(gameGlobal().serverTime + seconds - 1,
                         {.onSecond = [this](int64_t left) { showLeft(left); }, .onEnd = [this] { showLeft(0); }});
     }

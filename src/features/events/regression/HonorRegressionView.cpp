@@ -42,8 +42,9 @@ protected:
         // The rules are the server's own rich text.
         setHtml("rules", HtmlUtil::fromServer(act_.desc()));
         const int64_t left = std::max<int64_t>(act_.end_time() - gameGlobal().serverTime, 0);
-        setText("timeLeft", GameUtil::getFormatTimes(left), ui::color::red);
-        if (left > 0)
+        if (left == 0)
+            setText("timeLeft", GameUtil::getFormatTimes(0), ui::color::red);
+        else
             countdown_.until(act_.end_time(),
                              {.onSecond =
                                   [this](int64_t seconds) {

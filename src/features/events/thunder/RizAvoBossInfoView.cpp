@@ -28,7 +28,6 @@ void RizAvoBossInfoView::showTime() {
         setText("time", UNKNOWN_TIME, ui::color::red);
         return;
     }
-    setText("time", GameUtil::secondFormatTime(0), ui::color::red);
     countdown_.until(
         *end, {.onSecond = [this](int64_t left) { setText("time", GameUtil::secondFormatTime(left), ui::color::red); },
                .onEnd = [this] { setText("time", GameUtil::secondFormatTime(0), ui::color::red); }});

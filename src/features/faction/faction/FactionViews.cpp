@@ -157,7 +157,6 @@ void FactionChangeView::update_time(int64_t endTime) {
         setText("cd", "无", ui::color::def1);
         return;
     }
-    update_schedule(endTime - gameGlobal().serverTime);
     countdown_.until(endTime, {.onSecond = [this](int64_t left) { update_schedule(left); },
                                .onEnd = [this] { setText("cd", "无", ui::color::def1); }});
 }

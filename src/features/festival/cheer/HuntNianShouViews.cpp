@@ -87,6 +87,5 @@ void HuntNianShouFbView::refresh() {
 void HuntNianShouFbView::finishCountdown(int64_t seconds) {
     const int64_t now = gameGlobal().serverTime;
     const int64_t exitAt = end_ > 0 ? std::min(end_, now + seconds) : now + seconds;
-    announceExit(seconds);
     exit_.until(exitAt, {.onSecond = announceExit, .onEnd = [] { send::m_copy_quit_tos(); }});
 }

@@ -178,7 +178,6 @@ void NewYearActivityController::showActCountDownInfo(int64_t endTime) {
     Node& layer = LayerManager::windowLayer();
     badge_ = ui::addChild(layer, std::move(badge),
                           {layer.getContentSize().width - 240, layer.getContentSize().height - 150});
-    badgeLabel_->setString(MonsterDamageRankingView::minutes(endTime - gameGlobal().serverTime));
     countdown_.until(endTime, {.onSecond =
                                    [this](int64_t left) {
                                        if (badgeLabel_) badgeLabel_->setString(MonsterDamageRankingView::minutes(left));

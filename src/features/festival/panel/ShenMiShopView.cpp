@@ -84,7 +84,6 @@ void updateNode(TableCell& cell, int index) {
 void ShenMiShopView::build() {
     ui::usePlist(*this, CHANGE_ATLAS);
     ui::usePlist(*this, CAPTIONS_ATLAS);
-    setText("actTime", "进行中：00天00时00分00秒", ui::color::green);
     setText("refreshTime", "下次刷新倒计时：00:00:00", ui::color::green);
     setText("hint", "有几率刷出各类时装道具", ui::color::red);
     place("change", ui::newYellow1Button("#integrateServer/refresh.png", [] {
@@ -107,7 +106,6 @@ void ShenMiShopView::refreshActTime() {
     const auto show = [this](int64_t left) {
         setText("actTime", "进行中：剩余" + GameUtil::getFormatTimes5(left), ui::color::green);
     };
-    show(end - gameGlobal().serverTime);
     actTime_.until(end, {.onSecond = show, .onEnd = ended});
 }
 
@@ -117,7 +115,6 @@ void ShenMiShopView::updateShopTimeHandler(int64_t seconds) {
     const auto show = [this](int64_t left) {
         setText("refreshTime", "下次刷新倒计时：" + GameUtil::secondFormatTime(left), ui::color::green);
     };
-    show(seconds);
     refreshTime_.lasting(seconds, {.onSecond = show, .onEnd = [this] {
                                        setText("refreshTime", "下次刷新倒计时：00:00:00", ui::color::red);
                                        dispatchEvent<EventType::REQUEST_REFRESH_MYSTERIOUS_SHOP>(QUERY);

@@ -46,7 +46,7 @@ void ArsenalUpgradeView::build() {
         setText(std::string(box) + "Name", "");
         arsenal::showLines(*this, box, std::nullopt);
     }
-    place("cost", ui::newCostRow(config::Item{}, {.caption = ""})).setVisible(false);
+    place("cost", ui::newCostRow(config::Item{}, {.caption = ""}));
     place("grade", ui::newMultiLabel({{"需要转生等级："}, {""}})).setVisible(false);
     place("help", ui::newHelpButton(ARSENAL_UPGRADE_VIEW_HELP_TEXT));
     place("upgradeBtn", ui::newRed1Button("升10阶",
@@ -88,8 +88,8 @@ void ArsenalUpgradeView::showChosen() {
     const bool atTop = level + 1 > gameconfig::equip_fursuit_fight().allcount();
     setShown({"costCaption"}, !atTop);
     auto& cost = get<CostRow>("cost");
-    cost.setVisible(!atTop && row && row->nextLvCost());
-    if (row && cost.isVisible()) cost.show(row->nextLvCost());
+    cost.setVisible(!atTop);
+    cost.show(row ? row->nextLvCost() : config::Item{});
     auto& grade = get<MultiLabel>("grade");
     grade.setVisible(!atTop && row);
     if (row) {

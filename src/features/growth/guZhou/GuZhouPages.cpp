@@ -99,7 +99,6 @@ QiegeSubView::QiegeSubView()
 
 void QiegeSubView::build() {
     GuZhouLinePage::build();
-    growth().cost().setVisible(true);
     for (const char* effect : CUT_EFFECTS) {
         AnimationManager::showEffect(effect, *this,
                                      {.position = layout().getPosition(effect, getContentSize()), .zOrder = -1});
@@ -142,7 +141,6 @@ void ZhenYaoSubView::updateView() {
     const auto next = gameconfig::zhenyao().find(record.level + 1);
     const int64_t jie = row ? row->jie() : 0;
     showSteps(classLevelOf(row, record.add_rate), classLevelOf(next, record.add_rate), row ? row->star() : 0, jie);
-    growth().cost().setVisible(false);
     showBigNumber(row ? row->value() : 0);
     setPicture("name", fmt::format("#guZhou/zy_name{}.png", std::clamp<int64_t>(jie + 1, 1, 10)));
     setPicture("icon", fmt::format("#guZhou/zy_icon{}.png", std::clamp<int64_t>(jie + 1, 1, 10)));
@@ -160,7 +158,6 @@ GuZhouSubView::GuZhouSubView()
 
 void GuZhouSubView::build() {
     GuZhouLinePage::build();
-    growth().cost().setVisible(true);
     place("skill", ui::newCustomButton("#guZhou/skill.png", [this] { showSkillNote(); })).leadsToAView();
     const auto* vip = gameconfig::superVipVOByLevel().find(myRole().super_vip_level());
     if (vip && vip->add_guzhou_damage() > 0) {

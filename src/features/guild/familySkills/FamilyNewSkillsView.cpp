@@ -176,7 +176,6 @@ void FamilyNewSkillsView::showRecovery() {
         setText("recovery", "");
         return;
     }
-    setText("recovery", GameUtil::secondFormatTime(left) + "回复为100%");
     recovery_.until(recoveryEnd_, {.onSecond =
                                        [this](int64_t seconds) {
                                            setText("recovery", GameUtil::secondFormatTime(seconds) + "回复为100%");

@@ -143,6 +143,5 @@ void BossController::m_copy_finish_toc(const moxproto::m_copy_finish_toc& reply)
 }
 
 void BossController::copyFinishAlert(int64_t seconds) {
-    if (!quitCountdown_.running()) announceQuit(seconds);
     quitCountdown_.until(gameGlobal().serverTime + seconds, {.onSecond = announceQuit, .onEnd = send::m_copy_quit_tos});
 }

@@ -105,7 +105,6 @@ void ShenDianFBInforView::followProgress() {
 void ShenDianFBInforView::armAutoNext() {
     if (!shenDianFBInforViewModel().goesOnByItself()) return autoNext_.stop();
     const auto announceNext = [](int64_t left) { announce(left, "秒后进入下一关"); };
-    announceNext(TempleModel::AUTO_NEXT_SECONDS);
     autoNext_.lasting(TempleModel::AUTO_NEXT_SECONDS, {.onSecond = announceNext, .onEnd = [announceNext] {
                                                            announceNext(0);
                                                            TempleController::enterNextLevel();

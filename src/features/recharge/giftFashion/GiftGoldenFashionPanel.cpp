@@ -167,7 +167,6 @@ void GiftFashionActView::updateView() {
         setText("time", left > 0 ? GameUtil::getFormatTimes3(left) : "已结束", ui::color::red);
     };
     countDown_.stop();
-    const int64_t left = end - gameGlobal().serverTime;
-    show(left);
-    if (left > 0) countDown_.until(end, {.onSecond = show, .onEnd = [show] { show(0); }});
+    if (end <= gameGlobal().serverTime) return show(0);
+    countDown_.until(end, {.onSecond = show, .onEnd = [show] { show(0); }});
 }

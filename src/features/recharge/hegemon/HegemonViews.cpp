@@ -72,7 +72,6 @@ void HegemonContentView::placeFrame(const Frame& frame) {
     const auto* menu = hegemonViewsModel().getMenuInfo(actId_);
     const int64_t end = menu ? menu->end_time() : 0;
     if (end > gameGlobal().serverTime) {
-        setText("time", GameUtil::getBuffTimeFormat2(end - gameGlobal().serverTime), ui::color::green);
         timeLeft_.until(
             end, {.onSecond =
                       [this](int64_t left) { setText("time", GameUtil::getBuffTimeFormat2(left), ui::color::green); },

@@ -30,11 +30,18 @@ void CostRow::begin() {
     if (!options_.caption.empty()) addItem(ui::newLabel(options_.caption, options_.fontSize));
 }
 
+void CostRow::showNothing() {
+    following_.reset();
+    clear();
+    met_ = true;
+}
+
 Label& CostRow::addAmountLabel() {
     return addItem(ui::newLabel("", options_.fontSize));
 }
 
 void CostRow::show(const config::Item& cost) {
+    if (!cost) return showNothing();
     begin();
     const GoodsPtr goods = GoodsModel::create({cost.typeid_, 0, cost.bind});
     addItem(ui::newGoodsIcon(goods, COST_ROW_ICON_SCALE));
@@ -52,6 +59,7 @@ void CostRow::show(const config::Item& cost) {
 }
 
 void CostRow::show(MoneyType money, int64_t amount) {
+    if (amount <= 0) return showNothing();
     begin();
     addItem(ui::newSpr(MONEY_PICTURES.at(money - 1)));
     Label& label = addAmountLabel();

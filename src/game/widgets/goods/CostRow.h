@@ -11,7 +11,8 @@ struct CostRowOptions {
     bool showName = true;
 };
 
-/// What something costs, green while the player has enough and red while not. It follows the bag and the purse.
+/// What something costs, green while the player has enough and red while not. It follows the bag and the purse. A
+/// cost of nothing (no item, or no money) shows nothing, its caption neither, and counts as met.
 class CostRow : public Stack {
 public:
     explicit CostRow(CostRowOptions options = {});
@@ -24,6 +25,7 @@ public:
 
 private:
     void begin();
+    void showNothing();
     Label& addAmountLabel();
 
     CostRowOptions options_;
