@@ -2,6 +2,7 @@
 
 #include "game/items/GoodsModel.h"
 #include "game/items/SuitModel.h"
+#include "game/role/RoleModel.h"
 #include "game/social/OtherRoleView.h"
 #include "game/social/SocialModel.h"
 #include "game/social/TeamView.h"
@@ -14,6 +15,8 @@
 #include "runtime/WorldEntry.h"
 #include "runtime/net/ProtoManager.h"
 #include "ui/notices/Tips.h"
+#include "ui/text/HtmlUtil.h"
+#include "ui/windows/AlertView.h"
 #include "ui/windows/PanelOpener.h"
 
 FEATURE_ENTRY(SocialController)
@@ -39,6 +42,15 @@ void tipOnSuccess(Markup text) {
                                          [text = std::move(text)](const Reply& reply) {
                                              if (Helper::errorHandler(reply)) ui::showTip(text);
                                          });
+}
+
+/// Another role invites the player to his team: agreeing applies to it, which joins it at once.
+void answerInvitation(const moxproto::m_team_invited_toc& invitation) {
+    ui::confirm(HtmlUtil::fill("%s邀请你加入队伍，是否同意？", {invitation.inviter_name()}),
+                [team = invitation.team_id()] {
+                    dispatchEvent<EventType::REQUEST_TEAM_APPLY>(
+                        TeamApplication{.role_id = team, .apply_id = myRole().role_id()});
+                });
 }
 
 }  // namespace
@@ -76,6 +88,7 @@ void SocialController::init() {
     tipOnSuccess<moxproto::m_friend_black_toc>("已加入黑名单");
     tipOnSuccess<moxproto::m_friend_delete_toc>("已移除");
     tipOnSuccess<moxproto::m_team_invite_toc>("组队邀请已发送");
+    onMessage<moxproto::m_team_invited_toc>(answerInvitation);
     tipOnSuccess<moxproto::m_team_apply_toc>("入队申请已发送");
     onMessage<moxproto::m_team_create_toc>([](const auto& reply) { Helper::errorHandler(reply); });
 

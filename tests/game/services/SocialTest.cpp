@@ -3,6 +3,7 @@
 #include "game/items/SuitModel.h"
 #include "game/role/RoleModel.h"
 #include "game/social/SocialController.h"
+#include "game/social/SocialEvents.h"
 #include "game/social/SocialModel.h"
 #include "game/social/TeamView.h"
 #include "proto/friend.pb.h"
@@ -176,6 +177,36 @@ TEST_F(Social, TheTeamPanelJoinsAnotherRolesTeamAndLeavesIt) {
     tap("创建队伍");
     settle();
     EXPECT_EQ(myRole().team_id(), myRole().role_id());
+}
+
+TEST_F(Social, AnInvitationIsAskedOfTheRoleInvitedWhoJoinsByAgreeing) {
+    devserver::Player& inviter = domain<devserver::Accounts>().create("inviter", {"<b>邀请者</b>"});
+    devserver::LocalPeer peer(server());
+    peer.send(domain<devserver::Accounts>().loginRequest("inviter"));
+    server().enterGame(inviter);
+    moxproto::m_team_invite_tos invite;
+    invite.set_role_id(myRole().role_id());
+    peer.send(invite);
+    settle();
+    EXPECT_EQ(peer.take<moxproto::m_team_invite_toc>().back().err_code(), 0);
+    EXPECT_TRUE(shows("<b>邀请者</b>邀请你加入队伍，是否同意？")) << "another player's name shows as typed";
+    EXPECT_EQ(myRole().team_id(), 0) << "nobody joins before agreeing";
+    tap("confirm");
+    settle();
+    EXPECT_EQ(myRole().team_id(), inviter.id) << "the inviter, who had no team, leads the one joined";
+    EXPECT_EQ(peer.take<moxproto::m_team_info_toc>().back().members_size(), 2);
+
+    peer.send(invite);
+    settle();
+    EXPECT_EQ(peer.take<moxproto::m_team_invite_toc>().back().reason(), "对方已在队伍中");
+    EXPECT_FALSE(shows("<b>邀请者</b>邀请你加入队伍，是否同意？"));
+
+    for (const int64_t nobody : {inviter.id + 1000, myRole().role_id()}) {
+        dispatchEvent<EventType::REQUEST_TEAM_INVITE>(TeamInvitation{nobody, myRole().team_id()});
+        settle();
+        EXPECT_THAT(toasts(), Contains("对方不在线")) << nobody;
+        EXPECT_THAT(toasts(), Not(Contains("组队邀请已发送")));
+    }
 }
 
 TEST_F(Social, AskingToJoinOpensTheTeamsToJoin) {

@@ -11,11 +11,13 @@ namespace {
 
 /// The roles' teams. A team's id is its leader's role id, and its members are the roles that carry that id, so the
 /// teams need no state of their own. A role makes one and leads it; an application joins at once, as the leader of
-/// a local team is rarely there to answer; a leader who leaves breaks the team up.
+/// a local team is rarely there to answer; an invitation is told to the role invited, who joins by applying, and
+/// makes a team that the inviter leads if he had none; a leader who leaves breaks the team up.
 class Teams : public Domain {
     static constexpr int ERR_IN_TEAM = 1;
     static constexpr int ERR_NO_TEAM = 2;
     static constexpr int ERR_TEAM_FULL = 3;
+    static constexpr int ERR_NOT_ONLINE = 4;
     static constexpr int APPLY = 1;
     static constexpr size_t MOST_MEMBERS = 5;
     /// The team call's item kind, and its type in the call.
@@ -27,6 +29,7 @@ class Teams : public Domain {
         on(&Teams::create);
         on(&Teams::list);
         on(&Teams::apply);
+        on(&Teams::invite);
         on(&Teams::leave);
         domain<ItemUse>().setEffect(TEAM_CALL_KIND, [this](const ItemUse::Use& use) { return callTeam(use); });
     }
@@ -91,6 +94,32 @@ class Teams : public Domain {
         if (reply.err_code() != 0) return;
         setTeam(player, team);
         tellMembers(team);
+    }
+
+    void invite(Player& player, const moxproto::m_team_invite_tos& request) {
+        moxproto::m_team_invite_toc reply;
+        Player* invited = server().findPlayer(request.role_id());
+        const int64_t team = teamIdOf(player) > 0 ? teamIdOf(player) : Roles::of(player).base().role_id();
+        if (!invited || invited == &player || !server().isInGame(*invited)) {
+            reply.set_err_code(ERR_NOT_ONLINE);
+            reply.set_reason("对方不在线");
+        } else if (teamIdOf(*invited) > 0) {
+            reply.set_err_code(ERR_IN_TEAM);
+            reply.set_reason("对方已在队伍中");
+        } else if (membersOf(team).size() >= MOST_MEMBERS) {
+            reply.set_err_code(ERR_TEAM_FULL);
+            reply.set_reason("队伍人数已满");
+        }
+        player.send(reply);
+        if (reply.err_code() != 0) return;
+        if (teamIdOf(player) <= 0) {
+            setTeam(player, team);
+            tellMembers(team);
+        }
+        moxproto::m_team_invited_toc invitation;
+        invitation.set_team_id(team);
+        invitation.set_inviter_name(Roles::of(player).base().role_name());
+        invited->send(invitation);
     }
 
     void leave(Player& player, const moxproto::m_team_leave_tos&) {
