@@ -1,5 +1,8 @@
 #include "support/Waiting.h"
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <thread>
 
 #include "base/Inbox.h"
@@ -24,6 +27,30 @@ namespace {
 constexpr auto STALLED = std::chrono::minutes(1);
 constexpr auto CEILING = std::chrono::minutes(30);
 
+/// The processor time that the decoding threads have had, in the system's ticks: one held outside the reads (opening
+/// a file, greying or converting a large picture) counts no steps, and at the lowest priority beside busy loops such
+/// work lasts more than a minute of wall time, though it goes on.
+long decodingTicks() {
+    long ticks = 0;
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", error)) {
+        std::string name;
+        std::getline(std::ifstream(task.path() / "comm"), name);
+        if (!name.starts_with("decode")) continue;
+        std::ifstream stat(task.path() / "stat");
+        std::string line;
+        std::getline(stat, line);
+        // After the name in parentheses, which may hold spaces: the state is the third field, the user and system
+        // times the fourteenth and fifteenth.
+        std::istringstream fields(line.substr(line.rfind(')') + 2));
+        std::string field;
+        for (int index = 3; index < 14; ++index) fields >> field;
+        long user = 0, system = 0;
+        if (fields >> user >> system) ticks += user + system;
+    }
+    return ticks;
+}
+
 }  // namespace
 
 bool decodedUntil(const std::function<bool()>& done, int fewestFrames, const std::function<void()>& frame,
@@ -39,6 +66,8 @@ bool decodedUntil(const std::function<bool()>& done, int fewestFrames, const std
         return decoder != nullptr ? decoder->getSteps() : size_t{0};
     };
     size_t stepsSeen = steps();
+    long ticksSeen = decodingTicks();
+    auto ticksRead = start;
     auto moved = start;
     // A picture decoded just now is handed over in the next frame: the threads count as done only once they have
     // been idle across a few frames.
@@ -48,6 +77,13 @@ bool decodedUntil(const std::function<bool()>& done, int fewestFrames, const std
         if (const size_t stepsNow = steps(); stepsNow != stepsSeen) {
             stepsSeen = stepsNow;
             moved = now;
+        } else if (now > ticksRead + std::chrono::seconds(1)) {
+            // Read once a second, only while the steps stand.
+            ticksRead = now;
+            if (const long ticksNow = decodingTicks(); ticksNow != ticksSeen) {
+                ticksSeen = ticksNow;
+                moved = now;
+            }
         }
         idleChecks = decoding() ? 0 : idleChecks + 1;
         const bool stuck = now > moved + STALLED || now > ceiling;

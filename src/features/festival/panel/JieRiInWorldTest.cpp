@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <cstdlib>
 
 #include "config/WorldConstants.h"
 #include "devserver/domains/GameMaster.h"
 #include "devserver/domains/Maps.h"
+#include "engine/GreyParts.h"
 #include "engine/Stage.h"
 #include "engine/Texture.h"
 #include "engine/TextureCache.h"
@@ -150,6 +152,15 @@ protected:
     }
     static constexpr int GUA_JI_LEVEL = 80;
 
+    /// Whether the picture is decoded, with the small grey copy that the room ahead made of it: wanted ahead, or in
+    /// use already.
+    static bool isDecodedAhead(const std::string& picture) {
+        const TextureCache& textures = TextureCache::getInstance();
+        if (textures.isReadyAhead(picture)) return true;
+        const TexturePtr texture = textures.getTextureForKey(picture);
+        return texture && texture->isReady() && !texture->isDecodingInBackground() &&
+               !(texture->getGreyParts() && texture->getGreyParts()->isDecoding());
+    }
     /// The tab's page that the panel holds back until its pictures are decoded, if any.
     static Node* heldPage() {
         Node* page = nullptr;
@@ -176,7 +187,9 @@ TEST_F(JieRiInAWindow, NoTabWaitsForItsAtlasGreyed) {
         // And what the room ahead planned is decoded: on a busy machine the threads behind the frame may not have
         // reached the atlas yet, and a page then waits for it plain, which is not what this test is for. A grey copy
         // that no rule names is never decoded ahead, however long this waits.
-        framesUntil([] { return false; }, 3);
+        std::vector<std::string> planned{ui::atlasTexture("allPlist/jieRi.plist")};
+        if (type == FestivalType::SHENMI_SHOP) planned.push_back(ui::atlasTexture(ShenMiShopView::CHANGE_ATLAS));
+        framesUntil([&planned] { return std::ranges::all_of(planned, isDecodedAhead); });
         openPanel(EventType::OPEN_CLOSE_JIERI_VIEW, {.index = tab});
         if (type == FestivalType::LOTTERY) {
             // The draw page's digits are a picture of their own, which the room ahead is given for that page.
