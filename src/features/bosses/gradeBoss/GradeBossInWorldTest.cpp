@@ -1,6 +1,9 @@
+#include "devserver/domains/GameMaster.h"
 #include "devserver/domains/Roles.h"
 #include "runtime/screen/LayerManager.h"
 #include "support/ChallengeFixture.h"
+#include "tables/levelVO.h"
+#include "tables/zhuansheng_boss.h"
 #include "ui/windows/PanelOpener.h"
 
 namespace gradeBossInWorldTest {
@@ -25,6 +28,14 @@ protected:
     static bool isOpen(const char* panel) { return PanelRegistry::find(panel)->isOpen(); }
 
     int level() { return devserver::Roles::of(player()).attr().level(); }
+
+    /// All the experience that the role has gained, over the levels it has passed.
+    int64_t lifetimeExp() {
+        const auto& attr = devserver::Roles::of(player()).attr();
+        int64_t exp = attr.exp();
+        for (int passed = 1; passed < attr.level(); ++passed) exp += gameconfig::levelVO().at(passed).exp();
+        return exp;
+    }
 };
 
 TEST_F(GradeBossInWorld, TheKillIsToldAndTheDaysOneChallengeIsSpent) {
@@ -47,6 +58,32 @@ TEST_F(GradeBossInWorld, TheKillIsToldAndTheDaysOneChallengeIsSpent) {
     tap("今日已挑战");
     advance(1);
     EXPECT_NE(currentMap(), FIRST_REBIRTH_MAP) << "one challenge a day";
+}
+
+TEST_F(GradeBossInWorld, TheMultipliedClaimPaysWhatItsButtonSays) {
+    const int64_t reward = gameconfig::zhuansheng_bossByMap().at(FIRST_REBIRTH_MAP).reward_exp();
+    struct Case {
+        const char* celebration;
+        const char* button;
+        int64_t times;
+    };
+    for (const Case& c : {Case{"on", "五倍领取", 5}, Case{"off", "三倍奖励", 3}}) {
+        SCOPED_TRACE(c.button);
+        ASSERT_EQ(
+            domain<devserver::GameMaster>().run(player(), fmt::format("icon QINGDIAN_ACTIVITY {}", c.celebration)), "");
+        domain<devserver::Roles>().setLevel(player(), 300);
+        player().daily("gradeBoss.challenges") = 0;
+        settle();
+        challenge();
+        killAll();
+        ASSERT_TRUE(advanceUntil([] { return isOpen("GradeBossFetchView"); }));
+        const int64_t before = lifetimeExp();
+        tap(c.button);
+        ASSERT_TRUE(advanceUntil([] { return !isOpen("GradeBossFetchView"); }));
+        EXPECT_EQ(lifetimeExp() - before, reward * c.times);
+        dispatchEvent<EventType::REQUEST_COMMON_FB_QUIT>();
+        ASSERT_TRUE(advanceUntil([] { return currentMap() != FIRST_REBIRTH_MAP; }));
+    }
 }
 
 TEST_F(GradeBossInWorld, TheKillsToastRisesClearOfTheClaimBox) {

@@ -4,6 +4,7 @@
 #include "devserver/core/ErrorCodes.h"
 #include "devserver/domains/Instances.h"
 #include "devserver/domains/Roles.h"
+#include "devserver/domains/Switches.h"
 #include "proto/grade_boss.pb.h"
 
 namespace devserver {
@@ -12,8 +13,8 @@ namespace {
 constexpr int64_t REBIRTH_CHALLENGES_A_DAY = 1;
 constexpr int REBIRTH_BOSS_KILLED = 1, REBIRTH_BOSS_DEFEATED = 2;
 constexpr int REBIRTH_REWARD_MULTIPLIED = 2;
-/// The local server keeps no celebration, in which the client offers five times.
-constexpr int64_t REBIRTH_REWARD_TIMES = 3;
+/// The multiplied claim's times, as the claim box offers them: five while the celebration (庆典活动) runs, else three.
+constexpr int64_t REBIRTH_REWARD_TIMES = 3, REBIRTH_REWARD_TIMES_IN_CELEBRATION = 5;
 constexpr const char* REBIRTH_CHALLENGES = "gradeBoss.challenges";
 
 bool isRebirthBossMap(int64_t mapId) {
@@ -51,6 +52,11 @@ class GradeBosses : public Domain {
         player.send(reply);
     }
 
+    int64_t multipleNow() const {
+        return domain<Switches>().isOn(ActIconConstant::QINGDIAN_ACTIVITY) ? REBIRTH_REWARD_TIMES_IN_CELEBRATION
+                                                                           : REBIRTH_REWARD_TIMES;
+    }
+
     /// Unanswered while there is nothing to claim or the ingots are lacking, so that the claim stays offered.
     void fetch(Player& player, const moxproto::m_grade_boss_fetch_tos& request) {
         InstanceRun* run = domain<Instances>().runOf(player);
@@ -59,7 +65,7 @@ class GradeBosses : public Domain {
         const bool multiplied = request.type() == REBIRTH_REWARD_MULTIPLIED;
         Roles& roles = domain<Roles>();
         if (multiplied && roles.pay(player, MONEY_TYPE_BGOLD, row.jieri_mult()) != 0) return;
-        roles.addExp(player, row.reward_exp() * (multiplied ? REBIRTH_REWARD_TIMES : 1));
+        roles.addExp(player, row.reward_exp() * (multiplied ? multipleNow() : 1));
         run->rewarded = true;
         player.send(moxproto::m_grade_boss_fetch_toc());
     }
