@@ -8,6 +8,7 @@
 #include "runtime/state/GameGlobal.h"
 #include "support/BagFixture.h"
 #include "support/ClientTest.h"
+#include "tables/teamBoss.h"
 #include "ui/controls/EditBox.h"
 #include "ui/lists/TableView.h"
 #include "ui/windows/PanelOpener.h"
@@ -82,6 +83,25 @@ TEST_F(TeamBossRooms, CardsCountTheDaysEntriesAndWaitForThem) {
     tap("创建队伍");
     EXPECT_THAT(requests(), IsEmpty()) << "nothing before the day's counts";
     EXPECT_FALSE(find("确 定"));
+}
+
+TEST_F(TeamBossRooms, TheChosenCardAloneIsLitAndItsRoomsAndItsCreationAreOffered) {
+    const auto litCard = [] {
+        const Node* lit = find("selected");
+        EXPECT_EQ(find("selected", 2), nullptr) << "one card lit";
+        for (int card = 1; lit && find("frame", card); ++card) {
+            if (find("frame", card)->getWorldBox().contains(lit->getWorldBox())) return card;
+        }
+        return 0;
+    };
+    EXPECT_EQ(litCard(), 1) << "the first card is chosen at first";
+    tap("frame", 2);
+    EXPECT_EQ(litCard(), 2);
+    tap("创建队伍");
+    EXPECT_TRUE(shows(gameconfig::teamBoss().at(2).fbName())) << "the room to create is the chosen boss's";
+    tap("取 消");
+    tap("加入队伍");
+    EXPECT_THAT(requests(), Contains("m_team_boss_info_tos fb_id: 2"));
 }
 
 TEST_F(TeamBossRooms, ACardsDropsStandWithinItsFrame) {
