@@ -1,5 +1,6 @@
 #include "config/InstanceMaps.h"
 #include "devserver/domains/Monsters.h"
+#include "engine/Node.h"
 #include "support/ChallengeFixture.h"
 #include "ui/windows/PanelOpener.h"
 
@@ -23,6 +24,10 @@ TEST_F(PrerogativeBossInWorld, TheBossOfTheRolesCardWaitsOnItsMapAndItsDeathBrin
     advance(2);
     EXPECT_FALSE(rewardOffered()) << "nothing is won before the boss falls";
     EXPECT_EQ(domain<devserver::Monsters>().countAlive(*domain<devserver::Maps>().copyOf(player())), 1);
+    const Node* kills = find("kills");
+    ASSERT_TRUE(kills && kills->getParent());
+    EXPECT_TRUE(kills->getParent()->getWorldBox().contains(kills->getWorldBox()))
+        << "the boss's long name (" << textOf("kills") << ") wraps within the side panel";
 
     killAll();
     ASSERT_TRUE(advanceUntil(rewardOffered));
