@@ -234,6 +234,25 @@ TEST_F(ThreeVsThreeLobbyLine, ARoleOfTheArenasLevelIsToldOfItAndItsLinkOpensTheL
     EXPECT_THAT(requests(), Contains(StartsWith("m_cross_4v4_team_info_tos")));
 }
 
+/// In the player's window the lobby's first tap on a tab did nothing but light it.
+class ThreeVsThreeLobbyInAWindow : public ThreeVsThreeLobbyLine {
+protected:
+    void SetUp() override {
+        enterInAWindow([this] { enterWorld(); });
+    }
+};
+
+TEST_F(ThreeVsThreeLobbyInAWindow, TheSoloTabOfALobbyOpenedByTheLinkShowsTheRoleAlone) {
+    ASSERT_TRUE(advanceUntil([] { return shows(LINE); }, 61));
+    followTheLinesLink();
+    ASSERT_TRUE(advanceUntil([] { return shows("创建战队"); }, 10)) << text::join(texts(), "|");
+    tap("单人模式");
+    settle();
+    EXPECT_FALSE(shows("创建战队"));
+    EXPECT_FALSE(shows("战队列表"));
+    EXPECT_TRUE(shows("开始匹配"));
+}
+
 TEST_F(ThreeVsThreeLobbyLine, ARoleBelowItsLevelIsNotTold) {
     enterWorld({.veteran = false, .level = 119});
     settle();
