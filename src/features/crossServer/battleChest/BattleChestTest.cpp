@@ -1,6 +1,8 @@
+#include "base/Text.h"
 #include "config/InstanceMaps.h"
 #include "config/MapGrid.h"
 #include "game/scene/ElementsManager.h"
+#include "game/scene/Travel.h"
 #include "game/scene/elements/MyPlayer.h"
 #include "proto/cross_collect.pb.h"
 #include "proto/cross_server.pb.h"
@@ -65,7 +67,7 @@ TEST_F(BattleChestInWorld, AChestLinkWalksToTheNearestChestsOfTheCamp) {
     openPanel(EventType::OPEN_CLOSE_CS_BATTLE_CHEST_VIEW);
     ASSERT_TRUE(advanceUntilOn(CROSS_CHEST_MAP_ID));
     settle();
-    ASSERT_TRUE(shows("已采集:5/20"));
+    ASSERT_TRUE(shows("已采集:0/20"));
     tap("铜宝箱");
     const auto points = gameconfig::crossCollect().at(1).copper_collect_point2();
     EXPECT_TRUE(advanceUntil(
@@ -76,6 +78,18 @@ TEST_F(BattleChestInWorld, AChestLinkWalksToTheNearestChestsOfTheCamp) {
             });
         },
         60));
+}
+
+/// The side panel's counts stood at what the local server always said, whatever the role collected.
+TEST_F(BattleChestInWorld, AChestCollectedIsCounted) {
+    constexpr int64_t COPPER_CHEST = 20000032;
+    openPanel(EventType::OPEN_CLOSE_CS_BATTLE_CHEST_VIEW);
+    ASSERT_TRUE(advanceUntilOn(CROSS_CHEST_MAP_ID));
+    settle();
+    ASSERT_THAT(texts(), IsSupersetOf({"已采集:0/20", "已采集:0/6"}));
+    GameUtil::findMonsterAndTouch(COPPER_CHEST);
+    ASSERT_TRUE(advanceUntil([] { return shows("已采集:1/6"); }, 90)) << text::join(texts(), "|");
+    EXPECT_TRUE(shows("已采集:0/20"));
 }
 
 TEST_F(BattleChestCampInWorld, TheWayHomeLeadsBackToTheCampsSpawnPoint) {

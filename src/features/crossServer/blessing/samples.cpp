@@ -17,6 +17,8 @@ const Samples blessingSamples{
      .prepare =
          [](LocalWorld& world) {
              world.domain<devserver::Bag>().add(world.player(), {{SAINT_BLADE, 2}, {DRAGON_BLADE, 2}});
+             // The blades' flight into the bag ends before the panel is shown.
+             LocalWorld::advance(3);
          },
      .request = {.id = TRAVELLER},
      .then = chooseTwo},

@@ -4,6 +4,7 @@
 #include "features/crossServer/CrossServerModel.h"
 #include "features/crossServer/climbTower/ClimbTowerController.h"
 #include "features/instances/runtime/BossModel.h"
+#include "game/items/BagModel.h"
 #include "proto/cross_climb.pb.h"
 #include "support/CrossServerFixture.h"
 #include "support/WorldTest.h"
@@ -189,6 +190,36 @@ TEST_F(ClimbTowerInWorld, TheCorrectExitLeadsUpAndAnotherDown) {
     EXPECT_TRUE(shows("本层入口:东南"));
     ClimbTowerController::m_cross_climb_jump_tos(1);
     ASSERT_TRUE(advanceUntilOn(CROSS_TOWER_FIRST_MAP_ID));
+}
+
+/// The arrival's notices told of a floor's reward and of the top's, and the bag had neither.
+TEST_F(ClimbTowerInWorld, EachFloorGivesItsRewardOnceADayAndTheFirstAtTheTopTheirs) {
+    constexpr int64_t FLOOR_REWARD = 21000610, TOP_REWARD = 20503049;
+    const BagModel& bag = BagModel::getInstance();
+    const int64_t had = bag.getAllGoodsBy410(FLOOR_REWARD), hadTop = bag.getAllGoodsBy410(TOP_REWARD);
+    openPanel(EventType::OPEN_CLOSE_CS_CLIMB_TOWER_VIEW);
+    ASSERT_TRUE(advanceUntilOn(CROSS_TOWER_FIRST_MAP_ID));
+    settle();
+    EXPECT_EQ(bag.getAllGoodsBy410(FLOOR_REWARD), had + 10);
+
+    // Down from floor 2 and up again: floor 1 and floor 2 give nothing more.
+    ClimbTowerController::m_cross_climb_jump_tos(4);
+    ASSERT_TRUE(advanceUntilOn(60812));
+    ClimbTowerController::m_cross_climb_jump_tos(1);
+    ASSERT_TRUE(advanceUntilOn(CROSS_TOWER_FIRST_MAP_ID));
+    ClimbTowerController::m_cross_climb_jump_tos(4);
+    ASSERT_TRUE(advanceUntilOn(60812));
+    settle();
+    EXPECT_EQ(bag.getAllGoodsBy410(FLOOR_REWARD), had + 20);
+
+    for (int floor = 2; floor < 20; ++floor) {
+        ClimbTowerController::m_cross_climb_jump_tos((floor * 3) % 8 + 1);  // the local server's correct exit
+        ASSERT_TRUE(advanceUntilOn(CROSS_TOWER_FIRST_MAP_ID + floor)) << "no way up from floor " << floor;
+    }
+    settle();
+    EXPECT_EQ(bag.getAllGoodsBy410(FLOOR_REWARD), had + 200);
+    EXPECT_EQ(bag.getAllGoodsBy410(TOP_REWARD), hadTop + 1);
+    EXPECT_THAT(texts(), Contains(StartsWith("恭喜你是第1个到达顶层，奖励")));
 }
 
 }  // namespace

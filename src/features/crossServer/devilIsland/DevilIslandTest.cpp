@@ -1,4 +1,8 @@
+#include "base/Text.h"
 #include "config/InstanceMaps.h"
+#include "devserver/domains/Maps.h"
+#include "game/scene/ElementsManager.h"
+#include "game/scene/elements/MonsterElement.h"
 #include "proto/cross_devil.pb.h"
 #include "support/CrossServerFixture.h"
 #include "support/WorldTest.h"
@@ -11,6 +15,8 @@ using namespace testing;
 namespace {
 
 using DevilIsland = CrossServerTest;
+
+constexpr int64_t FROST_GIANT = 40000001;
 
 TEST_F(DevilIsland, TheFieldPanelStartsEmptyAndShowsFourBossesByType) {
     standOn(DEVIL_ISLAND_FIELD_MAP_ID);
@@ -86,7 +92,27 @@ TEST_F(DevilIslandInWorld, ThePageLeadsToTheSafeHouseWhoseBossesAreReported) {
     settle();
     EXPECT_TRUE(shows("守宝寒霜巨魔："));
     EXPECT_TRUE(shows("剩余3个"));
-    EXPECT_TRUE(shows("00:20:00") || shows("00:19:59"));
+    EXPECT_TRUE(shows("00:10:00") || shows("00:09:59"));
+}
+
+/// The field's panel said its bosses were alive, and none stood there to be fought.
+TEST_F(DevilIslandInWorld, TheFieldsBossesStandThereAndOneThatFallsIsCountedToItsReturn) {
+    const auto bossesShown = [] {
+        int count = 0;
+        for (const auto& [id, monster] : ElementsManager::getAllMonsterCache())
+            count += monster->mdata.typeid_ >= FROST_GIANT && monster->mdata.typeid_ <= FROST_GIANT + 3;
+        return count;
+    };
+    domain<devserver::Maps>().moveTo(player(), DEVIL_ISLAND_FIELD_MAP_ID);
+    ASSERT_TRUE(advanceUntilOn(DEVIL_ISLAND_FIELD_MAP_ID));
+    settle();
+    EXPECT_EQ(bossesShown(), 4);
+    EXPECT_EQ(std::ranges::count(texts(), "存活"), 4) << text::join(texts(), "|");
+
+    devserver::MapCopy& field = *domain<devserver::Maps>().copyOf(player());
+    killOnServer(field, FROST_GIANT);
+    ASSERT_TRUE(advanceUntil([] { return shows("00:30:00") || shows("00:29:59"); }, 5)) << text::join(texts(), "|");
+    EXPECT_EQ(std::ranges::count(texts(), "存活"), 3);
 }
 
 }  // namespace

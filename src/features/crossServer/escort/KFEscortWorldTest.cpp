@@ -1,9 +1,11 @@
 #include "config/InstanceMaps.h"
 #include "config/MapGrid.h"
 #include "config/WorldConstants.h"
+#include "config/codes/RoleConstants.h"
 #include "devserver/domains/Followers.h"
 #include "devserver/domains/MapCopy.h"
 #include "devserver/domains/Maps.h"
+#include "devserver/domains/Roles.h"
 #include "engine/Stage.h"
 #include "features/crossServer/escort/KFEscortController.h"
 #include "features/crossServer/kuafu/KuafuController.h"
@@ -18,7 +20,7 @@ namespace {
 using testing::Contains;
 using testing::Not;
 
-constexpr int COMMON_CART = 1, GIVE_UP = 2;
+constexpr int COMMON_CART = 1, ADVANCED_CART = 2, HAND_IN = 1, GIVE_UP = 2;
 constexpr int64_t START_NPC = 12006001;
 
 /// The veteran in the main city, against the local server, in the escort's hours (16:00 to 17:00).
@@ -74,6 +76,25 @@ TEST_F(KFEscortWorld, ATakenCartStandsBesideItsRoleTillTheEscortEnds) {
     KFEscortController::m_cross_yabiao_end_tos(GIVE_UP, START_NPC);
     settle();
     EXPECT_FALSE(cartOfMine());
+}
+
+/// The success alert told of the advanced cart's 400 diamonds, and the role had paid 200 and got nothing back.
+TEST_F(KFEscortWorld, AnAdvancedCartHandedInPaysItsDiamondsBackWithTheBonus) {
+    enterEscort();
+    const auto diamonds = [this] { return devserver::Roles::money(player(), MONEY_TYPE_GOLD); };
+    const int64_t had = diamonds();
+    KFEscortController::m_cross_yabiao_start_tos(ADVANCED_CART, START_NPC);
+    settle();
+    EXPECT_EQ(diamonds(), had - 200);
+    KFEscortController::m_cross_yabiao_end_tos(HAND_IN, START_NPC);
+    settle();
+    EXPECT_TRUE(shows("恭喜你押镖成功。获得奖励积分1000, 钻石400！"));
+    EXPECT_EQ(diamonds(), had + 200);
+
+    // Nothing more for a cart that no longer runs.
+    KFEscortController::m_cross_yabiao_end_tos(HAND_IN, START_NPC);
+    settle();
+    EXPECT_EQ(diamonds(), had + 200);
 }
 
 // The banner counts to the activity's end at 17:00, not to the server's midnight.

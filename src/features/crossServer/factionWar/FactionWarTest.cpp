@@ -62,6 +62,9 @@ TEST_F(FactionWar, TheTopBarCountsDownAndAsksForTheRankingEveryNinthSecond) {
                     "role_num: 7 }}",
                     now() + 20, now() - 5));
     EXPECT_TRUE(shows("80 vs 120"));
+    // The total names the gods' side first, and so do the columns below it, read from the left.
+    ASSERT_TRUE(find("emblem1") && find("emblem2"));
+    EXPECT_LT(find("emblem2")->getWorldBox().x, find("emblem1")->getWorldBox().x);
     EXPECT_TRUE(shows("00:00:20"));
     EXPECT_THAT(texts(), IsSupersetOf({"BOSS：", "2", "击杀敌人：", "7"}));
 

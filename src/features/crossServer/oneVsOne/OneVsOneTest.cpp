@@ -1,6 +1,7 @@
 #include "base/Text.h"
 #include "config/WorldConstants.h"
 #include "config/codes/RoleConstants.h"
+#include "config/codes/ScoreKinds.h"
 #include "devserver/core/LocalPeer.h"
 #include "devserver/domains/Accounts.h"
 #include "devserver/domains/Maps.h"
@@ -8,6 +9,7 @@
 #include "features/crossServer/CrossServerModel.h"
 #include "features/crossServer/kuafu/KuafuController.h"
 #include "features/crossServer/oneVsOne/OneVsOneController.h"
+#include "features/inventory/exchange/ExchangeShopModel.h"
 #include "game/items/BagModel.h"
 #include "game/role/RoleModel.h"
 #include "proto/cross_1v1.pb.h"
@@ -232,7 +234,7 @@ protected:
             "seqNo,primaryWaitTime,primaryPkTime,primaryRestTime,primaryNum,promoteWaitTime,promotePkTime,"
             "promoteRestTime,winScore,winExp,loseScore,loseExp,waitMapID,primaryPkMapID,promotePkMapID,"
             "born1,born2\n"
-            "1,20,10,5,2,15,10,5,60,1300000,20,1000000,300003,300004,300005,\"42,75\",\"59,92\"\n");
+            "1,20,10,5,2,15,10,5,60,13000,20,10000,300003,300004,300005,\"42,75\",\"59,92\"\n");
         WorldTest::SetUp();
     }
 
@@ -288,6 +290,26 @@ TEST_F(OneVsOneInWorld, TheContestRunsFromTheWaitThroughItsRoundsToTheRewardList
     EXPECT_FALSE(isOpen("QuanMingKuaFuView"));
     ASSERT_TRUE(advanceUntil([] { return isOpen("QuanMingKuaFuView"); }, 6));
     EXPECT_EQ(mapId(), WAIT_MAP);
+}
+
+/// The result panel told of honour and experience that the role never had.
+TEST_F(OneVsOneInWorld, EachDuelGivesTheWarMeritAndExperienceThatItsResultShows) {
+    const ExchangeShopModel& merit = ExchangeShopModel::getInstance();
+    const int64_t meritBefore = devserver::Roles::score(player(), ScoreType::ZHANGONG);
+    const int64_t expBefore = myRole().attr().exp();
+    KuafuController::m_cross_server_enter_tos(WAIT_MAP);
+    ASSERT_TRUE(advanceUntil([] { return mapId() == WAIT_MAP; }));
+
+    fightADuel(DUEL_MAP);  // won
+    EXPECT_THAT(texts(), IsSupersetOf({"获得荣誉:", "60", "获得经验:", "13000"}));
+    EXPECT_EQ(merit.getScoreByType(ScoreType::ZHANGONG), meritBefore + 60);
+    EXPECT_EQ(myRole().attr().exp(), expBefore + 13000);
+
+    fightADuel(DUEL_MAP);  // lost
+    EXPECT_THAT(texts(), IsSupersetOf({"20", "10000"}));
+    EXPECT_EQ(merit.getScoreByType(ScoreType::ZHANGONG), meritBefore + 80);
+    EXPECT_EQ(myRole().attr().exp(), expBefore + 23000);
+    EXPECT_EQ(devserver::Roles::score(player(), ScoreType::ZHANGONG), meritBefore + 80);
 }
 
 TEST_F(OneVsOneInWorld, TheClaimPaysTheRewardThatTheListShowsForThePlaceOnce) {

@@ -1,6 +1,7 @@
 #include "config/InstanceMaps.h"
 #include "engine/Stage.h"
 #include "features/crossServer/CrossServerModel.h"
+#include "game/items/BagModel.h"
 #include "game/role/RoleModel.h"
 #include "game/scene/SceneEvents.h"
 #include "proto/cross_4v4.pb.h"
@@ -171,6 +172,8 @@ protected:
 };
 
 TEST_F(ThreeVsThreeInWorld, AnInvitedPlayerRefusesOnceThenJoinsFightsAndSeesTheResult) {
+    constexpr int64_t WIN_PROP = 22700101;
+    const int64_t hadProps = BagModel::getInstance().getAllGoodsBy410(WIN_PROP);
     peerSends<m_cross_4v4_team_create_tos>("type: 4 join_limit: 120");
     ASSERT_FALSE(peerHears<m_cross_4v4_team_create_toc>().empty());
     const std::string invitation = fmt::format("invit_roleid: {}", player().id);
@@ -196,6 +199,8 @@ TEST_F(ThreeVsThreeInWorld, AnInvitedPlayerRefusesOnceThenJoinsFightsAndSeesTheR
     EXPECT_EQ(CrossServerModel::getInstance().otherNum.get(), 3);
     ASSERT_TRUE(advanceUntil([] { return shows("实力卓越,战绩辉煌"); }, 30));
     EXPECT_TRUE(shows("30"));
+    // The item that the result shows is in the bag.
+    EXPECT_EQ(BagModel::getInstance().getAllGoodsBy410(WIN_PROP), hadProps + 1);
 }
 
 /// The lobby opens from a link only; on the local server the chat carries it to every role that may take part.
@@ -227,6 +232,25 @@ TEST_F(ThreeVsThreeLobbyLine, ARoleOfTheArenasLevelIsToldOfItAndItsLinkOpensTheL
     followTheLinesLink();
     EXPECT_TRUE(isOpen("CSThreeVsThreeView"));
     EXPECT_THAT(requests(), Contains(StartsWith("m_cross_4v4_team_info_tos")));
+}
+
+/// In the player's window the lobby's first tap on a tab did nothing but light it.
+class ThreeVsThreeLobbyInAWindow : public ThreeVsThreeLobbyLine {
+protected:
+    void SetUp() override {
+        enterInAWindow([this] { enterWorld(); });
+    }
+};
+
+TEST_F(ThreeVsThreeLobbyInAWindow, TheSoloTabOfALobbyOpenedByTheLinkShowsTheRoleAlone) {
+    ASSERT_TRUE(advanceUntil([] { return shows(LINE); }, 61));
+    followTheLinesLink();
+    ASSERT_TRUE(advanceUntil([] { return shows("创建战队"); }, 10)) << text::join(texts(), "|");
+    tap("单人模式");
+    settle();
+    EXPECT_FALSE(shows("创建战队"));
+    EXPECT_FALSE(shows("战队列表"));
+    EXPECT_TRUE(shows("开始匹配"));
 }
 
 TEST_F(ThreeVsThreeLobbyLine, ARoleBelowItsLevelIsNotTold) {

@@ -83,9 +83,11 @@ void CSThreeVsThreeView::build() {
     setTitleTxt("跨服3V3");
     place("tabs",
           ui::newTabBar({.labels = {"组队模式", "单人模式"}, .style = ui::MENU_TABS, .onSelect = [this](int tab) {
-                             // The bar's own report of its default tab: the team information picks it.
-                             if (std::exchange(firstReport_, false)) return;
-                             selectTab(tab);
+                             // The bar's own report of its default tab, which may come before the team
+                             // information or after it, or not before the first tap in the player's window: the team
+                             // information picks the first tab, and a tap after it any other.
+                             const bool defaultReport = std::exchange(firstReport_, false) && tab == TEAM_TAB;
+                             if (tab_ && !defaultReport) selectTab(tab);
                          }}));
     place("help", ui::newWenHaoButton([this] {
               if (rules_) return;

@@ -1,8 +1,11 @@
 #include "config/InstanceMaps.h"
+#include "devserver/domains/Bag.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Roles.h"
 #include "proto/cross_climb.pb.h"
+#include "tables/crossClimbFirst.h"
 #include "tables/crossClimbPoint.h"
+#include "tables/crossClimbTop.h"
 
 namespace devserver {
 namespace {
@@ -22,7 +25,9 @@ int correctExit(int floor) {
 }
 
 /// The twenty floors of the climbing tower: the correct exit leads a floor up, any other one down; the route is
-/// published forty minutes after the first arrival of the day.
+/// published forty minutes after the first arrival of the day. A floor's reward is the role's the first time a day it
+/// comes onto it, and the first roles of the day at the top have the reward of their place, as the arrival's notice
+/// tells them.
 class ClimbTower : public Domain {
     void init() override {
         on(&ClimbTower::points);
@@ -38,10 +43,28 @@ class ClimbTower : public Domain {
         if (mapId < CROSS_TOWER_FIRST_MAP_ID || mapId > CROSS_TOWER_TOP_MAP_ID) return;
         int64_t& firstArrival = player.daily("climb.firstArrival");
         if (firstArrival == 0) firstArrival = now();
+        const int floor = floorOf(mapId);
+        int64_t& reached = player.daily("climb.reached." + std::to_string(floor));
+        const bool first = reached == 0;
+        reached = 1;
+        if (first && gameconfig::crossClimbFirst().contains(floor))
+            domain<Bag>().add(player, gameconfig::crossClimbFirst().at(floor).reward());
         moxproto::m_cross_climb_notify_toc notice;
-        notice.set_floor(floorOf(mapId));
-        notice.set_nth(mapId == CROSS_TOWER_TOP_MAP_ID ? ++player.daily("climb.topArrivals") : 0);
+        notice.set_floor(floor);
+        notice.set_nth(mapId == CROSS_TOWER_TOP_MAP_ID && first ? reachTheTop(player) : 0);
         player.send(notice);
+    }
+
+    /// The role's place among those who reached the top today, with its reward where the place has one.
+    int reachTheTop(Player& player) {
+        if (topDay_ != today()) {
+            topDay_ = today();
+            atTheTop_ = 0;
+        }
+        const int nth = ++atTheTop_;
+        if (gameconfig::crossClimbTop().contains(nth))
+            domain<Bag>().add(player, gameconfig::crossClimbTop().at(nth).reward());
+        return nth;
     }
 
     void points(Player& player, const moxproto::m_cross_climb_points_tos&) {
@@ -109,6 +132,10 @@ class ClimbTower : public Domain {
         player.send(moxproto::m_cross_climb_jump_toc());
         if (next != floor) domain<Maps>().moveTo(player, CROSS_TOWER_FIRST_MAP_ID + next - 1);
     }
+
+    /// The day that `atTheTop_` counts, and how many roles have reached the top on it.
+    int64_t topDay_ = 0;
+    int atTheTop_ = 0;
 };
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The cross-server escort's carts: the one that a role takes at its camp's start NPC is a monster of the world that
-// belongs to it and walks with it, as the in-map panel looks for it beside the role. The rest of the escort (the
-// counts, the ranks, the deposit and the robbery) is its script's. The map is open only in the escort's hours of the
-// day, which its row of the activity list gives; as they end, whoever is still there goes back to its result.
+// belongs to it and walks with it, as the in-map panel looks for it beside the role. A cart handed in pays back its
+// diamonds with the bonus of its row, as the success alert says. The rest of the escort (the counts, the ranks, the
+// deposit and the robbery) is its script's. The map is open only in the escort's hours of the day, which its row of
+// the activity list gives; as they end, whoever is still there goes back to its result.
 
 #include <optional>
 #include <set>
@@ -14,6 +15,7 @@
 #include "devserver/domains/Followers.h"
 #include "devserver/domains/MapCopy.h"
 #include "devserver/domains/Maps.h"
+#include "devserver/domains/Roles.h"
 #include "features/crossServer/kuafu/server/CrossServers.h"
 #include "proto/cross_yabiao.pb.h"
 #include "tables/activityplay.h"
@@ -25,6 +27,8 @@ namespace {
 /// The marks of the script that say which cart runs, by its type.
 constexpr std::pair<int, const char*> RUNNING_CARTS[] = {{2, "escort.advanced"}, {1, "escort.common"}};
 constexpr int OWN_CAMP = 1;
+/// The `op_type` of a cart handed in.
+constexpr int ESCORT_HAND_IN = 1;
 /// The escort's row of the activity list, whose start and end are its hours.
 constexpr int64_t ESCORT_ACTIVITY = 50;
 
@@ -116,8 +120,18 @@ class CrossEscorts : public Domain {
     }
 
     void end(Player& player, const moxproto::m_cross_yabiao_end_tos& request) {
+        const int type = runningCart(player);
+        if (request.op_type() == ESCORT_HAND_IN && type) payBack(player, type);
         server().scripts().answer(player, request);
         if (!runningCart(player)) carts_->remove(player);
+    }
+
+    /// The diamonds of the cart's deposit and their bonus.
+    void payBack(Player& player, int type) {
+        const auto task = gameconfig::cross_yabiao_task().find(type);
+        if (!task) return;
+        const int64_t gold = task->deposit_gold() + task->deposit_gold() * task->win_gold_rate() / 100;
+        if (gold > 0) domain<Roles>().addMoney(player, MONEY_TYPE_GOLD, gold);
     }
 
     /// Beside the role, on the escort map, while one runs.

@@ -2,6 +2,7 @@
 #include <map>
 
 #include "config/codes/Arena1v1Codes.h"
+#include "config/codes/ScoreKinds.h"
 #include "devserver/domains/MapCopy.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Roles.h"
@@ -135,7 +136,13 @@ class Arena1v1 : public Domain {
         } else if (entrant.stage == KNOCKED_OUT_AT) {
             result = ARENA1V1_RESULT_LOST;
         }
-        entrant.score += result == ARENA1V1_RESULT_LOST ? row.loseScore() : row.winScore();
+        // What the result panel says the duel gave: its honour, the war merit that the ranking counts and the
+        // exchange spends, and its experience.
+        const bool lost = result == ARENA1V1_RESULT_LOST;
+        const int64_t merit = lost ? row.loseScore() : row.winScore();
+        entrant.score += merit;
+        domain<Roles>().addScore(player, ScoreType::ZHANGONG, merit);
+        domain<Roles>().addExp(player, lost ? row.loseExp() : row.winExp());
         moxproto::m_cross_1v1_result_toc report;
         report.set_type(result);
         if (result != ARENA1V1_RESULT_BYE) {

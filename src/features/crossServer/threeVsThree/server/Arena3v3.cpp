@@ -6,6 +6,7 @@
 #include "config/codes/Arena3v3Codes.h"
 #include "config/codes/ScoreKinds.h"
 #include "devserver/core/ErrorCodes.h"
+#include "devserver/domains/Bag.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Roles.h"
 #include "proto/broadcast.pb.h"
@@ -283,6 +284,7 @@ class Arena3v3 : public Domain {
             ++member->counters["arena3v3.streak"];
             domain<Roles>().addScore(*member, ScoreType::HONOUR, WIN_HONOUR);
             domain<Roles>().addExp(*member, WIN_EXP);
+            domain<Bag>().add(*member, WIN_PROP);
             member->send(result);
             results_[id] = result;
         }
