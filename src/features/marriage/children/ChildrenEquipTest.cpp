@@ -1,5 +1,7 @@
 #include "features/marriage/children/ChildrenEquipRules.h"
 #include "features/marriage/children/ChildrenMainView.h"
+#include "game/items/ItemActionEvents.h"
+#include "game/widgets/tip/GoodsTip.h"
 #include "proto/children.pb.h"
 #include "runtime/events/Dispatcher.h"
 #include "support/BagFixture.h"
@@ -11,6 +13,7 @@ namespace childrenEquipTest {
 namespace {
 
 using namespace moxproto;
+using testing::Contains;
 
 constexpr int64_t WEAPON = 20051101;
 
@@ -23,9 +26,11 @@ protected:
         deliver<m_children_info_toc>(R"(children_list { children_id: 7 children_name: "霜儿" })");
         openPanel(EventType::OPEN_CLOSE_CHILDREN_MAIN_VIEW, {.index = ChildrenMainView::EQUIP_TAB});
         deliver<m_children_info_toc>(R"(children_list { children_id: 7 children_name: "霜儿" })");
-        hold(1, WEAPON, 1, "children_fengling { level: 2 total_value: 960 } name: \"一阶武器\"");
+        weapon_ = hold(1, WEAPON, 1, "children_fengling { level: 2 total_value: 960 } name: \"一阶武器\"");
         requests();
     }
+
+    GoodsPtr weapon_;
 
     void energy(int64_t weapon) {
         deliver<m_children_equip_exp_info_toc>("exp_list { key: 1 val: " + std::to_string(weapon) + " }");
@@ -44,7 +49,7 @@ TEST_F(ChildrenEquip, StarsFillOneTierAfterAnother) {
 }
 
 TEST_F(ChildrenEquip, ALevelTakesTheEnergyOfItsKindAndTheTopLevelAGradeOfStones) {
-    openPanel(EventType::OPEN_CLOSE_CHILDREN_EQUIP_UPGRADE_VIEW, {.id = 1, .data = 1});
+    openPanel<EventType::OPEN_CLOSE_CHILDREN_EQUIP_UPGRADE_VIEW>(weapon_->record());
     EXPECT_EQ(requests(), Texts{"m_children_equip_exp_info_tos"});
     energy(150);
     EXPECT_TRUE(shows("武器能量: 480/150"));
@@ -67,6 +72,20 @@ TEST_F(ChildrenEquip, ALevelTakesTheEnergyOfItsKindAndTheTopLevelAGradeOfStones)
     tap("action");
     EXPECT_EQ(requests(), Texts{"m_children_equip_up_grade_tos children_id: 7 equip_id: 1"})
         << "a bound piece advances without asking";
+}
+
+TEST_F(ChildrenEquip, ThePieceWhoseTipAsksToRaiseItIsTheOneRaised) {
+    const GoodsPtr second = hold(3, WEAPON, 1, "children_fengling { level: 0 } name: \"一阶武器\"");
+    GoodsTip::showGoodsTip(second, {.noCompare = true});
+    frame();
+    EXPECT_EQ(std::ranges::count(texts(), "升级"), 1) << "one button to raise the piece";
+    tap("升级");
+    ASSERT_THAT(panels(), Contains("ChildrenEquipUpgradeView"));
+    EXPECT_TRUE(shows("当前等级：0/3")) << "the second piece, not the first row";
+    energy(500);
+    requests();
+    tap("action");
+    EXPECT_EQ(requests(), Texts{"m_children_equip_up_level_tos children_id: 7 equip_id: 3"});
 }
 
 TEST_F(ChildrenEquip, WithoutPiecesTheUpgradeHasNothingToRaise) {

@@ -6,6 +6,8 @@
 #include "features/marriage/children/ChildrenModel.h"
 #include "game/animation/Effects.h"
 #include "game/items/BagModel.h"
+#include "game/items/GoodsRecord.h"
+#include "game/items/ItemActionEvents.h"
 #include "game/items/ItemConstant.h"
 #include "game/items/ItemEvents.h"
 #include "game/util/Names.h"
@@ -85,16 +87,9 @@ void ChildrenEquipView::build() {
                               if (index <= std::ssize(grid) && grid.at(index - 1))
                                   grid.at(index - 1)->isInChildrenBag = true;
                               auto& item = showGridCell(cell, grid, index);
+                              // The tip of a child's piece in the bag offers its own "升级".
                               item.setClickCallback([](const GoodsPtr& tapped) {
-                                  if (!tapped || tapped->id() <= 0) return;
-                                  GoodsTip::showGoodsTip(
-                                      tapped,
-                                      {.noCompare = true,
-                                       .extraButtons = {{"升级", [](const GoodsPtr& piece) {
-                                                             openPanel(
-                                                                 EventType::OPEN_CLOSE_CHILDREN_EQUIP_UPGRADE_VIEW,
-                                                                 {.id = piece->id(), .data = piece->record()->bagid});
-                                                         }}}});
+                                  if (tapped && tapped->id() > 0) GoodsTip::showGoodsTip(tapped, {.noCompare = true});
                               });
                           },
                   }));
@@ -118,11 +113,11 @@ void ChildrenEquipView::showGrid() {
 
 ChildrenEquipUpgradeView::ChildrenEquipUpgradeView(const OpenCloseRequest& request) : BasePanel({.style = 1}) {
     rows_ = ChildrenModel::getChildrenEquipListInBag();
-    if (request.id) {
+    // The tip's "升级" names its piece; a piece no longer listed leaves the first row chosen.
+    if (const auto piece = optionsOf<EventType::OPEN_CLOSE_CHILDREN_EQUIP_UPGRADE_VIEW>(request)) {
         for (int row = 1; row <= std::ssize(rows_); ++row) {
-            const GoodsPtr& goods = rows_.at(row - 1);
-            if (goods->id() == *request.id && goods->record()->bagid == request.data.value_or(goods->record()->bagid))
-                selected_ = row;
+            const GoodsRecord& listed = *rows_.at(row - 1)->record();
+            if (listed.id == piece->id && listed.bagid == piece->bagid) selected_ = row;
         }
     }
 }

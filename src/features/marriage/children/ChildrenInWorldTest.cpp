@@ -1,7 +1,11 @@
+#include "devserver/core/LocalPeer.h"
 #include "devserver/domains/Bag.h"
 #include "features/marriage/marriage/server/Marriages.h"
 #include "game/items/BagModel.h"
 #include "game/items/ItemEvents.h"
+#include "proto/children.pb.h"
+#include "proto/children.send.h"
+#include "proto/gm.send.h"
 #include "proto/marriage.pb.h"
 #include "runtime/events/Dispatcher.h"
 #include "support/WorldTest.h"
@@ -49,6 +53,46 @@ TEST_F(ChildrenInWorld, AnExperienceItemGivesTheExperienceItsRecordCarries) {
         EXPECT_EQ(experience(), before + carried);
         EXPECT_EQ(devserver::Bag::count(player(), EXPERIENCE_ITEM), carried ? 0 : 1) << carried;
     }
+}
+
+// Each parent keeps a copy of the child, and a piece is worn on the copy of the one who put it on: the other parent
+// may not give the child up while it wears it, or the piece would be lost with the child.
+TEST_F(ChildrenInWorld, TheOtherParentCannotGiveUpAChildThatWearsAPiece) {
+    constexpr int64_t CLOTHES = 20051201;
+    devserver::Player* partner = domain<devserver::Marriages>().partnerOf(player());
+    ASSERT_TRUE(partner);
+    devserver::LocalPeer spouse(server());
+    spouse.play(*partner);
+    // A child born to both: one of the two that the role had before makes room for it.
+    const auto& children = devserver::Marriages::of(player()).children_list();
+    const auto resting = std::ranges::find_if(children, [this](const moxproto::p_children& child) {
+        return child.children_id() != devserver::Marriages::of(player()).cur_battle_id();
+    });
+    ASSERT_NE(resting, children.end());
+    send::m_children_hualing_tos(resting->children_id());
+    send::m_gm_command_tos("love 140000");
+    send::m_children_open_birth_tos();
+    settle();
+    send::m_children_birth_tos(1, 2);
+    settle();
+    const int64_t childId = children.at(children.size() - 1).children_id();
+    ASSERT_NE(devserver::Marriages::of(*partner).children_list_size(), 0);
+    const auto& held = devserver::Bag::container(player()).goods();
+    const auto clothes = std::ranges::find_if(held, [](const auto& goods) { return goods.typeid_() == CLOTHES; });
+    ASSERT_NE(clothes, held.end());
+    send::m_children_equip_load_tos(childId, clothes->id());
+    settle();
+    ASSERT_EQ(devserver::Bag::count(player(), CLOTHES), 0) << "worn";
+
+    moxproto::m_children_hualing_tos giveUp;
+    giveUp.set_children_id(childId);
+    spouse.take<moxproto::m_children_hualing_toc>();
+    spouse.send(giveUp);
+    const auto replies = spouse.take<moxproto::m_children_hualing_toc>();
+    ASSERT_EQ(replies.size(), 1u);
+    EXPECT_EQ(replies[0].reason(), "子女有装备未脱下");
+    EXPECT_TRUE(std::ranges::any_of(devserver::Marriages::of(player()).children_list(),
+                                    [&](const auto& child) { return child.children_id() == childId; }));
 }
 
 }  // namespace

@@ -330,7 +330,9 @@ class Children : public Domain {
         if (!child) return refuse<m_children_hualing_toc>(player, ERR_CONDITION_NOT_MET, "子女不存在");
         if (Marriages::of(player).cur_battle_id() == child->children_id())
             return refuse<m_children_hualing_toc>(player, ERR_CONDITION_NOT_MET, "出战的子女无法化灵");
-        if (child->children_equips_size() > 0)
+        // The pieces are worn on the copy of the parent who put them on: the other parent's copy shows none, and giving
+        // the child up from there would take the pieces with it.
+        if (wearsAnything(player, child->children_id()))
             return refuse<m_children_hualing_toc>(player, ERR_CONDITION_NOT_MET, "子女有装备未脱下");
         const int64_t items = child->children_level();
         if (!domain<Bag>().add(player, childrenRules().desert_item(), items))
@@ -349,6 +351,14 @@ class Children : public Domain {
         }
         player.send(m_children_hualing_toc());
         tellBoth(player);
+    }
+
+    bool wearsAnything(Player& player, int64_t childId) {
+        for (Player* each : {&player, domain<Marriages>().partnerOf(player)}) {
+            const p_children* copy = each ? childOf(*each, childId) : nullptr;
+            if (copy && copy->children_equips_size() > 0) return true;
+        }
+        return false;
     }
 
     void load(Player& player, const m_children_equip_load_tos& request) {
