@@ -40,6 +40,12 @@ void closeView() {
     closePanel(EventType::OPEN_CLOSE_COLLECTION_INFO_VIEW);
 }
 
+/// The boxes start with their hint as text, not as a placeholder: a tap takes it away, so that what is typed does not
+/// go into its middle. Left empty, the box takes its hint back as it ends, as it does for any text it refuses.
+void clearHint(EditBox& box, std::string_view hint) {
+    if (box.getString() == hint) box.setString("");
+}
+
 }  // namespace
 
 CollectInfoView::CollectInfoView() : BasePanel({.style = 1, .bgImg = "#collectInfo/bg.png", .closeButton = false}) {}
@@ -89,16 +95,24 @@ void CollectInfoView::updateView(const moxproto::m_kefu_info_toc& reply) {
 void CollectInfoView::showBoxes() {
     removeNamed("phoneFrame");
     removeNamed("codeFrame");
-    place("phoneBox", ui::newEditBox({.size = BOX_SIZE, .text = PHONE_HINT, .onEnded = [this](const std::string& text) {
-                                          if (InputCheck::isPhoneNumber(text)) return;
-                                          phoneBox()->setString(PHONE_HINT);
-                                          ui::showTip(PHONE_TIP);
-                                      }}));
-    place("codeBox", ui::newEditBox({.size = BOX_SIZE, .text = CODE_HINT, .onEnded = [this](const std::string& text) {
-                                         if (InputCheck::isDigitCode(text)) return;
-                                         codeBox()->setString(CODE_HINT);
-                                         ui::showTip(CODE_HINT);
-                                     }}));
+    place("phoneBox", ui::newEditBox({.size = BOX_SIZE,
+                                      .text = PHONE_HINT,
+                                      .onBegan = [this] { clearHint(*phoneBox(), PHONE_HINT); },
+                                      .onEnded =
+                                          [this](const std::string& text) {
+                                              if (InputCheck::isPhoneNumber(text)) return;
+                                              phoneBox()->setString(PHONE_HINT);
+                                              ui::showTip(PHONE_TIP);
+                                          }}));
+    place("codeBox", ui::newEditBox({.size = BOX_SIZE,
+                                     .text = CODE_HINT,
+                                     .onBegan = [this] { clearHint(*codeBox(), CODE_HINT); },
+                                     .onEnded =
+                                         [this](const std::string& text) {
+                                             if (InputCheck::isDigitCode(text)) return;
+                                             codeBox()->setString(CODE_HINT);
+                                             ui::showTip(CODE_HINT);
+                                         }}));
 }
 
 void CollectInfoView::showFrames() {
