@@ -79,23 +79,17 @@ TEST_F(ContactGM, AReportGoesWhenWholeAndThenWaitsForTheCoolDown) {
 }
 
 TEST_F(ContactGM, TheServiceNoteNamesTheNumberOnlyWhenTheServerGivesOne) {
-    struct Case {
-        const char* qq;
-        const char* note;
-    };
-    const Case cases[] = {
-        {"", "游戏进程遇到的紧急问题还是联系客服"},
-        {"0", "游戏进程遇到的紧急问题还是联系客服"},
-        {"800123", "游戏进程遇到的紧急问题还是联系客服QQ：800123"},
-    };
-    for (const Case& each : cases) {
+    constexpr char URGENT[] = "游戏进程遇到的紧急问题还是联系客服";
+    const std::pair<const char*, std::string> notes[] = {
+        {"", URGENT}, {"0", URGENT}, {"800123", std::string(URGENT) + "QQ：800123"}};
+    for (const auto& [qq, note] : notes) {
         closePanel(EventType::OPEN_CLOSE_CONTACTGM_VIEW);
         moxproto::m_vip_frechange_info_toc contacts;
-        contacts.set_qq(each.qq);
+        contacts.set_qq(qq);
         player().send(contacts);
         settle();
         openPanel(EventType::OPEN_CLOSE_CONTACTGM_VIEW);
-        EXPECT_EQ(textOf("service"), each.note) << "number " << each.qq;
+        EXPECT_EQ(textOf("service"), note) << "number " << qq;
     }
 }
 
