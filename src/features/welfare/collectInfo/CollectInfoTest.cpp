@@ -56,6 +56,20 @@ TEST_F(CollectInfo, TheBoxesStartWithTheirHintsAndTheGetCodeClickTakesAnyNumberA
     requests();
 }
 
+TEST_F(CollectInfo, WhatIsTypedIntoABoxThatHoldsItsHintReplacesTheHint) {
+    const std::pair<const char*, const char*> typed[] = {{"phoneBox", PHONE}, {"codeBox", "123456"}};
+    for (const auto& [name, digits] : typed) {
+        tap(name);
+        Stage::getInstance().typeText(digits);
+        EXPECT_EQ(box(name).getString(), digits) << name;
+        tap("desc");
+    }
+    // A number of the player's own is not marked: a digit more goes into it.
+    tap("phoneBox");
+    Stage::getInstance().typeText("9");
+    EXPECT_EQ(box("phoneBox").getString().size(), std::string_view(PHONE).size() + 1);
+}
+
 TEST_F(CollectInfo, TwoClicksBeforeTheReplySendOneRequestAndTheCoolDownIsCappedAtAMinute) {
     box("phoneBox").setString(PHONE);
     tap("getCode");

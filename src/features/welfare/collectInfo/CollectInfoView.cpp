@@ -40,6 +40,31 @@ void closeView() {
     closePanel(EventType::OPEN_CLOSE_COLLECTION_INFO_VIEW);
 }
 
+struct HintedBox {
+    const char* hint;
+    bool (*accepts)(std::string_view text);
+    Markup tip;
+};
+
+/// The boxes start with their hint as text, not as a placeholder: a tap takes it away, so that what is typed does not
+/// go into its middle. A text that the box refuses as editing ends, an empty one too, gives way to the hint, with the
+/// tip.
+void placeHintedBox(BaseLayer& view, const char* name, HintedBox options) {
+    const auto shown = [&view, name]() -> EditBox& { return *view.find<EditBox>(name); };
+    view.place(name, ui::newEditBox({.size = BOX_SIZE,
+                                     .text = options.hint,
+                                     .onBegan =
+                                         [shown, options] {
+                                             if (shown().getString() == options.hint) shown().setString("");
+                                         },
+                                     .onEnded =
+                                         [shown, options](const std::string& text) {
+                                             if (options.accepts(text)) return;
+                                             shown().setString(options.hint);
+                                             ui::showTip(options.tip);
+                                         }}));
+}
+
 }  // namespace
 
 CollectInfoView::CollectInfoView() : BasePanel({.style = 1, .bgImg = "#collectInfo/bg.png", .closeButton = false}) {}
@@ -89,16 +114,8 @@ void CollectInfoView::updateView(const moxproto::m_kefu_info_toc& reply) {
 void CollectInfoView::showBoxes() {
     removeNamed("phoneFrame");
     removeNamed("codeFrame");
-    place("phoneBox", ui::newEditBox({.size = BOX_SIZE, .text = PHONE_HINT, .onEnded = [this](const std::string& text) {
-                                          if (InputCheck::isPhoneNumber(text)) return;
-                                          phoneBox()->setString(PHONE_HINT);
-                                          ui::showTip(PHONE_TIP);
-                                      }}));
-    place("codeBox", ui::newEditBox({.size = BOX_SIZE, .text = CODE_HINT, .onEnded = [this](const std::string& text) {
-                                         if (InputCheck::isDigitCode(text)) return;
-                                         codeBox()->setString(CODE_HINT);
-                                         ui::showTip(CODE_HINT);
-                                     }}));
+    placeHintedBox(*this, "phoneBox", {.hint = PHONE_HINT, .accepts = InputCheck::isPhoneNumber, .tip = PHONE_TIP});
+    placeHintedBox(*this, "codeBox", {.hint = CODE_HINT, .accepts = InputCheck::isDigitCode, .tip = CODE_HINT});
 }
 
 void CollectInfoView::showFrames() {

@@ -1,6 +1,7 @@
 #include "engine/Stage.h"
 #include "features/welfare/contactGM/ContactGMModel.h"
 #include "proto/collect_bug.pb.h"
+#include "proto/vip.pb.h"
 #include "runtime/events/Dispatcher.h"
 #include "support/WorldTest.h"
 #include "ui/controls/EditBox.h"
@@ -75,6 +76,21 @@ TEST_F(ContactGM, AReportGoesWhenWholeAndThenWaitsForTheCoolDown) {
     ContactGMModel::getInstance().setCD(3600);
     tap("发  送");
     EXPECT_THAT(toasts(), Contains("1小时00分00秒后才能反馈"));
+}
+
+TEST_F(ContactGM, TheServiceNoteNamesTheNumberOnlyWhenTheServerGivesOne) {
+    constexpr char URGENT[] = "游戏进程遇到的紧急问题还是联系客服";
+    const std::pair<const char*, std::string> notes[] = {
+        {"", URGENT}, {"0", URGENT}, {"800123", std::string(URGENT) + "QQ：800123"}};
+    for (const auto& [qq, note] : notes) {
+        closePanel(EventType::OPEN_CLOSE_CONTACTGM_VIEW);
+        moxproto::m_vip_frechange_info_toc contacts;
+        contacts.set_qq(qq);
+        player().send(contacts);
+        settle();
+        openPanel(EventType::OPEN_CLOSE_CONTACTGM_VIEW);
+        EXPECT_EQ(textOf("service"), note) << "number " << qq;
+    }
 }
 
 TEST_F(ContactGM, OnlyASimpleMailAddressPasses) {

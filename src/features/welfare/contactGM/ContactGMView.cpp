@@ -22,10 +22,13 @@ void limit(EditBox& box, const std::string& typed, size_t mostBytes, const Marku
     ui::showTip(tip);
 }
 
+/// A server that names no number (none, or 0, as the main screen's contact line takes it) gets the note without its
+/// "QQ：", which would end in nothing.
 Markup serviceNote() {
-    if (dataGlobal().isAndroidUCPlatform()) return URGENT;
     const auto& contacts = VipModel::getInstance().getFrechangeInfo();
-    return Markup(URGENT) + "QQ：" + HtmlUtil::colored(contacts ? contacts->qq : "", ui::color::def);
+    const bool hasNumber = contacts && !contacts->qq.empty() && contacts->qq != "0";
+    if (dataGlobal().isAndroidUCPlatform() || !hasNumber) return URGENT;
+    return Markup(URGENT) + "QQ：" + HtmlUtil::colored(contacts->qq, ui::color::def);
 }
 
 const char* contactHint() {

@@ -171,7 +171,8 @@ std::vector<OpenServerGiftModel::RaceRow> OpenServerGiftModel::getPassionService
             rows.push_back({.name = row.name(),
                             .rewards = raceRewards(row),
                             .maxFetchNum = std::max<int64_t>(row.maxFetchNum(), 0),
-                            .receiveNum = row.receiveNum()});
+                            .receiveNum = row.receiveNum(),
+                            .id = row.id()});
     return rows;
 }
 

@@ -67,6 +67,7 @@ public:
         ItemList rewards;
         int64_t maxFetchNum = 0;  ///< of a target: the places offered, 0 for no limit
         int64_t receiveNum = 0;   ///< of a target: the places counted as given
+        int64_t id = 0;           ///< of a target: the id of its entry in the server's reply
     };
     /// The rows of the race of a type.
     static std::vector<RaceRow> getPassionServiceConfig(int64_t type);

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "features/serverEvents/openServerAct/OpenServerActController.h"
 #include "features/serverEvents/openServerAct/OpenServerActEvents.h"
 #include "features/welfare/PassionServicePages.h"
@@ -24,11 +26,25 @@ constexpr int TITLE_TAB = 13;
 
 using RaceEntry = ChongJiDaRenView::RaceEntry;
 
-/// The reply carries no entry names: every entry counts as a target.
-ChongJiDaRenView::RaceInfo raceInfoOf(const moxproto::m_open_server_act_info_toc& info) {
+/// The race's record as the server's reply to the race type gives it. The reply names no entry, so all are targets; it
+/// pairs them with the target rows by id and says in `remain_num` how many places are left. The record lists the
+/// targets from the last row up and counts in `remain_num` the places taken; a row without an entry in the reply gets
+/// one with nothing reached, which it shows as it would show none.
+ChongJiDaRenView::RaceInfo raceInfoOf(const moxproto::m_open_server_act_info_toc& info,
+                                      const std::vector<OpenServerGiftModel::RaceRow>& rows) {
     ChongJiDaRenView::RaceInfo race{.start_time = info.start_time(), .end_time = info.end_time()};
-    for (const auto& entry : info.list())
-        race.list.push_back({.id = entry.id(), .status = entry.status(), .remain_num = entry.remain_num()});
+    for (size_t row = rows.size(); row > CHONG_JI_DA_REN_VIEW_PLACES; --row) {
+        const auto& design = rows[row - 1];
+        const auto entry = std::ranges::find(info.list(), design.id, &moxproto::p_open_server_act_entry::id);
+        if (entry == info.list().end()) {
+            race.list.push_back({.id = design.id});
+            continue;
+        }
+        const int64_t left = std::max<int64_t>(entry->remain_num(), 0);
+        race.list.push_back({.id = entry->id(),
+                             .status = entry->status(),
+                             .remain_num = design.maxFetchNum > 0 ? design.maxFetchNum - design.receiveNum - left : 0});
+    }
     return race;
 }
 
@@ -68,7 +84,7 @@ void ChongJiDaRenView::build() {
                                                            showRanking();
                                                        }}));
     listen<EventType::UPDATE_SERVER_ACT_REWARD>([this](const OpenServerActNews& news) {
-        if (news.type == type_ && news.info) setInfo(raceInfoOf(*news.info));
+        if (news.type == type_ && news.info) setInfo(raceInfoOf(*news.info, rows_));
     });
     listen<EventType::UPDATE_OPEN_SERVER_RANK_INFO>([this](const moxproto::m_open_server_act_rank_info_toc& ranking) {
         if (ranking.type() == type_) setRanking(ranking);

@@ -3,6 +3,7 @@
 #include "features/welfare/WelfareEvents.h"
 #include "features/welfare/rankingRace/ChongJiDaRenView.h"
 #include "features/welfare/rankingRace/CurRankView.h"
+#include "game/role/RoleModel.h"
 #include "game/util/Names.h"
 #include "proto/open_server_act.pb.h"
 #include "proto/open_server_rank.pb.h"
@@ -10,6 +11,7 @@
 #include "runtime/state/GameGlobal.h"
 #include "support/ClearWorldTest.h"
 #include "ui/lists/TableView.h"
+#include "ui/windows/PanelOpener.h"
 
 namespace rankingRaceTest {
 
@@ -45,30 +47,53 @@ TEST_F(RankingRace, PlaceEntriesGoByIdAndTargetsFromTheLastRow) {
     EXPECT_THAT(ids, ElementsAre(1, 3, 0, 8, 7));
 }
 
-TEST_F(RankingRace, ARunningRaceOffersItsTargetsFromTheLastRowAndCountsDown) {
+TEST_F(RankingRace, ARunningRaceShowsEachTargetRowTheServersEntryOfItsOwnIdAndCountsDown) {
     requests();
     openRace();
     EXPECT_THAT(requests(), testing::IsSupersetOf(
                                 {"m_open_server_act_info_tos type: 1", "m_open_server_act_rank_info_tos type: 1"}));
-    const int rows = static_cast<int>(OpenServerGiftModel::getPassionServiceConfig(1).size());
-    ASSERT_GT(rows, 5);
-    deliverLevelRace(3, "list { id: 50 status: 3 } list { id: 51 status: 1 }");
+    const auto rows = OpenServerGiftModel::getPassionServiceConfig(1);
+    ASSERT_EQ(rows.size(), 8u) << "three places, then the targets of levels 80, 100, 150, 200 and 300";
+    // The reply lists its entries by id, in the table's order, with the places left; the row of level 150 has none.
+    deliverLevelRace(3,
+                     "list { id: 1 status: 1 remain_num: 150 } list { id: 2 status: 0 remain_num: 90 } "
+                     "list { id: 4 status: 2 remain_num: 3 } list { id: 5 status: 3 remain_num: 0 }");
     EXPECT_TRUE(shows("0分3秒"));
-    EXPECT_TRUE(shows("条件未满足"));
+    struct Row {
+        int row;
+        const char* title;
+        std::vector<std::string> shown;
+    };
+    const Row expected[] = {
+        {4, "等级达到80级", {"可领取"}},
+        {5, "等级达到100级", {"剩余名额:90", "条件未满足"}},
+        {6, "等级达到150级", {"剩余名额:50", "条件未满足"}},
+        {7, "等级达到200级", {"剩余名额:3", "已领取"}},
+        {8, "等级达到300级", {"剩余名额:0", "无剩余名额"}},
+    };
     auto& table = dynamic_cast<TableView&>(*find("list"));
-    table.scrollToIndex(rows);
-    settle();
-    EXPECT_TRUE(shows("无剩余名额"));
+    for (const Row& each : expected) {
+        table.scrollToIndex(each.row);
+        settle();
+        TableCell* cell = table.getCellByIndex(each.row);
+        ASSERT_TRUE(cell) << each.title;
+        const Texts shown = texts(*cell);
+        EXPECT_THAT(shown, Contains(each.title));
+        for (const auto& text : each.shown) EXPECT_THAT(shown, Contains(text)) << each.title;
+    }
 
     requests();
-    tap("可领取");
-    EXPECT_THAT(requests(), Contains("m_open_server_act_reward_tos id: 10051"));
-    deliver<moxproto::m_open_server_act_reward_toc>("id: 10051 status: 2");
-    EXPECT_EQ(toasts().back(), "成功领取奖励");
-    dynamic_cast<TableView&>(*find("list")).scrollToIndex(rows);
+    table.scrollToIndex(4);
     settle();
+    tap("可领取");
+    EXPECT_THAT(requests(), Contains("m_open_server_act_reward_tos id: 10001"));
+    deliver<moxproto::m_open_server_act_reward_toc>("id: 10001 status: 2");
+    EXPECT_EQ(toasts().back(), "成功领取奖励");
+    auto& rebuilt = dynamic_cast<TableView&>(*find("list"));
+    rebuilt.scrollToIndex(4);
+    settle();
+    EXPECT_THAT(texts(*rebuilt.getCellByIndex(4)), Contains("已领取"));
     EXPECT_THAT(texts(), Not(Contains("可领取")));
-    EXPECT_TRUE(shows("已领取"));
 
     advance(5);
     EXPECT_FALSE(shows("等级排名第1")) << "the race has left its tab";
@@ -97,6 +122,29 @@ TEST_F(RankingRace, AfterTheRaceThePlayersUnclaimedPlaceAndTheLowerOnesShowTheEn
     tap("查看排行");
     settle();
     EXPECT_THAT(panels(), Contains("CurRankView"));
+}
+
+class RankingRaceOfANewRole : public RankingRace {
+protected:
+    void SetUp() override {
+        enterWorld({.veteran = false, .level = 119});
+        advance(0.5);
+        closePanel(EventType::OPEN_CLOSE_OFFLINE_REWARD_VIEW);
+    }
+};
+
+TEST_F(RankingRaceOfANewRole, TheLevelRankingPlacesTheRoleByItsOwnLevel) {
+    openRace();
+    deliverLevelRace(100);
+    tap("查看排行");
+    settle();
+    ASSERT_THAT(panels(), Contains("CurRankView"));
+    Texts rows;
+    for (const auto& text : texts(*PanelRegistry::find("CurRankView")->getNode()))
+        if (text == "北风烈" || text == "踏雪寻梅" || text == myRole().role_name() || text.starts_with("11") ||
+            text == "121")
+            rows.push_back(text);
+    EXPECT_THAT(rows, ElementsAre("北风烈", "121", myRole().role_name(), "119", "踏雪寻梅", "118"));
 }
 
 TEST_F(RankingRace, TheRankingPopupNamesRebirthLevelsOnTheRebirthRace) {
