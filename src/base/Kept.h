@@ -8,6 +8,8 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace kept {
@@ -121,22 +123,24 @@ public:
     /// is kept.
     template <class Make>
     std::shared_ptr<const T> get(const std::filesystem::path& file, const Version& version, Make&& make) {
-        auto found = readings_->find(file);
+        auto found = readings_->find(file.native());
         if (found != readings_->end() && found->second.version == version) {
             found->second.wanted = ++clock_;
             return found->second.made;
         }
         std::shared_ptr<const T> made = make();
         const size_t bytes = made ? bytesOf_(*made) : 0;
-        const auto kept = readings_->insert_or_assign(file, Reading{version, made, bytes, ++clock_}).first;
+        const auto kept = readings_->insert_or_assign(file.native(), Reading{version, made, bytes, ++clock_}).first;
         letGoUnheld(kept);
         return made;
     }
 
     /// Counts the reading of the file as wanted now, as `get` does, for a reader that kept it from an earlier `get`:
     /// so that what is let go first is what was used longest ago.
-    void want(const std::filesystem::path& file) {
-        if (const auto found = readings_->find(file); found != readings_->end()) found->second.wanted = ++clock_;
+    void want(std::string_view file) {
+        if (const auto found = readings_->find(file); found != readings_->end()) {
+            found->second.wanted = ++clock_;
+        }
     }
 
     /// What the readings that nobody else holds take, as their `bytesOf` counts it.
@@ -153,7 +157,10 @@ private:
         size_t bytes = 0;
         uint64_t wanted = 0;  ///< when it was last given out
     };
-    using Readings = std::map<std::filesystem::path, Reading>;
+    /// By the file's path as a text: a `std::filesystem::path` keeps each of its parts apart besides, some 600 bytes
+    /// for a path of ten parts, which the readings of small files (an effect's atlas of a kilobyte) would nearly
+    /// double.
+    using Readings = std::map<std::string, Reading, std::less<>>;
 
     /// Lets the unheld readings go, those wanted longest ago first, until they take no more than the bound. Only a new
     /// reading adds to what is held, so this runs after each. The new one, which its caller may let go at once, is

@@ -77,10 +77,13 @@ std::optional<fs::path> Files::find(std::string_view name) const {
 std::optional<fs::path> Files::findInstalled(std::string_view name) const {
     const std::scoped_lock lock(foundLock_);
     auto [entry, added] = foundInstalled_.try_emplace(std::string(name));
-    if (!added) return entry->second;
+    if (!added) return entry->second ? std::optional<fs::path>(*entry->second) : std::nullopt;
     std::error_code error;
     for (const fs::path& folder : installFolders_) {
-        if (fs::path path = folder / name; fs::is_regular_file(path, error)) return entry->second = std::move(path);
+        if (fs::path path = folder / name; fs::is_regular_file(path, error)) {
+            entry->second = path.native();
+            return path;
+        }
     }
     return std::nullopt;
 }

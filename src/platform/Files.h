@@ -57,9 +57,10 @@ private:
     std::vector<std::filesystem::path> installFolders_;
     std::vector<std::filesystem::path> searchFolders_;
     /// What the install's folders answered for each name asked, found or not: they do not change while the program
-    /// runs, and a panel's icons are asked for again each time its cells are filled.
+    /// runs, and a panel's icons are asked for again each time its cells are filled. Each path is kept as its text,
+    /// a tenth of what a `std::filesystem::path` holds with its parts.
     mutable std::mutex foundLock_;
-    mutable std::unordered_map<std::string, std::optional<std::filesystem::path>> foundInstalled_;
+    mutable std::unordered_map<std::string, std::optional<std::string>> foundInstalled_;
 };
 
 /// Holds the user folder for this client alone while it runs: a second client started beside it is given the next

@@ -6,6 +6,9 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
+
+#include "support/Heap.h"
 
 namespace keptTest {
 
@@ -73,6 +76,28 @@ TEST(SharedReadings, LetWhatNobodyHoldsGoBeyondTheirBoundTheLeastLatelyWantedFir
     read(1);
     read(47);
     EXPECT_EQ(made, 155) << "counted as wanted by a reader that kept it, so kept";
+}
+
+// Each reading was kept by a `std::filesystem::path`, which holds each part of the path apart besides its text: some
+// 700 bytes for a path of a dozen parts, as much again as an effect's atlas of a kilobyte that the readings bound.
+TEST(SharedReadings, KeepEachReadingForLittleMoreThanItsPathsText) {
+    constexpr int FILES = 400;
+    constexpr size_t PER_READING = 256;  // the map's entry and the path's text, some 190 bytes
+    SharedReadings<int, std::string> readings(0, [](const std::string& text) { return text.size(); });
+    const auto value = std::make_shared<const std::string>(100, 'a');
+    std::vector<std::shared_ptr<const std::string>> held;
+    held.reserve(FILES);
+    const size_t before = heapBytes();
+    for (int file = 0; file < FILES; ++file) {
+        const std::string path = "/opt/game/art/effect/skills/fire/burst/sheets/large/frames/" + std::to_string(file) +
+                                 "/skill_fire_burst_large.plist";
+        held.push_back(readings.get(path, 1, [&] { return value; }));
+    }
+    EXPECT_LE(heapBytes() - before, FILES * PER_READING);
+    EXPECT_EQ(readings.get("/opt/game/art/effect/skills/fire/burst/sheets/large/frames/7/skill_fire_burst_large.plist",
+                           1, [] { return std::make_shared<const std::string>(); }),
+              value)
+        << "found again by its path";
 }
 
 }  // namespace keptTest

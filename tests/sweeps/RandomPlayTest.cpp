@@ -1,5 +1,6 @@
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <random>
 
@@ -34,6 +35,8 @@ size_t heapMebibytes() {
 void printHeapProfile() {
 #if __has_feature(address_sanitizer)
     if (const int64_t contexts = environment("PLAY_HEAP_PROFILE", int64_t{0}); contexts > 0) {
+        // The test's own lines go first, else a log of both streams cuts them into the profile's header.
+        std::fflush(stdout);
         __sanitizer_print_memory_profile(100, static_cast<size_t>(contexts));
     }
 #endif

@@ -155,7 +155,7 @@ public:
                 return held;
             }
         }
-        std::filesystem::path path;
+        std::string path;
         DescriptorPtr descriptor = readSkin(fmt::format("movieauto/{}.json", skin), path);
         if (!descriptor) descriptor = readSkin(besideSheets, path);
         if (!descriptor) {
@@ -180,10 +180,10 @@ private:
     /// through it.
     template <class Readings, class Result>
     static Result read(Readings& parsedBefore, const std::string& file, Result (*parse)(std::string_view),
-                       std::filesystem::path* found = nullptr) {
+                       std::string* found = nullptr) {
         const auto path = Files::getInstance().find(file);
         if (!path) return {};
-        if (found) *found = *path;
+        if (found) *found = path->native();
         const auto text = files::read(*path);
         if (!text) return {};
         const std::pair version(text->size(), std::hash<std::string>{}(*text));
@@ -200,7 +200,7 @@ private:
             AnimationDescriptor::UNHELD_BOUND, &AnimationDescriptor::bytesOf);
         return readings;
     }
-    static DescriptorPtr readSkin(const std::string& file, std::filesystem::path& path) {
+    static DescriptorPtr readSkin(const std::string& file, std::string& path) {
         return read(skinsBefore(), file, AnimationDescriptor::parse, &path);
     }
     static Table readTable(const std::string& file) {
@@ -211,7 +211,7 @@ private:
     /// A skin read, held by what shows it, and the file that it was read from (none for the table's).
     struct Known {
         std::weak_ptr<const AnimationDescriptor> descriptor;
-        std::filesystem::path path;
+        std::string path;  // a text, which costs a tenth of a path's parts
     };
     std::map<std::string, Known> mcconfig_;
     Table animConfig_ = readTable("animConfig.json");

@@ -180,7 +180,7 @@ std::shared_ptr<const LayoutStore::Views> LayoutStore::read(File& file, const st
                 return std::make_shared<const Views>(std::move(read));
             });
         file.parsed = parsed;
-        file.path = *path;
+        file.path = path->native();
         return parsed;
     } catch (const std::exception&) {
         // Read the usual way, which reports the damage and keeps what came before it.

@@ -74,7 +74,7 @@ private:
         /// The file's views as the process parsed them, shared with every run that reads the file unchanged while
         /// someone holds them, and the path that they were read from.
         std::weak_ptr<const Views> parsed;
-        std::filesystem::path path;
+        std::string path;  // a text: a `std::filesystem::path` keeps its parts apart besides
     };
 
     struct Index;

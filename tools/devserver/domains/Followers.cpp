@@ -93,9 +93,10 @@ Followers::Followed Followers::follow(Player& player) {
 }
 
 void Followers::keepUp(const Owner& owner, std::function<void(Player&)> placeFor) {
-    maps_.entered.connect(owner, [placeFor = std::move(placeFor)](Player& player, MapCopy&) { placeFor(player); });
+    // Both placings call it: the one on entering a map takes a copy, the one for a follower left behind the original.
+    maps_.entered.connect(owner, [placeFor](Player& player, MapCopy&) { placeFor(player); });
     maps_.left.connect(owner, [this](Player& player, MapCopy&) { remove(player); });
-    maps_.walked.connect(owner, [this, placeFor](Player& player) {
+    maps_.walked.connect(owner, [this, placeFor = std::move(placeFor)](Player& player) {
         if (follow(player) == Followed::LEFT_BEHIND) placeFor(player);
     });
 }

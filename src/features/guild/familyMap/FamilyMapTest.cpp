@@ -1,5 +1,6 @@
 #include "base/Text.h"
 #include "config/InstanceMaps.h"
+#include "config/MapGrid.h"
 #include "config/Table.h"
 #include "config/WorldConstants.h"
 #include "config/derived/Placements.h"
@@ -17,6 +18,7 @@
 #include "game/role/RoleModel.h"
 #include "game/scene/ElementsManager.h"
 #include "game/scene/Grid.h"
+#include "game/scene/SceneModule.h"
 #include "game/scene/SceneView.h"
 #include "game/scene/SkillModule.h"
 #include "game/scene/Travel.h"
@@ -315,6 +317,30 @@ TEST_F(FamilyMapInWorld, AWalkByHandEndsTheFollowingOfTheCartUntilItsLineIsTappe
     const EscortCartPos& cart = model().getMyCarPos();
     tap(GameUtil::getMapName(cart.mapId) + fmt::format("  ({},{})", cart.x, cart.y));
     EXPECT_TRUE(model().isFollowYunSong()) << "the cart line takes up the following again";
+}
+
+// The local server's cart was placed beside the role as it entered a map, but the same placing for a cart left behind
+// on its map had been moved away: a transfer across the map called nothing, and the server's handler failed.
+TEST_F(FamilyMapInWorld, ATransferAcrossTheMapBringsTheCartAlongBesideTheRole) {
+    ASSERT_TRUE(advanceUntil([] { return model().getYunSongData().remain_times() == 3; }, 5));
+    openPanel(EventType::OPEN_CLOSE_FAMILYMAP_TASK_VIEW);
+    ASSERT_TRUE(advanceUntil([] { return shows("运  送"); }, 5));
+    tap("运  送");
+    ASSERT_TRUE(advanceUntil([] { return ownCart() != nullptr; }, 5));
+
+    const Cell start = ElementsManager::getMyPlayer().gridPosition();
+    const auto far = MapGrid::ofMap(MAIN_CITY_MAP_ID)->nearestWalkable({start.x + 40, start.y});
+    ASSERT_TRUE(far);
+    SceneModule::startTransfer(MAIN_CITY_MAP_ID, far->x, far->y);
+    ASSERT_TRUE(
+        advanceUntil([&] { return getGridDistance(ElementsManager::getMyPlayer().gridPosition(), *far) <= 1; }, 5));
+    EXPECT_TRUE(advanceUntil(
+        [] {
+            return ownCart() &&
+                   getGridDistance(ownCart()->gridPosition(), ElementsManager::getMyPlayer().gridPosition()) <= 3;
+        },
+        5))
+        << "the cart is placed beside the role again";
 }
 
 TEST_F(FamilyMapInWorld, ATapOnTheEscortsNpcWalksToItsSideNotToStandInFrontOfHim) {
