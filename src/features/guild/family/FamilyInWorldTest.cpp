@@ -148,6 +148,25 @@ TEST_F(FamilyInWorld, TheCommandsGuildOfALeaderWithoutAFactionIsTheDemonsAndTake
     ASSERT_TRUE(advanceUntil([] { return model().getFamilyApplyList().size() == 1; }, 5));
 }
 
+TEST_F(FamilyInWorld, ALeaderDeclaresWarOnAnotherGuildButNotOnHisOwn) {
+    peerSends<m_gm_command_tos>(R"(command: "guild")");
+    EXPECT_TRUE(awaitPeer<m_gm_command_toc>().succ());
+    send::m_gm_command_tos("guild");
+    ASSERT_TRUE(advanceUntil([] { return model().hasFamily(); }, 5));
+    openFamilyView("list");
+    ASSERT_TRUE(advanceUntil([] { return shows("宣   战"); }, 5));
+
+    // The server refuses a war on the own guild, which the leader reads, and the list stays at peace.
+    dispatchEvent<EventType::REQUEST_FAMILY_BATTLE>({player().id});
+    EXPECT_TRUE(advanceUntil([] { return testing::Value(toasts(), Contains("不能对自己的帮派宣战")); }, 5));
+    EXPECT_EQ(myRole().anti_family_id(), 0);
+
+    // On another guild the whole guild is at war, and the list names that guild's row so, greyed.
+    dispatchEvent<EventType::REQUEST_FAMILY_BATTLE>({other_->id});
+    ASSERT_TRUE(advanceUntil([this] { return myRole().anti_family_id() == other_->id; }, 5));
+    EXPECT_TRUE(advanceUntil([] { return shows("宣战中"); }, 5));
+}
+
 TEST_F(FamilyInWorld, AFullPostRefusesTheAppointmentUntilItsHolderStepsDown) {
     send::m_gm_command_tos("guild");
     ASSERT_TRUE(advanceUntil([] { return model().getFamilyMembers().size() == 4; }, 5));

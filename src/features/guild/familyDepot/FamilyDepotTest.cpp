@@ -7,6 +7,7 @@
 #include "support/GuildMember.h"
 #include "support/WorldTest.h"
 #include "tables/itemVO.h"
+#include "ui/controls/UIButton.h"
 #include "ui/lists/TableView.h"
 
 namespace familyDepotTest {
@@ -59,6 +60,8 @@ TEST_F(FamilyDepot, AnElderDestroysWhatTheGradeFilterChooses) {
     frame();
     tap("25转及以下");
     EXPECT_EQ(model.getAllXiaoHuiData(), (std::vector<int64_t>{1, 2}));
+    // The chosen grade reads at its full size, as the first caption did.
+    EXPECT_EQ(dynamic_cast<UIButton&>(*find("filter")).getLabel().getScale(), 1);
     tap("销 毁");
     EXPECT_TRUE(shows("您确定要销毁以上2件装备吗？"));
     tap("confirm");

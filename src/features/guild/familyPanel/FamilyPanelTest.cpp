@@ -16,6 +16,7 @@
 #include "tables/levelVO.h"
 #include "ui/basics/Nodes.h"
 #include "ui/controls/EditBox.h"
+#include "ui/controls/UIButton.h"
 #include "ui/windows/DropDownMenu.h"
 
 namespace familyPanelTest {
@@ -247,6 +248,16 @@ TEST_F(FamilyPanel, AnotherAmountIsPickedFromTheMenuOfDonations) {
     EXPECT_FALSE(shows("500000钻石"));
     tap("give");
     EXPECT_TRUE(shows("您是否捐献50000钻石获取帮派贡献度？"));
+    tap("cancel");
+
+    // Every amount reads at its full size within its box: the choice is as wide as the box, not as its first caption.
+    auto& choice = dynamic_cast<UIButton&>(*find("choice"));
+    EXPECT_EQ(choice.getLabel().getScale(), 1);
+    tap("choice");
+    tap("500000钻石");
+    EXPECT_TRUE(shows("500000钻石"));
+    EXPECT_EQ(choice.getLabel().getScale(), 1);
+    EXPECT_LE(choice.getWidth(), find("choiceBg")->getWidth());
 }
 
 TEST_F(FamilyPanel, AnExchangeTakesOnlyDigits) {

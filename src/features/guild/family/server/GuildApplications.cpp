@@ -151,4 +151,21 @@ void Guilds::advert(Player& player, const moxproto::m_family_advert_tos&) {
     player.send(reply);
 }
 
+void Guilds::declareWar(Player& player, const moxproto::m_family_battle_start_tos& request) {
+    using Reply = moxproto::m_family_battle_start_toc;
+    auto* guild = guildOf(player);
+    if (!guild) return refuseGuildRequest<Reply>(player, "您还没有加入帮派");
+    if (titleOf(*guild, player) > FAMILY_TITLE_DEPUTY)
+        return refuseGuildRequest<Reply>(player, "只有帮主、副帮主才能进行宣战");
+    if (request.family_id() == guild->family_id()) return refuseGuildRequest<Reply>(player, "不能对自己的帮派宣战");
+    if (!guildById(request.family_id())) return refuseGuildRequest<Reply>(player, "该帮派不存在");
+    // The whole guild is at war with the other, which the guild list shows its members.
+    for (Player* each : membersOf(*guild))
+        domain<Roles>().change(*each,
+                               [&](auto& role) { role.mutable_base()->set_anti_family_id(request.family_id()); });
+    Reply reply;
+    reply.set_succ(true);
+    player.send(reply);
+}
+
 }  // namespace devserver

@@ -63,6 +63,7 @@ void Guilds::init() {
     on(&Guilds::acceptInvitation);
     on(&Guilds::declineInvitation);
     on(&Guilds::advert);
+    on(&Guilds::declareWar);
     on(&Guilds::notes);
     on(&Guilds::horn);
     on(&Guilds::skills);

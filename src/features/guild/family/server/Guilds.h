@@ -109,6 +109,8 @@ private:
     void acceptInvitation(Player& player, const moxproto::m_family_agree_tos& request);
     void declineInvitation(Player& player, const moxproto::m_family_refuse_tos& request);
     void advert(Player& player, const moxproto::m_family_advert_tos& request);
+    /// A leader's or deputy's declaration of war on another guild.
+    void declareWar(Player& player, const moxproto::m_family_battle_start_tos& request);
     void notes(Player& player, const moxproto::m_family_note_tos& request);
     void horn(Player& player, const moxproto::m_family_marquee_tos& request);
     /// The guild call item: the other members in the world are asked to come to where the caller stands.
