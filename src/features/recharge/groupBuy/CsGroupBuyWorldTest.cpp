@@ -46,6 +46,49 @@ TEST_F(CsGroupBuyWorld, JoiningAGroupCostsVouchersAndRechargesEarnGiveAways) {
     EXPECT_TRUE(shows("剩余可领取：2/3"));
 }
 
+TEST_F(CsGroupBuyWorld, EachWeekCountsItsOwnSpendingAndRechargesAndClaimsThemAnew) {
+    command("day 1");
+    command("spend 600");
+    command("recharge 30");
+    closePanel(EventType::OPEN_CLOSE_DAILY_RECHARGE_VIEW);
+    openPanel(EventType::OPEN_CROSS_GROUP_BUY_VIEW);
+    settle();
+    tap("消费有礼");
+    settle();
+    EXPECT_TRUE(shows("(600/500)"));
+    tap("领取奖励");
+    settle();
+    EXPECT_TRUE(shows("已领取"));
+    tap("充值放送");
+    settle();
+    tap("领取奖励");
+    settle();
+    EXPECT_TRUE(shows("剩余可领取：2/3"));
+    closePanel(EventType::OPEN_CROSS_GROUP_BUY_VIEW);
+
+    // A week later nothing of the last one counts, and its rewards may be earned again.
+    command("day 8");
+    closePanel(EventType::OPEN_CLOSE_DAILY_RECHARGE_VIEW);
+    openPanel(EventType::OPEN_CROSS_GROUP_BUY_VIEW);
+    settle();
+    tap("消费有礼");
+    settle();
+    EXPECT_TRUE(shows("(0/500)"));
+    EXPECT_FALSE(shows("已领取"));
+    command("spend 500");
+    tap("领取奖励");
+    settle();
+    EXPECT_TRUE(shows("已领取"));
+    tap("充值放送");
+    settle();
+    EXPECT_TRUE(shows("剩余可领取：3/3"));
+    EXPECT_FALSE(CsGroupBuyModel::getInstance().isNoticeRecharge()) << "nothing recharged this week yet";
+    command("recharge 30");
+    closePanel(EventType::OPEN_CLOSE_DAILY_RECHARGE_VIEW);
+    settle();
+    EXPECT_TRUE(CsGroupBuyModel::getInstance().isNoticeRecharge());
+}
+
 TEST_F(CsGroupBuyWorld, AGiveAwayIntoAFullBagIsRefusedAndStaysToBeClaimed) {
     constexpr int64_t GIFT = 22700101, FILLER = 1261320;
     openPanel(EventType::OPEN_CROSS_GROUP_BUY_VIEW);
