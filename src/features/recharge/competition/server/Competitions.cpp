@@ -86,9 +86,7 @@ class Competitions : public Domain {
 
     /// Each event that runs today counts what the recharges since the last news paid in.
     void countRecharge(Player& player) const {
-        int64_t& heard = player.daily("competition.rechargeHeard");
-        const int64_t paidIn = player.daily(Payments::RECHARGED_GOLD) - heard;
-        heard = player.daily(Payments::RECHARGED_GOLD);
+        const int64_t paidIn = Payments::paidSinceHeard(player, Payments::RECHARGED_GOLD, "competition");
         for (int64_t type : PAY_TYPES)
             if (int64_t* recharged = rechargedInEvent(player, type)) *recharged += paidIn;
     }

@@ -67,7 +67,9 @@ class CrossGroupBuys : public Domain {
             }
         server().changed.connect(*this, [this](Player& player, const std::string& subject) {
             if (subject == "spend") sendSpending(player, {});
-            if (subject == "recharge") countRecharge(player), sendRecharges(player, {});
+            if (subject != "recharge") return;
+            countRecharge(player);
+            sendRecharges(player, {});
         });
     }
 
@@ -164,9 +166,7 @@ class CrossGroupBuys : public Domain {
     static int64_t& rechargedThisWeek(Player& player) { return player.weekly("groupBuy.recharged"); }
     /// The week's recharge grows by what the recharges since the last news paid in.
     static void countRecharge(Player& player) {
-        int64_t& heard = player.daily("groupBuy.rechargeHeard");
-        rechargedThisWeek(player) += player.daily(Payments::RECHARGED_MONEY) - heard;
-        heard = player.daily(Payments::RECHARGED_MONEY);
+        rechargedThisWeek(player) += Payments::paidSinceHeard(player, Payments::RECHARGED_MONEY, "groupBuy");
     }
     /// Each whole row's price of the yuan recharged this week counts once.
     static int64_t payments(Player& player, const PayRow& row) { return rechargedThisWeek(player) / row.price; }

@@ -140,9 +140,7 @@ class MergeEvents : public Domain {
     /// The ladder counts what the payments since the last news paid; those before the merge or after its ladder has
     /// ended count for none of its rungs.
     void count(Player& player, int64_t type, const std::string& paid) {
-        int64_t& heard = player.daily("merge.heard." + text::number(type));
-        const int64_t more = player.daily(paid) - heard;
-        heard = player.daily(paid);
+        const int64_t more = Payments::paidSinceHeard(player, paid, "merge");
         if (int64_t* counted = countedSinceMerge(player, type); counted && endTimeOf(type) > 0) *counted += more;
     }
 
