@@ -81,6 +81,13 @@ void Payments::addCommands() {
     });
 }
 
+int64_t Payments::paidSinceHeard(Player& player, const std::string& paid, const std::string& heardBy) {
+    int64_t& heard = player.daily(heardBy + ".heard." + paid);
+    const int64_t more = player.daily(paid) - heard;
+    heard = player.daily(paid);
+    return more;
+}
+
 void Payments::recharge(Player& player, int64_t yuan) {
     const int64_t gold = yuan * payRatio();
     domain<Roles>().addMoney(player, MONEY_TYPE_GOLD, gold);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "devserver/core/Domain.h"
 #include "proto/recharge.pb.h"
 
@@ -24,6 +26,9 @@ public:
 
     /// As if the player had paid that many yuan.
     void recharge(Player& player, int64_t yuan);
+    /// How much today's count `paid` (`RECHARGED_GOLD`, `RECHARGED_MONEY`, `SPENT_GOLD`) has grown since the listener
+    /// `heardBy` last asked: an event that counts only what is paid while it runs asks on each news of the payment.
+    static int64_t paidSinceHeard(Player& player, const std::string& paid, const std::string& heardBy);
     /// Tier 1 to 3 for a term from today; 0 takes the card away.
     void grantMonthCard(Player& player, int tier);
     void setVip(Player& player, int level);

@@ -57,6 +57,39 @@ TEST_F(CompetitionInWorld, TheVeteransGuCurseTierIsReachedClaimedOnceAndShownCla
     EXPECT_EQ(model.getShenQiTipNum(Model::COMPETITION_EVENT_GUZHOU, 2), 0);
 }
 
+TEST_F(CompetitionInWorld, AnEventsRechargeTiersAreReachedOnlyByWhatIsRechargedDuringIt) {
+    Model& model = Model::getInstance();
+    auto& commands = domain<devserver::GameMaster>();
+    const auto reached = [&model](int64_t type) {
+        return std::ranges::count(model.getRechargeData(type), int64_t{1}, &CompetitionEntry::val);
+    };
+    // 200 yuan are a million diamonds, past the first tier (990,000) of each event.
+    ASSERT_EQ(commands.run(player(), "day 7"), "");
+    ASSERT_EQ(commands.run(player(), "recharge 200"), "");
+    settle();
+    EXPECT_EQ(reached(Model::COMPETITION_TYPE_SUIT_PAY), 1);
+
+    // The war pet's event, two days later, has seen nothing recharged yet.
+    ASSERT_EQ(commands.run(player(), "day 9"), "");
+    settle();
+    closePanel(EventType::OPEN_CLOSE_DAILY_RECHARGE_VIEW);
+    openPanel(EventType::OPEN_CLOSE_CHONGZHIHUIKUI_VIEW, {.type = Model::COMPETITION_EVENT_WARPET});
+    settle();
+    EXPECT_EQ(reached(Model::COMPETITION_TYPE_WARGOD_PAY), 0);
+
+    // What it sees recharged reaches its tier, which is claimed once.
+    ASSERT_EQ(commands.run(player(), "recharge 100"), "");
+    ASSERT_EQ(commands.run(player(), "day 10"), "");
+    ASSERT_EQ(commands.run(player(), "recharge 100"), "");
+    settle();
+    closePanel(EventType::OPEN_CLOSE_DAILY_RECHARGE_VIEW);
+    ASSERT_EQ(reached(Model::COMPETITION_TYPE_WARGOD_PAY), 1) << "its two days count together";
+    tap("领取奖励");
+    settle();
+    EXPECT_EQ(reached(Model::COMPETITION_TYPE_WARGOD_PAY), 0);
+    EXPECT_TRUE(shows("已领取"));
+}
+
 TEST_F(CompetitionInWorld, EachIconShowsOnItsOwnServerDaysWithItsDaysLeftUnderIt) {
     struct Case {
         const char* icon;

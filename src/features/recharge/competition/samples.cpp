@@ -3,14 +3,16 @@
 namespace gallery {
 namespace {
 
-/// Enough recharged for the first amount of every competition.
-const auto competitionRecharged = commanding({"recharge 200"});
+/// On the first day of a competition, enough recharged for its first amount.
+auto rechargedOnDay(const char* day) {
+    return commanding({day, "recharge 200"});
+}
 
 const Samples competitionSamples{
-    {.name = "ChongZhiHuiKuiView", .prepare = competitionRecharged, .request = {.type = 1}},
-    {.name = "ChongZhiHuiKuiView.suit", .prepare = competitionRecharged, .request = {.type = 2}},
-    {.name = "ChongZhiHuiKuiView.warPet", .prepare = competitionRecharged, .request = {.type = 3}},
-    {.name = "ChongZhiHuiKuiView.guZhou", .prepare = competitionRecharged, .request = {.type = 4}},
+    {.name = "ChongZhiHuiKuiView", .prepare = rechargedOnDay("day 5"), .request = {.type = 1}},
+    {.name = "ChongZhiHuiKuiView.suit", .prepare = rechargedOnDay("day 7"), .request = {.type = 2}},
+    {.name = "ChongZhiHuiKuiView.warPet", .prepare = rechargedOnDay("day 9"), .request = {.type = 3}},
+    {.name = "ChongZhiHuiKuiView.guZhou", .prepare = rechargedOnDay("day 11"), .request = {.type = 4}},
 };
 
 }  // namespace

@@ -67,8 +67,10 @@ TEST_F(DailyRechargeWorld, RechargesUnlockTodaysGiftsTheGiveAwayAndTheCompetitio
     EXPECT_FALSE(DailyRechargeModel::getInstance().isNotice_fangsong());
     closePanel(EventType::OPEN_CLOSE_RECHARGE_FANG_SONG_VIEW);
 
-    // Another 100 yuan reach the first amount of the hammer competition, which is claimed once.
-    recharge(100);
+    // On the hammer competition's first day, what is recharged then reaches its first amount, which is claimed once.
+    command("day 5");
+    recharge(200);
+    closePanel(EventType::OPEN_CLOSE_DAILY_RECHARGE_VIEW);
     openPanel(EventType::OPEN_CLOSE_CHONGZHIHUIKUI_VIEW, {.type = 1});
     settle();
     EXPECT_TRUE(ChongZhiHuiKuiModel::getInstance().getChongZhiHasReward(1));

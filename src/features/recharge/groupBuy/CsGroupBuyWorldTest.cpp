@@ -16,6 +16,22 @@ protected:
         settle();
     }
     int64_t held(int64_t item) { return domain<devserver::Bag>().count(player(), item); }
+    void tapAndSettle(const char* text) {
+        tap(text);
+        settle();
+    }
+    /// Claims the first claimable row of the page and tells whether the page then shows that.
+    bool claimShows(const char* shown) {
+        tapAndSettle("领取奖励");
+        return shows(shown);
+    }
+    /// Opens the panel on one of its pages, over the day's recharge gift that a new day or a recharge brings up.
+    void openPage(const char* page) {
+        closePanel(EventType::OPEN_CLOSE_DAILY_RECHARGE_VIEW);
+        openPanel(EventType::OPEN_CROSS_GROUP_BUY_VIEW);
+        settle();
+        tapAndSettle(page);
+    }
 };
 
 TEST_F(CsGroupBuyWorld, JoiningAGroupCostsVouchersAndRechargesEarnGiveAways) {
@@ -44,6 +60,32 @@ TEST_F(CsGroupBuyWorld, JoiningAGroupCostsVouchersAndRechargesEarnGiveAways) {
     EXPECT_GT(held(22700101), before);
     EXPECT_FALSE(CsGroupBuyModel::getInstance().isNoticeRecharge());
     EXPECT_TRUE(shows("剩余可领取：2/3"));
+}
+
+TEST_F(CsGroupBuyWorld, EachWeekCountsItsOwnSpendingAndRechargesAndClaimsThemAnew) {
+    command("day 1");
+    command("spend 600");
+    command("recharge 30");
+    openPage("消费有礼");
+    EXPECT_TRUE(shows("(600/500)"));
+    EXPECT_TRUE(claimShows("已领取"));
+    tapAndSettle("充值放送");
+    EXPECT_TRUE(claimShows("剩余可领取：2/3"));
+    closePanel(EventType::OPEN_CROSS_GROUP_BUY_VIEW);
+
+    // A week later nothing of the last one counts, and its rewards may be earned again.
+    command("day 8");
+    openPage("消费有礼");
+    EXPECT_TRUE(shows("(0/500)") && !shows("已领取"));
+    command("spend 500");
+    EXPECT_TRUE(claimShows("已领取"));
+    tapAndSettle("充值放送");
+    EXPECT_TRUE(shows("剩余可领取：3/3"));
+    EXPECT_FALSE(CsGroupBuyModel::getInstance().isNoticeRecharge()) << "nothing recharged this week yet";
+    command("recharge 30");
+    closePanel(EventType::OPEN_CLOSE_DAILY_RECHARGE_VIEW);
+    settle();
+    EXPECT_TRUE(CsGroupBuyModel::getInstance().isNoticeRecharge());
 }
 
 TEST_F(CsGroupBuyWorld, AGiveAwayIntoAFullBagIsRefusedAndStaysToBeClaimed) {

@@ -91,6 +91,31 @@ TEST_F(MergeServer, AMergeOnTheTenthDayIsTheFirstDayOfItsEventsWhoseEndAndTimeLe
     EXPECT_EQ(again.take<moxproto::m_role_chose_toc>().at(0).opened_time(), mergeMidnight);
 }
 
+TEST_F(MergeServer, ItsLaddersCountOnlyWhatIsRechargedAndSpentWhileTheyRun) {
+    command("recharge 100");
+    command("spend 5000");
+    command("merge on");
+    EXPECT_EQ(progressOf(mergeAct::RECHARGE).progress(), 0) << "what was paid before the merge counts for none";
+    EXPECT_EQ(progressOf(mergeAct::CONSUME_GIFT).progress(), 0);
+    moxproto::m_hefu_fetch_tos claim;
+    claim.set_type(static_cast<int32_t>(mergeAct::RECHARGE));
+    claim.set_id(progressOf(mergeAct::RECHARGE).reward_list(0).key());
+    peer_.send(claim);
+    EXPECT_NE(peer_.take<moxproto::m_hefu_fetch_toc>().at(0).error_code(), 0) << "its first rung is not reached";
+
+    command("recharge 6");
+    command("spend 3000");
+    command("day 11");
+    command("recharge 4");
+    EXPECT_EQ(progressOf(mergeAct::RECHARGE).progress(), 10 * 5000) << "the merge's days count together";
+    EXPECT_EQ(progressOf(mergeAct::CONSUME_GIFT).progress(), 3000);
+
+    command("day 14");  // the fifth day since the merge: its ladders have ended
+    command("recharge 6");
+    command("day 13");
+    EXPECT_EQ(progressOf(mergeAct::RECHARGE).progress(), 10 * 5000);
+}
+
 TEST_F(MergeServer, TheDailyRechargeGiftAndTheFirstCastellanCountTheDaysSinceTheMerge) {
     command(fmt::format("recharge {}", RECHARGE_OF_DAY_ONE));
     EXPECT_EQ(claimRechargeGift(1), ERR_ACTIVITY_NOT_OPEN) << "not merged yet";

@@ -113,6 +113,26 @@ TEST_F(OpenServerActWorld, TheIconCountsDownTheWeeksLastDayAndGoesWithIt) {
     EXPECT_THAT(toasts(), Not(Contains("活动已结束")));
 }
 
+TEST_F(OpenServerActWorld, TheWeeksEventsCloseAtMidnightWithThePanelThatShowsThem) {
+    devserver::GameMaster& commands = domain<devserver::GameMaster>();
+    ASSERT_EQ(commands.run(player(), "day 7"), "");
+    ASSERT_EQ(commands.run(player(), "time 23:59"), "");
+    settle();
+    closePanel(EventType::OPEN_CLOSE_DAILY_RECHARGE_VIEW);
+    tap("kaifuhuodong");
+    settle();
+    ASSERT_THAT(panels(), Contains("OpenServerActView"));
+
+    advance(70);
+    EXPECT_EQ(GameUtil::getFewDaysAfterOpenSever(), 8);
+    EXPECT_THAT(panels(), Not(Contains("OpenServerActView"))) << "nothing of the week is left to claim or buy";
+    EXPECT_EQ(find("kaifuhuodong"), nullptr);
+    openPanel(EventType::OPEN_CLOSE_OPEN_SERVER_ACT_VIEW);
+    settle();
+    EXPECT_THAT(panels(), Not(Contains("OpenServerActView")));
+    EXPECT_THAT(toasts(), Contains("活动已结束")) << "a link in chat or a tip that still leads there says why";
+}
+
 }  // namespace
 
 }  // namespace openServerActWorldTest

@@ -17,6 +17,15 @@ void thirdDay(LocalWorld& world) {
     world.settle();
 }
 
+/// The last minutes of the opening week: its events close at midnight, and the panel with them.
+void lastMinutes(LocalWorld& world) {
+    auto& commands = world.domain<devserver::GameMaster>();
+    commands.run(world.player(), "day 7");
+    commands.run(world.player(), "time 23:58");
+    commands.run(world.player(), "recharge 40");
+    world.settle();
+}
+
 /// A mount of the second look, and a fashion piece worn by the player.
 void showEffectTip(GoodsEffectRecord record) {
     ui::addCentered(LayerManager::windowLayer(), std::make_unique<GoodsEffectTip>(std::move(record)))
@@ -47,6 +56,7 @@ const GoodsEffectRecord MOUNT_PREVIEW{.showname = {"踏云麒麟", "踏云麒麟
 const Samples openServerActSamples{
     {.name = "OpenServerActView", .prepare = thirdDay},
     {.name = "OpenServerActView.advance", .view = "OpenServerActView", .prepare = thirdDay, .request = {.type = 3}},
+    {.name = "OpenServerActView.closing", .view = "OpenServerActView", .prepare = lastMinutes},
     {.name = "RechargeTips", .prepare = thirdDay},
     {.name = "RewardTips", .prepare = thirdDay, .open = showRewardTip},
     {.name = "GoodsEffectTip", .open = [](LocalWorld&) { showEffectTip(MOUNT_PREVIEW); }, .opener = effectTipOpener},

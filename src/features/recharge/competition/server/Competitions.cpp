@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "base/Text.h"
@@ -46,8 +47,9 @@ int64_t tierOf(Player& player, int64_t type) {
     return 0;
 }
 
-/// The recharge competitions on the local server: their amounts are met by the diamonds recharged in all, their
-/// comparison tiers by those of the growth lines, and what is claimed is counted with the role.
+/// The recharge competitions on the local server: their amounts are met by the diamonds recharged during the event
+/// (from the first day of its rows that run today), their comparison tiers by those of the growth lines, and what is
+/// claimed is counted with the role.
 class Competitions : public Domain {
     void init() override {
         on(&Competitions::sendPay);
@@ -60,8 +62,33 @@ class Competitions : public Domain {
         on(&Competitions::claimSuit);
         server().changed.connect(*this, [this](Player& player, const std::string& subject) {
             if (subject != "recharge" && subject != "day") return;
+            if (subject == "recharge") countRecharge(player);
             for (int64_t type : PAY_TYPES) player.send(payInfo(player, type));
         });
+    }
+
+    /// The midnight of the first day of the type's event that runs today: the first day of its rows that run today.
+    std::optional<int64_t> eventStart(int64_t type) const {
+        const Calendar& calendar = server().calendar();
+        const int64_t today = calendar.serverDay();
+        std::optional<int64_t> first;
+        for (const auto& row : rowsOf(type))
+            if (row.startday() <= today && today <= row.endday())
+                first = std::min<int64_t>(first.value_or(today), row.startday());
+        if (!first) return std::nullopt;
+        return calendar.midnight() - (today - *first) * Calendar::SECONDS_A_DAY;
+    }
+
+    int64_t* rechargedInEvent(Player& player, int64_t type) const {
+        const auto start = eventStart(type);
+        return start ? &player.counted("competition.recharged." + text::number(type), *start) : nullptr;
+    }
+
+    /// Each event that runs today counts what the recharges since the last news paid in.
+    void countRecharge(Player& player) const {
+        const int64_t paidIn = Payments::paidSinceHeard(player, Payments::RECHARGED_GOLD, "competition");
+        for (int64_t type : PAY_TYPES)
+            if (int64_t* recharged = rechargedInEvent(player, type)) *recharged += paidIn;
     }
 
     /// The end of the last day of the type's rows that run today, as the main screen counts the event's icon down to
@@ -87,8 +114,9 @@ class Competitions : public Domain {
                                                : COMPETITIONS_NOT_REACHED;
     }
 
-    static bool isMet(Player& player, const CompetitionsRow& row) {
-        return player.counters[Payments::RECHARGED_GOLD] >= row.condition();
+    bool isMet(Player& player, const CompetitionsRow& row) const {
+        const int64_t* recharged = rechargedInEvent(player, row.type());
+        return recharged && *recharged >= row.condition();
     }
 
     moxproto::m_competition_pay_info_toc payInfo(Player& player, int64_t type) const {

@@ -46,7 +46,7 @@ const std::vector<PayRow> PAY_ROWS{
 
 /// The cross-server group buy on the local server: a sale whose groups every role of the server fills together (a
 /// few players of other servers are in them already), rewards for the diamonds spent and give-aways for the yuan
-/// recharged in all, a week at a time.
+/// recharged, a week at a time: what the week counts and claims starts again on Monday.
 class CrossGroupBuys : public Domain {
     void init() override {
         on(&CrossGroupBuys::sendActivities);
@@ -67,7 +67,9 @@ class CrossGroupBuys : public Domain {
             }
         server().changed.connect(*this, [this](Player& player, const std::string& subject) {
             if (subject == "spend") sendSpending(player, {});
-            if (subject == "recharge") sendRecharges(player, {});
+            if (subject != "recharge") return;
+            countRecharge(player);
+            sendRecharges(player, {});
         });
     }
 
@@ -155,16 +157,19 @@ class CrossGroupBuys : public Domain {
     }
 
     static int64_t& spendFetched(Player& player, int64_t limit) {
-        return player.counters["groupBuy.spend." + text::number(limit)];
+        return player.weekly("groupBuy.spend." + text::number(limit));
     }
     static int64_t& payFetched(Player& player, int64_t price) {
-        return player.counters["groupBuy.pay." + text::number(price)];
+        return player.weekly("groupBuy.pay." + text::number(price));
     }
-    static int64_t spent(Player& player) { return player.counters[Payments::SPENT_GOLD]; }
-    /// Each whole row's price of the yuan recharged in all counts once.
-    static int64_t payments(Player& player, const PayRow& row) {
-        return player.counters[Payments::RECHARGED_MONEY] / row.price;
+    static int64_t spent(Player& player) { return player.weekly(Payments::SPENT_GOLD_THIS_WEEK); }
+    static int64_t& rechargedThisWeek(Player& player) { return player.weekly("groupBuy.recharged"); }
+    /// The week's recharge grows by what the recharges since the last news paid in.
+    static void countRecharge(Player& player) {
+        rechargedThisWeek(player) += Payments::paidSinceHeard(player, Payments::RECHARGED_MONEY, "groupBuy");
     }
+    /// Each whole row's price of the yuan recharged this week counts once.
+    static int64_t payments(Player& player, const PayRow& row) { return rechargedThisWeek(player) / row.price; }
 
     void sendSpending(Player& player, const moxproto::m_cross_tuangou_xiaofei_info_tos&) {
         moxproto::m_cross_tuangou_xiaofei_info_toc reply;

@@ -66,10 +66,8 @@ class Hegemons : public Domain {
     int64_t& rechargedThisRound(Player& player) const { return rounds().count(player, "recharged"); }
 
     void count(Player& player) {
-        // Today's recharge grows by what the recharges since the last news paid in.
-        int64_t& heard = player.daily("bazhu.rechargeHeard");
-        rechargedThisRound(player) += player.daily(Payments::RECHARGED_GOLD) - heard;
-        heard = player.daily(Payments::RECHARGED_GOLD);
+        // The round's recharge grows by what the recharges since the last news paid in.
+        rechargedThisRound(player) += Payments::paidSinceHeard(player, Payments::RECHARGED_GOLD, "bazhu");
         for (const int64_t tier : TIERS) {
             int64_t& counted = player.daily("bazhu." + key(tier) + ".counted");
             if (counted > 0 || player.daily(Payments::RECHARGED_GOLD) < tier) continue;

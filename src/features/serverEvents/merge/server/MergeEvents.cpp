@@ -69,8 +69,8 @@ const std::vector<Exchange>& exchanges() {
     return list;
 }
 
-/// The merge activities on the local server: the ladders follow the role's recharges and spending on a merged
-/// server, and the nirvana gifts and exchanges count what the role has taken.
+/// The merge activities on the local server: the ladders follow the role's recharges and spending since the merge, and
+/// the nirvana gifts and exchanges count what the role has taken.
 class MergeEvents : public Domain {
     void init() override {
         on(&MergeEvents::sendInfo);
@@ -87,6 +87,8 @@ class MergeEvents : public Domain {
         on(&MergeEvents::sendRechargeGift);
         on(&MergeEvents::claimRechargeGift);
         server().changed.connect(*this, [this](Player& player, const std::string& subject) {
+            if (subject == "recharge") count(player, mergeAct::RECHARGE, Payments::RECHARGED_GOLD);
+            if (subject == "spend") count(player, mergeAct::CONSUME_GIFT, Payments::SPENT_GOLD);
             if (subject == "recharge") sendInfo(player, ofType(mergeAct::RECHARGE));
             if (subject == "recharge" && domain<Switches>().isMerged()) sendRechargeGift(player, giftKind());
             if (subject == "spend") sendInfo(player, ofType(mergeAct::CONSUME_GIFT));
@@ -129,10 +131,22 @@ class MergeEvents : public Domain {
         return rungs;
     }
 
-    static int64_t progressOf(Player& player, int64_t type) {
-        if (type == mergeAct::RECHARGE) return player.counters[Payments::RECHARGED_GOLD];
-        if (type == mergeAct::CONSUME_GIFT) return player.counters[Payments::SPENT_GOLD];
-        return 0;
+    /// What the role has recharged or spent for a ladder of the merge: counted from the merge, while it runs.
+    int64_t* countedSinceMerge(Player& player, int64_t type) const {
+        if (!domain<Switches>().isMerged()) return nullptr;
+        return &player.counted("merge.progress." + text::number(type), server().calendar().mergedTime());
+    }
+
+    /// The ladder counts what the payments since the last news paid; those before the merge or after its ladder has
+    /// ended count for none of its rungs.
+    void count(Player& player, int64_t type, const std::string& paid) {
+        const int64_t more = Payments::paidSinceHeard(player, paid, "merge");
+        if (int64_t* counted = countedSinceMerge(player, type); counted && endTimeOf(type) > 0) *counted += more;
+    }
+
+    int64_t progressOf(Player& player, int64_t type) const {
+        const int64_t* counted = countedSinceMerge(player, type);
+        return counted ? *counted : 0;
     }
 
     static int64_t& claimedOf(Player& player, int64_t type, int64_t id) {
