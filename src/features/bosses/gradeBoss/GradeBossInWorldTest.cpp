@@ -1,3 +1,4 @@
+#include "config/derived/Bosses.h"
 #include "devserver/domains/GameMaster.h"
 #include "devserver/domains/Roles.h"
 #include "runtime/screen/LayerManager.h"
