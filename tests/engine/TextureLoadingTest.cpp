@@ -715,6 +715,17 @@ cpu_set_t coresOf(pid_t thread) {
     return cores;
 }
 
+/// The decoding threads of a lane, by the names that they give themselves.
+std::vector<pid_t> decodingThreads(std::string_view name) {
+    std::vector<pid_t> threads;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream comm(task.path() / "comm");
+        std::string line;
+        if (std::getline(comm, line) && line == name) threads.push_back(std::stoi(task.path().filename().string()));
+    }
+    return threads;
+}
+
 void pin(pid_t thread, int core) {
     cpu_set_t cores;
     CPU_ZERO(&cores);
@@ -755,9 +766,10 @@ TEST_F(EngineDrawingTest, TheDecodingThreadsGiveTheirCoresToTheFrameAndTheFrameK
 // A thread of the lowest priority that holds a lock when it is put off its core gets it back only after every thread
 // of the ordinary priority beside it has had its turn: a frame that took the same lock would wait as long. A frame
 // that waits for a lock, a condition or a semaphore leaves its core of its own accord, which the system counts
-// (`ru_nvcsw`); one that spins for it stays and burns its own processor time. Neither the count nor that time grows
-// when the scheduler merely puts the frame aside for another process, so both hold on a machine loaded past its cores
-// as on an idle one, where the frame's wall time does not: nice'd there, a frame that never left its core took 43 ms.
+// (`ru_nvcsw`), and the time that it spends so is neither its processor time nor its wait for a core (the thread's
+// `schedstat`); one that spins for it stays and burns its own processor time. None of these grows when the scheduler
+// merely puts the frame aside for another process, so they hold on a machine loaded past its cores as on an idle one,
+// where the frame's wall time does not. So the test counts frames, not seconds: nothing in it waits for a clock.
 TEST_F(EngineDrawingTest, AFrameNeverWaitsForADecodingThreadKeptOffItsCore) {
     const cpu_set_t allowed = coresOf(0);
     std::vector<int> cores;
@@ -770,15 +782,24 @@ TEST_F(EngineDrawingTest, AFrameNeverWaitsForADecodingThreadKeptOffItsCore) {
     const std::string file = (scratchFolder() / "small.png").string();
     BackgroundDecoder::getInstance();
 
-    const auto waitsSoFar = [] {
+    /// What the calling thread has done so far: its waits of its own accord, and in milliseconds its processor time
+    /// and its time ready for a core but kept from it by others (the thread's `schedstat`, where the system keeps one).
+    struct Account {
+        long waits = 0;
+        double processorMs = 0, keptFromACoreMs = 0;
+    };
+    const auto accountSoFar = [] {
+        Account account;
         rusage usage{};
         ::getrusage(RUSAGE_THREAD, &usage);
-        return usage.ru_nvcsw;
-    };
-    const auto processorMs = [] {
+        account.waits = usage.ru_nvcsw;
         timespec time{};
         ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-        return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+        account.processorMs = static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+        std::ifstream schedule("/proc/thread-self/schedstat");
+        long long onACore = 0, kept = 0;
+        if (schedule >> onACore >> kept) account.keptFromACoreMs = static_cast<double>(kept) / 1e6;
+        return account;
     };
     using Clock = std::chrono::steady_clock;
     // A frame: it asks for a picture, hurries it, and takes what came in.
@@ -790,35 +811,57 @@ TEST_F(EngineDrawingTest, AFrameNeverWaitsForADecodingThreadKeptOffItsCore) {
     // On one core: a thread of the ordinary priority that never sleeps, the decoding threads, and threads of their
     // priority that post to the inbox all the time. A frame would wait only for one of them put aside in the middle
     // of a post, which happens about as often as they are put aside: as often as the decoding threads, who are three.
+    constexpr int POSTERS = 3;
     std::atomic<bool> done{false};
+    std::atomic<int> lowered{0};
     std::jthread hog([&done, core = cores[1]] {
         pin(::gettid(), core);
         while (!done) {
         }
     });
     std::vector<std::jthread> posters;
-    posters.reserve(3);
-    for (int i = 0; i < 3; ++i) {
-        posters.emplace_back([&done, core = cores[1], sender = Inbox::sender()] {
+    posters.reserve(POSTERS);
+    for (int i = 0; i < POSTERS; ++i) {
+        posters.emplace_back([&done, &lowered, core = cores[1], sender = Inbox::sender()] {
             pin(::gettid(), core);
             behindTheFrame::lowerThisThread();
+            ++lowered;
             while (!done) sender.post([] {});
         });
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    for (const auto& [thread, priority] : theOtherThreads()) {
-        if (priority == 19) pin(thread, cores[1]);
+    // The threads lower themselves when they first run, which on a busy machine may be long after they start: every
+    // lowered one is put on the busy core once they all are, and again before each round.
+    const auto lowerOnesOnTheBusyCore = [core = cores[1]] {
+        for (const auto& [thread, priority] : theOtherThreads()) {
+            if (priority == 19) pin(thread, core);
+        }
+    };
+    // Bounded only so that a decoder that never lowers its threads fails rather than hangs.
+    const auto startedBy = Clock::now() + std::chrono::minutes(5);
+    const auto allLowered = [&] {
+        return lowered == POSTERS && !decodingThreads("decode ahead").empty() &&
+               !decodingThreads("decode loads").empty();
+    };
+    while (!allLowered() && Clock::now() < startedBy) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (!allLowered()) {
+        done = true;
+        FAIL() << "the posters and the decoding threads behind the frame never lowered themselves";
     }
+    lowerOnesOnTheBusyCore();
 
     // The frames, on the other core. The first of a new thread fill its caches of the allocator, whose lock the
-    // thread that posts takes too under the sanitizers: they are not judged. Then at least 1.6 s and 600 frames,
-    // however slowly a busy machine lets them come (enough that the few that the allocator holds up are told from
-    // the one in a hundred that a lock of ours would); at most a minute, however long they wait.
-    // A frame's own work takes at most some 6 ms of processor time under the sanitizers, at a load of 70 as alone.
+    // thread that posts takes too under the sanitizers: they are not judged. Then 1,200 frames, however slowly a busy
+    // machine lets them come (enough that the few that the allocator holds up are told from the one in a hundred that
+    // a lock of ours would). A frame's own work takes at most some 6 ms of processor time under the sanitizers, at a
+    // load of 70 as alone.
+    constexpr int FRAMES = 1200;
     constexpr double SLOW_FRAME_MS = 20;
-    int frames = 0, framesThatWaited = 0, slowFrames = 0;
+    // The frames' waits of their own accord, in all: nothing at all without a fault, beside busy loops as alone; the
+    // inbox's mutex put back, 0.5 s alone, and beside busy loops 64 s (in 7 frames, the longest 21 s).
+    constexpr double MOST_WAITED_MS = FRAMES * 0.1;
+    int framesThatWaited = 0, slowFrames = 0;
     long waits = 0;
-    double longest = 0;
+    double longest = 0, waitedMs = 0, longestWaitMs = 0, keptFromACoreMs = 0, wallMs = 0;
     std::thread([&] {
         pin(::gettid(), cores[0]);
         for (int i = 0; i < 20; ++i) {
@@ -827,24 +870,34 @@ TEST_F(EngineDrawingTest, AFrameNeverWaitsForADecodingThreadKeptOffItsCore) {
         }
         // Up to three rounds, the last judged: how many frames meet the allocator's waits, or a core that the
         // machine's host takes away for a while, is a matter of chance; a lock of ours holds up every round.
-        const auto judged = [&] { return framesThatWaited <= frames / 100 && slowFrames <= frames / 100; };
+        const auto judged = [&] {
+            return framesThatWaited <= FRAMES / 100 && waitedMs <= MOST_WAITED_MS && slowFrames <= FRAMES / 100;
+        };
         for (int round = 0; round < 3 && (round == 0 || !judged()); ++round) {
-            frames = framesThatWaited = slowFrames = 0;
+            framesThatWaited = slowFrames = 0;
             waits = 0;
-            longest = 0;
-            const auto begun = Clock::now();
-            while ((frames < 600 || Clock::now() < begun + std::chrono::milliseconds(1600)) &&
-                   Clock::now() < begun + std::chrono::seconds(60)) {
-                const long waitedBefore = waitsSoFar();
-                const double start = processorMs();
+            longest = waitedMs = longestWaitMs = keptFromACoreMs = wallMs = 0;
+            lowerOnesOnTheBusyCore();
+            for (int each = 0; each < FRAMES; ++each) {
+                const Account before = accountSoFar();
+                const auto start = Clock::now();
                 frame();
-                const double took = processorMs() - start;
-                const long waited = waitsSoFar() - waitedBefore;
+                const double wall = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+                const Account after = accountSoFar();
+                const double took = after.processorMs - before.processorMs;
+                const double kept = after.keptFromACoreMs - before.keptFromACoreMs;
+                const long waited = after.waits - before.waits;
                 waits += waited;
                 if (waited != 0) ++framesThatWaited;
                 if (took >= SLOW_FRAME_MS) ++slowFrames;
                 longest = std::max(longest, took);
-                ++frames;
+                // What is left of its wall time once its time on a core and its wait for one are taken out: the
+                // time that it spent waiting of its own accord (the accounts' own reading falls in it too).
+                const double ownWait = std::max(wall - took - kept, 0.0);
+                waitedMs += ownWait;
+                longestWaitMs = std::max(longestWaitMs, ownWait);
+                keptFromACoreMs += kept;
+                wallMs += wall;
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
             }
         }
@@ -853,33 +906,24 @@ TEST_F(EngineDrawingTest, AFrameNeverWaitsForADecodingThreadKeptOffItsCore) {
     for (const auto& [thread, priority] : theOtherThreads()) {
         if (priority == 19) ::sched_setaffinity(thread, sizeof allowed, &allowed);
     }
-    EXPECT_GE(frames, 600) << "frames in a minute";
+    const std::string account = fmt::format(
+        "; of the frames' {:.0f} ms, {:.0f} waiting of their own accord (the longest wait {:.0f}) and {:.0f} kept from "
+        "a core by others",
+        wallMs, waitedMs, longestWaitMs, keptFromACoreMs);
     // Memory that the threads that post take and the frame gives back passes now and then under a lock of the
     // sanitizers' allocator or of the system's, which a lowered thread may hold: one or two frames in 1,300 waited for
     // it at a load of 15, up to 6 in 600 at a load of 30 (waits of 1 to 300 ms, as long as for a lock of ours). The
     // inbox's mutex put back kept 28 to 42 of about 1,300 waiting at a load of 15.
-    EXPECT_LE(framesThatWaited, frames / 100) << waits << " waits in " << frames << " frames";
+    EXPECT_LE(framesThatWaited, FRAMES / 100) << waits << " waits in " << FRAMES << " frames" << account;
+    // Beside busy loops a thread kept off its core holds a lock of ours for seconds at a time, and fewer frames meet
+    // it: their waits' time tells it where their count does not.
+    EXPECT_LE(waitedMs, MOST_WAITED_MS) << framesThatWaited << " frames waited" << account;
     // A lock of ours that spins holds up every frame that meets a thread put aside in the middle of a post (a spin lock
     // in the inbox's place: 11 frames of 600 at 20 ms or more, the longest 728 ms, at a load of 78); what now and then
     // holds up a frame inside the kernel or the machine's host holds up one.
-    EXPECT_LE(slowFrames, frames / 100) << "frames of " << SLOW_FRAME_MS << " ms of processor time or more in "
-                                        << frames << ", the longest " << longest << " ms";
+    EXPECT_LE(slowFrames, FRAMES / 100) << "frames of " << SLOW_FRAME_MS << " ms of processor time or more in "
+                                        << FRAMES << ", the longest " << longest << " ms" << account;
 }
-
-namespace {
-
-/// The decoding threads of a lane, by the names that they give themselves.
-std::vector<pid_t> decodingThreads(std::string_view name) {
-    std::vector<pid_t> threads;
-    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
-        std::ifstream comm(task.path() / "comm");
-        std::string line;
-        if (std::getline(comm, line) && line == name) threads.push_back(std::stoi(task.path().filename().string()));
-    }
-    return threads;
-}
-
-}  // namespace
 
 namespace {
 

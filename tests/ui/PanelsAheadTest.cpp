@@ -1,13 +1,17 @@
+#include <filesystem>
 #include <list>
 #include <span>
 
 #include "config/fixed/ExpressionConfig.h"
 #include "engine/GreyParts.h"
 #include "engine/TextureCache.h"
+#include "platform/Files.h"
+#include "platform/window/Image.h"
 #include "runtime/screen/LayerManager.h"
 #include "runtime/screen/VisibleRect.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/Heap.h"
+#include "support/Sandbox.h"
 #include "support/Waiting.h"
 #include "ui/WindowsTest.h"
 #include "ui/basics/Atlases.h"
@@ -386,19 +390,45 @@ TEST_F(Windows, APanelOfACutAtlasHasItsFirstBackdropDecodedAheadAndItsOtherPages
 }
 
 /// Four panels of 4.6 to 5.9 MiB, 20.4 MiB together, each under half the room for pictures decoded ahead, and one of
-/// 21.3 MiB, over half, which fits beside the first alone.
+/// 21.3 MiB, over half, which fits beside the first alone. Their atlases, and the others' that the cases below weigh
+/// against them, are made for the case at the sizes it needs, where the stand-in art's move with its packing.
 class WindowsRoomAhead : public Windows {
 protected:
-    static constexpr std::pair<EventType, const char*> SMALLER[] = {
-        {EventType::OPEN_CLOSE_ACHIEVEMENT_VIEW, "allPlist/crossQualifying.plist"},
-        {EventType::OPEN_CLOSE_ACTCODE_VIEW, "allPlist/csThreeeVsThree.plist"},
-        {EventType::OPEN_CLOSE_ACTIVITY_BOX, "allPlist/carnival.plist"},
-        {EventType::OPEN_CLOSE_RECHARGE_VIEW, "allPlist/baifu.plist"},
+    struct MadeAtlas {
+        const char* name;
+        int width, height;
     };
-    static constexpr char LARGE[] = "allPlist/activityShow.plist";
+    static constexpr MadeAtlas MADE[] = {
+        {"aheadFirst", 1024, 1505},  {"aheadSecond", 1024, 1180}, {"aheadThird", 1024, 1180},
+        {"aheadFourth", 1024, 1354}, {"aheadLarge", 2048, 2732},  {"aheadOther", 1024, 1614},
+        {"aheadPage", 1024, 1485},   {"aheadFifth", 1024, 1315},  {"aheadSixth", 1024, 1034},
+        {"aheadAfter", 1024, 1560},
+    };
+    static void makeAtlases() {
+        const auto folder = scratchFolder() / "made";
+        std::filesystem::create_directories(folder / "allPlist");
+        for (const auto& [name, width, height] : MADE) {
+            Image(width, height).savePng(folder / "allPlist" / fmt::format("{}.png", name));
+            files::write(folder / "allPlist" / fmt::format("{}.plist", name),
+                         fmt::format("<plist><dict><key>frames</key><dict><key>{0}/a.png</key><dict><key>frame</key>"
+                                     "<string>{{{{0,0}},{{16,16}}}}</string></dict></dict><key>metadata</key><dict>"
+                                     "<key>textureFileName</key><string>{0}.png</string></dict></dict></plist>",
+                                     name));
+        }
+        Files::getInstance().addSearchFolder(folder);
+    }
+
+    static constexpr std::pair<EventType, const char*> SMALLER[] = {
+        {EventType::OPEN_CLOSE_ACHIEVEMENT_VIEW, "allPlist/aheadFirst.plist"},
+        {EventType::OPEN_CLOSE_ACTCODE_VIEW, "allPlist/aheadSecond.plist"},
+        {EventType::OPEN_CLOSE_ACTIVITY_BOX, "allPlist/aheadThird.plist"},
+        {EventType::OPEN_CLOSE_RECHARGE_VIEW, "allPlist/aheadFourth.plist"},
+    };
+    static constexpr char LARGE[] = "allPlist/aheadLarge.plist";
 
     void SetUp() override {
         Windows::SetUp();
+        makeAtlases();
         Stage::getInstance().openWindow("test");
         Stage::getInstance().setDecodingInBackground(true);
         const size_t room = TextureCache::getInstance().getRoomForAtlases();
@@ -454,7 +484,7 @@ TEST_F(WindowsRoomAhead, APanelWithALargeAtlasIsDecodedAheadOnlyWhereItFitsBesid
 
 TEST_F(WindowsRoomAhead, APanelWhoseAtlasesDoNotFitTogetherLeavesTheRoomToOthersAndThenTakesWhatIsLeftOfIt) {
     // Offered last, so asked for first, with atlases that do not fit side by side.
-    static constexpr char OTHERS[][32] = {"allPlist/csFinish.plist", "allPlist/createRole.plist"};
+    static constexpr char OTHERS[][32] = {"allPlist/aheadOther.plist", "allPlist/aheadPage.plist"};
     const size_t room = TextureCache::getInstance().getRoomForAtlases();
     ASSERT_GT(bytesOf(LARGE) + bytesOf(OTHERS[0]) + bytesOf(OTHERS[1]), room);
     ASSERT_LE(bytesOf(LARGE) + bytesOf(OTHERS[0]), room);
@@ -475,8 +505,8 @@ TEST_F(WindowsRoomAhead, APanelWhoseAtlasesDoNotFitTogetherLeavesTheRoomToOthers
 
 TEST_F(WindowsRoomAhead, APanelThatSaysWhichAtlasesEachPageDrawsHasThoseOfThePageThatItsOpenerOpensDecodedFirst) {
     // Its pages draw one atlas each; the room holds one of them beside the five smaller panels, not both.
-    static constexpr char PAGES[][32] = {"allPlist/csFinish.plist", "allPlist/createRole.plist"};
-    static constexpr char FIFTH[] = "allPlist/hallOfFameFinish.plist";
+    static constexpr char PAGES[][32] = {"allPlist/aheadOther.plist", "allPlist/aheadPage.plist"};
+    static constexpr char FIFTH[] = "allPlist/aheadFifth.plist";
     const size_t room = TextureCache::getInstance().getRoomForAtlases();
     size_t smaller = bytesOf(FIFTH);
     for (const auto& [event, atlas] : SMALLER) smaller += bytesOf(atlas);
@@ -503,10 +533,10 @@ TEST_F(WindowsRoomAhead, APanelThatWaitedAtItsTapIsGivenTheRoomThatAnotherFreesA
     // Beside the four smaller panels, two more fill the room; of the two after them neither fits, and the room that
     // one of the four frees holds either, not both: by size it goes to the smaller, until the other waits at its tap.
     static constexpr std::pair<EventType, const char*> FILLING[] = {
-        {EventType::OPEN_CLOSE_ACTIVITY_DETAIL_VIEW, "allPlist/hallOfFameFinish.plist"},
-        {EventType::OPEN_CLOSE_ACTIVITY_PLAY_VIEW, "allPlist/lottery.plist"},
+        {EventType::OPEN_CLOSE_ACTIVITY_DETAIL_VIEW, "allPlist/aheadFifth.plist"},
+        {EventType::OPEN_CLOSE_ACTIVITY_PLAY_VIEW, "allPlist/aheadSixth.plist"},
     };
-    static constexpr char SMALLER_AFTER[] = "allPlist/csFinish.plist";
+    static constexpr char SMALLER_AFTER[] = "allPlist/aheadAfter.plist";
     static constexpr const auto& WAITED = TwoAtlasesView::ATLASES;
     const size_t waitedBytes = bytesOf(WAITED[0]) + bytesOf(WAITED[1]);
     const auto waitedReady = [] { return isReady(WAITED[0]) && isReady(WAITED[1]); };
@@ -594,7 +624,7 @@ TEST_F(WindowsRoomAhead, TheLargePicturesThatAPanelShowsAreDecodedAheadInItsTurn
     // A boss's figure's sheet, too large to share a page, that the panel offered last shows on its first page; and
     // beside the four smaller panels one of 6.3 MiB, for which the room has no place once the sheet has one.
     constexpr char SHEET[] = "scene/monster/10000110.png";
-    constexpr char OTHER[] = "allPlist/csFinish.plist";
+    constexpr char OTHER[] = "allPlist/aheadOther.plist";
     const size_t room = TextureCache::getInstance().getRoomForAtlases();
     size_t together = bytesOf(ATLAS) + bytesOf(OTHER);
     for (const auto& [event, atlas] : SMALLER) together += bytesOf(atlas);

@@ -6,18 +6,22 @@
 #include <cmath>
 #include <cstring>
 #include <numeric>
+#include <tuple>
 
 namespace artgen {
 namespace {
 
 /// Each picture's edge is repeated outwards, so a stretched picture doesn't blend with its neighbour.
 constexpr int MARGIN = 1;
-/// An atlas whose texture would take more than this decoded is cut: a quarter of the room that the client gives the
-/// pictures it decodes ahead, where no atlas of this size found room beside a screen's other panels.
-constexpr double CUT_BYTES = 8 << 20;
+/// An atlas whose pictures take more than this decoded (their margins counted, not the packing's slack) is cut: a
+/// sixth of the room that the client gives the pictures it decodes ahead, where no atlas of this size found room
+/// beside a screen's other panels.
+constexpr double CUT_BYTES = 6 << 20;
 /// A picture of at least this many pixels (a backdrop, a banner) goes into a part of its own in an atlas that is cut;
 /// the smaller ones stay together.
 constexpr int LARGE_PIXELS = 1 << 16;
+/// No side of a texture is longer than a renderer may be asked to hold.
+constexpr int LARGEST_SIDE = 4096;
 
 void copyWithMargin(const Canvas& picture, Canvas& texture, Point place) {
     const int width = picture.width(), height = picture.height();
@@ -54,35 +58,71 @@ void Atlas::name(size_t picture, std::string frameName) {
     names_.emplace_back(std::move(frameName), picture);
 }
 
-Canvas Atlas::pack(const std::vector<size_t>& pictures, std::vector<Point>& places) const {
-    double area = 0;
-    int width = 1;
-    for (const size_t index : pictures) {
-        const Canvas& picture = pictures_[index];
-        area += (picture.width() + 2 * MARGIN) * (picture.height() + 2 * MARGIN);
-        width = std::max(width, picture.width() + 2 * MARGIN);
-    }
-    width = std::max(width, static_cast<int>(std::sqrt(area) * 1.1));
+namespace {
 
-    std::vector<size_t> order = pictures;
-    std::ranges::stable_sort(order, std::greater(), [&](size_t index) { return pictures_[index].height(); });
-    places.resize(pictures_.size());
+/// Puts the pictures, in `order`, on shelves `width` wide, each shelf as high as its first; fills in their places and
+/// returns the height of the shelves.
+int shelve(const std::vector<Canvas>& pictures, const std::vector<size_t>& order, int width,
+           std::vector<Point>& places) {
     int x = 0, shelf = 0, bottom = 0;
-    for (size_t index : order) {
-        const int w = pictures_[index].width() + 2 * MARGIN, h = pictures_[index].height() + 2 * MARGIN;
+    for (const size_t index : order) {
+        const int w = pictures[index].width() + 2 * MARGIN, h = pictures[index].height() + 2 * MARGIN;
         if (x + w > width) x = 0, shelf = bottom;
         places[index] = {1.0 * x + MARGIN, 1.0 * shelf + MARGIN};
         x += w;
         bottom = std::max(bottom, shelf + h);
     }
-    Canvas texture(width, std::max(bottom, 1));
+    return bottom;
+}
+
+}  // namespace
+
+Canvas Atlas::pack(const std::vector<size_t>& pictures, std::vector<Point>& places) const {
+    double area = 0;
+    int widest = 1;
+    for (const size_t index : pictures) {
+        const Canvas& picture = pictures_[index];
+        area += (picture.width() + 2 * MARGIN) * (picture.height() + 2 * MARGIN);
+        widest = std::max(widest, picture.width() + 2 * MARGIN);
+    }
+    std::vector<size_t> order = pictures;
+    std::ranges::stable_sort(order, std::greater(), [&](size_t index) { return pictures_[index].height(); });
+
+    // The texture is decoded whole wherever any of its pictures shows, so what it holds besides them is decoding
+    // time and memory for nothing: of the widths that end a shelf at a picture's edge, or near the square, the one
+    // of the least area, the squarer on a tie, no side past the largest that a texture may have.
+    const int square = static_cast<int>(std::sqrt(area));
+    std::vector<int> widths{widest, static_cast<int>(square * 1.1)};
+    for (int step = 8; step <= 20; ++step) widths.push_back(square * step / 10);
+    int shelfEnd = 0;
+    for (const size_t index : order) {
+        shelfEnd += pictures_[index].width() + 2 * MARGIN;
+        if (shelfEnd > 2 * square) break;
+        widths.push_back(shelfEnd);
+    }
+    places.resize(pictures_.size());
+    int width = 0;
+    std::tuple<bool, long, int> best;
+    for (const int candidate : widths) {
+        if (candidate < widest) continue;
+        const int height = shelve(pictures_, order, candidate, places);
+        const int side = std::max(candidate, height);
+        const std::tuple<bool, long, int> cost{side > std::max(LARGEST_SIDE, widest),
+                                               static_cast<long>(candidate) * height, side};
+        if (width == 0 || cost < best) width = candidate, best = cost;
+    }
+    const int height = shelve(pictures_, order, width, places);
+    Canvas texture(width, std::max(height, 1));
     for (size_t index : order) copyWithMargin(pictures_[index], texture, places[index]);
     return texture;
 }
 
-std::vector<bool> Atlas::largeOnes(const Canvas& packed) const {
+std::vector<bool> Atlas::largeOnes() const {
     std::vector<bool> large(pictures_.size());
-    if (!mayBeCut_ || 4.0 * packed.width() * packed.height() <= CUT_BYTES) return large;
+    double bytes = 0;
+    for (const Canvas& picture : pictures_)
+        bytes += 4.0 * (picture.width() + 2 * MARGIN) * (picture.height() + 2 * MARGIN);
+    if (!mayBeCut_ || bytes <= CUT_BYTES) return large;
     double all = 0, ofLarge = 0;
     for (size_t index = 0; index < pictures_.size(); ++index) {
         const int pixels = pixelsOf(pictures_[index]);
@@ -132,9 +172,8 @@ void Atlas::save(const fs::path& plist) const {
     std::vector<size_t> all(pictures_.size());
     std::iota(all.begin(), all.end(), 0);
     std::vector<Point> places;
-    Canvas packed = pack(all, places);
-    const std::vector<bool> large = largeOnes(packed);
-    if (std::ranges::count(large, true) == 0) return saveTexture(plist, all, packed, places, {});
+    const std::vector<bool> large = largeOnes();
+    if (std::ranges::count(large, true) == 0) return saveTexture(plist, all, pack(all, places), places, {});
 
     std::vector<size_t> small;
     std::vector<std::string> parts;
@@ -148,8 +187,7 @@ void Atlas::save(const fs::path& plist) const {
         saveTexture(part, {index}, pack({index}, place), place, {});
         parts.push_back(part.filename().string());
     }
-    packed = pack(small, places);
-    saveTexture(plist, small, packed, places, parts);
+    saveTexture(plist, small, pack(small, places), places, parts);
 }
 
 }  // namespace artgen

@@ -25,13 +25,13 @@ public:
     void save(const fs::path& plist) const;
 
 private:
-    /// Shelves of falling height; fills in each picture's place.
+    /// Shelves of falling height, as wide as leaves the least unused; fills in each picture's place.
     Canvas pack(const std::vector<size_t>& pictures, std::vector<Point>& places) const;
     /// Writes the texture of the pictures given, packed, and its list, which names `parts`, the parts' lists.
     void saveTexture(const fs::path& plist, const std::vector<size_t>& pictures, const Canvas& packed,
                      const std::vector<Point>& places, const std::vector<std::string>& parts) const;
-    /// Which pictures go into parts of their own, from the texture that holds them all: none unless it is cut.
-    std::vector<bool> largeOnes(const Canvas& packed) const;
+    /// Which pictures go into parts of their own: none unless it is cut.
+    std::vector<bool> largeOnes() const;
 
     bool mayBeCut_;
     std::vector<Canvas> pictures_;
