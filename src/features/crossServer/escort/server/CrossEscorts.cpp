@@ -6,7 +6,6 @@
 // activity list gives; as they end, whoever is still there goes back to its result.
 
 #include <algorithm>
-#include <map>
 #include <optional>
 #include <set>
 #include <utility>
@@ -32,8 +31,9 @@ constexpr int OWN_CAMP = 1;
 /// The escort's row of the activity list, whose start and end are its hours.
 constexpr int64_t ESCORT_ACTIVITY = 50;
 constexpr int ESCORT_HAND_IN = 1;
-/// What the role has brought its camp today.
-constexpr const char* ESCORT_CONTRIBUTION = "escort.contribution";
+/// What the role has brought its camp today, and the type of the cart whose deposit it has paid and not yet had back
+/// (kept with the role, so that a restart of the server loses no deposit).
+constexpr const char *ESCORT_CONTRIBUTION = "escort.contribution", *ESCORT_DEPOSIT = "escort.deposit";
 
 /// The camps of the other servers and the rest of the role's own, whose scores stand still.
 struct EscortCamp {
@@ -122,7 +122,7 @@ class CrossEscorts : public Domain {
         if (const int type = runningCart(player); type && !running) {
             if (const auto task = gameconfig::cross_yabiao_task().find(type)) {
                 player.daily(ESCORT_CONTRIBUTION) -= task->deposit_score();
-                deposits_[player.id] = type;
+                player.counters[ESCORT_DEPOSIT] = type;
             }
         }
         placeCart(player);
@@ -146,25 +146,25 @@ class CrossEscorts : public Domain {
         server().scripts().answer(player, request);
         if (runningCart(player)) return;
         carts_->remove(player);
-        const auto held = deposits_.find(player.id);
-        if (held == deposits_.end()) return;
+        const auto held = player.counters.find(ESCORT_DEPOSIT);
+        if (held == player.counters.end()) return;
         if (const auto task = gameconfig::cross_yabiao_task().find(held->second)) {
             const int64_t deposit = task->deposit_score();
             player.daily(ESCORT_CONTRIBUTION) += request.op_type() == ESCORT_HAND_IN
                                                      ? deposit + deposit * task->win_score_rate() / 100
                                                      : deposit - deposit * task->abandon_score_rate() / 100;
         }
-        deposits_.erase(held);
+        player.counters.erase(held);
     }
 
     /// A cart that has gone without being handed in or given up was destroyed: part of its deposit comes back.
     void settleLostCart(Player& player) {
-        const auto held = deposits_.find(player.id);
-        if (held == deposits_.end() || runningCart(player)) return;
+        const auto held = player.counters.find(ESCORT_DEPOSIT);
+        if (held == player.counters.end() || runningCart(player)) return;
         if (const auto task = gameconfig::cross_yabiao_task().find(held->second))
             player.daily(ESCORT_CONTRIBUTION) +=
                 task->deposit_score() - task->deposit_score() * task->lose_score_rate() / 100;
-        deposits_.erase(held);
+        player.counters.erase(held);
     }
 
     int64_t ownCampScore(Player& player) {
@@ -218,8 +218,6 @@ class CrossEscorts : public Domain {
     }
 
     std::optional<Followers> carts_;
-    /// The type of the cart whose deposit each role has paid and not yet had back.
-    std::map<int64_t, int> deposits_;
     bool wasOpen_ = false;
     /// The roles that have come into the game and not yet stood on a map, and those of them who stood on this one out
     /// of its hours.
