@@ -232,7 +232,7 @@ protected:
     }
 };
 
-TEST_F(ThreeVsThreeCaptain, InvitesAGuildMemberFromTheListIsRefusedThenJoinedAndLeavesTheTeam) {
+TEST_F(ThreeVsThreeCaptain, InvitesAGuildMemberFromTheListIsRefusedThenJoinedAndTheMemberLeavesOrIsRemoved) {
     openPanel(EventType::OPEN_CLOSE_CROSS_SEVER_THREE_VS_THREE_VIEW);
     ASSERT_TRUE(advanceUntil([] { return shows("创建战队"); }, 5));
     tap("创建战队");
@@ -264,6 +264,17 @@ TEST_F(ThreeVsThreeCaptain, InvitesAGuildMemberFromTheListIsRefusedThenJoinedAnd
     peerSends<m_cross_4v4_team_leave_tos>();
     ASSERT_TRUE(advanceUntil([] { return CrossServerModel::getInstance().selfTeam().member_list_size() == 1; }, 5));
     EXPECT_EQ(count("invite"), 2);
+
+    // Back in, the member is removed by the captain from the member's menu.
+    peerSends<m_cross_4v4_team_join_tos>(fmt::format("team_id: {}", team));
+    ASSERT_TRUE(advanceUntil([] { return count("invite") == 1; }, 5));
+    tap("slot2");
+    tap("移除战队");
+    ASSERT_TRUE(shows("确定将路人甲移除战队吗?"));
+    tap("confirm");
+    EXPECT_EQ(awaitPeer<m_cross_4v4_team_kick_toc>().team_info().team_id(), 0);
+    ASSERT_TRUE(advanceUntil([] { return count("invite") == 2; }, 5));
+    EXPECT_EQ(CrossServerModel::getInstance().selfTeam().member_list_size(), 1);
 }
 
 /// The lobby opens from a link only; on the local server the chat carries it to every role that may take part.
