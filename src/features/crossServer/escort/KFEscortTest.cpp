@@ -8,6 +8,7 @@
 #include "game/scene/elements/ElementHeadCharacterNode.h"
 #include "game/scene/elements/NpcElement.h"
 #include "proto/cross_yabiao.pb.h"
+#include "proto/cross_yabiao.send.h"
 #include "support/CrossServerFixture.h"
 #include "support/WorldTest.h"
 #include "tables/npcBaseVo.h"
@@ -215,11 +216,45 @@ TEST_F(KFEscortInWorld, AHandedInCartMovesTheCampsWhoseScoresAreAskedFor) {
     EXPECT_EQ(KFEscortModel::getInstance().allRankInfo.get().front().server_name(), "霜原一区");
 }
 
+// The score is the server's: the deposit leaves it, a delivery brings it back with the bonus, a lost cart half of
+// it, and the ranks follow. The first camp's others hold 6400, the second camp 6500; the camp-mates 2400 to 200.
+TEST_F(KFEscortInWorld, TheDepositAndTheRewardMoveTheRanksOfTheRoleAndItsCamp) {
+    const auto ranks = [] {
+        KFEscortController::m_cross_yabiao_info_tos();
+        send::m_cross_yabiao_rank_score_tos();
+        settle();
+        const auto& camps = KFEscortModel::getInstance().allRankInfo.get();
+        const auto own = std::ranges::find(camps, 1, &moxproto::p_yabiao_camp_score::camp_id);
+        const auto& rank = KFEscortModel::getInstance().rankInfo.get();
+        return std::tuple{rank.rank_key(), rank.rank_val(), own == camps.end() ? -1 : own->score()};
+    };
+    ASSERT_NO_FATAL_FAILURE(takeACommonCart());
+    EXPECT_EQ(ranks(), std::tuple(2, 7, 6150));
+    KFEscortController::m_cross_yabiao_end_tos(1, KFEscortModel::getInstance().getEndNpcId().front());
+    settle();
+    EXPECT_EQ(ranks(), std::tuple(1, 6, 6650));
+
+    KFEscortController::m_cross_yabiao_start_tos(KFEscortModel::COMMON_CART,
+                                                 KFEscortModel::getInstance().getStartNpcId());
+    settle();
+    world().play("escort.robbed");
+    settle();
+    EXPECT_EQ(ranks(), std::tuple(1, 7, 6525));
+
+    // A cart given up keeps none of its deposit.
+    KFEscortController::m_cross_yabiao_start_tos(KFEscortModel::COMMON_CART,
+                                                 KFEscortModel::getInstance().getStartNpcId());
+    settle();
+    KFEscortController::m_cross_yabiao_end_tos(2, 0);
+    settle();
+    EXPECT_EQ(ranks(), std::tuple(2, 7, 6275));
+}
+
 TEST_F(KFEscortInWorld, ARobbedCartIsToldWithItsRobberAndIsGone) {
     ASSERT_NO_FATAL_FAILURE(takeACommonCart());
     world().play("escort.robbed");
-    ASSERT_TRUE(advanceUntil([] { return shows("现返回积分50"); }, 5));
-    EXPECT_TRUE(shows("你押送的普通镖车已被【S2霜原 <b>霜刃</b>】击毁，现返回积分50，钻石0。"));
+    ASSERT_TRUE(advanceUntil([] { return shows("现返回积分125"); }, 5));
+    EXPECT_TRUE(shows("你押送的普通镖车已被【S2霜原 <b>霜刃</b>】击毁，现返回积分125，钻石0。"));
     EXPECT_EQ(KFEscortModel::getInstance().monsterInfo->task_type(), 0);
     // The cart is gone on the server too.
     KFEscortController::m_cross_yabiao_monster_info_tos();

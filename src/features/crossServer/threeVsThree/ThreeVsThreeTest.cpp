@@ -1,10 +1,15 @@
 #include "config/InstanceMaps.h"
+#include "devserver/domains/Roles.h"
 #include "engine/Stage.h"
 #include "features/crossServer/CrossServerModel.h"
+#include "features/guild/FamilyEvents.h"
 #include "game/items/BagModel.h"
 #include "game/role/RoleModel.h"
 #include "game/scene/SceneEvents.h"
 #include "proto/cross_4v4.pb.h"
+#include "proto/family.pb.h"
+#include "proto/gm.pb.h"
+#include "proto/gm.send.h"
 
 #include "base/Text.h"
 #include "features/mainScreen/chat/ChatLine.h"
@@ -201,6 +206,80 @@ TEST_F(ThreeVsThreeInWorld, AnInvitedPlayerRefusesOnceThenJoinsFightsAndSeesTheR
     EXPECT_TRUE(shows("30"));
     // The item that the result shows is in the bag.
     EXPECT_EQ(BagModel::getInstance().getAllGoodsBy410(WIN_PROP), hadProps + 1);
+}
+
+/// The veteran leads a guild of the local server which the other player has joined, and forms the team himself.
+class ThreeVsThreeCaptain : public SecondPlayerTest {
+protected:
+    void SetUp() override {
+        SecondPlayerTest::SetUp();
+        domain<devserver::Roles>().setLevel(createOther(), 150);
+        joinOther();
+        send::m_gm_command_tos("guild");
+        ASSERT_TRUE(advanceUntil([] { return !myRole().family_name().empty(); }, 5));
+        m_family_request_tos apply;
+        apply.set_family_id(myRole().family_id());
+        peer_->send(apply);
+        EXPECT_TRUE(awaitPeer<m_family_request_toc>().return_self());
+        dispatchEvent<EventType::REQUEST_FAMILY_APPLY_AGREE>({other_->id});
+        ASSERT_TRUE(awaitPeer<m_family_agree_toc>().succ());
+        settle();
+    }
+    /// How many nodes of that name the screen holds: the lobby's free slots, once the list is closed.
+    static int count(std::string_view name) {
+        int found = 0;
+        while (find(name, found + 1)) ++found;
+        return found;
+    }
+    static bool toasted(std::string_view text) {
+        const Texts shown = toasts();
+        return std::ranges::find(shown, text) != shown.end();
+    }
+};
+
+TEST_F(ThreeVsThreeCaptain, InvitesAGuildMemberFromTheListIsRefusedThenJoinedAndTheMemberLeavesOrIsRemoved) {
+    openPanel(EventType::OPEN_CLOSE_CROSS_SEVER_THREE_VS_THREE_VIEW);
+    ASSERT_TRUE(advanceUntil([] { return shows("创建战队"); }, 5));
+    tap("创建战队");
+    ASSERT_TRUE(advanceUntil([] { return shows("退出战队"); }, 5));
+    tap("slot2");
+    ASSERT_TRUE(isOpen("InviteListView"));
+    tap("帮派成员");
+    ASSERT_TRUE(advanceUntil([] { return shows("路人甲"); }, 5));
+    EXPECT_TRUE(shows("150"));
+    tap("邀请");
+    EXPECT_EQ(awaitPeer<m_cross_4v4_team_invite_toc>().owner_name(), myRole().role_name());
+    ASSERT_TRUE(advanceUntil([] { return toasted("已发送邀请!"); }, 5));
+
+    const int64_t team = CrossServerModel::getInstance().selfTeam().team_id();
+    peerSends<m_cross_4v4_team_refuse_tos>(fmt::format("team_id: {}", team));
+    ASSERT_TRUE(advanceUntil([] { return toasted("路人甲拒绝了加入你的战队"); }, 5));
+
+    tap("邀请");
+    awaitPeer<m_cross_4v4_team_invite_toc>();
+    peerSends<m_cross_4v4_team_join_tos>(fmt::format("team_id: {}", team));
+    EXPECT_EQ(awaitPeer<m_cross_4v4_team_join_toc>().err_code(), 0);
+    tap("closeBtn");
+    EXPECT_FALSE(isOpen("InviteListView"));
+    ASSERT_TRUE(advanceUntil([] { return CrossServerModel::getInstance().selfTeam().member_list_size() == 2; }, 5));
+    ASSERT_TRUE(advanceUntil([] { return shows("路人甲"); }, 5));
+    EXPECT_EQ(count("invite"), 1);
+
+    // The member leaves again; the captain's slot goes back to an invitation.
+    peerSends<m_cross_4v4_team_leave_tos>();
+    ASSERT_TRUE(advanceUntil([] { return CrossServerModel::getInstance().selfTeam().member_list_size() == 1; }, 5));
+    EXPECT_EQ(count("invite"), 2);
+
+    // Back in, the member is removed by the captain from the member's menu.
+    peerSends<m_cross_4v4_team_join_tos>(fmt::format("team_id: {}", team));
+    ASSERT_TRUE(advanceUntil([] { return count("invite") == 1; }, 5));
+    tap("slot2");
+    tap("移除战队");
+    ASSERT_TRUE(shows("确定将路人甲移除战队吗?"));
+    tap("confirm");
+    EXPECT_EQ(awaitPeer<m_cross_4v4_team_kick_toc>().team_info().team_id(), 0);
+    ASSERT_TRUE(advanceUntil([] { return count("invite") == 2; }, 5));
+    EXPECT_EQ(CrossServerModel::getInstance().selfTeam().member_list_size(), 1);
 }
 
 /// The lobby opens from a link only; on the local server the chat carries it to every role that may take part.

@@ -1,9 +1,12 @@
 // The cross-server escort's carts: the one that a role takes at its camp's start NPC is a monster of the world that
 // belongs to it and walks with it, as the in-map panel looks for it beside the role. A cart handed in pays back its
-// diamonds with the bonus of its row, as the success alert says. The rest of the escort (the counts, the ranks, the
-// deposit and the robbery) is its script's. The map is open only in the escort's hours of the day, which its row of
-// the activity list gives; as they end, whoever is still there goes back to its result.
+// diamonds with the bonus of its row, as the success alert says. The score is kept here too: a taken cart costs its
+// deposit out of what the role has brought its camp today, a delivered one pays the deposit back with its bonus, a
+// lost one a part of it, and the camps and the role rank by those scores. The cart counts and the robbery's words are
+// the script's. The map is open only in the escort's hours of the day, which its row of the activity list gives; as
+// they end, whoever is still there goes back to its result.
 
+#include <algorithm>
 #include <optional>
 #include <set>
 #include <utility>
@@ -31,6 +34,19 @@ constexpr int OWN_CAMP = 1;
 constexpr int ESCORT_HAND_IN = 1;
 /// The escort's row of the activity list, whose start and end are its hours.
 constexpr int64_t ESCORT_ACTIVITY = 50;
+/// What the role has brought its camp today, and the type of the cart whose deposit it has paid and not yet had back
+/// (kept with the role, so that a restart of the server loses no deposit).
+constexpr const char *ESCORT_CONTRIBUTION = "escort.contribution", *ESCORT_DEPOSIT = "escort.deposit";
+
+/// The camps of the other servers and the rest of the role's own, whose scores stand still.
+struct EscortCamp {
+    int id;
+    const char* serverName;
+    int64_t score;
+};
+constexpr EscortCamp ESCORT_RIVAL_CAMPS[] = {{2, "烬原二区", 6500}, {3, "寒鸦三区", 5200}, {4, "鸣沙四区", 3100}};
+constexpr const char* ESCORT_SERVER = "霜原一区";
+constexpr int64_t ESCORT_CAMP_MATES[] = {2400, 1600, 1200, 700, 300, 200};
 
 int runningCart(Player& player) {
     for (const auto& [type, mark] : RUNNING_CARTS)
@@ -45,6 +61,8 @@ class CrossEscorts : public Domain {
         on(&CrossEscorts::start);
         on(&CrossEscorts::monsterInfo);
         on(&CrossEscorts::end);
+        on(&CrossEscorts::rank);
+        on(&CrossEscorts::campScores);
         domain<CrossServers>().addEntryRule([this](Player&, int64_t mapId) -> int {
             return mapId == CROSS_ESCORT_MAP_ID && !inHours() ? ERR_ACTIVITY_NOT_OPEN : 0;
         });
@@ -76,7 +94,7 @@ class CrossEscorts : public Domain {
             const MapCopy* here = domain<Maps>().copyOf(*player);
             if (!here || here->mapId != CROSS_ESCORT_MAP_ID) continue;
             domain<Maps>().sendBack(*player);
-            server().scripts().answer(*player, moxproto::m_cross_yabiao_info_tos());
+            rank(*player, {});
         }
     }
 
@@ -101,7 +119,15 @@ class CrossEscorts : public Domain {
     }
 
     void start(Player& player, const moxproto::m_cross_yabiao_start_tos& request) {
+        settleLostCart(player);
+        const bool running = runningCart(player) != 0;
         server().scripts().answer(player, request);
+        if (const int type = runningCart(player); type && !running) {
+            if (const auto task = gameconfig::cross_yabiao_task().find(type)) {
+                player.daily(ESCORT_CONTRIBUTION) -= task->deposit_score();
+                player.counters[ESCORT_DEPOSIT] = type;
+            }
+        }
         placeCart(player);
     }
 
@@ -123,7 +149,64 @@ class CrossEscorts : public Domain {
         const int type = runningCart(player);
         if (request.op_type() == ESCORT_HAND_IN && type) payBack(player, type);
         server().scripts().answer(player, request);
-        if (!runningCart(player)) carts_->remove(player);
+        if (runningCart(player)) return;
+        carts_->remove(player);
+        const auto held = player.counters.find(ESCORT_DEPOSIT);
+        if (held == player.counters.end()) return;
+        if (const auto task = gameconfig::cross_yabiao_task().find(held->second)) {
+            const int64_t deposit = task->deposit_score();
+            player.daily(ESCORT_CONTRIBUTION) += request.op_type() == ESCORT_HAND_IN
+                                                     ? deposit + deposit * task->win_score_rate() / 100
+                                                     : deposit - deposit * task->abandon_score_rate() / 100;
+        }
+        player.counters.erase(held);
+    }
+
+    /// A cart that has gone without being handed in or given up was destroyed: part of its deposit comes back.
+    void settleLostCart(Player& player) {
+        const auto held = player.counters.find(ESCORT_DEPOSIT);
+        if (held == player.counters.end() || runningCart(player)) return;
+        if (const auto task = gameconfig::cross_yabiao_task().find(held->second))
+            player.daily(ESCORT_CONTRIBUTION) +=
+                task->deposit_score() - task->deposit_score() * task->lose_score_rate() / 100;
+        player.counters.erase(held);
+    }
+
+    int64_t ownCampScore(Player& player) {
+        int64_t total = player.daily(ESCORT_CONTRIBUTION);
+        for (const int64_t mate : ESCORT_CAMP_MATES) total += mate;
+        return total;
+    }
+
+    /// The rank of the role's camp among the camps by score (the lower id first on a tie), and its own among the
+    /// camp's escorts by what each has brought.
+    void rank(Player& player, const moxproto::m_cross_yabiao_info_tos&) {
+        settleLostCart(player);
+        const int64_t own = ownCampScore(player), mine = player.daily(ESCORT_CONTRIBUTION);
+        moxproto::m_cross_yabiao_info_toc reply;
+        reply.mutable_item()->set_rank_key(
+            1 + static_cast<int>(std::ranges::count_if(ESCORT_RIVAL_CAMPS, [own](const EscortCamp& camp) {
+                return camp.score > own || (camp.score == own && camp.id < OWN_CAMP);
+            })));
+        reply.mutable_item()->set_rank_val(1 + static_cast<int>(std::ranges::count_if(
+                                                   ESCORT_CAMP_MATES, [mine](int64_t mate) { return mate > mine; })));
+        player.send(reply);
+    }
+
+    void campScores(Player& player, const moxproto::m_cross_yabiao_rank_score_tos&) {
+        settleLostCart(player);
+        moxproto::m_cross_yabiao_rank_score_toc reply;
+        auto& own = *reply.add_list();
+        own.set_camp_id(OWN_CAMP);
+        own.set_server_name(ESCORT_SERVER);
+        own.set_score(ownCampScore(player));
+        for (const EscortCamp& camp : ESCORT_RIVAL_CAMPS) {
+            auto& each = *reply.add_list();
+            each.set_camp_id(camp.id);
+            each.set_server_name(camp.serverName);
+            each.set_score(camp.score);
+        }
+        player.send(reply);
     }
 
     /// The diamonds of the cart's deposit and their bonus.
