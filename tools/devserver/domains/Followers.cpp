@@ -78,7 +78,8 @@ Followers::Followed Followers::follow(Player& player) {
     if (distance > LEFT_BEHIND) return Followed::LEFT_BEHIND;
     // Close, but not so close that their figures or names would lie over each other (`standsTooClose`).
     const Stature stature = copy->statureOfMonster(monster->monsterid());
-    if (distance > 0 && distance <= KEEPS_CLOSE && !standsTooClose(here, stature, role, Maps::statureOf(player)))
+    if (distance <= KEEPS_CLOSE &&
+        (way_ == Way::WAITS || (distance > 0 && !standsTooClose(here, stature, role, Maps::statureOf(player)))))
         return Followed::STAYS;
     // After the role, to its side where it comes from, two cells aside so that it hides neither the role nor its name;
     // off the role's cell when the role has stepped onto it.

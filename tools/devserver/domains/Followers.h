@@ -30,7 +30,11 @@ public:
     /// What a follower did when its role walked.
     enum class Followed { NONE, STAYS, WALKS, LEFT_BEHIND };
 
-    explicit Followers(Maps& maps) : maps_(maps) {}
+    /// What one does when its role comes too close: it steps aside, or, one that its role walks to (an escort's
+    /// cart), it waits for the role, or the two would chase each other across the map.
+    enum class Way { MAKES, WAITS };
+
+    explicit Followers(Maps& maps, Way way = Way::MAKES) : maps_(maps), way_(way) {}
 
     /// Where one comes beside the role: two cells aside so that their names do not overlap, the left first, or a row
     /// off, on such a cell apart from every other figure (`Occupancy::isApart`) and clear of the NPCs, else on the
@@ -68,6 +72,7 @@ private:
     };
 
     Maps& maps_;
+    Way way_;
     /// By the id of the role.
     std::map<int64_t, Entry> entries_;
 };

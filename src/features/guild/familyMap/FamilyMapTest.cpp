@@ -4,6 +4,7 @@
 #include "config/Table.h"
 #include "config/WorldConstants.h"
 #include "config/derived/Placements.h"
+#include "devserver/domains/Followers.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Peers.h"
 #include "devserver/domains/Roles.h"
@@ -341,6 +342,22 @@ TEST_F(FamilyMapInWorld, ATransferAcrossTheMapBringsTheCartAlongBesideTheRole) {
         },
         5))
         << "the cart is placed beside the role again";
+}
+
+TEST_F(FamilyMapInWorld, FollowingTheCartThatWaitsBesideTheRoleLeadsNowhere) {
+    ASSERT_TRUE(advanceUntil([] { return model().getYunSongData().remain_times() == 3; }, 5));
+    openPanel(EventType::OPEN_CLOSE_FAMILYMAP_TASK_VIEW);
+    ASSERT_TRUE(advanceUntil([] { return shows("运  送"); }, 5));
+    tap("运  送");
+    ASSERT_TRUE(advanceUntil([] { return model().getMyCarPos().mapId != 0; }, 5));
+    const Cell start = ElementsManager::getMyPlayer().gridPosition();
+    // The side panel walks the role to its cart every few seconds; the cart, which follows the role, waits for it
+    // there rather than stepping aside for the role to follow again, round after round across the map.
+    advance(15);
+    ASSERT_TRUE(model().isFollowYunSong());
+    EXPECT_LE(getGridDistance(ElementsManager::getMyPlayer().gridPosition(), start), devserver::Followers::KEEPS_CLOSE);
+    ASSERT_TRUE(ownCart());
+    EXPECT_LE(getGridDistance(ownCart()->gridPosition(), start), devserver::Followers::KEEPS_CLOSE);
 }
 
 TEST_F(FamilyMapInWorld, ATapOnTheEscortsNpcWalksToItsSideNotToStandInFrontOfHim) {

@@ -10,10 +10,12 @@
 #include "features/guild/FamilyEvents.h"
 #include "features/guild/family/FamilyModel.h"
 #include "features/guild/guardian/GuidePsEvents.h"
+#include "proto/family.pb.h"
+#include "proto/family_defensor.pb.h"
 #include "runtime/events/Dispatcher.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/RoleFigures.h"
-#include "support/WorldTest.h"
+#include "support/SecondPlayerTest.h"
 #include "tables/family_defensor_attr.h"
 #include "ui/windows/PanelOpener.h"
 
@@ -21,11 +23,12 @@ namespace guardianInWorldTest {
 
 namespace {
 
-/// The veteran leads a guild of the guardian's level, which the developer's command gives it.
-class GuardianInWorld : public WorldTest {
+/// The veteran leads a guild of the guardian's level, which the developer's command gives it; another player may
+/// join it.
+class GuardianInWorld : public SecondPlayerTest {
 protected:
     void SetUp() override {
-        WorldTest::SetUp();
+        SecondPlayerTest::SetUp();
         ASSERT_EQ(command("guild"), "");
         ASSERT_EQ(command("guildlevel 6"), "");
         ASSERT_TRUE(advanceUntil([] { return FamilyModel::getInstance().getFamilyInfo().level() == 6; }, 5));
@@ -79,6 +82,30 @@ protected:
         tap("确 定");
         settle();
         closePanel(EventType::OPEN_CLOSE_GUIDE_PS_VIEW);
+        closePanel(EventType::OPEN_CLOSE_FAMILY_VIEW);
+    }
+
+    /// The other player applies and the leader approves him in the guild's list of applicants, as players do.
+    void acceptTheOther() {
+        domain<devserver::Roles>().change(
+            createOther(), [](auto& role) { role.mutable_base()->set_faction_id(myRole().faction_id()); });
+        domain<devserver::Roles>().setLevel(*other_, 60);
+        joinOther();
+        settle();
+        moxproto::m_family_request_tos apply;
+        apply.set_family_id(myRole().family_id());
+        peer_->send(apply);
+        const auto replied = awaitPeer<moxproto::m_family_request_toc>();
+        ASSERT_TRUE(replied.succ()) << replied.reason();
+        ASSERT_TRUE(advanceUntil([] { return FamilyModel::getInstance().getFamilyApplyList().size() == 1; }, 5));
+        openFamilyView("my");
+        settle();
+        tap("申请列表");
+        settle();
+        tap("批准");
+        ASSERT_TRUE(awaitPeer<moxproto::m_family_agree_toc>().succ());
+        ASSERT_EQ(devserver::Roles::of(*other_).base().family_id(), myRole().family_id());
+        tap("帮派信息");
         closePanel(EventType::OPEN_CLOSE_FAMILY_VIEW);
     }
 
@@ -158,6 +185,40 @@ TEST_F(GuardianInWorld, TheGuardianGivesTheMembersItsLevelsAttackAndPowerWhileIt
     openGuardianPanel();
     settle();
     EXPECT_EQ(textOf("value"), "当前庇护值:" + text::number(twelve.need_value() - twelve.day_consumes_value()));
+}
+
+TEST_F(GuardianInWorld, AnAcceptedMemberMayNotChallengeButGivesToTheLeadersGuardianAndIsShelteredByIt) {
+    acceptTheOther();
+    peer_->send(moxproto::m_family_defensor_active_tos());
+    EXPECT_NE(awaitPeer<moxproto::m_family_defensor_active_toc>().err_code(), 0) << "a plain member challenges not";
+    domain<devserver::Roles>().addMoney(*other_, MONEY_TYPE_SILVER, 10'000);
+    moxproto::m_family_defensor_donate_tos gift;
+    gift.set_value(1);
+    peer_->send(gift);
+    EXPECT_NE(awaitPeer<moxproto::m_family_defensor_donate_toc>().err_code(), 0) << "a resting guardian takes nothing";
+    EXPECT_EQ(devserver::Roles::money(*other_, MONEY_TYPE_SILVER), 10'000);
+
+    const RoleFigures leaderBefore = RoleFigures::ofServer(player());
+    const RoleFigures memberBefore = RoleFigures::ofServer(*other_);
+    activate();
+    const auto one = gameconfig::family_defensor_attr().at(1);
+    domain<devserver::Roles>().addMoney(*other_, MONEY_TYPE_SILVER, one.need_value() * 10'000);
+    gift.set_value(one.need_value());
+    peer_->send(gift);
+    const auto given = awaitPeer<moxproto::m_family_defensor_donate_toc>();
+    EXPECT_EQ(given.err_code(), 0);
+    EXPECT_EQ(given.value(), one.need_value());
+    EXPECT_EQ(devserver::Roles::money(*other_, MONEY_TYPE_SILVER), 10'000) << "the gift is paid by its giver";
+    settle();
+    EXPECT_EQ((RoleFigures::ofServer(*other_) - memberBefore).power, one.power());
+    EXPECT_EQ((RoleFigures::ofServer(player()) - leaderBefore).power, one.power());
+    expectToldAndShown(player());
+
+    // The leader's panel reads the member's gift.
+    openGuardianPanel();
+    settle();
+    EXPECT_EQ(textOf("cur1"), "等级:1");
+    EXPECT_EQ(textOf("value"), "当前庇护值:" + text::number(one.need_value()));
 }
 
 }  // namespace
