@@ -1,6 +1,7 @@
 #include "features/mainScreen/icons/ActivityIcons.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <optional>
 #include <set>
@@ -323,6 +324,25 @@ TEST_F(Icons, WithEverySwitchOnAllStayClearOfTheHeadAndCanBeReached) {
     advance(0.3);
     tap("bxactivity");
     EXPECT_EQ(events.size(), 1u);
+}
+
+TEST_F(Icons, TheFoldArrowStandsBesideItsRowWithoutCoveringAnIcon) {
+    switchOnAll();
+    for (const bool folded : {false, true}) {
+        if (folded) tap("foldArrow");
+        advance(0.3);
+        const Rect arrow = shown("foldArrow")->getWorldBox();
+        float nearest = 1e9f;
+        shown("activityArea")->forEachNode([&](Node& node) {
+            if (!dynamic_cast<IconButton*>(&node) || !node.isShown()) return;
+            const Rect icon = node.getWorldBox();
+            EXPECT_FALSE(icon.intersects(arrow)) << node.getName() << (folded ? " folded" : "");
+            if (std::abs(icon.center().y - arrow.center().y) < icon.height / 2 && icon.x >= arrow.x)
+                nearest = std::min(nearest, icon.x - (arrow.x + arrow.width));
+        });
+        // Right beside the leftmost icon of its row, not a cell or more apart over the world's names.
+        EXPECT_LT(nearest, 72) << (folded ? "folded" : "unfolded");
+    }
 }
 
 TEST_F(Icons, EveryIconOpensItsFeatureOrSaysWhyNot) {
