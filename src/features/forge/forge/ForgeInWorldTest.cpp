@@ -32,6 +32,25 @@ TEST_F(ForgeInWorld, AStrengtheningCostsItsPriceAndRaisesTheSlotOnTheServer) {
     EXPECT_EQ(myRole().strong(), stones - price->strong());
 }
 
+// Strengthening every slot at once stops when the stones or the money run out, and a try that raises nothing says
+// which of them is short, as the chosen slot's does.
+TEST_F(ForgeInWorld, AStrengtheningOfEverySlotThatRaisesNothingSaysWhatIsShort) {
+    auto& model = ForgeModel::getInstance();
+    ASSERT_TRUE(advanceUntil([&] { return model.getSlotData().size() == ForgeSlotOrder::SLOTS; }));
+    domain<devserver::Roles>().change(player(), [](auto& role) { role.mutable_attr()->set_strong(0); });
+    openPanel(EventType::OPEN_CLOSE_FORGE_VIEW);
+    settle();
+    const auto slots = model.getSlotData();
+    for (const char* button : {"强化", "一键强化"}) {
+        SCOPED_TRACE(button);
+        tap(button);
+        settle();
+        ASSERT_FALSE(toasts().empty());
+        EXPECT_EQ(toasts().back(), "材料数量不足");
+    }
+    EXPECT_EQ(model.getSlotData(), slots);
+}
+
 /// The attack and defences that the rows of the slots' levels give, as the forge's tables have them.
 RoleFigures slotRowsFigures() {
     RoleFigures sum;

@@ -171,13 +171,14 @@ class Forge : public Domain {
     void fosterAll(Player& player, const moxproto::m_equip_slot_foster_all_tos&) {
         using Reply = moxproto::m_equip_slot_foster_all_toc;
         int raised = 0;
+        int stop = ERR_CONDITION_NOT_MET;  // why the slots rose no further
         for (;;) {
             auto& slots = *slotsOf(player).mutable_datas();
             auto lowest = std::ranges::min_element(slots, {}, &moxproto::p_equip_slot::reinforce_lv);
-            if (lowest == slots.end() || strengthen(player, *lowest) != 0) break;
+            if (lowest == slots.end() || (stop = strengthen(player, *lowest)) != 0) break;
             ++raised;
         }
-        if (raised == 0) return refuse<Reply>(player, ERR_GOLD_NOT_ENOUGH);
+        if (raised == 0) return refuse<Reply>(player, stop);
         domain<Roles>().refresh(player);
         server().did.emit(player, {.kind = DeedKind::Strengthen, .times = raised});
         Reply reply;
