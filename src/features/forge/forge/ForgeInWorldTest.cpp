@@ -91,6 +91,35 @@ TEST_F(ForgeInWorld, ASlotsLevelAddsItsRowsAttackAndDefencesToTheRole) {
     }
 }
 
+// A position's level of quality adds that level's entry of its row's attack and defences to the role, in place of the
+// level before's.
+TEST_F(ForgeInWorld, AQualityRaiseAddsItsLevelsAttackAndDefencesToTheRole) {
+    constexpr int64_t WEAPON = 101;
+    constexpr int QUALITY_LINE = 2;
+    const auto& row = gameconfig::cfg_slot_deify_byId()[QUALITY_LINE].at(WEAPON);
+    // A column that the position does not have ("0") has no entries.
+    const auto entry = [](const std::vector<int64_t>& values, int level) {
+        return level > 0 && level <= std::ssize(values) ? values[level - 1] : 0;
+    };
+    openPanel(EventType::OPEN_CLOSE_FORGE_VIEW, {.index = FORGE_TAB_TIPIN});
+    settle();
+    for (const int level : {1, 2}) {
+        SCOPED_TRACE(level);
+        ASSERT_TRUE(domain<devserver::Bag>().add(player(), row.cost_id(), row.num().at(level - 1)));
+        settle();
+        const RoleFigures before = RoleFigures::ofServer(player());
+        tap("提品");
+        settle();
+        const bool warrior = myRole().attr().category() == 1;
+        const RoleFigures gain{
+            .attack = warrior ? entry(row.attack(), level) - entry(row.attack(), level - 1) : 0,
+            .defence = entry(row.defense(), level) - entry(row.defense(), level - 1),
+            .magicDefence = entry(row.mofang(), level) - entry(row.mofang(), level - 1),
+        };
+        expectGained(player(), before, gain);
+    }
+}
+
 // A failed try at more luck loses a level as the row of the level it was made at says: not at +5, +9 and +15, one
 // elsewhere. The weapon is one of 35转, which takes luck.
 TEST_F(ForgeInWorld, AFailedLuckTryLosesALevelOnlyWhereItsLevelsRowSaysSo) {
