@@ -726,6 +726,18 @@ TEST_F(HorcruxInWorld, ASharedArtifactReachesTheOtherPlayer) {
     EXPECT_EQ(depot.back().goods_lst(0).typeid_(), shared) << "the receiver owns a copy";
 }
 
+TEST_F(HorcruxInWorld, AShareWithARoleThatIsNotInTheGameIsRefusedInWords) {
+    const devserver::Player& other = domain<devserver::Accounts>().create("other", {"路人甲"});
+    ASSERT_TRUE(advanceUntil([] { return HorcruxModel::getInstance().getHunQiDepotInfo().has_value(); }));
+    openPanel<EventType::OPEN_CLOSE_HORCRUX_SHARE_VIEW>(OtherRole{.role_id = other.id, .role_name = "路人甲"});
+    ASSERT_TRUE(advanceUntil([] { return !HorcruxModel::getInstance().getHorcruxShareData().empty(); }));
+    dispatchEvent<EventType::M_HORCRUX_SHARE>(
+        GoodsModel::create(HorcruxModel::getInstance().getHorcruxShareData().front().typeid_));
+    settle();
+    EXPECT_THAT(toasts(), Contains("对方不在线"));
+    EXPECT_TRUE(isOpen()) << "nothing was shared";
+}
+
 }  // namespace
 
 }  // namespace horcruxTest

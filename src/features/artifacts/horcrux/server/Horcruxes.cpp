@@ -436,7 +436,8 @@ class Horcruxes : public Domain {
     void copyShare(Player& player, const moxproto::m_hunqi_copy_share_tos& request) {
         Player* receiver = server().findPlayer(request.role_id());
         const p_hunqi* shared = owned(player, request.goods_id());
-        if (!receiver || receiver == &player || !shared) return refuseByNotice(player, ERR_CONDITION_NOT_MET);
+        if (!receiver || !server().isInGame(*receiver)) return refuseByNotice(player, ERR_ROLE_OFFLINE);
+        if (receiver == &player || !shared) return refuseByNotice(player, ERR_CONDITION_NOT_MET);
         if (owned(*receiver, request.goods_id())) return refuseByNotice(player, ERR_ALREADY_FETCHED);
         int64_t& shares = player.daily("hunqi.shares");
         if (shares >= SHARES_A_DAY) return refuseByNotice(player, ERR_TIMES_NOT_ENOUGH);
