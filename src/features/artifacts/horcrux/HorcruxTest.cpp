@@ -2,7 +2,9 @@
 
 #include "devserver/core/LocalPeer.h"
 #include "devserver/domains/Accounts.h"
+#include "devserver/domains/Bag.h"
 #include "devserver/domains/Maps.h"
+#include "devserver/domains/Roles.h"
 #include "engine/Stage.h"
 #include "features/artifacts/horcrux/AllHorcruxView.h"
 #include "features/artifacts/horcrux/HorcruxController.h"
@@ -27,6 +29,7 @@
 #include "runtime/state/GameGlobal.h"
 #include "support/RoleFigures.h"
 #include "support/WorldTest.h"
+#include "tables/hunqiHole.h"
 #include "tables/itemVO.h"
 #include "ui/windows/BasePanel.h"
 #include "ui/windows/PanelOpener.h"
@@ -539,6 +542,35 @@ TEST_F(HorcruxInWorld, AHuntedArtifactIsWornInHoleTwoAndCultivated) {
     EXPECT_THAT(toasts(), Contains(HasSubstr("至2级")));
 }
 
+TEST_F(HorcruxInWorld, AnOpeningThatCannotBePaidIsRefusedInWordsAndUsesNoTry) {
+    ASSERT_TRUE(advanceUntil([] { return HorcruxModel::getInstance().getHunQiHoleInfo().has_value(); }));
+    const HorcruxModel& model = HorcruxModel::getInstance();
+    // The veteran has three holes open: the fourth is the next, paid in its stones or in diamonds.
+    const auto hole = gameconfig::hunqiHole().at(4);
+    auto& bag = domain<devserver::Bag>();
+    const int64_t stones = devserver::Bag::count(player(), hole.needItem1());
+    bag.remove(player(), hole.needItem1(), stones);
+    domain<devserver::Roles>().addMoney(player(), MONEY_TYPE_GOLD, -devserver::Roles::money(player(), MONEY_TYPE_GOLD));
+    openPanel(EventType::OPEN_CLOSE_HORCRUX_VIEW, {.index = 2});
+    settle();
+    const auto tryTheNextHole = [] {
+        tap("开 启");
+        tap("confirm");
+        settle();
+    };
+
+    tryTheNextHole();
+    EXPECT_THAT(toasts(), AllOf(Contains(HasSubstr("钻石不足")), Not(Contains(HasSubstr("开启魂器孔位")))));
+    EXPECT_EQ(model.getHunQiHoleInfo()->unlock_times, 3) << "a refusal is no try";
+    EXPECT_TRUE(find("开 启")->isVisible());
+
+    bag.add(player(), hole.needItem1(), hole.num1(), true);
+    tryTheNextHole();
+    EXPECT_THAT(toasts(), Contains(HasSubstr("开启魂器孔位"))) << "a paid try succeeds or fails";
+    EXPECT_EQ(model.getHunQiHoleInfo()->unlock_times, 2);
+    EXPECT_EQ(devserver::Bag::count(player(), hole.needItem1()), 0);
+}
+
 /// A role of rebirth tier 20 that wears no artifact and holds one in its depot, of level 1 and the element given, which
 /// the tests wear, raise and take off through the panel.
 class HorcruxFigures : public WorldTest {
@@ -692,6 +724,18 @@ TEST_F(HorcruxInWorld, ASharedArtifactReachesTheOtherPlayer) {
     const auto depot = peer.take<m_hunqi_depot_info_toc>();
     ASSERT_FALSE(depot.empty());
     EXPECT_EQ(depot.back().goods_lst(0).typeid_(), shared) << "the receiver owns a copy";
+}
+
+TEST_F(HorcruxInWorld, AShareWithARoleThatIsNotInTheGameIsRefusedInWords) {
+    const devserver::Player& other = domain<devserver::Accounts>().create("other", {"路人甲"});
+    ASSERT_TRUE(advanceUntil([] { return HorcruxModel::getInstance().getHunQiDepotInfo().has_value(); }));
+    openPanel<EventType::OPEN_CLOSE_HORCRUX_SHARE_VIEW>(OtherRole{.role_id = other.id, .role_name = "路人甲"});
+    ASSERT_TRUE(advanceUntil([] { return !HorcruxModel::getInstance().getHorcruxShareData().empty(); }));
+    dispatchEvent<EventType::M_HORCRUX_SHARE>(
+        GoodsModel::create(HorcruxModel::getInstance().getHorcruxShareData().front().typeid_));
+    settle();
+    EXPECT_THAT(toasts(), Contains("对方不在线"));
+    EXPECT_TRUE(isOpen()) << "nothing was shared";
 }
 
 }  // namespace

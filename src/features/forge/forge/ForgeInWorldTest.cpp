@@ -32,6 +32,25 @@ TEST_F(ForgeInWorld, AStrengtheningCostsItsPriceAndRaisesTheSlotOnTheServer) {
     EXPECT_EQ(myRole().strong(), stones - price->strong());
 }
 
+// Strengthening every slot at once stops when the stones or the money run out, and a try that raises nothing says
+// which of them is short, as the chosen slot's does.
+TEST_F(ForgeInWorld, AStrengtheningOfEverySlotThatRaisesNothingSaysWhatIsShort) {
+    auto& model = ForgeModel::getInstance();
+    ASSERT_TRUE(advanceUntil([&] { return model.getSlotData().size() == ForgeSlotOrder::SLOTS; }));
+    domain<devserver::Roles>().change(player(), [](auto& role) { role.mutable_attr()->set_strong(0); });
+    openPanel(EventType::OPEN_CLOSE_FORGE_VIEW);
+    settle();
+    const auto slots = model.getSlotData();
+    for (const char* button : {"强化", "一键强化"}) {
+        SCOPED_TRACE(button);
+        tap(button);
+        settle();
+        ASSERT_FALSE(toasts().empty());
+        EXPECT_EQ(toasts().back(), "材料数量不足");
+    }
+    EXPECT_EQ(model.getSlotData(), slots);
+}
+
 /// The attack and defences that the rows of the slots' levels give, as the forge's tables have them.
 RoleFigures slotRowsFigures() {
     RoleFigures sum;
@@ -69,6 +88,35 @@ TEST_F(ForgeInWorld, ASlotsLevelAddsItsRowsAttackAndDefencesToTheRole) {
         const RoleFigures rowsGain = slotRowsFigures() - rowsBefore;
         EXPECT_GT(rowsGain.attack, 0);
         expectGained(player(), before, rowsGain);
+    }
+}
+
+// A position's level of quality adds that level's entry of its row's attack and defences to the role, in place of the
+// level before's.
+TEST_F(ForgeInWorld, AQualityRaiseAddsItsLevelsAttackAndDefencesToTheRole) {
+    constexpr int64_t WEAPON = 101;
+    constexpr int QUALITY_LINE = 2;
+    const auto& row = gameconfig::cfg_slot_deify_byId()[QUALITY_LINE].at(WEAPON);
+    // A column that the position does not have ("0") has no entries.
+    const auto entry = [](const std::vector<int64_t>& values, int level) {
+        return level > 0 && level <= std::ssize(values) ? values[level - 1] : 0;
+    };
+    openPanel(EventType::OPEN_CLOSE_FORGE_VIEW, {.index = FORGE_TAB_TIPIN});
+    settle();
+    for (const int level : {1, 2}) {
+        SCOPED_TRACE(level);
+        ASSERT_TRUE(domain<devserver::Bag>().add(player(), row.cost_id(), row.num().at(level - 1)));
+        settle();
+        const RoleFigures before = RoleFigures::ofServer(player());
+        tap("提品");
+        settle();
+        const bool warrior = myRole().attr().category() == 1;
+        const RoleFigures gain{
+            .attack = warrior ? entry(row.attack(), level) - entry(row.attack(), level - 1) : 0,
+            .defence = entry(row.defense(), level) - entry(row.defense(), level - 1),
+            .magicDefence = entry(row.mofang(), level) - entry(row.mofang(), level - 1),
+        };
+        expectGained(player(), before, gain);
     }
 }
 

@@ -346,26 +346,47 @@ class Horcruxes : public Domain {
     void holeInfo(Player& player, const moxproto::m_hunqi_hole_info_tos& request) {
         auto& saved = holes(player);
         int64_t& unlocked = player.daily("hunqi.unlocks");
+        bool opened = true;
+        if (request.type() == HOLE_OPEN) {
+            // A refused opening costs nothing and is told in words: the hole reply can only say that a paid try
+            // failed.
+            if (const int code = mayOpen(player, request.position(), unlocked)) return refuseByNotice(player, code);
+            opened = open(player, request.position(), unlocked);
+        }
         saved.set_type(request.type());
-        saved.set_is_succ(true);
-        if (request.type() == HOLE_OPEN) saved.set_is_succ(open(player, request.position(), unlocked));
+        saved.set_is_succ(opened);
         saved.set_unlock_times(static_cast<int32_t>(std::max<int64_t>(UNLOCKS_A_DAY - unlocked, 0)));
         player.send(saved);
     }
 
-    /// Pays for the opening and tries it; false when it is refused or fails.
-    bool open(Player& player, int position, int64_t& unlocked) {
+    /// 0 when the hole at that position may be tried today, else why not.
+    int mayOpen(Player& player, int position, int64_t unlocked) {
         auto& saved = holes(player);
-        if (position < 1 || position > saved.hole_info_size() || saved.hole_info(position - 1).is_open()) return false;
+        if (position < 1 || position > saved.hole_info_size() || saved.hole_info(position - 1).is_open())
+            return ERR_CONDITION_NOT_MET;
         const auto row = gameconfig::hunqiHole().find(position);
-        if (!row || unlocked >= UNLOCKS_A_DAY || Roles::of(player).attr().grade() < row->jingjie()) return false;
+        if (!row) return ERR_CONDITION_NOT_MET;
+        if (unlocked >= UNLOCKS_A_DAY) return ERR_TIMES_NOT_ENOUGH;
+        if (Roles::of(player).attr().grade() < row->jingjie()) return ERR_GRADE_NOT_ENOUGH;
+        const bool hasStones = row->num1() == 0 || domain<Bag>().count(player, row->needItem1()) >= row->num1();
+        if (!hasStones && Roles::money(player, MONEY_TYPE_GOLD) < openingPrice(*row)) return ERR_GOLD_NOT_ENOUGH;
+        return 0;
+    }
+
+    static int64_t openingPrice(const gameconfig::hunqiHoleRow& row) {
         const auto offer = gameconfig::shop2().find(UNSEAL_STONE_OFFER);
-        const int64_t price = (offer ? offer->price() : 0) * row->num1();
+        return (offer ? offer->price() : 0) * row.num1();
+    }
+
+    /// Pays for an opening that `mayOpen` allowed, in the hole's stones while they last, else in diamonds, and tries
+    /// it; false when it fails.
+    bool open(Player& player, int position, int64_t& unlocked) {
+        const auto row = gameconfig::hunqiHole().find(position);
         const bool paidInStones = row->num1() == 0 || domain<Bag>().remove(player, row->needItem1(), row->num1());
-        if (!paidInStones && domain<Roles>().pay(player, MONEY_TYPE_GOLD, price) != 0) return false;
+        if (!paidInStones) domain<Roles>().pay(player, MONEY_TYPE_GOLD, openingPrice(*row));
         ++unlocked;
         if (!Random::chance(static_cast<double>(row->rate()) / 100)) return false;
-        saved.mutable_hole_info(position - 1)->set_is_open(true);
+        holes(player).mutable_hole_info(position - 1)->set_is_open(true);
         return true;
     }
 
@@ -415,7 +436,8 @@ class Horcruxes : public Domain {
     void copyShare(Player& player, const moxproto::m_hunqi_copy_share_tos& request) {
         Player* receiver = server().findPlayer(request.role_id());
         const p_hunqi* shared = owned(player, request.goods_id());
-        if (!receiver || receiver == &player || !shared) return refuseByNotice(player, ERR_CONDITION_NOT_MET);
+        if (!receiver || !server().isInGame(*receiver)) return refuseByNotice(player, ERR_ROLE_OFFLINE);
+        if (receiver == &player || !shared) return refuseByNotice(player, ERR_CONDITION_NOT_MET);
         if (owned(*receiver, request.goods_id())) return refuseByNotice(player, ERR_ALREADY_FETCHED);
         int64_t& shares = player.daily("hunqi.shares");
         if (shares >= SHARES_A_DAY) return refuseByNotice(player, ERR_TIMES_NOT_ENOUGH);

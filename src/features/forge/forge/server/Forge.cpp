@@ -53,6 +53,34 @@ std::vector<config::Row> slotRows(Player& player) {
     return rows;
 }
 
+/// What the levels of the deification and quality lines add to the role: each column's entry of the position's level.
+std::vector<AttributeLine::Gain> lineGains(Player& player) {
+    struct Column {
+        std::vector<int64_t> (gameconfig::cfg_slot_deifyRow::*byLevel)() const;
+        const char* adds;
+    };
+    static constexpr Column COLUMNS[] = {
+        {&gameconfig::cfg_slot_deifyRow::attack, attribute::WARRIOR_ATTACK},
+        {&gameconfig::cfg_slot_deifyRow::magic, attribute::MAGIC_ATTACK},
+        {&gameconfig::cfg_slot_deifyRow::daoshu, attribute::DAOSHU_ATTACK},
+        {&gameconfig::cfg_slot_deifyRow::defense, attribute::DEFENCE},
+        {&gameconfig::cfg_slot_deifyRow::mofang, attribute::MAGIC_DEFENCE},
+    };
+    std::vector<AttributeLine::Gain> gains;
+    const auto& lines = player.saved<moxproto::m_equip_slot_deify_info_toc>("forge.lines");
+    for (const auto& line : lines.deify_list()) {
+        for (const auto& slot : line.list()) {
+            const auto* row = gameconfig::cfg_slot_deify_byId()[line.type()].find(slot.slot());
+            if (!row || slot.level() < 1) continue;
+            for (const Column& column : COLUMNS) {
+                const std::vector<int64_t> values = (row->*column.byLevel)();
+                if (slot.level() <= std::ssize(values)) gains.push_back({column.adds, values[slot.level() - 1]});
+            }
+        }
+    }
+    return gains;
+}
+
 /// The slot lines, the compose recipes and the luck of the worn weapon and clothes.
 class Forge : public Domain {
     void init() override {
@@ -67,6 +95,7 @@ class Forge : public Domain {
             .columns = {{"attack", attribute::ATTACK}, {"defense", attribute::BOTH_DEFENCES}},
             .rows = slotRows,
         });
+        domain<Roles>().addLine({.gains = lineGains});
     }
 
     void onCreateVeteran(Player& player) override {
@@ -115,6 +144,7 @@ class Forge : public Domain {
         if (!domain<Bag>().remove(player, row->cost_id(), needs.at(slot->level())))
             return refuse<Reply>(player, ERR_MATERIAL_NOT_ENOUGH);
         slot->set_level(slot->level() + 1);
+        domain<Roles>().refresh(player);
         Reply reply;
         reply.set_type(request.type());
         *reply.mutable_data() = *slot;
@@ -171,13 +201,14 @@ class Forge : public Domain {
     void fosterAll(Player& player, const moxproto::m_equip_slot_foster_all_tos&) {
         using Reply = moxproto::m_equip_slot_foster_all_toc;
         int raised = 0;
+        int stop = ERR_CONDITION_NOT_MET;  // why the slots rose no further
         for (;;) {
             auto& slots = *slotsOf(player).mutable_datas();
             auto lowest = std::ranges::min_element(slots, {}, &moxproto::p_equip_slot::reinforce_lv);
-            if (lowest == slots.end() || strengthen(player, *lowest) != 0) break;
+            if (lowest == slots.end() || (stop = strengthen(player, *lowest)) != 0) break;
             ++raised;
         }
-        if (raised == 0) return refuse<Reply>(player, ERR_GOLD_NOT_ENOUGH);
+        if (raised == 0) return refuse<Reply>(player, stop);
         domain<Roles>().refresh(player);
         server().did.emit(player, {.kind = DeedKind::Strengthen, .times = raised});
         Reply reply;
