@@ -132,6 +132,22 @@ TEST_F(Artgen, APanelHidesWhatLiesUnderIt) {
     }
 }
 
+TEST_F(Artgen, ALongCaptionShowsEveryWordFromItsFirst) {
+    // A table's heading spaces its words out to the columns; a line of 23 characters once lost its first word.
+    run("headings", R"({"files": {"strip.png": "strip 760x34 dark 队长　　　　　　　队伍人数　　　　　　战斗需求",
+        "words.png": "words 760x34 '队长　　　　　　　　　　　　　　　　队伍人数　　　　　　　　　　　　　　　　战斗需求'"}})");
+    for (const char* file : {"strip.png", "words.png"}) {
+        const Image heading = Image::load(scratchFolder() / "headings/build/art" / file);
+        ASSERT_EQ(heading.width, 760) << file;
+        // The words are bright on a dark band: count the bright pixels in the first quarter, where the first word is.
+        int bright = 0;
+        for (int y = 0; y < heading.height; ++y) {
+            for (int x = 0; x < heading.width / 4; ++x) bright += heading.at(x, y)[0] + heading.at(x, y)[1] > 300;
+        }
+        EXPECT_GT(bright, 30) << file;
+    }
+}
+
 TEST_F(Artgen, ASceneryRecipeMovesItsMoonAwayFromTheTextOfItsPanel) {
     // The moon is the brightest of a backdrop; by default it stands right of the middle, a quarter of the way down.
     run("moons",

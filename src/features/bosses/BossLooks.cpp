@@ -4,11 +4,18 @@
 
 #include "game/animation/AnimationDescriptor.h"
 #include "game/animation/AnimationManager.h"
+#include "game/animation/Animations.h"
 #include "game/animation/Figures.h"
 #include "ui/windows/BaseLayer.h"
 
-void BossLooks::showFigure(BaseLayer& view, std::string_view name, int64_t monsterTypeId) {
-    ui::creatMonsterAnimation(monsterTypeId, view.place(std::string(name), ui::newNode()), {});
+void BossLooks::showFigure(BaseLayer& view, std::string_view name, int64_t monsterTypeId,
+                           std::optional<float> ceiling) {
+    auto& holder = view.place(std::string(name), ui::newNode());
+    const auto& figure = ui::creatMonsterAnimation(monsterTypeId, holder, {});
+    if (!ceiling) return;
+    const float top = (figure.getPositionY() + figure.bodyBox().top()) * holder.getScale();
+    const float room = *ceiling - holder.getPositionY();
+    if (top > room && room > 0) holder.setScale(holder.getScale() * room / top);
 }
 
 void BossLooks::readFigureAhead(int64_t monsterTypeId) {

@@ -194,24 +194,22 @@ double Canvas::textWidth(const std::string& text, double size) {
 
 Canvas& Canvas::text(const std::string& text, Point centre, double size) {
     // Glyphs are outlined at one large size and scaled: no hinting distorts them and one font serves all sizes.
+    // They are outlined on a surface without bounds: on the picture's own, cairo drops the glyphs that start more
+    // than ten font sizes beyond its edges, the first words of a long caption at that size.
     constexpr double MASTER = 128;
+    const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> boundless(
+        cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr), cairo_surface_destroy);
+    const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> outliner(cairo_create(boundless.get()), cairo_destroy);
+    cairo_set_font_face(outliner.get(), cairo_get_font_face(context_.get()));
+    cairo_set_font_size(outliner.get(), MASTER);
+    cairo_move_to(outliner.get(), -textWidth(text, MASTER) / 2, MASTER * BASELINE_BELOW_MIDDLE);
+    cairo_text_path(outliner.get(), text.c_str());
+    cairo_path_t* glyphs = cairo_copy_path(outliner.get());
     cairo_t* context = outline();
-    cairo_matrix_t matrix;
-    cairo_get_matrix(context, &matrix);
-    cairo_path_t* before = cairo_copy_path(context);
-    cairo_new_path(context);
-    cairo_identity_matrix(context);
-    cairo_move_to(context, -textWidth(text, MASTER) / 2, MASTER * BASELINE_BELOW_MIDDLE);
-    cairo_text_path(context, text.c_str());
-    cairo_path_t* glyphs = cairo_copy_path(context);
-    cairo_new_path(context);
-    cairo_set_matrix(context, &matrix);
-    cairo_append_path(context, before);
     {
         Scope scope(*this, centre, 0, {size / MASTER, size / MASTER});
         cairo_append_path(context, glyphs);
     }
-    cairo_path_destroy(before);
     cairo_path_destroy(glyphs);
     return *this;
 }

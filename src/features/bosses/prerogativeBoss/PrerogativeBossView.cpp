@@ -51,9 +51,11 @@ void PrerogativeBossView::buildCard(int tier, int64_t bossId) {
     auto& card = place(fmt::format("card{}", tier), ui::newView("PrerogativeBossView.card"));
     card.setPicture("tierName", fmt::format("#prerogativeBoss/tier{}.png", tier));
     const auto monster = gameconfig::monsterVO().find(bossId);
-    card.place("level",
-               ui::newLabelAtlas(text::number(monster ? monster->level() : 0), {"number/prerogativeBoss.png"}));
-    if (monster) BossLooks::showFigure(card, "figure", bossId);
+    const auto& level = card.place(
+        "level", ui::newLabelAtlas(text::number(monster ? monster->level() : 0), {"number/prerogativeBoss.png"}));
+    // The figure stands below the level and keeps a few pixels clear of it, however tall the boss.
+    constexpr float CLEARANCE = 6;
+    if (monster) BossLooks::showFigure(card, "figure", bossId, level.getBoundingBox().y - CLEARANCE);
     card.setText("board", fmt::format("开\n启\n{}\n可\n挑\n战", CARD_BOARDS[tier - 1]));
     card.setShown({"board"}, monthCard() < tier);
     const auto info = gameconfig::bossInfo2().find(bossId);
