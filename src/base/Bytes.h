@@ -7,7 +7,6 @@
 /// Packs big-endian values.
 class ByteWriter {
 public:
-    ByteWriter& u8(uint8_t value) { return put(value, 1); }
     ByteWriter& u16(uint16_t value) { return put(value, 2); }
     ByteWriter& u32(uint32_t value) { return put(value, 4); }
     ByteWriter& raw(std::string_view bytes);
@@ -27,7 +26,6 @@ class ByteReader {
 public:
     explicit ByteReader(std::string_view bytes) : rest_(bytes) {}
 
-    uint8_t u8() { return static_cast<uint8_t>(take(1)); }
     uint16_t u16() { return static_cast<uint16_t>(take(2)); }
     uint32_t u32() { return take(4); }
     std::string_view raw(size_t size);
