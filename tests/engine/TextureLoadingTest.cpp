@@ -137,6 +137,37 @@ bool drawAgainUntilAllShown(Stage& stage) {
 
 }  // namespace
 
+TEST_F(EngineDrawingTest, DecodingInTheBackgroundAFrameDecodesAFewSmallPicturesItselfAndLeavesOutThoseBeyond) {
+    prepareLargePicture(stage);
+    // Drawn grey, each icon is drawn by itself, as a page never is: once the answer of a feast named its eight dishes,
+    // it stood without them for 17 to 32 frames while the threads came to them. A screen full of them is not decoded
+    // by one frame.
+    Image icon(64, 64);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) std::memcpy(icon.at(x, y), &RED, sizeof RED);
+    }
+    for (const int icons : {8, 64}) {
+        SCOPED_TRACE(fmt::format("{} icons", icons));
+        for (int each = 0; each < icons; ++each) {
+            const std::string file = fmt::format("icon{}_{}.png", icons, each);
+            icon.savePng(scratchFolder() / file);
+            place(Sprite::create(file),
+                  {40 + 70.f * static_cast<float>(each % 16), 40 + 70.f * static_cast<float>(each / 16)})
+                .setGrey(true);
+        }
+        stage.tick(0);
+        stage.draw();
+        if (icons == 8) {
+            EXPECT_EQ(stage.getPicturesLeftOut(), 0);
+            EXPECT_EQ(look({{40, 40}}), "?") << "the first icon drawn, grey";
+        } else {
+            EXPECT_GT(stage.getPicturesLeftOut(), 0);
+        }
+        EXPECT_TRUE(drawUntilAllShown(stage));
+        root.removeAllChildren();
+    }
+}
+
 TEST_F(EngineDrawingTest, DecodingInTheBackgroundAFrameLeavesOutALargePictureUntilItsThreadHasDecodedIt) {
     prepareLargePicture(stage);
     place(Sprite::create("large.png"));

@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "engine/Texture.h"
+#include "engine/TextureCache.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -679,12 +680,19 @@ std::vector<Texture*> DrawList::Layout::findUndecoded(const Canvas& canvas) cons
 void DrawList::Layout::decodeNewPictures(const Canvas& canvas) const {
     std::vector<Texture*> undecoded = findUndecoded(canvas);
     leftOut_.clear();
+    // A few small pictures (icons, a button drawn grey) cost the frame less to decode on its own thread than the
+    // threads' answer takes to come on a busy machine: each is decoded by its upload, as a single one is.
+    size_t smallBytes = 0;
     if (whenDecoded_) {
-        std::erase_if(undecoded, [this](Texture* texture) {
+        std::erase_if(undecoded, [this, &smallBytes](Texture* texture) {
             const bool alone = std::ranges::any_of(std::span(batches_).first(used_), [texture](const Batch& batch) {
                 return batch.material.texture == texture;
             });
             if (!alone) return false;
+            // One drawn by itself, such as an icon drawn grey (a page is never grey), would else be left out.
+            if (TextureCache::isSmall(texture->getSize()) &&
+                (smallBytes += texture->getByteCount()) <= SMALL_DECODED_IN_THE_FRAME_BYTES)
+                return true;
             texture->decodeInBackground(true, whenDecoded_);
             leftOut_.push_back(texture);
             return true;
@@ -696,7 +704,11 @@ void DrawList::Layout::decodeNewPictures(const Canvas& canvas) const {
         bytes += texture->getByteCount();
         return bytes > DECODED_AHEAD_BYTES;
     });
-    Texture::decodeTogether(undecoded);
+    const bool fewAndSmall =
+        std::ranges::all_of(undecoded,
+                            [](const Texture* texture) { return TextureCache::isSmall(texture->getSize()); }) &&
+        smallBytes + bytes <= SMALL_DECODED_IN_THE_FRAME_BYTES;
+    if (!fewAndSmall) Texture::decodeTogether(undecoded);
 }
 
 CanvasTexture* DrawList::Layout::textureOf(Canvas& canvas, const Material& material) const {
