@@ -1,9 +1,12 @@
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/Equipment.h"
+#include "devserver/domains/GameMaster.h"
 #include "features/growth/alchemist/AlchemistModel.h"
 #include "features/growth/alchemist/AlchemistRankingView.h"
 #include "features/growth/alchemist/AlchemistResultView.h"
 #include "features/growth/alchemist/server/Alchemy.h"
+#include "game/items/ItemConstant.h"
+#include "game/items/ItemEvents.h"
 #include "game/items/WornModel.h"
 #include "game/ranking/RankingEvents.h"
 #include "game/role/RoleModel.h"
@@ -396,6 +399,57 @@ TEST_F(AlchemistInWorld, TheWornPiecesRolledAttackIsTheRolesUntilRolledAgain) {
     settle();
     EXPECT_EQ((RoleFigures::ofServer(player()) - before).attack, rolledAttack(player()));
     expectToldAndShown(player());
+}
+
+/// The veteran as a player meets the alchemist: nothing it wears or holds can be re-rolled until the developer's kit.
+class AlchemistForTheVeteran : public WorldTest {
+protected:
+    std::string command(const std::string& line) { return domain<devserver::GameMaster>().run(player(), line); }
+};
+
+TEST_F(AlchemistForTheVeteran, TheDevelopersKitIsWornAndReRolledThroughThePanels) {
+    ASSERT_EQ(command("t4_grade=22"), "");
+    ASSERT_EQ(command("alchemist"), "");
+    settle();
+    // 21转星陨战刀 and its kin of the other classes, for the rebirth tier at which the alchemist opens.
+    const int64_t rebirthWeapon = 1010020 + myRole().attr().category() * 1000;
+    const GoodsPtr weapon = BagModel::getInstance().getKindOfGoodsModelByTypeid(rebirthWeapon);
+    ASSERT_TRUE(weapon) << "the kit's weapon of the role's class lies in the bag";
+    EXPECT_EQ(BagModel::getInstance().getBagGoodsByTypeid(ItemId::ALCHEMY_POTION).size(), 1u);
+    dispatchEvent<EventType::REQUEST_LOAD_EQUIP>(weapon);
+    ASSERT_TRUE(advanceUntil(
+        [&] {
+            const GoodsPtr worn = WornModel::getInstance().getEquipsByLoadPosition(101);
+            return worn && worn->p_goods().typeid_ == rebirthWeapon;
+        },
+        5))
+        << testing::PrintToString(requests()) << testing::PrintToString(toasts());
+
+    openPanel(EventType::OPEN_CLOSE_ALCHEMIST_VIEW);
+    settle();
+    tap("focus1");
+    frame();
+    tap("选择");
+    tap("confirm");
+    settle();
+    tap("tab1");
+    settle();
+    tap("icon");
+    tap("洗炼");
+    settle();
+    EXPECT_FALSE(WornModel::getInstance().getEquipsByLoadPosition(101)->p_goods().alchemist_prop_list.empty());
+    EXPECT_TRUE(shows("洗炼属性"));
+    closePanel(EventType::OPEN_CLOSE_CHEMISTRESULT_VIEW);
+    closePanel(EventType::OPEN_CLOSE_ALCHEMIST_VIEW);
+    openPanel(EventType::OPEN_CLOSE_CHEMISTRESET_VIEW);
+    settle();
+    EXPECT_EQ(model().getRinsedEquip(0).size(), 2u) << "the kit's two re-rolled weapons lie in the bag to be reset";
+}
+
+TEST_F(AlchemistForTheVeteran, TheKitAsksForRoomInTheBag) {
+    while (devserver::Bag::container(player()).freeCells() >= 8)
+        domain<devserver::Bag>().put(player(), devserver::Bag::make(player(), {BLADE, 1}));
+    EXPECT_EQ(command("alchemist"), "背包空间不足，请先清理出8格");
 }
 
 }  // namespace

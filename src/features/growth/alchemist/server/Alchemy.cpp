@@ -7,6 +7,7 @@
 #include "devserver/core/Server.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/Equipment.h"
+#include "devserver/domains/GameMaster.h"
 #include "devserver/domains/GoodsErrors.h"
 #include "devserver/domains/Roles.h"
 #include "game/items/ItemConstant.h"
@@ -28,6 +29,9 @@ constexpr int ROLLED_ATTRIBUTES = 3;
 constexpr int MOST_ONE_KEY_ROLLS = 50;
 constexpr int ADEPT_GRADE = 22;
 constexpr int64_t ADEPT_TYPE_STEP = 10000, ADEPT_CLASS_STEP = 1000, ADEPT_TIER = 21;
+/// The tier of the developer's kit, whose pieces ask rebirth tier 21 (the adept's ask 23), so that a role at the
+/// alchemist's tier 22 may put them on.
+constexpr int64_t KIT_TIER = 20;
 
 /// The rinse attributes that are the role's own figures or the shared vocabulary's, by their `alchemist_attr` id; the
 /// skill attributes after them are the line's own. An attribute of one class counts only for a role of that class, by
@@ -143,6 +147,33 @@ Roll roll(int64_t segment, int64_t major, int64_t enhancer) {
     return result;
 }
 
+/// The rebirth piece of the re-roll's tier for the role's class at a wear position, 0 where the tables have none.
+int64_t adeptPiece(Player& player, int position, int64_t tier = ADEPT_TIER) {
+    const int64_t typeId = position * ADEPT_TYPE_STEP + Roles::of(player).attr().category() * ADEPT_CLASS_STEP + tier;
+    return gameconfig::itemVO().contains(typeId) ? typeId : 0;
+}
+
+/// What a re-roll spends and what a reset strips, into the bag: potions, enhancers, a contract of the third
+/// specialisation at segment 5, and two weapons re-rolled at the role's segment for a specialisation.
+void giveMaterials(Server& server, Player& player, int64_t major) {
+    auto& bag = server.domain<Bag>();
+    bag.add(player, {{ItemId::ALCHEMY_POTION, 60}, {ENHANCER_1, 6}, {ENHANCER_2, 3}});
+    Goods contract = Bag::make(player, {ItemId::ALCHEMY_SCROLL, 1});
+    contract.set_engrave(3);
+    contract.set_reinforce_result(5);
+    bag.put(player, contract);
+    for (const int64_t tier : {ADEPT_TIER, ADEPT_TIER + 2}) {
+        const int64_t typeId = adeptPiece(player, EQUIP_POS_WEAPON, tier);
+        if (typeId == 0) continue;
+        Goods rolled = Bag::make(player, {typeId, 1});
+        for (const auto& prop : roll(state(player).level(), major, 0).props) *rolled.add_alchemist_prop_list() = prop;
+        bag.put(player, rolled);
+    }
+}
+
+/// The cells that `giveMaterials` fills at most, and the two pieces to wear beside them.
+constexpr int KIT_CELLS = 8;
+
 }  // namespace
 
 void Alchemy::prepareAdept(Server& server, Player& player, int major) {
@@ -151,22 +182,18 @@ void Alchemy::prepareAdept(Server& server, Player& player, int major) {
     state(player).set_major(major);
     for (auto& worn : Equipment::worn(player)) {
         if (worn.loadposition() != EQUIP_POS_WEAPON && worn.loadposition() != EQUIP_POS_CLOTHES) continue;
-        const int64_t typeId = worn.loadposition() * ADEPT_TYPE_STEP + attr.category() * ADEPT_CLASS_STEP + ADEPT_TIER;
-        if (gameconfig::itemVO().contains(typeId)) worn.set_typeid_(typeId);
+        if (const int64_t typeId = adeptPiece(player, worn.loadposition())) worn.set_typeid_(typeId);
     }
-    auto& bag = server.domain<Bag>();
-    bag.add(player, {{ItemId::ALCHEMY_POTION, 60}, {ENHANCER_1, 6}, {ENHANCER_2, 3}});
-    Goods contract = Bag::make(player, {ItemId::ALCHEMY_SCROLL, 1});
-    contract.set_engrave(3);
-    contract.set_reinforce_result(5);
-    bag.put(player, contract);
-    for (const int64_t tier : {ADEPT_TIER, ADEPT_TIER + 2}) {
-        const int64_t typeId = EQUIP_POS_WEAPON * ADEPT_TYPE_STEP + attr.category() * ADEPT_CLASS_STEP + tier;
-        if (!gameconfig::itemVO().contains(typeId)) continue;
-        Goods rolled = Bag::make(player, {typeId, 1});
-        for (const auto& prop : roll(state(player).level(), major, 0).props) *rolled.add_alchemist_prop_list() = prop;
-        bag.put(player, rolled);
-    }
+    giveMaterials(server, player, major);
+}
+
+void Alchemy::giveKit(Player& player) {
+    if (Bag::container(player).freeCells() < KIT_CELLS)
+        throw GameMaster::Refusal{"背包空间不足，请先清理出" + std::to_string(KIT_CELLS) + "格"};
+    for (const int position : {EQUIP_POS_WEAPON, EQUIP_POS_CLOTHES})
+        if (const int64_t typeId = adeptPiece(player, position, KIT_TIER)) domain<Bag>().add(player, typeId);
+    // Rolled for the weapon's specialisation until one is chosen, so that the reset has something to strip.
+    giveMaterials(server(), player, state(player).major() != 0 ? state(player).major() : 1);
 }
 
 void Alchemy::init() {
@@ -176,6 +203,10 @@ void Alchemy::init() {
     on(&Alchemy::reset);
     on(&Alchemy::makeContract);
     on(&Alchemy::fastExp);
+    domain<GameMaster>().add({"alchemist",
+                              "puts into the bag what the alchemist's re-roll asks: pieces to wear, materials, "
+                              "re-rolled weapons"},
+                             [this](Player& player, const GameMaster::Arguments&) { giveKit(player); });
     defineAttributes(domain<Roles>().attributes());
     domain<Roles>().addLine({.gains = wornGains});
     // The alchemist ranking is a script; the role's own row shows its segment, specialisation and points.

@@ -26,6 +26,8 @@ private:
     void fastExp(Player& player, const moxproto::m_alchemist_fast_exp_tos& request);
 
     void gainExp(Player& player, int64_t exp);
+    /// The developer's kit for a re-roll in play: the pieces to wear and what `prepareAdept` puts into the bag.
+    void giveKit(Player& player);
 };
 
 }  // namespace devserver
