@@ -327,6 +327,14 @@ TEST_F(AlchemistInWorld, AWeaponIsReRolledWithItsSpecializationAndTheResetStrips
     settle();
     const GoodsList rolled = model().getRinsedEquip(0);
     ASSERT_EQ(rolled.size(), 2u);
+    // The bag's badge stands clear of the rebirth tier that the icon marks in its corner.
+    Node& firstIcon = *find("icon");
+    const Rect badge = pictureBox(*firstIcon.getParent(), "#alchemist/bagBadge.png");
+    const Rect tier = pictureBox(firstIcon, "#common/grade.png");
+    ASSERT_FALSE(badge.empty());
+    ASSERT_FALSE(tier.empty());
+    EXPECT_FALSE(badge.intersects(tier));
+    EXPECT_TRUE(firstIcon.getWorldBox().contains(badge));
     tap("icon");
     tap("重置");
     tap("confirm");
