@@ -452,6 +452,8 @@ TEST_F(AlchemistForTheVeteran, TheDevelopersKitIsWornAndReRolledThroughThePanels
     openPanel(EventType::OPEN_CLOSE_CHEMISTRESET_VIEW);
     settle();
     EXPECT_EQ(model().getRinsedEquip(0).size(), 2u) << "the kit's two re-rolled weapons lie in the bag to be reset";
+    tap("icon");
+    EXPECT_TRUE(shows("制作者：" + myRole().role_name())) << "the re-roll is signed, as one in the panel is";
 }
 
 TEST_F(AlchemistForTheVeteran, TheKitAsksForRoomInTheBag) {

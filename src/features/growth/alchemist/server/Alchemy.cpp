@@ -154,7 +154,7 @@ int64_t adeptPiece(Player& player, int position, int64_t tier = ADEPT_TIER) {
 }
 
 /// What a re-roll spends and what a reset strips, into the bag: potions, enhancers, a contract of the third
-/// specialisation at segment 5, and two weapons re-rolled at the role's segment for a specialisation.
+/// specialisation at segment 5, and two weapons that the role has re-rolled at its segment for a specialisation.
 void giveMaterials(Server& server, Player& player, int64_t major) {
     auto& bag = server.domain<Bag>();
     bag.add(player, {{ItemId::ALCHEMY_POTION, 60}, {ENHANCER_1, 6}, {ENHANCER_2, 3}});
@@ -167,6 +167,7 @@ void giveMaterials(Server& server, Player& player, int64_t major) {
         if (typeId == 0) continue;
         Goods rolled = Bag::make(player, {typeId, 1});
         for (const auto& prop : roll(state(player).level(), major, 0).props) *rolled.add_alchemist_prop_list() = prop;
+        rolled.set_alchemist_signature(Roles::of(player).base().role_name());
         bag.put(player, rolled);
     }
 }
