@@ -486,6 +486,21 @@ TEST_F(FamilyTeamFightInWorld, AnEntryWhoseChecksHaveChangedShowsThemAfreshBefor
     }
 }
 
+TEST_F(FamilyTeamFightInWorld, AGatherWithoutATeamCallsNobody) {
+    ASSERT_NO_FATAL_FAILURE(touchTheDemonWithATeam());
+    // The team breaks up while the entry panel stands: its two members, and the role, are each without a team.
+    for (devserver::Player* each : {&player(), near_, far_}) {
+        domain<devserver::Roles>().change(*each, [](auto& role) { role.mutable_base()->set_team_id(0); });
+    }
+    settle();
+    nearPeer_->take<m_family_zhumo_gather_toc>();
+    farPeer_->take<m_family_zhumo_gather_toc>();
+    tap("集合队友");
+    settle();
+    EXPECT_THAT(nearPeer_->take<m_family_zhumo_gather_toc>(), IsEmpty()) << "other roles without a team are no mates";
+    EXPECT_THAT(farPeer_->take<m_family_zhumo_gather_toc>(), IsEmpty());
+}
+
 TEST_F(FamilyTeamFightInWorld, ARoleThatHasWalkedOffFromTheDemonIsToldSoAndEntersNot) {
     ASSERT_NO_FATAL_FAILURE(touchTheDemonWithATeam());
     domain<devserver::Maps>().place(player(), Cell{60, 60});

@@ -279,13 +279,14 @@ class DemonHunts : public Domain {
 
     void gather(Player& player, const moxproto::m_family_zhumo_gather_tos&) {
         const auto* copy = domain<Maps>().copyOf(player);
-        if (!copy) return;
+        // A role without a team has nobody to call: every other role without one is no mate of his.
+        const int64_t team = Roles::of(player).base().team_id();
+        if (!copy || team <= 0) return;
         // Each to a free cell beside the leader, so that those who come stand apart from him and from each other's
         // names.
         Occupancy cells = copy->occupancy();
         for (Player* member : server().players()) {
-            if (member == &player || Roles::of(*member).base().team_id() != Roles::of(player).base().team_id())
-                continue;
+            if (member == &player || Roles::of(*member).base().team_id() != team) continue;
             const Cell cell = Followers::beside(cells, *copy, domain<Maps>().cellOf(player));
             cells.take(cell);
             moxproto::m_family_zhumo_gather_toc record;
