@@ -215,6 +215,8 @@ class DemonHunts : public Domain {
         const auto band = bandOf(Roles::of(player).attr().grade());
         const auto boss = huntedBoss();
         if (player.counters[MISSION] <= 0 || !band || !boss) return refuse(player, "您还没有诛魔任务");
+        // A press that comes after the role has entered (the second of a double tap) finds it in the hunt already.
+        if (const MapCopy* here = domain<Maps>().copyOf(player); here && here->mapId == DEMON_SLAYING_MAP_ID) return;
         // The checks hold as they stand at the press. Where they are no longer those the panel shows (a member gone
         // or come, a run used up, a member walked away), the panel is shown afresh and nobody enters yet.
         const auto current = entryOf(player, *band);
