@@ -117,6 +117,26 @@ TEST_F(FamilyInWorld, AGuildDismissedAndFoundedAgainByItsLeaderStartsItsEventLog
     EXPECT_EQ(logLines(), 1) << "the dismissed guild's log is not the new one's";
 }
 
+TEST_F(FamilyInWorld, AGuildDismissedAndFoundedAgainByItsLeaderIsNoLongerSignedUpForTheSiege) {
+    ASSERT_NO_FATAL_FAILURE(foundGuild("甲帮"));
+    openPanel(EventType::OPEN_CLOSE_CHENGZHAN_VIEW);
+    settle();
+    tap("join");
+    settle();
+    ASSERT_TRUE(shows("甲帮"));
+    closePanel(EventType::OPEN_CLOSE_CHENGZHAN_VIEW);
+
+    send::m_family_dismiss_tos();
+    ASSERT_TRUE(advanceUntil([] { return !model().hasFamily(); }, 5));
+    ASSERT_NO_FATAL_FAILURE(foundGuild("乙帮"));
+    openPanel(EventType::OPEN_CLOSE_CHENGZHAN_VIEW);
+    settle();
+    tap("join");
+    settle();
+    EXPECT_TRUE(shows("乙帮")) << "the new guild signs up";
+    EXPECT_FALSE(shows("甲帮")) << "the dismissed one is gone";
+}
+
 TEST_F(FamilyInWorld, TheServerRefusesAFoundingWithoutTheRecharge) {
     player().counters["recharge.money"] = 0;
     openFamilyView("list");
