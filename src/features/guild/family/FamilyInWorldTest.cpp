@@ -7,6 +7,7 @@
 #include "game/jump/ConfigEvents.h"
 #include "game/role/RoleModel.h"
 #include "proto/family.pb.h"
+#include "proto/family.send.h"
 #include "proto/gm.pb.h"
 #include "proto/gm.send.h"
 #include "support/SecondPlayerTest.h"
@@ -92,6 +93,48 @@ TEST_F(FamilyInWorld, DonationsFillTheFundsAndPayContribution) {
     EXPECT_THAT(toasts(), Contains("您成功捐献5000钻石,获得10000帮派贡献"));
     EXPECT_EQ(model().getFamilyMyinfo()->family_contribution(), 10000);
     EXPECT_EQ(myRole().family_contribute(), 10000);
+}
+
+TEST_F(FamilyInWorld, AGuildDismissedAndFoundedAgainByItsLeaderStartsItsEventLogAnew) {
+    const std::string joined = myRole().role_name() + "加入了帮派，帮派实力更加强大，真是可喜可贺！";
+    const auto logLines = [&joined] {
+        openFamilyView("my");
+        settle();
+        tap("帮派日志");
+        settle();
+        const Texts shown = texts();
+        closePanel(EventType::OPEN_CLOSE_FAMILY_VIEW);
+        settle();
+        return std::ranges::count_if(shown, [&joined](const std::string& line) { return line.ends_with(joined); });
+    };
+    ASSERT_NO_FATAL_FAILURE(foundGuild("甲帮"));
+    EXPECT_EQ(logLines(), 1);
+
+    // The new guild has the id of the old, since the same role founds it.
+    send::m_family_dismiss_tos();
+    ASSERT_TRUE(advanceUntil([] { return !model().hasFamily(); }, 5));
+    ASSERT_NO_FATAL_FAILURE(foundGuild("乙帮"));
+    EXPECT_EQ(logLines(), 1) << "the dismissed guild's log is not the new one's";
+}
+
+TEST_F(FamilyInWorld, AGuildDismissedAndFoundedAgainByItsLeaderIsNoLongerSignedUpForTheSiege) {
+    ASSERT_NO_FATAL_FAILURE(foundGuild("甲帮"));
+    openPanel(EventType::OPEN_CLOSE_CHENGZHAN_VIEW);
+    settle();
+    tap("join");
+    settle();
+    ASSERT_TRUE(shows("甲帮"));
+    closePanel(EventType::OPEN_CLOSE_CHENGZHAN_VIEW);
+
+    send::m_family_dismiss_tos();
+    ASSERT_TRUE(advanceUntil([] { return !model().hasFamily(); }, 5));
+    ASSERT_NO_FATAL_FAILURE(foundGuild("乙帮"));
+    openPanel(EventType::OPEN_CLOSE_CHENGZHAN_VIEW);
+    settle();
+    tap("join");
+    settle();
+    EXPECT_TRUE(shows("乙帮")) << "the new guild signs up";
+    EXPECT_FALSE(shows("甲帮")) << "the dismissed one is gone";
 }
 
 TEST_F(FamilyInWorld, TheServerRefusesAFoundingWithoutTheRecharge) {

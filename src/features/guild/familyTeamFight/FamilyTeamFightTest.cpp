@@ -20,6 +20,7 @@
 #include "game/scene/elements/SceneElement.h"
 #include "proto/broadcast.pb.h"
 #include "proto/family_zhumo.pb.h"
+#include "proto/family_zhumo.send.h"
 #include "proto/team.pb.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/ClientTest.h"
@@ -484,6 +485,33 @@ TEST_F(FamilyTeamFightInWorld, AnEntryWhoseChecksHaveChangedShowsThemAfreshBefor
     for (devserver::LocalPeer* left : {&*nearPeer_, &*farPeer_, &outsiderPeer}) {
         EXPECT_THAT(left->take<m_family_zhumo_enter_toc>(), IsEmpty());
     }
+}
+
+TEST_F(FamilyTeamFightInWorld, AGatherWithoutATeamCallsNobody) {
+    ASSERT_NO_FATAL_FAILURE(touchTheDemonWithATeam());
+    // The team breaks up while the entry panel stands: its two members, and the role, are each without a team.
+    for (devserver::Player* each : {&player(), near_, far_}) {
+        domain<devserver::Roles>().change(*each, [](auto& role) { role.mutable_base()->set_team_id(0); });
+    }
+    settle();
+    nearPeer_->take<m_family_zhumo_gather_toc>();
+    farPeer_->take<m_family_zhumo_gather_toc>();
+    tap("集合队友");
+    settle();
+    EXPECT_THAT(nearPeer_->take<m_family_zhumo_gather_toc>(), IsEmpty()) << "other roles without a team are no mates";
+    EXPECT_THAT(farPeer_->take<m_family_zhumo_gather_toc>(), IsEmpty());
+}
+
+TEST_F(FamilyTeamFightInWorld, AnEntryPressedTwiceBeforeItsAnswerEntersOnceAndLeavesNoPanelInTheHunt) {
+    ASSERT_NO_FATAL_FAILURE(touchTheDemonWithATeam());
+    tap("进入副本");
+    // The second press of a quick double tap, whose request goes out before the first is answered.
+    send::m_family_zhumo_enter_tos();
+    ASSERT_TRUE(advanceUntilOn(DEMON_SLAYING_MAP_ID, 5));
+    settle();
+    EXPECT_FALSE(find("进入副本")) << "the entry panel stays closed in the hunt";
+    EXPECT_EQ(nearPeer_->take<m_family_zhumo_enter_toc>().size(), 1u);
+    EXPECT_THAT(nearPeer_->take<m_family_zhumo_panel_toc>(), IsEmpty());
 }
 
 TEST_F(FamilyTeamFightInWorld, ARoleThatHasWalkedOffFromTheDemonIsToldSoAndEntersNot) {

@@ -11,6 +11,7 @@
 #include "features/guild/family/FamilyModel.h"
 #include "features/guild/guardian/GuidePsEvents.h"
 #include "proto/family.pb.h"
+#include "proto/family.send.h"
 #include "proto/family_defensor.pb.h"
 #include "runtime/events/Dispatcher.h"
 #include "runtime/state/GameGlobal.h"
@@ -185,6 +186,26 @@ TEST_F(GuardianInWorld, TheGuardianGivesTheMembersItsLevelsAttackAndPowerWhileIt
     openGuardianPanel();
     settle();
     EXPECT_EQ(textOf("value"), "当前庇护值:" + text::number(twelve.need_value() - twelve.day_consumes_value()));
+}
+
+TEST_F(GuardianInWorld, AGuildThatItsLeaderDismissesAndFoundsAgainHasAGuardianAnew) {
+    activate();
+    donate(gameconfig::family_defensor_attr().at(1).need_value());
+    const RoleFigures sheltered = RoleFigures::ofServer(player());
+
+    // The new guild has the id of the old, since the same role founds it.
+    send::m_family_dismiss_tos();
+    ASSERT_TRUE(advanceUntil([] { return myRole().family_id() == 0; }, 5));
+    ASSERT_EQ(command("guild"), "");
+    ASSERT_EQ(command("guildlevel 6"), "");
+    ASSERT_TRUE(advanceUntil([] { return FamilyModel::getInstance().getFamilyInfo().level() == 6; }, 5));
+    settle();
+    EXPECT_EQ((sheltered - RoleFigures::ofServer(player())).power, gameconfig::family_defensor_attr().at(1).power())
+        << "the old guild's guardian shelters nobody";
+    openGuardianPanel();
+    settle();
+    EXPECT_TRUE(find("激 活")) << "the new guild's guardian waits for its challenge";
+    EXPECT_EQ(textOf("cur1"), "等级:0");
 }
 
 TEST_F(GuardianInWorld, AnAcceptedMemberMayNotChallengeButGivesToTheLeadersGuardianAndIsShelteredByIt) {

@@ -22,6 +22,11 @@ struct Applicant {
 /// may fetch the siege reward once a day.
 class Sieges : public Domain {
     void init() override {
+        // A dismissed guild is signed up no more; the guild that its leader founds again has its id and may sign up.
+        domain<Guilds>().dissolved.connect(*this, [this](int64_t familyId) {
+            std::erase_if(applicants_,
+                          [familyId](const Applicant& applicant) { return applicant.familyId == familyId; });
+        });
         on(&Sieges::officeRoles);
         on(&Sieges::query);
         on(&Sieges::operate);

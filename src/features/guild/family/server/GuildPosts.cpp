@@ -40,7 +40,13 @@ void Guilds::dismiss(Player& player, const moxproto::m_family_dismiss_tos&) {
         left.set_role_id(each->id);
         each->send(left);
     }
+    const int64_t id = guild->family_id();
     holder.saved<moxproto::p_family_info>(RECORD).Clear();
+    logs_.erase(id);
+    statueLogs_.erase(id);
+    activeOlderSkills_.erase(id);
+    std::erase_if(invitations_, [id](const auto& invitation) { return invitation.second == id; });
+    dissolved.emit(id);
     Reply reply;
     reply.set_succ(true);
     player.send(reply);

@@ -34,6 +34,9 @@ public:
     Signal<Player&> membershipChanged;
     /// After a guild's level has changed.
     Signal<const moxproto::p_family_info&> levelChanged;
+    /// A guild dismissed by its leader, by its id. What a domain keeps of it goes with it: a guild that the same
+    /// role founds again has the same id, and starts anew.
+    Signal<int64_t> dissolved;
 
     /// Null for a player outside a guild.
     moxproto::p_family_info* guildOf(Player& player);

@@ -215,6 +215,8 @@ class DemonHunts : public Domain {
         const auto band = bandOf(Roles::of(player).attr().grade());
         const auto boss = huntedBoss();
         if (player.counters[MISSION] <= 0 || !band || !boss) return refuse(player, "您还没有诛魔任务");
+        // A press that comes after the role has entered (the second of a double tap) finds it in the hunt already.
+        if (const MapCopy* here = domain<Maps>().copyOf(player); here && here->mapId == DEMON_SLAYING_MAP_ID) return;
         // The checks hold as they stand at the press. Where they are no longer those the panel shows (a member gone
         // or come, a run used up, a member walked away), the panel is shown afresh and nobody enters yet.
         const auto current = entryOf(player, *band);
@@ -279,13 +281,14 @@ class DemonHunts : public Domain {
 
     void gather(Player& player, const moxproto::m_family_zhumo_gather_tos&) {
         const auto* copy = domain<Maps>().copyOf(player);
-        if (!copy) return;
+        // A role without a team has nobody to call: every other role without one is no mate of his.
+        const int64_t team = Roles::of(player).base().team_id();
+        if (!copy || team <= 0) return;
         // Each to a free cell beside the leader, so that those who come stand apart from him and from each other's
         // names.
         Occupancy cells = copy->occupancy();
         for (Player* member : server().players()) {
-            if (member == &player || Roles::of(*member).base().team_id() != Roles::of(player).base().team_id())
-                continue;
+            if (member == &player || Roles::of(*member).base().team_id() != team) continue;
             const Cell cell = Followers::beside(cells, *copy, domain<Maps>().cellOf(player));
             cells.take(cell);
             moxproto::m_family_zhumo_gather_toc record;

@@ -65,6 +65,12 @@ class Guardians : public Domain {
         server().changed.connect(*this, [this](Player& player, const std::string& subject) {
             if (subject == "day" && domain<Guilds>().guildOf(player)) domain<Roles>().refresh(player);
         });
+        domain<Guilds>().dissolved.connect(*this, [this](int64_t familyId) {
+            guardians_.erase(familyId);
+            // A challenge under way is for a guild that is no more: its fall activates nothing.
+            for (auto& [role, challenge] : challengers_)
+                if (challenge.familyId == familyId) challenge.familyId = 0;
+        });
         on(&Guardians::info);
         on(&Guardians::activate);
         on(&Guardians::donate);
@@ -171,7 +177,7 @@ class Guardians : public Domain {
     /// The guardian is activated as it falls.
     void ended(Player& player, const InstanceRun& run) {
         Challenge* challenge = findIn(challengers_, player.id);
-        if (!challenge || run.state != InstanceRun::Won) return;
+        if (!challenge || challenge->familyId == 0 || run.state != InstanceRun::Won) return;
         challenge->won = true;
         guardianOf(challenge->familyId).active = true;
         if (const auto* guild = domain<Guilds>().guildById(challenge->familyId)) refreshMembers(*guild);
