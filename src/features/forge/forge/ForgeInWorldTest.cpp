@@ -13,6 +13,7 @@
 #include "proto/equip_slot_deify.pb.h"
 #include "support/RoleFigures.h"
 #include "support/WorldTest.h"
+#include "tables/itemVO.h"
 
 namespace forgeInWorldTest {
 
@@ -207,10 +208,11 @@ TEST_F(ForgeInWorld, AComposeTakesTheMaterialsAndGivesTheProduct) {
     EXPECT_EQ(BagModel::getInstance().getAllGoodsBy410(GEM1), 1);
     EXPECT_EQ(toasts().back(), "恭喜，合成成功！");
 
+    // The refusal names the material that is short, not the product.
     ForgeController::sendCastingRequest(GEM2, 1);
     settle();
     EXPECT_EQ(BagModel::getInstance().getAllGoodsBy410(GEM1), 1);
-    EXPECT_NE(toasts().back(), "恭喜，合成成功！");
+    EXPECT_EQ(toasts().back(), gameconfig::itemVO().at(GEM1).name() + "数量不足");
 }
 
 }  // namespace

@@ -280,8 +280,11 @@ class Forge : public Domain {
             const int64_t material = recipe->cell("material" + n).asInt(), num = recipe->cell("num" + n).asInt();
             if (material != 0 && num > 0) materials.push_back({material, num * times});
         }
+        // A shortage names the material that is short, which the refusal's text reads.
         for (const config::Item& material : materials) {
-            if (Bag::count(player, material.typeid_) < material.num) return refuseWith(ERR_MATERIAL_NOT_ENOUGH);
+            if (Bag::count(player, material.typeid_) >= material.num) continue;
+            reply.mutable_compos_item()->set_typeid_(material.typeid_);
+            return refuseWith(ERR_MATERIAL_NOT_ENOUGH);
         }
         const int64_t silver = (recipe->needSilver() + recipe->needBindSilver()) * times;
         const int64_t gold = (recipe->needGold() + recipe->needBindGold()) * times;
