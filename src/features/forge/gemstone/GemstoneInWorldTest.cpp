@@ -1,23 +1,59 @@
+#include "devserver/domains/Bag.h"
 #include "devserver/domains/Roles.h"
 #include "game/role/RoleModel.h"
+#include "support/ChallengeFixture.h"
 #include "support/RoleFigures.h"
-#include "support/WorldTest.h"
 #include "tables/itemVO.h"
 
 namespace gemstoneInWorldTest {
 
 namespace {
 
-using GemstoneInWorld = WorldTest;
-
+constexpr int64_t FIRST_REALM_MAP = 56011, FIRST_REALM_REWARD = 910002;
 constexpr int64_t ATTACK_GEM_2 = 6015002;  // the veteran's bag holds three, its realm token none
+
+class GemstoneInWorld : public ChallengePlay {
+protected:
+    /// From the gem panel's realm button to the first realm-token instance.
+    void challenge() {
+        open(EventType::OPEN_CLOSE_GEMSTONE_VIEW);
+        tap("境界副本");
+        settle();
+        tap("go");
+        ASSERT_TRUE(advanceUntil([] { return currentMap() == FIRST_REALM_MAP; }));
+        settle();
+    }
+
+    int64_t rewards() { return devserver::Bag::count(player(), FIRST_REALM_REWARD); }
+};
+
+TEST_F(GemstoneInWorld, TheRealmBossWaitsInItsInstanceAndItsKillPaysTheTokenOnce) {
+    const int64_t before = rewards();
+    challenge();
+    EXPECT_TRUE(shows("境界令牌副本")) << "the side panel stands in the instance";
+    EXPECT_EQ(domain<devserver::Monsters>().countAlive(*domain<devserver::Maps>().copyOf(player())), 1);
+    EXPECT_EQ(rewards(), before) << "nothing is won before the boss falls";
+
+    killAll();
+    ASSERT_TRUE(advanceUntil([&] { return rewards() == before + 1; }));
+    advance(2);
+    EXPECT_EQ(rewards(), before + 1);
+}
+
+TEST_F(GemstoneInWorld, ARealmBossLeftStandingForThirtySecondsSendsTheRoleBack) {
+    const int64_t before = rewards();
+    challenge();
+    skip(31);
+    ASSERT_TRUE(advanceUntil([] { return currentMap() != FIRST_REALM_MAP; }, 10));
+    EXPECT_FALSE(shows("境界令牌副本"));
+    EXPECT_EQ(rewards(), before);
+}
 
 // A gem inlaid into the realm token adds the attack of the role's class that its item row names, on the server and
 // on the head.
 TEST_F(GemstoneInWorld, AnInlaidGemAddsItsAttackToTheRole) {
     const auto& gem = gameconfig::itemVO().at(ATTACK_GEM_2);
-    openPanel(EventType::OPEN_CLOSE_GEMSTONE_VIEW);
-    settle();
+    open(EventType::OPEN_CLOSE_GEMSTONE_VIEW);
     const RoleFigures before = RoleFigures::ofServer(player());
     const int inlaid = devserver::Roles::of(player()).hidden_equips_size();
     tap("镶嵌", 2);
