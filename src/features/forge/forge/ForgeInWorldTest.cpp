@@ -7,9 +7,13 @@
 #include "features/forge/forge/ForgeController.h"
 #include "features/forge/forge/ForgeModel.h"
 #include "game/items/BagModel.h"
+#include "game/items/SuitController.h"
+#include "game/items/SuitModel.h"
 #include "game/role/RoleModel.h"
+#include "proto/equip_slot_deify.pb.h"
 #include "support/RoleFigures.h"
 #include "support/WorldTest.h"
+#include "tables/itemVO.h"
 
 namespace forgeInWorldTest {
 
@@ -120,6 +124,46 @@ TEST_F(ForgeInWorld, AQualityRaiseAddsItsLevelsAttackAndDefencesToTheRole) {
     }
 }
 
+// When the last of the ten positions reaches a line's level, that line's suit of the level is added to the role:
+// the quality suit's life by the role's class, the deification suit's crit.
+TEST_F(ForgeInWorld, TheTenthPositionAtALevelAddsItsLinesSuitToTheRole) {
+    constexpr int64_t WEAPON = 101;
+    constexpr int DEIFY_LINE = 1, QUALITY_LINE = 2;
+    auto& lines = player().saved<moxproto::m_equip_slot_deify_info_toc>("forge.lines");
+    ASSERT_EQ(lines.deify_list_size(), 2);
+    for (auto& line : *lines.mutable_deify_list()) {
+        for (auto& slot : *line.mutable_list()) slot.set_level(slot.slot() == WEAPON ? 0 : 1);
+    }
+    domain<devserver::Roles>().refresh(player());
+    player().send(lines);
+    openPanel(EventType::OPEN_CLOSE_FORGE_VIEW, {.index = FORGE_TAB_TIPIN});
+    settle();
+    const auto crit = [&] { return devserver::Roles::further(player(), "crit"); };
+    const auto critDamage = [&] { return devserver::Roles::further(player(), "crit_damage"); };
+    for (const int line : {QUALITY_LINE, DEIFY_LINE}) {
+        SCOPED_TRACE(line);
+        const auto& row = gameconfig::cfg_slot_deify_byId()[line].at(WEAPON);
+        const auto& suit = gameconfig::cfg_slot_deify_suit_byId()[line].at(1);
+        ASSERT_TRUE(domain<devserver::Bag>().add(player(), row.cost_id(), row.num().at(0)));
+        settle();
+        const RoleFigures before = RoleFigures::ofServer(player());
+        const int64_t critBefore = crit(), critDamageBefore = critDamage();
+        if (line == QUALITY_LINE) {
+            tap("提品");
+        } else {
+            SuitController::m_equip_slot_deify_tos(WEAPON, SuitModel::TYPE_SHEN_HUA, false);
+        }
+        settle();
+        const int64_t life = suit.cell("hp" + std::to_string(myRole().attr().category())).asInt();
+        EXPECT_EQ((RoleFigures::ofServer(player()) - before).life, life);
+        EXPECT_EQ(crit() - critBefore, suit.crit());
+        EXPECT_EQ(critDamage() - critDamageBefore, suit.crit_damage());
+        expectToldAndShown(player());
+    }
+    // The quality tab counts the same suit.
+    EXPECT_EQ(SuitModel::getInstance().getTiPinSuitLevel(), 1);
+}
+
 // A failed try at more luck loses a level as the row of the level it was made at says: not at +5, +9 and +15, one
 // elsewhere. The weapon is one of 35转, which takes luck.
 TEST_F(ForgeInWorld, AFailedLuckTryLosesALevelOnlyWhereItsLevelsRowSaysSo) {
@@ -164,10 +208,11 @@ TEST_F(ForgeInWorld, AComposeTakesTheMaterialsAndGivesTheProduct) {
     EXPECT_EQ(BagModel::getInstance().getAllGoodsBy410(GEM1), 1);
     EXPECT_EQ(toasts().back(), "恭喜，合成成功！");
 
+    // The refusal names the material that is short, not the product.
     ForgeController::sendCastingRequest(GEM2, 1);
     settle();
     EXPECT_EQ(BagModel::getInstance().getAllGoodsBy410(GEM1), 1);
-    EXPECT_NE(toasts().back(), "恭喜，合成成功！");
+    EXPECT_EQ(toasts().back(), gameconfig::itemVO().at(GEM1).name() + "数量不足");
 }
 
 }  // namespace

@@ -81,6 +81,20 @@ std::vector<AttributeLine::Gain> lineGains(Player& player) {
     return gains;
 }
 
+/// The suits that the deification and quality lines have made: a line's suit of level n stands when each of the ten
+/// positions has that line's level n or more.
+std::vector<config::Row> suitRows(Player& player) {
+    std::vector<config::Row> rows;
+    const auto& lines = player.saved<moxproto::m_equip_slot_deify_info_toc>("forge.lines");
+    for (const auto& line : lines.deify_list()) {
+        if (line.list_size() < LAST_SLOT - FIRST_SLOT + 1) continue;
+        const auto lowest = std::ranges::min(line.list(), {}, &moxproto::p_slot_level::level);
+        if (const auto* row = gameconfig::cfg_slot_deify_suit_byId()[line.type()].find(lowest.level()))
+            rows.push_back(*row);
+    }
+    return rows;
+}
+
 /// The slot lines, the compose recipes and the luck of the worn weapon and clothes.
 class Forge : public Domain {
     void init() override {
@@ -96,6 +110,13 @@ class Forge : public Domain {
             .rows = slotRows,
         });
         domain<Roles>().addLine({.gains = lineGains});
+        // The deification suit adds crit, the quality suit life by the role's class.
+        domain<Roles>().addLine({
+            .columns = {{"crit", attribute::CRIT},
+                        {"crit_damage", attribute::CRIT_DAMAGE},
+                        {"hp", attribute::LIFE, AttributeLine::ByClass::SUFFIX}},
+            .rows = suitRows,
+        });
     }
 
     void onCreateVeteran(Player& player) override {
@@ -259,8 +280,11 @@ class Forge : public Domain {
             const int64_t material = recipe->cell("material" + n).asInt(), num = recipe->cell("num" + n).asInt();
             if (material != 0 && num > 0) materials.push_back({material, num * times});
         }
+        // A shortage names the material that is short, which the refusal's text reads.
         for (const config::Item& material : materials) {
-            if (Bag::count(player, material.typeid_) < material.num) return refuseWith(ERR_MATERIAL_NOT_ENOUGH);
+            if (Bag::count(player, material.typeid_) >= material.num) continue;
+            reply.mutable_compos_item()->set_typeid_(material.typeid_);
+            return refuseWith(ERR_MATERIAL_NOT_ENOUGH);
         }
         const int64_t silver = (recipe->needSilver() + recipe->needBindSilver()) * times;
         const int64_t gold = (recipe->needGold() + recipe->needBindGold()) * times;

@@ -15,7 +15,22 @@ constexpr int64_t VETERAN_TOKEN = 1700001, VETERAN_CHARMS = 811000, VETERAN_GEMS
 /// Gems inlaid into the realm token for charms, kept as the role's hidden equipment. Once a kind holds as many as
 /// the token allows, a higher gem replaces the lowest of its kind.
 class RealmGems : public Domain {
-    void init() override { on(&RealmGems::inlay); }
+    void init() override {
+        on(&RealmGems::inlay);
+        // Each inlaid gem adds what its item row names, as the inlay tab's attribute line shows it.
+        domain<Roles>().addLine({
+            .columns =
+                AttributeLine::itemColumns({{"amplify", attribute::DAMAGE}, {"immune", attribute::DAMAGE_TAKEN_LESS}}),
+            .rows = gemRows,
+        });
+    }
+
+    static std::vector<config::Row> gemRows(Player& player) {
+        std::vector<config::Row> rows;
+        for (const auto& gem : Roles::of(player).hidden_equips())
+            if (const auto row = gameconfig::itemVO().find(gem.typeid_())) rows.push_back(*row);
+        return rows;
+    }
 
     void onCreateVeteran(Player& player) override {
         Equipment::wearNew(player, VETERAN_TOKEN);
@@ -57,6 +72,7 @@ class RealmGems : public Domain {
         placed.set_typeid_(typeId);
         placed.set_name(item->name());
         placed.set_num(1);
+        domain<Roles>().refresh(player);
         Reply reply;
         *reply.mutable_hidden_equips() = hidden;
         player.send(reply);
