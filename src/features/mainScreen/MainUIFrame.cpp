@@ -200,6 +200,7 @@ void MainUIFrame::updateState(int state) {
 }
 
 void MainUIFrame::updateForNotifySafeArea(bool inSafeArea) {
+    isInSafeArea_ = inSafeArea;
     if (activityView_) activityView_->updateForNotifySafeArea(inSafeArea);
 }
 

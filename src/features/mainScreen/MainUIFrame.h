@@ -27,7 +27,10 @@ public:
     /// On a cross-server map every state becomes the normal one.
     void updateState(int state);
     int getUIState() const { return ui_state_; }
+    /// Remembers whether the role stands in a safe area, which the fold arrow's next placement follows, and tells the
+    /// activity area.
     void updateForNotifySafeArea(bool inSafeArea);
+    bool isInSafeArea() const { return isInSafeArea_; }
 
     /// Whether the activity icons are folded. Setting it moves nothing.
     bool getIsHideActivityView() const { return isHideActivityView_; }
@@ -100,5 +103,6 @@ private:
     MainUIOptions options_;
     int ui_state_;
     bool isHideActivityView_ = false;
+    bool isInSafeArea_ = false;
     Handle<MainUIElementHeadView> elementHead_;
 };

@@ -106,8 +106,10 @@ protected:
         tap("批准");
         ASSERT_TRUE(awaitPeer<moxproto::m_family_agree_toc>().succ());
         ASSERT_EQ(devserver::Roles::of(*other_).base().family_id(), myRole().family_id());
-        tap("帮派信息");
-        closePanel(EventType::OPEN_CLOSE_FAMILY_VIEW);
+        // Closed as its close button closes it: a request without "my" closes neither the panel nor the list.
+        closeFamilyView("my");
+        settle();
+        ASSERT_FALSE(isOpen("FamilyView"));
     }
 
     /// By the main screen's leave button, as a player leaves any instance.

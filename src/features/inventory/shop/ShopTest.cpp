@@ -44,6 +44,39 @@ TEST_F(QuickBuy, APartOfACoinIsChargedWholeOnceForTheLot) {
     EXPECT_THAT(panels(), IsEmpty());
 }
 
+/// The reason above the item, a long name and the dearest lot that the dialog takes: each line stands whole within the
+/// dialog's inner frame, clear of its edge and apart from the others.
+TEST_F(QuickBuy, EveryLineOfALongOfferStandsApartWithinTheFrame) {
+    config::substitute(gameconfig::shop2,
+                       "goodsId,typeId,shopId,currency,price,discount,goodName\n"
+                       "2001099,20000401,2001,2,88888888,100,上古神兽的精魄结晶（绑定）\n");
+    for (const bool withReason : {false, true}) {
+        SCOPED_TRACE(withReason ? "with a reason" : "without");
+        auto options = GoodsBuyOptions::of(gameconfig::shop2().at(2001099));
+        options.num = 999;
+        if (withReason) options.tips = "魂值不足，是否购买999个上古神兽的精魄结晶";
+        openPanel<EventType::OPEN_CLOSE_GOODS_BUY_VIEW>(options);
+        frame();
+        ASSERT_THAT(texts(*find("total")), Contains("8879999.9112万"));
+        // The frame's gold edge is drawn a few pixels inside its box.
+        constexpr float EDGE = 4;
+        const Rect inset = find("inset")->getWorldBox();
+        const Rect clear{inset.x + EDGE, inset.y + EDGE, inset.width - 2 * EDGE, inset.height - 2 * EDGE};
+        std::vector<std::pair<const char*, Rect>> lines;
+        for (const char* name : {"tips", "name", "price", "count", "total"}) {
+            const Node* line = find(name);
+            if (!line || !line->isShown()) continue;
+            const Rect box = line->getWorldBox();
+            EXPECT_TRUE(clear.contains(box)) << name << " reaches onto the inner frame's edge";
+            for (const auto& [other, otherBox] : lines)
+                EXPECT_FALSE(box.intersects(otherBox)) << name << " on " << other;
+            lines.emplace_back(name, box);
+        }
+        EXPECT_EQ(lines.size(), withReason ? 5u : 4u);
+        tap("取 消");
+    }
+}
+
 /// "最大" picks the most that the money pays for, within the caps; with nothing to pay, the count stays at 1 and
 /// the total shows red.
 TEST_F(QuickBuy, MostPicksWhatTheMoneyBuys) {

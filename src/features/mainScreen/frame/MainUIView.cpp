@@ -30,6 +30,8 @@ constexpr double COMPOSE_CHECK_DELAY = 3;
 // The fold arrow stands left of the icons of one floor.
 constexpr int MAIN_UI_VIEW_ARROW_FLOOR = 3, FOLDED_ARROW_FLOOR = 5, MINI_MAP_COLUMNS = 2;
 constexpr float ARROW_COLUMN = 74, ARROW_MARGIN = 25;
+/// How much further left the arrow stands while the role is in a safe area.
+constexpr float SAFE_AREA_ARROW_SHIFT = 148;
 constexpr float ARROW_DEPTH = 165, FOLDED_ARROW_DEPTH = 35;
 
 }  // namespace
@@ -189,7 +191,8 @@ int MainUIView::getArrowOffset(bool folded) {
 }
 
 Vec2 MainUIView::arrowPosition(bool folded) const {
-    return {getWidth() - ARROW_COLUMN * getArrowOffset(folded) - ARROW_MARGIN,
+    return {getWidth() - ARROW_COLUMN * getArrowOffset(folded) - ARROW_MARGIN -
+                (isInSafeArea() ? SAFE_AREA_ARROW_SHIFT : 0),
             getHeight() - (folded ? FOLDED_ARROW_DEPTH : ARROW_DEPTH)};
 }
 

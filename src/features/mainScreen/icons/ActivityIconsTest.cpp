@@ -21,6 +21,7 @@
 #include "features/mainScreen/icons/MainUIActivityView.h"
 #include "features/mainScreen/icons/OutsideThisClient.h"
 #include "game/role/RoleModel.h"
+#include "game/scene/SceneEvents.h"
 #include "game/widgets/FloatingWindow.h"
 #include "platform/Files.h"
 #include "runtime/events/Dispatcher.h"
@@ -327,6 +328,8 @@ TEST_F(Icons, WithEverySwitchOnAllStayClearOfTheHeadAndCanBeReached) {
 }
 
 TEST_F(Icons, TheFoldArrowStandsBesideItsRowWithoutCoveringAnIcon) {
+    // The city's square is a safe area, where the arrow stands two columns further left.
+    dispatchEvent<EventType::NOTIFY_SAFE_AREA>(false);
     switchOnAll();
     for (const bool folded : {false, true}) {
         if (folded) tap("foldArrow");
@@ -527,6 +530,21 @@ TEST_F(Icons, OnEveryDayOfTheFirstTwelveEachIconThatShowsOpensItsFeature) {
     }
     EXPECT_EQ(findings, "");
     EXPECT_GT(inWindows, 24) << "tapped in the floating windows";
+}
+
+TEST_F(Icons, InASafeAreaTheFoldArrowStandsTwoColumnsFurtherLeft) {
+    const auto placedAt = [](bool safe) {
+        dispatchEvent<EventType::NOTIFY_SAFE_AREA>(safe);
+        for (int fold = 0; fold < 2; ++fold) {
+            tap("foldArrow");
+            advance(0.3);
+        }
+        return centreOf("foldArrow");
+    };
+    const Vec2 outside = placedAt(false), inside = placedAt(true);
+    EXPECT_FLOAT_EQ(inside.x, outside.x - 148);
+    EXPECT_FLOAT_EQ(inside.y, outside.y);
+    EXPECT_FLOAT_EQ(placedAt(false).x, outside.x);
 }
 
 TEST_F(Icons, FoldingKeepsOnlyTheMarkedOnesAndRefusesAGuide) {
