@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/Clock.h"
+
 namespace kept {
 
 /// What the registry holds of each kept value, in a list through the values themselves, so that enrolling one
@@ -108,14 +110,17 @@ private:
 };
 
 /// What was made of a file, kept by the file's path as `KeptReadings` keeps it, and shared: of the readings that nobody
-/// else holds now, those wanted least lately are let go once together they take more than a bound, to be made again
-/// when next wanted. So what the process holds of its install is what is in use and at most that bound beside it,
-/// however long it runs: `static SharedReadings<Version, Atlas> atlases(BOUND, &bytesOf);`. What is made must never
-/// change once made. Main thread only.
+/// else holds now, those wanted least lately are let go once together they take more than a bound, and those not
+/// wanted for `UNWANTED_MS` whatever they take, to be made again when next wanted. So what the process holds of its
+/// install is what is in use and at most that bound beside it, however long it runs, and beside it only what the last
+/// minutes wanted: `static SharedReadings<Version, Atlas> atlases(BOUND, &bytesOf);`. What is made must never change
+/// once made. Main thread only.
 template <class Version, class T>
 class SharedReadings {
 public:
     using Bytes = size_t (*)(const T&);
+    /// Three minutes: else the bound, a few panels' worth, fills over an hour with readings of panels opened once.
+    static constexpr int64_t UNWANTED_MS = 3 * 60 * 1000;
 
     SharedReadings(size_t unheldBound, Bytes bytesOf) : unheldBound_(unheldBound), bytesOf_(bytesOf) {}
 
@@ -126,11 +131,13 @@ public:
         auto found = readings_->find(file.native());
         if (found != readings_->end() && found->second.version == version) {
             found->second.wanted = ++clock_;
+            found->second.wantedMs = Clock::ticksMs();
             return found->second.made;
         }
         std::shared_ptr<const T> made = make();
         const size_t bytes = made ? bytesOf_(*made) : 0;
-        const auto kept = readings_->insert_or_assign(file.native(), Reading{version, made, bytes, ++clock_}).first;
+        const auto kept =
+            readings_->insert_or_assign(file.native(), Reading{version, made, bytes, ++clock_, Clock::ticksMs()}).first;
         letGoUnheld(kept);
         return made;
     }
@@ -140,6 +147,7 @@ public:
     void want(std::string_view file) {
         if (const auto found = readings_->find(file); found != readings_->end()) {
             found->second.wanted = ++clock_;
+            found->second.wantedMs = Clock::ticksMs();
         }
     }
 
@@ -155,28 +163,32 @@ private:
         Version version;
         std::shared_ptr<const T> made;
         size_t bytes = 0;
-        uint64_t wanted = 0;  ///< when it was last given out
+        uint64_t wanted = 0;   ///< when it was last given out
+        int64_t wantedMs = 0;  ///< the same, on the clock
     };
     /// By the file's path as a text: a `std::filesystem::path` keeps each of its parts apart besides, some 600 bytes
     /// for a path of ten parts, which the readings of small files (an effect's atlas of a kilobyte) would nearly
     /// double.
     using Readings = std::map<std::string, Reading, std::less<>>;
 
-    /// Lets the unheld readings go, those wanted longest ago first, until they take no more than the bound. Only a new
-    /// reading adds to what is held, so this runs after each. The new one, which its caller may let go at once, is
-    /// counted among them and kept.
+    /// Lets the unheld readings go, those wanted longest ago first, until they take no more than the bound and none of
+    /// them was wanted more than `UNWANTED_MS` ago. Only a new reading adds to what is held, so this runs after each.
+    /// The new one, which its caller may let go at once, is counted among them and kept.
     void letGoUnheld(typename Readings::iterator newest) {
         std::vector<typename Readings::iterator> unheld;
         size_t bytes = newest->second.bytes;
+        const int64_t now = Clock::ticksMs();
+        bool stale = false;
         for (auto reading = readings_->begin(); reading != readings_->end(); ++reading) {
             if (reading == newest || reading->second.made.use_count() > 1) continue;
             unheld.push_back(reading);
             bytes += reading->second.bytes;
+            stale = stale || now - reading->second.wantedMs > UNWANTED_MS;
         }
-        if (bytes <= unheldBound_) return;
+        if (bytes <= unheldBound_ && !stale) return;
         std::ranges::sort(unheld, {}, [](const auto& reading) { return reading->second.wanted; });
         for (const auto& reading : unheld) {
-            if (bytes <= unheldBound_) break;
+            if (bytes <= unheldBound_ && now - reading->second.wantedMs <= UNWANTED_MS) break;
             bytes -= reading->second.bytes;
             readings_->erase(reading);
         }

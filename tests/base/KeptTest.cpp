@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "base/Clock.h"
 #include "support/Heap.h"
 
 namespace keptTest {
@@ -41,6 +42,37 @@ TEST(Kept, OneThatEndsBeforeTheProcessIsNoLongerMarked) {
     brief.reset();
     kept::mark();  // under the sanitizers, a read of the ended value fails here
     kept::forgetSinceMark();
+}
+
+// Within their bound the readings nobody held stayed however long ago they were wanted: over an hour of play the
+// bounds filled with the layouts and atlases of panels opened once. Those not wanted for minutes go at the next
+// reading; those wanted lately, and those held, stay.
+TEST(SharedReadings, LetWhatNobodyHasWantedForMinutesGoWithinTheirBound) {
+    using Readings = SharedReadings<int, std::string>;
+    Readings readings(1000, [](const std::string& text) { return text.size(); });
+    int made = 0;
+    const auto read = [&](int file) {
+        return readings.get("file" + std::to_string(file), 1, [&] {
+            ++made;
+            return std::make_shared<const std::string>(100, 'a');
+        });
+    };
+    const std::shared_ptr<const std::string> held = read(0);
+    read(1);
+    read(2);
+    Clock::advance(static_cast<double>(Readings::UNWANTED_MS) / 1000 - 60);
+    read(2);
+    read(3);
+    EXPECT_EQ(readings.unheldBytes(), 300U) << "not yet";
+    Clock::advance(120);
+    read(4);
+    EXPECT_EQ(readings.unheldBytes(), 300U) << "the first let go, the two wanted since kept";
+    read(2);
+    read(3);
+    EXPECT_EQ(made, 5);
+    EXPECT_EQ(read(0), held) << "what is held stays";
+    read(1);
+    EXPECT_EQ(made, 6) << "read again";
 }
 
 // Readings of what nobody holds any more, such as the layouts of panels closed long ago, used to stay for the process.

@@ -515,6 +515,25 @@ TEST_F(EngineDrawingTest, AGlyphsPageAfterTheFirstTakesFromTheHeapOnlyTheRowsTha
     EXPECT_EQ(atlas.getHeldBytes(), 2048 * ROW);
 }
 
+// A later page made for the names of a map, once the first was full, held 128 rows, half a megabyte, for a row of
+// glyphs of the size of a name, and kept them as long as the map showed the names.
+TEST_F(EngineDrawingTest, AGlyphsPageAfterTheFirstHoldingARowOfNamesTakesTheRowsOfThatRow) {
+    constexpr size_t ROW = 1024 * 4;
+    GlyphAtlas atlas;
+    const auto canvas = Canvas::createOffscreen(64, 64);
+    const GlyphStyle name{.fontSize = 20, .outline = 1};
+    Texture* first = atlas.get(U'\u4e00', name, 1).page;
+    char32_t next = U'\u4e01';
+    Texture* later = first;
+    while (later == first) later = atlas.get(next++, name, 1).page;
+    for (int more = 0; more < 20; ++more) ASSERT_EQ(atlas.get(next++, name, 1).page, later) << "one row";
+    first->upload(*canvas, false);
+    const size_t firstBytes = atlas.getHeldBytes();
+    later->upload(*canvas, false);
+    EXPECT_LE(later->getSize().height, 32);
+    EXPECT_LE(atlas.getHeldBytes() - firstBytes, 32 * ROW);
+}
+
 // What was drawn from a later page before it grew by a copy is drawn from the copy as it was.
 TEST_F(EngineDrawingTest, AGlyphsPageAfterTheFirstKeepsItsGlyphsWhenItGrowsByACopy) {
     Renderer renderer;

@@ -91,6 +91,8 @@ public:
     /// sheets, as long as the textures stay under their own bound, which stand-in or small sheets never reach. A skin
     /// of which a sprite outside the views still shows a sheet stays (`release`), and is not tried again until a view
     /// has used it and left it once more.
+    /// Those left more than `UNUSED_SKIN_MS` ago go whatever the bound: else the bound, which keeps the skins of a
+    /// map or two, fills over an hour with skins met once and never shown again, and the heap grows to it.
     void keepUnusedWithin(size_t bound) {
         std::vector<std::pair<int64_t, std::string>> unused;
         size_t bytes = 0;
@@ -99,10 +101,10 @@ public:
             bytes += heldBytesOf(*entry);
             if (!entry->shownElsewhere) unused.emplace_back(*entry->validtime, key);
         }
-        if (bytes <= bound) return;
         std::ranges::sort(unused);
+        const int64_t now = getTimer();
         for (const auto& [left, key] : unused) {
-            if (bytes <= bound) break;
+            if (bytes <= bound && now - left <= UNUSED_SKIN_MS) break;
             const size_t held = heldBytesOf(*entries_[key]);
             if (release(key)) bytes -= held;
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -49,11 +50,15 @@ bool hasResource(const std::string& key);
 
 /// What the frames of the skins that no view uses may hold of the heap (`freeResource`): some ten skins of 200 frames.
 constexpr size_t UNUSED_SKINS_BOUND = 512 * 1024;
+/// A skin that no view has used for so long is let go within the bound too: three minutes, in which a player who
+/// left a map for a panel, the next map or a fight comes back to it.
+constexpr int64_t UNUSED_SKIN_MS = 3 * 60 * 1000;
 
 /// Starts the timer of `freeResource`.
 void delayToFree();
 /// One step of freeing: at most one skin where the texture cache is crowded; else the skins that no view uses,
-/// those left longest ago first, until their frames hold no more than a bound of the heap.
+/// those left longest ago first, until their frames hold no more than a bound of the heap and none was left more than
+/// `UNUSED_SKIN_MS` ago.
 void freeResource();
 /// Queues every skin that no view uses, whatever the size of the texture cache.
 void freeall();

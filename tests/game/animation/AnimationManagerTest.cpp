@@ -40,6 +40,15 @@ protected:
         view.remove();
         advance(0.1);
     }
+    /// "10001" used and left, "10002" shown, in the game, whose freeing has run.
+    AnimationView& leaveOneAndShowAnother() {
+        useAndLeave("10001");
+        auto& shown = play("10002");
+        load();
+        enterGame();
+        advance(2);
+        return shown;
+    }
     static void download(const std::string& name, std::string_view content) {
         files::write(Files::getInstance().downloadFolder() / name, content);
     }
@@ -168,11 +177,7 @@ TEST_F(Sheets, ACrowdedCacheLosesOneUnusedSkinAStepTheLatestFirst) {
 }
 
 TEST_F(Sheets, SkinsThatNoViewUsesGiveUpTheirRoomAsTheFiguresPagesFill) {
-    useAndLeave("10001");
-    auto& shown = play("10002");
-    load();
-    enterGame();
-    advance(2);
+    auto& shown = leaveOneAndShowAnother();
     ASSERT_TRUE(isLoaded("10001")) << "the cache is far from crowded";
     // Pictures as wide as a page that hold more rows than any page has yet: the pictures' page grows, then the
     // figures'.
@@ -190,6 +195,27 @@ TEST_F(Sheets, SkinsThatNoViewUsesGiveUpTheirRoomAsTheFiguresPagesFill) {
     EXPECT_FALSE(isLoaded("10001"));
     EXPECT_TRUE(isLoaded("10002")) << "it is shown";
     EXPECT_TRUE(shown.currentFrame());
+}
+
+// Within their bound the skins left stayed for the run: over an hour the bound filled with skins met once, and the
+// heap grew to it. A skin left longer ago than the wait goes; one left since stays, as does one in use.
+TEST_F(Sheets, ASkinLeftLongAgoIsLetGoWithinTheBoundAndOneLeftLatelyStays) {
+    auto& shown = leaveOneAndShowAnother();
+    ASSERT_TRUE(isLoaded("10001")) << "far within the bound";
+    skip(static_cast<double>(UNUSED_SKIN_MS) / 1000 - 60);
+    useAndLeave("10003");
+    advance(2);
+    EXPECT_TRUE(isLoaded("10001")) << "not yet";
+    skip(120);
+    advance(2);
+    EXPECT_FALSE(isLoaded("10001"));
+    EXPECT_TRUE(isLoaded("10003")) << "left two minutes ago";
+    EXPECT_TRUE(isLoaded("10002")) << "shown throughout";
+    EXPECT_TRUE(shown.currentFrame());
+    auto& again = play("10001");
+    load();
+    EXPECT_TRUE(isLoaded("10001")) << "loaded again when next shown";
+    EXPECT_TRUE(again.currentFrame());
 }
 
 // A skin left before its sheets have come in is kept until they have, then let go whole. Let go at once, it lost
