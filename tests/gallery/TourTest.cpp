@@ -4,6 +4,7 @@
 
 #include "app/Client.h"
 #include "devserver/domains/Peers.h"
+#include "engine/Action.h"
 #include "engine/Stage.h"
 #include "gallery/Holdings.h"
 #include "gallery/Screen.h"
@@ -14,6 +15,7 @@
 #include "game/scene/elements/MyPlayer.h"
 #include "game/widgets/sidePanel/FbBaseView.h"
 #include "runtime/screen/LayerManager.h"
+#include "runtime/screen/VisibleRect.h"
 #include "runtime/state/DataGlobal.h"
 #include "support/Sandbox.h"
 #include "ui/controls/ButtonKind.h"
@@ -136,6 +138,23 @@ TEST(Tour, FindsAGuideDrawnUnderAButtonThatIsDrawnAfterIt) {
     EXPECT_THAT(findings, testing::Contains(ContainsRegex("guidegesture.png.* lies under button later")));
     EXPECT_THAT(findings, testing::Contains(ContainsRegex("guidegesture.png.* lies under picture stamp")));
     EXPECT_THAT(findings, testing::Each(ContainsRegex("lies under (button later|text later|picture stamp)")));
+}
+
+/// Goods given before the page is pictured, still on their way into the bag over the panel, and others not yet seen.
+TEST(Tour, FindsAnItemStillFlyingIntoTheBagOverThePage) {
+    Client::getInstance().boot();
+    const auto open = [](gallery::LocalWorld&) {
+        PanelManager::pushView(std::make_unique<BasePanel>(WindowOptions{.style = 2, .size = {600, 400}}));
+        for (const int opacity : {255, 0}) {
+            auto& flight =
+                ui::addChild(LayerManager::alertLayer(), ui::newNode({60, 60}), VisibleRect::center(), anchor::CENTER);
+            flight.setName("gainedGoods");
+            flight.setOpacity(opacity);
+            flight.runAction(act::sequence(act::delay(30), act::removeSelf()));
+        }
+    };
+    EXPECT_THAT(gallery::Tour({.name = "FlightView", .beforeLogin = true, .open = open}).run(),
+                testing::Contains(ContainsRegex("FlightView: an item gained before the picture still flies")));
 }
 
 /// A map's information panel wider than the room that the screen leaves it at its left edge.

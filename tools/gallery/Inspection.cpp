@@ -340,6 +340,23 @@ std::vector<std::string> inspectLayout(Node& view) {
     return findings;
 }
 
+std::vector<std::string> inspectFlights(Node& view) {
+    // The bag's flights of gained goods, which set out from the middle of the screen.
+    constexpr std::string_view GAINED_GOODS = "gainedGoods";
+    std::vector<std::string> findings;
+    const Rect window = view.getWorldBox();
+    for (Node* flight : LayerManager::alertLayer().getChildren()) {
+        if (flight->getName() != GAINED_GOODS || !flight->isShown() || flight->getOpacity() == 0) continue;
+        const Rect box = flight->getWorldBox();
+        if (!box.intersects(window)) continue;
+        findings.push_back(
+            fmt::format("an item gained before the picture still flies over the page ({:.0f},{:.0f} "
+                        "{:.0f}x{:.0f})",
+                        box.x, box.y, box.width, box.height));
+    }
+    return findings;
+}
+
 std::vector<std::string> inspectSidePanel(Node& view) {
     std::vector<std::string> findings;
     // What holds room as a side panel of the map: the view, or the part of it that slides.
