@@ -140,11 +140,16 @@ TEST(Tour, FindsAGuideDrawnUnderAButtonThatIsDrawnAfterIt) {
     EXPECT_THAT(findings, testing::Each(ContainsRegex("lies under (button later|text later|picture stamp)")));
 }
 
+class FlightView : public BasePanel {
+public:
+    FlightView() : BasePanel({.style = 2, .size = {600, 400}}) {}
+};
+
 /// Goods given before the page is pictured, still on their way into the bag over the panel, and others not yet seen.
 TEST(Tour, FindsAnItemStillFlyingIntoTheBagOverThePage) {
     Client::getInstance().boot();
     const auto open = [](gallery::LocalWorld&) {
-        PanelManager::pushView(std::make_unique<BasePanel>(WindowOptions{.style = 2, .size = {600, 400}}));
+        PanelManager::pushView(std::make_unique<FlightView>());
         for (const int opacity : {255, 0}) {
             auto& flight =
                 ui::addChild(LayerManager::alertLayer(), ui::newNode({60, 60}), VisibleRect::center(), anchor::CENTER);
@@ -154,7 +159,7 @@ TEST(Tour, FindsAnItemStillFlyingIntoTheBagOverThePage) {
         }
     };
     EXPECT_THAT(gallery::Tour({.name = "FlightView", .beforeLogin = true, .open = open}).run(),
-                testing::Contains(ContainsRegex("FlightView: an item gained before the picture still flies")));
+                testing::Contains(ContainsRegex("FlightView: an item gained before the picture still flies")).Times(1));
 }
 
 /// A map's information panel wider than the room that the screen leaves it at its left edge.

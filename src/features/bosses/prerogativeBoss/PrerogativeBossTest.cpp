@@ -1,9 +1,9 @@
-#include "game/animation/Animations.h"
 #include "game/role/RoleModel.h"
 #include "proto/copy.pb.h"
 #include "proto/role.pb.h"
 #include "runtime/events/Dispatcher.h"
 #include "runtime/state/DataGlobal.h"
+#include "support/BossFigures.h"
 #include "support/ClientTest.h"
 
 namespace prerogativeBossTest {
@@ -52,12 +52,10 @@ TEST_F(PrerogativeBoss, EachFigureStandsBelowItsLevelHoweverTallTheBoss) {
             SCOPED_TRACE(tier);
             const Node* card = find(fmt::format("card{}", tier));
             ASSERT_TRUE(card);
-            const auto* body =
-                dynamic_cast<const Animations*>(card->getChildByName("figure")->getChildByName("monsterFigure"));
-            ASSERT_TRUE(body);
-            const Rect figure = body->getWorldTransform().bounds(body->bodyBox());
-            EXPECT_LE(figure.top(), card->getChildByName("level")->getWorldBox().y);
-            EXPECT_GT(figure.height, 100) << "shrunk no more than it must";
+            const auto figure = bossFigureBox(*card);
+            ASSERT_TRUE(figure);
+            EXPECT_LE(figure->top(), card->getChildByName("level")->getWorldBox().y);
+            EXPECT_GT(figure->height, 100) << "shrunk no more than it must";
         }
         closePanel(EventType::OPEN_CLOSE_BOSSFB_VIEW);
     }
