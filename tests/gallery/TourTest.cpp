@@ -4,6 +4,7 @@
 
 #include "app/Client.h"
 #include "devserver/domains/Peers.h"
+#include "engine/Action.h"
 #include "engine/Stage.h"
 #include "gallery/Holdings.h"
 #include "gallery/Screen.h"
@@ -14,6 +15,7 @@
 #include "game/scene/elements/MyPlayer.h"
 #include "game/widgets/sidePanel/FbBaseView.h"
 #include "runtime/screen/LayerManager.h"
+#include "runtime/screen/VisibleRect.h"
 #include "runtime/state/DataGlobal.h"
 #include "support/Sandbox.h"
 #include "ui/controls/ButtonKind.h"
@@ -112,6 +114,52 @@ TEST(Tour, FindsAGuideOverTheCaptionOfItsButtonOrOverTheNextButtonButNotAtTheBut
                 testing::UnorderedElementsAre(ContainsRegex("guidegesture.png.* lies over text upper .*申请"),
                                               ContainsRegex("guidegesture.png.* lies over button beside"),
                                               ContainsRegex("guidegesture.png.* lies over text beside")));
+}
+
+/// A guide at a button's end, in the panel beside the button rather than in it: the button drawn before it lies under
+/// the hand, which is sound; a button and a stamp drawn after guides, over their hands' spots, hide the hands.
+class BuriedGuideView : public BasePanel {
+public:
+    BuriedGuideView() : BasePanel({.style = 2, .size = {600, 400}}) {
+        auto& first = ui::addChild(*this, ui::newYellow3Button("领取"), {200, 300});
+        ui::addChild(*this, ui::newGuideTip({.noBigLight = true}),
+                     convertToNodeSpace(first.convertToWorldSpace(ui::rightEndSpot(first))));
+        ui::addChild(*this, ui::newGuideTip({.noBigLight = true}), {400, 120});
+        ui::addChild(*this, ui::newYellow3Button("后来"), {420, 110}).setName("later");
+        ui::addChild(*this, ui::newGuideTip({.noBigLight = true}), {100, 120});
+        ui::addChild(*this, ui::newSpr("#common/ylq.png"), {100, 120}).setName("stamp");
+    }
+};
+
+TEST(Tour, FindsAGuideDrawnUnderAButtonThatIsDrawnAfterIt) {
+    Client::getInstance().boot();
+    const auto open = [](gallery::LocalWorld&) { PanelManager::pushView(std::make_unique<BuriedGuideView>()); };
+    const auto findings = gallery::Tour({.name = "BuriedGuideView", .beforeLogin = true, .open = open}).run();
+    EXPECT_THAT(findings, testing::Contains(ContainsRegex("guidegesture.png.* lies under button later")));
+    EXPECT_THAT(findings, testing::Contains(ContainsRegex("guidegesture.png.* lies under picture stamp")));
+    EXPECT_THAT(findings, testing::Each(ContainsRegex("lies under (button later|text later|picture stamp)")));
+}
+
+class FlightView : public BasePanel {
+public:
+    FlightView() : BasePanel({.style = 2, .size = {600, 400}}) {}
+};
+
+/// Goods given before the page is pictured, still on their way into the bag over the panel, and others not yet seen.
+TEST(Tour, FindsAnItemStillFlyingIntoTheBagOverThePage) {
+    Client::getInstance().boot();
+    const auto open = [](gallery::LocalWorld&) {
+        PanelManager::pushView(std::make_unique<FlightView>());
+        for (const int opacity : {255, 0}) {
+            auto& flight =
+                ui::addChild(LayerManager::alertLayer(), ui::newNode({60, 60}), VisibleRect::center(), anchor::CENTER);
+            flight.setName("gainedGoods");
+            flight.setOpacity(opacity);
+            flight.runAction(act::sequence(act::delay(30), act::removeSelf()));
+        }
+    };
+    EXPECT_THAT(gallery::Tour({.name = "FlightView", .beforeLogin = true, .open = open}).run(),
+                testing::Contains(ContainsRegex("FlightView: an item gained before the picture still flies")).Times(1));
 }
 
 /// A map's information panel wider than the room that the screen leaves it at its left edge.
@@ -358,7 +406,7 @@ public:
             return ui::addChild(*this, ui::newGreen3Button(caption, std::move(onClick)), at).leadsToAView();
         };
         // A pointer of the guide over it lets the touch on.
-        auto& rules = way("说明", {80, 60}, [] { PanelManager::pushView(std::make_unique<SpillingView>()); });
+        auto& rules = way("说明", {80, 200}, [] { PanelManager::pushView(std::make_unique<SpillingView>()); });
         ui::pointAtRightEnd(rules, {.isTouchEnable = true});
         way("排行", {180, 60}, [this] {
             ui::addChild(*this, ui::newTabBar({.labels = {"全区", "本区"}}), {30, 300}, anchor::TOP_LEFT);

@@ -99,10 +99,11 @@ std::vector<Piece> collectPieces(Node& view) {
     screen::walkVisible(view, [&](Node& node) {
         if (node.getOpacity() == 0) return false;
         const auto* label = dynamic_cast<Label*>(&node);
+        const auto* digits = dynamic_cast<DigitLabel*>(&node);
         std::optional<Kind> kind;
         if (dynamic_cast<UIButton*>(&node)) {
             kind = Kind::Button;
-        } else if ((label && !isBlank(label->getString())) || dynamic_cast<DigitLabel*>(&node)) {
+        } else if ((label && !isBlank(label->getString())) || (digits && !isBlank(digits->getString()))) {
             kind = Kind::Text;
         } else if (dynamic_cast<Sprite*>(&node)) {
             kind = Kind::Picture;
@@ -290,6 +291,21 @@ bool covers(const Piece& picture, const Piece& piece, const std::vector<Piece>& 
     return opacity.shareOpaque(*sprite, picture.box.intersection(piece.box)) >= COVERING_SHARE;
 }
 
+/// Whether a guide's hand or bubble is hidden in part by a text, a button or a picture drawn after it, on it or beside
+/// it: a pointer is drawn over what it points at, never under it. Its own words, count and pictures and its glow are
+/// left out, and so is a picture that is clear where it lies over the guide.
+bool isHiddenGuide(const Piece& picture, const Piece& piece, Opacity& opacity) {
+    const auto* guide = enclosing<GuideTip>(*picture.node);
+    if (!guide || picture.drawn > piece.drawn || picture.node->getName() == ui::GUIDE_LIGHT ||
+        piece.node->isWithin(*guide) || !overlap(picture, piece))
+        return false;
+    const Rect shared = picture.box.intersection(piece.box);
+    const auto* over = dynamic_cast<const Sprite*>(piece.node);
+    if (piece.isPicture() && (!over || opacity.shareOpaque(*over, shared) < COVERING_SHARE)) return false;
+    const auto* sprite = dynamic_cast<const Sprite*>(picture.node);
+    return !sprite || opacity.shareOpaque(*sprite, shared) >= COVERING_SHARE;
+}
+
 }  // namespace
 
 const Node* enclosingWindow(const Node& node) {
@@ -303,8 +319,15 @@ std::vector<std::string> inspectLayout(Node& view) {
     for (auto piece = pieces.begin(); piece != pieces.end(); ++piece) {
         if (piece->isPicture()) {
             for (const Piece& covered : pieces) {
-                if (covered.isPicture() || !covers(*piece, covered, pieces, opacity)) continue;
-                findings.push_back(describe(*piece, view) + " lies over " + describe(covered, view));
+                if (covered.isPicture()) {
+                    if (isHiddenGuide(*piece, covered, opacity))
+                        findings.push_back(describe(*piece, view) + " lies under " + describe(covered, view));
+                    continue;
+                }
+                if (covers(*piece, covered, pieces, opacity))
+                    findings.push_back(describe(*piece, view) + " lies over " + describe(covered, view));
+                else if (isHiddenGuide(*piece, covered, opacity))
+                    findings.push_back(describe(*piece, view) + " lies under " + describe(covered, view));
             }
             continue;
         }
@@ -313,6 +336,23 @@ std::vector<std::string> inspectLayout(Node& view) {
             if (lower->isPicture() || !overlap(*lower, *piece)) continue;
             findings.push_back(describe(*piece, view) + " lies over " + describe(*lower, view));
         }
+    }
+    return findings;
+}
+
+std::vector<std::string> inspectFlights(Node& view) {
+    // The bag's flights of gained goods, which set out from the middle of the screen.
+    constexpr std::string_view GAINED_GOODS = "gainedGoods";
+    std::vector<std::string> findings;
+    const Rect window = view.getWorldBox();
+    for (Node* flight : LayerManager::alertLayer().getChildren()) {
+        if (flight->getName() != GAINED_GOODS || !flight->isShown() || flight->getOpacity() == 0) continue;
+        const Rect box = flight->getWorldBox();
+        if (!box.intersects(window)) continue;
+        findings.push_back(
+            fmt::format("an item gained before the picture still flies over the page ({:.0f},{:.0f} "
+                        "{:.0f}x{:.0f})",
+                        box.x, box.y, box.width, box.height));
     }
     return findings;
 }

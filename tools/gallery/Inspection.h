@@ -10,6 +10,9 @@ namespace gallery {
 /// What is wrong with a view's layout, a line for each text or button that lies outside its window or over another.
 std::vector<std::string> inspectLayout(Node& view);
 
+/// The goods that fly into the bag over the view while it is pictured, given by what came before: a line for each.
+std::vector<std::string> inspectFlights(Node& view);
+
 /// What an information panel at the screen's left edge (an instance's, a boss map's, a battle's: what holds room as a
 /// side panel) covers of the main screen's buttons around it: a line for each.
 std::vector<std::string> inspectSidePanel(Node& view);

@@ -42,6 +42,14 @@ std::function<void(LocalWorld&)> commanding(std::vector<std::string> lines) {
     };
 }
 
+std::function<void(LocalWorld&)> andLanded(std::function<void(LocalWorld&)> step) {
+    return [step = std::move(step)](LocalWorld& world) {
+        step(world);
+        constexpr double FLIGHT_SECONDS = 3;
+        LocalWorld::advance(FLIGHT_SECONDS);
+    };
+}
+
 std::function<void(LocalWorld&)> openingThen(EventType event, std::function<void(LocalWorld&)> steps,
                                              OpenCloseRequest request) {
     return [event, steps = std::move(steps), request = std::move(request)](LocalWorld& world) {

@@ -62,6 +62,10 @@ std::function<void(LocalWorld&)> enterInstance(int64_t mapId);
 /// their news arrive: `.prepare = commanding({"spend 1000"})`.
 std::function<void(LocalWorld&)> commanding(std::vector<std::string> lines);
 
+/// A step, and then the time that the items it gives take to fly into the bag, so that none is pictured in flight over
+/// the panel: `.prepare = andLanded(commanding({"give 20505014 12"}))`.
+std::function<void(LocalWorld&)> andLanded(std::function<void(LocalWorld&)> step);
+
 /// A step that pushes a reply as the server would.
 template <class Reply>
 std::function<void(LocalWorld&)> pushing(std::string fields) {

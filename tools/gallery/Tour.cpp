@@ -695,6 +695,7 @@ void Tour::show(const std::string& page) {
     if (onPage) onPage(page);
     for (const std::string& finding : inspectLayout(*view_)) note(page, finding);
     for (const std::string& finding : inspectSidePanel(*view_)) note(page, finding);
+    for (const std::string& finding : inspectFlights(*view_)) note(page, finding);
 }
 
 Tour::Stock Tour::closeAll(const Stock& before, const Stock* settled) {

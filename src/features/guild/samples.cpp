@@ -149,7 +149,7 @@ const Samples guildSamples{
     {.name = "FamilyNoticeView", .prepare = leadAGuild, .open = above<FamilyNoticeView>()},
     {.name = "FamilyApplyView", .prepare = leadAGuild, .open = above<FamilyApplyView>()},
     {.name = "FamilyApplySettingView", .prepare = leadAGuild, .open = above<FamilyApplySettingView>()},
-    {.name = "FamilyDecree", .prepare = wearTokens, .open = openDecree},
+    {.name = "FamilyDecree", .prepare = andLanded(wearTokens), .open = openDecree},
     {.name = "FamilySkillView", .prepare = leadAGuild, .open = showOlderSkills},
     {.name = "FamilyMapYunSongTaskInfoView",
      .prepare = readyToEscort,

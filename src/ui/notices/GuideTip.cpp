@@ -307,6 +307,13 @@ GuideTip& ui::pointAtEmblem(Node& emblem, GuideTipOptions options) {
     return tip;
 }
 
+GuideTip& ui::pointAtCell(Node& cell, GuideTipOptions options, float raise) {
+    // Above whatever the cell draws of itself, which may come after its first children.
+    constexpr int OVER_THE_CELL = 20;
+    return ui::addChild(cell, newGuideTip(std::move(options)), cell.getCenter() + Vec2(0, raise), anchor::CENTER,
+                        OVER_THE_CELL);
+}
+
 Vec2 ui::rightEndSpot(Node& button) {
     // The hand reaches 26 pixels left of the spot it points to, which a button's margin of about 20 mostly hides; the
     // caption of a narrow button comes nearer its end, so there the spot moves on until the hand clears the caption.

@@ -84,6 +84,10 @@ std::unique_ptr<GuideTip> newGuideTip(GuideTipOptions options = {});
 /// points to, so it points at the medal's right rim and leaves the caption readable.
 GuideTip& pointAtEmblem(Node& emblem, GuideTipOptions options = {});
 
+/// A pointer on an item's cell or a chest: drawn over the cell's own pictures (its frame, count, lock and glow) and
+/// `raise` above its middle, so that the caption below the cell, which often overlaps its foot, stays clear.
+GuideTip& pointAtCell(Node& cell, GuideTipOptions options = {}, float raise = 0);
+
 /// A pointer on a button's right end, where the hand covers none of the caption.
 GuideTip& pointAtRightEnd(Node& button, GuideTipOptions options = {});
 /// Where `pointAtRightEnd` points, in the button: a bubble that must stand clear of the button is placed from it.

@@ -222,9 +222,13 @@ void ActivenessView::updateActDat() {
             icon.setNotShowEff(false);
             setText("label" + n, "点击领取", ui::color::green);
             if (isLingQu(tier)) {
-                auto tip = ui::newGuideTip({.dir = tier == TIERS ? 6 : 3, .say = "点击领取"});
-                tip->setName(PLAY_LAYERS_GUIDE);
-                ui::addCentered(icon, std::move(tip));
+                // A little above the chest's middle, clear of its caption; the bubble keeps its place below the
+                // window's top.
+                constexpr float GUIDE_RAISE = 10;
+                ui::pointAtCell(icon,
+                                {.dir = tier == TIERS ? 6 : 3, .bubbleOffset = {0, -GUIDE_RAISE}, .say = "点击领取"},
+                                GUIDE_RAISE)
+                    .setName(PLAY_LAYERS_GUIDE);
             }
         }
     }

@@ -6,7 +6,6 @@
 #include "features/mainScreen/icons/ActivityIcons.h"
 #include "features/quests/mission/tracker/TrackerRegistry.h"
 #include "game/animation/AnimationManager.h"
-#include "game/animation/Animations.h"
 #include "game/animation/Figures.h"
 #include "game/role/RoleModel.h"
 #include "proto/gold_offer.pb.h"
@@ -14,6 +13,7 @@
 #include "runtime/events/Dispatcher.h"
 #include "runtime/screen/LayerManager.h"
 #include "runtime/state/GameGlobal.h"
+#include "support/BossFigures.h"
 #include "support/StandingMonsters.h"
 #include "support/Waiting.h"
 #include "support/WorldTest.h"
@@ -143,10 +143,9 @@ TEST_F(BossOffered, EachFigureStandsWholeWithinItsCardAndAboveItsNameAsFarAsItsO
         SCOPED_TRACE(boss);
         const Node* cell = find(fmt::format("boss{}", boss));
         ASSERT_TRUE(cell);
-        const auto* body =
-            dynamic_cast<const Animations*>(cell->getChildByName("figure")->getChildByName("monsterFigure"));
-        ASSERT_TRUE(body);
-        const Rect figure = body->getWorldTransform().bounds(body->bodyBox());
+        const auto box = bossFigureBox(*cell);
+        ASSERT_TRUE(box);
+        const Rect figure = *box;
         const Rect card = cell->getChildByName("bg")->getWorldBox();
         EXPECT_GE(figure.x, card.x);
         EXPECT_LE(figure.right(), card.right());

@@ -1,6 +1,9 @@
+#include "game/role/RoleModel.h"
 #include "proto/copy.pb.h"
+#include "proto/role.pb.h"
 #include "runtime/events/Dispatcher.h"
 #include "runtime/state/DataGlobal.h"
+#include "support/BossFigures.h"
 #include "support/ClientTest.h"
 
 namespace prerogativeBossTest {
@@ -37,6 +40,25 @@ TEST_F(PrerogativeBoss, ACardHolderSeesTheTiersAboveAndEnters) {
     EXPECT_FALSE(shows("开\n启\n王\n者\n月\n卡\n可\n挑\n战"));
     tap("进入副本");
     EXPECT_THAT(requests(), Contains("m_copy_enter_tos map_id: 650001"));
+}
+
+// At the second rebirth tier the first card's boss has a tall figure, whose horns would rise into the level above it.
+TEST_F(PrerogativeBoss, EachFigureStandsBelowItsLevelHoweverTallTheBoss) {
+    for (const int grade : {0, 2}) {
+        SCOPED_TRACE(grade);
+        RoleModel::getInstance().setModel([grade](p_role_detail& role) { role.mutable_attr()->set_grade(grade); });
+        openPanel(EventType::OPEN_CLOSE_BOSSFB_VIEW, {.index = 4});
+        for (int tier = 1; tier <= 3; ++tier) {
+            SCOPED_TRACE(tier);
+            const Node* card = find(fmt::format("card{}", tier));
+            ASSERT_TRUE(card);
+            const auto figure = bossFigureBox(*card);
+            ASSERT_TRUE(figure);
+            EXPECT_LE(figure->top(), card->getChildByName("level")->getWorldBox().y);
+            EXPECT_GT(figure->height, 100) << "shrunk no more than it must";
+        }
+        closePanel(EventType::OPEN_CLOSE_BOSSFB_VIEW);
+    }
 }
 
 }  // namespace

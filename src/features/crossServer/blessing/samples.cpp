@@ -14,12 +14,9 @@ void chooseTwo(LocalWorld& world) {
 
 const Samples blessingSamples{
     {.name = "BlessingEquipmentView",
-     .prepare =
-         [](LocalWorld& world) {
-             world.domain<devserver::Bag>().add(world.player(), {{SAINT_BLADE, 2}, {DRAGON_BLADE, 2}});
-             // The blades' flight into the bag ends before the panel is shown.
-             LocalWorld::advance(3);
-         },
+     .prepare = andLanded([](LocalWorld& world) {
+         world.domain<devserver::Bag>().add(world.player(), {{SAINT_BLADE, 2}, {DRAGON_BLADE, 2}});
+     }),
      .request = {.id = TRAVELLER},
      .then = chooseTwo},
 };

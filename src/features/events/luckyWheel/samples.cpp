@@ -5,15 +5,12 @@ namespace {
 
 // The log fills with the spins made: eight at once, without the animation.
 const Samples luckyWheelSamples{
-    {.name = "LuckwheelView.log",
-     .view = "LuckwheelView",
-     .then =
-         [](LocalWorld& world) {
-             world.tap("checkButton");
-             world.tap("offEff");
-             world.tap("startBtn");
-             LocalWorld::settle();
-         }},
+    {.name = "LuckwheelView.log", .view = "LuckwheelView", .then = andLanded([](LocalWorld& world) {
+                                                               world.tap("checkButton");
+                                                               world.tap("offEff");
+                                                               world.tap("startBtn");
+                                                               LocalWorld::settle();
+                                                           })},
 };
 
 }  // namespace

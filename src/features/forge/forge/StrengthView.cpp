@@ -41,7 +41,7 @@ void StrengthView::build() {
     if (!MissionModel::getInstance().isStrengthenTaskIsProcessing()) return;
     guiding_ = true;
     auto& button = get<Node>("qhwjBtn");
-    ui::addCentered(button, ui::newGuideTip({.dir = 5, .say = "点击强化装备"})).setName("guideTip");
+    ui::pointAtRightEnd(button, {.dir = 3, .say = "点击强化装备"}).setName("guideTip");
 }
 
 std::optional<SlotBonus> StrengthView::bonusAt(int64_t position, int64_t level) const {

@@ -1,13 +1,43 @@
 #include "gallery/Samples.h"
+#include "config/MissionConstant.h"
+#include "config/derived/Forge.h"
 #include "features/forge/ForgeEvents.h"
+#include "features/quests/mission/MissionModel.h"
+#include "proto/equip_slot_foster.pb.h"
 
 namespace gallery {
 namespace {
+
+/// The sublimation levels of the ten slots apart, the first at the last level, with the powers of their rows.
+void sublimated(LocalWorld& world) {
+    moxproto::m_equip_slot_foster_info_toc slots;
+    constexpr int64_t LEVELS[] = {300, 48, 45, 40, 36, 30, 24, 20, 16, 12};
+    int64_t position = 101;
+    for (const int64_t level : LEVELS) {
+        auto& slot = *slots.add_datas();
+        slot.set_slot(position++);
+        slot.set_reinforce_lv(5);
+        slot.set_shenghua_lv(level);
+        if (const auto* row = gameconfig::equipSlotShenghuaBySlot()[slot.slot()].find(level))
+            slot.set_shenghua_power(row->combat_power());
+    }
+    world.push(slots);
+}
 
 const Samples forgeSamples{
     // The compose tab with its second category unfolded, as a jump opens it.
     {.name = "ForgeBaseView.compose", .request = {.index = FORGE_TAB_COMPOSE, .data = 2}},
     {.name = "ForgeBaseView.tiers", .request = {.index = FORGE_TAB_COMPOSE, .data = 7}},
+    // The weapon chosen at its last level: the next side says so.
+    {.name = "ForgeBaseView.sublimated",
+     .prepare = sublimated,
+     .request = {.index = FORGE_TAB_SUBLIMATE},
+     .then = [](LocalWorld& world) { world.tap("武器"); }},
+    // A main-line goal of strengthening: the tab points at 强化.
+    {.name = "ForgeBaseView.strengthenGuide",
+     .prepare =
+         [](LocalWorld&) { missionModel().holdMainGoal(MissionConstant::MODEL_8, {.current_num = 3, .need_num = 9}); },
+     .request = {.index = FORGE_TAB_STRENGTHEN}},
 };
 
 }  // namespace

@@ -12,7 +12,7 @@ constexpr int64_t BLADE = 1011020;
 /// second to be consumed.
 const Samples smeltSamples{
     {.name = "SmeltPanel.chosen",
-     .prepare = commanding({"give " + std::to_string(BLADE) + " 2"}),
+     .prepare = andLanded(commanding({"give " + std::to_string(BLADE) + " 2"})),
      .open = [](LocalWorld&) { openPanel(events::OPEN_CLOSE_SMELT_VIEW); },
      .then =
          [](LocalWorld&) {

@@ -118,9 +118,9 @@ void GodOfWarView::build() {
     showSkillLooks();
     showSteps();
     if (MissionModel::getInstance().isZhanshenTaskIsProcessing()) {
-        auto tip = ui::newGuideTip({.dir = 5, .say = "点击升级战宠"});
-        tip->setName(UPGRADE_GUIDE);
-        ui::addCentered(get<UIButton>("upBtn"), std::move(tip));
+        auto& button = get<UIButton>("upBtn");
+        ui::pointAtRightEnd(button, {.dir = 5, .bubbleOffset = ui::bubbleLeftOf(button), .say = "点击升级战宠"})
+            .setName(UPGRADE_GUIDE);
     }
     godOfWarViewModel().godOfWarInfo.connect(*this, [this] {
         showSkillLooks();

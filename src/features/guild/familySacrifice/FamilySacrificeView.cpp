@@ -168,8 +168,9 @@ void FamilySacrificeView::drawProgress() {
         if (Node* guide = item.getChildByName("guide")) guide->removeFromParent();
         if (!guided && reached && left && !mine) {
             guided = true;
-            ui::addCentered(item, ui::newGuideTip({.dir = 3, .say = "点击领取", .isTouchEnable = true}))
-                .setName("guide");
+            // Raised clear of the points below the cell, which overlap its foot.
+            constexpr float GUIDE_RAISE = 20;
+            ui::pointAtCell(item, {.dir = 3, .say = "点击领取", .isTouchEnable = true}, GUIDE_RAISE).setName("guide");
         }
     }
 }

@@ -30,7 +30,10 @@ void BombButton::build() {
     refresh();
     listen<EventType::BAG_GOODS_CHANGE>(&BombButton::refresh);
     if (bomb_.goodsId == 0) return;
-    pointer_ = ui::addCentered(*this, ui::newGuideTip({.noBigLight = true}));
+    // On the icon's left half: the hand hangs to the right of its spot, and would hide the count at the lower right.
+    constexpr float LEFT_OF_THE_COUNT = 32;
+    pointer_ = ui::addChild(*this, ui::newGuideTip({.noBigLight = true}), getCenter() - Vec2(LEFT_OF_THE_COUNT, 0),
+                            anchor::CENTER);
     pointer_->setScale(0.8f);
 }
 

@@ -109,6 +109,18 @@ void MissionModel::updateCurAllMission(const Record& record) {
     tellNpcs(*record);
 }
 
+void MissionModel::holdMainGoal(int model, const MissionListener& goal) {
+    const MissionPtr main = getMainMission();
+    auto record = main ? std::make_shared<MissionVO>(*main) : std::make_shared<MissionVO>();
+    record->type = MissionConstant::MISSION_TYPE_MAIN;
+    record->model = model;
+    record->currentStatus = MissionConstant::STATUS_INDO;
+    record->listenerList = {goal};
+    makeMissionVO(*record);
+    updateCurAllMission(record);
+    dispatchMissionListUpdate();
+}
+
 void MissionModel::delCurAllMission(int64_t id) {
     const MissionPtr mission = getListMission(id);
     if (!mission) return;

@@ -30,6 +30,10 @@ public:
     /// Ahead of the update that replaces the record, so nothing is announced. Null for a quest that is not held.
     MissionPtr setStatus(int64_t id, int currentStatus, int preStatus);
     void dispatchMissionListUpdate(bool isInit = false);
+    /// Makes the main-line quest one under way with this single goal, and announces it: the state in which a feature
+    /// points at what the goal asks (strengthening, the battle pet's upgrade), for kinds that no quest of the tables
+    /// has yet.
+    void holdMainGoal(int model, const MissionListener& goal);
     void reset();
 
     // --- Finding a quest

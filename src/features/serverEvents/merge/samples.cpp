@@ -16,7 +16,7 @@ const Samples mergeSamples{
     tabOf("HeFuHuoDongView.gifts", 16),
     {.name = "HeFuHuoDongView.exchange",
      .view = "HeFuHuoDongView",
-     .prepare = commanding({"day 1", "merge on", "day 2", "give 20505014 12"}),
+     .prepare = andLanded(commanding({"day 1", "merge on", "day 2", "give 20505014 12"})),
      .request = {.type = 17}},
     tabOf("HeFuHuoDongView.recharge", 1),
     tabOf("HeFuHuoDongView.consumption", 12),

@@ -5,7 +5,7 @@ namespace gallery {
 namespace {
 
 const Samples checkInSamples{
-    {.name = "OnlineRewardView.signed", .then = [](LocalWorld& world) { world.tap("签到"); }},
+    {.name = "OnlineRewardView.signed", .then = andLanded([](LocalWorld& world) { world.tap("签到"); })},
     // The month calendar, with the first days of the month signed and the first reward claimed.
     {.name = "CheckInView",
      .prepare =
