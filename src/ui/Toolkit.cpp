@@ -26,10 +26,8 @@ Node* showPromptAlert(const Prompts::Alert& prompt) {
         options.btns = {{prompt.cancelLabel}, {prompt.confirmLabel, prompt.onConfirm}};
         return &createAlertView(std::move(options));
     }
+    options.btns = {{.label = prompt.confirmLabel, .action = prompt.onConfirm, .face = newBlueButton}};
     auto& alert = createAlertView(std::move(options));
-    std::vector<ButtonPtr> buttons;
-    buttons.push_back(newBlueButton(prompt.confirmLabel, prompt.onConfirm));
-    alert.addCustomButton(std::move(buttons));
     alert.forbidClosing();
     return &alert;
 }

@@ -294,6 +294,19 @@ TEST_F(Timers, ADeadlineKeepsToTheServersClockThroughALongFrame) {
     EXPECT_EQ(heard, "");
     frame();
     EXPECT_EQ(heard, "end");
+
+    // A first line of its own form is said in place of the first second.
+    heard.clear();
+    deadline.until(gameGlobal().serverTime + 3, {.onSecond = options.onSecond, .onStart = [&](int64_t left) {
+                                                     heard += fmt::format("[{}] ", left);
+                                                 }});
+    advance(1.1);
+    EXPECT_EQ(heard, "[3] 2 ");
+    // One that has passed as it starts says no first line either.
+    heard.clear();
+    deadline.until(TEST_START_TIME, {.onStart = [&](int64_t) { heard += "start"; }, .onEnd = options.onEnd});
+    frame();
+    EXPECT_EQ(heard, "end");
 }
 
 TEST_F(Timers, ADeadlineMayBeStoppedOrStartedAgainFromItsOwnEnd) {

@@ -241,6 +241,25 @@ TEST_F(Windows, AlertIsModalAndEndsWithItsButtons) {
     EXPECT_EQ(find("alert"), nullptr);
 }
 
+TEST_F(Windows, AnAlertsButtonWearsTheFaceItAsksForAndTheOthersTheBoxsOwn) {
+    const auto face = [](std::string_view name) {
+        for (const char* picture : {"#common/btn_yellow1_1.png", "#common/btn_green1_1.png", "#common/btn_blue1_1.png"})
+            if (!pictureBox(*find(name), picture).empty()) return std::string(picture);
+        return std::string("none");
+    };
+    ui::createAlertView({.desc = "三个", .btns = {{"甲"}, {"乙"}, {.label = "丙", .face = ui::newBlueButton}}});
+    EXPECT_EQ(face("cancel"), "#common/btn_yellow1_1.png");
+    EXPECT_EQ(face("middle"), "#common/btn_green1_1.png");
+    EXPECT_EQ(face("confirm"), "#common/btn_blue1_1.png");
+    tap("丙");
+    ui::createAlertView(
+        {.desc = "一个", .btns = {{.label = "去", .action = report("went"), .face = ui::newBlueButton}}});
+    EXPECT_EQ(face("confirm"), "#common/btn_blue1_1.png");
+    tap("去");
+    EXPECT_EQ(reports(), Texts{"went"}) << "a button of its own face acts and ends the box as any other";
+    EXPECT_EQ(find("alert"), nullptr);
+}
+
 TEST_F(Windows, TheBackKeyEndsTheTopAlertAsItsCloseButtonWouldAndNoMore) {
     int backsBelow = 0;
     stage().addKeyListener(*this,
@@ -336,6 +355,7 @@ TEST_F(Windows, SilencedAlertActsAtOnceUntilTomorrow) {
 
 TEST_F(Windows, ReconnectPromptYieldsOnlyToItsButton) {
     Prompts::getInstance().showAlert({.text = "断开", .confirmLabel = "重连", .onConfirm = report("again")});
+    EXPECT_FALSE(pictureBox(*find("confirm"), "#common/btn_blue1_1.png").empty()) << "its one button is blue";
     stage().pressKey({.key = Key::Character, .character = 'c'});
     EXPECT_EQ(find("closeBtn"), nullptr);
     tap("重连");

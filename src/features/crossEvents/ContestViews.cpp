@@ -47,8 +47,10 @@ std::string weeklyTimeLine(int64_t activityId) {
 
 void ContestInfoView::showRemainTime(int64_t seconds) {
     const int64_t left = std::max<int64_t>(0, seconds);
-    showTime(left);
-    if (left == 0) return countdown_.stop();
+    if (left == 0) {
+        countdown_.stop();
+        return showTime(0);
+    }
     // One count at a time: a count that runs goes on from the new time.
     countdown_.lasting(static_cast<double>(left), {.onSecond = [this](int64_t remaining) { showTime(remaining); },
                                                    .onEnd = [this] { showTime(0); }});
@@ -59,7 +61,7 @@ void ContestInfoView::showTime(int64_t seconds) {
 }
 
 void ContestCountView::build() {
-    auto& digits = place("count", ui::newLabelAtlas(std::to_string(options_.count), options_.digits));
+    auto& digits = place("count", ui::newLabelAtlas("", options_.digits));
     countdown_.lasting(static_cast<double>(std::max<int64_t>(options_.count, 0)),
                        {.onSecond = [&digits](int64_t left) { digits.setString(std::to_string(left)); },
                         .onEnd = [this] { removeFromParent(); }});

@@ -99,6 +99,8 @@ TEST_F(LoginMessages, SystemErrorsInterruptOrStayQuiet) {
     deliver<m_system_error_toc>("error_no: 10014 error_info: '即将停机'");
     EXPECT_TRUE(gameGlobal().forbidReconnect);
     EXPECT_TRUE(shows("即将停机"));
+    EXPECT_TRUE(shows("确定(15)")) << "the time left, from the start";
+    EXPECT_FALSE(pictureBox(*find("confirm"), "#common/btn_blue1_1.png").empty()) << "on a blue button";
     advance(16);
     EXPECT_FALSE(shows("即将停机"));
 }

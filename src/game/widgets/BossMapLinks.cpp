@@ -22,17 +22,21 @@ constexpr BossMap BOSS_MAPS[] = {
 /// What a link's target begins with, before its body.
 constexpr std::string_view LINK_SCHEME = "event:";
 
-void offerTravel(int64_t npcId, const std::function<void()>& closePanel, const std::string& alertTag) {
-    ui::createAlertView(
-        {.desc = "是否前往？",
-         .btns = {{"自动寻路",
-                   [npcId, closePanel] {
-                       closePanel();
-                       GameUtil::findNpcAndOpen(npcId);
-                   }},
-                  {"立刻传送", [npcId, closePanel] { GameUtil::carryToNpcAndOpen(npcId, closePanel); }}},
-         .alertTag = alertTag,
-         .needCheckBox = false});
+void offerTravel(int64_t npcId, const BossMapLinksOptions& options) {
+    const auto& closePanel = options.closePanel;
+    ui::createAlertView({.desc = "是否前往？",
+                         .btns = {{.label = "自动寻路",
+                                   .action =
+                                       [npcId, closePanel] {
+                                           closePanel();
+                                           GameUtil::findNpcAndOpen(npcId);
+                                       },
+                                   .face = options.buttonFace},
+                                  {.label = "立刻传送",
+                                   .action = [npcId, closePanel] { GameUtil::carryToNpcAndOpen(npcId, closePanel); },
+                                   .face = options.buttonFace}},
+                         .alertTag = options.alertTag,
+                         .needCheckBox = false});
 }
 
 }  // namespace
@@ -49,7 +53,7 @@ std::unique_ptr<HtmlLabel> newBossMapLinks(const BossMapLinksOptions& options) {
         links, {.width = options.width, .fontSize = options.fontSize, .onLink = [options](const std::string& target) {
                     std::string_view body = target;
                     if (body.starts_with(LINK_SCHEME)) body.remove_prefix(LINK_SCHEME.size());
-                    if (const auto npcId = text::toInt(body)) offerTravel(*npcId, options.closePanel, options.alertTag);
+                    if (const auto npcId = text::toInt(body)) offerTravel(*npcId, options);
                 }});
 }
 

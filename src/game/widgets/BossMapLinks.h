@@ -2,10 +2,12 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "base/Color.h"
 #include "ui/basics/Colors.h"
+#include "ui/controls/Buttons.h"
 #include "ui/text/HtmlUtil.h"
 
 class HtmlLabel;
@@ -20,6 +22,8 @@ struct BossMapLinksOptions {
     int fontSize = 20;
     Color color = ui::color::green;
     float width = 560;
+    /// The face of the question's two buttons; none: the alert's own.
+    std::optional<ui::ThemeButton> buttonFace;
 };
 
 namespace ui {

@@ -55,7 +55,7 @@ void Deadline::start(std::int64_t endMs, DeadlineOptions options) {
     every(this, 0, &Deadline::check);
     // Said at once, so that nothing shows a placeholder until the first second falls; a count that has already ended
     // says only its end, in the next frame.
-    if (heard_ > 0) callHook(std::function(options_.onSecond), heard_);
+    if (heard_ > 0) callHook(std::function(options_.onStart ? options_.onStart : options_.onSecond), heard_);
 }
 
 void Deadline::check() {

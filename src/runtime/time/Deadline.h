@@ -9,6 +9,8 @@ struct DeadlineOptions {
     /// Hears the whole seconds left as the count starts and each time that number falls, down to 1. A long frame
     /// lands on one number and skips those between.
     std::function<void(std::int64_t secondsLeft)> onSecond;
+    /// Hears the seconds left as the count starts in place of `onSecond`, for a first line written unlike the others.
+    std::function<void(std::int64_t secondsLeft)> onStart;
     /// Runs once, in the first frame at or after the deadline.
     std::function<void()> onEnd;
 };

@@ -111,7 +111,8 @@ std::string AlertView::captionOf(size_t button) const {
 void AlertView::addStandardButtons() {
     std::vector<ui::ButtonPtr> buttons;
     for (size_t i = 0; i < options_.btns.size(); ++i) {
-        const auto& theme = i == 0 ? ui::newYellow1Button : ui::newGreen1Button;
+        const ui::ThemeButton theme =
+            options_.btns[i].face.value_or(i == 0 ? ui::newYellow1Button : ui::newGreen1Button);
         buttons.push_back(theme(captionOf(i), [action = options_.btns[i].action] {
             if (action) action();
         }));

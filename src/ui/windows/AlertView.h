@@ -10,11 +10,13 @@ struct AlertButton {
     std::function<void()> action;
     /// What the action does, as for any button: a question before a purchase says that its yes buys.
     ButtonKind kind{};  // Unsaid
+    /// The theme's face, such as `ui::newBlueButton`; none: the box's own (yellow for the first, green for the others).
+    std::optional<ui::ThemeButton> face;
 };
 
 struct AlertViewOptions {
     Markup desc;
-    /// Up to three. The first is yellow, the others green.
+    /// Up to three. The first is yellow, the others green, unless a button says its face.
     std::vector<AlertButton> btns;
     /// While the player has silenced this tag for the day, the box is skipped and its last button acts at once.
     std::string alertTag;

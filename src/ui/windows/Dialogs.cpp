@@ -22,7 +22,6 @@ TimeDialog::TimeDialog(TimeDialogOptions options) : BasePanel({.style = 5}), opt
 void TimeDialog::build() {
     setTitleTxt("提 示", 25);
     setText("text", options_.msg);
-    setText("text2", text::number(options_.time));
     place("btn1", ui::newBlueButton(options_.cancel.label, [this] { answer(options_.cancel); }));
     place("btn2", ui::newGreen1Button(options_.confirm.label, [this] { answer(options_.confirm); }));
     countDown_.lasting(static_cast<double>(options_.time),

@@ -6,12 +6,11 @@
 namespace ui {
 
 void showWarnView(Markup text, std::function<void()> action, int seconds) {
-    const auto caption = [](int left) { return fmt::format("确定({})", left); };
-    auto& alert = createAlertView({.desc = std::move(text)});
-    std::vector<ButtonPtr> buttons;
-    UIButton& button = *buttons.emplace_back(newBlueButton(caption(seconds), std::move(action)));
-    alert.addCustomButton(std::move(buttons));
+    const auto caption = [](int64_t left) { return fmt::format("确定({})", left); };
+    auto& alert = createAlertView(
+        {.desc = std::move(text), .btns = {{.label = "确定", .action = std::move(action), .face = newBlueButton}}});
     alert.forbidClosing();
+    auto& button = alert.get<UIButton>("confirm");
     Deadline::of(alert).lasting(seconds,
                                 {.onSecond = [&button, caption](int64_t left) { button.setString(caption(left)); },
                                  .onEnd =

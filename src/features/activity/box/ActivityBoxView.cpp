@@ -66,7 +66,6 @@ void ActivityBoxView::updateView(const moxproto::m_activity_box_info_toc& state)
         setText("left", "无）", ui::color::red);
         return;
     }
-    showLeft(left);
     refresh_.until(state.next_time(), {.onSecond = [this](int64_t seconds) { showLeft(seconds); },
                                        .onEnd =
                                            [this] {

@@ -69,8 +69,7 @@ void ChuangshiBossPanel::onCloseClickedHandler() {
 }
 
 void ChuangshiBossPanel::stopTimers() {
-    for (const Timer& timer : timers_) timer.stop();
-    timers_.clear();
+    counts_.clear();
 }
 
 void ChuangshiBossPanel::updateContentView() {
@@ -100,12 +99,8 @@ void ChuangshiBossPanel::updateContentView() {
         CreationBossButtons::showUp(text, record.state() != NOT_UP);
         if (record.state() != NOT_UP) continue;
         const int64_t bornAt = record.dead_time() + interval;
-        auto& timer = timers_.emplace_back();
-        timer = every(1, [&text, bornAt, &timer] {
-            const int64_t left = bornAt - gameGlobal().serverTime;
-            if (left > 0) return CreationBossButtons::showLeft(text, left);
-            timer.stop();
-            text.setString({});
-        });
+        counts_.emplace_back().until(bornAt,
+                                     {.onSecond = [&text](int64_t left) { CreationBossButtons::showLeft(text, left); },
+                                      .onEnd = [&text] { text.setString({}); }});
     }
 }

@@ -3,7 +3,7 @@
 #include <deque>
 #include <vector>
 
-#include "runtime/time/TimerManager.h"
+#include "runtime/time/Deadline.h"
 #include "tables/chuangshiboss_info.h"
 #include "ui/windows/BasePanel.h"
 
@@ -28,5 +28,5 @@ private:
 
     std::vector<gameconfig::chuangshiboss_infoRow> rows_;
     int curIndex_ = 1;
-    std::deque<Timer> timers_;  ///< one for each place whose boss is not up
+    std::deque<Deadline> counts_;  ///< one for each place whose boss is not up
 };

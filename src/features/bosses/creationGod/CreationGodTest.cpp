@@ -208,8 +208,9 @@ TEST_F(CreationGod, TheStandAlonePanelCountsDownFromTheLastDeath) {
     EXPECT_THAT(requests(), Contains("m_chuangshiboss_info_tos"));
     EXPECT_EQ(textOf("interval"), "刷新时间：240分钟");
     list({record(FIRST_GOD_HERE, 0), record(FIRST_GOD_THERE, 30, 2)});
-    advance(1);
     const std::string place = GameUtil::getMapName(500501);
+    EXPECT_EQ(textOf("bosses"), place + "(已刷新)" + place + "00:00:30") << "the time left, from the start";
+    advance(1);
     EXPECT_EQ(textOf("bosses"), place + "(已刷新)" + place + "00:00:29");
     advance(30);
     EXPECT_EQ(textOf("bosses"), place + "(已刷新)" + place) << "the count ends without a word";

@@ -71,7 +71,6 @@ void CrossConflictInfoView::setCrossFightInfo(const moxproto::m_cross_familylol_
     setText("myDoorHp", percent(info.my_door_hp()));
     setText("myBaseHp", percent(info.my_base_hp()));
     if (info.left_time() <= 0) return leftTime_.stop();
-    setText("time", Helper::int2time(info.left_time()));
     leftTime_.lasting(static_cast<double>(info.left_time()),
                       {.onSecond = [this](int64_t left) { setText("time", Helper::int2time(left)); },
                        .onEnd = [this] { setText("time", Helper::int2time(0)); }});
@@ -85,8 +84,10 @@ void CrossConflictInfoView::setBossInfo(const moxproto::m_cross_familylol_boss_t
         return;
     }
     const int64_t left = std::max<int64_t>(0, boss.left_time());
-    setText("bossState", Helper::int2time(left));
-    if (left == 0) return bossTime_.stop();
+    if (left == 0) {
+        bossTime_.stop();
+        return (void)setText("bossState", Helper::int2time(0));
+    }
     bossTime_.lasting(static_cast<double>(left),
                       {.onSecond = [this](int64_t seconds) { setText("bossState", Helper::int2time(seconds)); },
                        .onEnd = [this] { setText("bossState", Helper::int2time(0)); }});
@@ -113,8 +114,9 @@ void CrossConflictInfoView2::setCrossFightInfor(const moxproto::m_cross_familylo
     setText("ownScore", std::to_string(campOne ? info.team_score1() : info.team_score2()));
     setText("enemyScore", std::to_string(campOne ? info.team_score2() : info.team_score1()));
     timeLeft_ = std::max<int64_t>(0, info.remain_time());
-    showTime(timeLeft_);
-    if (countdown_.running()) countdown_.stop();
+    // A running count starts again from the new time, which it says at once; only no time left is shown here.
+    countdown_.stop();
+    if (timeLeft_ == 0) showTime(0);
     updateCutTime();
 }
 

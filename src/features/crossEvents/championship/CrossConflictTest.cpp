@@ -155,6 +155,7 @@ TEST_F(CrossConflict, TheBattlePanelCountsDownAndWalksOnlyToABossThatLives) {
     EXPECT_TRUE(shows("00:00:00"));
 
     deliver<m_cross_familylol_boss_toc>("state: 2 left_time: 65");
+    EXPECT_TRUE(shows("00:01:05")) << "the boss's time, from the start";
     advance(1.2);
     EXPECT_TRUE(shows("00:01:04"));
     tap("战场魔龙：");
@@ -178,8 +179,15 @@ TEST_F(CrossConflict, TheFinalPanelShowsTheOwnCampsScoreAndAsksForTheFlags) {
     advance(2);
     EXPECT_EQ(textOf("time"), "00:00");
     deliver<m_cross_familylol_final_info_toc>("remain_time: 120");
+    EXPECT_EQ(textOf("time"), "02:00") << "from the start";
     advance(1.2);
     EXPECT_EQ(textOf("time"), "01:59");
+    deliver<m_cross_familylol_final_info_toc>("remain_time: 30");
+    EXPECT_EQ(textOf("time"), "00:30") << "a later push sets the time at once";
+    deliver<m_cross_familylol_final_info_toc>("remain_time: 0");
+    EXPECT_EQ(textOf("time"), "00:00");
+    advance(2);
+    EXPECT_EQ(textOf("time"), "00:00") << "and no count goes on";
 
     requests();
     tap("旗帜信息");

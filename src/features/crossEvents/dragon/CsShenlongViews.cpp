@@ -128,7 +128,6 @@ void CsShenlongFbView::showState() {
     const auto& state = CsShenlongModel::getInstance().data.get();
     if (state.act_end_time() <= 0) return;
     const auto show = [this](int64_t left) { setText("time", Helper::int2time(std::max<int64_t>(0, left))); };
-    show(state.act_end_time() - gameGlobal().serverTime);
     // The clock stops at 0.
     endTime_.until(state.act_end_time(), {.onSecond = show, .onEnd = [show] { show(0); }});
     if (state.cur_monster() > 0) return (void)setText("dragon", nameOf(state.cur_monster()), ui::color::green);
@@ -143,7 +142,6 @@ void CsShenlongCountDownView::build() {
 void CsShenlongCountDownView::setEndTime(int64_t endTime) {
     auto& digits = get<DigitLabel>("digits");
     const auto show = [&digits](int64_t left) { digits.setString(std::to_string(std::max<int64_t>(0, left))); };
-    show(endTime - gameGlobal().serverTime);
     // It goes when a second or less is left.
     countdown_.until(endTime - 1, {.onSecond = [show](int64_t left) { show(left + 1); }, .onEnd = [this] { close(); }});
 }

@@ -95,9 +95,7 @@ void crossQualifyingChallengeView::showMirrors(const moxproto::m_cross_rankmatch
 
 void crossQualifyingChallengeView::autoRefresh(int64_t at) {
     const auto show = [this](int64_t left) { setText("autoRefresh", Helper::int2time(left) + "后自动刷新对手"); };
-    const int64_t left = std::max<int64_t>(0, at - gameGlobal().serverTime);
-    show(left);
-    if (left > 0) {
+    if (at > gameGlobal().serverTime) {
         autoRefresh_.until(at, {.onSecond = show, .onEnd = [show] {
                                     show(0);
                                     send::m_cross_rankmatch_mirror_info_tos();
@@ -105,6 +103,7 @@ void crossQualifyingChallengeView::autoRefresh(int64_t at) {
         return;
     }
     autoRefresh_.stop();
+    show(0);
     if (forceRefresh_) return;
     forceRefresh_ = true;
     send::m_cross_rankmatch_mirror_info_tos();
@@ -127,7 +126,6 @@ void CrossQualifyingFbView::build() {
     const auto show = [this](int64_t left) {
         setPicture("picture", fmt::format("#crossQualifyingCountTime/{}.png", countPicture(left)));
     };
-    show(first);
     countdown_.lasting(static_cast<double>(first), {.onSecond = show, .onEnd = [this] {
                                                         if (Node* picture = find("picture"))
                                                             picture->removeFromParent();
@@ -136,9 +134,8 @@ void CrossQualifyingFbView::build() {
 }
 
 void CrossQualifyingFbView::fightTime() {
-    auto& digits = place("time", ui::newLabelAtlas("0", {"number/crossQualifying.png", {39, 52}, '0'}));
+    auto& digits = place("time", ui::newLabelAtlas("", {"number/crossQualifying.png", {39, 52}, '0'}));
     const auto show = [&digits](int64_t left) { digits.setString(std::to_string(std::max<int64_t>(0, left))); };
-    show(record_.end_attack_time() - gameGlobal().serverTime);
     // It closes once the end has passed.
     countdown_.until(record_.end_attack_time() + 1,
                      {.onSecond = [show](int64_t left) { show(left - 1); },

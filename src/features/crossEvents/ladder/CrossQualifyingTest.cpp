@@ -133,6 +133,7 @@ TEST_F(CrossQualifying, TheFightCountShowsItsPicturesThenTheSecondsAndCloses) {
     EXPECT_EQ(picture()->getPicture(), "#crossQualifyingCountTime/4.png");
     advance(1);
     EXPECT_EQ(picture(), nullptr);
+    EXPECT_EQ(textOf("time"), "6") << "the fight's seconds, from its first frame";
     advance(8);
     EXPECT_FALSE(isOpen("CrossQualifyingFbView"));
 }

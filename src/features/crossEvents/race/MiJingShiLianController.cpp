@@ -92,7 +92,9 @@ void MiJingShiLianController::init() {
         ui::createAlertView({.desc = result.win_result()
                                          ? HtmlUtil::format("恭喜你在本次天下第一活动中获胜，请点击邮件领取获胜奖励！")
                                          : HtmlUtil::format("你当前已退出荣耀之战活动地图，请点击邮件领取参与奖励！"),
-                             .btns = {{"前往领取", [] { openPanel(EventType::OPEN_CLOSE_MAIL_VIEW); }}},
+                             .btns = {{.label = "前往领取",
+                                       .action = [] { openPanel(EventType::OPEN_CLOSE_MAIL_VIEW); },
+                                       .face = ui::newBlueButton}},
                              .alertTag = "goBtn",
                              .needCheckBox = false});
     });

@@ -121,6 +121,7 @@ TEST_F(MiJingShiLian, TheHonourBattlesOutcomePointsToTheMail) {
     listen<EventType::OPEN_CLOSE_MAIL_VIEW>(this, [&mail](const OpenCloseRequest&) { ++mail; });
     deliver<m_war_terminator_result_toc>("win_result: true");
     EXPECT_TRUE(shows("恭喜你在本次天下第一活动中获胜，请点击邮件领取获胜奖励！"));
+    EXPECT_FALSE(pictureBox(*find("confirm"), "#common/btn_blue1_1.png").empty()) << "its button is blue";
     tap("前往领取");
     EXPECT_EQ(mail, 1);
     deliver<m_war_terminator_result_toc>("win_result: false");

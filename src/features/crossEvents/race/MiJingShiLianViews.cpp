@@ -47,11 +47,6 @@ MiJingShiLianModel& miJingShiLianViewsModel() {
     return MiJingShiLianModel::getInstance();
 }
 
-int64_t secondsLeft() {
-    const auto end = BossModel::getInstance().getSpareTime();
-    return end ? *end - gameGlobal().serverTime : 0;
-}
-
 /// The item of a cell "id|count", its tip without buttons on a tap.
 std::unique_ptr<GoodsItem> rewardIcon(const std::vector<int64_t>& cell) {
     if (cell.size() < 2) return nullptr;
@@ -163,7 +158,10 @@ void BattleOfHonorInfoView::updateClock() {
     const auto show = [this](int64_t left) {
         setText("clock", left > 0 ? GameUtil::secondFormatTime(left) : "已结束", ui::color::green);
     };
-    show(secondsLeft());
+    if (*end <= gameGlobal().serverTime) {
+        clock_.stop();
+        return show(0);
+    }
     clock_.until(*end, {.onSecond = show, .onEnd = [show] { show(0); }});
 }
 
@@ -183,7 +181,6 @@ void CountDownTimeView::build() {
 
 void CountDownTimeView::setEndTime(int64_t endTime) {
     const auto show = [this](int64_t left) { place("digits", ui::newLabelAtlas(text::number(left), RYZZ_DIGITS)); };
-    show(std::max<int64_t>(endTime - gameGlobal().serverTime, 0));
     // The last second shows for a whole second before the count goes.
     count_.until(endTime + 1, {.onSecond = [show](int64_t left) { show(std::max<int64_t>(left - 1, 1)); },
                                .onEnd = [this] { close(); }});

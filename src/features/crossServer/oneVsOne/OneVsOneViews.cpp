@@ -79,7 +79,6 @@ void CSOneVsOneInfoView::createFightLayer() {
 
 void CSOneVsOneInfoView::countDownTo(int64_t endTime) {
     auto& time = get<MultiLabel>("time");
-    time.setString(minutesAndSeconds(endTime - gameGlobal().serverTime), 2);
     remain_.until(endTime, {.onSecond = [&time](int64_t left) { time.setString(minutesAndSeconds(left), 2); },
                             .onEnd = [&time] { time.setString(minutesAndSeconds(0), 2); }});
 }

@@ -266,7 +266,6 @@ void CSThreeVsThreeView::startCountDown(int64_t enterTime) {
     setButtons({{"start", false}, {"cancel", true}});
     m_bIsReady = true;
     auto& label = get<MultiLabel>("countDown");
-    label.setString(secondsText(enterTime - gameGlobal().serverTime), 2);
     countDown_.until(enterTime, {.onSecond = [&label](int64_t left) { label.setString(secondsText(left), 2); },
                                  .onEnd =
                                      [this, &label] {

@@ -74,10 +74,12 @@ void CelebrationRandomBossTab::build() {
                                              }))
                  .kind(ButtonKind::Claims);
     place("links", ui::newBossMapLinks({.closePanel = celebration::closePanel,
+                                        .alertTag = "goBtnInBagView",
                                         .caption = HtmlUtil::font("快捷传送：", LINK_COLOR, LINK_SIZE),
                                         .fontSize = LINK_SIZE,
                                         .color = LINK_COLOR,
-                                        .width = 0}));
+                                        .width = 0,
+                                        .buttonFace = ui::newBlueButton}));
     setHtml("claimHint", HtmlUtil::font("点击领取", LINK_COLOR, LINK_SIZE) + " " +
                              HtmlUtil::font("转生神殿卷轴", LINK_COLOR, LINK_SIZE));
     showBossOfToday();

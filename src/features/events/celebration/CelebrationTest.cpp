@@ -200,6 +200,8 @@ TEST_F(Celebration, TheFestivalBossIsClaimedOnlyOnceItsRecordSaysSo) {
     EXPECT_THAT(requests(), ElementsAre("m_festival_activity_fetch_tos type: 20 id: 9"));
     tapLink("转生神殿一层");
     EXPECT_TRUE(shows("是否前往？"));
+    for (const char* button : {"cancel", "confirm"})
+        EXPECT_FALSE(pictureBox(*find(button), "#common/btn_blue1_1.png").empty()) << button << " is blue";
 }
 
 TEST_F(Celebration, CumulativeRechargeRowsKeepTheServersOrder) {

@@ -135,8 +135,6 @@ void JjrRechargeView::updateView(const JjrInfo& info) {
     std::vector<p_jinjieri_row> byId = info.rows;
     std::ranges::stable_sort(byId, {}, &p_jinjieri_row::id);
     const int64_t end = byId.front().end_time();
-    setText("timeLeft", GameUtil::getFormatTimes(std::max<int64_t>(end - gameGlobal().serverTime, 0)),
-            ui::color::green);
     countdown_.until(
         end,
         {.onSecond = [this](int64_t left) { setText("timeLeft", GameUtil::getFormatTimes(left), ui::color::green); },

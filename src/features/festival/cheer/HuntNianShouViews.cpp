@@ -69,7 +69,6 @@ void HuntNianShouFbView::refresh() {
         const auto show = [this](int64_t left) {
             setText("clock", Helper::int2time(std::max<int64_t>(left, 0)), ui::color::green);
         };
-        show(end_ - gameGlobal().serverTime);
         clock_.until(end_, {.onSecond = show, .onEnd = [show] { show(0); }});
     }
     auto column = ui::newColumn(0);

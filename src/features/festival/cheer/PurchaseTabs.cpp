@@ -129,10 +129,9 @@ void DailyPurchaseView::selectDay(int number) {
         setShown({"yuan1", "yuan2", "strike"}, true);
     }
     countdown_.stop();
-    showTimeLeft(left, state);
-    if (left > 0)
-        countdown_.until(day->end_date(), {.onSecond = [this, state](int64_t seconds) { showTimeLeft(seconds, state); },
-                                           .onEnd = [this, state] { showTimeLeft(0, state); }});
+    if (left <= 0) return showTimeLeft(left, state);
+    countdown_.until(day->end_date(), {.onSecond = [this, state](int64_t seconds) { showTimeLeft(seconds, state); },
+                                       .onEnd = [this, state] { showTimeLeft(0, state); }});
 }
 
 void DailyPurchaseView::showTimeLeft(int64_t left, int state) {

@@ -112,8 +112,6 @@ void NewYearActivityView::showTime(int type) {
         return;
     }
     setText("time", GameUtil::getFormatDate(record->start_time()) + "-" + GameUtil::getFormatDate(record->end_time()));
-    // The count speaks first when a second has passed: until then the time left is shown from here.
-    setText("timeLeft", GameUtil::getFormatTimes(std::max<int64_t>(record->end_time() - gameGlobal().serverTime, 0)));
     remaining_.until(record->end_time(),
                      {.onSecond = [this](int64_t left) { setText("timeLeft", GameUtil::getFormatTimes(left)); },
                       .onEnd =

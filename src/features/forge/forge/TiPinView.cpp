@@ -227,7 +227,6 @@ void TiPinView::startFlashSale() {
     ShopController::itemsOf(FLASH_SALE_SHOP).connect(*this, [this](const moxproto::m_shop_items_toc& sale) {
         if (sale.time_list().empty() || sale.time_list(0) <= 0) return;
         isOver_ = false;
-        setText("saleLeft", GameUtil::getFormatTimes4(sale.time_list(0)), ui::color::red);
         sale_.lasting(
             sale.time_list(0),
             {.onSecond = [this](int64_t left) { setText("saleLeft", GameUtil::getFormatTimes4(left), ui::color::red); },

@@ -109,6 +109,8 @@ TEST_F(FamilyMap, ARunningEscortShowsItsSidePanelAndAfterAHandInOffersTheNext) {
     frame();
     EXPECT_TRUE(callHook(mainUIHooks().isInFamilyYunSongTask));
     EXPECT_TRUE(shows("剩余时间： 2： 5"));
+    advance(1.05);
+    EXPECT_TRUE(shows("剩余时间：02:04")) << "then each second in its own form";
     EXPECT_TRUE(shows("请护送物资车到达指定地点"));
     deliver<m_family_yabiao_pos_toc>("tx: 12 ty: 30");
     frame();

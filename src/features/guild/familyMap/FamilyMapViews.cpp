@@ -164,7 +164,9 @@ void FamilyMapYunSongTaskInfoView::build() {
     setHtml("destination", HtmlUtil::link(HtmlUtil::font(place_, "#00ff00", 16), "", true));
     setHtml("remain", HtmlUtil::fontTable({{text::number(familyMapViewsModel().getYunSongData().remain_times()) + " /"},
                                            {text::number(familyMapViewsRules().time()), ui::color::green}}));
-    setText("time", firstTimeText(std::max<int64_t>(0, endTime_ - gameGlobal().serverTime)));
+    left_.until(endTime_, {.onSecond = [this](int64_t left) { setText("time", tickTimeText(left)); },
+                           .onStart = [this](int64_t left) { setText("time", firstTimeText(left)); },
+                           .onEnd = [this] { setText("time", tickTimeText(0)); }});
     every(1, [this] { tick(); });
     fleshMyCarPos();
     holdRoom();
@@ -181,7 +183,6 @@ void FamilyMapYunSongTaskInfoView::tick() {
     const int64_t now = gameGlobal().serverTime;
     const double elapsed = static_cast<double>(std::max<int64_t>(1, now - lastTick_));
     lastTick_ = now;
-    setText("time", tickTimeText(endTime_ >= now ? endTime_ - now : -1));
     if (familyMapViewsModel().isFollowYunSong()) {
         followed_ += elapsed;
         if (followed_ > FOLLOW_EVERY) {

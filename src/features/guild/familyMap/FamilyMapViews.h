@@ -60,4 +60,5 @@ private:
     double followed_ = 0;
     int64_t lastRefreshTime_ = 0;
     int64_t lastTick_ = 0;
+    Deadline left_;
 };

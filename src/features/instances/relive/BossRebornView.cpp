@@ -42,7 +42,6 @@ void BossRebornView::build() {
     const bool hasChoice = mapId != ANCIENT_BATTLEFIELD_MAP_ID;
     total_ = hasChoice ? COUNTDOWN_SECONDS : gameconfig::mapClientVO().at(mapId).relivetime();
     place("curjjbg", ui::newProgress({.bar = "#common/bar_red.png"}));
-    showCount(total_);
     countdown_.lasting(static_cast<double>(total_), {.onSecond = [this](int64_t left) { showCount(left); },
                                                      .onEnd =
                                                          [this] {

@@ -6,6 +6,7 @@
 #include "features/mainScreen/SystemOpenEvents.h"
 #include "proto/copy.pb.h"
 #include "proto/rune.pb.h"
+#include "runtime/state/GameGlobal.h"
 #include "support/ChallengeFixture.h"
 
 namespace runeTowerTest {
@@ -97,6 +98,15 @@ TEST_F(RuneTowerRules, ALostFloorChangesNothingAndAWonOneShowsItsSkill) {
     arriveOn(MAIN_CITY_MAP_ID);
     EXPECT_FALSE(shows("战斗奖励"));
     EXPECT_FALSE(shows("结束倒计时"));
+}
+
+TEST_F(RuneTowerRules, TheTowersStartCountShowsItsSecondsFromItsFirstFrame) {
+    deliver<m_rune_enter_toc>(
+        fmt::format("monster_born_timestamp: {} challenge_time: 60", gameGlobal().serverTime + 3));
+    ASSERT_TRUE(isOpen("TowerStartCountView"));
+    EXPECT_EQ(textOf("number"), "3");
+    advance(1.05);
+    EXPECT_EQ(textOf("number"), "2");
 }
 
 TEST_F(RuneTowerPlay, ATowerFloorIsWonAndTheNextOneOffered) {

@@ -6,7 +6,7 @@
 #include "ui/text/Labels.h"
 
 void TowerStartCountView::build() {
-    auto& number = place("number", ui::newLabelAtlas(text::number(seconds_), {"number/towernum.png"}));
+    auto& number = place("number", ui::newLabelAtlas("", {"number/towernum.png"}));
     // It rests on 1 until the tower starts.
     Deadline::of(*this).lasting(static_cast<double>(seconds_),
                                 {.onSecond = [&number](int64_t left) { number.setString(text::number(left)); }});

@@ -190,10 +190,12 @@ void BossController::m_activity_check_toc(const moxproto::m_activity_check_toc& 
     if (reply.err_code() == 0) return proceedWith(reply.id());
     // A refusal only informs: the player may still go on.
     const auto error = gameconfig::errorCode().find(reply.err_code());
-    ui::createAlertView({.desc = HtmlUtil::fromDesign(error ? error->codeReason() : ""),
-                         .btns = {{"取 消"}, {"确 定", [id = reply.id()] { proceedWith(id); }}},
-                         .alertTag = "activityTips",
-                         .needCheckBox = false});
+    ui::createAlertView(
+        {.desc = HtmlUtil::fromDesign(error ? error->codeReason() : ""),
+         .btns = {{.label = "取 消", .face = ui::newBlueButton},
+                  {.label = "确 定", .action = [id = reply.id()] { proceedWith(id); }, .face = ui::newBlueButton}},
+         .alertTag = "activityTips",
+         .needCheckBox = false});
 }
 
 void BossController::clearActivityList() {

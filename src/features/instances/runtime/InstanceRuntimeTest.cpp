@@ -122,6 +122,15 @@ TEST_F(InstanceRules, AnActivityIsAnnouncedOnceAndOfferedWhileItRuns) {
     EXPECT_FALSE(BossController::isActivityOpenedById(34));
 }
 
+TEST_F(InstanceRules, ARefusedActivityIsStillOfferedOnTwoBlueButtons) {
+    deliver<m_activity_check_toc>("id: 13 err_code: 1");
+    ASSERT_TRUE(find("alert"));
+    for (const char* button : {"cancel", "confirm"})
+        EXPECT_FALSE(pictureBox(*find(button), "#common/btn_blue1_1.png").empty()) << button << " is blue";
+    tap("取 消");
+    EXPECT_EQ(find("alert"), nullptr);
+}
+
 TEST_F(InstanceRules, EnteringTheWorldAsksForTheStateOfOtherFeatures) {
     Texts asked;
     instanceHooks().m_merge_activity_tos = [&](int opType) { asked.push_back(fmt::format("merge {}", opType)); };

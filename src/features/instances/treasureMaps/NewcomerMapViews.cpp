@@ -17,6 +17,7 @@
 #include "proto/dabao_fb.send.h"
 #include "runtime/Helper.h"
 #include "runtime/state/GameGlobal.h"
+#include "runtime/time/Deadline.h"
 #include "runtime/util/Durations.h"
 #include "tables/gameDesc.h"
 #include "tables/mapClientVO.h"
@@ -86,12 +87,10 @@ void findMonster(const TreasureMapBoss& boss) {
 
 /// Counts down to the boss's return, then offers it.
 void countDown(Label& label, int64_t time) {
-    label.setString(GameUtil::secondFormatTime(time - gameGlobal().serverTime));
-    every(&label, 1, [&label, time, last = int64_t{1}]() mutable {
-        if (last <= 0) return offer(label);
-        last = time - gameGlobal().serverTime;
-        label.setString(GameUtil::secondFormatTime(std::max<int64_t>(last, 0)));
-    });
+    // Its zero shows for a whole second before the boss is offered.
+    Deadline::of(label).until(
+        time + 1, {.onSecond = [&label](int64_t left) { label.setString(GameUtil::secondFormatTime(left - 1)); },
+                   .onEnd = [&label] { offer(label); }});
 }
 
 std::unique_ptr<Label> newReturnLabel(const TreasureMapBoss& boss) {

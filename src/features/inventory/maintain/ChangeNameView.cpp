@@ -58,7 +58,10 @@ void ChangeNameView::showCoolDown(int64_t renameTime) {
         }
     };
     const int64_t left = std::max<int64_t>(renameTime - Clock::unixSeconds(), 0);
-    show(left);
+    if (left == 0) {
+        coolDown_.stop();
+        return show(0);
+    }
     coolDown_.lasting(static_cast<double>(left), {.onSecond = show, .onEnd = [show] { show(0); }});
 }
 

@@ -130,7 +130,7 @@ void MaintainController::m_item_trace_toc(const moxproto::m_item_trace_toc& repl
     };
     ui::createAlertView({.desc = HtmlUtil::escape("玩家【" + reply.target_name() + "】当前坐标:【" + place +
                                                   "】\n点击确定或系统消息的坐标即可寻路前往"),
-                         .btns = {{"确 定", walk}},
+                         .btns = {{.label = "确 定", .action = walk, .face = ui::newBlueButton}},
                          .alertTag = "itemtrace",
                          .needCheckBox = false});
     ChatModel::getInstance().addSystemMessageManul(traceLine(reply, place));

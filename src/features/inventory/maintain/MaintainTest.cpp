@@ -156,6 +156,7 @@ TEST_F(Maintain, ATraceAsksForAnotherNameAndShowsWhereThatPlayerStands) {
     EXPECT_FALSE(find("AlertView"));
     deliver<m_item_trace_toc>("succ: true target_name: '<b>青鸾' target_mapid: 10001 target_tx: 30 target_ty: 40");
     EXPECT_TRUE(shows("玩家【<b>青鸾】当前坐标:【迎春原,30,40】"));
+    EXPECT_FALSE(pictureBox(*find("confirm"), "#common/btn_blue1_1.png").empty()) << "its one button is blue";
     const std::string& line = ChatModel::getInstance().getAllChatRecord().back().msg->panel.contentmsg.str();
     EXPECT_THAT(line, HasSubstr("&lt;b&gt;青鸾"));
     EXPECT_THAT(line, HasSubstr("event:findway_10001_30_40"));

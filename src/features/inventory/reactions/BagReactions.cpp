@@ -116,14 +116,14 @@ void onBagFullPush() {
     if (hasPrivilege(BAG_REACTIONS_REMOTE_RECYCLE)) return openPanel(EventType::OPEN_CLOSE_EQUIP_RECYCLE_VIEW);
     const std::string hint =
         fmt::format("（提升到VIP{}可以远程回收装备，无需回城）", vipNeededFor(BAG_REACTIONS_REMOTE_RECYCLE));
-    std::vector<ui::ButtonPtr> buttons;
-    buttons.push_back(
-        ui::newYellow1Button("返回主城", [] { GameUtil::carryOrWalkToNpcAndOpen(BAG_REACTIONS_RECYCLE_NPC); }));
-    buttons.push_back(ui::newYellow1Button("提升VIP", openRecycleOrVip));
     ui::createAlertView({.desc = "背包空间不足，多余装备可以回收获得经验和魂值，是否返回主城回收装备？<br/>" +
                                  HtmlUtil::colored(hint, ui::color::green),
-                         .alertTag = "goBtnInBagModel"})
-        .addCustomButton(std::move(buttons));
+                         .btns = {{.label = "返回主城",
+                                   .action = [] { GameUtil::carryOrWalkToNpcAndOpen(BAG_REACTIONS_RECYCLE_NPC); },
+                                   .face = ui::newYellow1Button},
+                                  {.label = "提升VIP", .action = openRecycleOrVip, .face = ui::newYellow1Button}},
+                         .alertTag = "goBtnInBagModel",
+                         .needCheckBox = false});
 }
 
 }  // namespace

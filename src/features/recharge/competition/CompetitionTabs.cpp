@@ -147,7 +147,6 @@ void ChongZhiView::refresh() {
     const int64_t end = competitionTabsModel().getEndTime(type_);
     // An end of 0 is one that the server has not told.
     if (end == 0) return countdown_.stop();
-    showTimeLeft(end - gameGlobal().serverTime);
     countdown_.until(end, {.onSecond = [this](int64_t left) { showTimeLeft(left); },
                            .onEnd = [] { closePanel(EventType::OPEN_CLOSE_CHONGZHIHUIKUI_VIEW); }});
 }
@@ -193,7 +192,6 @@ void BiPingView::refresh() {
     if (list_) list_->show(tierRows(type_, line ? line->tier() : 0));
     const int64_t end = competitionTabsModel().getEndTime(type_);
     if (end == 0) return countdown_.stop();
-    setText("timeLeft", GameUtil::getBuffTimeFormat(end - gameGlobal().serverTime), ui::color::green);
     countdown_.until(
         end,
         {.onSecond = [this](int64_t left) { setText("timeLeft", GameUtil::getBuffTimeFormat(left), ui::color::green); },

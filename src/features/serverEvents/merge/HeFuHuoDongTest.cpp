@@ -483,6 +483,7 @@ TEST_F(HeFuHuoDong, TheRandomBossPageClaimsItsGiftOnceAndOffersTheWayToTheBosses
     tapLink("转生神殿一层");
     frame();
     EXPECT_TRUE(shows("是否前往？"));
+    EXPECT_FALSE(pictureBox(*find("confirm"), "#common/btn_green1_1.png").empty()) << "the alert's own faces here";
     tap("自动寻路");
     frame();
     EXPECT_THAT(panels(), Not(Contains("HeFuHuoDongView")));

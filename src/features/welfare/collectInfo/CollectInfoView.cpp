@@ -162,7 +162,6 @@ void CollectInfoView::updateCodeView() {
         codeButton().setString(fmt::format("{:02}秒", left));
         codeButton().setGrey(true);
     };
-    showLeft(remaining);
     cdTimer_.lasting(static_cast<double>(remaining), {.onSecond = showLeft, .onEnd = [this] {
                                                           idleCodeButton();
                                                           collectInfoViewModel().setCodeRequestState(false);

@@ -67,7 +67,6 @@ void CaishenView::updateView() {
     };
     if (caishenViewModel().cdEnd == 0) return showCaption(false);
     showCaption(true);
-    setText("cd", Helper::int2time(std::max<int64_t>(0, data.cd())));
     cd_.until(caishenViewModel().cdEnd,
               {.onSecond = [this](int64_t seconds) { setText("cd", Helper::int2time(seconds)); },
                .onEnd = [showCaption] { showCaption(false); }});

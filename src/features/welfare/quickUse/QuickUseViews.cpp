@@ -126,9 +126,11 @@ void QuickUsePanel::updateView() {
 void QuickUsePanel::startCountDown() {
     const int64_t seconds = goods_->itemConfig().isAutoUsetime();
     if (seconds <= 0 || !countsDown()) return;
-    setText("countDown", "(" + text::number(seconds) + ")", ui::color::white).setVisible(true);
     countDown_.lasting(seconds,
-                       {.onSecond = [this](int64_t left) { setText("countDown", "(" + text::number(left) + ")"); },
+                       {.onSecond =
+                            [this](int64_t left) {
+                                setText("countDown", "(" + text::number(left) + ")", ui::color::white).setVisible(true);
+                            },
                         .onEnd =
                             [this] {
                                 if (style_ == STYLE_USE || BagModel::getInstance().getBagGoodsById(goodsId_)) {
@@ -225,7 +227,6 @@ void ZhaoHuanCollView::build() {
     const auto showLeft = [this](int64_t left) {
         setText("time", fmt::format("{:02}:{:02}内有效", left / 60, left % 60), ui::color::red);
     };
-    showLeft(std::max<int64_t>(0, call_.timeout() - gameGlobal().serverTime));
     timeout_.until(call_.timeout(), {.onSecond = showLeft, .onEnd = [this] { end(); }});
 }
 

@@ -111,7 +111,6 @@ void ChongJiDaRenView::setInfo(const RaceInfo& info) {
         const auto show = [this](int64_t left) {
             setText("timeLeft", OpenServerGiftModel::secondFormatTime(left), ui::color::red);
         };
-        show(info.end_time - now);
         // A second after the count shows zero, the race leaves its tab.
         countDown_.until(info.end_time + 1, {.onSecond = [show](int64_t left) { show(left - 1); },
                                              .onEnd = [this] { removeFromParent(); }});

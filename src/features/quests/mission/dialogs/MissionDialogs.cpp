@@ -181,15 +181,15 @@ void MissionAutoEnterFbView::build() {
     ui::dimScreenBehind(*this, VEIL_OPACITY);
     place("enter", ui::newGreen1Button("进入副本", [this] { handle_mission(); }));
     const auto secondsText = [](int64_t seconds) { return fmt::format("{}秒", seconds); };
-    auto& line =
-        place("countDown",
-              ui::newMultiLabel({{"系统将"}, {secondsText(AUTO_ENTER_SECONDS), ui::color::green}, {"后自动传进副本"}},
-                                {.defaultPart = 2}));
-    every(1, [this, &line, secondsText, end_time = gameGlobal().serverTime + AUTO_ENTER_SECONDS] {
-        const int64_t left = std::max<int64_t>(end_time - gameGlobal().serverTime, 0);
-        line.setString(secondsText(left));
-        if (left == 0) handle_mission();
-    });
+    auto& line = place("countDown",
+                       ui::newMultiLabel({{"系统将"}, {"", ui::color::green}, {"后自动传进副本"}}, {.defaultPart = 2}));
+    enter_.lasting(AUTO_ENTER_SECONDS,
+                   {.onSecond = [&line, secondsText](int64_t left) { line.setString(secondsText(left)); },
+                    .onEnd =
+                        [this, &line, secondsText] {
+                            line.setString(secondsText(0));
+                            handle_mission();
+                        }});
 }
 
 void MissionAutoEnterFbView::handle_mission() {

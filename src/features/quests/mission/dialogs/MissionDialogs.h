@@ -2,6 +2,7 @@
 
 #include "features/quests/MissionPrompt.h"
 #include "features/quests/mission/MissionEvents.h"
+#include "runtime/time/Deadline.h"
 #include "ui/windows/BasePanel.h"
 
 /// What an NPC says about a quest, and its rewards. Going on accepts the quest or hands it in.
@@ -42,6 +43,8 @@ class MissionAutoEnterFbView : public MissionPrompt {
 private:
     void build() override;
     void handle_mission();
+
+    Deadline enter_;
 };
 
 /// A speech bubble that any touch removes.
