@@ -81,14 +81,16 @@ TEST_F(MiJingShiLian, TheHonourBattlesCountBeforeTheFightHoldsBackThePlayersLeft
 TEST_F(MiJingShiLian, TheHonourBattlesCountShowsItsDigitsDownToOneAndGoesAtItsEnd) {
     auto& controller = MiJingShiLianController::getInstance();
     deliver<m_race_start_toc>(fmt::format("activity_id: 8 countdown: {}", gameGlobal().serverTime + 3));
-    ASSERT_NE(controller.countDown(), nullptr);
-    EXPECT_EQ(textOf("digits"), "3");
-    advance(2.05);
-    EXPECT_EQ(textOf("digits"), "1");
-    advance(0.8);
-    EXPECT_EQ(textOf("digits"), "1");
-    advance(0.2);
-    EXPECT_EQ(controller.countDown(), nullptr) << "gone at its end, not a second later";
+    // After each wait, the digits shown; none once it has gone.
+    struct Step {
+        double wait;
+        const char* digits;
+    };
+    for (const Step& step : {Step{0, "3"}, Step{2.05, "1"}, Step{0.8, "1"}, Step{0.2, nullptr}}) {
+        advance(step.wait);
+        ASSERT_EQ(controller.countDown() != nullptr, step.digits != nullptr) << "at its end, not a second later";
+        if (step.digits) EXPECT_EQ(textOf("digits"), step.digits);
+    }
 
     // One that comes at or past its end shows 0 and goes at the first second.
     deliver<m_race_start_toc>(fmt::format("activity_id: 8 countdown: {}", gameGlobal().serverTime - 5));
