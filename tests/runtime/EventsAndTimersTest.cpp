@@ -309,6 +309,38 @@ TEST_F(Timers, ADeadlineKeepsToTheServersClockThroughALongFrame) {
     EXPECT_EQ(heard, "end");
 }
 
+TEST_F(Timers, ADeadlineThatShowsZeroHoldsItForItsWholeSecondAndEndsAfterIt) {
+    gameGlobal().serverTime = TEST_START_TIME;
+    Deadline deadline;
+    const DeadlineOptions options{.onSecond = [&](int64_t left) { heard += fmt::format("{} ", left); },
+                                  .onEnd = [&] { heard += "end"; },
+                                  .showsZero = true};
+    deadline.until(TEST_START_TIME + 2, options);
+    EXPECT_EQ(heard, "2 ");
+    EXPECT_EQ(deadline.secondsLeft(), 2) << "the time left is still to the deadline itself";
+    advance(2.1);
+    EXPECT_EQ(heard, "2 1 0 ") << "the zero is heard at the deadline";
+    EXPECT_TRUE(deadline.running());
+    EXPECT_EQ(deadline.secondsLeft(), 0);
+    advance(0.8);
+    EXPECT_EQ(heard, "2 1 0 ") << "and stays for its second";
+    advance(0.2);
+    EXPECT_EQ(heard, "2 1 0 end");
+
+    // Started within the zero's second, it shows the zero at once; started after it, only its end.
+    struct Case {
+        double sinceDeadline;
+        const char* heard;
+    };
+    for (const Case& c : {Case{0, "0 "}, Case{0.5, "0 "}, Case{1, ""}, Case{3, ""}}) {
+        heard.clear();
+        deadline.lasting(-c.sinceDeadline, options);
+        EXPECT_EQ(heard, c.heard) << c.sinceDeadline;
+        frame();
+        EXPECT_EQ(heard, std::string(c.heard) + (c.sinceDeadline >= 1 ? "end" : "")) << c.sinceDeadline;
+    }
+}
+
 TEST_F(Timers, ADeadlineMayBeStoppedOrStartedAgainFromItsOwnEnd) {
     Deadline deadline;
     int ends = 0;

@@ -467,6 +467,49 @@ TEST_F(FloatingWindows, AQuickUsePromptIsNeverDrawnOverAnOpenPanel) {
     }
 }
 
+TEST_F(FloatingWindows, AQuickUsePromptThatComesWhileTheMoreWindowIsOpenStandsOverIt) {
+    const auto prompt = [] {
+        QuickUsePanel* found = nullptr;
+        LayerManager::windowLayer().forEachNode([&found](Node& node) {
+            if (!found) found = dynamic_cast<QuickUsePanel*>(&node);
+        });
+        return found;
+    };
+    const auto openMore = [] {
+        Node* more = nullptr;
+        screen().forEachNode([&more](Node& node) {
+            if (!more && node.getName().starts_with("more") && dynamic_cast<UIButton*>(&node) && node.isShown())
+                more = &node;
+        });
+        if (more) tap(*more);
+        advance(0.3);
+        return find("floatingPanel");
+    };
+    for (const int width : WIDTHS) {
+        showAt(width);
+        const Node* window = openMore();
+        ASSERT_TRUE(window) << width;
+        offerBlade();
+        ASSERT_TRUE(prompt() && prompt()->isShown()) << width;
+        EXPECT_TRUE(prompt()->isDrawnOver(*window)) << width << ": the newer, which asks an answer";
+        const auto targets = Stage::getInstance().getTouchTargets(prompt()->getWorldBox().center());
+        ASSERT_FALSE(targets.empty()) << width;
+        EXPECT_TRUE(targets.front()->isWithin(*prompt())) << width << ": a touch on it is its own";
+        prompt()->justClose();
+        find("floatingPanel")->getParent()->removeFromParent();
+        advance(0.3);
+
+        // A window opened after the prompt stands over it in its turn.
+        offerBlade();
+        const Node* later = openMore();
+        ASSERT_TRUE(later && prompt()) << width;
+        EXPECT_TRUE(later->isDrawnOver(*prompt())) << width;
+        find("floatingPanel")->getParent()->removeFromParent();
+        prompt()->justClose();
+        advance(0.3);
+    }
+}
+
 TEST_F(FloatingWindows, OfTwoToastsThatComeToStandAloneTheNewerStays) {
     // At 960 the gift and a prompt leave no room for the lane, but one toast's room is left.
     showAt(960);

@@ -6,6 +6,7 @@
 #include "game/util/OpenGate.h"
 #include "runtime/Hook.h"
 #include "runtime/screen/LayerManager.h"
+#include "runtime/screen/PanelManager.h"
 #include "runtime/screen/VisibleRect.h"
 #include "ui/basics/Atlases.h"
 
@@ -38,10 +39,15 @@ void unfold(Node& node, float scaleX, float scaleY) {
     node.runAction(act::scaleTo(0.2f, 1));
 }
 
+/// Among the pop-ups of the window layer, above every open panel, so that a prompt that comes after it (a quick-use
+/// prompt, a level gift) stands over it, as the newer one to answer. At the screen's own size, as the layer is scaled
+/// down on a narrow screen.
 template <class Window>
 Window& showAt(Vec2 point, std::unique_ptr<Window> window) {
-    Node& layer = LayerManager::topLayer();
-    return ui::addChild(layer, std::move(window), layer.convertToNodeSpace(point));
+    Node& layer = LayerManager::windowLayer();
+    window->setScale(1 / LayerManager::windowScale());
+    window->setPosition(layer.convertToNodeSpace(point));
+    return layer.addChild(std::move(window), PanelManager::getNextOrder());
 }
 
 }  // namespace

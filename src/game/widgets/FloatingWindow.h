@@ -98,7 +98,8 @@ protected:
 
 namespace ui {
 
-/// Both open above the panels, `offset` away from the middle of the pressed icon.
+/// Both open above the panels, `offset` away from the middle of the pressed icon; a prompt that comes later stands over
+/// them.
 FloatingWindow& createFloatingWindow(const std::vector<FloatingIcon>& icons, float offset,
                                      const FloatingWindowOptions& options);
 /// A window with less than a full column is only as high as its icons.

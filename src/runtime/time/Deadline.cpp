@@ -1,5 +1,6 @@
 #include "runtime/time/Deadline.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <utility>
@@ -10,6 +11,8 @@
 #include "runtime/time/TimerManager.h"
 
 namespace {
+constexpr std::int64_t ZERO_SHOWN_MS = 1000;
+
 std::int64_t secondsUntil(std::int64_t endMs, std::int64_t nowMs) {
     return endMs <= nowMs ? 0 : (endMs - nowMs + 999) / 1000;
 }
@@ -39,27 +42,31 @@ void Deadline::stop() {
 }
 
 std::int64_t Deadline::secondsLeft() const {
-    return running_ ? secondsUntil(endMs_, nowMs()) : stoppedLeft_;
+    return running_ ? std::max<std::int64_t>(shown(toEnd()), 0) : stoppedLeft_;
+}
+
+std::int64_t Deadline::toEnd() const {
+    return secondsUntil(endMs_, nowMs());
 }
 
 std::int64_t Deadline::nowMs() const {
     return onServerClock_ ? ServerClock::nowMs() : getTimer();
 }
 
-void Deadline::start(std::int64_t endMs, DeadlineOptions options) {
+void Deadline::start(std::int64_t deadlineMs, DeadlineOptions options) {
     restartLife();
     options_ = std::move(options);
-    endMs_ = endMs;
+    endMs_ = deadlineMs + (options_.showsZero ? ZERO_SHOWN_MS : 0);
     running_ = true;
-    heard_ = secondsLeft();
+    heard_ = toEnd();
     every(this, 0, &Deadline::check);
     // Said at once, so that nothing shows a placeholder until the first second falls; a count that has already ended
     // says only its end, in the next frame.
-    if (heard_ > 0) callHook(std::function(options_.onStart ? options_.onStart : options_.onSecond), heard_);
+    if (heard_ > 0) callHook(std::function(options_.onStart ? options_.onStart : options_.onSecond), shown(heard_));
 }
 
 void Deadline::check() {
-    const std::int64_t left = secondsLeft();
+    const std::int64_t left = toEnd();
     if (left == 0) {
         stoppedLeft_ = 0;
         running_ = false;
@@ -69,6 +76,6 @@ void Deadline::check() {
     }
     if (left < heard_) {
         heard_ = left;
-        callHook(std::function(options_.onSecond), left);
+        callHook(std::function(options_.onSecond), shown(left));
     }
 }

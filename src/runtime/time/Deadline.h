@@ -13,6 +13,8 @@ struct DeadlineOptions {
     std::function<void(std::int64_t secondsLeft)> onStart;
     /// Runs once, in the first frame at or after the deadline.
     std::function<void()> onEnd;
+    /// The zero is shown for its whole second: `onSecond` hears 0 at the deadline and `onEnd` runs a second after it.
+    bool showsZero = false;
 };
 
 /// A moment on the server's clock, and what happens each second before it and when it comes. It reads the clock in
@@ -36,12 +38,16 @@ public:
     void stop();
 
     bool running() const { return running_; }
-    /// Rounded up; 0 once it has ended, and for one never started.
+    /// Rounded up, to the deadline itself; 0 once it has ended, and for one never started.
     std::int64_t secondsLeft() const;
 
 private:
     std::int64_t nowMs() const;
-    void start(std::int64_t endMs, DeadlineOptions options);
+    /// Whole seconds until the count ends, rounded up.
+    std::int64_t toEnd() const;
+    /// What `onSecond` hears: the whole seconds to the end, less the second that a shown zero lasts.
+    std::int64_t shown(std::int64_t toEnd) const { return toEnd - (options_.showsZero ? 1 : 0); }
+    void start(std::int64_t deadlineMs, DeadlineOptions options);
     void check();
 
     DeadlineOptions options_;

@@ -134,12 +134,13 @@ void CrossQualifyingFbView::build() {
 }
 
 void CrossQualifyingFbView::fightTime() {
-    auto& digits = place("time", ui::newLabelAtlas("", {"number/crossQualifying.png", {39, 52}, '0'}));
+    auto& digits = place("time", ui::newLabelAtlas("0", {"number/crossQualifying.png", {39, 52}, '0'}));
     const auto show = [&digits](int64_t left) { digits.setString(std::to_string(std::max<int64_t>(0, left))); };
     // It closes once the end has passed.
-    countdown_.until(record_.end_attack_time() + 1,
-                     {.onSecond = [show](int64_t left) { show(left - 1); },
-                      .onEnd = [] { closePanel(EventType::OPEN_CLOSE_CROSSQUALIFYING_COUNTTIME_VIEW); }});
+    countdown_.until(record_.end_attack_time(),
+                     {.onSecond = show,
+                      .onEnd = [] { closePanel(EventType::OPEN_CLOSE_CROSSQUALIFYING_COUNTTIME_VIEW); },
+                      .showsZero = true});
 }
 
 crossQualifyingResultView::crossQualifyingResultView(const OpenCloseRequest& request)

@@ -78,6 +78,30 @@ TEST_F(MiJingShiLian, TheHonourBattlesCountBeforeTheFightHoldsBackThePlayersLeft
     closePanel(EventType::OPEN_CLOSE_COUNT_DOWN_TIME);
 }
 
+TEST_F(MiJingShiLian, TheHonourBattlesCountShowsItsDigitsDownToOneAndGoesAtItsEnd) {
+    auto& controller = MiJingShiLianController::getInstance();
+    deliver<m_race_start_toc>(fmt::format("activity_id: 8 countdown: {}", gameGlobal().serverTime + 3));
+    // After each wait, the digits shown; none once it has gone.
+    struct Step {
+        double wait;
+        const char* digits;
+    };
+    for (const Step& step : {Step{0, "3"}, Step{2.05, "1"}, Step{0.8, "1"}, Step{0.2, nullptr}}) {
+        advance(step.wait);
+        ASSERT_EQ(controller.countDown() != nullptr, step.digits != nullptr) << "at its end, not a second later";
+        if (step.digits) EXPECT_EQ(textOf("digits"), step.digits);
+    }
+
+    // One that comes at or past its end shows 0 and goes at the first second.
+    deliver<m_race_start_toc>(fmt::format("activity_id: 8 countdown: {}", gameGlobal().serverTime - 5));
+    ASSERT_NE(controller.countDown(), nullptr);
+    EXPECT_EQ(textOf("digits"), "0");
+    advance(0.8);
+    EXPECT_NE(controller.countDown(), nullptr);
+    advance(0.3);
+    EXPECT_EQ(controller.countDown(), nullptr);
+}
+
 TEST_F(MiJingShiLian, TheTrialsEndOpensItsFinalRankingWithTheOwnRowInGreen) {
     deliver<m_race_end_toc>("activity_id: 8");
     EXPECT_FALSE(isOpen("MjslRankView"));

@@ -181,9 +181,11 @@ void CountDownTimeView::build() {
 
 void CountDownTimeView::setEndTime(int64_t endTime) {
     const auto show = [this](int64_t left) { place("digits", ui::newLabelAtlas(text::number(left), RYZZ_DIGITS)); };
-    // The last second shows for a whole second before the count goes.
-    count_.until(endTime + 1, {.onSecond = [show](int64_t left) { show(std::max<int64_t>(left - 1, 1)); },
-                               .onEnd = [this] { close(); }});
+    // The digits count down to 1 and the view goes at the end; one that comes at or past its end shows 0 for a second.
+    if (endTime > gameGlobal().serverTime)
+        return count_.until(endTime, {.onSecond = show, .onEnd = [this] { close(); }});
+    show(0);
+    count_.lasting(1, {.onEnd = [this] { close(); }});
 }
 
 EmenyRelationshipView::EmenyRelationshipView(int64_t seconds)

@@ -89,8 +89,9 @@ void findMonster(const TreasureMapBoss& boss) {
 void countDown(Label& label, int64_t time) {
     // Its zero shows for a whole second before the boss is offered.
     Deadline::of(label).until(
-        time + 1, {.onSecond = [&label](int64_t left) { label.setString(GameUtil::secondFormatTime(left - 1)); },
-                   .onEnd = [&label] { offer(label); }});
+        time, {.onSecond = [&label](int64_t left) { label.setString(GameUtil::secondFormatTime(left)); },
+               .onEnd = [&label] { offer(label); },
+               .showsZero = true});
 }
 
 std::unique_ptr<Label> newReturnLabel(const TreasureMapBoss& boss) {

@@ -101,7 +101,7 @@ protected:
         for (PanelSlot* slot : PanelRegistry::all()) {
             if (slot->isOpen() && !contains(kept, slot)) slot->close();
         }
-        for (Node* window : LayerManager::topLayer().getChildren()) {
+        for (Node* window : LayerManager::windowLayer().getChildren()) {
             if (dynamic_cast<FloatingWindowBase*>(window)) window->removeFromParent();
         }
         advance(3);
@@ -130,8 +130,8 @@ protected:
         std::optional<std::string> fault;
         windowOpened_ = windowIcons();
         const Texts said = toasts();
-        const bool answered = !panels().empty() || !said.empty() || floating() != windows || openSlots() != slots ||
-                              gameGlobal().map.mapId != map;
+        const bool answered = !panels().empty() || !said.empty() || !windowOpened_.empty() || floating() != windows ||
+                              openSlots() != slots || gameGlobal().map.mapId != map;
         if (!answered) fault = "nothing answered; it asked " + testing::PrintToString(requests());
         // What the tap brought on the screen, in a toast or in what opened. A feature outside this client says
         // "该功能暂 未开放", which is an answer.

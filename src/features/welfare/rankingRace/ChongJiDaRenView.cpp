@@ -112,8 +112,7 @@ void ChongJiDaRenView::setInfo(const RaceInfo& info) {
             setText("timeLeft", OpenServerGiftModel::secondFormatTime(left), ui::color::red);
         };
         // A second after the count shows zero, the race leaves its tab.
-        countDown_.until(info.end_time + 1, {.onSecond = [show](int64_t left) { show(left - 1); },
-                                             .onEnd = [this] { removeFromParent(); }});
+        countDown_.until(info.end_time, {.onSecond = show, .onEnd = [this] { removeFromParent(); }, .showsZero = true});
     }
     if (list_) showRows();
 }
