@@ -4,6 +4,7 @@
 #include "game/role/RoleModel.h"
 #include "proto/achievement.pb.h"
 #include "support/ClientTest.h"
+#include "ui/tabs/TabBar.h"
 #include "ui/windows/PanelOpener.h"
 
 namespace achievementTest {
@@ -151,6 +152,14 @@ TEST_F(Achievement, WithOnlyAMedalToBuyALowRoleOpensOnTheMedal) {
     openPanel(EventType::OPEN_CLOSE_ACHIEVEMENT_VIEW, {.index = 1});
     frame();
     EXPECT_FALSE(shows("升级消耗元宝："));
+}
+
+TEST_F(Achievement, TheCategoriesStandLevelWithTheListsTop) {
+    openWithRewardsInCategories2And4();
+    const auto& column = dynamic_cast<TabBar&>(*find("categories"));
+    const Rect first = column.getButtonAtIndex(1).getWorldBox(), list = find("list")->getWorldBox();
+    EXPECT_NEAR(first.top(), list.top(), 4) << "the category column is not level with the list";
+    EXPECT_GE(column.getButtonAtIndex(column.getTabCount()).getWorldBox().y, list.y);
 }
 
 }  // namespace
