@@ -223,6 +223,20 @@ TEST_F(CrossConflict, TheResultShowsThePrestigeAndTheFallbackItems) {
     EXPECT_FALSE(isOpen("CrossConflictResultView"));
 }
 
+TEST_F(CrossConflict, TheResultsSentenceStandsClearOfItsBannerAndLines) {
+    for (const char* result : {"is_win: true exp: 500", "exp: 260"}) {
+        SCOPED_TRACE(result);
+        deliver<m_cross_familylol_round_result_toc>(result);
+        const Node* banner = find("banner");
+        const Node* message = find("message");
+        const Node* lines = find("lines");
+        ASSERT_TRUE(banner && message && lines);
+        EXPECT_FALSE(message->getWorldBox().intersects(banner->getWorldBox()));
+        EXPECT_FALSE(message->getWorldBox().intersects(lines->getWorldBox()));
+        tap("确定");
+    }
+}
+
 TEST_F(CrossConflict, OnlyTheCampsBuildingsAreItsMonsters) {
     EXPECT_FALSE(CrossConflictModel::isConfilctMonster(30000904));
     EXPECT_TRUE(CrossConflictModel::isConfilctMonster(30000905));
