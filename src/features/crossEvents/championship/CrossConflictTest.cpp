@@ -3,6 +3,7 @@
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Peers.h"
 #include "features/crossEvents/championship/CrossConflictModel.h"
+#include "features/guild/family/server/Guilds.h"
 #include "game/animation/AnimationConstants.h"
 #include "game/animation/Appearance.h"
 #include "game/scene/ElementsManager.h"
@@ -230,6 +231,20 @@ TEST_F(CrossConflict, TheResultShowsThePrestigeAndTheFallbackItems) {
     EXPECT_FALSE(isOpen("CrossConflictResultView"));
 }
 
+TEST_F(CrossConflict, TheResultsSentenceStandsClearOfItsBannerAndLines) {
+    for (const char* result : {"is_win: true exp: 500", "exp: 260"}) {
+        SCOPED_TRACE(result);
+        deliver<m_cross_familylol_round_result_toc>(result);
+        const Node* banner = find("banner");
+        const Node* message = find("message");
+        const Node* lines = find("lines");
+        ASSERT_TRUE(banner && message && lines);
+        EXPECT_FALSE(message->getWorldBox().intersects(banner->getWorldBox()));
+        EXPECT_FALSE(message->getWorldBox().intersects(lines->getWorldBox()));
+        tap("确定");
+    }
+}
+
 TEST_F(CrossConflict, OnlyTheCampsBuildingsAreItsMonsters) {
     EXPECT_FALSE(CrossConflictModel::isConfilctMonster(30000904));
     EXPECT_TRUE(CrossConflictModel::isConfilctMonster(30000905));
@@ -278,6 +293,30 @@ TEST_F(CrossConflictInWorld, OnlyAGuildSignsUpAndNobodyEntersBeforeTheBattleDays
     tap("进入战场");
     ASSERT_TRUE(advanceUntil([] { return lastToast() == "活动尚未开启"; }, 5));
     EXPECT_EQ(gameGlobal().map.mapId, here);
+}
+
+TEST_F(CrossConflictInWorld, OnlyARoleInAGuildIsRankedAndHasRewardsToClaim) {
+    const auto& model = CrossConflictModel::getInstance();
+    const auto showGradeOne = [] {
+        openPanel(EventType::OPEN_CLOSE_QUANMINGKUAFU_VIEW, {.index = CHAMPIONSHIP_TAB});
+        settle();
+        tap("排名奖励");
+        tap("王尊帮派");
+        settle();
+    };
+    showGradeOne();
+    EXPECT_FALSE(model.hasReward_Qu());
+    EXPECT_FALSE(model.hasReward_Fu());
+    EXPECT_TRUE(shows("我的帮派排名：未入榜"));
+    EXPECT_TRUE(shows("[S5]赤焰殿1")) << "a role in no guild has no place of the ranking";
+    closePanel(EventType::OPEN_CLOSE_QUANMINGKUAFU_VIEW);
+
+    domain<devserver::Peers>().foundGuild(player());
+    settle();
+    showGradeOne();
+    EXPECT_TRUE(shows("我的帮派排名：5"));
+    EXPECT_TRUE(shows("[S5]" + domain<devserver::Guilds>().guildOf(player())->family_name()));
+    EXPECT_FALSE(shows("[S5]赤焰殿1"));
 }
 
 /// On a battle day the way in asks for a guild, as the sign-up does.

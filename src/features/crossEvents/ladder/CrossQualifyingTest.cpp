@@ -2,6 +2,7 @@
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/GameMaster.h"
 #include "devserver/domains/Roles.h"
+#include "engine/Sprite.h"
 #include "features/crossEvents/ladder/CrossQualifyingEvents.h"
 #include "features/crossEvents/ladder/CrossQualifyingFight.h"
 #include "game/role/RoleModel.h"
@@ -197,6 +198,26 @@ TEST_F(CrossQualifying, TheResultsBannerEmblemsAndSentenceStandApart) {
             }
         }
         closePanel(EventType::OPEN_CLOSE_CROSSQUALIFYINGRESULT_VIEW);
+    }
+}
+
+TEST_F(CrossQualifying, TheSmallBlocksStarsStandClearOfTheirLevelsNumeral) {
+    model().setMyRankMatchInfo({.dan = 1, .danLevel = 1, .starNum = 2});
+    deliver<m_cross_rankmatch_challenge_result_toc>("is_win: true new_dan: 1 new_dan_level: 1 new_star_num: 3");
+    ASSERT_TRUE(isOpen("crossQualifyingResultView"));
+    for (const char* block : {"old", "new"}) {
+        Node* shown = find(block);
+        ASSERT_NE(shown, nullptr) << block;
+        const Rect numeral = pictureBox(*shown, "#crossQualifyingResult/3.png");
+        ASSERT_FALSE(numeral.empty()) << block;
+        int stars = 0;
+        shown->forEachNode([&](Node& node) {
+            const auto* sprite = dynamic_cast<Sprite*>(&node);
+            if (!sprite || (sprite->getPicture() != "#common/5.png" && sprite->getPicture() != "#common/6.png")) return;
+            ++stars;
+            EXPECT_FALSE(sprite->getWorldBox().intersects(numeral)) << "star " << stars << " of " << block;
+        });
+        EXPECT_EQ(stars, 3) << block;
     }
 }
 

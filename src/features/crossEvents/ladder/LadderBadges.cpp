@@ -16,7 +16,9 @@
 namespace {
 
 constexpr Size BLOCK{240, 260};
-constexpr Vec2 EMBLEM{120, 150}, NUMERAL{120, 58}, NAME{120, 24}, TOP_STAR{100, 250}, ROW_START{120, 52};
+constexpr Vec2 EMBLEM{120, 150}, NUMERAL{120, 58}, NAME{120, 24}, TOP_STAR{100, 250};
+/// The row of stars stands under the name, clear of the level's numeral above it.
+constexpr Vec2 ROW_START{120, -8};
 constexpr float ARC_RADIUS = 104, ARC_FROM = 150, ARC_TO = 30, ROW_STEP = 26;
 constexpr int FEWEST_ARC = 3, MOST_ARC = 5;
 constexpr const char* LIT = "#common/5.png";

@@ -138,20 +138,24 @@ class Championship : public Domain {
     void rank(Player& player, const moxproto::m_cross_familylol_rank_tos& request) {
         moxproto::m_cross_familylol_rank_toc reply;
         reply.set_key(request.key());
+        // A role in no guild has no guild to rank: its places stay 0, "not ranked".
+        const moxproto::p_family_info* guild = domain<Guilds>().guildOf(player);
         for (int place = 1; place <= GUILDS_A_GRADE; ++place) {
             auto& entry = *reply.add_rank_list();
-            const bool own = request.key() == OWN_GRADE && place == OWN_GRADE_PLACE;
+            const bool own = guild && request.key() == OWN_GRADE && place == OWN_GRADE_PLACE;
             entry.set_rank(place);
-            entry.set_family_name(own ? "我的帮派"
+            entry.set_family_name(own ? guild->family_name()
                                       : fmt::format("{}{}", GUILDS[place % std::size(GUILDS)], request.key()));
             entry.set_server_name(fmt::format("S{}", place));
             entry.set_owner_name(own ? player.name : fmt::format("帮主{}", place));
             entry.set_power(5'000'000 - place * 120'000 - request.key() * 300'000);
             entry.set_exp(9'000 - place * 400);
         }
-        reply.set_rank1(OWN_ZONE_PLACE);
-        reply.set_rank2(OWN_GRADE_PLACE);
-        reply.set_exp(9'000 - OWN_GRADE_PLACE * 400);
+        if (guild) {
+            reply.set_rank1(OWN_ZONE_PLACE);
+            reply.set_rank2(OWN_GRADE_PLACE);
+            reply.set_exp(9'000 - OWN_GRADE_PLACE * 400);
+        }
         player.send(reply);
     }
 
@@ -159,6 +163,10 @@ class Championship : public Domain {
 
     void reward(Player& player, const moxproto::m_cross_familylol_reward_tos& request) {
         moxproto::m_cross_familylol_reward_toc reply;
+        if (!domain<Guilds>().guildOf(player)) {
+            reply.set_error_code(ERR_FAMILY_NOT_JOINED);
+            return player.send(reply);
+        }
         const int kind = request.type() == 2 ? 2 : 1;
         const int place = kind == 1 ? OWN_ZONE_PLACE : OWN_GRADE_PLACE;
         std::vector<config::Item> items;
@@ -177,8 +185,9 @@ class Championship : public Domain {
 
     void rewardInfo(Player& player, const moxproto::m_cross_familylol_reward_info_tos&) {
         moxproto::m_cross_familylol_reward_info_toc reply;
-        reply.set_has_reward_qu(player.weekly(claimKey(1)) == 0);
-        reply.set_has_reward_fu(player.weekly(claimKey(2)) == 0);
+        const bool inGuild = domain<Guilds>().guildOf(player) != nullptr;
+        reply.set_has_reward_qu(inGuild && player.weekly(claimKey(1)) == 0);
+        reply.set_has_reward_fu(inGuild && player.weekly(claimKey(2)) == 0);
         player.send(reply);
     }
 
