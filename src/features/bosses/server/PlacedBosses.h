@@ -27,10 +27,11 @@ public:
         bool standsAt(int64_t now) const { return bornAt <= now; }
     };
 
-    /// Keeps the boss when its map places it (once), standing from `now`.
-    void add(int64_t mapId, int64_t typeId, int64_t now) {
+    /// Keeps the boss when its map places it (once), standing until it dies: at any time the clock reads, since a
+    /// developer may move it back before the server's start.
+    void add(int64_t mapId, int64_t typeId) {
         if (!holds(mapId, typeId) && gameconfig::elementpos3().contains({gameconfig::PLACEMENT_MONSTER, mapId, typeId}))
-            bosses_.push_back({.mapId = mapId, .typeId = typeId, .bornAt = now});
+            bosses_.push_back({.mapId = mapId, .typeId = typeId, .bornAt = 0});
     }
 
     /// A monster of the map died: the first standing boss of its type waits for its rebirth time. That boss, or null.

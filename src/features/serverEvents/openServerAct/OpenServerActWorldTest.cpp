@@ -133,6 +133,20 @@ TEST_F(OpenServerActWorld, TheWeeksEventsCloseAtMidnightWithThePanelThatShowsThe
     EXPECT_THAT(toasts(), Contains("活动已结束")) << "a link in chat or a tip that still leads there says why";
 }
 
+/// A boss that nobody has killed stands whatever the clock reads: a developer who moves the clock back into the window
+/// of another day's boss finds that boss standing.
+TEST_F(OpenServerActWorld, TheDiamondBossStandsInItsWindowThoughTheClockWasMovedBackToIt) {
+    ASSERT_EQ(domain<devserver::GameMaster>().run(player(), "day 2"), "");
+    setClock("19:10");
+    closePanel(EventType::OPEN_CLOSE_DAILY_RECHARGE_VIEW);
+    openPanel(EventType::OPEN_CLOSE_OPEN_SERVER_ACT_VIEW, {.type = 33});
+    settle();
+    EXPECT_TRUE(shows("BOSS存活中"));
+    tap("立即进入");
+    settle();
+    EXPECT_EQ(gameGlobal().map.mapId, 880002) << "the second day's boss map";
+}
+
 }  // namespace
 
 }  // namespace openServerActWorldTest

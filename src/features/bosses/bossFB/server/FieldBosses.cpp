@@ -64,8 +64,7 @@ class FieldBosses : public Domain {
     }
 
     void add(int64_t typeId) {
-        if (const auto monster = gameconfig::monsterVO().find(typeId))
-            bosses_.add(monster->findMapName(), typeId, now());
+        if (const auto monster = gameconfig::monsterVO().find(typeId)) bosses_.add(monster->findMapName(), typeId);
     }
 
     bool runs(const FestivalSlot& slot) const {

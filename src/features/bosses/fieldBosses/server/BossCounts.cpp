@@ -24,7 +24,7 @@ class BossCounts : public Domain {
                 for (const auto& placement : gameconfig::elementpos()) {
                     if (placement.type() == gameconfig::PLACEMENT_MONSTER && placement.mapid() == mapId &&
                         gameconfig::monsterVO().contains(placement.id()))
-                        bosses_.add(mapId, placement.id(), now());
+                        bosses_.add(mapId, placement.id());
                 }
             }
         }

@@ -19,7 +19,7 @@ namespace {
 class SvipMaps : public Domain {
     void init() override {
         on(&SvipMaps::enter);
-        for (const auto row : gameconfig::svip_map()) bosses_.add(row.map_id(), row.typeid_(), now());
+        for (const auto row : gameconfig::svip_map()) bosses_.add(row.map_id(), row.typeid_());
         domain<Monsters>().killed.connect(*this, [this](Player&, MapCopy& copy, const moxproto::p_map_monster& dead) {
             if (const auto* boss = bosses_.died(copy.mapId, dead.typeid_(), now())) {
                 moxproto::m_svip_map_update_toc update;
