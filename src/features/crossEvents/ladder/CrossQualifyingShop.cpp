@@ -7,6 +7,7 @@
 #include "features/inventory/shop/ShopController.h"
 #include "game/widgets/goods/RewardStrip.h"
 #include "tables/shop2.h"
+#include "ui/basics/Nodes.h"
 #include "ui/lists/TableView.h"
 #include "ui/tabs/TabBar.h"
 #include "ui/text/Labels.h"
@@ -57,7 +58,10 @@ void crossQualifyingShop::fillCard(TableCell& cell, int index) const {
     if (!row) return;
     cell.place("icon", ui::newGoodsIcon({row->typeId(), 0, row->isBind()}, 0.8f));
     cell.setText("name", row->goodName());
-    cell.setText("price", text::number(row->price()));
+    auto& price = cell.setText("price", text::number(row->price()));
+    // The full price is struck through, across its figures whatever their count.
+    auto& strike = cell.place("strike", ui::newSpr("#crossQualifyingShop/strike.png"));
+    strike.setScaleX(price.getWidth() / strike.getWidth());
     cell.setText("special", text::number(static_cast<double>(row->price()) * row->discount() / WHOLE),
                  ui::color::green);
     cell.place("buy", ui::newGreen3Button("购买",

@@ -239,6 +239,25 @@ TEST_F(CrossQualifying, TheShopSortsTheGoodsLeftBeforeThoseSoldOut) {
               (Texts{"m_shop_buy_tos shop_id: 8103 goods_id: 8103002 num: 1", "m_shop_items_tos shop_id: 8103"}));
 }
 
+TEST_F(CrossQualifying, EachFullPriceIsStruckThroughAcrossItsFigures) {
+    model().setMyRankMatchInfo({.dan = 3, .danLevel = 1, .starNum = 1});
+    openPanel(EventType::OPEN_CLOSE_CROSSQUALIFYING_SHOP_VIEW);
+    deliver<m_shop_items_toc>(
+        "shop_id: 8103 sale_list: 8103003 sale_list: 8103001 sale_list: 8103002 amount_list: 1 amount_list: 0 "
+        "amount_list: 3");
+    for (int card = 1; card <= 3; ++card) {
+        SCOPED_TRACE(card);
+        const Node* price = find("price", card);
+        const Node* strike = find("strike", card);
+        ASSERT_NE(price, nullptr);
+        ASSERT_NE(strike, nullptr);
+        ASSERT_EQ(price->getParent(), strike->getParent());
+        const Rect figures = price->getBoundingBox(), line = strike->getBoundingBox();
+        EXPECT_NEAR(line.x, figures.x, 1);
+        EXPECT_NEAR(line.right(), figures.right(), 1);
+    }
+}
+
 bool isOpenInWorld(std::string_view view) {
     const PanelSlot* slot = PanelRegistry::find(view);
     return slot && slot->isOpen();

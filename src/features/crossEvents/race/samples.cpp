@@ -2,6 +2,7 @@
 
 #include "config/InstanceMaps.h"
 #include "gallery/Samples.h"
+#include "proto/map.pb.h"
 #include "proto/race.pb.h"
 #include "proto/war_terminator.pb.h"
 #include "runtime/state/GameGlobal.h"
@@ -22,9 +23,14 @@ const Samples raceSamples{
     {.name = "MiJingShiLianInfoView",
      .map = SECRET_REALM_MAP_ID,
      .open = pushing<moxproto::m_race_score_toc>("rank: 4 score: 60")},
+    // The map's entry during the battle gives its time left, and then the count of those still standing.
     {.name = "BattleOfHonorInfoView",
      .map = BATTLE_OF_HONOR_MAP_ID,
-     .open = pushing<moxproto::m_war_terminator_info_toc>("role_num: 27")},
+     .open =
+         [](LocalWorld& world) {
+             world.push<moxproto::m_map_option_toc>(fmt::format("countdown: {}", gameGlobal().serverTime + 600));
+             world.push<moxproto::m_war_terminator_info_toc>("role_num: 27");
+         }},
     {.name = "EmenyRelationshipView",
      .map = SECRET_REALM_MAP_ID,
      .open = pushing<moxproto::m_race_notify_toc>("type: 10")},

@@ -179,6 +179,27 @@ TEST_F(HolidayCheer, EveryDayOfTheDailyPurchaseShowsItsStateMark) {
     EXPECT_TRUE(shows("可领取"));
 }
 
+TEST_F(HolidayCheer, TheOldPriceIsStruckThroughAcrossItsDigitsWhateverTheirCount) {
+    openPanel(EventType::OPEN_CLOSE_HOLIDAYCHEER_PANEL, {.iconid = ICON});
+    frame();
+    deliver<m_jieri2_all_info_act_toc>("act_list { key: '4' val1: 1 val2: '每日限购' }");
+    frame();
+    for (const int64_t cents : {64800, 6480000}) {
+        SCOPED_TRACE(cents);
+        deliver<m_jieri2_daily_gift_info_toc>(
+            fmt::format("list {{ id: 4 data_list {{ day: 1 state: {} old_rmb: {} rmb: 12800 end_date: {} }} }}",
+                        static_cast<int>(DailyPurchaseView::TO_BUY), cents, gameGlobal().serverTime + 100));
+        frame();
+        const Node* price = find("oldPrice");
+        const Node* strike = find("strike");
+        ASSERT_NE(price, nullptr);
+        ASSERT_NE(strike, nullptr);
+        const Rect digits = price->getBoundingBox(), line = strike->getBoundingBox();
+        EXPECT_NEAR(line.x, digits.x, 1);
+        EXPECT_NEAR(line.right(), digits.right(), 1);
+    }
+}
+
 TEST_F(HolidayCheer, ALoginDayReceivedAlreadyOffersNoReceiving) {
     openPanel(EventType::OPEN_CLOSE_HOLIDAYCHEER_PANEL, {.iconid = ICON});
     frame();

@@ -124,7 +124,10 @@ void DailyPurchaseView::selectDay(int number) {
         if (state != TO_BUY)
             setPicture("mark", state == NOT_ON_SALE ? "#dailypurchase/end.png" : "#dailypurchase/missedPurchase.png")
                 .setVisible(true);
-        place("oldPrice", ui::newLabelAtlas(text::number(day->old_rmb() / YUAN), PRICE_DIGITS));
+        auto& oldPrice = place("oldPrice", ui::newLabelAtlas(text::number(day->old_rmb() / YUAN), PRICE_DIGITS));
+        // The old price is struck through, across its digits whatever their count.
+        auto& strike = place("strike", ui::newSpr("#dailypurchase/xian.png"));
+        strike.setScaleX(oldPrice.getWidth() / strike.getWidth());
         place("newPrice", ui::newLabelAtlas(text::number(day->rmb() / YUAN), PRICE_DIGITS));
         setShown({"yuan1", "yuan2", "strike"}, true);
     }
