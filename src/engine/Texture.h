@@ -108,6 +108,9 @@ public:
     void wantGreyParts(const std::vector<PixelRect>& regions, std::function<void()> done, bool withPlain = false);
     void letGoOfGreyParts();
     GreyParts* getGreyParts() const { return greyParts_.get(); }
+    /// Every region drawn grey lies in its small grey copy of parts, which is on its way: a frame that draws them waits
+    /// for that copy (its decoding hurried), never for the whole grey copy.
+    bool greyComesInParts() const;
     /// In bytes of decoded pixels, the grey copy that it holds or that waits for its upload: whole or in parts, as
     /// large as the texture either way; its small grey copy of parts not included.
     size_t getGreyByteCount() const;

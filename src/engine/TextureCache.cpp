@@ -511,6 +511,9 @@ bool TextureCache::wantGrey(std::string_view path, const std::vector<PixelRect>&
     while (wantedBytes_ + bytes > room) dropOne();
     greyWanted_ = texture;
     texture->wantGreyParts(regions, uploadWhenDecoded());
+    // At the frame's priority: what any panel may show as it opens, which a thread behind the frames, kept off its
+    // core on a busy machine, made too late for the first panel tapped (the feast waited for the whole grey copy).
+    if (GreyParts* parts = texture->getGreyParts()) parts->hurry();
     keepWithinBudget();
     return true;
 }
