@@ -74,7 +74,7 @@ bool Texture::awaitsDecoding(bool grey) const {
 }
 
 bool Texture::isReady() const {
-    return !awaitsDecoding() || plain_ || grey_;
+    return !awaitsDecoding() || plain_ || grey_ || (page_ && page_->holdsPasted(*this));
 }
 
 bool Texture::isDecodingInBackground() const {
@@ -215,13 +215,17 @@ size_t Texture::getKeptForPageBytes() const {
     return decoded_->forPage.empty() ? 0 : size_t{4} * decoded_->forPage.width * decoded_->forPage.height;
 }
 
-TexturePage* Texture::getPage() {
+TexturePage* Texture::joinPage() {
     if (!page_ && pool_) {
         const PagePool pool = *pool_;
         pool_.reset();
         page_ = TexturePage::admit(*this, pool);
     }
-    if (page_) TexturePage::drawnFrom(*page_);
+    return page_.get();
+}
+
+TexturePage* Texture::getPage() {
+    if (joinPage()) TexturePage::drawnFrom(*page_);
     return page_.get();
 }
 

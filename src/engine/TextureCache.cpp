@@ -550,6 +550,18 @@ bool TextureCache::uploadWanted() {
         Stage::getInstance().uploadAhead(*held->texture);
         return true;
     }
+    // A small picture decoded for its page is pasted there in spare time, one at a time, rather than by the frame that
+    // first draws it, beside that frame's own work. One that finds no room on a page is drawn by itself, uploaded
+    // below.
+    const bool window = Stage::getInstance().hasWindow();
+    const auto forPage = std::ranges::find_if(wanted_, [window](const Wanted& wanted) {
+        const Texture& texture = *wanted.texture;
+        return window && texture.maySharePage() && texture.hasPixelsToUpload() && !texture.isDecodingInBackground();
+    });
+    if (forPage != wanted_.end()) {
+        if (TexturePage* page = forPage->texture->joinPage()) Stage::getInstance().uploadAhead(*page);
+        return true;
+    }
     const auto decoded = std::ranges::find_if(wanted_, [](const Wanted& wanted) {
         return wanted.texture->hasPixelsToUpload() && !wanted.texture->maySharePage();
     });

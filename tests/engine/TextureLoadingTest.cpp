@@ -229,22 +229,29 @@ TEST_F(EngineDrawingTest, SmallLoosePicturesWantedAheadHaveRoomOfTheirOwnAfterLa
     EXPECT_TRUE(decodeAheadUntil(stage, [&] { return textures.isReadyAhead("icon.png"); }));
 }
 
-TEST_F(EngineDrawingTest, ASmallLoosePictureWantedAheadWaitsDecodedForItsPageAndIsShownWithoutItsFile) {
+// The frame that first drew a panel's icons decoded ahead placed and pasted them all on the pages, beside its own work.
+TEST_F(EngineDrawingTest, ASmallLoosePictureWantedAheadIsPastedOnItsPageInSpareTimeAndShownWithoutItsFile) {
     prepareLargePicture(stage);
     ASSERT_TRUE(textures.wantLoose("quarters.png"));
     ASSERT_TRUE(textures.wantLoose("large.png"));
     ASSERT_TRUE(decodeAheadUntil(
         stage, [&] { return textures.isReadyAhead("quarters.png") && textures.isReadyAhead("large.png"); }));
+    // Told of its decoding in the next frame, the spare time after it pastes it.
+    stage.tick(0);
+    IdleWork::getInstance().finish();
     // Neither is decoded again in the frame that first shows it: both files have gone by then.
     std::filesystem::rename(scratchFolder() / "quarters.png", scratchFolder() / "kept.png");
     std::filesystem::rename(scratchFolder() / "large.png", scratchFolder() / "kept2.png");
     const SpriteFrame icon = frames.getPicture("quarters.png");
     ASSERT_TRUE(icon);
-    EXPECT_TRUE(icon.texture->maySharePage()) << "decoded for its page, not uploaded by itself";
-    EXPECT_TRUE(icon.texture->hasPixelsToUpload()) << "its pixels wait for the page's paste";
+    EXPECT_TRUE(icon.texture->maySharePage()) << "on its page, not uploaded by itself";
+    EXPECT_FALSE(icon.texture->hasPixelsToUpload()) << "pasted there, its pixels let go of";
+    EXPECT_FALSE(frames.getPicture("large.png").texture->hasPixelsToUpload()) << "uploaded by itself";
+    const uint64_t pasted = TexturePage::getPasteCount();
     place(Sprite::create("quarters.png"));
     place(Sprite::create("large.png"), {300, 0});
     EXPECT_EQ(lookAtNextFrame({{10, 30}, {30, 30}, {10, 10}, {30, 10}, {400, 100}}), "RGBWG");
+    EXPECT_EQ(TexturePage::getPasteCount(), pasted) << "the frame that shows it pastes nothing";
     EXPECT_NE(frames.getPicture("quarters.png").texture->getPage(), nullptr);
     EXPECT_FALSE(frames.getPicture("large.png").texture->maySharePage()) << "too large for a page";
 }
