@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Failure.h"
+#include "base/Inbox.h"
 #include "engine/Texture.h"
 #include "engine/files/BackgroundDecoder.h"
 #include "engine/render/Filters.h"
@@ -47,6 +48,10 @@ GreyParts::~GreyParts() {
     // Its answer never meets parts that have gone.
     BackgroundDecoder::cancel(job_);
     if (texture_) ++changes_;
+    // The frames that waited for it draw again, from the whole grey copy then. Not from here: this may be the middle
+    // of a frame's drawing.
+    if (!Inbox::existing()) return;
+    for (auto& waiter : std::exchange(waiting_, {})) Inbox::post(std::move(waiter));
 }
 
 Image GreyParts::make(const Image& whole) const {
@@ -99,7 +104,17 @@ void GreyParts::decodeInBackground(const std::string& file, std::function<void()
                 supply(std::move(picture.made));
             }
             if (done) done();
+            for (auto& waiter : std::exchange(waiting_, {})) waiter();
         });
+}
+
+void GreyParts::hurry(std::function<void()> done) {
+    if (!isDecoding()) {
+        if (done) done();
+        return;
+    }
+    if (done) waiting_.push_back(std::move(done));
+    if (job_) BackgroundDecoder::getInstance().hurry(job_);
 }
 
 void GreyParts::comeAlong(std::function<void()> done) {
@@ -110,10 +125,16 @@ void GreyParts::madeAlong(Image parts) {
     const std::function<void()> done = std::exchange(along_, std::nullopt).value_or(nullptr);
     if (!parts.empty()) supply(std::move(parts));
     if (done) done();
+    for (auto& waiter : std::exchange(waiting_, {})) waiter();
 }
 
 void GreyParts::decodeOnItsOwn(const std::string& file) {
     decodeInBackground(file, std::exchange(along_, std::nullopt).value_or(nullptr));
+}
+
+bool GreyParts::holds(const PixelRect& region) const {
+    return std::ranges::any_of(parts_,
+                               [&region](const Part& part) { return intersection(part.region, region) == region; });
 }
 
 std::optional<GreyParts::Place> GreyParts::find(const PixelRect& region) const {

@@ -32,6 +32,10 @@ public:
     /// a later frame once it is in, also when the file turns out damaged: then it holds nothing, and the regions are
     /// drawn from the whole grey copy.
     void decodeInBackground(const std::string& file, std::function<void()> done);
+    /// Its decoding of its own, if it has one, moved to the frame's lane (one that comes with its texture's decoding,
+    /// `comeAlong`, the texture hurries): a frame draws grey a region that it holds (`holds`) before it is in, or any
+    /// panel may. `done` is called once it is in or has failed; at once where it is not on its way.
+    void hurry(std::function<void()> done = {});
     /// Has the small picture made by the decoding of the picture's file that its texture asks a worker thread for,
     /// for its own pixels (`maker`): one decoding, both results. `done` as `decodeInBackground`'s, called by
     /// `madeAlong`.
@@ -60,6 +64,8 @@ public:
         Vec2 offset;
     };
     std::optional<Place> find(const PixelRect& region) const;
+    /// Whether one of its parts holds the region, in or not.
+    bool holds(const PixelRect& region) const;
     /// Once it is in, the small picture, for its upload in spare time: handed out once.
     Texture* takeForUpload();
     /// In bytes of decoded pixels, what the small picture takes, in or on its way.
@@ -88,6 +94,8 @@ private:
     std::shared_ptr<DecodingJob> job_;
     /// Called once the small picture comes with its texture's decoding; null when it does not wait for one.
     std::optional<std::function<void()>> along_;
+    /// Called once it is in, beside the `done` of its decoding: the frames that hurried it.
+    std::vector<std::function<void()>> waiting_;
     std::shared_ptr<Texture> texture_;
     bool uploadTaken_ = false;
     static inline uint64_t changes_ = 0;

@@ -74,7 +74,7 @@ bool Texture::awaitsDecoding(bool grey) const {
 }
 
 bool Texture::isReady() const {
-    return !awaitsDecoding() || plain_ || grey_;
+    return !awaitsDecoding() || plain_ || grey_ || (page_ && page_->holdsPasted(*this));
 }
 
 bool Texture::isDecodingInBackground() const {
@@ -93,9 +93,16 @@ void Texture::willBeDrawn(bool grey) {
 
 void Texture::decodeInBackground(bool urgent, std::function<void()> done) {
     Decoded& decoded = *decoded_;
-    if (!decoded.plainWanted && !decoded.greyWanted) decoded.plainWanted = true;
+    // What a frame drew grey comes with the small grey copy on its way: the frame waits for that, hurried.
+    const bool greyInComingParts = urgent && !decoded.greyWanted && greyComesInParts();
+    if (!decoded.plainWanted && !decoded.greyWanted && !greyInComingParts) decoded.plainWanted = true;
     const bool plain = decoded.plainWanted && awaitsDecoding(false) && !plain_;
     const bool grey = decoded.greyWanted && awaitsDecoding(true) && !grey_;
+    if (greyInComingParts) {
+        if (decoded.job && greyParts_->isComingAlong()) BackgroundDecoder::getInstance().hurry(decoded.job);
+        greyParts_->hurry(plain ? nullptr : std::move(done));
+        if (!plain) return;
+    }
     if (!plain && !grey) {
         if (done) done();
         return;
@@ -208,13 +215,17 @@ size_t Texture::getKeptForPageBytes() const {
     return decoded_->forPage.empty() ? 0 : size_t{4} * decoded_->forPage.width * decoded_->forPage.height;
 }
 
-TexturePage* Texture::getPage() {
+TexturePage* Texture::joinPage() {
     if (!page_ && pool_) {
         const PagePool pool = *pool_;
         pool_.reset();
         page_ = TexturePage::admit(*this, pool);
     }
-    if (page_) TexturePage::drawnFrom(*page_);
+    return page_.get();
+}
+
+TexturePage* Texture::getPage() {
+    if (joinPage()) TexturePage::drawnFrom(*page_);
     return page_.get();
 }
 
@@ -248,8 +259,17 @@ void Texture::damage(const std::string& reason) {
 void Texture::findUndecoded(const Canvas& canvas, bool grey, std::vector<Texture*>& found) {
     const bool copied = canvasId_ == canvas.getId() && (grey ? grey_ : plain_);
     if (copied || !awaitsDecoding(grey)) return;
-    willBeDrawn(grey);
+    // Its small grey copy on its way holds what is drawn grey: the frame waits for that rather than have the whole grey
+    // copy decoded, which takes as long on a thread and sixteen times the room.
+    if (!grey || !greyComesInParts()) willBeDrawn(grey);
     found.push_back(this);
+}
+
+bool Texture::greyComesInParts() const {
+    if (!greyParts_ || greyParts_->isIn() || !greyParts_->isDecoding()) return false;
+    const std::vector<PixelRect>& drawn = decoded_->greyRegions;
+    return !drawn.empty() &&
+           std::ranges::all_of(drawn, [this](const PixelRect& region) { return greyParts_->holds(region); });
 }
 
 void Texture::decodeTogether(const std::vector<Texture*>& textures) {

@@ -66,6 +66,8 @@ public:
     /// Its page, found on the first call; null when it is drawn by itself. Asked as it is drawn: the next picture that
     /// joins a page of the pool goes on this one first (`TexturePage::drawnFrom`).
     TexturePage* getPage();
+    /// The same without drawing it: it joins a page ahead of its first drawing, which finds it pasted there.
+    TexturePage* joinPage();
     /// Whether it is or may be drawn from a page, where its place may change from frame to frame.
     bool maySharePage() const { return pool_ || page_; }
     /// The file's pixels, for the page. Empty when the file cannot be decoded, which is reported once. They are let go
@@ -92,7 +94,7 @@ public:
     /// A texture from a file whose pixels, of either kind, are decoded and wait for their upload.
     bool hasPixelsToUpload() const;
     /// Makes the canvas's copies of what has been decoded, plain or grey, and decodes nothing.
-    void uploadDecoded(Canvas& canvas);
+    virtual void uploadDecoded(Canvas& canvas);
     /// Says that a frame draws this region of it grey (as the region lies in the texture). A sheet whose page keeps
     /// its pixels for regions to come has only the regions so drawn greyed, each by the frame that first draws it.
     void drawnGrey(const PixelRect& region);
@@ -108,6 +110,9 @@ public:
     void wantGreyParts(const std::vector<PixelRect>& regions, std::function<void()> done, bool withPlain = false);
     void letGoOfGreyParts();
     GreyParts* getGreyParts() const { return greyParts_.get(); }
+    /// Every region drawn grey lies in its small grey copy of parts, which is on its way: a frame that draws them waits
+    /// for that copy (its decoding hurried), never for the whole grey copy.
+    bool greyComesInParts() const;
     /// In bytes of decoded pixels, the grey copy that it holds or that waits for its upload: whole or in parts, as
     /// large as the texture either way; its small grey copy of parts not included.
     size_t getGreyByteCount() const;

@@ -511,6 +511,9 @@ bool TextureCache::wantGrey(std::string_view path, const std::vector<PixelRect>&
     while (wantedBytes_ + bytes > room) dropOne();
     greyWanted_ = texture;
     texture->wantGreyParts(regions, uploadWhenDecoded());
+    // At the frame's priority: what any panel may show as it opens, which a thread behind the frames, kept off its
+    // core on a busy machine, made too late for the first panel tapped (the feast waited for the whole grey copy).
+    if (GreyParts* parts = texture->getGreyParts()) parts->hurry();
     keepWithinBudget();
     return true;
 }
@@ -545,6 +548,18 @@ bool TextureCache::uploadWanted() {
         heldAhead_, [](const HeldAhead& held) { return held.texture && held.texture->hasPixelsToUpload(); });
     if (held != heldAhead_.end()) {
         Stage::getInstance().uploadAhead(*held->texture);
+        return true;
+    }
+    // A small picture decoded for its page is pasted there in spare time, one at a time, rather than by the frame that
+    // first draws it, beside that frame's own work. One that finds no room on a page is drawn by itself, uploaded
+    // below.
+    const bool window = Stage::getInstance().hasWindow();
+    const auto forPage = std::ranges::find_if(wanted_, [window](const Wanted& wanted) {
+        const Texture& texture = *wanted.texture;
+        return window && texture.maySharePage() && texture.hasPixelsToUpload() && !texture.isDecodingInBackground();
+    });
+    if (forPage != wanted_.end()) {
+        if (TexturePage* page = forPage->texture->joinPage()) Stage::getInstance().uploadAhead(*page);
         return true;
     }
     const auto decoded = std::ranges::find_if(wanted_, [](const Wanted& wanted) {

@@ -88,11 +88,13 @@ public:
     /// Whether a loose picture of this size shares a page with others: icons and the like, of which a panel shows
     /// many beside its atlases' pictures, in few calls when they share pages.
     static bool isSmall(Size size) { return std::max(size.width, size.height) <= 128; }
-    /// Makes on a worker thread a small grey copy of these regions of a picture in use (`Texture::wantGreyParts`), and
-    /// uploads it in spare time, in case they are drawn grey soon: the greyed buttons and cells of the atlas that every
-    /// panel shares. A region drawn grey that it lacks has the whole grey copy made then, counted among the pictures in
-    /// use. One picture at most; it takes its room from `want`'s before the wants of earlier rounds, and gives it up
-    /// when the pictures in use leave too little. False when it is not in use or there is no room for it.
+    /// Makes on a worker thread of the frame's priority a small grey copy of these regions of a picture in use
+    /// (`Texture::wantGreyParts`), and uploads it in spare time, in case they are drawn grey soon: the greyed buttons
+    /// and cells of the atlas that every panel shares. A frame that draws them grey before it is in waits for it
+    /// (`Texture::greyComesInParts`); a region drawn grey that it lacks has the whole grey copy made then, counted
+    /// among the pictures in use. One picture at most; it takes its room from `want`'s before the wants of earlier
+    /// rounds, and gives it up when the pictures in use leave too little. False when it is not in use or there is no
+    /// room for it.
     bool wantGrey(std::string_view path, const std::vector<PixelRect>& regions);
     /// Wants the picture as `want` does, but until as many `stopHoldingAhead` calls: the rounds of wants neither drop
     /// it nor take its room (those of earlier rounds give theirs up to it), and it goes first when the pictures in use

@@ -390,6 +390,11 @@ std::optional<Vec2> TexturePage::offsetOf(const Texture& texture, Vec2 origin) c
     return found->to - Vec2(found->from.x, found->from.y);
 }
 
+bool TexturePage::holdsPasted(const Texture& texture) const {
+    const auto guest = guests_.find(&texture);
+    return copy_ && guest != guests_.end() && guest->second.uploaded && guest->second.added.empty();
+}
+
 CanvasTexture* TexturePage::upload(Canvas& canvas, bool) {
     bool fresh = std::exchange(copyCanvasId_, canvas.getId()) != canvas.getId();
     const int height = static_cast<int>(getSize().height);

@@ -68,10 +68,14 @@ public:
     /// What to add to a position in the texture, within its region that starts at `origin`, to find it on the page.
     /// Empty when no such region was admitted.
     std::optional<Vec2> offsetOf(const Texture& texture, Vec2 origin) const;
+    /// Whether all the texture's regions admitted are pasted on the canvas's copy.
+    bool holdsPasted(const Texture& texture) const;
 
     /// A page is never drawn grey.
     CanvasTexture* upload(Canvas& canvas, bool grey) override;
     void findUndecoded(const Canvas& canvas, bool grey, std::vector<Texture*>& found) override;
+    /// Pastes the regions of its textures that wait for it, as the next frame that draws from it would.
+    void uploadDecoded(Canvas& canvas) override { upload(canvas, false); }
 
 private:
     /// Round each region, so that smoothing takes nothing from a neighbour.

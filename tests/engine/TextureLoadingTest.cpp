@@ -229,22 +229,29 @@ TEST_F(EngineDrawingTest, SmallLoosePicturesWantedAheadHaveRoomOfTheirOwnAfterLa
     EXPECT_TRUE(decodeAheadUntil(stage, [&] { return textures.isReadyAhead("icon.png"); }));
 }
 
-TEST_F(EngineDrawingTest, ASmallLoosePictureWantedAheadWaitsDecodedForItsPageAndIsShownWithoutItsFile) {
+// The frame that first drew a panel's icons decoded ahead placed and pasted them all on the pages, beside its own work.
+TEST_F(EngineDrawingTest, ASmallLoosePictureWantedAheadIsPastedOnItsPageInSpareTimeAndShownWithoutItsFile) {
     prepareLargePicture(stage);
     ASSERT_TRUE(textures.wantLoose("quarters.png"));
     ASSERT_TRUE(textures.wantLoose("large.png"));
     ASSERT_TRUE(decodeAheadUntil(
         stage, [&] { return textures.isReadyAhead("quarters.png") && textures.isReadyAhead("large.png"); }));
+    // Told of its decoding in the next frame, the spare time after it pastes it.
+    stage.tick(0);
+    IdleWork::getInstance().finish();
     // Neither is decoded again in the frame that first shows it: both files have gone by then.
     std::filesystem::rename(scratchFolder() / "quarters.png", scratchFolder() / "kept.png");
     std::filesystem::rename(scratchFolder() / "large.png", scratchFolder() / "kept2.png");
     const SpriteFrame icon = frames.getPicture("quarters.png");
     ASSERT_TRUE(icon);
-    EXPECT_TRUE(icon.texture->maySharePage()) << "decoded for its page, not uploaded by itself";
-    EXPECT_TRUE(icon.texture->hasPixelsToUpload()) << "its pixels wait for the page's paste";
+    EXPECT_TRUE(icon.texture->maySharePage()) << "on its page, not uploaded by itself";
+    EXPECT_FALSE(icon.texture->hasPixelsToUpload()) << "pasted there, its pixels let go of";
+    EXPECT_FALSE(frames.getPicture("large.png").texture->hasPixelsToUpload()) << "uploaded by itself";
+    const uint64_t pasted = TexturePage::getPasteCount();
     place(Sprite::create("quarters.png"));
     place(Sprite::create("large.png"), {300, 0});
     EXPECT_EQ(lookAtNextFrame({{10, 30}, {30, 30}, {10, 10}, {30, 10}, {400, 100}}), "RGBWG");
+    EXPECT_EQ(TexturePage::getPasteCount(), pasted) << "the frame that shows it pastes nothing";
     EXPECT_NE(frames.getPicture("quarters.png").texture->getPage(), nullptr);
     EXPECT_FALSE(frames.getPicture("large.png").texture->maySharePage()) << "too large for a page";
 }
@@ -1258,10 +1265,11 @@ namespace {
 
 /// "sheet.png" of many colours, so that a texel taken from the wrong place or smoothed with the wrong neighbour
 /// shows, and its atlas "sheet.plist": four frames greyed in parts (returned), one turned, and "s/other.png".
-std::vector<std::string> writeManyColouredSheet() {
-    Image sheet(64, 64);
-    for (int y = 0; y < 64; ++y) {
-        for (int x = 0; x < 64; ++x) {
+/// Its frames lie in its first 64 x 64 pixels; a sheet wider than 128 is too large for a frame to decode itself.
+std::vector<std::string> writeManyColouredSheet(int side = 64) {
+    Image sheet(side, side);
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
             const Color color{static_cast<uint8_t>(x * 37 + y * 11), static_cast<uint8_t>(x * 5 + y * 53),
                               static_cast<uint8_t>(x * y * 7), static_cast<uint8_t>(128 + (x ^ y) * 2)};
             std::memcpy(sheet.at(x, y), &color, sizeof color);
@@ -1357,6 +1365,29 @@ TEST_F(EngineDrawingTest, FramesDrawnGreyFromTheSmallGreyCopyOfTheirRegionsLookA
     ASSERT_TRUE(drawAgainUntilAllShown(stage));
     EXPECT_EQ(differingPixels(both, stage.screenshot(), {200, 720 - 520, 20, 20}), 0);
     EXPECT_EQ(differingPixels(both, fromParts, {200, 720 - 520, 20, 20}), 20 * 20) << "shown there";
+}
+
+// Tapped before the small grey copy of the shared atlas came in, the festival feast's goods cells waited 50 to 250
+// frames on a busy machine for the whole grey copy, 8 MiB decoded on a thread, while the small one was on its way.
+TEST_F(EngineDrawingTest, FramesDrawnGreyBeforeTheirSmallGreyCopyIsInWaitForItAndNotForTheWholeGreyCopy) {
+    const std::vector<std::string> inParts = writeManyColouredSheet(160);
+    prepareLargePicture(stage);
+    frames.addSpriteFrames("sheet.plist");
+    std::vector<PixelRect> regions;
+    for (const std::string& name : inParts) regions.push_back(SpriteFrameCache::regionOf(frames.findFrame(name)));
+    place(Sprite::create("#s/other.png"), {10, 500});  // drawn plain: the sheet is in use
+    ASSERT_TRUE(drawAgainUntilAllShown(stage));
+    const TexturePtr texture = frames.findFrame("s/corner.png").texture;
+    textures.startWanting();
+    ASSERT_TRUE(textures.wantGrey("sheet.png", regions));
+    placeGreyFrames(root, inParts);
+    // Its answer comes at a frame's tick, after this drawing.
+    stage.draw();
+    EXPECT_GT(stage.getPicturesLeftOut(), 0);
+    ASSERT_TRUE(drawUntilAllShown(stage));
+    EXPECT_EQ(texture->getGreyByteCount(), 0u) << "no whole grey copy made";
+    ASSERT_TRUE(texture->getGreyParts()->find(regions.back()));
+    expectDrawnAsFromTheWholeGreyCopy(stage, *texture, stage.screenshot());
 }
 
 TEST_F(EngineDrawingTest, APictureWantedWithAGreyCopyOfSomeFramesTakesItToTheLoadAndDrawsThemAsFromTheWholeGreyCopy) {
