@@ -87,6 +87,51 @@ TEST_F(JieRiInWorld, TheDrawLandsOnItsSlotAndPaysItsDiamonds) {
     ASSERT_TRUE(advanceUntil([&] { return std::ranges::count(toasts(), "恭喜你中奖了,获得500钻石！") > 0; }, 15));
 }
 
+TEST_F(JieRiInWorld, TheDrawsOfTheDayCountDownEachPaysOnceAndTheTabsMarkGoesOutWithTheLast) {
+    constexpr int64_t PRIZE = 500;
+    const auto marked = [] { return JieRiModel::getInstance().getRewardFlagByType(FestivalType::LOTTERY); };
+    openTab(2);
+    EXPECT_EQ(textOf("times"), "3");
+    ASSERT_TRUE(advanceUntil(marked, 5));
+    for (const char* left : {"2", "1", "0"}) {
+        const int64_t bound = myRole().gold_bind();
+        button("start").simulateClick();
+        ASSERT_TRUE(advanceUntil([&] { return myRole().gold_bind() == bound + PRIZE; }, 15)) << left;
+        EXPECT_EQ(textOf("times"), left);
+    }
+    EXPECT_TRUE(advanceUntil([&] { return !marked(); }, 5));
+
+    const int64_t bound = myRole().gold_bind();
+    button("start").simulateClick();
+    EXPECT_TRUE(advanceUntil([] { return std::ranges::count(toasts(), "抽奖次数不足！") > 0; }, 5));
+    // A prize is claimed once, after its draw: a claim with no draw behind it pays nothing.
+    dispatchEvent<EventType::REQUEST_FESTIVAL_FETCH>({FestivalType::LOTTERY, 2});
+    advance(1);
+    settle();
+    EXPECT_EQ(myRole().gold_bind(), bound);
+    closePanel(EventType::OPEN_CLOSE_JIERI_VIEW);
+    openTab(2);
+    EXPECT_EQ(textOf("times"), "0") << "opened again, the day's draws are spent";
+}
+
+TEST_F(JieRiInWorld, EachTabsMarkGoesOutWhenItsClaimOfTheDayIsTaken) {
+    struct Case {
+        int64_t type;
+        int64_t id;
+    };
+    const auto marked = [](int64_t type) { return JieRiModel::getInstance().getRewardFlagByType(type); };
+    openTab(1);
+    for (const Case& claim :
+         {Case{FestivalType::LOGIN, 1}, Case{FestivalType::PER_DAY_RECHARGE, 1}, Case{FestivalType::HONG_BAO, 1},
+          Case{FestivalType::XUNBAO_YOULI, 2}, Case{FestivalType::LEIJIXIAOFEI, 2}}) {
+        SCOPED_TRACE(claim.type);
+        ASSERT_TRUE(advanceUntil([&] { return marked(claim.type); }, 5));
+        dispatchEvent<EventType::REQUEST_FESTIVAL_FETCH>({claim.type, claim.id});
+        EXPECT_TRUE(advanceUntil([&] { return !marked(claim.type); }, 5));
+    }
+    EXPECT_TRUE(marked(FestivalType::LOTTERY)) << "the draws are not taken yet";
+}
+
 TEST_F(JieRiInWorld, TheMysteryShopShowsItsGoodsAndItsNextFreeChange) {
     openTab(13);
     EXPECT_TRUE(shows("成长礼包（小）"));
