@@ -132,6 +132,22 @@ TEST_F(JieRiInWorld, EachTabsMarkGoesOutWhenItsClaimOfTheDayIsTaken) {
     EXPECT_TRUE(marked(FestivalType::LOTTERY)) << "the draws are not taken yet";
 }
 
+TEST_F(JieRiInWorld, APurchaseListsBoxIsBoughtForItsPriceAfterItsQuestion) {
+    constexpr int64_t BOX = 2000269, PRICE = 8800;
+    const auto& festivals = JieRiModel::getInstance().getJieRiAllInfo();
+    const auto tab = std::ranges::find(festivals, FestivalType::HUIZHI_QIANGGOU, &gameconfig::jieri_all2Row::type);
+    ASSERT_NE(tab, festivals.end());
+    openTab(static_cast<int>(tab - festivals.begin()) + 1);
+    const int64_t boxes = BagModel::getInstance().getAllGoodsBy410(BOX);
+    const int64_t diamonds = myRole().gold() + myRole().gold_bind();
+    button("buy").simulateClick();
+    settle();
+    EXPECT_TRUE(shows("您确定花费8800钻石购买节日装备宝箱吗？"));
+    tap("confirm");
+    ASSERT_TRUE(advanceUntil([&] { return BagModel::getInstance().getAllGoodsBy410(BOX) == boxes + 1; }, 5));
+    EXPECT_EQ(myRole().gold() + myRole().gold_bind(), diamonds - PRICE);
+}
+
 TEST_F(JieRiInWorld, TheMysteryShopShowsItsGoodsAndItsNextFreeChange) {
     openTab(13);
     EXPECT_TRUE(shows("成长礼包（小）"));
