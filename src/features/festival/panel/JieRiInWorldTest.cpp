@@ -64,14 +64,21 @@ protected:
 };
 
 TEST_F(JieRiInWorld, TheLoginGiftIsClaimedOnceADayAndArrivesInTheBag) {
-    constexpr int64_t GIFT_ITEM = 20505001;
-    const int64_t before = BagModel::getInstance().getAllGoodsBy410(GIFT_ITEM);
+    // The tab's gift, as it shows it.
+    const std::vector<std::pair<int64_t, int64_t>> gift = {{20505002, 5}, {22700101, 1}, {21000212, 2}};
+    const auto counts = [&gift] {
+        std::vector<int64_t> held;
+        for (const auto& [item, num] : gift) held.push_back(BagModel::getInstance().getAllGoodsBy410(item));
+        return held;
+    };
+    const std::vector<int64_t> before = counts();
     openTab(1);
     ASSERT_TRUE(button("claim").isEnabled());
     // Pressed as such: the world's screen has other nodes of that name.
     button("claim").simulateClick();
     ASSERT_TRUE(advanceUntil([&] { return !button("claim").isEnabled(); }));
-    EXPECT_EQ(BagModel::getInstance().getAllGoodsBy410(GIFT_ITEM), before + 5);
+    const std::vector<int64_t> after = counts();
+    for (size_t i = 0; i < gift.size(); ++i) EXPECT_EQ(after[i], before[i] + gift[i].second) << gift[i].first;
     EXPECT_EQ(button("claim").getString(), "#jieRi/yilingqu.png");
 }
 
@@ -119,7 +126,9 @@ TEST_F(JieRiInWorld, EachTabsMarkGoesOutWhenItsClaimOfTheDayIsTaken) {
         int64_t type;
         int64_t id;
     };
+    constexpr int64_t SCROLL = 21000212;
     const auto marked = [](int64_t type) { return JieRiModel::getInstance().getRewardFlagByType(type); };
+    const int64_t scrolls = BagModel::getInstance().getAllGoodsBy410(SCROLL);
     openTab(1);
     for (const Case& claim :
          {Case{FestivalType::LOGIN, 1}, Case{FestivalType::PER_DAY_RECHARGE, 1}, Case{FestivalType::HONG_BAO, 1},
@@ -130,6 +139,8 @@ TEST_F(JieRiInWorld, EachTabsMarkGoesOutWhenItsClaimOfTheDayIsTaken) {
         EXPECT_TRUE(advanceUntil([&] { return !marked(claim.type); }, 5));
     }
     EXPECT_TRUE(marked(FestivalType::LOTTERY)) << "the draws are not taken yet";
+    // The login gift's two, and ten each of the treasure-hunt and the consumption gifts: each whole, as its line shows.
+    EXPECT_EQ(BagModel::getInstance().getAllGoodsBy410(SCROLL), scrolls + 22);
 }
 
 TEST_F(JieRiInWorld, APurchaseListsBoxIsBoughtForItsPriceAfterItsQuestion) {
