@@ -64,14 +64,21 @@ protected:
 };
 
 TEST_F(JieRiInWorld, TheLoginGiftIsClaimedOnceADayAndArrivesInTheBag) {
-    constexpr int64_t GIFT_ITEM = 20505001;
-    const int64_t before = BagModel::getInstance().getAllGoodsBy410(GIFT_ITEM);
+    // The tab's gift, as it shows it.
+    const std::vector<std::pair<int64_t, int64_t>> gift = {{20505002, 5}, {22700101, 1}, {21000212, 2}};
+    const auto counts = [&gift] {
+        std::vector<int64_t> held;
+        for (const auto& [item, num] : gift) held.push_back(BagModel::getInstance().getAllGoodsBy410(item));
+        return held;
+    };
+    const std::vector<int64_t> before = counts();
     openTab(1);
     ASSERT_TRUE(button("claim").isEnabled());
     // Pressed as such: the world's screen has other nodes of that name.
     button("claim").simulateClick();
     ASSERT_TRUE(advanceUntil([&] { return !button("claim").isEnabled(); }));
-    EXPECT_EQ(BagModel::getInstance().getAllGoodsBy410(GIFT_ITEM), before + 5);
+    const std::vector<int64_t> after = counts();
+    for (size_t i = 0; i < gift.size(); ++i) EXPECT_EQ(after[i], before[i] + gift[i].second) << gift[i].first;
     EXPECT_EQ(button("claim").getString(), "#jieRi/yilingqu.png");
 }
 
@@ -85,6 +92,71 @@ TEST_F(JieRiInWorld, TheDrawLandsOnItsSlotAndPaysItsDiamonds) {
     openTab(2);
     button("start").simulateClick();
     ASSERT_TRUE(advanceUntil([&] { return std::ranges::count(toasts(), "恭喜你中奖了,获得500钻石！") > 0; }, 15));
+}
+
+TEST_F(JieRiInWorld, TheDrawsOfTheDayCountDownEachPaysOnceAndTheTabsMarkGoesOutWithTheLast) {
+    constexpr int64_t PRIZE = 500;
+    const auto marked = [] { return JieRiModel::getInstance().getRewardFlagByType(FestivalType::LOTTERY); };
+    openTab(2);
+    EXPECT_EQ(textOf("times"), "3");
+    ASSERT_TRUE(advanceUntil(marked, 5));
+    for (const char* left : {"2", "1", "0"}) {
+        const int64_t bound = myRole().gold_bind();
+        button("start").simulateClick();
+        ASSERT_TRUE(advanceUntil([&] { return myRole().gold_bind() == bound + PRIZE; }, 15)) << left;
+        EXPECT_EQ(textOf("times"), left);
+    }
+    EXPECT_TRUE(advanceUntil([&] { return !marked(); }, 5));
+
+    const int64_t bound = myRole().gold_bind();
+    button("start").simulateClick();
+    EXPECT_TRUE(advanceUntil([] { return std::ranges::count(toasts(), "抽奖次数不足！") > 0; }, 5));
+    // A prize is claimed once, after its draw: a claim with no draw behind it pays nothing.
+    dispatchEvent<EventType::REQUEST_FESTIVAL_FETCH>({FestivalType::LOTTERY, 2});
+    advance(1);
+    settle();
+    EXPECT_EQ(myRole().gold_bind(), bound);
+    closePanel(EventType::OPEN_CLOSE_JIERI_VIEW);
+    openTab(2);
+    EXPECT_EQ(textOf("times"), "0") << "opened again, the day's draws are spent";
+}
+
+TEST_F(JieRiInWorld, EachTabsMarkGoesOutWhenItsClaimOfTheDayIsTaken) {
+    struct Case {
+        int64_t type;
+        int64_t id;
+    };
+    constexpr int64_t SCROLL = 21000212;
+    const auto marked = [](int64_t type) { return JieRiModel::getInstance().getRewardFlagByType(type); };
+    const int64_t scrolls = BagModel::getInstance().getAllGoodsBy410(SCROLL);
+    openTab(1);
+    for (const Case& claim :
+         {Case{FestivalType::LOGIN, 1}, Case{FestivalType::PER_DAY_RECHARGE, 1}, Case{FestivalType::HONG_BAO, 1},
+          Case{FestivalType::XUNBAO_YOULI, 2}, Case{FestivalType::LEIJIXIAOFEI, 2}}) {
+        SCOPED_TRACE(claim.type);
+        ASSERT_TRUE(advanceUntil([&] { return marked(claim.type); }, 5));
+        dispatchEvent<EventType::REQUEST_FESTIVAL_FETCH>({claim.type, claim.id});
+        EXPECT_TRUE(advanceUntil([&] { return !marked(claim.type); }, 5));
+    }
+    EXPECT_TRUE(marked(FestivalType::LOTTERY)) << "the draws are not taken yet";
+    // The login gift's two, and ten each of the treasure-hunt and the consumption gifts: each whole, as its line shows.
+    EXPECT_EQ(BagModel::getInstance().getAllGoodsBy410(SCROLL), scrolls + 22);
+}
+
+TEST_F(JieRiInWorld, APurchaseListsBoxIsBoughtForItsPriceAfterItsQuestion) {
+    constexpr int64_t BOX = 2000269, PRICE = 8800;
+    const auto& festivals = JieRiModel::getInstance().getJieRiAllInfo();
+    const auto tab = std::ranges::find(festivals, FestivalType::HUIZHI_QIANGGOU, &gameconfig::jieri_all2Row::type);
+    ASSERT_NE(tab, festivals.end());
+    openTab(static_cast<int>(tab - festivals.begin()) + 1);
+    const int64_t boxes = BagModel::getInstance().getAllGoodsBy410(BOX);
+    const int64_t diamonds = myRole().gold() + myRole().gold_bind();
+    button("buy").simulateClick();
+    settle();
+    EXPECT_TRUE(shows("您确定花费8800钻石购买节日装备宝箱吗？"));
+    tap("confirm");
+    ASSERT_TRUE(advanceUntil([&] { return BagModel::getInstance().getAllGoodsBy410(BOX) == boxes + 1; }, 5));
+    EXPECT_EQ(myRole().gold() + myRole().gold_bind(), diamonds - PRICE);
 }
 
 TEST_F(JieRiInWorld, TheMysteryShopShowsItsGoodsAndItsNextFreeChange) {
