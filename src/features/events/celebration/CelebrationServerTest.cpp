@@ -83,6 +83,62 @@ TEST(CelebrationServer, EveryTabCountsDownToTheEndOfTheCelebrationsWeekFromTheOp
     EXPECT_EQ(secondsLeft(ADVANCE), 7 * 24 * 3600 - 1 - (calendar.now() - calendar.midnight()));
 }
 
+/// The tabs that the server lists as holding a gift, from the last push of their red dots.
+std::vector<int32_t> redDots(LocalPeer& peer) {
+    const auto pushes = peer.take<moxproto::m_festival_activity_reward_list_toc>();
+    if (pushes.empty()) return {};
+    const auto& list = pushes.back().type_list();
+    return {list.begin(), list.end()};
+}
+
+TEST(CelebrationServer, EachTabsGiftIsClaimedOnceAndItsRedDotGoesOutWithIt) {
+    Server server;
+    LocalPeer peer(server);
+    Player& veteran = server.domain<Accounts>().veteran();
+    peer.play(veteran);
+    EXPECT_THAT(redDots(peer), testing::ElementsAre(22, 6, 20, 21, 28));
+
+    struct Case {
+        int32_t type;
+        int64_t id;
+        int64_t item, count;
+        int claimedRow;  // the row of the tab's state that reads claimed then, from 0
+    };
+    const Case cases[] = {
+        {22, 1, 22700100, 10, 0},  // the festival gift, free
+        {6, 1, 22700101, 2, 0},    // the cumulative recharge's first tier
+        {20, 1, 20000761, 1, 0},   // the random boss's scroll
+        {21, 30, 22700101, 3, 2},  // the treasure hunts' row of thirty, claimed by its hunts
+        {28, 1, 22700101, 2, 0},   // the consumption's first tier
+    };
+    std::vector<int32_t> lit = {22, 6, 20, 21, 28};
+    for (const Case& c : cases) {
+        const int64_t before = Bag::count(veteran, c.item);
+        moxproto::m_festival_activity_fetch_tos claim;
+        claim.set_type(c.type);
+        claim.set_id(c.id);
+        peer.send(claim);
+        EXPECT_EQ(Bag::count(veteran, c.item), before + c.count) << c.type;
+        const auto states = peer.take<moxproto::m_festival_activity_info_toc>();
+        ASSERT_FALSE(states.empty()) << c.type;
+        EXPECT_EQ(states.back().type(), c.type);
+        EXPECT_EQ(states.back().status(c.claimedRow), 2) << c.type;
+        std::erase(lit, c.type);
+        EXPECT_EQ(redDots(peer), lit) << c.type;
+
+        peer.send(claim);
+        EXPECT_EQ(Bag::count(veteran, c.item), before + c.count) << c.type << " claimed twice";
+        EXPECT_EQ(peer.take<moxproto::m_festival_activity_info_toc>().size(), 0) << c.type;
+        EXPECT_EQ(redDots(peer), lit) << c.type;
+    }
+
+    // The daily gifts wait again the next day, the week's in the next week.
+    ASSERT_EQ(server.domain<GameMaster>().run(veteran, "day 9"), "");
+    EXPECT_THAT(redDots(peer), testing::ElementsAre(22, 20));
+    ASSERT_EQ(server.domain<GameMaster>().run(veteran, "day 15"), "");
+    EXPECT_THAT(redDots(peer), testing::ElementsAre(22, 6, 20, 21, 28));
+}
+
 }  // namespace
 
 }  // namespace celebrationServerTest

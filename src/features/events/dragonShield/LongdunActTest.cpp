@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+
 #include "config/ActIconConstant.h"
 #include "config/codes/ClaimStatus.h"
 #include "config/codes/ShieldActKinds.h"
@@ -209,6 +212,26 @@ TEST_F(LongdunAct, AFailedOrUnknownDrawFreesTheDialAndSpentDrawsSendNothing) {
     EXPECT_THAT(requests(), IsEmpty());
     EXPECT_THAT(toasts(), Contains("抽奖次数已用完"));
     EXPECT_TRUE(shows("已达到最高次数"));
+}
+
+TEST_F(LongdunAct, EveryMultipleStandsWhollyOnTheDialOnOneRingAroundThePointersPivot) {
+    openDial();
+    const Rect dial = pictureBox(*panel(), "#longdunact/robg2.png");
+    ASSERT_GT(dial.width, 0);
+    const Vec2 centre(dial.x + dial.width / 2, dial.y + dial.height / 2);
+    const auto distance = [&centre](float x, float y) { return std::hypot(x - centre.x, y - centre.y); };
+    std::vector<float> rings;
+    for (int stop = 1; stop <= 8; ++stop) {
+        Node* label = find("mul" + std::to_string(stop));
+        ASSERT_NE(label, nullptr) << stop;
+        const Rect box = label->getWorldBox();
+        for (const float x : {box.x, box.x + box.width})
+            for (const float y : {box.y, box.y + box.height})
+                EXPECT_LE(distance(x, y), dial.width / 2) << "stop " << stop << " reaches over the dial's rim";
+        rings.push_back(distance(box.x + box.width / 2, box.y + box.height / 2));
+    }
+    const auto [nearest, farthest] = std::ranges::minmax(rings);
+    EXPECT_LT(farthest - nearest, 2) << "the multiples stand off their stops";
 }
 
 TEST_F(LongdunAct, MultiplesShowTheirTenthsOnly) {

@@ -7,6 +7,7 @@
 #include "support/BagFixture.h"
 #include "support/WorldTest.h"
 #include "ui/controls/UIButton.h"
+#include "ui/text/MultiLabel.h"
 #include "ui/windows/PanelOpener.h"
 
 namespace lotteryTowerTest {
@@ -144,6 +145,12 @@ TEST_F(LotteryTower, TheTimeLeftShowsMinutesAboveAMinuteAndSecondsBelow) {
     for (const auto& [seconds, shown] : std::vector<std::pair<int64_t, std::string>>{
              {61, "0天0时01分"}, {60, "00:01:00"}, {1, "00:00:01"}, {0, "已结束"}, {-5, "已结束"}})
         EXPECT_EQ(linglong::timeLeftText(seconds), shown) << seconds;
+
+    open();
+    deliver<m_linglongtower_info_toc>("cur_lun: 1 cur_ceng: 1 has_fetch_num: 0 end_time: 1715918400 log_list {}");
+    auto& label = dynamic_cast<MultiLabel&>(*find("endTimeLabel"));
+    EXPECT_EQ(label.getPart(1).getStyle().color, ui::color::green) << "剩余时间：";
+    EXPECT_EQ(label.getPart(2).getStyle().color, ui::color::red) << "the time";
 }
 
 TEST_F(LotteryTower, ThePanelClosesWhenTheEventEnds) {

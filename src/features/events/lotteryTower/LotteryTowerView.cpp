@@ -83,7 +83,8 @@ void LotteryTowerView::build() {
     place("endTimeLabel", std::make_unique<CountDownLabel>(CountDownOptions{.prefix = "剩余时间：",
                                                                             .format = linglong::timeLeftText,
                                                                             .endedText = "已结束",
-                                                                            .timeColor = ui::color::red}));
+                                                                            .timeColor = ui::color::red}))
+        .setTextColor(ui::color::green, 1);
     place("canRewardLab",
           ui::newMultiLabel({{"当前可领取秘钥：", ui::color::white}, {"0", ui::color::red}}, {.fontSize = 18}));
     place("costTipLab",

@@ -127,6 +127,19 @@ TEST_F(Luckwheel, ClosingDuringASpinStopsItAndAWheelOpensOnce) {
     EXPECT_FLOAT_EQ(pointer(), 0) << "a new wheel starts on slot 1";
 }
 
+TEST_F(Luckwheel, EachSlotsCountStandsBelowAndRightOfItsIconClearOfItsFrame) {
+    open();
+    // A slot's icon is drawn at four fifths of its 64-point place, about the place's middle.
+    constexpr float ICON_HALF = 64 * 0.8f / 2;
+    for (int slot = 1; slot <= 8; ++slot) {
+        const Rect place = find("item" + std::to_string(slot))->getWorldBox();
+        const float middleX = place.x + place.width / 2, middleY = place.y + place.height / 2;
+        const Rect count = find("count" + std::to_string(slot))->getWorldBox();
+        EXPECT_LE(count.y + count.height, middleY - ICON_HALF) << "slot " << slot << ": below the icon";
+        EXPECT_GE(count.x, middleX + ICON_HALF - 1) << "slot " << slot << ": to its right";
+    }
+}
+
 TEST_F(Luckwheel, TheLogShowsOtherPlayersNamesAsTheyTypedThem) {
     open("total_num: 1 log_list { time: 1715745600 role_name: '<b>丙</b>' item { key: '22700108' val: 2 } }");
     EXPECT_TRUE(shows("<b>丙</b>"));

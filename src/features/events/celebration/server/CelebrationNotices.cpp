@@ -1,0 +1,59 @@
+#include "devserver/core/Scripts.h"
+#include "devserver/core/Server.h"
+#include "proto/festival_activity.pb.h"
+
+namespace devserver {
+namespace {
+
+/// The celebration runs in weeks from the opening day (its script's `$cycle_left.7`).
+constexpr int64_t CELEBRATION_WEEK_DAYS = 7;
+
+/// A tab with a gift to claim and the mark that its rule in `server.txtpb` gives the role once it is claimed: of
+/// today for the daily ones, of the celebration's week for the others.
+struct CelebrationClaimableTab {
+    int32_t type;
+    const char* mark;
+    bool daily;
+};
+constexpr CelebrationClaimableTab CLAIMABLE_TABS[] = {
+    {22, "celebration.gift", true},          // the festival gift
+    {6, "celebration.recharge600", false},   // the first tier of the cumulative recharge
+    {20, "celebration.boss", true},          // the random boss's scroll
+    {21, "celebration.hunts30", false},      // the treasure hunts' row of thirty
+    {28, "celebration.consume1000", false},  // the consumption's first tier
+};
+
+}  // namespace
+
+/// The red dots of the celebration's tabs, which the server pushes and the client never asks for: a tab is listed
+/// while its gift waits, so that its dot and the main screen's go out once it is claimed. The claims themselves are
+/// the script's rules; this pushes the list as the role enters, after each claim and as a day begins.
+class CelebrationNotices : public Domain {
+    void init() override {
+        on(&CelebrationNotices::claim);
+        server().changed.connect(*this, [this](Player& player, const std::string& subject) {
+            if (subject == "day") push(player);
+        });
+    }
+
+    void onEnterGame(Player& player) override { push(player); }
+
+    void claim(Player& player, const moxproto::m_festival_activity_fetch_tos& request) {
+        server().scripts().answer(player, request);
+        push(player);
+    }
+
+    void push(Player& player) const {
+        const Calendar::Cycle week = server().calendar().cycle(CELEBRATION_WEEK_DAYS);
+        moxproto::m_festival_activity_reward_list_toc list;
+        for (const CelebrationClaimableTab& tab : CLAIMABLE_TABS) {
+            const bool claimed = tab.daily ? player.hasMark(tab.mark) : player.hasMarkOf(tab.mark, week);
+            if (!claimed) list.add_type_list(tab.type);
+        }
+        player.send(list);
+    }
+};
+
+DEVSERVER_DOMAIN(CelebrationNotices);
+
+}  // namespace devserver
