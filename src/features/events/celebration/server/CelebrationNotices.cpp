@@ -1,3 +1,4 @@
+#include "devserver/core/Domain.h"
 #include "devserver/core/Scripts.h"
 #include "devserver/core/Server.h"
 #include "proto/festival_activity.pb.h"

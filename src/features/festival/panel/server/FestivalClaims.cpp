@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "devserver/core/Domain.h"
 #include "devserver/core/Scripts.h"
 #include "devserver/core/Server.h"
 
