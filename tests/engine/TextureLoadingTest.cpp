@@ -894,9 +894,11 @@ TEST_F(EngineDrawingTest, AFrameNeverWaitsForADecodingThreadKeptOffItsCore) {
     // load of 70 as alone.
     constexpr int FRAMES = 1200;
     constexpr double SLOW_FRAME_MS = 20;
-    // The frames' waits of their own accord, in all: nothing at all without a fault, beside busy loops as alone; the
-    // inbox's mutex put back, 0.5 s alone, and beside busy loops 64 s (in 7 frames, the longest 21 s).
-    constexpr double MOST_WAITED_MS = FRAMES * 0.1;
+    // The frames' waits of their own accord, in all. Without a fault, only the few that the allocator holds up (see
+    // below): 4 frames of 1,200 waited 486 ms in all, the longest 300 ms, beside a full test run on eight jobs. The
+    // inbox's mutex put back: 0.5 s alone, in 28 to 42 frames, which their count tells; beside busy loops 64 s, in 7
+    // frames, the longest 21 s, which only this sum tells. A bound between the two, far from both.
+    constexpr double MOST_WAITED_MS = FRAMES * 2.0;
     int framesThatWaited = 0, slowFrames = 0;
     long waits = 0;
     double longest = 0, waitedMs = 0, longestWaitMs = 0, keptFromACoreMs = 0, wallMs = 0;
