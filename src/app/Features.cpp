@@ -197,6 +197,7 @@ void listFeatures() {
         FEATURE(RankingRaceController),
         FEATURE(LoginWelfareController),
         FEATURE(ActCodeController),
+        FEATURE(ResourceLoadingController),
         FEATURE(LoginGiftController),
         FEATURE(LevelRewardController),
         FEATURE(ContactGMController),

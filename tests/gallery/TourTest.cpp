@@ -152,7 +152,7 @@ TEST(Tour, FindsAnItemStillFlyingIntoTheBagOverThePage) {
         PanelManager::pushView(std::make_unique<FlightView>());
         for (const int opacity : {255, 0}) {
             auto& flight =
-                ui::addChild(LayerManager::alertLayer(), ui::newNode({60, 60}), VisibleRect::center(), anchor::CENTER);
+                ui::addChild(LayerManager::topLayer(), ui::newNode({60, 60}), VisibleRect::center(), anchor::CENTER);
             flight.setName("gainedGoods");
             flight.setOpacity(opacity);
             flight.runAction(act::sequence(act::delay(30), act::removeSelf()));

@@ -11,6 +11,8 @@
 #include "ui/notices/GameEffects.h"
 #include "ui/notices/GuideTip.h"
 #include "ui/notices/NotifyOnScreen.h"
+#include "ui/text/Labels.h"
+#include "ui/text/StrikeThrough.h"
 #include "ui/windows/Dialogs.h"
 #include "ui/windows/DropDownMenu.h"
 
@@ -283,5 +285,31 @@ TEST_F(CommonWidgets, ACodesTextIsShownAsTheDesignWritesItAndAnUnknownOneNotAtAl
         EXPECT_EQ(ui::showCodeReason(test.code), test.shown) << test.code;
         EXPECT_EQ(toasts(), test.toasts) << test.code;
         skip(10);
+    }
+}
+
+TEST_F(CommonWidgets, AStruckPriceIsCrossedAtItsMiddleEndToEndAndOnceAgainWhenItChanges) {
+    const std::pair<const char*, ui::StrikeStyle> styles[] = {
+        {"a line", {.thickness = 3}},
+        {"a picture stretched", {.picture = "#common/gold.png"}},
+    };
+    for (const auto& [name, style] : styles) {
+        SCOPED_TRACE(name);
+        auto& price = show(ui::newLabel("原价：88"));
+        price.setAnchorPoint(anchor::LEFT);
+        for (const char* figures : {"原价：88", "原价：1288000"}) {
+            price.setString(figures);
+            ui::strikeThrough(price, style);
+            frame();
+            std::vector<Node*> lines;
+            for (Node* child : price.getChildren())
+                if (child->getName() == "strikeThrough") lines.push_back(child);
+            ASSERT_EQ(lines.size(), 1u) << figures;
+            const Rect text = price.getWorldBox(), line = lines.front()->getWorldBox();
+            EXPECT_NEAR(line.x, text.x, 0.5f) << figures;
+            EXPECT_NEAR(line.right(), text.right(), 0.5f) << figures;
+            EXPECT_NEAR(line.center().y, text.center().y, 0.5f) << figures;
+        }
+        price.removeFromParent();
     }
 }

@@ -345,7 +345,7 @@ std::vector<std::string> inspectFlights(Node& view) {
     constexpr std::string_view GAINED_GOODS = "gainedGoods";
     std::vector<std::string> findings;
     const Rect window = view.getWorldBox();
-    for (Node* flight : LayerManager::alertLayer().getChildren()) {
+    for (Node* flight : LayerManager::topLayer().getChildren()) {
         if (flight->getName() != GAINED_GOODS || !flight->isShown() || flight->getOpacity() == 0) continue;
         const Rect box = flight->getWorldBox();
         if (!box.intersects(window)) continue;

@@ -254,7 +254,7 @@ TEST_F(SharedWidgets, AnEventHallBuildsEachPageAfreshAndFollowsItsMenuAndIcon) {
     hall.setPeriod({now - 100, now + 3725});
     EXPECT_EQ(textOf("period"), ui::eventPeriodText({now - 100, now + 3725}));
     EXPECT_TRUE(shows("活动时间："));
-    EXPECT_TRUE(shows("01:02:05"));
+    EXPECT_FALSE(shows("剩余时间")) << "its dates alone: a week's count-down had read 147:06:20";
 
     // The same menu again leaves the page; a new one keeps the shown tab where it still is.
     hall.setMenu({{"甲", page("甲页")}, {"乙", page("乙页")}});

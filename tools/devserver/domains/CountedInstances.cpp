@@ -78,7 +78,8 @@ class CountedInstances : public Domain {
         moxproto::m_copy_enter_toc reply;
         reply.set_map_id(run.mapId);
         reply.set_remain_time(run.seconds);
-        if (find(run.mapId)->copyType() == CopyType::WAVES) {
+        // Every run in waves tells them, one of a single wave too: the rabbit god's side panel shows "1/1".
+        if (!run.waves.empty()) {
             reply.set_cur_wave_num(static_cast<int>(std::max<size_t>(run.wave, 1)));
             reply.set_total_wave_num(static_cast<int>(run.waves.size()));
         }

@@ -11,6 +11,7 @@
 #include "ui/lists/TableView.h"
 #include "ui/tabs/TabBar.h"
 #include "ui/text/Labels.h"
+#include "ui/text/StrikeThrough.h"
 
 namespace {
 constexpr int CROSS_QUALIFYING_SHOP_COLUMNS = 3;
@@ -59,9 +60,7 @@ void crossQualifyingShop::fillCard(TableCell& cell, int index) const {
     cell.place("icon", ui::newGoodsIcon({row->typeId(), 0, row->isBind()}, 0.8f));
     cell.setText("name", row->goodName());
     auto& price = cell.setText("price", text::number(row->price()));
-    // The full price is struck through, across its figures whatever their count.
-    auto& strike = cell.place("strike", ui::newSpr("#crossQualifyingShop/strike.png"));
-    strike.setScaleX(price.getWidth() / strike.getWidth());
+    ui::strikeThrough(price, {.picture = "#crossQualifyingShop/strike.png"});
     cell.setText("special", text::number(static_cast<double>(row->price()) * row->discount() / WHOLE),
                  ui::color::green);
     cell.place("buy", ui::newGreen3Button("购买",

@@ -248,11 +248,10 @@ TEST_F(CrossQualifying, EachFullPriceIsStruckThroughAcrossItsFigures) {
     for (int card = 1; card <= 3; ++card) {
         SCOPED_TRACE(card);
         const Node* price = find("price", card);
-        const Node* strike = find("strike", card);
+        const Node* strike = find("strikeThrough", card);
         ASSERT_NE(price, nullptr);
         ASSERT_NE(strike, nullptr);
-        ASSERT_EQ(price->getParent(), strike->getParent());
-        const Rect figures = price->getBoundingBox(), line = strike->getBoundingBox();
+        const Rect figures = price->getWorldBox(), line = strike->getWorldBox();
         EXPECT_NEAR(line.x, figures.x, 1);
         EXPECT_NEAR(line.right(), figures.right(), 1);
     }

@@ -18,6 +18,7 @@
 #include "ui/text/CountDownLabel.h"
 #include "ui/text/Labels.h"
 #include "ui/text/MultiLabel.h"
+#include "ui/text/StrikeThrough.h"
 
 namespace {
 
@@ -262,8 +263,7 @@ void LongdunActShopBuyView::redraw() {
     if (!info) return;
     auto& old = get<MultiLabel>("oldPrice");
     old.setString(text::number(info->old_price()), 2);
-    // The old price is struck through by a red line across the label.
-    place("strike", ui::newLayer(ui::color::red, {old.getWidth(), 1}));
+    ui::strikeThrough(old, {.thickness = 1});
     get<MultiLabel>("newPrice").setString(text::number(info->new_price()), 2);
     const bool bought = info->state() >= CLAIM_CLAIMED;
     buy_->setString(bought ? "已领取" : "立即购买");

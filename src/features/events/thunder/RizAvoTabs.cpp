@@ -11,13 +11,13 @@
 #include "ui/controls/ButtonKind.h"
 #include "ui/controls/Buttons.h"
 #include "ui/lists/TableView.h"
+#include "ui/text/StrikeThrough.h"
 
 namespace {
 
 constexpr float RIZ_AVO_TABS_ROW_WIDTH = 710;
 constexpr int RIZ_AVO_TABS_SALE_COLUMNS = 4;
 constexpr size_t BOSS_DROPS = 8;
-constexpr float STRIKE_WIDTH = 150;
 constexpr int64_t GREEN_ACT = 2;  ///< the act of the azure dragon, whose set bears its name
 
 RizAvoJiangShiModel& rizAvoTabsModel() {
@@ -111,8 +111,7 @@ void RizAvoFlashSaleView::redraw() {
         if (const auto badge = ui::ownPicture("#rizAvogJS/", fmt::format("z{}", row.discount())))
             card.setPicture("discount", *badge);
         card.place("icon", ui::newGoodsIcon({row.item(), row.num(), true}));
-        card.setText("oldPrice", "原价:" + text::number(row.old_price()));
-        card.placeOnce("strike", [] { return ui::newLayer(ui::color::red, {STRIKE_WIDTH, 2}); });
+        ui::strikeThrough(card.setText("oldPrice", "原价:" + text::number(row.old_price())));
         card.setText("price", "折扣:" + text::number(row.price()));
         const bool bought = rizAvoTabsModel().stateOf(THUNDER_LIST_SHOP, row.id()) == THUNDER_REWARD_CLAIMED;
         auto& buy = card.place("buy", ui::newGreen1Button(bought ? "已购买" : "购买", [id = row.id()] {

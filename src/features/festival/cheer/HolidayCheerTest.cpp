@@ -191,10 +191,10 @@ TEST_F(HolidayCheer, TheOldPriceIsStruckThroughAcrossItsDigitsWhateverTheirCount
                         static_cast<int>(DailyPurchaseView::TO_BUY), cents, gameGlobal().serverTime + 100));
         frame();
         const Node* price = find("oldPrice");
-        const Node* strike = find("strike");
+        const Node* strike = find("strikeThrough");
         ASSERT_NE(price, nullptr);
         ASSERT_NE(strike, nullptr);
-        const Rect digits = price->getBoundingBox(), line = strike->getBoundingBox();
+        const Rect digits = price->getWorldBox(), line = strike->getWorldBox();
         EXPECT_NEAR(line.x, digits.x, 1);
         EXPECT_NEAR(line.right(), digits.right(), 1);
     }

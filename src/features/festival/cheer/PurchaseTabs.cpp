@@ -15,6 +15,7 @@
 #include "ui/controls/Buttons.h"
 #include "ui/lists/TableView.h"
 #include "ui/text/Labels.h"
+#include "ui/text/StrikeThrough.h"
 
 namespace {
 
@@ -107,7 +108,7 @@ void DailyPurchaseView::selectDay(int number) {
 
     const int state = day->state();
     // What the day before showed; the button and the prices are made below.
-    for (const char* name : {"buy", "claimed", "mark", "oldPrice", "newPrice", "yuan1", "yuan2", "strike"})
+    for (const char* name : {"buy", "claimed", "mark", "oldPrice", "newPrice", "yuan1", "yuan2"})
         if (auto* node = find<Node>(name)) node->setVisible(false);
     if (state == RECEIVED) {
         setShown({"claimed"}, true);
@@ -125,11 +126,9 @@ void DailyPurchaseView::selectDay(int number) {
             setPicture("mark", state == NOT_ON_SALE ? "#dailypurchase/end.png" : "#dailypurchase/missedPurchase.png")
                 .setVisible(true);
         auto& oldPrice = place("oldPrice", ui::newLabelAtlas(text::number(day->old_rmb() / YUAN), PRICE_DIGITS));
-        // The old price is struck through, across its digits whatever their count.
-        auto& strike = place("strike", ui::newSpr("#dailypurchase/xian.png"));
-        strike.setScaleX(oldPrice.getWidth() / strike.getWidth());
+        ui::strikeThrough(oldPrice, {.picture = "#dailypurchase/xian.png"});
         place("newPrice", ui::newLabelAtlas(text::number(day->rmb() / YUAN), PRICE_DIGITS));
-        setShown({"yuan1", "yuan2", "strike"}, true);
+        setShown({"yuan1", "yuan2"}, true);
     }
     countdown_.stop();
     if (left <= 0) return showTimeLeft(left, state);

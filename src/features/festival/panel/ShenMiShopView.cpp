@@ -14,13 +14,13 @@
 #include "ui/basics/Atlases.h"
 #include "ui/controls/Buttons.h"
 #include "ui/lists/TableView.h"
+#include "ui/text/StrikeThrough.h"
 #include "ui/windows/AlertView.h"
 
 namespace {
 
 constexpr int GOODS_A_ROW = 2;
 constexpr int QUERY = 0, CHANGE = 1;
-constexpr float STRIKE_WIDTH = 3;
 
 JieRiModel& shenMiShopViewModel() {
     return JieRiModel::getInstance();
@@ -66,8 +66,7 @@ void updateNode(TableCell& cell, int index) {
     cell.place("icon", ui::newGoodsIcon({row->typeId(), 0}));
     cell.setText("name", item ? item->name() : row->goodName(), ui::goodsColor(item ? item->color() : 0));
     auto& full = cell.setText("price", "原价：" + text::number(row->price()), ui::color::def1);
-    // The full price is struck through.
-    cell.place("strike", ui::newLayer(ui::color::red, {full.getWidth(), STRIKE_WIDTH}));
+    ui::strikeThrough(full, {.thickness = 3});
     cell.setText("discounted", "现价：" + text::number(discountedPrice(row->price(), row->discount())),
                  ui::color::yellow);
     cell.setPicture("priceIcon", currencyIcon(row->currency()));

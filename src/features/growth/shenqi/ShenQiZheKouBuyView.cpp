@@ -13,11 +13,11 @@
 #include "ui/controls/ButtonKind.h"
 #include "ui/controls/Buttons.h"
 #include "ui/lists/TableView.h"
+#include "ui/text/StrikeThrough.h"
 
 namespace {
 
 constexpr int64_t SHEN_QI_ZHE_KOU_BUY_VIEW_WHOLE = 100;  ///< a discount is the percentage charged
-constexpr float STRIKE_WIDTH = 2;
 
 /// One listed goods with its row of the shop table.
 struct Offer {
@@ -33,8 +33,7 @@ void fillOffer(TableCell& cell, const Offer& offer) {
     cell.setText("name", row.goodName(), ui::goodsColor(item ? item->color() : 0));
     cell.place("price", ui::newCostRow(money, discountedPrice(row.price(), row.discount()), {.caption = "现价："}));
     auto& oldPrice = cell.setText("oldPrice", "原价：" + text::number(row.price()), ui::color::grey);
-    // The full price is struck through.
-    cell.place("strike", ui::newLayer(ui::color::grey, {oldPrice.getWidth(), STRIKE_WIDTH}));
+    ui::strikeThrough(oldPrice, {.color = ui::color::grey});
     const bool discounted = row.discount() > 0 && row.discount() < SHEN_QI_ZHE_KOU_BUY_VIEW_WHOLE;
     cell.setText("off", text::number(static_cast<double>(row.discount()) / 10) + "折");
     cell.setShown({"badge", "off"}, discounted);

@@ -1,7 +1,9 @@
+#include "config/InstanceMaps.h"
 #include "config/Table.h"
 #include "config/WorldConstants.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/Combat.h"
+#include "devserver/domains/Instances.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Monsters.h"
 #include "devserver/domains/Roles.h"
@@ -266,6 +268,16 @@ TEST_F(DungeonPanelPlay, AMaterialDungeonIsEnteredFromItsPanelLostOnceClearedAnd
     tap("confirm");
     settle();
     EXPECT_EQ(gameGlobal().map.mapId, MAIN_CITY_MAP_ID);
+}
+
+TEST_F(DungeonPanelPlay, AnEntryTellsTheWavesOfItsRunOneOfASingleWaveToo) {
+    domain<devserver::Instances>().enter(player(), HOLIDAY_RABBIT_MAP_ID);
+    ASSERT_TRUE(advanceUntilOn(HOLIDAY_RABBIT_MAP_ID));
+    settle();
+    const InstanceRun& run = *DungeonModel::getInstance().run;
+    EXPECT_EQ(run.curWave, 1);
+    EXPECT_EQ(run.totalWave, 1);
+    EXPECT_EQ(textOf("wave"), "1/1") << "the rabbit god's side panel";
 }
 
 TEST_F(DungeonPanelPlay, AGatedMaterialDungeonShowsItsRunAndPaysItsClearReward) {

@@ -11,6 +11,7 @@
 #include "runtime/state/GameGlobal.h"
 #include "support/BagFixture.h"
 #include "support/Glyphs.h"
+#include "ui/windows/AlertView.h"
 #include "ui/windows/PanelOpener.h"
 
 namespace bagTest {
@@ -111,6 +112,17 @@ TEST_F(Bag, OnlyWhatWasGainedFliesToTheButton) {
     EXPECT_TRUE(find("gainedGoods") && !find("gainedGoods", 2));
     advance(0.2);
     EXPECT_FALSE(find("gainedGoods"));
+}
+
+TEST_F(Bag, AGainedItemFliesUnderAnOpenAlert) {
+    BagHooks::getInstance().funcButtonPosition = [](const std::string&) { return Vec2{900, 50}; };
+    const Node& alert = ui::createAlertView({.desc = "确定要离开吗？", .btns = {{"确定"}}});
+    deliver<m_goods_update_toc>(goods(1, GEM, 2, 1));
+    advance(0.6);
+    const Node* flight = find("gainedGoods");
+    ASSERT_NE(flight, nullptr);
+    EXPECT_TRUE(alert.isDrawnOver(*flight));
+    EXPECT_FALSE(flight->isDrawnOver(alert));
 }
 
 TEST_F(Bag, DiscardingAsksFirstAndKeepsToItsGoods) {

@@ -59,7 +59,8 @@ void showGoodsAnimation(const GoodsRecord& gained, int order) {
     const auto goods = GoodsModel::createWithPGoods(
         makeRecord({.typeid_ = gained.typeid_, .tipin_level = gained.tipin_level, .is_suit = gained.is_suit}));
     const Vec2 centre = VisibleRect::center(), bend{centre.x, centre.y + 15};
-    auto& icon = ui::addChild(LayerManager::alertLayer(),
+    // Over the panels, under the alerts: a modal question is never hidden by goods on their way.
+    auto& icon = ui::addChild(LayerManager::topLayer(),
                               Node::make<GoodsItem>(goods, GoodsItemOptions{.isShowNum = true, .scale = 0.7f}),
                               {centre.x, 185}, anchor::CENTER, 100);
     icon.setName("gainedGoods");
@@ -92,7 +93,7 @@ void playLightPointEffect(Vec2 target, Vec2 start, bool mirrored) {
     const float distance = std::hypot(way.x, way.y);
     const float angle = std::atan2(std::abs(way.y), way.x) * 180 / std::numbers::pi_v<float>;
 
-    Node& layer = LayerManager::alertLayer();
+    Node& layer = LayerManager::topLayer();
     auto& burst = ui::addChild(layer, ParticleSystem::create(explosion()), start);
     burst.setName("ExplosionEffect");
     burst.runAfter(EMISSION_SECONDS, [&burst, way] { burst.config().gravity = way; });

@@ -17,6 +17,7 @@
 #include "ui/controls/Buttons.h"
 #include "ui/controls/ProgressBar.h"
 #include "ui/text/HtmlUtil.h"
+#include "ui/text/StrikeThrough.h"
 #include "ui/windows/BasePanel.h"
 #include "ui/windows/PanelsAhead.h"
 
@@ -155,9 +156,7 @@ private:
         auto& price =
             place("price", ui::newRow(4, ui::newLabel("原价：" + text::number(gift->price()), 20, ui::color::def1),
                                       ui::newSpr("#common/gold.png")));
-        // The list price is struck through.
-        const Size size = price.getContentSize();
-        ui::addChild(price, ui::newLayer(ui::color::red, {size.width, 2}), {0, size.height / 2}, anchor::LEFT, 1);
+        ui::strikeThrough(price);
         place("sale", ui::newRow(4, ui::newLabel("售价：" + text::number(gift->consume_num()), 20, ui::color::def1),
                                  ui::newSpr("#crossgroupbuy/voucher.png")));
         if (const auto badge = ui::ownPicture("#crossgroupbuy/", gift->show())) {

@@ -4,6 +4,7 @@
 #include "features/mainScreen/MainUIHooks.h"
 #include "features/welfare/onlineReward/OnlineRewardModel.h"
 #include "features/welfare/openServerGift/OpenServerGiftModel.h"
+#include "game/packages/ResourcePackages.h"
 #include "game/widgets/hall/EventHall.h"
 #include "proto/online.pb.h"
 #include "proto/online.send.h"
@@ -35,10 +36,8 @@ TEST_F(OnlineReward, TheHallOpensOnceOnATabThatIsThere) {
         int tab;
     };
     const Opening opened[] = {
-        {{.index = 7}, 1},  // the resource download, which is not built
-        {{.index = 8}, 1},
-        {{.index = 0}, 1},
-        {{.index = 2}, 2},
+        {{.index = 7}, 4},  // the resource loading's other number
+        {{.index = 4}, 4}, {{.index = 8}, 1}, {{.index = 0}, 1}, {{.index = 2}, 2},
     };
     for (const auto& [request, tab] : opened) {
         openPanel(EventType::OPEN_CLOSE_ONLINEREWARD_VIEW, request);
@@ -53,6 +52,26 @@ TEST_F(OnlineReward, TheHallOpensOnceOnATabThatIsThere) {
     settle();
     EXPECT_TRUE(shows("七 天 登 录"));
     EXPECT_FALSE(shows("在线礼包")) << "the seven-day form has its one tab";
+}
+
+TEST_F(OnlineReward, TheResourceLoadingTabCountsThePackagesThatAreInAsTheyCome) {
+    const std::vector<ResourcePackage> packages = ResourcePackage::all();
+    ASSERT_GT(packages.size(), 1u);
+    for (const ResourcePackage& package : packages) package.setStatus(SEG_STATUS_RESET);
+    openPanel(EventType::OPEN_CLOSE_ONLINEREWARD_VIEW, {.index = 1});
+    settle();
+    tap("资源加载");
+    const std::string all = std::to_string(packages.size());
+    EXPECT_EQ(textOf("count"), "已加载资源包：0/" + all);
+    EXPECT_NE(textOf("state"), "全部资源已加载完成");
+
+    packages.front().setStatus(SEG_STATUS_LOADED);
+    advance(1.1);
+    EXPECT_EQ(textOf("count"), "已加载资源包：1/" + all);
+    for (const ResourcePackage& package : packages) package.setStatus(SEG_STATUS_LOADED);
+    advance(1.1);
+    EXPECT_EQ(textOf("count"), "已加载资源包：" + all + "/" + all);
+    EXPECT_EQ(textOf("state"), "全部资源已加载完成");
 }
 
 TEST_F(OnlineReward, AGiftIsClaimedFromItsRowAndMovesAmongTheClaimed) {

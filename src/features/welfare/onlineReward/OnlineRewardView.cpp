@@ -42,7 +42,7 @@ const std::vector<HallTab>& hallTabs() {
              return counterAbove0(Counters::ALL_PEOPLE_WELFARE) &&
                     myRole().level() >= Counters::ALL_PEOPLE_WELFARE_LEVEL;
          }},
-        // Its dot is the resource download's own, which that page shows.
+        // Its dot would say that a reward for the loaded resources waits; the server offers none, so it shows none.
         {WelfareTab::ResourceDownload, "资源加载", [] { return !isReviewServer(); }, {}},
         {WelfareTab::GiftCode,
          "激活码",

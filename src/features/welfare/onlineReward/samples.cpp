@@ -5,6 +5,7 @@ namespace {
 
 const Samples onlineRewardSamples{
     {.name = "OnlineRewardView.onlineGifts", .request = {.index = 2}},
+    {.name = "OnlineRewardView.resourceLoading", .request = {.index = 4}},
 };
 
 }  // namespace

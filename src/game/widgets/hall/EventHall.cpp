@@ -3,7 +3,6 @@
 #include "base/Containers.h"
 #include "runtime/util/Dates.h"
 #include "ui/controls/Buttons.h"
-#include "ui/text/CountDownLabel.h"
 #include "ui/windows/PanelReadsAhead.h"
 #include "ui/windows/PanelsAhead.h"
 
@@ -34,7 +33,6 @@ void EventHall::build() {
     area_ = place(header ? "headedPage" : "page", ui::newNode());
     if (header) {
         setText("period", "");
-        timeLeft_ = place("timeLeft", std::make_unique<CountDownLabel>(CountDownOptions{.prefix = "剩余时间："}));
         if (options_.rulesId > 0) place("rules", ui::newHelpButton(options_.rulesId));
     }
     placeColumn(options_.index);
@@ -66,7 +64,6 @@ void EventHall::setMenu(std::vector<Tab> tabs, std::optional<int> index) {
 
 void EventHall::setPeriod(EventPeriod period) {
     setText("period", ui::eventPeriodText(period));
-    if (timeLeft_) timeLeft_->startUntil(period.end);
 }
 
 void EventHall::refreshBadges() {

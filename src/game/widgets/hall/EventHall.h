@@ -6,8 +6,6 @@
 #include "ui/tabs/TabHost.h"
 #include "ui/windows/BasePanel.h"
 
-class CountDownLabel;
-
 /// The first and the last second of an event, on the server's clock.
 struct EventPeriod {
     int64_t start = 0;
@@ -20,7 +18,8 @@ struct EventHallOptions {
     std::vector<Tab> tabs;
     std::optional<int> index;  ///< the first tab shown, as an open request names it
     std::function<void(int index)> onSelect;
-    /// With it, a header above the page shows "活动时间" and the time left; `setPeriod` sets it later.
+    /// With it, a header above the page shows "活动时间", the event's dates, which `setPeriod` sets later. It counts
+    /// nothing down: an event lasts days, and its dates say when it ends.
     bool hasHeader = false;
     int64_t rulesId = 0;  ///< the help text behind the rules button of the header; 0: no button
     /// The hall closes once this says no, as when its main-screen icon goes off. It is asked every second.
@@ -32,8 +31,8 @@ struct EventHallOptions {
 };
 
 /// A window of events or welfare: a tab column, each tab's page built afresh whenever it is chosen (the tab that is
-/// shown does nothing when it is tapped again), and an optional header with the event's period, its count-down and
-/// its rules. A feature's hall derives from it and passes its options.
+/// shown does nothing when it is tapped again), and an optional header with the event's period and its rules. A
+/// feature's hall derives from it and passes its options.
 class EventHall : public BasePanel {
 public:
     explicit EventHall(EventHallOptions options);
@@ -61,7 +60,6 @@ private:
     EventHallOptions options_;
     Handle<Node> area_;
     Handle<TabHost> tabs_;
-    Handle<CountDownLabel> timeLeft_;
 };
 
 namespace ui {

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "runtime/Controller.h"
+
+/// The resource-loading page of the welfare hall.
+class ResourceLoadingController : public Controller<ResourceLoadingController> {
+public:
+    void init();
+};
