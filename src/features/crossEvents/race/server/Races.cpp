@@ -5,12 +5,14 @@
 #include "config/InstanceMaps.h"
 #include "config/codes/RaceNotices.h"
 #include "devserver/core/ErrorCodes.h"
+#include "devserver/domains/Bag.h"
 #include "devserver/domains/GameMaster.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Roles.h"
 #include "proto/map.pb.h"
 #include "proto/race.pb.h"
 #include "proto/war_terminator.pb.h"
+#include "tables/race.h"
 
 namespace devserver {
 namespace {
@@ -75,6 +77,7 @@ class Races : public Domain {
     void quit(Player& player, const moxproto::m_race_quit_tos&) {
         const auto found = runs_.find(player.id);
         if (found != runs_.end() && found->second.activity == HONOUR) {
+            payHonour(player, false);
             moxproto::m_war_terminator_result_toc result;
             result.set_win_result(false);
             player.send(result);
@@ -171,11 +174,23 @@ class Races : public Domain {
         end.set_activity_id(static_cast<int32_t>(run.activity));
         player.send(end);
         if (run.activity == HONOUR) {
+            payHonour(player, true);
             moxproto::m_war_terminator_result_toc result;
             result.set_win_result(true);
             player.send(result);
         }
         runs_.erase(player.id);
+    }
+
+    /// The honour battle's reward of its row of the race table, the winner's (`num1`) or the one for taking part
+    /// (`num2`), "id|count". Its outcome points to the mail, which this server does not keep: it goes into the bag.
+    void payHonour(Player& player, bool won) {
+        for (const auto& row : gameconfig::race()) {
+            if (row.activity_id() != HONOUR) continue;
+            const auto cell = won ? row.num1() : row.num2();
+            if (cell.size() >= 2) domain<Bag>().add(player, cell[0], cell[1], true);
+            return;
+        }
     }
 
     void rank2(Player& player, const moxproto::m_race_rank2_tos&) {
