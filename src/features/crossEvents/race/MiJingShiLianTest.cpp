@@ -184,7 +184,8 @@ TEST_F(MiJingShiLianInWorld, TheTrialScoresOnItsMapAndEndsWithItsRanking) {
 
 namespace {
 
-/// The outcome pointed to a reward that nobody paid: the winner's and the one for taking part come into the bag.
+/// The outcome pointed to a reward that nobody paid, and a role that left by the main screen's leave button, which
+/// changes maps, was told nothing: the winner's reward and the one for taking part come into the bag.
 TEST_F(MiJingShiLianInWorld, TheHonourBattleCountsBeforeTheFightAndEndsWithItsOutcomesReward) {
     constexpr int64_t WINNERS = 10000006, TAKING_PARTS = 10000007;
     const BagModel& bag = BagModel::getInstance();
@@ -202,16 +203,21 @@ TEST_F(MiJingShiLianInWorld, TheHonourBattleCountsBeforeTheFightAndEndsWithItsOu
     EXPECT_EQ(bag.getAllGoodsBy410(TAKING_PARTS), tookPart);
     tap("前往领取");
 
-    // Who leaves before the end has the reward for taking part.
+    // Who leaves before the end, by the main screen's leave button, has the reward for taking part.
     callHook(instanceHooks().m_race_quit_tos);
     ASSERT_TRUE(advanceUntilOn(MAIN_CITY_MAP_ID, 5));
     openPanel(EventType::OPEN_CLOSE_MI_JING_SHI_LIAN_VIEW, {.type = HONOR_OF_BATTLE});
     settle();
     tap("进入地图");
     ASSERT_TRUE(advanceUntilOn(BATTLE_OF_HONOR_MAP_ID, 5));
-    callHook(instanceHooks().m_race_quit_tos);
-    ASSERT_TRUE(advanceUntil([] { return shows("你当前已退出荣耀之战活动地图，请点击邮件领取参与奖励！"); }, 5));
     settle();
+    tap("leaveBtn");
+    settle();
+    EXPECT_TRUE(shows("是否退出当前活动地图？活动开始后将不能再次进入！"));
+    tap("confirm");
+    ASSERT_TRUE(advanceUntilOn(MAIN_CITY_MAP_ID, 5));
+    settle();
+    EXPECT_TRUE(shows("你当前已退出荣耀之战活动地图，请点击邮件领取参与奖励！")) << "it waits to be read back home";
     EXPECT_EQ(bag.getAllGoodsBy410(WINNERS), won + 1);
     EXPECT_EQ(bag.getAllGoodsBy410(TAKING_PARTS), tookPart + 1);
 }

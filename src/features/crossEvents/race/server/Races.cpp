@@ -7,6 +7,7 @@
 #include "devserver/core/ErrorCodes.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/GameMaster.h"
+#include "devserver/domains/MapCopy.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Roles.h"
 #include "proto/map.pb.h"
@@ -44,6 +45,10 @@ class Races : public Domain {
         on(&Races::join);
         on(&Races::quit);
         on(&Races::rank2);
+        domain<Maps>().entered.connect(*this, [this](Player& player, MapCopy& copy) {
+            const auto found = runs_.find(player.id);
+            if (found != runs_.end() && copy.mapId != mapOf(found->second.activity)) leave(player);
+        });
         domain<GameMaster>().add({"race", "ends the role's race now, as if it had crossed the line"},
                                  [this](Player& player, const GameMaster::Arguments&) {
                                      const auto found = runs_.find(player.id);
@@ -62,7 +67,7 @@ class Races : public Domain {
             return player.send(reply);
         }
         player.send(reply);
-        domain<Maps>().moveTo(player, activity == TRIAL ? SECRET_REALM_MAP_ID : BATTLE_OF_HONOR_MAP_ID);
+        domain<Maps>().moveTo(player, mapOf(activity));
         Run& run = runs_[player.id] = {.activity = activity, .endTime = now() + RACE_SECONDS};
         moxproto::m_map_option_toc option;
         option.set_countdown(run.endTime);
@@ -74,15 +79,24 @@ class Races : public Domain {
         if (activity == TRIAL) report(player, run);
     }
 
-    void quit(Player& player, const moxproto::m_race_quit_tos&) {
+    static int64_t mapOf(int64_t activity) { return activity == TRIAL ? SECRET_REALM_MAP_ID : BATTLE_OF_HONOR_MAP_ID; }
+
+    /// The role is gone from its race before the end, by the race's quit or by any other way off its map: the honour
+    /// battle tells it that it has left, with the reward for taking part.
+    void leave(Player& player) {
         const auto found = runs_.find(player.id);
-        if (found != runs_.end() && found->second.activity == HONOUR) {
-            payHonour(player, false);
-            moxproto::m_war_terminator_result_toc result;
-            result.set_win_result(false);
-            player.send(result);
-        }
-        runs_.erase(player.id);
+        if (found == runs_.end()) return;
+        const bool honour = found->second.activity == HONOUR;
+        runs_.erase(found);
+        if (!honour) return;
+        payHonour(player, false);
+        moxproto::m_war_terminator_result_toc result;
+        result.set_win_result(false);
+        player.send(result);
+    }
+
+    void quit(Player& player, const moxproto::m_race_quit_tos&) {
+        leave(player);
         player.send(moxproto::m_race_quit_toc());
         domain<Maps>().sendBack(player);
     }
