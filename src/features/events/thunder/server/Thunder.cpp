@@ -175,8 +175,9 @@ class Thunder : public Domain {
             const size_t at = static_cast<size_t>(card.count()) + n;
             if (at < costs.size()) cost += costs[at].cost();
         }
-        if (const int code = domain<Roles>().pay(player, MONEY_TYPE_GOLD, cost)) return refuseByNotice(player, code);
-        // The prizes not yet won, in a random order, go under the cards opened now.
+        if (const int lacks = Roles::lacks(player, MONEY_TYPE_GOLD, cost)) return refuseByNotice(player, lacks);
+        // The prizes not yet won, in a random order, go under the cards opened now; the bag takes all of them, or the
+        // cards stay closed and nothing is paid.
         std::vector<int32_t> left;
         std::vector<bool> won(THUNDER_CARDS, false);
         for (const auto& open : card.open_list())
@@ -187,14 +188,22 @@ class Thunder : public Domain {
                 }
         for (int n = 0; n < card.list_size(); ++n)
             if (!won[n]) left.push_back(card.list(n));
+        std::vector<std::pair<int, int32_t>> opened;
+        std::vector<config::Item> prizes;
         for (const int pos : closed) {
             if (left.empty()) break;
             const auto at = Random::between(0, static_cast<int64_t>(left.size()) - 1);
+            opened.emplace_back(pos, left[at]);
+            const auto prize = prizeOf(left[at]);
+            prizes.insert(prizes.end(), prize.begin(), prize.end());
+            left.erase(left.begin() + at);
+        }
+        if (!domain<Bag>().add(player, prizes)) return refuseByNotice(player, ERR_BAG_POS_NOT_ENOUGH);
+        if (const int code = domain<Roles>().pay(player, MONEY_TYPE_GOLD, cost)) return refuseByNotice(player, code);
+        for (const auto& [pos, prize] : opened) {
             auto& open = *card.add_open_list();
             open.set_key(pos);
-            open.set_val(left[at]);
-            domain<Bag>().add(player, prizeOf(left[at]));
-            left.erase(left.begin() + at);
+            open.set_val(prize);
         }
         card.set_count(card.open_list_size());
         moxproto::m_thunder_card_open_toc reply;
