@@ -7,17 +7,18 @@
 #include "devserver/core/ErrorCodes.h"
 #include "devserver/core/LoginDays.h"
 #include "devserver/domains/Bag.h"
+#include "devserver/domains/Equipment.h"
 #include "devserver/domains/GoodsErrors.h"
 #include "devserver/domains/Instances.h"
 #include "devserver/domains/Roles.h"
 #include "proto/thunder.pb.h"
 #include "tables/rizavog_boss.h"
+#include "tables/thunder_equip_divide.h"
 
 namespace devserver {
 namespace {
 
 constexpr int64_t ACT = 1;
-constexpr int64_t PIECES_WORN = 3;
 constexpr int64_t THUNDER_EVENT_DAYS = 7;
 constexpr int64_t BOSSES = 3;
 
@@ -48,6 +49,13 @@ class Thunder : public Domain {
     /// The days of this week on which the role has been in the game, today among them.
     int64_t loginDays(Player& player) const { return player.daysCameIn("thunder.login", week()); }
 
+    /// The pieces of the act's set that the role wears: the thunder pieces, which the thunder recycle knows.
+    static int64_t piecesWorn(Player& player) {
+        return std::ranges::count_if(Equipment::worn(player), [](const Goods& goods) {
+            return static_cast<bool>(gameconfig::thunder_equip_divide().find(goods.typeid_()));
+        });
+    }
+
     int64_t& fetched(Player& player, int64_t type, int64_t id) const {
         if (type == THUNDER_LIST_CONSUME) return player.daily(fetchKey(type, id));
         if (type == THUNDER_LIST_LOGIN) return player.ofCycle(fetchKey(type, id), week());
@@ -67,7 +75,7 @@ class Thunder : public Domain {
         reply.set_end_time(week().end);
         reply.set_login_days(loginDays(player));
         reply.set_consume_num(player.daily("spend.gold"));
-        reply.set_collect_num(PIECES_WORN);
+        reply.set_collect_num(piecesWorn(player));
         addFetched(player, THUNDER_LIST_LOGIN, gameconfig::rizavog_login2()[ACT], *reply.mutable_login_fetch_list());
         addFetched(player, THUNDER_LIST_CONSUME, gameconfig::rizavog_consume2()[ACT],
                    *reply.mutable_consume_fetch_list());
@@ -108,7 +116,7 @@ class Thunder : public Domain {
             case THUNDER_LIST_COLLECT: {
                 const auto row = rowOf(gameconfig::rizavog_collect2());
                 if (!row) return ERR_CONDITION_NOT_MET;
-                return domain<Bag>().giveOnce(player, done, row->rewards(), row->num() <= PIECES_WORN);
+                return domain<Bag>().giveOnce(player, done, row->rewards(), row->num() <= piecesWorn(player));
             }
             default: return ERR_CONDITION_NOT_MET;
         }
