@@ -5,6 +5,8 @@
 #include "devserver/domains/Monsters.h"
 #include "features/festival/cheer/HolidayCheerModel.h"
 #include "features/festival/cheer/PurchaseTabs.h"
+#include "game/scene/ElementsManager.h"
+#include "game/scene/SceneHooks.h"
 #include "proto/goods.pb.h"
 #include "proto/jieri2.pb.h"
 #include "proto/jieri2.send.h"
@@ -241,6 +243,24 @@ TEST_F(HolidayCheerHunt, TheBeastsComeAtEachWavesTimeAndAgainWhenTheClockGoesBac
     EXPECT_EQ(beasts(), 0);
     advance(4);
     EXPECT_EQ(beasts(), 5);
+}
+
+TEST_F(HolidayCheerHunt, ABeastOfTheEveningsWaveTappedOnTheFieldLeadsIntoItsHunt) {
+    server().calendar().setTimeOfDay(20 * 3600 + 60);
+    advance(3);
+    send::m_jieri2_nianshou_info_tos();
+    settle();
+    int64_t beast = 0;
+    for (const auto& [id, monster] : domain<devserver::Maps>().shared(gameGlobal().map.mapId).monsters)
+        if (monster.typeid_() == 66001030) beast = id;
+    ASSERT_NE(beast, 0);
+    SceneElement* element = ElementsManager::alreadyHaveMonster(beast);
+    ASSERT_TRUE(element);
+    sceneHooks().elementPicked.emit(*element);
+    ASSERT_TRUE(shows("是否立即进入副本狩猎年兽？"));
+    tap("confirm");
+    EXPECT_TRUE(advanceUntil([] { return gameconfig::jieri2_shoulienianshouMaps().contains(gameGlobal().map.mapId); }))
+        << testing::PrintToString(toasts());
 }
 
 TEST_F(HolidayCheerHunt, TheNianBeastIsHuntedInItsInstanceUntilItIsKilled) {
