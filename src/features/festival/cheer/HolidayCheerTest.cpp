@@ -179,6 +179,16 @@ TEST_F(HolidayCheer, EveryDayOfTheDailyPurchaseShowsItsStateMark) {
     frame();
     EXPECT_NE(find("mark"), nullptr);
     EXPECT_TRUE(shows("可领取"));
+
+    // The mark stands clear of the day's bonus stamp: before, "已购买" lay over half of "超值".
+    deliver<m_jieri2_daily_gift_info_toc>(
+        fmt::format("list {{ id: 4 data_list {{ day: 1 state: {} gold_show: 'bonus1' end_date: {} }} }}",
+                    static_cast<int>(DailyPurchaseView::BOUGHT), now + 100));
+    frame();
+    ASSERT_NE(find("mark"), nullptr);
+    ASSERT_NE(find("bonus"), nullptr);
+    const Rect mark = find("mark")->getWorldBox(), bonus = find("bonus")->getWorldBox();
+    EXPECT_TRUE(mark.top() <= bonus.y || mark.y >= bonus.top() || mark.right() <= bonus.x || mark.x >= bonus.right());
 }
 
 TEST_F(HolidayCheer, TheOldPriceIsStruckThroughAcrossItsDigitsWhateverTheirCount) {
