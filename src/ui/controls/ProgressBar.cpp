@@ -15,7 +15,8 @@ constexpr float SLIDER_GROOVE_HEIGHT = 14;
 ProgressBar::ProgressBar(const ProgressBarOptions& options)
     : NineSlice(options.track, options.size),
       bar_(ui::addChild(*this, ui::new9Spr(options.bar), {GROOVE_EDGE, GROOVE_EDGE}, anchor::BOTTOM_LEFT)),
-      label_(addChild(ui::newStrokeLabel({}, TEXT_SIZE, ui::color::white))) {
+      label_(addChild(ui::newStrokeLabel({}, TEXT_SIZE, ui::color::white))),
+      upward_(options.upward) {
     label_.setOutline(ui::color::outline, 2);
     setPercentage(options.percentage);
 }
@@ -36,7 +37,12 @@ void ProgressBar::setValue(int64_t value, int64_t total, float seconds) {
 void ProgressBar::fill(float percentage) {
     percentage_ = percentage;
     bar_.setVisible(percentage > 0);
-    bar_.setContentSize((getWidth() - 2 * GROOVE_EDGE) * percentage / 100, getHeight() - 2 * GROOVE_EDGE);
+    const float width = getWidth() - 2 * GROOVE_EDGE, height = getHeight() - 2 * GROOVE_EDGE;
+    if (upward_) {
+        bar_.setContentSize(width, height * percentage / 100);
+    } else {
+        bar_.setContentSize(width * percentage / 100, height);
+    }
     label_.setPosition(getCenter());
 }
 

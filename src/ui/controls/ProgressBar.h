@@ -10,6 +10,8 @@ struct ProgressBarOptions {
     std::string bar = "#common/proImg.png";
     std::string track = "#common/proBj.png";
     float percentage = 0;
+    /// Fills from the bottom up rather than from the left, as a standing gauge does.
+    bool upward = false;
 };
 
 /// A bar in a groove with a text on it; anchored at its centre. The engine's `ProgressTimer` reveals any picture.
@@ -33,6 +35,7 @@ private:
     NineSlice& bar_;
     Label& label_;
     float percentage_ = 0;
+    bool upward_ = false;
 };
 
 struct SliderOptions {

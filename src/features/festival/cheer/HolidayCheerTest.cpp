@@ -5,6 +5,8 @@
 #include "devserver/domains/Monsters.h"
 #include "features/festival/cheer/HolidayCheerModel.h"
 #include "features/festival/cheer/PurchaseTabs.h"
+#include "game/scene/ElementsManager.h"
+#include "game/scene/SceneHooks.h"
 #include "proto/goods.pb.h"
 #include "proto/jieri2.pb.h"
 #include "proto/jieri2.send.h"
@@ -177,6 +179,16 @@ TEST_F(HolidayCheer, EveryDayOfTheDailyPurchaseShowsItsStateMark) {
     frame();
     EXPECT_NE(find("mark"), nullptr);
     EXPECT_TRUE(shows("可领取"));
+
+    // The mark stands clear of the day's bonus stamp: before, "已购买" lay over half of "超值".
+    deliver<m_jieri2_daily_gift_info_toc>(
+        fmt::format("list {{ id: 4 data_list {{ day: 1 state: {} gold_show: 'bonus1' end_date: {} }} }}",
+                    static_cast<int>(DailyPurchaseView::BOUGHT), now + 100));
+    frame();
+    ASSERT_NE(find("mark"), nullptr);
+    ASSERT_NE(find("bonus"), nullptr);
+    const Rect mark = find("mark")->getWorldBox(), bonus = find("bonus")->getWorldBox();
+    EXPECT_TRUE(mark.top() <= bonus.y || mark.y >= bonus.top() || mark.right() <= bonus.x || mark.x >= bonus.right());
 }
 
 TEST_F(HolidayCheer, TheOldPriceIsStruckThroughAcrossItsDigitsWhateverTheirCount) {
@@ -241,6 +253,24 @@ TEST_F(HolidayCheerHunt, TheBeastsComeAtEachWavesTimeAndAgainWhenTheClockGoesBac
     EXPECT_EQ(beasts(), 0);
     advance(4);
     EXPECT_EQ(beasts(), 5);
+}
+
+TEST_F(HolidayCheerHunt, ABeastOfTheEveningsWaveTappedOnTheFieldLeadsIntoItsHunt) {
+    server().calendar().setTimeOfDay(20 * 3600 + 60);
+    advance(3);
+    send::m_jieri2_nianshou_info_tos();
+    settle();
+    int64_t beast = 0;
+    for (const auto& [id, monster] : domain<devserver::Maps>().shared(gameGlobal().map.mapId).monsters)
+        if (monster.typeid_() == 66001030) beast = id;
+    ASSERT_NE(beast, 0);
+    SceneElement* element = ElementsManager::alreadyHaveMonster(beast);
+    ASSERT_TRUE(element);
+    sceneHooks().elementPicked.emit(*element);
+    ASSERT_TRUE(shows("是否立即进入副本狩猎年兽？"));
+    tap("confirm");
+    EXPECT_TRUE(advanceUntil([] { return gameconfig::jieri2_shoulienianshouMaps().contains(gameGlobal().map.mapId); }))
+        << testing::PrintToString(toasts());
 }
 
 TEST_F(HolidayCheerHunt, TheNianBeastIsHuntedInItsInstanceUntilItIsKilled) {

@@ -7,9 +7,11 @@
 #include "features/inventory/exchange/ExchangeShopModel.h"
 #include "game/items/BagModel.h"
 #include "game/items/ShopEvents.h"
+#include "game/items/ShopPrices.h"
 #include "game/role/RoleModel.h"
 #include "game/social/SocialModel.h"
 #include "game/util/InputChecks.h"
+#include "game/widgets/goods/CostRow.h"
 #include "game/widgets/goods/RewardStrip.h"
 #include "proto/chat.send.h"
 #include "proto/item.send.h"
@@ -59,7 +61,10 @@ void BuyFlowerView::build() {
         const auto item = gameconfig::itemVO().find(typeId);
         card.setText("name", item ? item->name() : "", ui::goodsColor(item ? item->color() : 1));
         const auto offer = gameconfig::quickbuyshop2().find(typeId);
-        card.setText("price", offer ? std::to_string(offer->price()) : "");
+        // In the money that the quick-buy dialog then charges, which the row names.
+        if (offer)
+            card.place("price", ui::newCostRow(moneyTypeOfCurrency(offer->currency()),
+                                               discountedPrice(offer->price(), offer->discount()), {.caption = ""}));
         auto& buy =
             card.place("buy", ui::newGreen1Button("购买", [typeId] {
                            if (const auto row = gameconfig::quickbuyshop2().find(typeId)) {

@@ -121,6 +121,23 @@ TEST_F(Flowers, TheVeteranSendsABunchByNameAndHerNameStaysPlain) {
     EXPECT_EQ(gifts[0].role_id(), player().id);
 }
 
+TEST_F(Flowers, TheRoseShopShowsThePriceInTheMoneyThatThePurchaseCharges) {
+    // Before, every rose showed the diamond's picture, and the quick-buy dialog then charged ingots.
+    openPanel(EventType::OPEN_CLOSE_BUY_FLOWER_VIEW);
+    settle();
+    Node* card = find("rose1");
+    ASSERT_TRUE(card);
+    EXPECT_GT(pictureBox(*card, "#common/silver.png").width, 0);
+    EXPECT_EQ(pictureBox(*card, "#common/gold.png").width, 0);
+    tap("购买");
+    settle();
+    ASSERT_THAT(panels(), Contains("GoodsBuyView"));
+    const int64_t ingots = myRole().silver();
+    tap("购 买");
+    settle();
+    EXPECT_LT(myRole().silver(), ingots);
+}
+
 TEST_F(Flowers, ATooLongOrMarkedNameIsEmptiedWithItsTips) {
     openPanel(EventType::OPEN_SELECT_FLOWER_TARGET_VIEW, {.type = roses::ROSE_9});
     settle();

@@ -33,6 +33,18 @@ TEST_F(HolidayHuds, TheNianBeastsPageEntersItsInstanceWhosePanelFollowsTheWavesA
     EXPECT_TRUE(shows("1/3"));
     EXPECT_TRUE(shows("4/4"));
     EXPECT_EQ(MiscActivityModel::getInstance().getBombItems().size(), 1u);
+
+    // The bomb is a round button with its name beneath, as the bar's other bombs: before, its name was a second
+    // round button laid half over the first, over the count and the skill below.
+    Node* bomb = find("bombbtn1");
+    ASSERT_TRUE(bomb);
+    const Rect icon = pictureBox(*bomb, "moduleImgs/activity/bomb_icon.png"),
+               name = pictureBox(*bomb, "moduleImgs/activity/bomb.png");
+    ASSERT_GT(icon.width, 0);
+    ASSERT_GT(name.width, 0);
+    EXPECT_LE(name.top(), icon.y + icon.height / 4) << "beneath the icon";
+    EXPECT_LE(name.width, icon.width + 1);
+    EXPECT_LT(name.height, icon.height / 2) << "a caption";
 }
 
 TEST_F(HolidayHuds, TheHuntPagesShowTheirRulesKillsAndEntries) {

@@ -1,7 +1,11 @@
+#include "devserver/domains/Bag.h"
+#include "devserver/domains/GameMaster.h"
 #include "features/festival/nationalDay/NationalSigninModel.h"
 #include "game/util/CelebrationRecords.h"
+#include "proto/festival.send.h"
 #include "runtime/events/Dispatcher.h"
 #include "support/ClientTest.h"
+#include "support/WorldTest.h"
 #include "ui/controls/UIButton.h"
 #include "ui/windows/BaseLayer.h"
 
@@ -77,6 +81,53 @@ TEST_F(NationalSignin, AStoredRecordReachesTheCelebrationsListenersAsACheckIn) {
     EXPECT_THAT(days, ElementsAre(4));
     EXPECT_EQ(NationalSigninModel::getInstance().getDataByType(26)->day(), 4);
     EXPECT_EQ(NationalSigninModel::getInstance().getDataByType(19), nullptr);
+}
+
+/// Against the local server: the world opens on the third day of a holiday week, and the veteran checked in on the
+/// two days before.
+class NationalSigninWorld : public WorldTest {
+protected:
+    static Node& mark(int day, const char* which) {
+        return dynamic_cast<BaseLayer&>(*find("day" + std::to_string(day))).get<Node>(which);
+    }
+};
+
+TEST_F(NationalSigninWorld, ACheckInCountsTodayAndEachTargetReachedIsClaimedOnceForItsRow) {
+    // Before, the server said day 3 whatever the day, offered targets 1 and 2 for good and paid the same five items
+    // for every claim, as often as asked.
+    constexpr int64_t FIRST_REWARD_OF_TARGET_3 = 20000401, FIRST_REWARD_OF_TARGET_1 = 20505002;
+    openPanel(EventType::OPEN_CLOSE_NATIONALSIGNIN_VIEW);
+    settle();
+    ASSERT_TRUE(mark(3, "today").isVisible());
+    EXPECT_FALSE(mark(3, "tick").isVisible());
+    EXPECT_TRUE(mark(2, "tick").isVisible());
+
+    tap("签到");
+    settle();
+    EXPECT_TRUE(find("已签到"));
+    EXPECT_TRUE(mark(3, "tick").isVisible());
+
+    // Three check-ins: targets 1 to 3 wait, and each claim gives its own row's rewards once.
+    const int64_t before = devserver::Bag::count(player(), FIRST_REWARD_OF_TARGET_1);
+    for (int claims = 0; claims < 3; ++claims) {
+        tap("领取奖励");
+        settle();
+    }
+    EXPECT_EQ(devserver::Bag::count(player(), FIRST_REWARD_OF_TARGET_1), before + 5 + 10);
+    EXPECT_GE(devserver::Bag::count(player(), FIRST_REWARD_OF_TARGET_3), 7);
+    EXPECT_TRUE(shows("签到5次")) << "the next target to reach";
+
+    // A claim asked again is refused and pays nothing; a second check-in the same day too.
+    send::m_festival_checkin_fetch_tos(26, 1);
+    send::m_festival_checkin_do_tos(26);
+    settle();
+    EXPECT_EQ(devserver::Bag::count(player(), FIRST_REWARD_OF_TARGET_1), before + 15);
+
+    // The next day is another day of the holiday, to check in on again.
+    ASSERT_EQ(domain<devserver::GameMaster>().run(player(), "day 11"), "");
+    settle();
+    EXPECT_TRUE(mark(4, "today").isVisible());
+    EXPECT_FALSE(find("已签到"));
 }
 
 }  // namespace

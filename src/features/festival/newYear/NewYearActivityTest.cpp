@@ -1,12 +1,15 @@
+#include "devserver/domains/Bag.h"
 #include "engine/Stage.h"
 #include "features/festival/newYear/MonsterDamageRankingView.h"
 #include "features/festival/newYear/NewYearActivityModel.h"
 #include "features/festival/newYear/NewYearEvents.h"
 #include "proto/yuan_dan.pb.h"
+#include "proto/yuan_dan.send.h"
 #include "runtime/screen/VisibleRect.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/ClientTest.h"
 #include "support/WorldTest.h"
+#include "ui/controls/ProgressBar.h"
 #include "ui/windows/PanelOpener.h"
 
 namespace newYearActivityTest {
@@ -115,6 +118,44 @@ TEST_F(NewYearActivity, AtNineHundredAndSixtyTheDamageViewIsDrawnAtTheTrackersSc
     ASSERT_TRUE(view);
     EXPECT_FLOAT_EQ(view->getScaleX(), VisibleRect::hudScale());
     EXPECT_LT(view->getScaleX(), 1);
+}
+
+/// The wishing well against the local server.
+using NewYearWishes = WorldTest;
+
+TEST_F(NewYearWishes, AWishThrowsInTheCoinsChosenAndEachCountsTowardsTheDaysAllowance) {
+    // Before, the server took one coin and counted one wish whatever the dialog asked for.
+    constexpr int64_t WISH_COIN = 2000690;
+    ASSERT_TRUE(domain<devserver::Bag>().add(player(), WISH_COIN, 25));
+    settle();
+    openPanel(EventType::OPEN_CLOSE_NEWYEAR_ACTIVITY_VIEW, {.index = 2});
+    advance(0.6);
+    settle();
+    ASSERT_TRUE(shows("今日许愿：0/20"));
+    const auto filled = [] { return dynamic_cast<ProgressBar&>(*find("bar")).getPercentage(); };
+    const float before = filled();
+
+    tap("许 愿");
+    ASSERT_TRUE(shows("是否投入20许愿币？")) << "the day's allowance, less than the bag holds";
+    for (int i = 0; i < 17; ++i) tap("minus");
+    ASSERT_TRUE(shows("是否投入3许愿币？"));
+    tap("使 用");
+    settle();
+    EXPECT_TRUE(shows("今日许愿：3/20"));
+    EXPECT_EQ(devserver::Bag::count(player(), WISH_COIN), 22);
+    EXPECT_GT(filled(), before) << "the server's count of the day grows by them";
+
+    tap("许 愿");
+    ASSERT_TRUE(shows("是否投入17许愿币？"));
+    tap("使 用");
+    settle();
+    EXPECT_TRUE(shows("今日许愿：20/20"));
+    EXPECT_EQ(devserver::Bag::count(player(), WISH_COIN), 5);
+
+    // The allowance spent, the server refuses what a stale client asks for, and spends nothing.
+    send::m_yuan_dan_xu_yuan_tos(1);
+    settle();
+    EXPECT_EQ(devserver::Bag::count(player(), WISH_COIN), 5);
 }
 
 /// In the field, where the quest tracker stands.

@@ -84,6 +84,31 @@ TEST_F(JieRiSell, TheFirstUnboughtGoodsIsShownAndBought) {
     ASSERT_NE(find("bought"), nullptr);
 }
 
+TEST_F(JieRiSell, TheGiftBadgeStandsAtTheRightEndOfTheBundleWhateverItsCount) {
+    // Before, it stood at the far end of the bundle's row, a lone stamp by the panel's edge.
+    openPanel(EventType::OPEN_CLOSE_JIERISKINSELL_VIEW, {.type = 1, .iconid = FIRST});
+    frame();
+    const auto bundleWith = [](int items) {
+        std::string gifts;
+        for (int i = 0; i < items; ++i) gifts += "item_list { key: 22700101 val: 2 } ";
+        return fmt::format(
+            "list {{ icon_id: {} act_id: 4 end_time: 99 item_list {{ goods_id: 11 "
+            "desc: '1|btn1|title1||3|0.5|0|0|0|0|none' {} }} }}",
+            FIRST, gifts);
+    };
+    for (const int items : {1, 3, 6}) {
+        deliver<m_jieri_skin_sale_info_toc>(bundleWith(items));
+        frame();
+        ASSERT_NE(find("gifts"), nullptr);
+        ASSERT_FALSE(find("gifts")->getChildren().empty());
+        const Rect bundle = find("gifts")->getChildren().front()->getWorldBox(), badge = find("song")->getWorldBox();
+        EXPECT_GE(badge.x, bundle.right() - 1) << items << " items";
+        EXPECT_LT(badge.x - bundle.right(), 20) << items << " items";
+        EXPECT_LT(badge.y, bundle.top()) << items << " items";
+        EXPECT_GT(badge.top(), bundle.y) << items << " items";
+    }
+}
+
 TEST_F(JieRiSell, APlayersPartStandsInTheGivenDirectionAndAnUnsafeNameShowsNothing) {
     openPanel(EventType::OPEN_CLOSE_JIERISKINSELL_VIEW, {.type = 1, .iconid = FIRST});
     frame();

@@ -26,6 +26,7 @@ constexpr float CELLS_WIDTH = 2 * CELL_STEP + CELL_WIDTH;
 constexpr float GIFT_STEP = 85;
 constexpr size_t GIFTS_IN_VIEW = 6;
 constexpr float GIFT_ROW_HEIGHT = 90;
+constexpr float SONG_GAP = 4;
 enum Preview { OUTFIT = 1, FIGURE = 2, EFFECT = 3, SHEET = 4 };
 constexpr int64_t LAST_DIRECTION = 7;
 enum JieRiSkinSellViewField {
@@ -184,6 +185,12 @@ void JieRiSkinSellView::select(int at) {
     ui::addCentered(row, std::make_unique<RewardPreview>(Size{std::max(width, 1.0f), GIFT_ROW_HEIGHT},
                                                          RewardStripOptions{.gap = GIFT_STEP - 76}))
         .show(gifts);
+    // The badge "送" marks the bundle at its right end, which moves with the count of its items.
+    if (auto* song = find<Node>("song")) {
+        const float end = row.getPosition().x + (row.getContentSize().width + width) / 2;
+        song->setPosition(
+            {end + song->getContentSize().width / 2 + SONG_GAP, row.getPosition().y + GIFT_ROW_HEIGHT * 3 / 4});
+    }
     auto& buy = get<UIButton>("buy");
     if (const auto caption = ownPicture(field(goods->desc(), CAPTION))) buy.setString(*caption);
     const bool bought = goods->buy_time() > 0;

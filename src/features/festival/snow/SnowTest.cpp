@@ -44,6 +44,27 @@ TEST_F(Snow, SnowHandedInGrowsTheSnowmanOpensABoxAndSnowsForAWhile) {
     EXPECT_THAT(requests(), Contains("m_jieri_duixueren_fetch_tos id: 1"));
 }
 
+TEST_F(Snow, TheBarFillsUpwardsToTheBoxesReached) {
+    // Before, the standing bar filled from its left edge, a white sliver the whole height whatever was handed in.
+    tap("前 往");
+    settle();
+    tap("提交");
+    settle();
+    ASSERT_EQ(textOf("handed"), "30");
+    Node* bar = find("bar");
+    ASSERT_TRUE(bar);
+    ASSERT_FALSE(bar->getChildren().empty());
+    const Rect whole = bar->getWorldBox(), fill = bar->getChildren().front()->getWorldBox();
+    EXPECT_GT(fill.width, whole.width * 0.8f) << "as wide as its groove";
+    EXPECT_NEAR(fill.y, whole.y, 3) << "from the bottom";
+    const auto middleOf = [](const char* box) {
+        const Rect at = find(box)->getWorldBox();
+        return at.y + at.height / 2;
+    };
+    EXPECT_NEAR(fill.top(), middleOf("box2"), 4) << "30 handed in reaches the box of 30";
+    EXPECT_LT(fill.top(), middleOf("box3") - 20) << "and not that of 60";
+}
+
 TEST_F(Snow, TheGiftBagListsTheEventsGoodsAndATouchOutsideClosesIt) {
     tap("前 往");
     settle();

@@ -79,7 +79,7 @@ void SnowmanView::buildPage() {
 
 void MakeSnowmanView::build() {
     setTitleTxt("堆雪人");
-    place("bar", ui::newProgress({.bar = "#makesnowman/bar.png"})).setPercentage(0);
+    place("bar", ui::newProgress({.bar = "#makesnowman/bar.png", .upward = true})).setPercentage(0);
     setPicture("snowman", "#makesnowman/snowman1.png");
     place("shop", ui::newCustomButton("#makesnowman/giftbag.png", [this] { openShop(); })).leadsToAView();
     setText("handed", "0");

@@ -1,0 +1,60 @@
+#include "devserver/core/ErrorCodes.h"
+#include "devserver/domains/Bag.h"
+#include "proto/yuan_dan.pb.h"
+
+namespace devserver {
+namespace {
+
+constexpr int64_t WISH_COIN = 2000690;
+/// What each coin thrown in gives, and how many a role may throw in a day (the wishing table's `max_item_num`).
+constexpr int64_t WISH_REWARD = 22700101;
+constexpr int64_t MOST_A_DAY = 20;
+/// The coins that the other players of the server have thrown in today, before this server's roles add theirs.
+constexpr int64_t OTHERS_TODAY = 180;
+const std::string WISHES = "yuandan.wishes";
+
+/// The New Year's wishing well: a wish throws in the count of coins asked, each spent from the bag and giving its
+/// reward, up to the day's allowance; the server-wide count of the day grows by them.
+class Wishes : public Domain {
+    void init() override {
+        on(&Wishes::sendInfo);
+        on(&Wishes::wish);
+    }
+
+    void sendInfo(Player& player, const moxproto::m_yuan_dan_xu_yuan_info_tos&) {
+        moxproto::m_yuan_dan_xu_yuan_info_toc info;
+        info.set_num(player.daily(WISHES));
+        info.set_total_num(OTHERS_TODAY + thrownToday());
+        player.send(info);
+    }
+
+    void wish(Player& player, const moxproto::m_yuan_dan_xu_yuan_tos& request) {
+        moxproto::m_yuan_dan_xu_yuan_toc reply;
+        int64_t& wished = player.daily(WISHES);
+        const int64_t num = request.num();
+        if (num < 1 || num > MOST_A_DAY - wished) {
+            reply.set_err_code(ERR_TIMES_NOT_ENOUGH);
+        } else if (!domain<Bag>().remove(player, WISH_COIN, num)) {
+            reply.set_err_code(ERR_MATERIAL_NOT_ENOUGH);
+        } else {
+            wished += num;
+            thrownToday() += num;
+            domain<Bag>().add(player, WISH_REWARD, num, true);
+        }
+        player.send(reply);
+    }
+
+    int64_t& thrownToday() {
+        const int64_t today = server().calendar().today();
+        if (day_ != today) day_ = today, thrown_ = 0;
+        return thrown_;
+    }
+
+    int64_t day_ = 0, thrown_ = 0;
+};
+
+}  // namespace
+
+DEVSERVER_DOMAIN(Wishes);
+
+}  // namespace devserver
