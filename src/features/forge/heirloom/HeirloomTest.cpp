@@ -14,6 +14,7 @@
 #include "support/BagFixture.h"
 #include "support/WorldTest.h"
 #include "tables/itemVO.h"
+#include "ui/text/Labels.h"
 
 namespace heirloomTest {
 
@@ -127,6 +128,10 @@ TEST_F(HeirloomRules, TheSetViewOpensOnTheFirstSlotThatCanMoveAndWearsTheBestPie
     hold(3, pieceOf(NECKLACE, 4));
     openPanel(EventType::OPEN_CLOSE_HEIRLOOM_VIEW);
     frame();
+    // A slot's name is as large as any label of its size, though its icon is drawn small.
+    const std::string weaponName(gameconfig::itemVO().at(pieceOf(WEAPON, 3)).name());
+    ASSERT_TRUE(find(weaponName));
+    EXPECT_FLOAT_EQ(find(weaponName)->getWorldBox().height, ui::newLabel(weaponName, 16)->getContentSize().height);
     EXPECT_TRUE(shows("穿 戴"));
     EXPECT_TRUE(shows("未穿戴"));
     EXPECT_FALSE(shows("消耗:"));
