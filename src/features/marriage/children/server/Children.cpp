@@ -108,7 +108,7 @@ class Children : public Domain {
         bear(player, 3, 1400, 1, "小霜");
     }
 
-    // A role saved before children were rated has its children rated as it comes in.
+    // The ratings are worked out anew as the role comes in, so that a role saved by an earlier run has them too.
     void onEnterGame(Player& player) override {
         for (p_children& child : list(player)) child.set_score(ratingOf(child));
     }
