@@ -57,6 +57,8 @@ TEST_F(Commands, ChangeWhatTheyNameWrittenEitherWay) {
     EXPECT_EQ(Bag::count(player_, TICKET), 5);
     EXPECT_EQ(run("level 120"), "");
     EXPECT_EQ(Roles::of(player_).attr().level(), 120);
+    EXPECT_EQ(run("rebirth 1"), "");
+    EXPECT_EQ(Roles::of(player_).attr().grade(), 1);
 
     moxproto::m_chat_in_channel_tos chat;
     chat.set_channel_type(1);
@@ -129,6 +131,8 @@ TEST_F(Commands, RefuseWhatTheyCannotDoWithTheReason) {
         {"time noon", "时间应为 HH:MM"},
         {"merge maybe", "参数应为 on 或 off"},
         {"icon NO_SUCH_ICON on", "没有这个活动图标"},
+        {"rebirth 23", "23转需要等级达到1000级"},
+        {"rebirth 51", "参数无效"},
     };
     for (const auto& [line, reason] : cases) EXPECT_EQ(run(line), reason) << line;
 }

@@ -10,6 +10,7 @@
 #include "devserver/domains/Monsters.h"
 #include "devserver/domains/Roles.h"
 #include "proto/gm.pb.h"
+#include "tables/flyRaiseVO.h"
 #include "tables/itemVO.h"
 #include "tables/monsterVO.h"
 
@@ -160,10 +161,23 @@ void GameMaster::addRoleCommands() {
         const int type = a.number(1, INT16_MAX);
         roles.addScore(player, type, a.number(2) - Roles::score(player, type));
     });
-    addOwn("t4_grade", [&roles](Player& player, const Arguments& a) {
-        const int grade = a.number(1, GameConstants::GRADE_MAX);
-        roles.change(player, [grade](auto& role) { role.mutable_attr()->set_grade(grade); });
-    });
+    const auto setGrade = [&roles](Player& player, int64_t grade) {
+        roles.change(player, [grade](auto& role) { role.mutable_attr()->set_grade(static_cast<int32_t>(grade)); });
+    };
+    addOwn("t4_grade",
+           [setGrade](Player& player, const Arguments& a) { setGrade(player, a.number(1, GameConstants::GRADE_MAX)); });
+    // As a player comes to it: a tier is reached only at the level that its row asks.
+    add({"rebirth N",
+         "sets the role's rebirth tier (转生), up to what its level reaches: each tier asks the level of "
+         "its row (the divine artifacts' 23转 asks level 1000)"},
+        [setGrade](Player& player, const Arguments& a) {
+            const int64_t grade = a.number(1, GameConstants::GRADE_MAX);
+            const auto row = gameconfig::flyRaiseVO().find(grade);
+            if (!row) throw Refusal{"没有这个转生等级"};
+            if (Roles::of(player).attr().level() < row->needLevel())
+                throw Refusal{fmt::format("{}需要等级达到{}级", row->name(), row->needLevel())};
+            setGrade(player, grade);
+        });
     addOwn("t4_strong", [&roles](Player& player, const Arguments& a) {
         roles.change(player, [stones = a.number(1)](auto& role) { role.mutable_attr()->set_strong(stones); });
     });

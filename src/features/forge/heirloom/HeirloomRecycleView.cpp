@@ -82,6 +82,9 @@ void HeirloomRecycleSubview::updateTable() {
     if (!configs_.empty() && (selectTypeId_ == 0 || heirloomRecycleViewHeld(selectTypeId_) == 0))
         selectTypeId_ = configs_.front().type_id();
     list_->show(configs_);
+    // The list's own highlight is the frame: it follows the selection wherever the sort has moved it.
+    const auto selected = std::ranges::find(configs_, selectTypeId_, &Row::type_id);
+    list_->setItemSelected(selected == configs_.end() ? 0 : static_cast<int>(selected - configs_.begin()) + 1);
     updateContent();
 }
 

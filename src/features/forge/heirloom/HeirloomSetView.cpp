@@ -93,7 +93,9 @@ void HeirloomSetView::updateEquips() {
         if (!worn) continue;
         slot.setClickCallback([this](const GoodsPtr& goods) { onSlotClicked(goods); });
         auto& name = slot.addChild(ui::newLabel({}, NAME_FONT, ui::color::white));
-        name.setPosition({GoodsItem::SIZE / 2, -10});
+        // The icon is drawn small; its name keeps its own size.
+        name.setScale(1.0f / ICON_SCALE);
+        name.setPosition({GoodsItem::SIZE / 2, -10 / ICON_SCALE});
         const auto showName = [&slot, &name] {
             const GoodsPtr& goods = slot.getModel();
             name.setString(goods && goods->hasConfig() ? std::string(goods->itemConfig().name()) : "");

@@ -6,12 +6,15 @@
 #include "game/role/RoleModel.h"
 #include "proto/equip.pb.h"
 #include "proto/equip_heirloom.pb.h"
+#include "proto/gm.send.h"
 #include "proto/goods.pb.h"
 #include "proto/role.pb.h"
 #include "runtime/events/Dispatcher.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/BagFixture.h"
 #include "support/WorldTest.h"
+#include "tables/itemVO.h"
+#include "ui/text/Labels.h"
 
 namespace heirloomTest {
 
@@ -125,6 +128,10 @@ TEST_F(HeirloomRules, TheSetViewOpensOnTheFirstSlotThatCanMoveAndWearsTheBestPie
     hold(3, pieceOf(NECKLACE, 4));
     openPanel(EventType::OPEN_CLOSE_HEIRLOOM_VIEW);
     frame();
+    // A slot's name is as large as any label of its size, though its icon is drawn small.
+    const std::string weaponName(gameconfig::itemVO().at(pieceOf(WEAPON, 3)).name());
+    ASSERT_TRUE(find(weaponName));
+    EXPECT_FLOAT_EQ(find(weaponName)->getWorldBox().height, ui::newLabel(weaponName, 16)->getContentSize().height);
     EXPECT_TRUE(shows("穿 戴"));
     EXPECT_TRUE(shows("未穿戴"));
     EXPECT_FALSE(shows("消耗:"));
@@ -176,14 +183,24 @@ TEST_F(HeirloomRules, TheRecycleListPutsHeldPiecesFirstAndBreaksDownOneOrAll) {
     hold(6, pieceOf(1404, 1));
     hold(7, pieceOf(1404, 1));
     hold(8, pieceOf(1404, 1));
+    // Whether the entry of this piece shows its selection frame.
+    const auto framed = [](int64_t position) {
+        const Node* name = find(gameconfig::itemVO().at(pieceOf(position, 1)).name());
+        const Node* frame = name ? name->getParent()->getChildByName("selected") : nullptr;
+        return frame && frame->isVisible();
+    };
     openPanel(EventType::OPEN_CLOSE_HEIRLOOM_VIEW, {.index = HEIRLOOM_TAB_RECYCLE});
     frame();
     requests();
+    EXPECT_TRUE(framed(1402));
+    EXPECT_FALSE(framed(1404));
     tap("分 解");
     EXPECT_THAT(requests(), ElementsAre("m_equip_heirloom_recycle_tos goods_id_list: [5]"));
     deliver<moxproto::m_goods_update_toc>(goods(5, pieceOf(1402, 1), 0, 5));
     advance(1);
     // The selection moves to the first row, now the held belt.
+    EXPECT_TRUE(framed(1404));
+    EXPECT_FALSE(framed(1401));
     tap("一键分解");
     EXPECT_THAT(requests(), Contains("m_equip_heirloom_recycle_tos goods_id_list: [6, 7, 8]"));
 }
@@ -207,6 +224,30 @@ protected:
         }});
     }
 };
+
+/// The veteran as he comes into the game, below the rebirth tier at which the divine artifacts open.
+using HeirloomForTheVeteran = WorldTest;
+
+TEST_F(HeirloomForTheVeteran, TheDevelopersRebirthTierOpensThePanelOnceTheLevelReachesIt) {
+    openPanel(EventType::OPEN_CLOSE_HEIRLOOM_VIEW);
+    settle();
+    EXPECT_THAT(toasts(), ElementsAre("转生等级达到23转开启"));
+    EXPECT_FALSE(HeirloomModel::getInstance().isNotice());
+
+    // A player comes to a rebirth tier only at the level that it asks.
+    send::m_gm_command_tos("rebirth 23");
+    settle();
+    EXPECT_EQ(myRole().attr().grade(), 6);
+    EXPECT_THAT(toasts(), Contains("23转需要等级达到1000级"));
+    send::m_gm_command_tos("level 1000");
+    send::m_gm_command_tos("rebirth 23");
+    settle();
+    EXPECT_EQ(myRole().attr().grade(), 23);
+    EXPECT_TRUE(HeirloomModel::getInstance().isNotice());
+    openPanel(EventType::OPEN_CLOSE_HEIRLOOM_VIEW);
+    settle();
+    EXPECT_TRUE(shows("2000/800"));
+}
 
 TEST_F(Heirloom, TheVeteranAdvancesHisNecklaceForEssenceAndASparePiece) {
     openPanel(EventType::OPEN_CLOSE_HEIRLOOM_VIEW);

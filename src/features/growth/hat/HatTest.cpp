@@ -53,6 +53,11 @@ TEST_F(Hat, ALockedHatOffersItsUnlockWhateverTheBagHolds) {
     record("jie: 0 star: 0");
     EXPECT_THAT(textOf("unlockCost"), testing::HasSubstr("解锁消耗："));
     EXPECT_EQ(find("skinBox"), nullptr);
+    // The locked hat stands where the current tier would, the first tier's look across from it, clear of its words.
+    const Rect current = find("leftBg")->getWorldBox();
+    for (const char* part : {"intro", "unlock", "unlockCost"})
+        EXPECT_TRUE(current.contains(find(part)->getWorldBox())) << part;
+    EXPECT_TRUE(find("rightBg")->getWorldBox().contains(find("rightHatLook")->getWorldBox()));
     tap("unlock");
     EXPECT_EQ(requests(), Texts{"m_hat_upgrade_jie_tos"});
 }

@@ -55,6 +55,38 @@ TEST_F(ChildrenInWorld, AnExperienceItemGivesTheExperienceItsRecordCarries) {
     }
 }
 
+// The veteran comes married with two children: his spouse, whom another client may play, has them too, under the
+// same ids, and the same love.
+TEST_F(ChildrenInWorld, TheVeteransSpouseHasHisChildrenAndHisLove) {
+    devserver::Player* partner = domain<devserver::Marriages>().partnerOf(player());
+    ASSERT_TRUE(partner);
+    devserver::LocalPeer spouse(server());
+    spouse.play(*partner);
+    spouse.send(moxproto::m_children_info_tos());
+    spouse.send(moxproto::m_marriage_info_tos());
+    const auto ids = [](const auto& children) {
+        std::vector<int64_t> all;
+        for (const auto& child : children) all.push_back(child.children_id());
+        return all;
+    };
+    const auto heard = spouse.take<moxproto::m_children_info_toc>();
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(ids(heard[0].children_list()), ids(devserver::Marriages::of(player()).children_list()));
+    EXPECT_EQ(heard[0].children_list_size(), 2);
+    const auto record = spouse.take<moxproto::m_marriage_info_toc>();
+    ASSERT_FALSE(record.empty());
+    EXPECT_EQ(record.back().intimacy(), devserver::Marriages::of(player()).intimacy());
+    EXPECT_EQ(record.back().intimacy(), 8'800);
+}
+
+// A child's rating is what its gifts are worth: 霜儿, of 卓越 (9000, 1500 and 750 at first) and talent 1700.
+TEST_F(ChildrenInWorld, TheAttributesTabRatesTheChildByItsFirstFiguresAndTalent) {
+    openPanel(EventType::OPEN_CLOSE_CHILDREN_MAIN_VIEW);
+    settle();
+    EXPECT_TRUE(shows("霜儿"));
+    EXPECT_EQ(textOf("score"), "评分：4850");
+}
+
 // Each parent keeps a copy of the child, and a piece is worn on the copy of the one who put it on: the other parent
 // may not give the child up while it wears it, or the piece would be lost with the child.
 TEST_F(ChildrenInWorld, TheOtherParentCannotGiveUpAChildThatWearsAPiece) {

@@ -58,6 +58,12 @@ gameconfig::children_createRow childrenRules() {
     return gameconfig::children_create().atRowNumber(1);
 }
 
+/// A child's rating (评分) is what its gifts are worth: its first figures, as they count in its power, and its talent,
+/// which a raise of the talent lifts.
+int64_t ratingOf(const p_children& child) {
+    return child.children_hp() / 10 + child.children_attack() + child.children_defence() + child.children_talent();
+}
+
 bool hasBadName(const std::string& name) {
     return name.empty() || name.size() > MOST_NAME_BYTES || name.find_first_of("<>\"") != std::string::npos;
 }
@@ -95,14 +101,23 @@ class Children : public Domain {
         });
     }
 
+    // The children of a role made married are its partner's too, so the marriage comes first.
     void onCreate(Player& player) override {
-        if (player.account == Marriages::MARRIED_ACCOUNT) bear(player, 3, 1400, 1, "小霜");
+        if (player.account != Marriages::MARRIED_ACCOUNT) return;
+        domain<Marriages>().comeMarried(player);
+        bear(player, 3, 1400, 1, "小霜");
+    }
+
+    // The ratings are worked out anew as the role comes in, so that a role saved by an earlier run has them too.
+    void onEnterGame(Player& player) override {
+        for (p_children& child : list(player)) child.set_score(ratingOf(child));
     }
 
     void onCreateVeteran(Player& player) override {
+        domain<Marriages>().comeMarried(player);
         bear(player, 4, 1700, 1, "霜儿");
         bear(player, 2, 1200, 2, "雪儿");
-        list(player).Mutable(0)->set_children_level(36);
+        edit(player, list(player).Get(0).children_id(), [](p_children& child) { child.set_children_level(36); });
     }
 
     static google::protobuf::RepeatedPtrField<p_children>& list(Player& player) {
@@ -133,6 +148,7 @@ class Children : public Domain {
         child.set_children_base_attack(value(1));
         child.set_children_base_defence(value(2));
         child.set_combat_power(value(0) / 10 + value(1) + value(2));
+        child.set_score(ratingOf(child));
         // The first slot holds the skill that the tier carries from birth.
         if (const auto* first = grade ? gameconfig::childrenSkillBySkillID().find(grade->skill()) : nullptr) {
             p_children_skill& skill = *child.add_children_skill();
@@ -149,7 +165,10 @@ class Children : public Domain {
     void edit(Player& player, int64_t childId, const std::function<void(p_children&)>& change) {
         for (Player* each : {&player, domain<Marriages>().partnerOf(player)}) {
             if (!each) continue;
-            if (p_children* child = childOf(*each, childId)) change(*child);
+            if (p_children* child = childOf(*each, childId)) {
+                change(*child);
+                child->set_score(ratingOf(*child));
+            }
         }
     }
 

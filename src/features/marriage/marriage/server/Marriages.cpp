@@ -24,6 +24,8 @@ constexpr int64_t MARRIAGE_FLOWER_KIND = 297;
 constexpr size_t MOST_OATH_BYTES = 33 * 4;
 /// The love that each bouquet brings.
 constexpr std::pair<int64_t, int64_t> ROSE_LOVE[] = {{20051701, 99}, {20051702, 999}};
+/// Of the veteran and his spouse: past the first birth's love, short of the second's.
+constexpr int64_t VETERAN_LOVE = 8'800;
 /// 1 while the role has asked its fiancé for the wedding and waits for the answer.
 constexpr const char* WEDDING_ASKED = "marriage.weddingAsked";
 
@@ -49,12 +51,17 @@ void Marriages::init() {
 
 void Marriages::onCreate(Player& player) {
     if (player.account == ENGAGED_ACCOUNT) engage(player, domain<Peers>().peer(player, Peers::Part::Proposer));
-    if (player.account == MARRIED_ACCOUNT) domain<Peers>().marry(player);
+    if (player.account == MARRIED_ACCOUNT) comeMarried(player);
 }
 
 void Marriages::onCreateVeteran(Player& player) {
-    domain<Peers>().marry(player);
-    of(player).set_intimacy(8'800);
+    comeMarried(player);
+    // The couple's love is one, as roses raise it for both.
+    for (Player* each : {&player, partnerOf(player)}) of(*each).set_intimacy(VETERAN_LOVE);
+}
+
+void Marriages::comeMarried(Player& player) {
+    if (of(player).status() != MARRIAGE_STATUS_MARRIED) domain<Peers>().marry(player);
 }
 
 /// The proposals that waited come at every entry, none too: the client takes the first batch of a session for those,

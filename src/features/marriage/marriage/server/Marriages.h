@@ -38,6 +38,9 @@ public:
     void tell(Player& player);
     /// Both become engaged, with no love yet.
     void engage(Player& player, Player& partner);
+    /// Marries a role that is made married (the veteran, `married`) to its intended, once, whichever domain asks
+    /// first: the children's, whose births go to both partners, asks before it bears theirs.
+    void comeMarried(Player& player);
 
 private:
     void init() override;
