@@ -99,6 +99,17 @@ TEST_F(OpenServerActWorld, TheCopiesLeftCountEveryRolesClaimAndATierWithNoneLeft
     EXPECT_EQ(domain<devserver::Bag>().count(player(), 23500603), before);
 }
 
+/// The notices follow the role's level as it rises, not only the day and the recharges: the tier of a level just
+/// reached lights the level rush's tab at once.
+TEST_F(OpenServerActWorld, ALevelReachedLightsTheLevelRushAtOnce) {
+    for (const int64_t tier : {1, 2}) OpenServerActController::getInstance().m_open_server_act_reward_tos(1, tier);
+    settle();
+    ASSERT_THAT(model().getRewardNotice(), Not(Contains(1))) << "the tiers of levels 80 and 100 claimed";
+    ASSERT_EQ(domain<devserver::GameMaster>().run(player(), "level 150"), "");
+    settle();
+    EXPECT_THAT(model().getRewardNotice(), Contains(1));
+}
+
 TEST_F(OpenServerActWorld, ARaceThatHasEndedStillReadsFromItsFirstDayToItsLast) {
     // The mount race runs on the first day only.
     OpenServerActController::m_open_server_act_info_tos(2);

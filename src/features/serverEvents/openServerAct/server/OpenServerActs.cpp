@@ -54,6 +54,12 @@ class OpenServerActs : public Domain {
         on(&OpenServerActs::sendRebates);
         on(&OpenServerActs::sendVersion);
         on(&OpenServerActs::enterBossMap);
+        // A level or a rebirth tier reached may open a tier of the level rush or of the rebirth contests, whose tabs'
+        // red points the notices light.
+        domain<Roles>().changed.connect(*this, [this](Player& player, const moxproto::m_role_attr_change_toc& change) {
+            if (server().isInGame(player) && (change.attr().has_level() || change.attr().has_grade()))
+                sendNotices(player, {});
+        });
         server().changed.connect(*this, [this](Player& player, const std::string& subject) {
             if (subject == "day") sendVersion(player, {});
             if (subject == "day" || subject == "recharge") {
