@@ -68,6 +68,9 @@ public:
     Cycle cycleSinceMerge(int64_t days) const { return cycleFrom(mergedTime(), days); }
     /// Where the clients count the server's days from: a merged server's are those since its merge.
     int64_t countedFrom() const { return isMerged() ? mergedTime() : openedTime_; }
+    /// Today as the clients count it from there: the server day, or on a merged server the day since the merge. The
+    /// events that a client lists by its days (the recharge competitions) run on it.
+    int countedDay() const { return isMerged() ? daysSinceMerge() : serverDay(); }
 
     /// Moves the clock by whole days, so that today is that day of the server's life; the time of day stays.
     void setServerDay(int day);

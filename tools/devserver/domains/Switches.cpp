@@ -56,6 +56,9 @@ constexpr Id FESTIVALS[] = {ICON_HOLIDAYCHEER, ICON_JIERIFASHIONSELL, ICON_JIERI
 /// panel opens none of its kinds on a merged one, and the seven-day goals, whose rows are all of an unmerged server
 /// (their `merge` is 0). A merged server's own week is that of the merge events.
 constexpr Id FIRST_WEEK[] = {SERVER_OPEN_ACTIVITY, SEVENDAY_ACTIVITY};
+/// The recharge competitions, whose days the client counts as it counts the server's, from the merge on a merged
+/// server; their icons follow the same days, so that each counts down to the end of the event that its panel shows.
+constexpr Id COMPETITIONS[] = {LEISHEN_ICON_BIPING, SHENHUATAOZHUANG_ICON, ICON_WARGODBIPING, ICON_GUZHOUBIPING};
 constexpr int SATURDAY = 6;
 
 /// The first and the last server day of the rows of an event's table; a row of day 0 is a heading.
@@ -158,8 +161,11 @@ bool Switches::isOn(Id icon) const {
     if (const bool* forced = findIn(forced_, icon)) return *forced;
     if (isMerged() && std::ranges::find(FIRST_WEEK, icon) != std::end(FIRST_WEEK)) return false;
     const Calendar& calendar = server().calendar();
-    if (const Days* days = findIn(openingEvents(), icon))
-        return days->first <= calendar.serverDay() && calendar.serverDay() <= days->last;
+    if (const Days* days = findIn(openingEvents(), icon)) {
+        const int day = std::ranges::find(COMPETITIONS, icon) != std::end(COMPETITIONS) ? calendar.countedDay()
+                                                                                        : calendar.serverDay();
+        return days->first <= day && day <= days->last;
+    }
     // The merged server's events and its fishing pond show on the days since the merge that their rows give.
     if (icon == MERGE_SERVER_ACTIVITY) return mergeActivityRuns(calendar.daysSinceMerge());
     if (icon == FISHSCORET) return mergeActivityRuns(calendar.daysSinceMerge(), mergeAct::FISHING);

@@ -1,4 +1,5 @@
 #include "config/MapGrid.h"
+#include "devserver/domains/GameMaster.h"
 #include "devserver/domains/Maps.h"
 #include "engine/Node.h"
 #include "engine/Stage.h"
@@ -141,6 +142,19 @@ TEST_F(CreationGodInWorld, StandsOnTheCellOfItsRecordWhereTheSmallMapNamesItAndI
     ASSERT_TRUE(advanceUntil([] { return shows("[100倍]第一创世神"); }, 3)) << "the target list lists it";
     tap("[100倍]第一创世神");
     EXPECT_TRUE(advanceUntil([] { return !godInTheWorld() || godInTheWorld()->isDead; }, 60)) << "and fights it";
+}
+
+/// A god that nobody has killed stands whatever the clock reads: one moved back before the server's start (the test
+/// world opens on its eighth day) finds it standing, not counting down to the moment the server started.
+TEST_F(CreationGodInWorld, StandsUntilKilledThoughTheClockWasMovedBackBeforeTheServersStart) {
+    ASSERT_EQ(domain<devserver::GameMaster>().run(player(), "day 2"), "");
+    settle();
+    openPanel(EventType::OPEN_CLOSE_BOSS_ALL_VIEW, {.index = 1});
+    ASSERT_TRUE(advanceUntil([this] { return model.getOneInfo(FIRST_GOD_HERE) != nullptr; }));
+    advance(1);
+    EXPECT_EQ(model.getOneInfo(FIRST_GOD_HERE)->state(), 1);
+    EXPECT_LE(model.getOneInfo(FIRST_GOD_HERE)->born_time(), gameGlobal().serverTime);
+    EXPECT_THAT(textOf("bosses"), testing::StartsWith(GameUtil::getMapName(800100) + "(已刷新)"));
 }
 
 TEST_F(CreationGodInWorld, ADeathIsToldAtOnceAndTheReturnIsAnnouncedUnderItsIconForTenSeconds) {

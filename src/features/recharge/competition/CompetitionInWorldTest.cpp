@@ -121,6 +121,30 @@ TEST_F(CompetitionInWorld, EachIconShowsOnItsOwnServerDaysWithItsDaysLeftUnderIt
     }
 }
 
+/// A merged server counts its days from the merge, as its clients do, so the competitions of the first days run again
+/// from it: the suit competition of days 7 and 8 goes with a merge on day 7, and comes on the seventh day after it
+/// with its two days left, as its panel counts them too.
+TEST_F(CompetitionInWorld, OnAMergedServerTheIconsFollowTheDaysSinceTheMerge) {
+    const auto suitIcon = [] {
+        return LayerManager::createLayers().findNode(
+            [](Node& node) { return node.getName() == "shenhuataozhuang" && node.isShown(); });
+    };
+    devserver::GameMaster& commands = domain<devserver::GameMaster>();
+    ASSERT_EQ(commands.run(player(), "day 7"), "");
+    settle();
+    ASSERT_TRUE(suitIcon());
+    ASSERT_EQ(commands.run(player(), "merge on"), "");
+    settle();
+    EXPECT_FALSE(suitIcon()) << "the merge's first day";
+    ASSERT_EQ(commands.run(player(), "day 13"), "");
+    settle();
+    ASSERT_TRUE(suitIcon()) << "the seventh day since the merge";
+    EXPECT_TRUE(suitIcon()->getChildByName("countDown"));
+    EXPECT_EQ(Model::getInstance().getActivityOfMinDay(2), std::optional<int64_t>(2));
+    EXPECT_EQ(Model::getInstance().getEndTime(Model::COMPETITION_TYPE_SUIT_PAY),
+              devserver::Calendar::lastSecondOf(server().calendar().midnight(), 2));
+}
+
 }  // namespace
 
 }  // namespace competitionInWorldTest

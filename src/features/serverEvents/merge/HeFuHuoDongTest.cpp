@@ -501,6 +501,23 @@ TEST_F(HeFuHuoDong, TheGuidesToTheBossesAndTheHangUpTeleportAndClose) {
     }
 }
 
+/// The rules stand under their caption across the page, so that a rule of a line, such as the nirvana boss's, ends on
+/// it rather than leaving its last words on a line of their own; the caption and the days left share the line above.
+TEST_F(HeFuHuoDong, EachTabsRuleStandsUnderItsCaptionOnOneLine) {
+    for (const auto& row : model().getItemConfigs()) {
+        if (row.rule().empty()) continue;
+        open(row.type());
+        const Node* caption = find("ruleCaption");
+        const Node* rule = find("rule");
+        const Node* days = find("daysCaption");
+        ASSERT_TRUE(caption && rule && days) << row.actId();
+        EXPECT_LE(rule->getWorldBox().top(), caption->getWorldBox().y) << row.actId() << " below its caption";
+        EXPECT_LT(rule->getWorldBox().height, caption->getWorldBox().height * 1.5) << row.actId() << " on one line";
+        EXPECT_LE(rule->getWorldBox().top(), days->getWorldBox().y) << row.actId() << " clear of the days left";
+        closePanel(EventType::OPEN_CLOSE_HE_FU_HUO_DONG_VIEW);
+    }
+}
+
 TEST_F(HeFuHuoDong, TheNirvanaMapNamesItsEntryCostAndAFreeOneNone) {
     open(15);
     EXPECT_THAT(texts(), Not(Contains(HasSubstr("进入地图消耗"))));

@@ -1,4 +1,6 @@
+#include "devserver/core/LocalPeer.h"
 #include "devserver/core/Player.h"
+#include "devserver/domains/Accounts.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/GameMaster.h"
 #include "devserver/domains/Roles.h"
@@ -46,6 +48,66 @@ TEST_F(OpenServerActWorld, ALevelRushRewardIsClaimedOnceAndStaysClaimed) {
     openPanel(EventType::OPEN_CLOSE_OPEN_SERVER_ACT_VIEW, {.type = 1});
     settle();
     EXPECT_EQ(model().getInfoByType(1)->list(0).status(), CLAIM_CLAIMED);
+}
+
+/// A tier's copies are the server's, first come first served: every role's claim counts them down, and once none is
+/// left a role that reaches the tier claims nothing.
+TEST_F(OpenServerActWorld, TheCopiesLeftCountEveryRolesClaimAndATierWithNoneLeftIsRefused) {
+    constexpr int64_t TOP_TIER = 10005, TOP_COPIES = 5;  // the fifth tier, level 300, of the level rush
+    std::vector<std::unique_ptr<devserver::LocalPeer>> rivals;
+    const auto rivalClaims = [&] {
+        auto& role = domain<devserver::Accounts>().create("rival" + std::to_string(rivals.size()),
+                                                          {.name = "对手" + std::to_string(rivals.size())});
+        ASSERT_EQ(domain<devserver::GameMaster>().run(role, "level 300"), "");
+        auto& peer = *rivals.emplace_back(std::make_unique<devserver::LocalPeer>(server()));
+        peer.play(role);
+        moxproto::m_open_server_act_reward_tos claim;
+        claim.set_id(TOP_TIER);
+        peer.send(claim);
+        const auto replies = peer.take<moxproto::m_open_server_act_reward_toc>();
+        ASSERT_FALSE(replies.empty());
+        EXPECT_EQ(replies.back().err_code(), 0);
+    };
+    // The tab's entry of a tier, as the client holds it: the list shows the first rows only.
+    const auto entryOf = [](int64_t id) {
+        const auto* info = model().getInfoByType(1);
+        if (!info) return moxproto::p_open_server_act_entry();
+        const auto found = std::ranges::find(info->list(), id, &moxproto::p_open_server_act_entry::id);
+        return found == info->list().end() ? moxproto::p_open_server_act_entry() : *found;
+    };
+    rivalClaims();
+    openPanel(EventType::OPEN_CLOSE_OPEN_SERVER_ACT_VIEW, {.type = 1});
+    settle();
+    EXPECT_TRUE(shows("80级    奖励剩余: 200份"));
+    EXPECT_EQ(entryOf(TOP_TIER % 10000).remain_num(), TOP_COPIES - 1) << "another role's claim";
+    tap("领取奖励");
+    settle();
+    EXPECT_EQ(entryOf(1).remain_num(), 199) << "the role's own claim";
+    EXPECT_TRUE(shows("100级    奖励剩余: 100份")) << "the first row now";
+
+    while (static_cast<int64_t>(rivals.size()) < TOP_COPIES) rivalClaims();
+    ASSERT_EQ(domain<devserver::GameMaster>().run(player(), "level 300"), "");
+    closePanel(EventType::OPEN_CLOSE_OPEN_SERVER_ACT_VIEW);
+    openPanel(EventType::OPEN_CLOSE_OPEN_SERVER_ACT_VIEW, {.type = 1});
+    settle();
+    EXPECT_EQ(entryOf(TOP_TIER % 10000).remain_num(), 0);
+    EXPECT_EQ(entryOf(TOP_TIER % 10000).status(), CLAIM_UNMET) << "reached, but nothing is left to claim";
+    EXPECT_EQ(entryOf(2).status(), CLAIM_CLAIMABLE) << "a tier with copies left";
+    const int64_t before = domain<devserver::Bag>().count(player(), 23500603);  // the tier's first reward
+    OpenServerActController::getInstance().m_open_server_act_reward_tos(1, TOP_TIER % 10000);
+    settle();
+    EXPECT_EQ(domain<devserver::Bag>().count(player(), 23500603), before);
+}
+
+/// The notices follow the role's level as it rises, not only the day and the recharges: the tier of a level just
+/// reached lights the level rush's tab at once.
+TEST_F(OpenServerActWorld, ALevelReachedLightsTheLevelRushAtOnce) {
+    for (const int64_t tier : {1, 2}) OpenServerActController::getInstance().m_open_server_act_reward_tos(1, tier);
+    settle();
+    ASSERT_THAT(model().getRewardNotice(), Not(Contains(1))) << "the tiers of levels 80 and 100 claimed";
+    ASSERT_EQ(domain<devserver::GameMaster>().run(player(), "level 150"), "");
+    settle();
+    EXPECT_THAT(model().getRewardNotice(), Contains(1));
 }
 
 TEST_F(OpenServerActWorld, ARaceThatHasEndedStillReadsFromItsFirstDayToItsLast) {

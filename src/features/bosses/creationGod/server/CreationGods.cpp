@@ -29,8 +29,10 @@ class CreationGods : public Domain {
 
     void init() override {
         on(&CreationGods::info);
+        // Each stands until it is killed, at any time the clock reads, since a developer may move it back before the
+        // server's start: a birth time of 0 is never later than the clock.
         for (const auto& row : gameconfig::chuangshiboss_monster()) {
-            if (standsInTheWorld(row)) spawns_.push_back({.row = row, .bornAt = now()});
+            if (standsInTheWorld(row)) spawns_.push_back({.row = row});
         }
         domain<Monsters>().killed.connect(*this, [this](Player&, MapCopy& copy, const moxproto::p_map_monster& boss) {
             died(copy.mapId, boss.typeid_());

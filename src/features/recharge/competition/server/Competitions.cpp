@@ -70,7 +70,7 @@ class Competitions : public Domain {
     /// The midnight of the first day of the type's event that runs today: the first day of its rows that run today.
     std::optional<int64_t> eventStart(int64_t type) const {
         const Calendar& calendar = server().calendar();
-        const int64_t today = calendar.serverDay();
+        const int64_t today = calendar.countedDay();
         std::optional<int64_t> first;
         for (const auto& row : rowsOf(type))
             if (row.startday() <= today && today <= row.endday())
@@ -95,7 +95,7 @@ class Competitions : public Domain {
     /// it and switches the icon off then; the end of today while none runs (an icon switched on by hand).
     int64_t endTime(int64_t type) const {
         const Calendar& calendar = server().calendar();
-        const int64_t today = calendar.serverDay();
+        const int64_t today = calendar.countedDay();
         int64_t daysLeft = 1;
         for (const auto& row : rowsOf(type))
             if (row.startday() <= today && today <= row.endday())

@@ -54,6 +54,12 @@ class OpenServerActs : public Domain {
         on(&OpenServerActs::sendRebates);
         on(&OpenServerActs::sendVersion);
         on(&OpenServerActs::enterBossMap);
+        // A level or a rebirth tier reached may open a tier of the level rush or of the rebirth contests, whose tabs'
+        // red points the notices light.
+        domain<Roles>().changed.connect(*this, [this](Player& player, const moxproto::m_role_attr_change_toc& change) {
+            if (server().isInGame(player) && (change.attr().has_level() || change.attr().has_grade()))
+                sendNotices(player, {});
+        });
         server().changed.connect(*this, [this](Player& player, const std::string& subject) {
             if (subject == "day") sendVersion(player, {});
             if (subject == "day" || subject == "recharge") {
@@ -85,8 +91,20 @@ class OpenServerActs : public Domain {
         return rows;
     }
 
-    static int64_t& claimedOf(Player& player, int64_t rewardId) {
-        return player.counters["openServer.claimed." + text::number(rewardId)];
+    static std::string claimKey(int64_t rewardId) { return "openServer.claimed." + text::number(rewardId); }
+
+    static int64_t& claimedOf(Player& player, int64_t rewardId) { return player.counters[claimKey(rewardId)]; }
+
+    /// How many of the row's copies are left for the whole server, first come first served: its number less the roles
+    /// that have claimed it, none below 0. A row without a number (-1) hands out copies without end and says so.
+    int64_t copiesLeft(int64_t type, const Row& row) const {
+        if (row.maxFetchNum() < 0) return row.maxFetchNum();
+        const std::string key = claimKey(type * REWARD_ID_BASE + row.id());
+        const auto claims = std::ranges::count_if(server().players(), [&key](const Player* role) {
+            const auto claimed = role->counters.find(key);
+            return claimed != role->counters.end() && claimed->second > 0;
+        });
+        return std::max<int64_t>(row.maxFetchNum() - claims, 0);
     }
 
     static int64_t recharged(Player& player) { return player.counters[Payments::RECHARGED_GOLD]; }
@@ -107,8 +125,9 @@ class OpenServerActs : public Domain {
     moxproto::p_open_server_act_entry entryOf(Player& player, int64_t type, const Row& row) const {
         moxproto::p_open_server_act_entry entry;
         entry.set_id(row.id());
-        entry.set_remain_num(row.maxFetchNum());
         const int64_t claimed = claimedOf(player, type * REWARD_ID_BASE + row.id());
+        // A sale's number is each role's own limit, which its progress counts.
+        entry.set_remain_num(type == SALE ? row.maxFetchNum() : copiesLeft(type, row));
         if (type == SALE) {
             entry.set_progress(claimed);
             entry.set_max_progress(std::max<int64_t>(row.maxFetchNum(), 1));
@@ -116,7 +135,8 @@ class OpenServerActs : public Domain {
         } else if (type == FIRST_SIEGE) {
             entry.set_status(NO_SIEGE_WINNER);
         } else {
-            entry.set_status(claimed > 0 ? CLAIM_CLAIMED : isMet(player, type, row) ? CLAIM_CLAIMABLE : CLAIM_UNMET);
+            const bool open = isMet(player, type, row) && entry.remain_num() != 0;
+            entry.set_status(claimed > 0 ? CLAIM_CLAIMED : open ? CLAIM_CLAIMABLE : CLAIM_UNMET);
         }
         return entry;
     }
@@ -152,6 +172,8 @@ class OpenServerActs : public Domain {
         const auto entry = entryOf(player, type, *row);
         if (entry.status() == CLAIM_CLAIMED)
             return refuse<moxproto::m_open_server_act_reward_toc>(player, ERR_ALREADY_FETCHED);
+        if (entry.remain_num() == 0 && type != SALE)
+            return refuse<moxproto::m_open_server_act_reward_toc>(player, ERR_TIMES_NOT_ENOUGH);
         if (entry.status() != CLAIM_CLAIMABLE)
             return refuse<moxproto::m_open_server_act_reward_toc>(player, ERR_CONDITION_NOT_MET);
         const int64_t price = type == SALE ? numberIn(*row, 2) : 0;
