@@ -1263,6 +1263,41 @@ TEST_F(EngineDrawingTest, APictureDecodedAheadAndPutFirstIsTakenBeforeThoseQueue
     EXPECT_EQ(answers, (std::vector<std::string>{"put first", "queued first", "queued second"}));
 }
 
+// On a machine busy at the ordinary priority the threads behind the frame decoded little, and the login's pages,
+// offered by its screen, waited 250 frames at their tap for pictures asked for ahead half a second before. Every such
+// thread is held here on a file of its own, as one kept off its core is: the frames' spare time decodes the picture
+// itself.
+TEST_F(EngineDrawingTest, APictureAskedForAheadIsDecodedInTheFramesSpareTimeWhileTheThreadsBehindTheFrameAreHeld) {
+    prepareLargePicture(stage);
+    auto& decoder = BackgroundDecoder::getInstance();
+    const std::vector<pid_t> ahead = threadsBehindTheFrame();
+    ASSERT_FALSE(ahead.empty());
+    std::vector<std::unique_ptr<HeldFile>> held;
+    std::vector<BackgroundDecoder::JobPtr> jobs;
+    for (size_t i = 0; i < ahead.size(); ++i) {
+        held.push_back(std::make_unique<HeldFile>(scratchFolder() / fmt::format("held{}.png", i)));
+        jobs.push_back(decoder.decode(held.back()->path().string(), {}, {}));
+    }
+    ASSERT_TRUE(openedByThreads(held)) << "each thread took one";
+    // Cancelled once taken, so that nothing but those threads reads them: they stay held until let go.
+    for (const auto& job : jobs) BackgroundDecoder::cancel(job);
+    const size_t before = decoder.getDecodedInSpareTime();
+
+    ASSERT_TRUE(textures.want("large.png"));
+    for (int frame = 0; frame < 100 && !textures.isReadyAhead("large.png"); ++frame) {
+        stage.tick(0);
+        IdleWork::getInstance().useSpareTime(IdleWork::Clock::now() + std::chrono::milliseconds(8));
+    }
+    EXPECT_TRUE(textures.isReadyAhead("large.png")) << "decoded and uploaded in the frames' spare time";
+    EXPECT_EQ(decoder.getDecodedInSpareTime(), before + 1);
+    for (const auto& each : held) each->letGo();
+    for (int wait = 0; !decoder.idle() && wait < 5000; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        Inbox::drain();
+    }
+    EXPECT_TRUE(decoder.idle());
+}
+
 namespace {
 
 /// "sheet.png" of many colours, so that a texel taken from the wrong place or smoothed with the wrong neighbour

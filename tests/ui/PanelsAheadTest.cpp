@@ -204,6 +204,26 @@ TEST_F(Windows, ThePanelThatAButtonOnScreenOpensIsDecodedAheadAndShowsAtOnce) {
     EXPECT_TRUE(shows("第1"));
 }
 
+// The login's agreement pages, offered by a screen that had drawn nothing of the shared atlas yet, waited 250 frames at
+// their tap for it: every panel's frame is drawn from it, and before the world nothing asked for it ahead.
+TEST_F(Windows, BeforeTheWorldAScreenThatDrawsNothingOfTheSharedAtlasHasItDecodedAheadForThePanelsThatItOffers) {
+    Stage& stage = Stage::getInstance();
+    stage.openWindow("test");
+    stage.setDecodingInBackground(true);
+    opener.opensOn(EVENT, {.atlases = {ATLAS}});
+    PanelsAhead::mayOpen(LayerManager::uiLayer().addChild(Node::create()), EVENT);
+
+    TextureCache& textures = TextureCache::getInstance();
+    // Its frames are known from the start, its pixels not decoded until something draws it.
+    const TexturePtr shared = textures.getTextureForKey(SpriteFrameCache::texturePathOf("allPlist/common.plist"));
+    ASSERT_TRUE(shared && !shared->isReady());
+    EXPECT_TRUE(framesUntil(
+        [&] { return textures.isReadyAhead(SpriteFrameCache::texturePathOf(ATLAS)) && shared->isReady(); }));
+    openPanel(EVENT, {.index = 1});
+    EXPECT_FALSE(opener.isWaitingForPictures()) << "its frame's pictures were decoded ahead with its own";
+    EXPECT_TRUE(shows("第1"));
+}
+
 TEST_F(Windows, APanelsButtonHasThePanelThatItOpensDecodedAheadThoughItNamesItsAtlasShort) {
     Stage& stage = Stage::getInstance();
     stage.openWindow("test");

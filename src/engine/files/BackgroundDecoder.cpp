@@ -8,6 +8,7 @@
 
 #include "base/BehindTheFrame.h"
 #include "base/Forking.h"
+#include "engine/IdleWork.h"
 #include "engine/render/Filters.h"
 #include "platform/window/ImageInto.h"
 
@@ -36,6 +37,8 @@ constexpr auto LEFT_WITHIN = std::chrono::milliseconds(1);
 constexpr auto LOOKING_EVERY = std::chrono::microseconds(50);
 constexpr size_t ROOM_BOUND = size_t{16} << 20;
 constexpr size_t ROOM_LEAST = size_t{4} << 20;
+/// The frame loop's buffers, for what its spare time decodes, come after the threads'.
+constexpr size_t SPARE_TIME = THREADS_NOW + THREADS_AHEAD + THREADS_LOADING;
 
 }  // namespace
 
@@ -44,7 +47,7 @@ BackgroundDecoder::BackgroundDecoder()
       now_(THREADS_NOW),
       ahead_(THREADS_AHEAD),
       loads_(THREADS_LOADING),
-      room_(THREADS_NOW + THREADS_AHEAD + THREADS_LOADING, ROOM_BUFFERS_PER_THREAD, ROOM_BOUND, ROOM_LEAST) {
+      room_(SPARE_TIME + 1, ROOM_BUFFERS_PER_THREAD, ROOM_BOUND, ROOM_LEAST) {
     startThreads();
     const auto start = [this] { startThreads(); };
     forking::watch(forks_, {.prepare = [this] { stopThreads(); }, .parent = start, .child = start});
@@ -90,7 +93,74 @@ BackgroundDecoder::JobPtr BackgroundDecoder::decode(std::string file, Request re
     job->done = std::move(done);
     job->hurried = request.urgent;
     give(job, request.urgent ? now_ : request.load ? loads_ : ahead_);
+    if (!request.urgent && !request.load) {
+        spare_.jobs.push_back(job);
+        if (!std::exchange(spare_.scheduled, true)) IdleWork::add(spareTime_, [this] { return stepInSpareTime(); });
+    }
     return job;
+}
+
+BackgroundDecoder::JobPtr BackgroundDecoder::nextForSpareTime() {
+    std::erase_if(spare_.jobs, [](const std::weak_ptr<DecodingJob>& each) {
+        const JobPtr job = each.lock();
+        return !job || job->answered || job->cancelled || job->hurried || job->taken == DecodingJob::AT_THE_FRAMES;
+    });
+    JobPtr begun;
+    for (const bool first : {true, false}) {
+        for (const std::weak_ptr<DecodingJob>& each : spare_.jobs) {
+            JobPtr job = each.lock();
+            if (job->first != first) continue;
+            int before = DecodingJob::NONE;
+            if (job->taken.compare_exchange_strong(before, DecodingJob::BEHIND)) return job;
+            if (!begun) begun = std::move(job);
+        }
+    }
+    return begun;
+}
+
+bool BackgroundDecoder::stepInSpareTime() {
+    if (spare_.job && (spare_.job->answered || spare_.job->cancelled || spare_.job->hurried)) {
+        // Hurried, it goes on in the frame's lane from what was read here.
+        if (spare_.job->hurried && !spare_.job->answered && spare_.reading)
+            delete spare_.job->left.exchange(spare_.reading.release());
+        spare_.reading.reset();
+        spare_.job.reset();
+        --inFlight_;
+    }
+    if (!spare_.job) {
+        spare_.job = nextForSpareTime();
+        if (!spare_.job) {
+            room_.letGo(SPARE_TIME);
+            spare_.jobs.clear();
+            return spare_.scheduled = false;
+        }
+        // One that a thread behind the frame has begun is decoded here afresh: the first answer is taken.
+        ++inFlight_;
+    }
+    DecodingJob& job = *spare_.job;
+    const bool converting = converting_;
+    const bool plainHandedOver = job.plain && !(job.mayConvert && converting);
+    const bool staysHere = !plainHandedOver && !(job.grey && !converting);
+    try {
+        if (!spare_.reading) {
+            ++decodings_;
+            const PixelRoom room =
+                staysHere ? PixelRoom([this](size_t bytes) { return room_.take(SPARE_TIME, bytes); }) : PixelRoom();
+            spare_.reading = std::make_unique<PictureReading>(job.file, room);
+        }
+        const int rows = std::max(1, static_cast<int>(BYTES_AT_A_TIME / (size_t{4} * spare_.reading->getWidth())));
+        ++steps_;
+        if (!spare_.reading->read(rows)) return true;
+    } catch (const std::exception& failure) {
+        spare_.reading.reset();
+        finish(std::move(spare_.job), {}, failure.what(), SPARE_TIME);
+        --inFlight_;
+        return true;
+    }
+    ++decodedInSpareTime_;
+    finish(std::move(spare_.job), std::exchange(spare_.reading, {})->take(), {}, SPARE_TIME);
+    --inFlight_;
+    return true;
 }
 
 /// Queued once more in the frame's lane; whichever thread reaches it second skips it, unless the first was behind
@@ -173,7 +243,8 @@ void BackgroundDecoder::answer(JobPtr job, size_t thread, bool atTheFrames, bool
             ++steps_;
             if (job->answered || job->cancelled) return;
             if (!atTheFrames && job->hurried) {
-                job->left = reading.release();
+                // The frame loop's spare time may have left its reading there too: the one this replaces is let go.
+                delete job->left.exchange(reading.release());
                 return;
             }
             // Left after this thread began afresh: the further of the two goes on.

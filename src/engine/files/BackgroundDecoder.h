@@ -81,6 +81,14 @@ struct DecodingJob {
 /// wakes a thread through a semaphore. Each lane has its queue and lock of its own, so that a thread of the lowest
 /// priority kept off its core while it holds its lane's lock holds up only the other threads of its lane, never a
 /// picture that a shown frame waits for.
+///
+/// What is asked for ahead is also decoded in the frame loop's spare time, a few rows a step (`IdleWork`), at the
+/// frame's priority but only once the frame's own work is done: on a machine busy at the ordinary priority the threads
+/// behind the frame get a hundredth of a core, and the pictures of the panels that the screen offers would not be in
+/// before the player taps. The spare time takes, in the threads' order (those put first first), a picture that no
+/// thread has taken, which the threads then skip; where none is left, one that a thread behind the frame has begun,
+/// decoded afresh, and the first answer is taken. One hurried meanwhile is left to the frame's lane, with what was read
+/// of it.
 class BackgroundDecoder : public Singleton<BackgroundDecoder> {
 public:
     using JobPtr = std::shared_ptr<DecodingJob>;
@@ -134,6 +142,8 @@ public:
     size_t getThreadsNow() const { return now_.threadCount; }
     size_t getThreadsAhead() const { return ahead_.threadCount; }
     size_t getThreadsLoading() const { return loads_.threadCount; }
+    /// How many pictures the frame loop's spare time has decoded whole since the start.
+    size_t getDecodedInSpareTime() const { return decodedInSpareTime_; }
 
 private:
     /// The jobs of one lane and the threads that take them.
@@ -163,6 +173,23 @@ private:
     void finish(JobPtr job, Image image, std::string error, size_t thread);
 
     void give(JobPtr job, Lane& lane);
+
+    /// A few rows of a picture asked for ahead, on the frame loop: false once none is left to decode there.
+    bool stepInSpareTime();
+    /// The next job for the spare time, in the order of the threads behind the frame: one that no thread has taken,
+    /// now taken, else one that a thread behind the frame has begun; none where none is left.
+    JobPtr nextForSpareTime();
+    /// What the spare time is decoding, and the jobs asked for ahead, in the order given: touched by the frame loop
+    /// alone.
+    struct SpareTime {
+        std::vector<std::weak_ptr<DecodingJob>> jobs;
+        JobPtr job;
+        std::unique_ptr<PictureReading> reading;
+        bool scheduled = false;
+    };
+    SpareTime spare_;
+    Owner spareTime_;
+    std::atomic<size_t> decodedInSpareTime_{0};
 
     Inbox::Sender inbox_;  // taken on the frame loop
     Lane now_;

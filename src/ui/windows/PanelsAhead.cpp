@@ -333,17 +333,21 @@ bool PanelsAhead::wantPictures() {
     std::erase_if(openers_, [](const Opener& opener) { return opener.gone(); });
     TextureCache& textures = TextureCache::getInstance();
     textures.startWanting();
+    const std::vector<Need> needs = neededOnScreen();
     // First, since any panel that opens in the world may show it: else a greyed button would have the whole atlas
     // decoded again. Only in the world: at the login screen it would hold 8 MiB for buttons that are not there.
     const std::string& shared = atlasOf(SHARED_ATLAS).texture;
     if (gameGlobal().alreadyEnterGame && !shared.empty()) textures.wantGrey(shared, sharedRegionsDrawnGrey(shared));
+    // Before the world its plain copy, where the screen offers a panel: every panel's frame is drawn from it, and a
+    // screen that does not show it (the login's before its first frame) would leave each of its panels waiting for it.
+    if (!gameGlobal().alreadyEnterGame && !shared.empty() && !needs.empty() && textures.want(shared))
+        textures.decodeFirst(shared);
     // So are the atlases of the widgets that any panel may show as it opens, which no panel's rules name (the guide's
     // pointing hand): a panel that showed one waited for its atlas at every first showing.
     for (const std::string& atlas : ui::AtlasOfAnyPanel::all()) {
         const std::string& texture = atlasOf(atlas).texture;
         if (gameGlobal().alreadyEnterGame && !texture.empty()) textures.want(texture);
     }
-    const std::vector<Need> needs = neededOnScreen();
     // The room is shared by need, not by who asks first. The panels of the openers offered last go first: a panel's
     // own buttons, which the player looks at. The others go the nearest first (the interface's the smallest first, see
     // neededOnScreen), but a panel that takes more than a share of the room goes after them all, the smallest first,
