@@ -10,6 +10,7 @@
 #include "runtime/events/Dispatcher.h"
 #include "support/EnteredClientTest.h"
 #include "support/WorldTest.h"
+#include "ui/windows/AlertView.h"
 
 namespace crossWheelTest {
 
@@ -159,6 +160,17 @@ TEST_F(CrossWheel, TheWinningsFlyOneIconAnItemAndSumThePoolInOneTip) {
     EXPECT_TRUE(shows("你抽中了50钻石"));
     advance(3);
     EXPECT_EQ(wonIcons(), 0);
+}
+
+TEST_F(CrossWheel, AWonItemFliesUnderAnAlertThatStandsOpen) {
+    open();
+    tap("抽 奖");
+    const Node& alert = ui::createAlertView({.desc = "确定要离开吗？", .btns = {{"确定"}}});
+    drawn("self_log { item_id: 22700101 item_num: 2 }");
+    advance(0.6);
+    const Node* flight = find("wonGoods");
+    ASSERT_NE(flight, nullptr);
+    EXPECT_TRUE(alert.isDrawnOver(*flight));
 }
 
 TEST_F(CrossWheel, WithTheAnimationTheSpinMakesWholeTurnsToTheSlotWhereItStood) {

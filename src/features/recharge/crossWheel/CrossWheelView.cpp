@@ -76,7 +76,8 @@ void flyToBag(const Entry& entry, int order) {
     const auto target = callHook(BagHooks::getInstance().funcButtonPosition, "bag");
     if (!target) return;
     auto goods = GoodsModel::create(entry.item_id(), entry.item_num());
-    auto& icon = ui::addChild(LayerManager::alertLayer(),
+    // Over the panels and under the alerts, as the bag's own flights.
+    auto& icon = ui::addChild(LayerManager::topLayer(),
                               Node::make<GoodsItem>(goods, GoodsItemOptions{.isShowNum = true, .scale = FLIGHT_SCALE}),
                               {VisibleRect::center().x, FLIGHT_START_HEIGHT}, anchor::CENTER);
     icon.setName("wonGoods");
