@@ -68,6 +68,7 @@ const LoadedTable& Catalog::table(const Schema& schema) {
 }
 
 void Catalog::letGoUnread(int64_t nowMs) {
+    letGoUnused(nowMs);
     struct Unread {
         int64_t read;
         std::string_view path;  // in the order of their files where they were read at once
@@ -101,15 +102,17 @@ std::shared_ptr<const LoadedTable> Catalog::match(const Schema& schema, std::sha
     return std::make_shared<const LoadedTable>(schema, std::move(sheet), std::move(file), agentName);
 }
 
-const void* Catalog::derived(std::shared_ptr<const void> (*build)()) {
+const std::shared_ptr<const void>& Catalog::derived(std::shared_ptr<const void> (*build)(), bool shared) {
     if (const auto found = derived_.find(build); found != derived_.end()) {
         note(found->second->inputs);
-        return found->second->value.get();
+        found->second->asked = true;
+        return found->second->value;
     }
     std::shared_ptr<const Derived> built = builtTables()[build];
     if (!built || !stillHolds(*built)) {
         auto made = std::make_shared<Derived>();
         made->agent = agentName;
+        made->shared = shared;
         building_.push_back(&made->inputs);
         try {
             made->value = build();
@@ -122,7 +125,21 @@ const void* Catalog::derived(std::shared_ptr<const void> (*build)()) {
     }
     derived_[build] = built;
     note(built->inputs);
-    return built->value.get();
+    built->asked = true;
+    return built->value;
+}
+
+void Catalog::letGoUnused(int64_t nowMs) {
+    std::erase_if(builtTables(), [&](const auto& entry) {
+        const Derived& derived = *entry.second;
+        if (!derived.shared) return false;
+        // A clock that started again (a new run's) counts it as asked for then.
+        if (std::exchange(derived.asked, false) || derived.askedMs > nowMs) derived.askedMs = nowMs;
+        // The catalogue's own hold on it is the one left: no handle to it is out.
+        if (derived.value.use_count() > 1 || nowMs - derived.askedMs < UNREAD_AFTER_MS) return false;
+        derived_.erase(entry.first);
+        return true;
+    });
 }
 
 bool Catalog::stillHolds(const Derived& derived) {

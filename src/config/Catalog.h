@@ -77,12 +77,14 @@ public:
     /// Later reads see `sheet`, and derived tables are built anew. Views that were handed out stay valid.
     void replace(const Schema& schema, std::shared_ptr<const Sheet> sheet);
 
-    /// The result of `build`, which runs on the first call only.
-    const void* derived(std::shared_ptr<const void> (*build)());
+    /// The result of `build`, which runs on the first call only, or again once it was let go. `shared`: one that is
+    /// handed out held (`config::Shared`), and let go when nobody holds it or has asked for it for long.
+    const std::shared_ptr<const void>& derived(std::shared_ptr<const void> (*build)(), bool shared = false);
 
     /// Lets go the sheets of the tables that were not read in the last `UNREAD_AFTER_MS`, those read longest ago
-    /// first, until the unread ones take no more than `UNREAD_SHEETS_BOUND`. Called between frames only: a cell or
-    /// sheet taken from a table is never held across.
+    /// first, until the unread ones take no more than `UNREAD_SHEETS_BOUND`; and the shared derived tables that
+    /// nobody holds and nobody has asked for in as long. Called between frames only: a cell or sheet taken from a
+    /// table is never held across.
     void letGoUnread(int64_t nowMs);
 
     std::string agentName;
@@ -92,6 +94,11 @@ public:
         std::shared_ptr<const void> value;
         std::vector<std::shared_ptr<const LoadedTable>> inputs;
         std::string agent;
+        /// Handed out held, and let go when unused.
+        bool shared = false;
+        /// Asked for since `letGoUnread` last looked; when it was last asked for, as the tables count their reads.
+        mutable bool asked = true;
+        mutable int64_t askedMs = 0;
     };
 
 private:
@@ -101,6 +108,8 @@ private:
                                              std::optional<Sheet::File> file = std::nullopt) const;
     bool stillHolds(const Derived& derived);
     void note(const Inputs& inputs);
+    /// Lets go the shared derived tables that nobody holds and nobody has asked for since `UNREAD_AFTER_MS` ago.
+    void letGoUnused(int64_t nowMs);
 
     std::unordered_map<const Schema*, std::shared_ptr<const LoadedTable>> tables_;
     std::unordered_map<std::shared_ptr<const void> (*)(), std::shared_ptr<const Derived>> derived_;

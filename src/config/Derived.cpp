@@ -12,7 +12,7 @@ std::vector<const DerivedTable*>& enrolled() {
 
 }  // namespace
 
-DerivedTable::DerivedTable(const char* name, Builder build) : name_(name), build_(build) {
+DerivedTable::DerivedTable(const char* name, Builder build, bool shared) : name_(name), build_(build), shared_(shared) {
     enrolled().push_back(this);
 }
 
@@ -21,7 +21,11 @@ const std::vector<const DerivedTable*>& DerivedTable::all() {
 }
 
 const void* DerivedTable::get() const {
-    return Catalog::getInstance().derived(build_);
+    return Catalog::getInstance().derived(build_, shared_).get();
+}
+
+std::shared_ptr<const void> DerivedTable::share() const {
+    return Catalog::getInstance().derived(build_, shared_);
 }
 
 }  // namespace config

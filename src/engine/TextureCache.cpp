@@ -1,5 +1,6 @@
 #include "engine/TextureCache.h"
 
+#include "base/Clock.h"
 #include "base/Failure.h"
 #include "engine/GreyParts.h"
 #include "engine/IdleWork.h"
@@ -87,21 +88,45 @@ TexturePtr TextureCache::takeAhead(const std::string& key) {
         releasedBytes_ -= keptBytes(*kept->second);
         TexturePtr texture = std::move(kept->second);
         released_.erase(kept);
-        return textures_[key] = std::move(texture);
+        return record(key, std::move(texture));
     }
     const auto wanted = std::ranges::find(wanted_, key, &Wanted::key);
     if (wanted != wanted_.end()) {
         wantedBytes_ -= wanted->bytes();
         TexturePtr texture = std::move(wanted->texture);
         wanted_.erase(wanted);
-        return textures_[key] = std::move(texture);
+        return record(key, std::move(texture));
     }
     if (const auto held = std::ranges::find(heldAhead_, key, &HeldAhead::key);
         held != heldAhead_.end() && held->texture) {
         heldAheadBytes_ -= held->texture->getByteCount();
-        return textures_[key] = std::move(held->texture);
+        return record(key, std::move(held->texture));
     }
     return nullptr;
+}
+
+TexturePtr& TextureCache::record(const std::string& key, TexturePtr texture) {
+    lookAtRecords();
+    Record& made = textures_[key] = {std::move(texture)};
+    return made.texture;
+}
+
+// Only a new record adds to what the cache holds, so the look runs before each; those it finds held elsewhere, and
+// those taken since the last look, count as used again.
+void TextureCache::lookAtRecords() {
+    const int64_t now = Clock::ticksMs();
+    if (now - lastLookMs_ < LOOK_EVERY_MS && now >= lastLookMs_) return;
+    lastLookMs_ = now;
+    std::erase_if(textures_, [now](const auto& entry) {
+        const Record& record = entry.second;
+        if (record.texture.use_count() > 1) {
+            record.unusedSince.reset();
+            return false;
+        }
+        // A clock that started again (a new run's) counts it as unused from now.
+        if (!record.unusedSince || *record.unusedSince > now) record.unusedSince = now;
+        return now - *record.unusedSince >= UNUSED_RECORD_MS;
+    });
 }
 
 TexturePtr TextureCache::open(const std::string& key, const std::string& file) {
@@ -109,7 +134,7 @@ TexturePtr TextureCache::open(const std::string& key, const std::string& file) {
     if (auto ahead = takeAhead(key)) return ahead;
     try {
         const auto [width, height] = Image::readSize(file);
-        TexturePtr& texture = textures_[key] = std::make_shared<Texture>(file, width, height);
+        TexturePtr& texture = record(key, std::make_shared<Texture>(file, width, height));
         keepWithinBudget();
         return texture;
     } catch (const std::runtime_error& error) {
@@ -191,12 +216,14 @@ bool TextureCache::isDecoding() const {
 
 TexturePtr TextureCache::getTextureForKey(std::string_view path) const {
     const auto found = textures_.find(keyOf(path));
-    return found == textures_.end() ? nullptr : found->second;
+    if (found == textures_.end()) return nullptr;
+    found->second.unusedSince.reset();
+    return found->second.texture;
 }
 
 int TextureCache::getReferenceCount(std::string_view path) const {
     const auto found = textures_.find(keyOf(path));
-    return found == textures_.end() ? 0 : static_cast<int>(found->second.use_count());
+    return found == textures_.end() ? 0 : static_cast<int>(found->second.texture.use_count());
 }
 
 void TextureCache::removeTextureForKey(std::string_view path) {
@@ -207,12 +234,13 @@ void TextureCache::release(std::string_view path) {
     const auto found = textures_.find(keyOf(path));
     if (found == textures_.end()) return;
     // The small grey copy wanted for a picture in use goes with its use: its room is counted among the wants.
-    if (greyWanted_.lock() == found->second) {
-        found->second->letGoOfGreyParts();
+    TexturePtr& texture = found->second.texture;
+    if (greyWanted_.lock() == texture) {
+        texture->letGoOfGreyParts();
         greyWanted_.reset();
     }
-    releasedBytes_ += keptBytes(*found->second);
-    released_.emplace_back(found->first, std::move(found->second));
+    releasedBytes_ += keptBytes(*texture);
+    released_.emplace_back(found->first, std::move(texture));
     textures_.erase(found);
     // The last one stays even when it alone is over its bound: the panel closed last is the likeliest to come back.
     // Where the pictures in use leave no room for wants, none stays: a crowd needs the memory more.
@@ -230,8 +258,9 @@ size_t TextureCache::heldInUse() const {
     if (const Stage* stage = Stage::existing()) bytes += stage->getGlyphBytes();
     // The small grey copy of the parts of the one picture in use that is wanted so is counted among the wants.
     const TexturePtr grey = greyWanted_.lock();
-    for (const auto& [key, texture] : textures_) {
-        bytes += inUseBytes(*texture) + (texture == grey ? 0 : greyPartsBytes(*texture));
+    for (const auto& [key, record] : textures_) {
+        const Texture& texture = *record.texture;
+        bytes += inUseBytes(texture) + (record.texture == grey ? 0 : greyPartsBytes(texture));
     }
     return bytes;
 }
@@ -295,7 +324,7 @@ bool TextureCache::want(std::string_view path, bool grey, bool loose, const std:
     if (const auto inUse = textures_.find(key); inUse != textures_.end()) {
         // Loaded by a panel that draws none of it yet, as a count-down holds the atlas of the result that follows
         // it: decoded now, in the room that it already takes as a picture in use.
-        Texture& texture = *inUse->second;
+        Texture& texture = *inUse->second.texture;
         if (!texture.isReady() && !texture.isDecodingInBackground()) texture.decodeInBackground(false);
         return true;
     }
@@ -582,7 +611,7 @@ void TextureCache::removeUnusedTextures() {
     for (HeldAhead& held : heldAhead_) letGo(held);
     if (const TexturePtr grey = greyWanted_.lock()) grey->letGoOfGreyParts();
     greyWanted_.reset();
-    std::erase_if(textures_, [](const auto& entry) { return entry.second.use_count() == 1; });
+    std::erase_if(textures_, [](const auto& entry) { return entry.second.texture.use_count() == 1; });
 }
 
 double TextureCache::getCachedTextureSize() const {

@@ -5,6 +5,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -131,6 +132,15 @@ public:
     /// Whether the picture's file exists.
     static bool exists(std::string_view path);
 
+    /// A picture that nothing but the cache has held for this long goes, record and pixels: else the records of the
+    /// loose pictures that play has shown once (an icon of a panel opened once, a map's backdrop) stay until the
+    /// budget, which their records alone never reach, and the heap grows with each picture met. Looked at when a
+    /// record is added, at most every `LOOK_EVERY_MS`: one found held by the cache alone then is let go at a later
+    /// look that finds it so still, this long after, unless it was taken since. Three minutes, as the skins and the
+    /// readings that nobody holds: longer than a player stays away from a panel or map before coming back to it.
+    static constexpr int64_t UNUSED_RECORD_MS = 3 * 60 * 1000;
+    static constexpr int64_t LOOK_EVERY_MS = 10'000;
+
 private:
     struct HeldAhead {
         std::string key;
@@ -139,7 +149,19 @@ private:
         int holders = 1;
     };
 
+    /// A picture in the cache; `unusedSince` is when a look first found nobody else holding it, unset once it is taken
+    /// or seen held.
+    struct Record {
+        TexturePtr texture;
+        mutable std::optional<int64_t> unusedSince;
+    };
+
     TexturePtr open(const std::string& key, const std::string& file);
+    /// Takes the texture into the cache, for a load.
+    TexturePtr& record(const std::string& key, TexturePtr texture);
+    /// Lets go of the pictures that nothing but the cache has held since `UNUSED_RECORD_MS` ago, and notes those that
+    /// it finds so now.
+    void lookAtRecords();
     /// A load in the background on its way, and those who wait for it.
     struct Loading;
     /// Hands the decoding of a load to all who wait for it, and names a damaged file.
@@ -186,7 +208,8 @@ private:
     /// Has its small grey copy of these regions made, where it has none and the room holds it beside the wants.
     void addGreyParts(Wanted& wanted, const std::vector<PixelRect>& regions, size_t room);
 
-    std::map<std::string, TexturePtr, std::less<>> textures_;
+    std::map<std::string, Record, std::less<>> textures_;
+    int64_t lastLookMs_ = 0;
     /// By key, the most recently released last.
     std::list<std::pair<std::string, TexturePtr>> released_;
     size_t releasedBytes_ = 0;

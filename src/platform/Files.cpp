@@ -75,17 +75,30 @@ std::optional<fs::path> Files::find(std::string_view name) const {
 }
 
 std::optional<fs::path> Files::findInstalled(std::string_view name) const {
+    const auto answer = [&](int folder) {
+        return folder < 0 ? std::nullopt : std::optional(installFolders_[static_cast<size_t>(folder)] / name);
+    };
     const std::scoped_lock lock(foundLock_);
-    auto [entry, added] = foundInstalled_.try_emplace(std::string(name));
-    if (!added) return entry->second ? std::optional<fs::path>(*entry->second) : std::nullopt;
-    std::error_code error;
-    for (const fs::path& folder : installFolders_) {
-        if (fs::path path = folder / name; fs::is_regular_file(path, error)) {
-            entry->second = path.native();
-            return path;
+    std::string key(name);
+    if (const auto found = foundNewer_.find(key); found != foundNewer_.end()) return answer(found->second);
+    int folder = -1;
+    if (const auto found = foundOlder_.find(key); found != foundOlder_.end()) {
+        folder = found->second;
+        foundOlder_.erase(found);
+    } else {
+        std::error_code error;
+        for (size_t each = 0; each < installFolders_.size() && folder < 0; ++each) {
+            if (fs::is_regular_file(installFolders_[each] / name, error)) folder = static_cast<int>(each);
         }
     }
-    return std::nullopt;
+    if (foundNewer_.size() >= FOUND_NAMES) foundOlder_ = std::exchange(foundNewer_, {});
+    foundNewer_.emplace(std::move(key), folder);
+    return answer(folder);
+}
+
+size_t Files::keptAnswers() const {
+    const std::scoped_lock lock(foundLock_);
+    return foundNewer_.size() + foundOlder_.size();
 }
 
 std::optional<std::string> Files::read(std::string_view name) const {

@@ -43,6 +43,13 @@ public:
     /// Looks in `folder` before all others from now on.
     void addSearchFolder(std::filesystem::path folder);
 
+    /// The names whose answers from the install are kept, of those asked lately (`findInstalled`): once this many are
+    /// kept in the newer half, it becomes the older and the older goes. Over an hour of play the names of every
+    /// picture, layout and table ever met were kept, some 600 to 800, with the install's path of each.
+    static constexpr size_t FOUND_NAMES = 512;
+    /// How many names the install's answers are kept for: at most twice `FOUND_NAMES`.
+    size_t keptAnswers() const;
+
 private:
     static std::vector<std::string> listBelow(const std::filesystem::path& root, std::string_view folder,
                                               std::string_view suffix);
@@ -56,11 +63,13 @@ private:
     /// Its data, the feature folders' layouts and the stand-in pictures, looked in after the download folder.
     std::vector<std::filesystem::path> installFolders_;
     std::vector<std::filesystem::path> searchFolders_;
-    /// What the install's folders answered for each name asked, found or not: they do not change while the program
-    /// runs, and a panel's icons are asked for again each time its cells are filled. Each path is kept as its text,
-    /// a tenth of what a `std::filesystem::path` holds with its parts.
+    /// What the install's folders answered for the names asked lately, found or not: they do not change while the
+    /// program runs, and a panel's icons are asked for again each time its cells are filled. By name, the index of
+    /// the install's folder that holds it, or -1. In two halves: a name asked is kept in the newer, moved there from
+    /// the older if it was there, so that what play asks for again and again stays, and what it asked for once goes
+    /// after two turns of `FOUND_NAMES` other names.
     mutable std::mutex foundLock_;
-    mutable std::unordered_map<std::string, std::optional<std::string>> foundInstalled_;
+    mutable std::unordered_map<std::string, int> foundNewer_, foundOlder_;
 };
 
 /// Holds the user folder for this client alone while it runs: a second client started beside it is given the next

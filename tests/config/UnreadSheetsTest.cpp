@@ -7,12 +7,24 @@
 
 #include "base/Clock.h"
 #include "config/Catalog.h"
+#include "config/Derived.h"
 #include "platform/Files.h"
 #include "support/Heap.h"
 #include "support/Sandbox.h"
 
 namespace config {
 namespace {
+
+Shared<std::vector<int64_t>> countedTable();
+
+int builds = 0;
+
+SHARED_DERIVED_TABLE(countedTable) {
+    ++builds;
+    std::vector<int64_t> made(1000);
+    for (size_t each = 0; each < made.size(); ++each) made[each] = static_cast<int64_t>(each * each);
+    return made;
+}
 
 constexpr int SHEETS = 60;
 constexpr int ROWS = 1000;
@@ -127,6 +139,29 @@ TEST_F(UnreadSheets, AFileChangedAfterItsSheetWasLetGoIsReadAsItIsNowWithoutRead
     EXPECT_TRUE(last.cell("id").isAbsent()) << "past the end of the file as it is now";
     EXPECT_EQ(early.cell("id").asInt(), 70) << "its columns matched again by name";
     EXPECT_TRUE(early.cell("count").isAbsent());
+}
+
+// The derived tables were kept for the process, their accessors handing out references: those of each panel ever
+// opened stayed.
+TEST(SharedDerivedTables, OneThatNobodyHoldsOrHasAskedForInMinutesIsLetGoAndBuiltAgainTheSame) {
+    const auto asked = [] { return std::pair(countedTable()->at(30), builds); };
+    Shared<std::vector<int64_t>> held = countedTable();
+    const int built = builds;
+    const int64_t* cell = &held->at(999);
+    playOn(UNREAD_AFTER_MS * 2);
+    playOn(UNREAD_AFTER_MS * 2);
+    EXPECT_EQ(*cell, 999 * 999) << "held, it stays however long ago it was asked for";
+    held.reset();
+    for (int minute = 0; minute < 10; ++minute) {
+        EXPECT_EQ(asked(), std::pair(int64_t{900}, built)) << "asked for every minute, it stays";
+        playOn(60'000);
+    }
+    playOn(UNREAD_AFTER_MS - 70'000);
+    EXPECT_EQ(asked(), std::pair(int64_t{900}, built)) << "asked for within the last five minutes";
+    // Counted as asked for at the next look, and not asked for again.
+    playOn(10'000);
+    playOn(UNREAD_AFTER_MS);
+    EXPECT_EQ(asked(), std::pair(int64_t{900}, built + 1)) << "let go, and built again when next asked for";
 }
 
 }  // namespace

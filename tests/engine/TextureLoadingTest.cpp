@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "base/BehindTheFrame.h"
+#include "base/Clock.h"
 #include "base/Containers.h"
 #include "base/Inbox.h"
 #include "engine/BlurredBackdrop.h"
@@ -43,6 +44,32 @@ TEST_F(EngineDrawingTest, CountsTheHoldersOfAtlasesAndTextures) {
     sprite.reset();
     textures.removeUnusedTextures();
     EXPECT_EQ(textures.getTextureCount(), 0);
+}
+
+// The records of the pictures that nobody held any more stayed until the budget, which records alone never reach: over
+// an hour the heap grew with each loose picture that play had shown once.
+TEST_F(EngineDrawingTest, APictureThatNobodyHasHeldForMinutesIsLetGoAndThoseHeldOrTakenLatelyStay) {
+    for (const char* name : {"left.png", "taken.png", "held.png", "next.png", "last.png"})
+        std::filesystem::copy_file(scratchFolder() / "quarters.png", scratchFolder() / name);
+    ASSERT_TRUE(textures.addImage("left.png"));
+    ASSERT_TRUE(textures.addImage("taken.png"));
+    const TexturePtr held = textures.addImage("held.png");
+    ::Clock::advance(static_cast<double>(TextureCache::LOOK_EVERY_MS) / 1000);
+    // The look before its record finds the first two held by the cache alone.
+    ASSERT_TRUE(textures.addImage("next.png"));
+    ::Clock::advance(static_cast<double>(TextureCache::UNUSED_RECORD_MS) / 1000 - 60);
+    EXPECT_TRUE(textures.getTextureForKey("taken.png"));
+    ::Clock::advance(90);
+    ASSERT_TRUE(textures.addImage("last.png"));
+
+    EXPECT_EQ(textures.getReferenceCount("left.png"), 0) << "held by nobody for three and a half minutes";
+    EXPECT_EQ(textures.getReferenceCount("taken.png"), 1) << "taken a minute and a half ago";
+    EXPECT_EQ(textures.getReferenceCount("next.png"), 1) << "found unused only now";
+    EXPECT_EQ(textures.getReferenceCount("held.png"), 2);
+    EXPECT_EQ(textures.getTextureCount(), 4);
+    auto shown = Sprite::create("left.png");
+    place(std::move(shown));
+    EXPECT_EQ(lookAtNextFrame({{10, 30}, {30, 10}}), "RW") << "read again when next shown";
 }
 
 TEST_F(EngineDrawingTest, AnAtlasLoadedAgainSoonAfterItsReleaseKeepsItsTexture) {

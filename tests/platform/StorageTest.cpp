@@ -39,6 +39,25 @@ TEST(Files, DownloadsComeFirstAndNamesCannotLeaveTheirFolder) {
     EXPECT_FALSE(resources.find((resources.writableFolder() / "secret").string()));
 }
 
+// The install's answer for every name ever asked was kept: over an hour of play, the names of each picture, layout and
+// table met, with the path of each.
+TEST(Files, TheInstallsAnswersAreKeptForTheNamesAskedLatelyAndStayRight) {
+    Files& resources = Files::getInstance();
+    const std::vector<std::string> installed = resources.list("tables", ".csv");
+    ASSERT_GE(installed.size(), 3u);
+    const auto found = [&](const std::string& name) { return resources.find(name).value_or("").native(); };
+    const std::string often = found(installed[0]), once = found(installed[1]);
+    ASSERT_FALSE(often.empty());
+    for (size_t name = 0; name < Files::FOUND_NAMES * 3; ++name) {
+        EXPECT_FALSE(resources.find(fmt::format("tables/missing{}.csv", name)));
+        if (name % 100 == 0) EXPECT_EQ(found(installed[0]), often);
+        EXPECT_LE(resources.keptAnswers(), Files::FOUND_NAMES * 2);
+    }
+    EXPECT_EQ(found(installed[1]), once) << "asked for again once let go";
+    EXPECT_EQ(found(installed[2]), (resources.installFolder() / installed[2]).native());
+    EXPECT_FALSE(resources.find("tables/missing0.csv"));
+}
+
 TEST(Files, AListingHoldsWhatIsDownloadedNowBesideWhatTheInstallHolds) {
     const auto listed = [] { return Files::getInstance().list("tables", ".csv"); };
     const std::vector<std::string> installed = listed();

@@ -42,11 +42,11 @@ DERIVED_TABLE(compose3) {
     return rowsWhere(recipes(), [&](auto recipe) { return titles.insert(recipe.titleName()).second; });
 }
 
-DERIVED_TABLE(compose4) {
+SHARED_DERIVED_TABLE(compose4) {
     return indexBy(recipes(), &composeRow::composeId);
 }
 
-DERIVED_TABLE(compose5) {
+SHARED_DERIVED_TABLE(compose5) {
     return groupBy(recipes(), &composeRow::titleType);
 }
 
@@ -66,7 +66,7 @@ DERIVED_TABLE(equipSlotReinforceBySlot) {
     return indexBySlot(equipSlotReinforce(), &equipSlotReinforceRow::reinforce_level);
 }
 
-DERIVED_TABLE(equipReinforceList) {
+SHARED_DERIVED_TABLE(equipReinforceList) {
     return roleLevelsBySlot(equipSlotReinforce(), &equipSlotReinforceRow::reinforce_level);
 }
 
@@ -74,7 +74,7 @@ DERIVED_TABLE(equipSlotShenghuaBySlot) {
     return indexBySlot(equipSlotShenghua(), &equipSlotShenghuaRow::shenghua_level);
 }
 
-DERIVED_TABLE(equipShenghuaList) {
+SHARED_DERIVED_TABLE(equipShenghuaList) {
     return roleLevelsBySlot(equipSlotShenghua(), &equipSlotShenghuaRow::shenghua_level);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/Derived.h"
 #include "config/Index.h"
 #include "tables/alchemist_attr.h"
 #include "tables/cfg_equip_lucky_level.h"
@@ -20,9 +21,9 @@ const config::Groups<std::string, composeRow>& compose2();
 /// The first recipe of each `titleName`, in key order.
 const std::vector<composeRow>& compose3();
 /// By product; of two recipes, the one with the higher key.
-const config::Index<int64_t, composeRow>& compose4();
+config::Shared<config::Index<int64_t, composeRow>> compose4();
 /// By `titleType`, the recipes in key order.
-const config::Groups<int64_t, composeRow>& compose5();
+config::Shared<config::Groups<int64_t, composeRow>> compose5();
 /// By `titleType`, then role class, the second-level menus in key order.
 const config::Index<int64_t, config::Groups<int64_t, composeTypeRow>>& composeTypeByTitle();
 /// By `indexId`.
@@ -31,11 +32,11 @@ const config::Index<int64_t, composeTabRow>& composeTab2();
 /// By wear position, then strengthening level.
 const config::NestedIndex<int64_t, int64_t, equipSlotReinforceRow>& equipSlotReinforceBySlot();
 /// By wear position, the role level that each strengthening level from 1 up needs.
-const config::Groups<int64_t, int64_t>& equipReinforceList();
+config::Shared<config::Groups<int64_t, int64_t>> equipReinforceList();
 /// By wear position, then sublimation level.
 const config::NestedIndex<int64_t, int64_t, equipSlotShenghuaRow>& equipSlotShenghuaBySlot();
 /// By wear position, the role level that each sublimation level from 1 up needs.
-const config::Groups<int64_t, int64_t>& equipShenghuaList();
+config::Shared<config::Groups<int64_t, int64_t>> equipShenghuaList();
 
 /// By line, then wear position.
 const config::NestedIndex<int64_t, int64_t, cfg_slot_deifyRow>& cfg_slot_deify_byId();

@@ -47,7 +47,7 @@ DERIVED_TABLE(cfg_shieldByLevel) {
     return groupBy(cfg_shield(), &cfg_shieldRow::level);
 }
 
-DERIVED_TABLE(zhanshen_level2) {
+SHARED_DERIVED_TABLE(zhanshen_level2) {
     return indexBy(zhanshen_level(), &zhanshen_levelRow::level, &zhanshen_levelRow::star);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/Derived.h"
 #include "config/Index.h"
 #include "tables/cfg_hat.h"
 #include "tables/cfg_shield.h"
@@ -37,7 +38,7 @@ const config::Groups<int64_t, cfg_hatRow>& cfg_hatByJie();
 const config::Groups<int64_t, cfg_shieldRow>& cfg_shieldByLevel();
 
 /// By `level`, then `star`.
-const config::NestedIndex<int64_t, int64_t, zhanshen_levelRow>& zhanshen_level2();
+config::Shared<config::NestedIndex<int64_t, int64_t, zhanshen_levelRow>> zhanshen_level2();
 /// By `monsterId`.
 const config::Index<int64_t, zhanshen_shuxingRow>& zhanshen_shuxing2();
 /// By `type`, then `level`.

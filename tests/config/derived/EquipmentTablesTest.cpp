@@ -16,18 +16,19 @@ TEST(ForgeTables, RecipesFollowTheirKeys) {
     config::substitute(compose, "id,titleType,titleName,composeId\n4,24,乙,50\n1,25,乙,50\n3,24,甲,51\n2,24,甲,52\n");
     EXPECT_EQ(columnOf(compose2()["甲"], &composeRow::id), (Ids{2, 3}));
     EXPECT_EQ(columnOf(compose3(), &composeRow::id), (Ids{1, 2}));
-    EXPECT_EQ(compose4().at(50).id(), 4);
-    EXPECT_EQ(columnOf(compose5()[24], &composeRow::id), (Ids{2, 3, 4}));
+    EXPECT_EQ(compose4()->at(50).id(), 4);
+    EXPECT_EQ(columnOf((*compose5())[24], &composeRow::id), (Ids{2, 3, 4}));
 }
 
 TEST(ForgeTables, EveryShippedMenuOfTheComposePanelHasARecipeForEveryClass) {
+    const auto recipes = compose5();
     for (auto tab : composeTab()) {
         for (const int64_t titleType : tab.typelist()) {
             const auto& menus = composeTypeByTitle()[titleType][1];
             EXPECT_FALSE(menus.empty()) << titleType;
             for (auto menu : menus) {
                 std::set<int64_t> users;
-                for (auto recipe : compose5()[titleType]) {
+                for (auto recipe : (*recipes)[titleType]) {
                     if (recipe.kindId() == menu.kindId()) users.insert(recipe.roleType());
                 }
                 EXPECT_TRUE(users.contains(0) || users == std::set<int64_t>({1, 2, 3})) << menu.name();
@@ -42,8 +43,8 @@ TEST(ForgeTables, ASlotRowServesEachOfItsPositionsAndLevelZeroNeedsNoRoleLevel) 
     EXPECT_EQ(equipSlotReinforceBySlot()[102].at(0).id(), 1);
     EXPECT_EQ(equipSlotReinforceBySlot()[101].at(2).id(), 3);
     EXPECT_FALSE(equipSlotReinforceBySlot()[102].contains(2));
-    EXPECT_EQ(equipReinforceList()[101], (Ids{5, 9}));
-    EXPECT_EQ(equipReinforceList()[102], Ids{5});
+    EXPECT_EQ((*equipReinforceList())[101], (Ids{5, 9}));
+    EXPECT_EQ((*equipReinforceList())[102], Ids{5});
 }
 
 TEST(ForgeTables, EnchantingKeepsTheRowsThatShareAKey) {

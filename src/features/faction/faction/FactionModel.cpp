@@ -103,7 +103,8 @@ bool FactionModel::isNoticeComposeType(int64_t titleType, int64_t sortid) {
 }
 
 bool FactionModel::isNoticeComposeType2(int64_t titleType) const {
-    return std::ranges::any_of(gameconfig::compose5()[titleType],
+    // The handle lives to the end of the statement, which reads the rows of its group.
+    return std::ranges::any_of((*gameconfig::compose5())[titleType],
                                [&](const auto& row) { return takesPart(row, titleType) && canMakeOnce(row); });
 }
 

@@ -31,7 +31,8 @@ const std::vector<FactionRecipes::GradeRecipe>& factionEquipUpgradeViewRecipesOf
 void FactionEquipUpgradeView::build() {
     // The first row of each line, by line.
     std::map<int64_t, gameconfig::composeRow> firsts;
-    for (const auto& row : gameconfig::compose5()[FactionTitle::ADVANCE])
+    const auto byTitle = gameconfig::compose5();
+    for (const auto& row : (*byTitle)[FactionTitle::ADVANCE])
         if (row.titleType() == FactionTitle::ADVANCE && FactionModel::isOwnClassRow(row))
             firsts.try_emplace(row.sortid(), row);
     std::vector<std::string> headers;

@@ -80,7 +80,8 @@ std::string qualityLabel(const QualityEntry& entry) {
 
 std::array<GradeList, GRADES> gradeLists(int64_t sortid, KindOrder order) {
     std::array<GradeList, GRADES> lists;
-    for (const auto& row : gameconfig::compose5()[FactionTitle::ADVANCE]) {
+    const auto byTitle = gameconfig::compose5();
+    for (const auto& row : (*byTitle)[FactionTitle::ADVANCE]) {
         if (row.titleType() != FactionTitle::ADVANCE || !isOwnRow(row) || row.sortid() != sortid) continue;
         if (row.gradeOrder() < 1 || row.gradeOrder() > GRADES) continue;
         GradeList& list = lists[row.gradeOrder() - 1];

@@ -137,7 +137,8 @@ std::vector<std::string> CastingView::entriesOf(int line) {
     std::vector<std::string> captions;
     if (chosen.equipment) {
         groups_.clear();
-        for (const auto& recipe : gameconfig::compose5()[chosen.entry.titleType()]) {
+        const auto byTitle = gameconfig::compose5();
+        for (const auto& recipe : (*byTitle)[chosen.entry.titleType()]) {
             if (recipe.show() == 1 && isOwnRecipe(recipe) && recipe.titleType() != LAST_EQUIPMENT_TITLE)
                 groups_[recipe.gradeOrder()].push_back(recipe);
         }

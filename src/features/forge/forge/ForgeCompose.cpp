@@ -123,7 +123,8 @@ bool ForgeModel::isNoticeComposeNewByIndexId(int64_t indexId) {
 }
 
 bool ForgeModel::isEnoughComposeById(int64_t composeId) {
-    const auto* recipe = gameconfig::compose4().find(composeId);
+    const auto recipes = gameconfig::compose4();
+    const auto* recipe = recipes->find(composeId);
     return recipe && makeableCount(*recipe) > 0;
 }
 

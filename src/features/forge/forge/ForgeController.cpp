@@ -266,7 +266,8 @@ void ForgeController::onComposeAuto(const AutoCompose& order) {
 }
 
 void ForgeController::autoComposeEquip(int64_t titleType) {
-    const auto* recipes = gameconfig::compose5().find(titleType);
+    const auto byTitle = gameconfig::compose5();
+    const auto* recipes = byTitle->find(titleType);
     if (!recipes || BagModel::getInstance().getRemainingSpace() <= 0) return;
     for (const gameconfig::composeRow& recipe : *recipes) {
         int64_t allowed = 0;

@@ -75,11 +75,11 @@ const EquipSlotRecord* ForgeModel::getOtherSlotDataByKind(int64_t position) cons
 }
 
 int64_t ForgeModel::getSlotCanReinforceLv(int64_t position, int64_t roleLevel) {
-    return capOf(gameconfig::equipReinforceList(), position, roleLevel);
+    return capOf(*gameconfig::equipReinforceList(), position, roleLevel);
 }
 
 int64_t ForgeModel::getSlotCanShenghuaLv(int64_t position, int64_t roleLevel) {
-    return capOf(gameconfig::equipShenghuaList(), position, roleLevel);
+    return capOf(*gameconfig::equipShenghuaList(), position, roleLevel);
 }
 
 int64_t ForgeModel::getPower(int kind) const {

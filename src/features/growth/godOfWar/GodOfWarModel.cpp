@@ -56,7 +56,8 @@ bool GodOfWarModel::isNotice2() const {
 }
 
 std::optional<gameconfig::zhanshen_levelRow> GodOfWarModel::stepRow(int64_t level, int64_t star) {
-    const auto* stars = gameconfig::zhanshen_level2().find(level);
+    const auto byLevel = gameconfig::zhanshen_level2();
+    const auto* stars = byLevel->find(level);
     const auto* row = stars ? stars->find(star) : nullptr;
     if (!row) return std::nullopt;
     return *row;
@@ -67,7 +68,7 @@ std::pair<int64_t, int64_t> GodOfWarModel::nextStep(int64_t level, int64_t star)
 }
 
 bool GodOfWarModel::isPetAtTop(int64_t level, int64_t star) {
-    return star >= STARS_A_LEVEL && !gameconfig::zhanshen_level2().contains(level + 1);
+    return star >= STARS_A_LEVEL && !gameconfig::zhanshen_level2()->contains(level + 1);
 }
 
 bool GodOfWarModel::isDogAtTop(int64_t level) {

@@ -32,7 +32,8 @@ void fillEntry(TableCell& cell, const gameconfig::rizavog_composeRow& row) {
     auto& costs = cell.place("materials", ui::newRow(6));
     bool enough = true;
     if (row.composeId() > 0) {
-        const auto* recipe = gameconfig::compose4().find(row.type_id());
+        const auto recipes = gameconfig::compose4();
+        const auto* recipe = recipes->find(row.type_id());
         for (const config::Item& material : recipe ? materialsOf(*recipe) : ItemList{}) {
             auto& cost = costs.addItem(ui::newCostRow(material, {.caption = "", .showName = false}));
             enough = enough && cost.isMet();

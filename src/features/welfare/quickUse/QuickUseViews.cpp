@@ -170,7 +170,8 @@ void QuickUsePanel::justClose() {
 std::optional<LvDrugAutoComposePanel::Offer> LvDrugAutoComposePanel::offer() {
     const auto drug = GameUtil::getLevelDrug();
     if (!drug) return std::nullopt;
-    const auto* recipe = gameconfig::compose4().find(drug->typeId());
+    const auto recipes = gameconfig::compose4();
+    const auto* recipe = recipes->find(drug->typeId());
     if (!recipe) return std::nullopt;
     const int64_t levelsLeft = drug->maxlevel() - myRole().level() + 1;
     const int64_t affordable =

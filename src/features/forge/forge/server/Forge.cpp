@@ -271,7 +271,8 @@ class Forge : public Domain {
             reply.set_err_code(code);
             player.send(reply);
         };
-        const auto* recipe = gameconfig::compose4().find(request.compose_id());
+        const auto recipes = gameconfig::compose4();
+        const auto* recipe = recipes->find(request.compose_id());
         const int64_t times = request.number();
         if (!recipe || times < 1 || times > MOST_COMPOSES) return refuseWith(ERR_CONDITION_NOT_MET);
         std::vector<config::Item> materials;
