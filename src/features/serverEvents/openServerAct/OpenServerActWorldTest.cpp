@@ -97,6 +97,7 @@ TEST_F(OpenServerActWorld, TheCopiesLeftCountEveryRolesClaimAndATierWithNoneLeft
     OpenServerActController::getInstance().m_open_server_act_reward_tos(1, TOP_TIER % 10000);
     settle();
     EXPECT_EQ(domain<devserver::Bag>().count(player(), 23500603), before);
+    EXPECT_THAT(toasts(), Contains("奖励已被领完"));
 }
 
 /// The notices follow the role's level as it rises, not only the day and the recharges: the tier of a level just

@@ -23,6 +23,8 @@ using Row = gameconfig::openServerActivityRow;
 
 /// The status of the first siege's entries until a guild has taken the city.
 constexpr int NO_SIEGE_WINNER = 3;
+/// Why a tier whose copies others have taken is refused: the code's own words speak of the day's times.
+constexpr char NONE_LEFT[] = "奖励已被领完";
 constexpr int64_t ADVANCE_GROUP = openServerAct::ADVANCE;
 
 bool isAdvance(int64_t type) {
@@ -173,7 +175,7 @@ class OpenServerActs : public Domain {
         if (entry.status() == CLAIM_CLAIMED)
             return refuse<moxproto::m_open_server_act_reward_toc>(player, ERR_ALREADY_FETCHED);
         if (entry.remain_num() == 0 && type != SALE)
-            return refuse<moxproto::m_open_server_act_reward_toc>(player, ERR_TIMES_NOT_ENOUGH);
+            return refuse<moxproto::m_open_server_act_reward_toc>(player, ERR_TIMES_NOT_ENOUGH, NONE_LEFT);
         if (entry.status() != CLAIM_CLAIMABLE)
             return refuse<moxproto::m_open_server_act_reward_toc>(player, ERR_CONDITION_NOT_MET);
         const int64_t price = type == SALE ? numberIn(*row, 2) : 0;
