@@ -16,6 +16,7 @@
 #include "runtime/state/GameGlobal.h"
 #include "tables/mapClientVO.h"
 #include "ui/controls/Buttons.h"
+#include "ui/layout/ScreenRoom.h"
 #include "ui/text/Labels.h"
 #include "ui/windows/AlertView.h"
 #include "ui/windows/PanelsAhead.h"
@@ -176,8 +177,11 @@ void NewYearActivityController::showActCountDownInfo(int64_t endTime) {
     auto label = ui::newLabel("00:00", 27, ui::color::yellow);
     badgeLabel_ = ui::addChild(*badge, std::move(label), {75, 25});
     Node& layer = LayerManager::windowLayer();
-    badge_ = ui::addChild(layer, std::move(badge),
-                          {layer.getContentSize().width - 240, layer.getContentSize().height - 150});
+    Node& placed = ui::addChild(layer, std::move(badge),
+                                {layer.getContentSize().width - 240, layer.getContentSize().height - 150});
+    badge_ = placed;
+    // Near the top right corner, where the main screen's icons stand: it takes the nearest room clear of them.
+    ScreenRoom::getInstance().hold(placed, {.wish = ScreenRoom::whereItIs(placed), .rank = RoomRank::Strip});
     countdown_.until(endTime, {.onSecond =
                                    [this](int64_t left) {
                                        if (badgeLabel_) badgeLabel_->setString(MonsterDamageRankingView::minutes(left));

@@ -13,6 +13,7 @@
 #include "support/ClientTest.h"
 #include "support/WorldTest.h"
 #include "ui/controls/ProgressBar.h"
+#include "ui/layout/ScreenRoom.h"
 #include "ui/windows/PanelOpener.h"
 
 namespace newYearActivityTest {
@@ -208,6 +209,11 @@ TEST_F(NewYearBeast, ThePagesWayToTheBeastBringsItsFightsSidePanel) {
     EXPECT_TRUE(shows("凶兽副本"));
     EXPECT_TRUE(shows("雪落无声"));
     EXPECT_THAT(panels(), Not(Contains("NewYearActivityView")));
+    // The fight's count-down stands clear of the main screen's icons: before, it lay over 商城 and its caption.
+    Node* badge = find("newYearBadge");
+    ASSERT_TRUE(badge);
+    for (const Rect& kept : ScreenRoom::getInstance().keptClear())
+        EXPECT_FALSE(badge->getWorldBox().intersects(kept)) << kept.x << "," << kept.y;
 
     domain<devserver::Maps>().moveTo(player(), MAIN_CITY_MAP_ID);
     ASSERT_TRUE(advanceUntilOn(MAIN_CITY_MAP_ID));
