@@ -215,6 +215,16 @@ TEST_F(NewYearBeast, ThePagesWayToTheBeastBringsItsFightsSidePanel) {
     for (const Rect& kept : ScreenRoom::getInstance().keptClear())
         EXPECT_FALSE(badge->getWorldBox().intersects(kept)) << kept.x << "," << kept.y;
 
+    // The panel opens over the fight's view and takes its taps: before, the view lay over the panel's menu.
+    openPanel(EventType::OPEN_CLOSE_NEWYEAR_ACTIVITY_VIEW);
+    advance(0.6);
+    settle();
+    tap("menuList");  // its third entry, 寻宝促销, which lies under the view's side
+    settle();
+    EXPECT_TRUE(shows("商城热卖"));
+    openPanel(EventType::OPEN_CLOSE_NEWYEAR_ACTIVITY_VIEW, {.tag = OpenCloseRequest::Tag::Close});
+    settle();
+
     domain<devserver::Maps>().moveTo(player(), MAIN_CITY_MAP_ID);
     ASSERT_TRUE(advanceUntilOn(MAIN_CITY_MAP_ID));
     settle();
