@@ -16,6 +16,7 @@
 #include "runtime/state/GameGlobal.h"
 #include "tables/mapClientVO.h"
 #include "ui/controls/Buttons.h"
+#include "ui/layout/ScreenRoom.h"
 #include "ui/text/Labels.h"
 #include "ui/windows/AlertView.h"
 #include "ui/windows/PanelsAhead.h"
@@ -46,7 +47,9 @@ void NewYearActivityController::init() {
     wishDialog_.opensOn(EventType::OPEN_CLOSE_USE_XUYUAN_ITEM_VIEW);
     damageView_.opensOn(EventType::OPEN_CLOSE_USE_MONSTER_DAMAGE_VIEW,
                         {.atlases = {"allPlist/newyear.plist"},
-                         .layer = LayerManager::topLayer,
+                         // On the main screen, as the maps' other side panels: above the panels it would cover
+                         // their buttons.
+                         .layer = LayerManager::uiLayer,
                          .screenAnchor = anchor::LEFT,
                          // The badge and the side button belong to the fight's view and go with it. The quest
                          // tracker, which made way for the view, comes back if the map (changed maybe just now)
@@ -148,7 +151,7 @@ void NewYearActivityController::damageViewVisiableHandler(bool visible) {
             auto button = ui::newBlue3Button("副\n本\n信\n息",
                                              [] { dispatchEvent<EventType::NEWYEAR_MONSTER_INFO_VISIBLE>(true); });
             button->setName("sideButton");
-            sideButton_ = ui::addChild(LayerManager::topLayer(), std::move(button), {30, 360});
+            sideButton_ = ui::addChild(LayerManager::uiLayer(), std::move(button), {30, 360});
         });
         return;
     }
@@ -175,9 +178,12 @@ void NewYearActivityController::showActCountDownInfo(int64_t endTime) {
     badge->setName("newYearBadge");
     auto label = ui::newLabel("00:00", 27, ui::color::yellow);
     badgeLabel_ = ui::addChild(*badge, std::move(label), {75, 25});
-    Node& layer = LayerManager::windowLayer();
-    badge_ = ui::addChild(layer, std::move(badge),
-                          {layer.getContentSize().width - 240, layer.getContentSize().height - 150});
+    Node& layer = LayerManager::uiLayer();
+    Node& placed = ui::addChild(layer, std::move(badge),
+                                {layer.getContentSize().width - 240, layer.getContentSize().height - 150});
+    badge_ = placed;
+    // Near the top right corner, where the main screen's icons stand: it takes the nearest room clear of them.
+    ScreenRoom::getInstance().hold(placed, {.wish = ScreenRoom::whereItIs(placed), .rank = RoomRank::Strip});
     countdown_.until(endTime, {.onSecond =
                                    [this](int64_t left) {
                                        if (badgeLabel_) badgeLabel_->setString(MonsterDamageRankingView::minutes(left));

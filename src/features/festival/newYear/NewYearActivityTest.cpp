@@ -1,4 +1,7 @@
+#include "config/InstanceMaps.h"
+#include "config/WorldConstants.h"
 #include "devserver/domains/Bag.h"
+#include "devserver/domains/Maps.h"
 #include "engine/Stage.h"
 #include "features/festival/newYear/MonsterDamageRankingView.h"
 #include "features/festival/newYear/NewYearActivityModel.h"
@@ -10,6 +13,7 @@
 #include "support/ClientTest.h"
 #include "support/WorldTest.h"
 #include "ui/controls/ProgressBar.h"
+#include "ui/layout/ScreenRoom.h"
 #include "ui/windows/PanelOpener.h"
 
 namespace newYearActivityTest {
@@ -158,6 +162,23 @@ TEST_F(NewYearWishes, AWishThrowsInTheCoinsChosenAndEachCountsTowardsTheDaysAllo
     EXPECT_EQ(devserver::Bag::count(player(), WISH_COIN), 5);
 }
 
+TEST_F(NewYearWishes, TheLoginGiftGivesOnceEveryRewardThatItShows) {
+    // Before, the claim gave the first two of the five rewards on show.
+    const std::vector<config::Item> shown = {{404003, 1}, {404010, 2}, {1261318, 2}, {210005, 1}, {609024, 1}};
+    std::vector<int64_t> before;
+    for (const auto& item : shown) before.push_back(devserver::Bag::count(player(), item.typeid_));
+    openPanel(EventType::OPEN_CLOSE_NEWYEAR_ACTIVITY_VIEW);
+    advance(0.6);
+    settle();
+    tap("领 取");
+    settle();
+    for (size_t i = 0; i < shown.size(); ++i)
+        EXPECT_EQ(devserver::Bag::count(player(), shown[i].typeid_), before[i] + shown[i].num) << shown[i].typeid_;
+    send::m_yuan_dan_denglu_fetch_tos();
+    settle();
+    EXPECT_EQ(devserver::Bag::count(player(), shown[0].typeid_), before[0] + 1) << "once a day";
+}
+
 /// In the field, where the quest tracker stands.
 using NewYearBeast = WorldTest;
 
@@ -175,6 +196,39 @@ TEST_F(NewYearBeast, TheQuestTrackerMakesWayForTheDamageViewUntilTheFightEnds) {
     frame();
     EXPECT_FALSE(shows("凶兽副本"));
     EXPECT_TRUE(find("questTracker"));
+}
+
+TEST_F(NewYearBeast, ThePagesWayToTheBeastBringsItsFightsSidePanel) {
+    // Before, nothing told the fight to a role that came onto the beast's map, so its side panel never showed.
+    openPanel(EventType::OPEN_CLOSE_NEWYEAR_ACTIVITY_VIEW, {.index = 4});
+    advance(0.6);
+    settle();
+    tap("前 往");
+    ASSERT_TRUE(advanceUntilOn(NEW_YEAR_BEAST_MAP_ID));
+    settle();
+    EXPECT_TRUE(shows("凶兽副本"));
+    EXPECT_TRUE(shows("雪落无声"));
+    EXPECT_THAT(panels(), Not(Contains("NewYearActivityView")));
+    // The fight's count-down stands clear of the main screen's icons: before, it lay over 商城 and its caption.
+    Node* badge = find("newYearBadge");
+    ASSERT_TRUE(badge);
+    for (const Rect& kept : ScreenRoom::getInstance().keptClear())
+        EXPECT_FALSE(badge->getWorldBox().intersects(kept)) << kept.x << "," << kept.y;
+
+    // The panel opens over the fight's view and takes its taps: before, the view lay over the panel's menu.
+    openPanel(EventType::OPEN_CLOSE_NEWYEAR_ACTIVITY_VIEW);
+    advance(0.6);
+    settle();
+    tap("menuList");  // its third entry, 寻宝促销, which lies under the view's side
+    settle();
+    EXPECT_TRUE(shows("商城热卖"));
+    openPanel(EventType::OPEN_CLOSE_NEWYEAR_ACTIVITY_VIEW, {.tag = OpenCloseRequest::Tag::Close});
+    settle();
+
+    domain<devserver::Maps>().moveTo(player(), MAIN_CITY_MAP_ID);
+    ASSERT_TRUE(advanceUntilOn(MAIN_CITY_MAP_ID));
+    settle();
+    EXPECT_FALSE(shows("凶兽副本"));
 }
 
 }  // namespace

@@ -19,12 +19,13 @@ const std::string CHECKED_DAYS = "nationalday.checked", CLAIMED_TARGETS = "natio
 /// change tells the record anew, which is what the panel draws.
 class NationalCheckIns : public Domain {
     void init() override {
-        on(&NationalCheckIns::info);
-        on(&NationalCheckIns::checkIn);
-        on(&NationalCheckIns::fetch);
+        // A new day is another day of the holiday, or the first of the next week's.
         server().changed.connect(*this, [this](Player& player, const std::string& subject) {
             if (subject == "day") sendInfo(player);
         });
+        on(&NationalCheckIns::info);
+        on(&NationalCheckIns::checkIn);
+        on(&NationalCheckIns::fetch);
     }
 
     /// The veteran has checked in on the days of the week before today, two at most.

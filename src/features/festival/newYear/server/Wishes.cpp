@@ -5,13 +5,10 @@
 namespace devserver {
 namespace {
 
-constexpr int64_t WISH_COIN = 2000690;
-/// What each coin thrown in gives, and how many a role may throw in a day (the wishing table's `max_item_num`).
-constexpr int64_t WISH_REWARD = 22700101;
-constexpr int64_t MOST_A_DAY = 20;
-/// The coins that the other players of the server have thrown in today, before this server's roles add theirs.
-constexpr int64_t OTHERS_TODAY = 180;
-const std::string WISHES = "yuandan.wishes";
+/// The wish coin, what each coin thrown in gives and how many a role may throw in a day (the wishing table's
+/// `max_item_num`); and the coins that the server's other players have thrown in today, before its roles add theirs.
+constexpr int64_t WISH_COIN = 2000690, WISH_REWARD = 22700101, MOST_A_DAY = 20, OTHERS_TODAY = 180;
+constexpr const char* WISHES = "yuandan.wishes";
 
 /// The New Year's wishing well: a wish throws in the count of coins asked, each spent from the bag and giving its
 /// reward, up to the day's allowance; the server-wide count of the day grows by them.
