@@ -157,8 +157,9 @@ std::optional<std::pair<Opening, Opening>> drawnOpeningsOf(const gallery::Sample
     PanelSlot* const slot = PanelRegistry::find(sample.name.substr(0, sample.name.find('.')));
     const char* openers = std::getenv("BENCH_OPENERS");
     const bool standIns = !openers || std::string_view(openers) != "screen";
-    // An opener says which tab it opens: one that opens the panel at its first tab is no opener of another.
-    if (standIns && slot && slot->getEvent() && !PanelsAhead::offers(*slot->getEvent(), sample.request.index)) {
+    // An opener says which page it opens, by its tab or its type: one that opens the panel at its first page is no
+    // opener of another, as the merged server's icon is none of its advance page, which a chat's link opens.
+    if (standIns && slot && slot->getEvent() && !PanelsAhead::offersPage(*slot->getEvent(), sample.request)) {
         Node& opener = LayerManager::uiLayer().addChild(Node::create());
         PanelsAhead::mayOpen(opener, *slot->getEvent(), {.request = sample.request});
     }

@@ -640,6 +640,26 @@ TEST_F(Windows, TheTabsButtonsOfAnOpenPanelHaveTheirPagesPicturesDecodedAheadAnd
     EXPECT_FALSE(textures.isReadyAhead(backdrops[2])) << "the screen's button opens nothing while the panel is open";
 }
 
+// The merged server's icon opens its first page, and its advance page is chosen by type: the benchmark took the icon
+// for an opener of that page, so that nothing asked for the page's own atlas ahead of its tap.
+TEST_F(Windows, AnOpenerOffersThePageThatItsRequestNamesByTabOrTypeAndNoOther) {
+    LayerManager::uiLayer().addChild(ui::opensPanel(ui::newCustomButton("#common/helpBtn.png"), EVENT));
+    LayerManager::uiLayer().addChild(
+        ui::opensPanel(ui::newCustomButton("#common/helpBtn.png"), EVENT, {.index = 2, .type = 9}));
+    const struct {
+        OpenCloseRequest page;
+        bool offered;
+    } cases[] = {
+        {{}, true},           {{.index = 1}, true},  {{.index = 2, .type = 9}, true},
+        {{.type = 9}, false}, {{.index = 2}, false}, {{.index = 2, .type = 12}, false},
+    };
+    for (const auto& [page, offered] : cases) {
+        EXPECT_EQ(PanelsAhead::offersPage(EVENT, page), offered)
+            << "tab " << page.index.value_or(1) << ", type " << page.type.value_or(0);
+    }
+    EXPECT_FALSE(PanelsAhead::offersPage(EventType::OPEN_CLOSE_RECHARGE_VIEW, {}));
+}
+
 TEST_F(WindowsRoomAhead, TheLargePicturesThatAPanelShowsAreDecodedAheadInItsTurnWithItsAtlases) {
     // A boss's figure's sheet, too large to share a page, that the panel offered last shows on its first page; and
     // beside the four smaller panels one of 6.3 MiB, for which the room has no place once the sheet has one.

@@ -50,7 +50,12 @@ BackgroundDecoder::BackgroundDecoder()
       room_(SPARE_TIME + 1, ROOM_BUFFERS_PER_THREAD, ROOM_BOUND, ROOM_LEAST) {
     startThreads();
     const auto start = [this] { startThreads(); };
-    forking::watch(forks_, {.prepare = [this] { stopThreads(); }, .parent = start, .child = start});
+    // What the spare time has read of a picture shares its file's place with the other process: each reads it afresh.
+    const auto prepare = [this] {
+        stopThreads();
+        spare_.reading.reset();
+    };
+    forking::watch(forks_, {.prepare = prepare, .parent = start, .child = start});
 }
 
 BackgroundDecoder::~BackgroundDecoder() {
@@ -105,17 +110,17 @@ BackgroundDecoder::JobPtr BackgroundDecoder::nextForSpareTime() {
         const JobPtr job = each.lock();
         return !job || job->answered || job->cancelled || job->hurried || job->taken == DecodingJob::AT_THE_FRAMES;
     });
-    JobPtr begun;
+    // One that a thread has begun is left to it: the file may hold that thread, and would hold the frame loop.
     for (const bool first : {true, false}) {
         for (const std::weak_ptr<DecodingJob>& each : spare_.jobs) {
+            // A job that nobody else holds may go with its thread's answer meanwhile.
             JobPtr job = each.lock();
-            if (job->first != first) continue;
+            if (!job || job->first != first) continue;
             int before = DecodingJob::NONE;
             if (job->taken.compare_exchange_strong(before, DecodingJob::BEHIND)) return job;
-            if (!begun) begun = std::move(job);
         }
     }
-    return begun;
+    return nullptr;
 }
 
 bool BackgroundDecoder::stepInSpareTime() {
@@ -134,7 +139,6 @@ bool BackgroundDecoder::stepInSpareTime() {
             spare_.jobs.clear();
             return spare_.scheduled = false;
         }
-        // One that a thread behind the frame has begun is decoded here afresh: the first answer is taken.
         ++inFlight_;
     }
     DecodingJob& job = *spare_.job;

@@ -86,9 +86,8 @@ struct DecodingJob {
 /// frame's priority but only once the frame's own work is done: on a machine busy at the ordinary priority the threads
 /// behind the frame get a hundredth of a core, and the pictures of the panels that the screen offers would not be in
 /// before the player taps. The spare time takes, in the threads' order (those put first first), a picture that no
-/// thread has taken, which the threads then skip; where none is left, one that a thread behind the frame has begun,
-/// decoded afresh, and the first answer is taken. One hurried meanwhile is left to the frame's lane, with what was read
-/// of it.
+/// thread has taken, which the threads then skip; one that a thread has begun is left to it. One hurried meanwhile is
+/// left to the frame's lane, with what was read of it.
 class BackgroundDecoder : public Singleton<BackgroundDecoder> {
 public:
     using JobPtr = std::shared_ptr<DecodingJob>;
@@ -176,8 +175,8 @@ private:
 
     /// A few rows of a picture asked for ahead, on the frame loop: false once none is left to decode there.
     bool stepInSpareTime();
-    /// The next job for the spare time, in the order of the threads behind the frame: one that no thread has taken,
-    /// now taken, else one that a thread behind the frame has begun; none where none is left.
+    /// The next job for the spare time, in the order of the threads behind the frame, that no thread has taken: now
+    /// taken. None where none is left.
     JobPtr nextForSpareTime();
     /// What the spare time is decoding, and the jobs asked for ahead, in the order given: touched by the frame loop
     /// alone.

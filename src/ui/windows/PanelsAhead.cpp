@@ -153,6 +153,13 @@ bool PanelsAhead::offers(EventType event, std::optional<int> tab) {
     });
 }
 
+bool PanelsAhead::offersPage(EventType event, const OpenCloseRequest& page) {
+    return std::ranges::any_of(getInstance().openers_, [&](const Opener& opener) {
+        return !opener.byMessage && opener.event == event && opener.shown() &&
+               opener.request.index.value_or(1) == page.index.value_or(1) && opener.request.type == page.type;
+    });
+}
+
 void PanelsAhead::nextShowingChanged(const PanelSlot& panel) {
     PanelsAhead& ahead = getInstance();
     ahead.changed_ = true;

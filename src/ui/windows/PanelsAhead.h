@@ -66,6 +66,9 @@ public:
     /// Whether an opener on screen may open the panel of `event`; with `tab`, at that tab (an opener that names none
     /// opens the first).
     static bool offers(EventType event, std::optional<int> tab = std::nullopt);
+    /// The same at the page that `page` names, by its tab and its type (the merged server's pages are chosen by type):
+    /// an opener that names neither opens the first.
+    static bool offersPage(EventType event, const OpenCloseRequest& page);
     /// The open panel's next showing needs more than it did: what its rules name now (`PanelRules::picturesAhead`,
     /// asked with the request that opened it) is decoded at once, as a page about to show needs it, and kept for its
     /// next opening as every round of wants asks again. A panel whose model has just changed what it will show says so.
