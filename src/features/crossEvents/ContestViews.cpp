@@ -20,7 +20,6 @@
 namespace {
 
 constexpr const char* WEEKDAY_NAMES[] = {"一", "二", "三", "四", "五", "六", "日"};
-constexpr float ICON_STEP = 85;
 constexpr int ICONS_SEEN = 3;
 constexpr float STRIP_MARGIN = 40, STRIP_HEIGHT = 100;
 constexpr float ICON_SCALE = 0.8f;
@@ -106,17 +105,18 @@ void ContestRewardView::build() {
     setTitleTxt("奖励预览");
     setHtml("desc", descOf(options_.descId));
     const bool scrolls = options_.scrolls;
+    const RewardStripOptions look{.scale = ICON_SCALE, .gap = options_.iconStep - GoodsItem::SIZE * ICON_SCALE};
     auto& list = place(
-        "list",
-        ui::newList<ContestRewardRow>({.cell = options_.layout + ".row"}, [scrolls](TableCell& cell,
-                                                                                    const ContestRewardRow& row) {
-            cell.setPicture("title", row.picture);
-            if (!scrolls) {
-                cell.place("rewards", ui::newRewardStrip(row.rewards, {.scale = ICON_SCALE}));
-                return;
-            }
-            const float width = ICON_STEP * std::min<float>(ICONS_SEEN, row.rewards.size()) + STRIP_MARGIN;
-            cell.place("rewards", ui::newRewardPreview({width, STRIP_HEIGHT}, {.scale = ICON_SCALE})).show(row.rewards);
-        }));
+        "list", ui::newList<ContestRewardRow>(
+                    {.cell = options_.layout + ".row"},
+                    [scrolls, look, step = options_.iconStep](TableCell& cell, const ContestRewardRow& row) {
+                        cell.setPicture("title", row.picture);
+                        if (!scrolls) {
+                            cell.place("rewards", ui::newRewardStrip(row.rewards, look));
+                            return;
+                        }
+                        const float width = step * std::min<float>(ICONS_SEEN, row.rewards.size()) + STRIP_MARGIN;
+                        cell.place("rewards", ui::newRewardPreview({width, STRIP_HEIGHT}, look)).show(row.rewards);
+                    }));
     list.show(options_.rows);
 }

@@ -135,6 +135,8 @@ struct ContestRewardOptions {
     std::vector<ContestRewardRow> rows;
     /// Three icons at a time, the rest scrolling sideways; otherwise all in one line.
     bool scrolls = false;
+    /// From one icon to the next.
+    float iconStep = 85;
 };
 
 /// A contest's rewards by place and by deed.

@@ -6,6 +6,7 @@
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Monsters.h"
 #include "engine/Label.h"
+#include "game/widgets/goods/RewardStrip.h"
 #include "proto/cross_shenlong.pb.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/CrossServerFixture.h"
@@ -87,6 +88,20 @@ TEST_F(CsShenlong, TheFirstFourDragonCardsStandWhollyInTheListWithTheirCondition
         }
     }
     EXPECT_FALSE(list->getWorldBox().intersects(find("enter")->getWorldBox())) << "the enter button covers a card";
+}
+
+/// One or two drops stood at the left edge of their row, under the caption, rather than in its middle.
+TEST_F(CsShenlong, AFewDropsStandInTheMiddleOfTheFirstPartOfTheirRow) {
+    openPanel(EventType::OPEN_CLOSE_QUANMINGKUAFU_VIEW, {.index = DRAGON_TAB});
+    const float left = find("dropsCaption")->getWorldBox().x;
+    for (const int card : {1, 2}) {
+        if (card > 1) tap(*dynamic_cast<TableView*>(find("list"))->getCellByIndex(card));
+        const auto* drops = dynamic_cast<const RewardPreview*>(find("drops"));
+        ASSERT_TRUE(drops);
+        ASSERT_FALSE(drops->strip().icons().empty());
+        EXPECT_NEAR(drops->getWorldBox().center().x, left + 200, 1) << "card " << card;
+        EXPECT_NEAR(drops->getWorldBox().width, drops->strip().getWorldBox().width, 1) << "card " << card;
+    }
 }
 
 using DragonInWorld = WorldTest;

@@ -101,9 +101,14 @@ void CsShenlongLayer::updateView() {
     if (const auto icon = ui::ownPicture("#csshenlong/", fmt::format("facicon{}", row->battle_team())))
         setPicture("faction", *icon);
     const ItemList drops = GameUtil::tableItems(row->drop_show());
-    const float width = drops.size() < CENTRED_BELOW ? DROP_CENTRED : DROP_VIEW;
-    place("drops", ui::newRewardPreview({width, 100}, {.scale = 0.8f, .gap = DROP_STEP - 64, .showNum = false}))
-        .show(drops);
+    const RewardStripOptions look{.scale = 0.8f, .gap = DROP_STEP - 64, .showNum = false};
+    // A few drops stand in the middle of the first part of the row; more start at its left edge and scroll.
+    const bool few = drops.size() < CENTRED_BELOW;
+    const float width =
+        few ? std::min(DROP_CENTRED, ui::newRewardStrip(drops, look)->getContentSize().width) : DROP_VIEW;
+    auto& strip = place("drops", ui::newRewardPreview({width, 100}, look));
+    strip.show(drops);
+    if (few) strip.setPositionX(strip.getPositionX() + (DROP_CENTRED - width) / 2);
 }
 
 void CsShenlongLayer::enter() const {

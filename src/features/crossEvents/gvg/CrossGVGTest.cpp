@@ -4,6 +4,7 @@
 #include "features/crossEvents/gvg/CrossGVGModel.h"
 #include "features/quests/map/MapHooks.h"
 #include "game/role/RoleModel.h"
+#include "game/widgets/goods/RewardStrip.h"
 #include "proto/cross_gvg.pb.h"
 #include "support/CrossServerFixture.h"
 #include "support/WorldTest.h"
@@ -64,6 +65,17 @@ TEST_F(CrossGVG, TheOwnGuildIsGreenAndNoGuildFindsNone) {
     openPanel(EventType::OPEN_CLOSE_CROSS_GVG_END_RANK_VIEW);
     for (const char* guild : {"[S]帮1", "[S]帮2", "[S]帮3"})
         EXPECT_NE(dynamic_cast<Label*>(find(guild))->getStyle().color, ui::color::green) << guild;
+}
+
+/// The rewards stood as close as the melee's would, 72 apart.
+TEST_F(CrossGVG, TheRewardPreviewShowsEveryRewardOfARow90Apart) {
+    openPanel(EventType::OPEN_CLOSE_CROSS_GVG_LOOKREWARD_VIEW);
+    const auto* rewards = dynamic_cast<const RewardStrip*>(find("rewards"));
+    ASSERT_TRUE(rewards);
+    const auto& icons = rewards->icons();
+    ASSERT_GE(icons.size(), 2u);
+    for (size_t at = 1; at < icons.size(); ++at)
+        EXPECT_NEAR(icons[at]->getWorldBox().x - icons[at - 1]->getWorldBox().x, 90, 0.5f) << at;
 }
 
 TEST_F(CrossGVG, TheFlagsGoToTheMapPanelOnlyOnTheirMap) {

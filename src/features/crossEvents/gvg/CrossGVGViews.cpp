@@ -78,10 +78,11 @@ CrossGVGRankView::CrossGVGRankView()
                           .window = {}}) {}
 
 CrossGVGLookRewardView::CrossGVGLookRewardView()
-    : ContestRewardView(
-          {.layout = "CrossGVGLookRewardView",
-           .descId = CROSS_GVG_VIEWS_REWARD_DESC,
-           .rows = contestRewardRows(gameconfig::cross_gvg_reward(), "crossGVGReward", [](const config::Item& item) {
-               const auto goods = gameconfig::itemVO().find(item.typeid_);
-               return goods && goods->bind();
-           })}) {}
+    : ContestRewardView({.layout = "CrossGVGLookRewardView",
+                         .descId = CROSS_GVG_VIEWS_REWARD_DESC,
+                         .rows = contestRewardRows(gameconfig::cross_gvg_reward(), "crossGVGReward",
+                                                   [](const config::Item& item) {
+                                                       const auto goods = gameconfig::itemVO().find(item.typeid_);
+                                                       return goods && goods->bind();
+                                                   }),
+                         .iconStep = 90}) {}

@@ -3,6 +3,7 @@
 #include "engine/Sprite.h"
 #include "features/crossEvents/melee/CrossFightModel.h"
 #include "game/role/RoleModel.h"
+#include "game/widgets/goods/RewardStrip.h"
 #include "proto/cross_fighting.pb.h"
 #include "runtime/screen/LayerManager.h"
 #include "support/CrossServerFixture.h"
@@ -109,6 +110,14 @@ TEST_F(CrossFight, TheRewardPreviewPutsThePlacesBeforeTheDeeds) {
     auto* first = dynamic_cast<Sprite*>(find("title"));
     ASSERT_TRUE(first);
     EXPECT_EQ(first->getPicture(), "#crossFight/4.png");
+    // Its four rewards stand 85 apart, three at a time, and the fourth scrolls into view.
+    const auto* rewards = dynamic_cast<const RewardPreview*>(find("rewards"));
+    ASSERT_TRUE(rewards);
+    const auto& icons = rewards->strip().icons();
+    ASSERT_EQ(icons.size(), 4u);
+    EXPECT_NEAR(icons[1]->getWorldBox().x - icons[0]->getWorldBox().x, 85, 0.5f);
+    EXPECT_NEAR(rewards->getWorldBox().width, 85 * 3 + 40, 0.5f);
+    EXPECT_FALSE(rewards->getWorldBox().contains(icons[3]->getWorldBox())) << "the fourth is seen without a scroll";
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include "config/InstanceMaps.h"
+#include "config/WorldConstants.h"
 #include "devserver/domains/GameMaster.h"
 #include "engine/Label.h"
 #include "features/crossEvents/race/MiJingShiLianController.h"
 #include "features/crossEvents/race/MiJingShiLianModel.h"
 #include "features/crossEvents/race/RaceEvents.h"
 #include "features/instances/InstanceHooks.h"
+#include "game/items/BagModel.h"
 #include "game/role/RoleModel.h"
 #include "proto/race.pb.h"
 #include "proto/war_terminator.pb.h"
@@ -182,7 +184,12 @@ TEST_F(MiJingShiLianInWorld, TheTrialScoresOnItsMapAndEndsWithItsRanking) {
 
 namespace {
 
-TEST_F(MiJingShiLianInWorld, TheHonourBattleCountsBeforeTheFightAndEndsWithItsOutcome) {
+/// The outcome pointed to a reward that nobody paid, and a role that left by the main screen's leave button, which
+/// changes maps, was told nothing: the winner's reward and the one for taking part come into the bag.
+TEST_F(MiJingShiLianInWorld, TheHonourBattleCountsBeforeTheFightAndEndsWithItsOutcomesReward) {
+    constexpr int64_t WINNERS = 10000006, TAKING_PARTS = 10000007;
+    const BagModel& bag = BagModel::getInstance();
+    const int64_t won = bag.getAllGoodsBy410(WINNERS), tookPart = bag.getAllGoodsBy410(TAKING_PARTS);
     openPanel(EventType::OPEN_CLOSE_MI_JING_SHI_LIAN_VIEW, {.type = HONOR_OF_BATTLE});
     settle();
     tap("进入地图");
@@ -191,6 +198,28 @@ TEST_F(MiJingShiLianInWorld, TheHonourBattleCountsBeforeTheFightAndEndsWithItsOu
     EXPECT_TRUE(shows("1、在倒计时前进入活动地图，即可参与活动"));
     domain<devserver::GameMaster>().run(player(), "race");
     ASSERT_TRUE(advanceUntil([] { return shows("恭喜你在本次天下第一活动中获胜，请点击邮件领取获胜奖励！"); }, 5));
+    settle();
+    EXPECT_EQ(bag.getAllGoodsBy410(WINNERS), won + 1);
+    EXPECT_EQ(bag.getAllGoodsBy410(TAKING_PARTS), tookPart);
+    tap("前往领取");
+
+    // Who leaves before the end, by the main screen's leave button, has the reward for taking part.
+    callHook(instanceHooks().m_race_quit_tos);
+    ASSERT_TRUE(advanceUntilOn(MAIN_CITY_MAP_ID, 5));
+    openPanel(EventType::OPEN_CLOSE_MI_JING_SHI_LIAN_VIEW, {.type = HONOR_OF_BATTLE});
+    settle();
+    tap("进入地图");
+    ASSERT_TRUE(advanceUntilOn(BATTLE_OF_HONOR_MAP_ID, 5));
+    settle();
+    tap("leaveBtn");
+    settle();
+    EXPECT_TRUE(shows("是否退出当前活动地图？活动开始后将不能再次进入！"));
+    tap("confirm");
+    ASSERT_TRUE(advanceUntilOn(MAIN_CITY_MAP_ID, 5));
+    settle();
+    EXPECT_TRUE(shows("你当前已退出荣耀之战活动地图，请点击邮件领取参与奖励！")) << "it waits to be read back home";
+    EXPECT_EQ(bag.getAllGoodsBy410(WINNERS), won + 1);
+    EXPECT_EQ(bag.getAllGoodsBy410(TAKING_PARTS), tookPart + 1);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "game/items/BagModel.h"
 #include "game/role/RoleModel.h"
 #include "proto/cross_1v1.pb.h"
+#include "proto/cross_1v1.send.h"
 #include "proto/cross_server.pb.h"
 #include "runtime/screen/LayerManager.h"
 #include "runtime/state/GameGlobal.h"
@@ -312,18 +313,56 @@ TEST_F(OneVsOneInWorld, EachDuelGivesTheWarMeritAndExperienceThatItsResultShows)
     EXPECT_EQ(devserver::Roles::score(player(), ScoreType::ZHANGONG), meritBefore + 80);
 }
 
-TEST_F(OneVsOneInWorld, TheClaimPaysTheRewardThatTheListShowsForThePlaceOnce) {
-    // Place 5's row of the reward list.
-    const std::pair<int64_t, int64_t> reward[] = {{40500002, 220}, {2200020, 1}, {25100301, 420}, {23500603, 220}};
+/// The stand-ins' contest gave every role place 5 and a top three of another contest, whatever it had played, and a
+/// bracket without the role; the knock-out rivals were not those of the bracket.
+TEST_F(OneVsOneInWorld, TheRolesContestIsItsBracketAndPlaceAndItsPlacesRewardIsClaimedOnce) {
+    openPanel(EventType::OPEN_CLOSE_QUANMINGKUAFU_VIEW, {.index = 2, .data = OneVsOneController::REWARD_VIEW});
+    settle();
+    EXPECT_TRUE(shows("未入榜"));
+    send::m_cross_1v1_reward_tos();
+    settle();
+    EXPECT_THAT(toasts(), Not(Contains("领取奖励成功！")));
+    closePanel(EventType::OPEN_CLOSE_QUANMINGKUAFU_VIEW);
+
+    KuafuController::m_cross_server_enter_tos(WAIT_MAP);
+    ASSERT_TRUE(advanceUntil([] { return mapId() == WAIT_MAP; }));
+    fightADuel(DUEL_MAP);
+    fightADuel(DUEL_MAP);
+    // Each knock-out rival is the role's partner in the bracket of its round.
+    const std::pair<const char*, const char*> rounds[] = {
+        {"恭喜您成功击败(S3烬原)", "烬歌"}, {"恭喜您成功击败(S2霜原)", "霜刃"}, {"很遗憾，您被(S1本服)", "寒鸦"}};
+    for (const auto& [said, rival] : rounds) {
+        fightADuel(300005);
+        EXPECT_THAT(texts(), IsSupersetOf({said, rival})) << text::join(texts(), "|");
+        send::m_cross_1v1_rank_promote_tos();
+        settle();
+        const auto& bracket = CrossServerModel::getInstance().rankPromoteInfo.get();
+        EXPECT_THAT(namesOf(bracket.promote_sixteen()), Contains(myRole().role_name()));
+        EXPECT_EQ(bracket.promote_sixteen_size(), 16);
+    }
+    const auto& bracket = CrossServerModel::getInstance().rankPromoteInfo.get();
+    EXPECT_THAT(namesOf(bracket.promote_four()), Contains(myRole().role_name()));
+    EXPECT_THAT(namesOf(bracket.promote_twe()), Not(Contains(myRole().role_name())));
+
+    // Out in the round of four, the role is third, after the two finalists.
+    ASSERT_TRUE(advanceUntil([] { return isOpen("QuanMingKuaFuView"); }, 80));
+    settle();
+    EXPECT_THAT(texts(), IsSupersetOf({"我的排名：", "3"}));
+    send::m_cross_1v1_rank_promote_tos();
+    settle();
+    EXPECT_EQ(namesOf(CrossServerModel::getInstance().rankPromoteInfo.get().promote_one()), Texts{"寒鸦"});
+    EXPECT_EQ(namesOf(CrossServerModel::getInstance().rewardInfo.get().rank_four()),
+              (Texts{"寒鸦", "落霞", myRole().role_name(), "夜枭"}));
+
+    const std::pair<int64_t, int64_t> reward[] = {{40500002, 260}, {2200018, 1}, {25100301, 460}, {23500603, 260}};
     BagModel& bag = BagModel::getInstance();
     std::vector<int64_t> had;
     for (const auto& [item, count] : reward) had.push_back(bag.getAllGoodsBy410(item));
-    openPanel(EventType::OPEN_CLOSE_QUANMINGKUAFU_VIEW, {.index = 2, .data = OneVsOneController::REWARD_VIEW});
-    settle();
-    ASSERT_TRUE(shows("领取奖励"));
     tap("领取奖励");
     ASSERT_TRUE(advanceUntil([] { return !toasts().empty() && toasts().back() == "领取奖励成功！"; }, 5));
+    send::m_cross_1v1_reward_tos();
     settle();
+    EXPECT_TRUE(CrossServerModel::getInstance().rewardInfo.get().is_rewarded());
     for (size_t i = 0; i < std::size(reward); ++i)
         EXPECT_EQ(bag.getAllGoodsBy410(reward[i].first), had[i] + reward[i].second) << reward[i].first;
 }

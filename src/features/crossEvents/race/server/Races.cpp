@@ -5,12 +5,15 @@
 #include "config/InstanceMaps.h"
 #include "config/codes/RaceNotices.h"
 #include "devserver/core/ErrorCodes.h"
+#include "devserver/domains/Bag.h"
 #include "devserver/domains/GameMaster.h"
+#include "devserver/domains/MapCopy.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Roles.h"
 #include "proto/map.pb.h"
 #include "proto/race.pb.h"
 #include "proto/war_terminator.pb.h"
+#include "tables/race.h"
 
 namespace devserver {
 namespace {
@@ -42,6 +45,10 @@ class Races : public Domain {
         on(&Races::join);
         on(&Races::quit);
         on(&Races::rank2);
+        domain<Maps>().entered.connect(*this, [this](Player& player, MapCopy& copy) {
+            const auto found = runs_.find(player.id);
+            if (found != runs_.end() && copy.mapId != mapOf(found->second.activity)) leave(player);
+        });
         domain<GameMaster>().add({"race", "ends the role's race now, as if it had crossed the line"},
                                  [this](Player& player, const GameMaster::Arguments&) {
                                      const auto found = runs_.find(player.id);
@@ -60,7 +67,7 @@ class Races : public Domain {
             return player.send(reply);
         }
         player.send(reply);
-        domain<Maps>().moveTo(player, activity == TRIAL ? SECRET_REALM_MAP_ID : BATTLE_OF_HONOR_MAP_ID);
+        domain<Maps>().moveTo(player, mapOf(activity));
         Run& run = runs_[player.id] = {.activity = activity, .endTime = now() + RACE_SECONDS};
         moxproto::m_map_option_toc option;
         option.set_countdown(run.endTime);
@@ -72,14 +79,24 @@ class Races : public Domain {
         if (activity == TRIAL) report(player, run);
     }
 
-    void quit(Player& player, const moxproto::m_race_quit_tos&) {
+    static int64_t mapOf(int64_t activity) { return activity == TRIAL ? SECRET_REALM_MAP_ID : BATTLE_OF_HONOR_MAP_ID; }
+
+    /// The role is gone from its race before the end, by the race's quit or by any other way off its map: the honour
+    /// battle tells it that it has left, with the reward for taking part.
+    void leave(Player& player) {
         const auto found = runs_.find(player.id);
-        if (found != runs_.end() && found->second.activity == HONOUR) {
-            moxproto::m_war_terminator_result_toc result;
-            result.set_win_result(false);
-            player.send(result);
-        }
-        runs_.erase(player.id);
+        if (found == runs_.end()) return;
+        const bool honour = found->second.activity == HONOUR;
+        runs_.erase(found);
+        if (!honour) return;
+        payHonour(player, false);
+        moxproto::m_war_terminator_result_toc result;
+        result.set_win_result(false);
+        player.send(result);
+    }
+
+    void quit(Player& player, const moxproto::m_race_quit_tos&) {
+        leave(player);
         player.send(moxproto::m_race_quit_toc());
         domain<Maps>().sendBack(player);
     }
@@ -171,11 +188,23 @@ class Races : public Domain {
         end.set_activity_id(static_cast<int32_t>(run.activity));
         player.send(end);
         if (run.activity == HONOUR) {
+            payHonour(player, true);
             moxproto::m_war_terminator_result_toc result;
             result.set_win_result(true);
             player.send(result);
         }
         runs_.erase(player.id);
+    }
+
+    /// The honour battle's reward of its row of the race table, the winner's (`num1`) or the one for taking part
+    /// (`num2`), "id|count". Its outcome points to the mail, which this server does not keep: it goes into the bag.
+    void payHonour(Player& player, bool won) {
+        for (const auto& row : gameconfig::race()) {
+            if (row.activity_id() != HONOUR) continue;
+            const auto cell = won ? row.num1() : row.num2();
+            if (cell.size() >= 2) domain<Bag>().add(player, cell[0], cell[1], true);
+            return;
+        }
     }
 
     void rank2(Player& player, const moxproto::m_race_rank2_tos&) {

@@ -1,14 +1,18 @@
 #include <algorithm>
 #include <map>
+#include <span>
 
 #include "config/codes/Arena1v1Codes.h"
 #include "config/codes/ScoreKinds.h"
+#include "devserver/core/ErrorCodes.h"
+#include "devserver/domains/Bag.h"
 #include "devserver/domains/MapCopy.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Roles.h"
 #include "proto/cross_1v1.pb.h"
 #include "proto/map.pb.h"
 #include "tables/cross1V1.h"
+#include "tables/cross1V1Reward.h"
 
 namespace devserver {
 namespace {
@@ -26,10 +30,20 @@ struct Rival {
     const char* name;
     int64_t score;
 };
-constexpr Rival ARENA1V1_RIVALS[] = {{101, "S2霜原", "霜刃", 980},
-                                     {104, "S4雪岭", "孤鸿", 860},
-                                     {102, "S3烬原", "烬歌", 640},
-                                     {103, "S1本服", "寒鸦", 420}};
+/// The stand-ins whom the role meets: the first four in the preliminaries, the first fifteen in the knock-out with the
+/// role as the sixteenth. The last takes the role's seat in the bracket of a contest that the role has not played.
+constexpr Rival ARENA1V1_RIVALS[] = {
+    {101, "S2霜原", "霜刃", 980}, {104, "S4雪岭", "孤鸿", 860}, {102, "S3烬原", "烬歌", 640},
+    {103, "S1本服", "寒鸦", 420}, {105, "S2霜原", "飞雪", 400}, {106, "S3烬原", "残阳", 380},
+    {107, "S4雪岭", "北辰", 360}, {108, "S2霜原", "落霞", 340}, {109, "S3烬原", "流云", 320},
+    {110, "S4雪岭", "青锋", 300}, {111, "S2霜原", "苍狼", 280}, {112, "S3烬原", "夜枭", 260},
+    {113, "S4雪岭", "长风", 240}, {114, "S2霜原", "白鹭", 220}, {115, "S3烬原", "赤焰", 200},
+    {116, "S4雪岭", "冷月", 180}};
+constexpr size_t PRELIMINARY_RIVALS = 4, CONTEST_RIVALS = 15;
+/// The bracket: sixteen seats, paired in order in each round, 16 to 8, 8 to 4, 4 to 2 and 2 to 1. The role sits
+/// in seat 4; a pairing without the role goes to its first seat.
+constexpr int BRACKET_SEATS = 16, OWN_SEAT = 4, KNOCKOUT_ROUNDS = 4;
+constexpr const char* RESULT_KEY = "cross1v1.result";
 constexpr const char* OWN_SERVER = "S1本服";
 
 /// Where a role stands in the contest.
@@ -44,7 +58,46 @@ struct Entrant {
     int64_t nextAt = 0;
     /// Whom the role meets in the duel under way.
     size_t rival = 0;
+    /// Knock-out rounds decided so far.
+    int decided = 0;
 };
+
+/// The seats of each round of the bracket, as far as `decided` rounds have gone; the role, when it plays, is out
+/// in the round of `KNOCKED_OUT_AT`.
+std::vector<std::vector<int>> roundsOf(int decided, bool rolePlays) {
+    std::vector<std::vector<int>> rounds(1);
+    for (int seat = 1; seat <= BRACKET_SEATS; ++seat) rounds[0].push_back(seat);
+    for (int round = 0; round < decided; ++round) {
+        const bool roleWins = ARENA1V1_FIRST_KNOCKOUT + round < KNOCKED_OUT_AT;
+        std::vector<int> next;
+        const auto& seats = rounds.back();
+        for (size_t at = 0; at + 1 < seats.size(); at += 2) {
+            const int first = seats[at], second = seats[at + 1];
+            const bool roleIn = rolePlays && (first == OWN_SEAT || second == OWN_SEAT);
+            next.push_back(!roleIn ? first : (roleWins ? OWN_SEAT : (first == OWN_SEAT ? second : first)));
+        }
+        rounds.push_back(std::move(next));
+    }
+    return rounds;
+}
+
+/// The stand-in in a seat other than the role's.
+size_t rivalAt(int seat, bool rolePlays) {
+    if (seat == OWN_SEAT) return rolePlays ? 0 : std::size(ARENA1V1_RIVALS) - 1;
+    return static_cast<size_t>(seat < OWN_SEAT ? seat - 1 : seat - 2);
+}
+
+/// The final places, the first first: the champion, the other finalist, and the two beaten in the round of four
+/// by their seats.
+std::vector<int> placesOf(const std::vector<std::vector<int>>& rounds) {
+    const auto& four = rounds.at(2);
+    const auto& two = rounds.at(3);
+    const int champion = rounds.at(4).at(0);
+    std::vector<int> places{champion, two[0] == champion ? two[1] : two[0]};
+    for (const int seat : four)
+        if (std::ranges::find(two, seat) == two.end()) places.push_back(seat);
+    return places;
+}
 
 /// The 1v1 arena "跨服英雄会" for each role that enters its wait map: the preliminaries and the knock-out rounds on
 /// the times of the arena's table, each duel with its count-down, pairing and result, back to the wait map between
@@ -55,6 +108,9 @@ class Arena1v1 : public Domain {
         on(&Arena1v1::rank);
         on(&Arena1v1::state);
         on(&Arena1v1::notify);
+        on(&Arena1v1::bracket);
+        on(&Arena1v1::rewardInfo);
+        on(&Arena1v1::claim);
         domain<Maps>().entered.connect(*this, [this](Player& player, MapCopy& copy) { arrive(player, copy.mapId); });
     }
 
@@ -116,7 +172,7 @@ class Arena1v1 : public Domain {
         auto& own = *pairing.add_role_list();
         own.set_server_name(OWN_SERVER);
         own.set_name(Roles::of(player).base().role_name());
-        entrant.rival = (entrant.played + entrant.stage) % std::size(ARENA1V1_RIVALS);
+        entrant.rival = preliminary ? (entrant.played + entrant.stage) % PRELIMINARY_RIVALS : knockoutRival(entrant);
         const Rival& rival = ARENA1V1_RIVALS[entrant.rival];
         auto& other = *pairing.add_role_list();
         other.set_server_name(rival.server);
@@ -133,8 +189,9 @@ class Arena1v1 : public Domain {
             result = entrant.played % BYE_EVERY == 0 ? ARENA1V1_RESULT_BYE
                      : entrant.played % 2 == 1       ? ARENA1V1_RESULT_WON
                                                      : ARENA1V1_RESULT_LOST;
-        } else if (entrant.stage == KNOCKED_OUT_AT) {
-            result = ARENA1V1_RESULT_LOST;
+        } else {
+            if (entrant.stage == KNOCKED_OUT_AT) result = ARENA1V1_RESULT_LOST;
+            entrant.decided = std::max(entrant.decided, entrant.stage - ARENA1V1_FIRST_KNOCKOUT + 1);
         }
         // What the result panel says the duel gave: its honour, the war merit that the ranking counts and the
         // exchange spends, and its experience.
@@ -179,9 +236,12 @@ class Arena1v1 : public Domain {
     }
 
     void nextStage(Player& player, Entrant& entrant) {
+        entrant.decided =
+            std::max(entrant.decided, std::min(KNOCKOUT_ROUNDS, entrant.stage - ARENA1V1_FIRST_KNOCKOUT + 1));
         if (entrant.stage >= ARENA1V1_FINAL) {
             entrant.stage = ARENA1V1_OVER;
             entrant.phase = Entrant::Phase::Over;
+            keepResult(player);
             return sendState(player, entrant);
         }
         ++entrant.stage;
@@ -217,7 +277,7 @@ class Arena1v1 : public Domain {
     /// The rivals and the role, by war merit.
     moxproto::m_cross_1v1_rank_toc ranking(Player& player, const Entrant& entrant, int type) const {
         std::vector<moxproto::p_cross_1v1_rank> lines;
-        for (const Rival& rival : ARENA1V1_RIVALS) {
+        for (const Rival& rival : std::span(ARENA1V1_RIVALS).first(CONTEST_RIVALS)) {
             auto& line = lines.emplace_back();
             line.set_role_id(rival.roleId);
             line.set_server_name(rival.server);
@@ -260,6 +320,99 @@ class Arena1v1 : public Domain {
         const Entrant* entrant = entrantOf(player);
         if (request.type() != ARENA1V1_NOTIFY_WAIT || !entrant) return;
         player.send(waitNotice(*entrant));
+    }
+
+    /// Whom the role meets in the knock-out round under way: its partner in that round's pairings.
+    static size_t knockoutRival(const Entrant& entrant) {
+        const auto rounds = roundsOf(entrant.decided, true);
+        const auto& seats = rounds.back();
+        const auto own = std::ranges::find(seats, OWN_SEAT) - seats.begin();
+        return rivalAt(seats.at(static_cast<size_t>(own ^ 1)), true);
+    }
+
+    static moxproto::p_cross_1v1_rank seatLine(Player& player, int seat, bool rolePlays) {
+        moxproto::p_cross_1v1_rank line;
+        line.set_rank_id(seat);
+        if (rolePlays && seat == OWN_SEAT) {
+            line.set_role_id(player.id);
+            line.set_server_name(OWN_SERVER);
+            line.set_role_name(Roles::of(player).base().role_name());
+            return line;
+        }
+        const Rival& rival = ARENA1V1_RIVALS[rivalAt(seat, rolePlays)];
+        line.set_role_id(rival.roleId);
+        line.set_server_name(rival.server);
+        line.set_role_name(rival.name);
+        return line;
+    }
+
+    static moxproto::m_cross_1v1_reward_info_toc& resultOf(Player& player) {
+        return player.saved<moxproto::m_cross_1v1_reward_info_toc>(RESULT_KEY);
+    }
+
+    /// The role's place and the contest's first four, to claim its place's reward once.
+    static void keepResult(Player& player) {
+        const auto places = placesOf(roundsOf(KNOCKOUT_ROUNDS, true));
+        auto& result = resultOf(player);
+        result.Clear();
+        for (size_t at = 0; at < places.size(); ++at) {
+            auto& line = *result.add_rank_four() = seatLine(player, places[at], true);
+            line.set_rank_id(static_cast<int32_t>(at + 1));
+            if (places[at] == OWN_SEAT) result.set_rank(static_cast<int32_t>(at + 1));
+        }
+    }
+
+    /// The bracket of the role's contest as far as it has gone; before its knock-out, or for a role that has played
+    /// none, the last contest's: the role's own when it finished one, else the stand-ins' alone.
+    void bracket(Player& player, const moxproto::m_cross_1v1_rank_promote_tos&) {
+        const Entrant* entrant = entrantOf(player);
+        const bool playing = entrant && entrant->stage >= ARENA1V1_FIRST_KNOCKOUT && entrant->stage != ARENA1V1_OVER;
+        const bool rolePlays = playing || resultOf(player).rank() > 0;
+        moxproto::m_cross_1v1_rank_promote_toc reply;
+        const auto rounds = roundsOf(playing ? entrant->decided : KNOCKOUT_ROUNDS, rolePlays);
+        using Lists = google::protobuf::RepeatedPtrField<moxproto::p_cross_1v1_rank>* (
+            moxproto::m_cross_1v1_rank_promote_toc::*)();
+        const Lists lists[] = {&moxproto::m_cross_1v1_rank_promote_toc::mutable_promote_sixteen,
+                               &moxproto::m_cross_1v1_rank_promote_toc::mutable_promote_eight,
+                               &moxproto::m_cross_1v1_rank_promote_toc::mutable_promote_four,
+                               &moxproto::m_cross_1v1_rank_promote_toc::mutable_promote_twe,
+                               &moxproto::m_cross_1v1_rank_promote_toc::mutable_promote_one};
+        for (size_t round = 0; round < rounds.size(); ++round)
+            for (const int seat : rounds[round]) *(reply.*lists[round])()->Add() = seatLine(player, seat, rolePlays);
+        player.send(reply);
+    }
+
+    void rewardInfo(Player& player, const moxproto::m_cross_1v1_reward_info_tos&) {
+        const auto& result = resultOf(player);
+        if (result.rank() > 0) return player.send(result);
+        moxproto::m_cross_1v1_reward_info_toc none;
+        const auto places = placesOf(roundsOf(KNOCKOUT_ROUNDS, false));
+        for (size_t at = 0; at < places.size(); ++at)
+            (*none.add_rank_four() = seatLine(player, places[at], false)).set_rank_id(static_cast<int32_t>(at + 1));
+        player.send(none);
+    }
+
+    /// The reward of the role's place in its last contest, once.
+    void claim(Player& player, const moxproto::m_cross_1v1_reward_tos&) {
+        auto& result = resultOf(player);
+        moxproto::m_cross_1v1_reward_toc reply;
+        const auto row = gameconfig::cross1V1Reward().find(result.rank());
+        if (result.rank() <= 0 || !row) {
+            reply.set_err_code(ERR_CONDITION_NOT_MET);
+        } else if (result.is_rewarded()) {
+            reply.set_err_code(ERR_ALREADY_FETCHED);
+        } else {
+            std::vector<config::Item> items;
+            for (int64_t number = 1; number <= row->rewardColumns; ++number)
+                if (row->reward(number) > 0 && row->num(number) > 0)
+                    items.push_back({row->reward(number), row->num(number), true});
+            if (domain<Bag>().add(player, items))
+                result.set_is_rewarded(true);
+            else
+                reply.set_err_code(ERR_BAG_POS_NOT_ENOUGH);
+        }
+        player.send(reply);
+        rewardInfo(player, {});
     }
 
     std::map<int64_t, Entrant> entrants_;
