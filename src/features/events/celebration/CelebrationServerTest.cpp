@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "devserver/core/Calendar.h"
@@ -96,7 +97,7 @@ TEST(CelebrationServer, EachTabsGiftIsClaimedOnceAndItsRedDotGoesOutWithIt) {
     LocalPeer peer(server);
     Player& veteran = server.domain<Accounts>().veteran();
     peer.play(veteran);
-    EXPECT_THAT(redDots(peer), testing::ElementsAre(22, 6, 20, 21, 28));
+    EXPECT_THAT(redDots(peer), testing::ElementsAre(22, 20, 21, 28)) << "the cumulative recharge waits for a recharge";
 
     struct Case {
         int32_t type;
@@ -106,12 +107,11 @@ TEST(CelebrationServer, EachTabsGiftIsClaimedOnceAndItsRedDotGoesOutWithIt) {
     };
     const Case cases[] = {
         {22, 1, 22700100, 10, 0},  // the festival gift, free
-        {6, 1, 22700101, 2, 0},    // the cumulative recharge's first tier
         {20, 1, 20000761, 1, 0},   // the random boss's scroll
         {21, 30, 22700101, 3, 2},  // the treasure hunts' row of thirty, claimed by its hunts
         {28, 1, 22700101, 2, 0},   // the consumption's first tier
     };
-    std::vector<int32_t> lit = {22, 6, 20, 21, 28};
+    std::vector<int32_t> lit = {22, 20, 21, 28};
     for (const Case& c : cases) {
         const int64_t before = Bag::count(veteran, c.item);
         moxproto::m_festival_activity_fetch_tos claim;
@@ -136,7 +136,55 @@ TEST(CelebrationServer, EachTabsGiftIsClaimedOnceAndItsRedDotGoesOutWithIt) {
     ASSERT_EQ(server.domain<GameMaster>().run(veteran, "day 9"), "");
     EXPECT_THAT(redDots(peer), testing::ElementsAre(22, 20));
     ASSERT_EQ(server.domain<GameMaster>().run(veteran, "day 15"), "");
-    EXPECT_THAT(redDots(peer), testing::ElementsAre(22, 6, 20, 21, 28));
+    EXPECT_THAT(redDots(peer), testing::ElementsAre(22, 20, 21, 28));
+}
+
+TEST(CelebrationServer, TheCumulativeRechargeTiersAreReachedByTheWeeksRechargeAndClaimedOnceThatWeek) {
+    Server server;
+    LocalPeer peer(server);
+    Player& veteran = server.domain<Accounts>().veteran();
+    peer.play(veteran);
+    constexpr int RECHARGE = 6;
+    const auto tab = [&peer] {
+        moxproto::m_festival_activity_info_tos request;
+        request.set_type(RECHARGE);
+        peer.send(request);
+        const auto info = peer.take<moxproto::m_festival_activity_info_toc>().at(0);
+        return std::pair(std::vector<int32_t>(info.status().begin(), info.status().end()), info.progress(0));
+    };
+    const auto claim = [&peer](int64_t id) {
+        moxproto::m_festival_activity_fetch_tos request;
+        request.set_type(RECHARGE);
+        request.set_id(id);
+        peer.send(request);
+        peer.take<moxproto::m_festival_activity_info_toc>();  // the tab's rows follow every claim
+        const auto refusals = peer.take<moxproto::m_system_error_toc>();
+        return refusals.empty() ? 0 : refusals.at(0).error_no();
+    };
+    const auto recharge = [&](int yuan) {
+        ASSERT_EQ(server.domain<GameMaster>().run(veteran, fmt::format("recharge {}", yuan)), "");
+    };
+    using Tab = std::pair<std::vector<int32_t>, int64_t>;
+    ASSERT_EQ(server.domain<GameMaster>().run(veteran, "day 8"), "");  // the first day of the second week
+    EXPECT_EQ(tab(), (Tab{{0, 0, 0}, 0}));
+    EXPECT_EQ(claim(1), ERR_CONDITION_NOT_MET);
+
+    recharge(6);  // 30000 diamonds
+    EXPECT_THAT(redDots(peer), testing::Contains(RECHARGE));
+    EXPECT_EQ(tab(), (Tab{{1, 0, 0}, 30000}));
+    const int64_t pills = Bag::count(veteran, 22700101);
+    EXPECT_EQ(claim(1), 0);
+    EXPECT_EQ(Bag::count(veteran, 22700101), pills + 2);
+    EXPECT_THAT(redDots(peer), testing::Not(testing::Contains(RECHARGE)));
+    EXPECT_EQ(claim(1), ERR_ALREADY_FETCHED);
+    EXPECT_EQ(claim(2), ERR_CONDITION_NOT_MET);
+
+    // Another day of the week adds its recharge to the week's; the next week counts anew.
+    ASSERT_EQ(server.domain<GameMaster>().run(veteran, "day 9"), "");
+    recharge(24);
+    EXPECT_EQ(tab(), (Tab{{2, 1, 0}, 150000}));
+    ASSERT_EQ(server.domain<GameMaster>().run(veteran, "day 15"), "");
+    EXPECT_EQ(tab(), (Tab{{0, 0, 0}, 0}));
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "devserver/domains/Bag.h"
 #include "devserver/domains/GameMaster.h"
 #include "engine/Stage.h"
 #include "engine/TextureCache.h"
@@ -329,7 +330,17 @@ TEST_F(BaiFu, TheDrawLogListsTheNewestLowest) {
     EXPECT_GT(first, second) << "the first entry stands lowest";
 }
 
-using BaiFuInWorld = BeginnerTest;
+class BaiFuInWorld : public BeginnerTest {
+protected:
+    /// Recharges, and sets aside the today's gift that the first recharge of the day opens.
+    void recharge(int yuan) {
+        ASSERT_EQ(domain<devserver::GameMaster>().run(player(), fmt::format("recharge {}", yuan)), "");
+        settle();
+        closePanel(EventType::OPEN_CLOSE_DAILY_RECHARGE_VIEW);
+        settle();
+    }
+    static int64_t claimable() { return std::ranges::count(texts(), std::string("可领取")); }
+};
 
 TEST_F(BaiFuInWorld, TheWeekEndsWithItsSeventhDayAndTheContinuousRechargeCountsTodaysRecharge) {
     const BaiFuTimeRecord* time = BaiFuModel::getInstance().getBaiFuTimeInfoById(BaiFuMenuType::KEEP_PAYS);
@@ -343,6 +354,73 @@ TEST_F(BaiFuInWorld, TheWeekEndsWithItsSeventhDayAndTheContinuousRechargeCountsT
     ASSERT_EQ(domain<devserver::GameMaster>().run(player(), "recharge 1"), "");
     settle();
     EXPECT_EQ(textOf("today"), "今日充值：1000/1000钻石");
+}
+
+TEST_F(BaiFuInWorld, TheRechargeTiersAreReachedByTodaysRechargeAndClaimedOnceADay) {
+    const auto openTiers = [] {
+        closePanel(EventType::OPEN_CLOSE_BAIFU_VIEW);
+        openPanel(EventType::OPEN_CLOSE_BAIFU_VIEW, {.index = BaiFuMenuType::PER_DAY_RECHARGE});
+        settle();
+    };
+    openTiers();
+    EXPECT_EQ(textOf("total"), "累计充值：0钻石");
+    EXPECT_EQ(claimable(), 0) << "a new role has recharged nothing";
+
+    recharge(6);
+    openTiers();
+    EXPECT_EQ(textOf("total"), "累计充值：30000钻石");
+    const int64_t pills = devserver::Bag::count(player(), 22700101);
+    tap("可领取");
+    settle();
+    EXPECT_EQ(devserver::Bag::count(player(), 22700101), pills + 2) << "the first tier's reward";
+    EXPECT_EQ(claimable(), 0) << "the second tier needs 30 yuan today";
+
+    // The next day's recharge reaches the tiers anew.
+    ASSERT_EQ(domain<devserver::GameMaster>().run(player(), fmt::format("day {}", server().calendar().serverDay() + 1)),
+              "");
+    recharge(30);
+    openTiers();
+    EXPECT_EQ(textOf("total"), "累计充值：150000钻石");
+    EXPECT_EQ(claimable(), 2) << "the first two tiers";
+}
+
+TEST_F(BaiFuInWorld, TheContinuousRechargeCountsTheDaysInARowThatReachTheTarget) {
+    const auto& calendar = server().calendar();
+    if (calendar.cycle(7).day > 3) {  // room for four days of one week: the next week's first day
+        ASSERT_EQ(domain<devserver::GameMaster>().run(
+                      player(), fmt::format("day {}", calendar.serverDay() + 8 - calendar.cycle(7).day)),
+                  "");
+        settle();
+    }
+    openPanel(EventType::OPEN_CLOSE_BAIFU_VIEW, {.index = BaiFuMenuType::KEEP_PAYS});
+    settle();
+    EXPECT_EQ(textOf("days"), "连充天数：0");
+    EXPECT_EQ(claimable(), 0);
+    recharge(1);
+    settle();
+    EXPECT_EQ(textOf("days"), "连充天数：1") << "the open tab asks again as the diamonds come";
+    tap("可领取");
+    settle();
+    EXPECT_EQ(claimable(), 0) << "the first day's row is claimed, the second not reached";
+
+    const auto nextDay = [this] {
+        ASSERT_EQ(
+            domain<devserver::GameMaster>().run(player(), fmt::format("day {}", server().calendar().serverDay() + 1)),
+            "");
+    };
+    nextDay();
+    recharge(1);
+    settle();
+    EXPECT_EQ(textOf("days"), "连充天数：2");
+    EXPECT_EQ(claimable(), 1);
+
+    // A day without a recharge breaks the count; what was reached this week stays claimable.
+    nextDay();
+    nextDay();
+    recharge(1);
+    settle();
+    EXPECT_EQ(textOf("days"), "连充天数：1");
+    EXPECT_EQ(claimable(), 1);
 }
 
 TEST_F(BaiFuInWorld, TheDayThatBeginsAnotherWeekBringsThatWeeksTimes) {

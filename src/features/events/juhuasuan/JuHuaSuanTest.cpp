@@ -81,27 +81,57 @@ TEST_F(JuHuaSuan, BundlesAreBoughtOneByOneOrAllAtOnce) {
     EXPECT_FALSE(toasts().empty());
 }
 
-using JuHuaSuanOnServer = WorldTest;
-
-TEST_F(JuHuaSuanOnServer, ABundleBoughtShowsBoughtAndIsNotSoldTwice) {
-    constexpr int64_t PILL = 22700101;
-    openPanel(EventType::OPEN_CLOSE_JUHUASUAN_VIEW);
-    settle();
-    const auto boughtMarks = [] {
+class JuHuaSuanOnServer : public WorldTest {
+protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        openPanel(EventType::OPEN_CLOSE_JUHUASUAN_VIEW);
+        settle();
+    }
+    static int boughtMarks() {
         int bought = 0;
         for (int row = 1; Node* buy = find("buy", row); ++row) bought += dynamic_cast<Sprite*>(buy) != nullptr;
         return bought;
-    };
-    EXPECT_EQ(boughtMarks(), 1) << "the second bundle is bought";
+    }
+    static int32_t bonusesLeft() { return JuHuaSuanModel::getInstance().getData().ex_list(0).remain_num(); }
+    static constexpr int64_t PILL = 22700101, BONUS = 22700102;
+};
+
+TEST_F(JuHuaSuanOnServer, ABundleBoughtShowsBoughtAndIsNotSoldTwice) {
+    EXPECT_EQ(boughtMarks(), 0);
     const int64_t pills = devserver::Bag::count(player(), PILL);
     tap("buy");
     settle();
     EXPECT_EQ(devserver::Bag::count(player(), PILL), pills + 5);
-    EXPECT_EQ(boughtMarks(), 2) << "the first bundle shows bought now";
+    EXPECT_EQ(boughtMarks(), 1) << "the first bundle shows bought now";
     send::m_zhigou_juhuasuan_buy_tos(2033);
     settle();
     EXPECT_EQ(devserver::Bag::count(player(), PILL), pills + 5);
     EXPECT_THAT(toasts(), Contains("奖励已经领取过了"));
+}
+
+TEST_F(JuHuaSuanOnServer, EachBundleBringsABonusWhileTheBoxCountsSomeAndTheRefreshSellsThemAgain) {
+    EXPECT_EQ(bonusesLeft(), 2);
+    const int64_t refresh = JuHuaSuanModel::getInstance().getData().cd_end_time();
+    EXPECT_GT(refresh, gameGlobal().serverTime);
+    EXPECT_LE(refresh, gameGlobal().serverTime + 1800);
+
+    const int64_t bonuses = devserver::Bag::count(player(), BONUS);
+    tap("buy");
+    settle();
+    EXPECT_EQ(bonusesLeft(), 1);
+    EXPECT_EQ(devserver::Bag::count(player(), BONUS), bonuses + 1) << "the bonus of the first bundle";
+    // The combined offer buys the two bundles left, with the one bonus left.
+    tap("buyAll");
+    settle();
+    EXPECT_EQ(boughtMarks(), 3);
+    EXPECT_EQ(bonusesLeft(), 0);
+    EXPECT_EQ(JuHuaSuanModel::getInstance().getData().buy_all_goods_id(), 0) << "nothing is left to buy";
+
+    // At the refresh the panel asks again, and every bundle and both bonuses are there again.
+    setClock("09:31");  // the world starts at 09:00, in the round that ends at 09:30
+    ASSERT_TRUE(advanceUntil([] { return boughtMarks() == 0; }, 5));
+    EXPECT_EQ(bonusesLeft(), 2);
 }
 
 TEST_F(JuHuaSuan, WithoutACombinedOfferOneKeyBuysNothing) {

@@ -4,6 +4,7 @@
 
 #include "devserver/core/Calendar.h"
 #include "devserver/core/ErrorCodes.h"
+#include "devserver/domains/Bag.h"
 #include "proto/regression.pb.h"
 #include "support/VeteranOnServer.h"
 
@@ -13,7 +14,26 @@ namespace {
 
 using namespace devserver;
 
-using HonorRegressionServer = VeteranOnServer;
+class HonorRegressionServer : public VeteranOnServer {
+protected:
+    void recharge(int yuan) {
+        ASSERT_EQ(server.domain<GameMaster>().run(veteran, fmt::format("recharge {}", yuan)), "");
+    }
+    /// The states of the daily cumulative recharge's rows, and today's recharge that it tells.
+    std::pair<int64_t, std::vector<int32_t>> totalPay() {
+        peer.send(moxproto::m_regression_total_pay_info_tos());
+        const auto info = peer.take<moxproto::m_regression_total_pay_info_toc>().at(0);
+        std::vector<int32_t> states;
+        for (const auto& row : info.list()) states.push_back(row.state());
+        return {info.today_pay(), states};
+    }
+    int32_t claimTotalPay(int32_t type) {
+        moxproto::m_regression_total_pay_fetch_tos fetch;
+        fetch.set_type(type);
+        peer.send(fetch);
+        return peer.take<moxproto::m_regression_total_pay_fetch_toc>().at(0).err_code();
+    }
+};
 
 TEST_F(HonorRegressionServer, EachWeekFromTheOpeningHasItsOwnDatesAndItsGiftsWaitAgainInTheNext) {
     const auto window = [this] {
@@ -50,6 +70,7 @@ TEST_F(HonorRegressionServer, EachWeekFromTheOpeningHasItsOwnDatesAndItsGiftsWai
     EXPECT_EQ(window(), (std::set{std::pair(firstStart, firstEnd)})) << "every tab ends with the week";
     EXPECT_EQ(secondDayState(), 0) << "one day in the game";
     moveTo(2);
+    recharge(6);
     EXPECT_EQ(claims(), given);
     EXPECT_EQ(secondDayState(), 2);
 
@@ -64,8 +85,51 @@ TEST_F(HonorRegressionServer, EachWeekFromTheOpeningHasItsOwnDatesAndItsGiftsWai
     EXPECT_EQ(claimSecondDay(), ERR_CONDITION_NOT_MET);
     moveTo(9);
     EXPECT_EQ(secondDayState(), 1);
-    EXPECT_EQ(claims(), given);
+    EXPECT_EQ(claims(), std::pair(0, static_cast<int32_t>(ERR_CONDITION_NOT_MET)))
+        << "the first recharge gift waits for a recharge of this week";
+    recharge(6);
+    EXPECT_EQ(claims(), std::pair(static_cast<int32_t>(ERR_ALREADY_FETCHED), 0));
     EXPECT_EQ(claims(), taken);
+}
+
+TEST_F(HonorRegressionServer, TheDailyRechargeRowsFollowTodaysRechargeAndGiveTheirExtraRewardsOnceADay) {
+    using Pay = std::pair<int64_t, std::vector<int32_t>>;
+    moveTo(3);
+    EXPECT_EQ(totalPay(), (Pay{0, {0, 0}}));
+    EXPECT_EQ(claimTotalPay(1), ERR_CONDITION_NOT_MET);
+
+    recharge(6);  // 30000 diamonds: the first row
+    EXPECT_EQ(totalPay(), (Pay{30000, {1, 0}}));
+    const int64_t before = server.domain<Bag>().count(veteran, 22700102);
+    EXPECT_EQ(claimTotalPay(1), 0);
+    EXPECT_EQ(server.domain<Bag>().count(veteran, 22700102), before + 1) << "the returning player's extra reward";
+    EXPECT_EQ(claimTotalPay(1), ERR_ALREADY_FETCHED);
+    EXPECT_EQ(claimTotalPay(2), ERR_CONDITION_NOT_MET);
+
+    recharge(14);  // 100000 in all today: the second row as well
+    EXPECT_EQ(totalPay(), (Pay{100000, {2, 1}}));
+    EXPECT_EQ(claimTotalPay(2), 0);
+    EXPECT_EQ(claimTotalPay(3), ERR_CONDITION_NOT_MET) << "no such row";
+
+    // The next day counts its own recharge and claims.
+    moveTo(4);
+    EXPECT_EQ(totalPay(), (Pay{0, {0, 0}}));
+    recharge(20);
+    EXPECT_EQ(totalPay(), (Pay{100000, {1, 1}}));
+}
+
+TEST_F(HonorRegressionServer, TheFirstRechargeGiftWaitsForARechargeAndTellsTodaysRecharge) {
+    const auto firstPay = [this] {
+        peer.send(moxproto::m_regression_first_pay_info_tos());
+        const auto info = peer.take<moxproto::m_regression_first_pay_info_toc>().at(0);
+        return std::pair(info.today_pay(), info.list(0).state());
+    };
+    moveTo(3);
+    EXPECT_EQ(firstPay(), std::pair(int64_t{0}, 0));
+    recharge(30);
+    EXPECT_EQ(firstPay(), std::pair(int64_t{150000}, 1));
+    moveTo(4);
+    EXPECT_EQ(firstPay(), std::pair(int64_t{0}, 1)) << "a recharge of the week's earlier day counts";
 }
 
 TEST_F(HonorRegressionServer, TheLoginStreakCountsTheRolesDaysInARowAndADayMissedStartsItAgain) {

@@ -1,9 +1,14 @@
 #include <numeric>
 
+#include "config/derived/Festivals.h"
+#include "devserver/domains/Bag.h"
+#include "devserver/domains/Roles.h"
 #include "engine/Node.h"
+#include "features/events/thunder/RizAvoJiangShiModel.h"
 #include "proto/thunder.pb.h"
 #include "runtime/events/Dispatcher.h"
 #include "support/ClientTest.h"
+#include "support/WorldTest.h"
 
 namespace rizAvoFlopTest {
 
@@ -13,6 +18,14 @@ namespace {
 
 using testing::Contains;
 using testing::IsEmpty;
+
+/// The board's cards, by position, in a client of either kind.
+template <class Client>
+class FlopBoard : public Client {
+protected:
+    static Node& card(int position) { return *Client::find(fmt::format("card{}", position)); }
+    static bool hasIcon(int position) { return !card(position).getChildren().empty(); }
+};
 
 /// The preview: reward n at position n.
 std::string preview() {
@@ -28,7 +41,7 @@ std::string opened(int count) {
     return list;
 }
 
-class RizAvoFlop : public ClientTest {
+class RizAvoFlop : public FlopBoard<ClientTest> {
 protected:
     void SetUp() override {
         ClientTest::SetUp();
@@ -37,8 +50,6 @@ protected:
         deliver<m_thunder_info_toc>("act_id: 1");
         EXPECT_THAT(requests(), Contains("m_thunder_card_info_tos"));
     }
-    static Node& card(int position) { return *find(fmt::format("card{}", position)); }
-    static bool hasIcon(int position) { return !card(position).getChildren().empty(); }
 };
 
 TEST_F(RizAvoFlop, TheButtonsStandBesideTheBoardAndClearOfThePageEdge) {
@@ -124,6 +135,53 @@ TEST_F(RizAvoFlop, ANewBoardShowsBacksForHalfASecond) {
     deliver<m_thunder_card_info_toc>(preview());
     EXPECT_TRUE(hasIcon(1));
     EXPECT_TRUE(shows("开始"));
+}
+
+/// The veteran on the local server, at the flop tab.
+class RizAvoFlopInWorld : public FlopBoard<WorldTest> {
+protected:
+    void SetUp() override {
+        FlopBoard::SetUp();
+        openPanel(EventType::OPEN_CLOSE_LEI_TIN_JIANG_SHI_VIEW, {.index = 6});
+        settle();
+        tap("开始");
+        ASSERT_TRUE(advanceUntil([] { return shows("一键翻牌"); }));
+        advance(2);
+    }
+    int64_t gold() { return devserver::Roles::of(player()).attr().gold(); }
+    int64_t held(const std::vector<config::Item>& items) {
+        int64_t count = 0;
+        for (const auto& item : items) count += domain<devserver::Bag>().count(player(), item.typeid_);
+        return count;
+    }
+    static std::vector<config::Item> prizes() {
+        std::vector<config::Item> items;
+        for (const auto& row : gameconfig::rizavog_card2()[1]) items.push_back({row.item_id(), row.num(), true});
+        return items;
+    }
+};
+
+TEST_F(RizAvoFlopInWorld, AnOpenedCardCostsItsPriceAndGivesThePrizeItShows) {
+    const int64_t before = gold();
+    const int64_t heldBefore = held(prizes());
+    tap("card1");
+    ASSERT_TRUE(advanceUntil([] { return RizAvoJiangShiModel::getInstance().getCardInfo().count() == 1; }));
+    EXPECT_EQ(gold(), before - gameconfig::rizavog_card_count2()[1].at(0).cost());
+    EXPECT_GT(held(prizes()), heldBefore);
+}
+
+TEST_F(RizAvoFlopInWorld, AFullBagKeepsTheCardClosedAndTheDiamondsAndSaysWhy) {
+    constexpr int64_t PLAIN_ITEM = 710000;  // does not stack
+    while (domain<devserver::Bag>().add(player(), PLAIN_ITEM, 1)) {
+    }
+    const int64_t before = gold();
+    tap("card1");
+    settle();
+    advance(1);
+    EXPECT_THAT(toasts(), Contains(testing::HasSubstr("背包空间不足")));
+    EXPECT_EQ(gold(), before) << "nothing is paid for a prize the bag cannot take";
+    EXPECT_EQ(RizAvoJiangShiModel::getInstance().getCardInfo().count(), 0);
+    EXPECT_FALSE(hasIcon(1)) << "the card stays closed";
 }
 
 }  // namespace

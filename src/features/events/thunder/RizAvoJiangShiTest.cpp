@@ -174,6 +174,17 @@ TEST_F(RizAvoJiangShiInWorld, EnteringTheBossTakesTheRoleIntoTheActsInstanceWith
     EXPECT_THAT(panels(), Not(Contains("RizAvoJiangShiView")));
 }
 
+TEST_F(RizAvoJiangShiInWorld, TheCollectionCountsTheThunderPiecesTheVeteranWears) {
+    openPanel(EventType::OPEN_CLOSE_LEI_TIN_JIANG_SHI_VIEW, {.index = 5});
+    settle();
+    const auto& model = RizAvoJiangShiModel::getInstance();
+    EXPECT_EQ(model.getThunderInfo().collect_num, 10) << "the veteran wears the whole set";
+    EXPECT_EQ(model.stateOf(THUNDER_LIST_COLLECT, 10), THUNDER_REWARD_CLAIMABLE);
+    send::m_thunder_fetch_tos(THUNDER_LIST_COLLECT, 10);
+    settle();
+    EXPECT_EQ(model.stateOf(THUNDER_LIST_COLLECT, 10), THUNDER_REWARD_CLAIMED);
+}
+
 /// A new role on the opening day of a new server.
 class RizAvoJiangShiOnANewServer : public WorldTest {
 protected:
@@ -199,6 +210,15 @@ protected:
         reopen();
     }
 };
+
+TEST_F(RizAvoJiangShiOnANewServer, ARoleThatWearsNoThunderPieceReachesNoCollectionRow) {
+    reopen();
+    EXPECT_EQ(info().collect_num, 0);
+    send::m_thunder_fetch_tos(THUNDER_LIST_COLLECT, 1);
+    settle();
+    EXPECT_THAT(toasts(), Not(Contains("领取奖励成功!")));
+    EXPECT_EQ(RizAvoJiangShiModel::getInstance().stateOf(THUNDER_LIST_COLLECT, 1), THUNDER_REWARD_NOT_REACHED);
+}
 
 TEST_F(RizAvoJiangShiOnANewServer, ADayCountsWhenItBeginsWhileTheRolePlaysThoughThePanelStaysShut) {
     for (const int day : {2, 3})

@@ -6,6 +6,7 @@
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/GoodsErrors.h"
 #include "devserver/domains/Roles.h"
+#include "features/events/celebration/server/CelebrationRecharge.h"
 #include "proto/festival_activity.pb.h"
 #include "tables/jieri_jinjie.h"
 
@@ -22,7 +23,7 @@ constexpr const char* BOUGHT_STAGE = "celebration.advance.stage";
 /// The celebration's discounted advancement pack: the row of the line and stage that the request names is bought
 /// once, for its price in diamonds; its pack goes into the bag and its rebate into the bound diamonds, and the tab's
 /// state then names the pack bought; the purchase's reply has no code, so a refusal comes as the system's notice. The
-/// other tabs are scripted, and count down the same week.
+/// cumulative recharge's rows are `celebrationRecharge`'s; the other tabs are scripted, and count down the same week.
 class AdvanceDiscount : public Domain {
     void init() override {
         on(&AdvanceDiscount::info);
@@ -42,6 +43,7 @@ class AdvanceDiscount : public Domain {
     }
 
     void info(Player& player, const moxproto::m_festival_activity_info_tos& request) {
+        if (request.type() == celebrationRecharge::TYPE) return celebrationRecharge::tell(server(), player);
         if (request.type() != ADVANCE_DISCOUNT) return static_cast<void>(server().scripts().answer(player, request));
         tell(player);
     }

@@ -1,6 +1,8 @@
 #include "devserver/core/Domain.h"
 #include "devserver/core/Scripts.h"
 #include "devserver/core/Server.h"
+#include "devserver/domains/GoodsErrors.h"
+#include "features/events/celebration/server/CelebrationRecharge.h"
 #include "proto/festival_activity.pb.h"
 
 namespace devserver {
@@ -18,7 +20,6 @@ struct CelebrationClaimableTab {
 };
 constexpr CelebrationClaimableTab CLAIMABLE_TABS[] = {
     {22, "celebration.gift", true},          // the festival gift
-    {6, "celebration.recharge600", false},   // the first tier of the cumulative recharge
     {20, "celebration.boss", true},          // the random boss's scroll
     {21, "celebration.hunts30", false},      // the treasure hunts' row of thirty
     {28, "celebration.consume1000", false},  // the consumption's first tier
@@ -28,19 +29,24 @@ constexpr CelebrationClaimableTab CLAIMABLE_TABS[] = {
 
 /// The red dots of the celebration's tabs, which the server pushes and the client never asks for: a tab is listed
 /// while its gift waits, so that its dot and the main screen's go out once it is claimed. The claims themselves are
-/// the script's rules; this pushes the list as the role enters, after each claim and as a day begins.
+/// the script's rules, but the cumulative recharge's (`celebrationRecharge`); this pushes the list as the role enters,
+/// after each claim, after a recharge and as a day begins.
 class CelebrationNotices : public Domain {
     void init() override {
         on(&CelebrationNotices::claim);
         server().changed.connect(*this, [this](Player& player, const std::string& subject) {
-            if (subject == "day") push(player);
+            if (subject == "recharge") celebrationRecharge::note(server(), player);
+            if (subject == "day" || subject == "recharge") push(player);
         });
     }
 
     void onEnterGame(Player& player) override { push(player); }
 
     void claim(Player& player, const moxproto::m_festival_activity_fetch_tos& request) {
-        server().scripts().answer(player, request);
+        if (request.type() != celebrationRecharge::TYPE)
+            server().scripts().answer(player, request);
+        else if (const int code = celebrationRecharge::claim(server(), player, request.id()))
+            refuseByNotice(player, code);
         push(player);
     }
 
@@ -51,6 +57,7 @@ class CelebrationNotices : public Domain {
             const bool claimed = tab.daily ? player.hasMark(tab.mark) : player.hasMarkOf(tab.mark, week);
             if (!claimed) list.add_type_list(tab.type);
         }
+        if (celebrationRecharge::hasGift(server(), player)) list.add_type_list(celebrationRecharge::TYPE);
         player.send(list);
     }
 };

@@ -7,17 +7,18 @@
 #include "devserver/core/ErrorCodes.h"
 #include "devserver/core/LoginDays.h"
 #include "devserver/domains/Bag.h"
+#include "devserver/domains/Equipment.h"
 #include "devserver/domains/GoodsErrors.h"
 #include "devserver/domains/Instances.h"
 #include "devserver/domains/Roles.h"
 #include "proto/thunder.pb.h"
 #include "tables/rizavog_boss.h"
+#include "tables/thunder_equip_divide.h"
 
 namespace devserver {
 namespace {
 
 constexpr int64_t ACT = 1;
-constexpr int64_t PIECES_WORN = 3;
 constexpr int64_t THUNDER_EVENT_DAYS = 7;
 constexpr int64_t BOSSES = 3;
 
@@ -48,6 +49,13 @@ class Thunder : public Domain {
     /// The days of this week on which the role has been in the game, today among them.
     int64_t loginDays(Player& player) const { return player.daysCameIn("thunder.login", week()); }
 
+    /// The pieces of the act's set that the role wears: the thunder pieces, which the thunder recycle knows.
+    static int64_t piecesWorn(Player& player) {
+        return std::ranges::count_if(Equipment::worn(player), [](const Goods& goods) {
+            return static_cast<bool>(gameconfig::thunder_equip_divide().find(goods.typeid_()));
+        });
+    }
+
     int64_t& fetched(Player& player, int64_t type, int64_t id) const {
         if (type == THUNDER_LIST_CONSUME) return player.daily(fetchKey(type, id));
         if (type == THUNDER_LIST_LOGIN) return player.ofCycle(fetchKey(type, id), week());
@@ -67,7 +75,7 @@ class Thunder : public Domain {
         reply.set_end_time(week().end);
         reply.set_login_days(loginDays(player));
         reply.set_consume_num(player.daily("spend.gold"));
-        reply.set_collect_num(PIECES_WORN);
+        reply.set_collect_num(piecesWorn(player));
         addFetched(player, THUNDER_LIST_LOGIN, gameconfig::rizavog_login2()[ACT], *reply.mutable_login_fetch_list());
         addFetched(player, THUNDER_LIST_CONSUME, gameconfig::rizavog_consume2()[ACT],
                    *reply.mutable_consume_fetch_list());
@@ -108,7 +116,7 @@ class Thunder : public Domain {
             case THUNDER_LIST_COLLECT: {
                 const auto row = rowOf(gameconfig::rizavog_collect2());
                 if (!row) return ERR_CONDITION_NOT_MET;
-                return domain<Bag>().giveOnce(player, done, row->rewards(), row->num() <= PIECES_WORN);
+                return domain<Bag>().giveOnce(player, done, row->rewards(), row->num() <= piecesWorn(player));
             }
             default: return ERR_CONDITION_NOT_MET;
         }
@@ -175,8 +183,9 @@ class Thunder : public Domain {
             const size_t at = static_cast<size_t>(card.count()) + n;
             if (at < costs.size()) cost += costs[at].cost();
         }
-        if (const int code = domain<Roles>().pay(player, MONEY_TYPE_GOLD, cost)) return refuseByNotice(player, code);
-        // The prizes not yet won, in a random order, go under the cards opened now.
+        if (const int lacks = Roles::lacks(player, MONEY_TYPE_GOLD, cost)) return refuseByNotice(player, lacks);
+        // The prizes not yet won, in a random order, go under the cards opened now; the bag takes all of them, or the
+        // cards stay closed and nothing is paid.
         std::vector<int32_t> left;
         std::vector<bool> won(THUNDER_CARDS, false);
         for (const auto& open : card.open_list())
@@ -187,14 +196,22 @@ class Thunder : public Domain {
                 }
         for (int n = 0; n < card.list_size(); ++n)
             if (!won[n]) left.push_back(card.list(n));
+        std::vector<std::pair<int, int32_t>> opened;
+        std::vector<config::Item> prizes;
         for (const int pos : closed) {
             if (left.empty()) break;
             const auto at = Random::between(0, static_cast<int64_t>(left.size()) - 1);
+            opened.emplace_back(pos, left[at]);
+            const auto prize = prizeOf(left[at]);
+            prizes.insert(prizes.end(), prize.begin(), prize.end());
+            left.erase(left.begin() + at);
+        }
+        if (!domain<Bag>().add(player, prizes)) return refuseByNotice(player, ERR_BAG_POS_NOT_ENOUGH);
+        if (const int code = domain<Roles>().pay(player, MONEY_TYPE_GOLD, cost)) return refuseByNotice(player, code);
+        for (const auto& [pos, prize] : opened) {
             auto& open = *card.add_open_list();
             open.set_key(pos);
-            open.set_val(left[at]);
-            domain<Bag>().add(player, prizeOf(left[at]));
-            left.erase(left.begin() + at);
+            open.set_val(prize);
         }
         card.set_count(card.open_list_size());
         moxproto::m_thunder_card_open_toc reply;
