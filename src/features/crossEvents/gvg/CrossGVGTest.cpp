@@ -6,9 +6,11 @@
 #include "game/role/RoleModel.h"
 #include "game/widgets/goods/RewardStrip.h"
 #include "proto/cross_gvg.pb.h"
+#include "runtime/screen/VisibleRect.h"
 #include "support/CrossServerFixture.h"
 #include "support/WorldTest.h"
 #include "ui/basics/Colors.h"
+#include "ui/windows/PanelOpener.h"
 
 namespace crossGVGTest {
 
@@ -37,6 +39,11 @@ TEST_F(CrossGVG, ARankingAskedForOpensOnlyWhileTheSidePanelStands) {
     deliver<m_cross_gvg_info_toc>("score: 30 rank: 2");
     ASSERT_TRUE(isOpen("CrossGVGInforView"));
     EXPECT_EQ(textOf("time"), "00:00");
+    // Where the melee's panel stands: at the left edge, its foot 125 below the screen's middle.
+    const Rect box = PanelRegistry::find("CrossGVGInforView")->getNode()->getWorldBox();
+    const Rect screen = VisibleRect::getVisibleRect();
+    EXPECT_NEAR(box.x, screen.x, 0.5);
+    EXPECT_NEAR(box.y, screen.y + screen.height / 2 - 125, 0.5);
     tap("排行");
     EXPECT_EQ(requests(), Texts{"m_cross_gvg_rank_tos kind: 1"});
     deliver<m_cross_gvg_rank_toc>("kind: 1" + guilds(15));

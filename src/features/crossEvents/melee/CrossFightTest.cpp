@@ -1,13 +1,16 @@
 #include "config/InstanceMaps.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
+#include "engine/Stage.h"
 #include "features/crossEvents/melee/CrossFightModel.h"
 #include "game/role/RoleModel.h"
 #include "game/widgets/goods/RewardStrip.h"
 #include "proto/cross_fighting.pb.h"
 #include "runtime/screen/LayerManager.h"
+#include "runtime/screen/VisibleRect.h"
 #include "support/CrossServerFixture.h"
 #include "ui/basics/Colors.h"
+#include "ui/windows/PanelOpener.h"
 
 namespace crossFightTest {
 
@@ -59,6 +62,25 @@ TEST_F(CrossFight, TheSidePanelComesWithTheFirstReportAndCountsOnce) {
     EXPECT_EQ(requests(), Texts{"m_cross_fighting_rank_tos kind: 1"});
     standOn(100002);
     EXPECT_FALSE(isOpen("CrossFightInforView"));
+}
+
+TEST_F(CrossFight, TheSidePanelStandsAtTheLeftEdgeWithItsFoot125BelowTheMiddle) {
+    // It stood 156 from the top, as the hub does, and so over the map's top icons on a short screen.
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{960, 540}}) {
+        Stage::getInstance().setPixelSize(width, height);
+        frame();
+        standOn(CROSS_MELEE_MAP_ID);
+        deliver<m_cross_fighting_info_toc>("score: 40 rank: 7 remain_time: 60");
+        const Node* panel = PanelRegistry::find("CrossFightInforView")->getNode();
+        ASSERT_TRUE(panel) << width;
+        EXPECT_EQ(panel->getParent(), &LayerManager::windowLayer()) << width;
+        const Rect box = panel->getWorldBox();
+        const Rect screen = VisibleRect::getVisibleRect();
+        EXPECT_NEAR(box.x, screen.x, 0.5) << width;
+        EXPECT_NEAR(box.y, screen.y + screen.height / 2 - 125, 0.5) << width;
+        EXPECT_NEAR(box.height, 180, 0.5) << width;
+        standOn(100002);
+    }
 }
 
 TEST_F(CrossFight, RankingsOpenByTheirKindAndNumberTheirRowsAsTheySay) {
