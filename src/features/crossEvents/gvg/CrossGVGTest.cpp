@@ -1,5 +1,6 @@
 #include "config/InstanceMaps.h"
 #include "devserver/domains/GameMaster.h"
+#include "devserver/domains/Roles.h"
 #include "engine/Label.h"
 #include "features/crossEvents/gvg/CrossGVGModel.h"
 #include "features/quests/map/MapHooks.h"
@@ -136,6 +137,7 @@ TEST_F(CrossGVGInWorld, AFlagBattleIsPlayedFromItsStartToItsRanking) {
     domain<devserver::GameMaster>().run(player(), "gvg");
     ASSERT_TRUE(advanceUntil([] { return isOpenInWorld("CrossGVGRankView"); }));
     EXPECT_TRUE(shows(myRole().family_name()));
+    EXPECT_TRUE(shows(std::to_string(devserver::Roles::of(player()).attr().combat_power()))) << "the leader's power";
 }
 
 }  // namespace

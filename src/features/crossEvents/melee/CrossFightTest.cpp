@@ -1,4 +1,6 @@
 #include "config/InstanceMaps.h"
+#include "devserver/domains/GameMaster.h"
+#include "devserver/domains/Roles.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "engine/Stage.h"
@@ -9,6 +11,7 @@
 #include "runtime/screen/LayerManager.h"
 #include "runtime/screen/VisibleRect.h"
 #include "support/CrossServerFixture.h"
+#include "support/WorldTest.h"
 #include "ui/basics/Colors.h"
 #include "ui/windows/PanelOpener.h"
 
@@ -140,6 +143,26 @@ TEST_F(CrossFight, TheRewardPreviewPutsThePlacesBeforeTheDeeds) {
     EXPECT_NEAR(icons[1]->getWorldBox().x - icons[0]->getWorldBox().x, 85, 0.5f);
     EXPECT_NEAR(rewards->getWorldBox().width, 85 * 3 + 40, 0.5f);
     EXPECT_FALSE(rewards->getWorldBox().contains(icons[3]->getWorldBox())) << "the fourth is seen without a scroll";
+}
+
+using CrossFightInWorld = WorldTest;
+
+TEST_F(CrossFightInWorld, TheFinalRankingGivesTheRoleItsOwnLevelAndPower) {
+    // Every role was ranked at level 300 with a power made of its score.
+    domain<devserver::GameMaster>().run(player(), "level 420");
+    domain<devserver::GameMaster>().run(player(), "contest 57 on");
+    openPanel(EventType::OPEN_CLOSE_QUANMINGKUAFU_VIEW, {.index = MELEE_TAB});
+    settle();
+    tap("进入战场");
+    ASSERT_TRUE(advanceUntilOn(CROSS_MELEE_MAP_ID));
+    domain<devserver::GameMaster>().run(player(), "melee");
+    ASSERT_TRUE(advanceUntil([] {
+        const PanelSlot* slot = PanelRegistry::find("CrossFightRankView");
+        return slot && slot->isOpen();
+    }));
+    EXPECT_TRUE(shows("[本服]" + myRole().role_name()));
+    EXPECT_TRUE(shows("420"));
+    EXPECT_TRUE(shows(std::to_string(devserver::Roles::of(player()).attr().combat_power())));
 }
 
 }  // namespace
