@@ -5,6 +5,7 @@
 #include "base/Log.h"
 #include "base/Text.h"
 #include "features/crossServer/kuafu/KuafuController.h"
+#include "game/util/Decorations.h"
 #include "game/widgets/goods/RewardStrip.h"
 #include "runtime/Helper.h"
 #include "runtime/screen/LayerManager.h"
@@ -16,6 +17,7 @@
 #include "ui/lists/ScrollText.h"
 #include "ui/lists/TableView.h"
 #include "ui/text/Labels.h"
+#include "ui/windows/PanelOpener.h"
 
 namespace {
 
@@ -23,6 +25,7 @@ constexpr const char* WEEKDAY_NAMES[] = {"一", "二", "三", "四", "五", "六
 constexpr int ICONS_SEEN = 3;
 constexpr float STRIP_MARGIN = 40, STRIP_HEIGHT = 100;
 constexpr float ICON_SCALE = 0.8f;
+constexpr float INFO_FOOT_BELOW_MIDDLE = 125;
 
 Markup descOf(int64_t descId) {
     const auto row = gameconfig::gameDesc().find(descId);
@@ -42,6 +45,12 @@ std::string weeklyTimeLine(int64_t activityId) {
     return fmt::format("活动时间：每周 {}，{}-{}", text::join(days, "、"),
                        GameUtil::secondFormatTime(row->startTime().secondsOfDay()),
                        GameUtil::secondFormatTime(row->endTime().secondsOfDay()));
+}
+
+PanelRules contestInfoRules(float height) {
+    return {.layer = LayerManager::windowLayer,
+            .screenAnchor = anchor::LEFT,
+            .offset = {-GameUtil::getOffsetByScale().x, height / 2 - INFO_FOOT_BELOW_MIDDLE}};
 }
 
 void ContestInfoView::showRemainTime(int64_t seconds) {

@@ -19,6 +19,10 @@
 /// "活动时间：每周 二、四，20:10:00-20:40:00" from a row of `activity`; empty, and logged, without the row.
 std::string weeklyTimeLine(int64_t activityId);
 
+/// Where a contest's in-map panel of that height stands: on the window layer at the left edge of the screen, its foot
+/// 125 below the screen's middle, so that it keeps clear of the main screen's top icons on a short screen.
+PanelRules contestInfoRules(float height);
+
 /// A contest's in-map panel: the time left in minutes and seconds at "time", counted down by itself.
 class ContestInfoView : public FbBaseView {
 public:

@@ -1,6 +1,7 @@
 #include "features/crossEvents/championship/CrossConflictController.h"
 
 #include "config/InstanceMaps.h"
+#include "features/crossEvents/ContestViews.h"
 #include "features/crossEvents/championship/CrossConflictEvents.h"
 #include "features/crossEvents/championship/CrossConflictInfoViews.h"
 #include "features/crossEvents/championship/CrossConflictModel.h"
@@ -46,8 +47,9 @@ void CrossConflictController::init() {
     choose_.opensOn(EventType::OPEN_CLOSE_CROSSCONFLICTCHOOSE_VIEW, "allPlist/crossConflictChoose.plist");
     result_.opensOn(EventType::OPEN_CLOSE_CROSSCONFLICTRESULT_VIEW,
                     {.atlases = {"allPlist/csFinish.plist"}, .layer = LayerManager::windowLayer, .zOrder = 1000});
-    battle_.define(FbBaseView::rules(CROSS_HUD_TOP));
-    final_.define(FbBaseView::rules(CROSS_HUD_TOP));
+    // At the left edge of the window layer, about mid-height, where the other contests' panels stand.
+    battle_.define(contestInfoRules(CrossConflictInfoView::SIZE.height));
+    final_.define(contestInfoRules(CrossConflictInfoView2::SIZE.height));
     MapPanels::add(battle_, MapPanels::ofMap(CROSS_CONFLICT_MAP_ID), MapPanelCue::Owner);
     MapPanels::add(final_, MapPanels::ofMap(CROSS_CONFLICT_FINAL_MAP_ID), MapPanelCue::Owner);
 

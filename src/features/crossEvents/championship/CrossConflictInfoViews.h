@@ -15,7 +15,9 @@ class m_cross_familylol_info_toc;
 /// to the enemy's gate, its base and the boss.
 class CrossConflictInfoView : public FbBaseView {
 public:
-    CrossConflictInfoView() : FbBaseView({.size = {276, 240}}) {}
+    static constexpr Size SIZE{276, 240};
+
+    CrossConflictInfoView() : FbBaseView({.size = SIZE}) {}
 
     void setCrossFightInfo(const moxproto::m_cross_familylol_info_toc& info);
     void setBossInfo(const moxproto::m_cross_familylol_boss_toc& boss);
@@ -35,7 +37,9 @@ private:
 /// The side panel of the final's map: the time left, the two camps' scores and the flags on the map.
 class CrossConflictInfoView2 : public FbBaseView {
 public:
-    CrossConflictInfoView2() : FbBaseView({.size = {293, 240}}) {}
+    static constexpr Size SIZE{293, 240};
+
+    CrossConflictInfoView2() : FbBaseView({.size = SIZE}) {}
 
     void setCrossFightInfor(const moxproto::m_cross_familylol_final_info_toc& info);
     /// Counts the time left down, or stops at none.

@@ -10,12 +10,15 @@
 #include "game/scene/elements/MyPlayer.h"
 #include "proto/cross_familylol.pb.h"
 #include "proto/cross_server.send.h"
+#include "runtime/screen/LayerManager.h"
+#include "runtime/screen/VisibleRect.h"
 #include "support/CrossServerFixture.h"
 #include "support/Sandbox.h"
 #include "support/WorldTest.h"
 #include "tables/buffVO.h"
 #include "ui/basics/RedPoint.h"
 #include "ui/controls/UIButton.h"
+#include "ui/windows/PanelOpener.h"
 
 namespace crossConflictTest {
 
@@ -150,6 +153,12 @@ TEST_F(CrossConflict, TheBattlePanelCountsDownAndWalksOnlyToABossThatLives) {
     deliver<m_cross_familylol_info_toc>("enmy_door_hp: 0 enmy_base_hp: 60 my_door_hp: 90 my_base_hp: 100 left_time: 3");
     ASSERT_TRUE(isOpen("CrossConflictInfoView"));
     EXPECT_THAT(texts(), IsSupersetOf({"0%", "60%", "90%", "00:00:03", "00:08:23"}));
+    // At the left edge of the window layer, about mid-height: it stood 156 from the top, over the map's top icons.
+    const Node* panel = PanelRegistry::find("CrossConflictInfoView")->getNode();
+    EXPECT_EQ(panel->getParent(), &LayerManager::windowLayer());
+    const Rect box = panel->getWorldBox(), screen = VisibleRect::getVisibleRect();
+    EXPECT_NEAR(box.x, screen.x, 0.5);
+    EXPECT_NEAR(box.y + box.height / 2, screen.y + screen.height / 2, 10);
     advance(5);
     EXPECT_TRUE(shows("00:00:00"));
     deliver<m_cross_familylol_info_toc>("enmy_door_hp: 10");

@@ -51,7 +51,7 @@ void CrossGVGController::init() {
     CrossHubTabs::add(CrossHubTab::CROSS_GVG,
                       {.create = [](const OpenCloseRequest&) { return std::make_unique<CrossGVGView>(); },
                        .atlas = "allPlist/crossGVG.plist"});
-    hud_.define(FbBaseView::rules(CROSS_HUD_TOP));
+    hud_.define(contestInfoRules(CrossGVGInforView::SIZE.height));
     MapPanels::add(hud_, MapPanels::ofMap(CROSS_GVG_MAP_ID), MapPanelCue::Owner);
     checkRank_.opensOn(EventType::OPEN_CLOSE_CROSS_GVG_CHECKOUT_RANG_VIEW, "allPlist/crossGvGCheckRank.plist");
     endRank_.opensOn(EventType::OPEN_CLOSE_CROSS_GVG_END_RANK_VIEW);

@@ -1,14 +1,17 @@
 #include "config/InstanceMaps.h"
 #include "devserver/domains/GameMaster.h"
+#include "devserver/domains/Roles.h"
 #include "engine/Label.h"
 #include "features/crossEvents/gvg/CrossGVGModel.h"
 #include "features/quests/map/MapHooks.h"
 #include "game/role/RoleModel.h"
 #include "game/widgets/goods/RewardStrip.h"
 #include "proto/cross_gvg.pb.h"
+#include "runtime/screen/VisibleRect.h"
 #include "support/CrossServerFixture.h"
 #include "support/WorldTest.h"
 #include "ui/basics/Colors.h"
+#include "ui/windows/PanelOpener.h"
 
 namespace crossGVGTest {
 
@@ -37,6 +40,11 @@ TEST_F(CrossGVG, ARankingAskedForOpensOnlyWhileTheSidePanelStands) {
     deliver<m_cross_gvg_info_toc>("score: 30 rank: 2");
     ASSERT_TRUE(isOpen("CrossGVGInforView"));
     EXPECT_EQ(textOf("time"), "00:00");
+    // Where the melee's panel stands: at the left edge, its foot 125 below the screen's middle.
+    const Rect box = PanelRegistry::find("CrossGVGInforView")->getNode()->getWorldBox();
+    const Rect screen = VisibleRect::getVisibleRect();
+    EXPECT_NEAR(box.x, screen.x, 0.5);
+    EXPECT_NEAR(box.y, screen.y + screen.height / 2 - 125, 0.5);
     tap("排行");
     EXPECT_EQ(requests(), Texts{"m_cross_gvg_rank_tos kind: 1"});
     deliver<m_cross_gvg_rank_toc>("kind: 1" + guilds(15));
@@ -129,6 +137,7 @@ TEST_F(CrossGVGInWorld, AFlagBattleIsPlayedFromItsStartToItsRanking) {
     domain<devserver::GameMaster>().run(player(), "gvg");
     ASSERT_TRUE(advanceUntil([] { return isOpenInWorld("CrossGVGRankView"); }));
     EXPECT_TRUE(shows(myRole().family_name()));
+    EXPECT_TRUE(shows(std::to_string(devserver::Roles::of(player()).attr().combat_power()))) << "the leader's power";
 }
 
 }  // namespace

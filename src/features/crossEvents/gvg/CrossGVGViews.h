@@ -10,7 +10,9 @@ class m_cross_gvg_info_toc;
 /// rewards. A ranking asked for here opens when it comes.
 class CrossGVGInforView : public ContestInfoView {
 public:
-    CrossGVGInforView() : ContestInfoView({.size = {293, 240}}) {}
+    static constexpr Size SIZE{293, 240};
+
+    CrossGVGInforView() : ContestInfoView({.size = SIZE}) {}
 
     void setCrossFightInfor(const moxproto::m_cross_gvg_info_toc& info);
 

@@ -27,7 +27,7 @@ void CrossFightController::init() {
     CrossHubTabs::add(CrossHubTab::CROSS_FIGHTING,
                       {.create = [](const OpenCloseRequest&) { return std::make_unique<CrossFightView>(); },
                        .atlas = "allPlist/crossFight.plist"});
-    hud_.define(FbBaseView::rules(CROSS_HUD_TOP));
+    hud_.define(contestInfoRules(CrossFightInforView::SIZE.height));
     MapPanels::add(hud_, MapPanels::ofMap(CROSS_MELEE_MAP_ID), MapPanelCue::Owner);
     seeRank_.opensOn(EventType::OPEN_CLOSE_SEECROSSFIGHTRANK_VIEW, "allPlist/seeMjslRank.plist");
     rank_.opensOn(EventType::OPEN_CLOSE_CROSSFIGHTRANK_VIEW, "allPlist/crossFight.plist");

@@ -1,13 +1,19 @@
 #include "config/InstanceMaps.h"
+#include "devserver/domains/GameMaster.h"
+#include "devserver/domains/Roles.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
+#include "engine/Stage.h"
 #include "features/crossEvents/melee/CrossFightModel.h"
 #include "game/role/RoleModel.h"
 #include "game/widgets/goods/RewardStrip.h"
 #include "proto/cross_fighting.pb.h"
 #include "runtime/screen/LayerManager.h"
+#include "runtime/screen/VisibleRect.h"
 #include "support/CrossServerFixture.h"
+#include "support/WorldTest.h"
 #include "ui/basics/Colors.h"
+#include "ui/windows/PanelOpener.h"
 
 namespace crossFightTest {
 
@@ -59,6 +65,25 @@ TEST_F(CrossFight, TheSidePanelComesWithTheFirstReportAndCountsOnce) {
     EXPECT_EQ(requests(), Texts{"m_cross_fighting_rank_tos kind: 1"});
     standOn(100002);
     EXPECT_FALSE(isOpen("CrossFightInforView"));
+}
+
+TEST_F(CrossFight, TheSidePanelStandsAtTheLeftEdgeWithItsFoot125BelowTheMiddle) {
+    // It stood 156 from the top, as the hub does, and so over the map's top icons on a short screen.
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{960, 540}}) {
+        Stage::getInstance().setPixelSize(width, height);
+        frame();
+        standOn(CROSS_MELEE_MAP_ID);
+        deliver<m_cross_fighting_info_toc>("score: 40 rank: 7 remain_time: 60");
+        const Node* panel = PanelRegistry::find("CrossFightInforView")->getNode();
+        ASSERT_TRUE(panel) << width;
+        EXPECT_EQ(panel->getParent(), &LayerManager::windowLayer()) << width;
+        const Rect box = panel->getWorldBox();
+        const Rect screen = VisibleRect::getVisibleRect();
+        EXPECT_NEAR(box.x, screen.x, 0.5) << width;
+        EXPECT_NEAR(box.y, screen.y + screen.height / 2 - 125, 0.5) << width;
+        EXPECT_NEAR(box.height, 180, 0.5) << width;
+        standOn(100002);
+    }
 }
 
 TEST_F(CrossFight, RankingsOpenByTheirKindAndNumberTheirRowsAsTheySay) {
@@ -118,6 +143,26 @@ TEST_F(CrossFight, TheRewardPreviewPutsThePlacesBeforeTheDeeds) {
     EXPECT_NEAR(icons[1]->getWorldBox().x - icons[0]->getWorldBox().x, 85, 0.5f);
     EXPECT_NEAR(rewards->getWorldBox().width, 85 * 3 + 40, 0.5f);
     EXPECT_FALSE(rewards->getWorldBox().contains(icons[3]->getWorldBox())) << "the fourth is seen without a scroll";
+}
+
+using CrossFightInWorld = WorldTest;
+
+TEST_F(CrossFightInWorld, TheFinalRankingGivesTheRoleItsOwnLevelAndPower) {
+    // Every role was ranked at level 300 with a power made of its score.
+    domain<devserver::GameMaster>().run(player(), "level 420");
+    domain<devserver::GameMaster>().run(player(), "contest 57 on");
+    openPanel(EventType::OPEN_CLOSE_QUANMINGKUAFU_VIEW, {.index = MELEE_TAB});
+    settle();
+    tap("进入战场");
+    ASSERT_TRUE(advanceUntilOn(CROSS_MELEE_MAP_ID));
+    domain<devserver::GameMaster>().run(player(), "melee");
+    ASSERT_TRUE(advanceUntil([] {
+        const PanelSlot* slot = PanelRegistry::find("CrossFightRankView");
+        return slot && slot->isOpen();
+    }));
+    EXPECT_TRUE(shows("[本服]" + myRole().role_name()));
+    EXPECT_TRUE(shows("420"));
+    EXPECT_TRUE(shows(std::to_string(devserver::Roles::of(player()).attr().combat_power())));
 }
 
 }  // namespace

@@ -9,7 +9,9 @@ class m_cross_fighting_info_toc;
 /// The melee's side panel: the time left, the own score and place, the ranking and the rewards.
 class CrossFightInforView : public ContestInfoView {
 public:
-    CrossFightInforView() : ContestInfoView({.size = {293, 180}}) {}
+    static constexpr Size SIZE{293, 180};
+
+    CrossFightInforView() : ContestInfoView({.size = SIZE}) {}
 
     void setCrossFightInfor(const moxproto::m_cross_fighting_info_toc& info);
 

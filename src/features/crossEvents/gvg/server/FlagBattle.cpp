@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <optional>
+
 #include "config/InstanceMaps.h"
 #include "config/codes/BattleRankKinds.h"
 #include "devserver/domains/GameMaster.h"
@@ -24,6 +26,8 @@ struct Guild {
     int64_t id = 0;
     std::string server, name, owner;
     int64_t score = 0;
+    /// The leader's combat power; unset for the guilds of other servers, which rise with their score.
+    std::optional<int64_t> ownerPower;
 };
 
 /// One flag battle on one copy of its map: the guilds, who holds each flag, and the clock.
@@ -75,7 +79,8 @@ class FlagBattle : public Domain {
         const auto& base = Roles::of(player).base();
         const int64_t guildId = base.family_id();
         if (guildId == 0 || findGuild(battle, guildId)) return;
-        battle.guilds.push_back({guildId, "本服", base.family_name(), player.name, 0});
+        battle.guilds.push_back(
+            {guildId, "本服", base.family_name(), player.name, 0, Roles::of(player).attr().combat_power()});
     }
 
     static Guild* findGuild(FlagBattleBattle& battle, int64_t id) {
@@ -126,7 +131,7 @@ class FlagBattle : public Domain {
             entry.set_server_name(guild.server);
             entry.set_family_name(guild.name);
             entry.set_owner_name(guild.owner);
-            entry.set_owner_power(3'000'000 + guild.score * 1000);
+            entry.set_owner_power(guild.ownerPower.value_or(3'000'000 + guild.score * 1000));
             entry.set_score(guild.score);
         }
         return reply;

@@ -4,6 +4,7 @@
 #include "config/codes/BattleRankKinds.h"
 #include "devserver/domains/GameMaster.h"
 #include "devserver/domains/Maps.h"
+#include "devserver/domains/Roles.h"
 #include "devserver/domains/TimedMaps.h"
 #include "features/crossEvents/server/CopyStates.h"
 #include "proto/cross_fighting.pb.h"
@@ -14,6 +15,7 @@ namespace {
 constexpr double MELEE_REPORT_EVERY = 10, MELEE_REGROUP_EVERY = 60;
 constexpr int64_t MELEE_SCORE_A_REPORT = 15;
 constexpr int MELEE_OTHERS = 11;
+constexpr int64_t MELEE_OTHERS_LEVEL = 300;
 
 /// One melee on one copy of its map: the roles' scores and the clock.
 struct Melee {
@@ -76,11 +78,16 @@ class MeleeBattlefield : public Domain {
         struct Line {
             int64_t score, roleId;
             std::string server, name;
+            int64_t level, power;
         };
         std::vector<Line> lines;
         for (int other = 1; other <= MELEE_OTHERS; ++other)
-            lines.push_back({other * 40, -other, fmt::format("S{}", other), fmt::format("斗士{}", other)});
-        for (const auto& [id, player] : copy.players) lines.push_back({melee.scores.at(id), id, "本服", player->name});
+            lines.push_back({other * 40, -other, fmt::format("S{}", other), fmt::format("斗士{}", other),
+                             MELEE_OTHERS_LEVEL, 2'000'000 + other * 40'000});
+        for (const auto& [id, player] : copy.players) {
+            const auto& attr = Roles::of(*player).attr();
+            lines.push_back({melee.scores.at(id), id, "本服", player->name, attr.level(), attr.combat_power()});
+        }
         std::ranges::stable_sort(lines, std::greater{}, &Line::score);
         moxproto::m_cross_fighting_rank_toc reply;
         reply.set_kind(kind);
@@ -90,8 +97,8 @@ class MeleeBattlefield : public Domain {
             entry.set_role_id(line.roleId);
             entry.set_server_name(line.server);
             entry.set_role_name(line.name);
-            entry.set_role_level(300);
-            entry.set_power(2'000'000 + line.score * 1000);
+            entry.set_role_level(line.level);
+            entry.set_power(line.power);
             entry.set_score(line.score);
         }
         return reply;
