@@ -155,6 +155,9 @@ TEST_F(CrossFightInWorld, TheFinalRankingGivesTheRoleItsOwnLevelAndPower) {
     settle();
     tap("进入战场");
     ASSERT_TRUE(advanceUntilOn(CROSS_MELEE_MAP_ID));
+    // Three of the battle's reports, ten seconds apart and 15 points each, put the role above the last of the others
+    // (40 points), among the rows that the final ranking shows without a scroll.
+    static_cast<void>(advanceUntil([] { return false; }, 35));
     domain<devserver::GameMaster>().run(player(), "melee");
     ASSERT_TRUE(advanceUntil([] {
         const PanelSlot* slot = PanelRegistry::find("CrossFightRankView");
