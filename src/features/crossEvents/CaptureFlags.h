@@ -16,6 +16,7 @@ template <class Flags, class OwnerOf>
 std::vector<CaptureFlag> flagsOnTheMap(bool onMap, const Flags& flags, OwnerOf ownerOf) {
     std::vector<CaptureFlag> shown;
     if (!onMap) return shown;
+    shown.reserve(flags.size());
     for (const auto& flag : flags)
         shown.push_back({.owner = ownerOf(flag.owner()), .pos = {flag.pos().tx(), flag.pos().ty()}});
     return shown;
