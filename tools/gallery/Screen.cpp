@@ -1,5 +1,7 @@
 #include "gallery/Screen.h"
 
+#include <fmt/format.h>
+
 #include "base/ClassName.h"
 #include "base/Containers.h"
 #include "base/Text.h"

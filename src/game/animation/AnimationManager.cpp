@@ -97,9 +97,10 @@ public:
         std::vector<std::pair<int64_t, std::string>> unused;
         size_t bytes = 0;
         for (const auto& [key, entry] : entries_) {
-            if (entry->reference != 0 || !entry->validtime) continue;
-            bytes += heldBytesOf(*entry);
-            if (!entry->shownElsewhere) unused.emplace_back(*entry->validtime, key);
+            const SheetCacheEntry& sheet = *entry;
+            if (sheet.reference != 0 || !sheet.validtime) continue;
+            bytes += heldBytesOf(sheet);
+            if (!sheet.shownElsewhere) unused.emplace_back(*sheet.validtime, key);
         }
         std::ranges::sort(unused);
         const int64_t now = getTimer();

@@ -1,5 +1,7 @@
 #include "game/battle/CombatEffects.h"
 
+#include <fmt/format.h>
+
 #include "base/Containers.h"
 #include "base/Random.h"
 #include "config/derived/Combat.h"

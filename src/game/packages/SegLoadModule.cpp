@@ -1,5 +1,7 @@
 #include "game/packages/SegLoadModule.h"
 
+#include <algorithm>
+
 #include "runtime/Hook.h"
 #include "runtime/state/CommonConfig.h"
 #include "runtime/state/DataGlobal.h"

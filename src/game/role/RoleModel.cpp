@@ -1,5 +1,6 @@
 #include "game/role/RoleModel.h"
 
+#include <fmt/format.h>
 #include <google/protobuf/util/message_differencer.h>
 
 #include "game/role/SkinEvents.h"

@@ -1,5 +1,7 @@
 #include "game/scene/MapPicture.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <utility>

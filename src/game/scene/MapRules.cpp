@@ -1,5 +1,7 @@
 #include "game/scene/MapRules.h"
 
+#include <fmt/format.h>
+
 #include "base/Containers.h"
 #include "base/Random.h"
 #include "base/Text.h"

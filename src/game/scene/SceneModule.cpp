@@ -1,5 +1,7 @@
 #include "game/scene/SceneModule.h"
 
+#include <fmt/format.h>
+
 #include "engine/Label.h"
 #include "engine/Shapes.h"
 #include "game/scene/DisplaySwitches.h"

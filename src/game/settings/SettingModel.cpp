@@ -1,5 +1,7 @@
 #include "game/settings/SettingModel.h"
 
+#include <fmt/format.h>
+
 #include "base/Text.h"
 #include "game/role/SkillModel.h"
 #include "proto/setting.pb.h"

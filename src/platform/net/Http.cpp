@@ -1,6 +1,7 @@
 #include "platform/net/Http.h"
 
 #include <curl/curl.h>
+#include <fmt/format.h>
 #include <fstream>
 
 #include "base/Failure.h"

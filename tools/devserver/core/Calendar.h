@@ -62,7 +62,10 @@ public:
     /// Midnight of the merge's day, which may lie ahead of a clock moved back; the opening's while none is recorded.
     int64_t mergedTime() const;
     /// 1 on the merge's day, 0 while the server is not merged.
-    int daysSinceMerge() const { return isMerged() ? serverDay() - *mergeDay_ + 1 : 0; }
+    int daysSinceMerge() const {
+        const int today = serverDay();
+        return mergeDay_ && today >= *mergeDay_ ? today - *mergeDay_ + 1 : 0;
+    }
     /// The cycle of `days` days from the merge's day that runs today, as `cycle` counts from the opening's: the merged
     /// server's events of its first days are its first cycle.
     Cycle cycleSinceMerge(int64_t days) const { return cycleFrom(mergedTime(), days); }

@@ -1,5 +1,6 @@
 #include "devserver/core/ScriptRule.h"
 
+#include <fmt/format.h>
 #include <google/protobuf/descriptor.pb.h>
 #include <google/protobuf/dynamic_message.h>
 #include <google/protobuf/io/tokenizer.h>

@@ -1,5 +1,6 @@
 #include "devserver/core/Scripts.h"
 
+#include <fmt/format.h>
 #include <google/protobuf/message.h>
 #include <google/protobuf/text_format.h>
 

@@ -1,5 +1,6 @@
 #include "devserver/domains/MapCopy.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>

@@ -1,5 +1,7 @@
 #include "devserver/domains/Maps.h"
 
+#include <fmt/format.h>
+
 #include "base/Containers.h"
 #include "config/MapGrid.h"
 #include "config/WorldConstants.h"

@@ -1,5 +1,7 @@
 #include "devserver/domains/Quests.h"
 
+#include <fmt/format.h>
+
 #include "base/Containers.h"
 #include "base/Random.h"
 #include "config/MissionConstant.h"

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <set>
+#include <string>
 
 #include "game/items/GoodsModel.h"
 #include "ui/windows/BaseLayer.h"

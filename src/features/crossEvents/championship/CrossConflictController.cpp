@@ -1,6 +1,7 @@
 #include "features/crossEvents/championship/CrossConflictController.h"
 
 #include "config/InstanceMaps.h"
+#include "features/crossEvents/CaptureFlags.h"
 #include "features/crossEvents/ContestViews.h"
 #include "features/crossEvents/championship/CrossConflictEvents.h"
 #include "features/crossEvents/championship/CrossConflictInfoViews.h"
@@ -10,7 +11,6 @@
 #include "features/crossServer/CrossHubTabs.h"
 #include "features/crossServer/CrossServerModel.h"
 #include "features/mainScreen/icons/ActivityIcons.h"
-#include "features/mainScreen/icons/IconHooks.h"
 #include "features/quests/map/MapHooks.h"
 #include "game/role/RoleController.h"
 #include "game/scene/ElementsManager.h"
@@ -33,12 +33,8 @@ CrossConflictModel& crossConflictControllerModel() {
 constexpr double REWARD_INFO_DELAY = 3;
 
 std::vector<CaptureFlag> crossConflictControllerFlagsOnTheMap() {
-    std::vector<CaptureFlag> flags;
-    if (!CrossConflictModel::isInMap2()) return flags;
-    for (const auto& flag : crossConflictControllerModel().getCrossFlagsData())
-        flags.push_back(
-            {.owner = {.battle_team = flag.owner().battle_team()}, .pos = {flag.pos().tx(), flag.pos().ty()}});
-    return flags;
+    return flagsOnTheMap(CrossConflictModel::isInMap2(), crossConflictControllerModel().getCrossFlagsData(),
+                         [](const auto& owner) { return CaptureFlag::Owner{.battle_team = owner.battle_team()}; });
 }
 
 }  // namespace
@@ -98,11 +94,7 @@ void CrossConflictController::addHubPage() {
 
 void CrossConflictController::fillHooks() {
     mapHooks().getCrossFlagsData = crossConflictControllerFlagsOnTheMap;
-    iconHooks().miniMapRoutes.push_back([] {
-        if (!CrossConflictModel::isInMap2()) return false;
-        send::m_cross_familylol_flag_list_tos();
-        return true;
-    });
+    askFlagsOnMiniMapTap(CrossConflictModel::isInMap2, [] { send::m_cross_familylol_flag_list_tos(); });
 }
 
 void CrossConflictController::m_cross_familylol_reward_tos(int kind) {

@@ -1,11 +1,11 @@
 #include "features/crossEvents/gvg/CrossGVGController.h"
 
 #include "config/codes/BattleRankKinds.h"
+#include "features/crossEvents/CaptureFlags.h"
 #include "features/crossEvents/gvg/CrossGVGModel.h"
 #include "features/crossEvents/gvg/CrossGVGViews.h"
 #include "features/crossServer/CrossHubTabs.h"
 #include "features/crossServer/CrossServerModel.h"
-#include "features/mainScreen/icons/IconHooks.h"
 #include "features/quests/map/MapHooks.h"
 #include "game/scene/MapPanels.h"
 #include "proto/cross_gvg.send.h"
@@ -23,16 +23,11 @@ CrossGVGModel& crossGVGControllerModel() {
 constexpr double CROSS_GVG_CONTROLLER_FINAL_RANK_DELAY = 1;
 
 std::vector<CaptureFlag> crossGVGControllerFlagsOnTheMap() {
-    std::vector<CaptureFlag> flags;
-    if (!CrossGVGModel::isInMap()) return flags;
-    for (const auto& flag : crossGVGControllerModel().getCrossGVGFlagsData()) {
-        const auto& owner = flag.owner();
-        flags.push_back({.owner = {.family_id = owner.family_id(),
-                                   .server_name = owner.server_name(),
-                                   .family_name = owner.family_name()},
-                         .pos = {flag.pos().tx(), flag.pos().ty()}});
-    }
-    return flags;
+    return flagsOnTheMap(
+        CrossGVGModel::isInMap(), crossGVGControllerModel().getCrossGVGFlagsData(), [](const auto& owner) {
+            return CaptureFlag::Owner{
+                .family_id = owner.family_id(), .server_name = owner.server_name(), .family_name = owner.family_name()};
+        });
 }
 
 }  // namespace
@@ -67,11 +62,7 @@ void CrossGVGController::init() {
 
 void CrossGVGController::fillHooks() {
     mapHooks().getCrossGVGFlagsData = crossGVGControllerFlagsOnTheMap;
-    iconHooks().miniMapRoutes.push_back([] {
-        if (!CrossGVGModel::isInMap()) return false;
-        send::m_cross_gvg_flag_list_tos();
-        return true;
-    });
+    askFlagsOnMiniMapTap(CrossGVGModel::isInMap, [] { send::m_cross_gvg_flag_list_tos(); });
 }
 
 void CrossGVGController::m_cross_gvg_info_toc(const moxproto::m_cross_gvg_info_toc& reply) {

@@ -1,5 +1,7 @@
-#include "gallery/Samples.h"
+#include <fmt/format.h>
+
 #include "config/InstanceMaps.h"
+#include "gallery/Samples.h"
 #include "proto/cross_gvg.pb.h"
 
 namespace gallery {

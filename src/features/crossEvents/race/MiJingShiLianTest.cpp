@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "config/InstanceMaps.h"
 #include "config/WorldConstants.h"
 #include "devserver/domains/GameMaster.h"

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "features/guild/FamilyActivities.h"
 #include "features/guild/FamilyController.h"
 #include "features/guild/FamilyEvents.h"

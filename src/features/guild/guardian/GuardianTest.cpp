@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/Node.h"
 #include "features/guild/guardian/GuidePsEvents.h"
 #include "game/role/RoleModel.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include "game/items/GoodsModel.h"
 #include "game/items/ItemConstant.h"
 #include "runtime/Controller.h"

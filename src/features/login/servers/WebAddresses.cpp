@@ -1,5 +1,7 @@
 #include "features/login/servers/WebAddresses.h"
 
+#include <fmt/format.h>
+
 #include "base/Text.h"
 #include "base/WebAddress.h"
 #include "features/login/servers/ServerList.h"

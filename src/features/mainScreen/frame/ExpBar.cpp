@@ -1,5 +1,7 @@
 #include "features/mainScreen/frame/ExpBar.h"
 
+#include <fmt/format.h>
+
 #include "base/Text.h"
 #include "engine/Action.h"
 #include "game/role/RoleEvents.h"

@@ -1,5 +1,7 @@
 #include "game/scene/elements/DropElement.h"
 
+#include <fmt/format.h>
+
 #include "engine/Sprite.h"
 #include "engine/TextureCache.h"
 #include "game/scene/elements/ElementHeadCharacterNode.h"

@@ -107,7 +107,7 @@ private:
 
     UIButton& addButton(Node& column, ui::ButtonPtr button, float y, GoodsTipButton::Action action) {
         button->onClick([this, action = std::move(action)] {
-            const Handle<GoodsTipView> self(this);
+            const Handle<GoodsTipView> self(*this);
             callHook(action, actedOn());
             if (self) closeTip();
         });
