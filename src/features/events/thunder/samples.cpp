@@ -1,8 +1,24 @@
 #include "gallery/Samples.h"
+#include "features/events/thunder/RizAvoJiangShiModel.h"
 #include "proto/thunder.pb.h"
 
 namespace gallery {
 namespace {
+
+/// A game of the card flop half played: three cards opened, the others face down, with the one-key button and the
+/// next card's cost. Each open waits for its reply, as the board stays locked until then.
+void flopThreeCards(LocalWorld& world) {
+    const auto opened = [] { return RizAvoJiangShiModel::getInstance().getCardInfo().count(); };
+    world.tap("开始");
+    LocalWorld::advanceUntil([] { return RizAvoJiangShiModel::getInstance().getCardInfo().is_start(); });
+    LocalWorld::advance(2);
+    for (const char* card : {"card1", "card7", "card12"}) {
+        const int64_t before = opened();
+        world.tap(card);
+        LocalWorld::advanceUntil([&] { return opened() > before; });
+        LocalWorld::advance(1);
+    }
+}
 
 /// The first act's boss instance (`rizavog_boss`), where the player sees the boss count.
 constexpr int64_t THUNDER_BOSS_MAP = 400010;
@@ -15,6 +31,7 @@ const Samples thunderSamples{
     {.name = "RizAvoJiangShiView.sale", .request = {.index = 4}},
     {.name = "RizAvoJiangShiView.collect", .request = {.index = 5}},
     {.name = "RizAvoJiangShiView.flop", .request = {.index = 6}},
+    {.name = "RizAvoJiangShiView.flopping", .request = {.index = 6}, .then = andLanded(flopThreeCards)},
     {.name = "RizAvoBossInfoView",
      .prepare = enterInstance(THUNDER_BOSS_MAP),
      .open = pushing<moxproto::m_thunder_enter_toc>("num: 2 max_num: 3"),

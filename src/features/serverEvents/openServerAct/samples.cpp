@@ -26,6 +26,15 @@ void lastMinutes(LocalWorld& world) {
     world.settle();
 }
 
+/// The third day while the diamond boss is out (from 19:00 to 19:30), when the cross-server contest that starts with it
+/// has asked the player to come and been turned down.
+void diamondBossTime(LocalWorld& world) {
+    auto& commands = world.domain<devserver::GameMaster>();
+    commands.run(world.player(), "day 3");
+    commands.run(world.player(), "time 19:05");
+    world.settle();
+}
+
 /// A mount of the second look, and a fashion piece worn by the player.
 void showEffectTip(GoodsEffectRecord record) {
     ui::addCentered(LayerManager::windowLayer(), std::make_unique<GoodsEffectTip>(std::move(record)))
@@ -56,6 +65,11 @@ const GoodsEffectRecord MOUNT_PREVIEW{.showname = {"踏云麒麟", "踏云麒麟
 const Samples openServerActSamples{
     {.name = "OpenServerActView", .prepare = thirdDay},
     {.name = "OpenServerActView.advance", .view = "OpenServerActView", .prepare = thirdDay, .request = {.type = 3}},
+    {.name = "OpenServerActView.diamondBoss",
+     .view = "OpenServerActView",
+     .prepare = diamondBossTime,
+     .request = {.type = 33},
+     .then = [](LocalWorld& world) { world.tap("取 消"); }},
     {.name = "OpenServerActView.closing", .view = "OpenServerActView", .prepare = lastMinutes},
     {.name = "RechargeTips", .prepare = thirdDay},
     {.name = "RewardTips", .prepare = thirdDay, .open = showRewardTip},
