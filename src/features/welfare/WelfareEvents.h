@@ -30,6 +30,7 @@ struct OnlineRewardRequest {
 DECLARE_EVENT(REQUEST_ONLINEREWARD, OnlineRewardRequest);
 
 namespace moxproto {
+class m_welfare_fetch_toc;
 class m_welfare_query_toc;
 }  // namespace moxproto
 
@@ -41,6 +42,8 @@ struct SevenDayUpdate {
 };
 DECLARE_EVENT(UPDATE_7_DAY_LOGIN_VIEW, const SevenDayUpdate&);
 DECLARE_EVENT(UPDATA_GET_BTN_7_DAY_VIEW);
+/// A cumulative-login reward was fetched: the reply, for the feature that asked.
+DECLARE_EVENT(TOTAL_LOGIN_REWARD_RETURN, const moxproto::m_welfare_fetch_toc&);
 
 /// The offline-experience reply was kept in `OpenServerGiftModel::offlineExp`.
 DECLARE_EVENT(UPDATE_OFFLINEEXP_VIEW);

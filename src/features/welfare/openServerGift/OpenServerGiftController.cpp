@@ -125,8 +125,15 @@ void OpenServerGiftController::m_welfare_query_toc(const moxproto::m_welfare_que
 }
 
 void OpenServerGiftController::m_welfare_fetch_toc(const moxproto::m_welfare_fetch_toc& reply) {
+    if (!Helper::errorHandler(reply)) {
+        fetchFlag_ = true;
+        return;
+    }
+    // The cumulative login's answer belongs to its own feature and says nothing of the seven days.
+    if (reply.welfare_type() == OpenServerGiftModel::TOTAL_LOGIN_WELFARE)
+        return dispatchEvent<EventType::TOTAL_LOGIN_REWARD_RETURN>(reply);
     fetchFlag_ = true;
-    if (!Helper::errorHandler(reply) || reply.welfare_type() != OpenServerGiftModel::SEVEN_DAY_WELFARE) return;
+    if (reply.welfare_type() != OpenServerGiftModel::SEVEN_DAY_WELFARE) return;
     NotifyOnScreen::add("成功领取奖励");
     dispatchEvent<EventType::UPDATA_GET_BTN_7_DAY_VIEW>();
 }

@@ -26,6 +26,8 @@ public:
     /// All-people welfare counts from this role level on.
     static constexpr int64_t ALL_PEOPLE_WELFARE_LEVEL = 80;
     static constexpr int SEVEN_DAY_WELFARE = 3;
+    /// The cumulative-login reward: its fetch is told by event to whoever sent it.
+    static constexpr int TOTAL_LOGIN_WELFARE = 9;
 
     /// Counter and new value, after each write.
     Signal<int, int64_t> counterChanged;

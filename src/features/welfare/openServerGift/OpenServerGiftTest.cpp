@@ -79,6 +79,22 @@ TEST_F(OpenServerGift, TheSevenDayRecordReachesTheHeadAndAFetchIsToldToTheNextUp
     EXPECT_FALSE(counters().isHaveSevenDayLoginRward());
 }
 
+TEST_F(OpenServerGift, ACumulativeLoginFetchIsHandedOnAndIsNoSevenDayFetch) {
+    std::vector<int64_t> handedOn;
+    listen<EventType::TOTAL_LOGIN_REWARD_RETURN>(
+        this, [&](const m_welfare_fetch_toc& reply) { handedOn.push_back(reply.reward_id()); });
+    std::vector<bool> fetchFlags;
+    listen<EventType::UPDATE_7_DAY_LOGIN_VIEW>(
+        this, [&](const SevenDayUpdate& update) { fetchFlags.push_back(update.fetchFlag); });
+    deliver<m_welfare_fetch_toc>("welfare_type: 9 reward_id: 4");
+    deliver<m_welfare_query_toc>("welfare_type: 3 reward_status: [2, 1, 0, 0, 0, 0, 0]");
+    deliver<m_welfare_fetch_toc>("welfare_type: 3 reward_id: 2");
+    deliver<m_welfare_query_toc>("welfare_type: 3 reward_status: [2, 2, 0, 0, 0, 0, 0]");
+    EXPECT_THAT(handedOn, ElementsAre(4));
+    EXPECT_THAT(fetchFlags, ElementsAre(false, true));
+    EXPECT_EQ(toasts(), Texts{"成功领取奖励"});
+}
+
 TEST_F(OpenServerGift, TheOfflineExperienceReplyIsKeptWholeAndAnnouncedEachTime) {
     ASSERT_TRUE(counters().offlineExp->has_value()) << "the entry asks for it";
     EXPECT_EQ((*counters().offlineExp)->time(), 21600);
