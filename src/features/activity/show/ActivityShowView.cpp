@@ -19,6 +19,7 @@ namespace {
 
 /// The kinds of tab, `type`: a timed shop, or the introduction of a way of play.
 constexpr int64_t XIANSHISHANGDIAN = 1;
+constexpr int64_t WANFAJIESHAO = 2;
 constexpr float ROW_WIDTH = 800;
 
 double priceOf(const gameconfig::shop2Row& row) {
@@ -65,8 +66,8 @@ void ActivityShowView::onTabChange(int tab) {
     const auto* row = nth(rows_, tab);
     if (!row) return;
     if (row->type() == XIANSHISHANGDIAN) {
-        shop_ = place("page", std::make_unique<ActivityShowShopViewView>(*row));
-    } else {
+        shop_ = place("page", std::make_unique<ActivityShowShopView>(*row));
+    } else if (row->type() == WANFAJIESHAO) {
         place("page", std::make_unique<ActivityShowWanFaView>(*row));
     }
     if (const auto visited = std::ranges::find(forced_, row->tab_name()); visited != forced_.end())
@@ -82,13 +83,13 @@ void ActivityShowView::updateView() {
     if (auto* shop = shop_.get()) shop->updateView();
 }
 
-void ActivityShowShopViewView::build() {
+void ActivityShowShopView::build() {
     setPicture("bg", "#activityShow/" + row_.bg_name() + ".png");
     place("saleTime", ui::newHtmlLabel(HtmlUtil::font("售卖时间：更新3天内", ui::color::green)));
     ShopController::requestShopItems(ActivityShowModel::SHOP);
 }
 
-void ActivityShowShopViewView::updateView() {
+void ActivityShowShopView::updateView() {
     const auto& goods = ActivityShowModel::getInstance().getShopItems();
     if (!buttons_.empty()) {
         for (const auto& good : goods)

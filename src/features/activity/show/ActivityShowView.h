@@ -5,7 +5,7 @@
 #include "tables/activityShow.h"
 #include "ui/windows/BasePanel.h"
 
-class ActivityShowShopViewView;
+class ActivityShowShopView;
 class UIButton;
 
 /// The showcase of a new version: a tab for each row of the channel, a timed shop or a way of play. Opened by the
@@ -28,13 +28,13 @@ private:
 
     std::vector<gameconfig::activityShowRow> rows_;
     std::vector<std::string> forced_;
-    Handle<ActivityShowShopViewView> shop_;
+    Handle<ActivityShowShopView> shop_;
 };
 
 /// A tab of the timed shop: goods of shop 1011 for diamonds, asked for each time it is shown.
-class ActivityShowShopViewView : public BaseLayer {
+class ActivityShowShopView : public BaseLayer {
 public:
-    explicit ActivityShowShopViewView(gameconfig::activityShowRow row)
+    explicit ActivityShowShopView(gameconfig::activityShowRow row)
         : BaseLayer({.layout = "ActivityShowView.shop"}), row_(row) {}
 
     void updateView();
