@@ -81,6 +81,23 @@ std::vector<config::Item> gainsOf(const moxproto::m_hunt_fetch_toc& reply) {
     return gains;
 }
 
+/// A key bought: the main-screen icon is drawn again.
+void notifyBuyShopRes(const BoughtGoods& goods) {
+    if (isKey(goods.typeid_)) refreshIcon();
+}
+
+/// Reaching or passing the super-VIP level of the refresh asks for the hunt info again.
+void notifySuperVipInfo(const RoleFieldChange& change) {
+    constexpr int64_t LEVEL = FindTreasureController::SVIP_REFRESH_LEVEL;
+    const bool reaches = change.newValue == LEVEL;
+    const bool passes = change.oldValue < LEVEL && change.newValue > LEVEL;
+    if (reaches || passes) FindTreasureController::m_hunt_info_tos();
+}
+
+void getItemFromDepot(int64_t goodsId) {
+    FindTreasureController::m_hunt_depot_fetch_tos(goodsId);
+}
+
 }  // namespace
 
 void FindTreasureController::init() {
@@ -108,15 +125,9 @@ void FindTreasureController::init() {
     onMessage(&FindTreasureController::m_hunt_depot_update_toc, Refusal::Handled);
     onMessage<moxproto::m_hunt_free_times_toc>([] {});
 
-    listen<EventType::RECV_BUY_SHOP_SUCESS_TOC_1>([](const BoughtGoods& goods) {
-        if (isKey(goods.typeid_)) refreshIcon();
-    });
-    listen<EventType::ROLE_SUPER_VIP_LEVEL_CHANGE>([](const RoleFieldChange& change) {
-        const bool reaches = change.newValue == SVIP_REFRESH_LEVEL;
-        const bool passes = change.oldValue < SVIP_REFRESH_LEVEL && change.newValue > SVIP_REFRESH_LEVEL;
-        if (reaches || passes) m_hunt_info_tos();
-    });
-    listen<EventType::FETCH_ITEM_TREASURE_BAG>([](int64_t goodsId) { m_hunt_depot_fetch_tos(goodsId); });
+    listen<EventType::RECV_BUY_SHOP_SUCESS_TOC_1>(notifyBuyShopRes);
+    listen<EventType::ROLE_SUPER_VIP_LEVEL_CHANGE>(notifySuperVipInfo);
+    listen<EventType::FETCH_ITEM_TREASURE_BAG>(getItemFromDepot);
 
     ActivityIcons::add(ICON, {.redDot = [] {
                            return findTreasureControllerModel().isNotice() > 0 ||

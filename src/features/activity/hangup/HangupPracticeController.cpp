@@ -15,14 +15,18 @@ constexpr int OFFLINE_EXPERIENCE = 1;
 void HangupPracticeController::init() {
     panel_.define();
     listen<EventType::OPEN_CLOSE_HANGUPPRACTICE_VIEW>([] { ::openPanel(EventType::OPEN_CLOSE_GUAJI_PRACTICE_VIEW); });
-    onMessage<moxproto::m_lixianguaji_info_toc>([this](const moxproto::m_lixianguaji_info_toc& info) {
-        offline_ = {info.time(), info.giftnum()};
-        showOffline();
-    });
-    onMessage<moxproto::m_lixianguaji_fetch_toc>([this] {
-        offline_ = {};
-        showOffline();
-    });
+    onMessage(&HangupPracticeController::lixianguaji_infoHandler);
+    onMessage(&HangupPracticeController::lixianguaji_fetchHandler);
+}
+
+void HangupPracticeController::lixianguaji_infoHandler(const moxproto::m_lixianguaji_info_toc& info) {
+    offline_ = {info.time(), info.giftnum()};
+    showOffline();
+}
+
+void HangupPracticeController::lixianguaji_fetchHandler(const moxproto::m_lixianguaji_fetch_toc&) {
+    offline_ = {};
+    showOffline();
 }
 
 void HangupPracticeController::fetchHandler() {

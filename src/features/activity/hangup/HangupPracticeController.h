@@ -4,6 +4,10 @@
 #include "ui/windows/PanelOpener.h"
 
 class HangupPracticePanel;
+namespace moxproto {
+class m_lixianguaji_fetch_toc;
+class m_lixianguaji_info_toc;
+}  // namespace moxproto
 
 /// What the client hears of idle practice done while the player was away. Its open event leads to the NPC's panel of
 /// idle experience, where the stored experience is claimed.
@@ -23,6 +27,10 @@ public:
     void openPanel() { panel_.open(); }
 
 private:
+    /// Keeps the offline info and shows it on the panel, when that is open.
+    void lixianguaji_infoHandler(const moxproto::m_lixianguaji_info_toc& info);
+    /// A claim taken: nothing is stored any more.
+    void lixianguaji_fetchHandler(const moxproto::m_lixianguaji_fetch_toc& reply);
     void showOffline();
 
     OfflineInfo offline_;

@@ -6,10 +6,16 @@
 
 FEATURE_ENTRY(IosScoreController)
 
+namespace {
+
+/// The server delivers the gift; a refusal shows its reason by itself.
+void rewardZudadAccountHandler(const moxproto::m_reward_douyuaccount_toc&) {}
+
+}  // namespace
+
 void IosScoreController::init() {
     panel_.opensOn(EventType::OPEN_CLOSE_IOS_SCORE_VIEW, "allPlist/iosScore.plist");
-    // The server delivers the gift; a refusal shows its reason by itself.
-    onMessage<moxproto::m_reward_douyuaccount_toc>([] {});
+    onMessage(rewardZudadAccountHandler);
 }
 
 void IosScoreController::getIosScoreLibaoRequest() {
