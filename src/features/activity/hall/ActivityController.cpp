@@ -3,6 +3,7 @@
 #include "features/activity/hall/ActivityEvents.h"
 #include "features/activity/hall/ActivityModel.h"
 #include "features/activity/hall/ActivityView.h"
+#include "features/quests/escort/EscortModel.h"
 #include "features/quests/mission/tracker/TrackerRegistry.h"
 #include "proto/activity.pb.h"
 #include "proto/activity.send.h"
@@ -49,4 +50,9 @@ void ActivityController::init() {
     onMessage(m_activity_list_toc);
     onMessage(m_activity_addtimes_toc);
     trackerRegistry().activities[TrackerRegistry::ACTIVITY] = trackerLine;
+    // The escort counts its runs left today from the calendar's record of its activity.
+    escortModel().getJoinTimes = [](int64_t activityId) -> int64_t {
+        const auto* record = activityControllerModel().getActivityInfoById(activityId);
+        return record ? record->join_times : 0;
+    };
 }

@@ -1,6 +1,7 @@
 #include "features/activity/hall/ActivityEvents.h"
 #include "features/activity/hall/ActivityHallHooks.h"
 #include "features/activity/hall/ActivityModel.h"
+#include "features/quests/escort/EscortModel.h"
 #include "game/widgets/goods/RewardStrip.h"
 #include "proto/activity.pb.h"
 #include "proto/open_server_act.pb.h"
@@ -109,6 +110,22 @@ TEST_F(ActivityHall, TheCalendarListsATabAndShowsAnEntrysDetail) {
     tap("返 回");
     tap("icon");
     EXPECT_THAT(toasts(), Contains("高阶系统999级开放！")) << "back to the tab it opened on";
+}
+
+TEST_F(ActivityHall, TheEscortsRunsLeftAreCountedFromTheCalendarsRecordAndItsDetailFollowsThem) {
+    config::substitute(gameconfig::activityplay,
+                       "id,actName,actType,specificType,level,startTime,endTime,actMapId,npcId,npcMapId,icon,"
+                       "iconname1,iconname2,eventType,desc,rewardsId,sortIndex\n"
+                       "1,押送囚犯,2,2,1,0:00:00,0:00:00,100002,10000225,100002,107,10701,10701,1,押送,604004,1\n");
+    deliver<m_activity_list_toc>("actlist { id: 25 join_times: 1 }");
+    EXPECT_EQ(escortModel().getEscortRemainNum(), 2) << "three a day, one taken";
+
+    openPanel(EventType::OPEN_CLOSE_ACTIVITY_VIEW, {.index = 2});
+    frame();
+    tap("icon");
+    EXPECT_TRUE(shows("剩余次数：2次"));
+    deliver<m_activity_addtimes_toc>("id: 25 join_times: 3");
+    EXPECT_TRUE(shows("剩余次数：0次"));
 }
 
 TEST_F(ActivityHall, TheDetailsRewardsShowFourWholeIconsAndNoneCutAtTheListsEdge) {

@@ -7,6 +7,7 @@
 #include "features/instances/dungeon/DungeonModel.h"
 #include "features/instances/runtime/BossModel.h"
 #include "features/mainScreen/MainUIModel.h"
+#include "features/quests/escort/EscortModel.h"
 #include "features/welfare/onlineReward/OnlineRewardModel.h"
 #include "features/welfare/openServerGift/OpenServerGiftModel.h"
 #include "game/animation/Effects.h"
@@ -45,7 +46,9 @@ constexpr std::pair<int64_t, int64_t> STATEFUL_ICONS[] = {{8001, 37}, {9001, 38}
 /// These go straight to their panel.
 constexpr int64_t PANEL_ICONS[] = {9002, 9003};
 /// The activities whose detail shows the entries left, by the kind of that count.
-constexpr std::pair<const char*, int> REMAINING_KINDS[] = {{"押送囚犯", 1}, {"封魔岭", 2}, {"悬赏任务", 3}};
+constexpr int ESCORT_TIMES = 1, DEMON_RIDGE_TIMES = 2, BOUNTY_TIMES = 3;
+constexpr std::pair<const char*, int> REMAINING_KINDS[] = {
+    {"押送囚犯", ESCORT_TIMES}, {"封魔岭", DEMON_RIDGE_TIMES}, {"悬赏任务", BOUNTY_TIMES}};
 
 const char* const TITLES[] = {"#activity/activitytitle.png", "#activity/settingtitle.png",
                               "#activity/rewardsquaretitle.png"};
@@ -151,7 +154,12 @@ void ActivityView::build() {
         showGrid(1);
     }
     listen<EventType::UPDATE_COPY_REMAIN_NUM>([this] {
-        if (remainingKind_ == 2) showRemaining(DungeonModel::getInstance().getFBRemainNum(DEMON_RIDGE_MAP));
+        if (remainingKind_ == DEMON_RIDGE_TIMES)
+            showRemaining(DungeonModel::getInstance().getFBRemainNum(DEMON_RIDGE_MAP));
+    });
+    // The escort's runs are counted by the calendar's own records, which a run taken changes.
+    listen<EventType::ACTIVITY_LIST_UPDATE>([this] {
+        if (remainingKind_ == ESCORT_TIMES) showRemaining(escortModel().getEscortRemainNum());
     });
     listen<EventType::ICON_STATUS_CHANGE>([this] {
         if (auto* grid = find<TableView>("grid")) grid->flushView();
@@ -243,7 +251,8 @@ void ActivityView::showDetail(const ActivityModel::CalendarEntry& entry) {
     std::vector<Markup> lines{line("副本入口：", map ? map->mapName() : ""), line("活动时间：", timesOf(entry))};
     if (auto level = levelLine(row)) lines.push_back(*level);
     remainingKind_ = remainingKindOf(row);
-    if (remainingKind_ != 0) lines.push_back(remainingText(0));
+    if (remainingKind_ != 0)
+        lines.push_back(remainingText(remainingKind_ == ESCORT_TIMES ? escortModel().getEscortRemainNum() : 0));
     lines.push_back(HtmlUtil::font("活动内容：", "#ffdf5f", 21) + HtmlUtil::lineBreak() +
                     HtmlUtil::font(HtmlUtil::fromDesign(row.desc()), "#ffdf5f", 21));
     detailLines_ = lines;
@@ -256,8 +265,8 @@ void ActivityView::showDetail(const ActivityModel::CalendarEntry& entry) {
         .show(rewards);
     detail.place("back", ui::newYellow1Button("返 回", [this] { showTabs(); }));
     detail.place("go", ui::newCustomButton("#activitycommon/gobtn.png", [this, row] { go(row); }));
-    if (remainingKind_ == 1) send::m_send_npc_type_tos();
-    if (remainingKind_ == 2) send::m_copy_progress_tos();
+    if (remainingKind_ == ESCORT_TIMES) send::m_send_npc_type_tos();
+    if (remainingKind_ == DEMON_RIDGE_TIMES) send::m_copy_progress_tos();
 }
 
 void ActivityView::showRemaining(std::optional<int64_t> count) {
