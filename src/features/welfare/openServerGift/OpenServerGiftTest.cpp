@@ -28,6 +28,17 @@ class OpenServerGift : public WorldTest {
         enterWorld();
         advance(0.5);
     }
+
+protected:
+    /// The fetch flag of each seven-day update heard from now on.
+    const std::vector<bool>& hearFetchFlags() {
+        listen<EventType::UPDATE_7_DAY_LOGIN_VIEW>(
+            this, [this](const SevenDayUpdate& update) { fetchFlags_.push_back(update.fetchFlag); });
+        return fetchFlags_;
+    }
+
+private:
+    std::vector<bool> fetchFlags_;
 };
 
 TEST_F(OpenServerGift, TheMainScreenIconCountsEveryWelfareButTheSevenDayLogin) {
@@ -68,9 +79,7 @@ TEST_F(OpenServerGift, TheSevenDayRecordReachesTheHeadAndAFetchIsToldToTheNextUp
     EXPECT_EQ(counters().getRewardNumByType(OpenServerGiftModel::SEVENDAY_LOGIN), 1);
     EXPECT_TRUE(counters().isHaveSevenDayLoginRward());
 
-    std::vector<bool> fetchFlags;
-    listen<EventType::UPDATE_7_DAY_LOGIN_VIEW>(
-        this, [&](const SevenDayUpdate& update) { fetchFlags.push_back(update.fetchFlag); });
+    const std::vector<bool>& fetchFlags = hearFetchFlags();
     deliver<m_welfare_fetch_toc>("err_code: 1 reason: '还不能领取'");
     deliver<m_welfare_query_toc>("welfare_type: 3 reward_status: [2, 1, 1, 0, 0, 0, 0]");
     deliver<m_welfare_query_toc>("welfare_type: 3 reward_status: [2, 2, 2, 0, 0, 0, 0]");
@@ -83,9 +92,7 @@ TEST_F(OpenServerGift, ACumulativeLoginFetchIsHandedOnAndIsNoSevenDayFetch) {
     std::vector<int64_t> handedOn;
     listen<EventType::TOTAL_LOGIN_REWARD_RETURN>(
         this, [&](const m_welfare_fetch_toc& reply) { handedOn.push_back(reply.reward_id()); });
-    std::vector<bool> fetchFlags;
-    listen<EventType::UPDATE_7_DAY_LOGIN_VIEW>(
-        this, [&](const SevenDayUpdate& update) { fetchFlags.push_back(update.fetchFlag); });
+    const std::vector<bool>& fetchFlags = hearFetchFlags();
     deliver<m_welfare_fetch_toc>("welfare_type: 9 reward_id: 4");
     deliver<m_welfare_query_toc>("welfare_type: 3 reward_status: [2, 1, 0, 0, 0, 0, 0]");
     deliver<m_welfare_fetch_toc>("welfare_type: 3 reward_id: 2");
