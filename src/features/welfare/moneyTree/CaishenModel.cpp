@@ -4,6 +4,7 @@
 
 void CaishenModel::setData(const moxproto::m_caishen_info_toc& record) {
     cdEnd = record.cd() > 0 ? gameGlobal().serverTime + record.cd() : 0;
+    hasData = true;
     m_data.set(record);
 }
 

@@ -11,6 +11,8 @@ public:
     Field<moxproto::m_caishen_info_toc> m_data;
     /// When the next free shake is allowed, in server seconds; 0 when it is allowed now.
     int64_t cdEnd = 0;
+    /// Whether the server has reported the tree yet; until then the free shake offers nothing.
+    bool hasData = false;
 
     void setData(const moxproto::m_caishen_info_toc& record);
     /// Free shakes ready now: those left while there is no cool-down; else 0.

@@ -51,6 +51,10 @@ TEST_F(Caishen, ACoolingShakeOffersTheClearByTheStartedMinute) {
 
 TEST_F(Caishen, AForcedShakeTellsWhatItCostAndWon) {
     openPanel(EventType::OPEN_CLOSE_CAISHEN_VIEW);
+    requests();
+    tap("free");
+    EXPECT_TRUE(toasts().empty()) << "before the first record the free shake does nothing";
+    EXPECT_TRUE(requests().empty());
     deliver<m_caishen_info_toc>("cd: 0 used_times: 3 max_times: 3 force_cost_gold: 20");
     requests();
     tap("free");

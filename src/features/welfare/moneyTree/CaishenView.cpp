@@ -73,6 +73,8 @@ void CaishenView::updateView() {
 }
 
 void CaishenView::tapFree() {
+    // The panel's own request fills it in at once.
+    if (!caishenViewModel().hasData) return;
     if (caishenViewModel().leftTimes() <= 0) return ui::showTip("免费次数已用完");
     if (cd_.running()) return offerClear();
     CaishenController::getReward();
