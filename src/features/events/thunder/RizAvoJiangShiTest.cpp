@@ -201,6 +201,7 @@ TEST_F(RizAvoJiangShiInWorld, TheSecondActsCollectionCountsTheAzureDragonPiecesW
     openPanel(EventType::OPEN_CLOSE_LEI_TIN_JIANG_SHI_VIEW, {.index = 5});
     settle();
     EXPECT_EQ(model.getActId(), 2);
+    EXPECT_TRUE(shows("青龙套装")) << "the page shown takes the rules of the act that the record names";
     EXPECT_EQ(model.getThunderInfo().collect_num, 2) << "the thunder set counts no more, the two azure pieces do";
     EXPECT_EQ(model.stateOf(THUNDER_LIST_COLLECT, 1), THUNDER_REWARD_CLAIMABLE) << "act 1's claim is not act 2's";
     EXPECT_EQ(model.stateOf(THUNDER_LIST_COLLECT, 3), THUNDER_REWARD_NOT_REACHED);
