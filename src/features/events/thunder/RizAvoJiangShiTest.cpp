@@ -1,4 +1,5 @@
 #include "devserver/core/Server.h"
+#include "devserver/domains/Equipment.h"
 #include "devserver/domains/GameMaster.h"
 #include "features/events/thunder/RizAvoJiangShiModel.h"
 #include "features/mainScreen/icons/ActivityIcons.h"
@@ -183,6 +184,28 @@ TEST_F(RizAvoJiangShiInWorld, TheCollectionCountsTheThunderPiecesTheVeteranWears
     send::m_thunder_fetch_tos(THUNDER_LIST_COLLECT, 10);
     settle();
     EXPECT_EQ(model.stateOf(THUNDER_LIST_COLLECT, 10), THUNDER_REWARD_CLAIMED);
+}
+
+TEST_F(RizAvoJiangShiInWorld, TheSecondActsCollectionCountsTheAzureDragonPiecesWithClaimsOfItsOwn) {
+    const auto& model = RizAvoJiangShiModel::getInstance();
+    openPanel(EventType::OPEN_CLOSE_LEI_TIN_JIANG_SHI_VIEW, {.index = 5});
+    settle();
+    send::m_thunder_fetch_tos(THUNDER_LIST_COLLECT, 1);
+    settle();
+    ASSERT_EQ(model.stateOf(THUNDER_LIST_COLLECT, 1), THUNDER_REWARD_CLAIMED);
+    closePanel(EventType::OPEN_CLOSE_LEI_TIN_JIANG_SHI_VIEW);
+
+    ASSERT_EQ(domain<devserver::GameMaster>().run(player(), "thunder 2"), "");
+    devserver::Equipment::wearNew(player(), 10011001);
+    devserver::Equipment::wearNew(player(), 10021002);
+    openPanel(EventType::OPEN_CLOSE_LEI_TIN_JIANG_SHI_VIEW, {.index = 5});
+    settle();
+    EXPECT_EQ(model.getActId(), 2);
+    EXPECT_TRUE(shows("青龙套装")) << "the page shown takes the rules of the act that the record names";
+    EXPECT_EQ(model.getThunderInfo().collect_num, 2) << "the thunder set counts no more, the two azure pieces do";
+    EXPECT_EQ(model.stateOf(THUNDER_LIST_COLLECT, 1), THUNDER_REWARD_CLAIMABLE) << "act 1's claim is not act 2's";
+    EXPECT_EQ(model.stateOf(THUNDER_LIST_COLLECT, 3), THUNDER_REWARD_NOT_REACHED);
+    EXPECT_NE(domain<devserver::GameMaster>().run(player(), "thunder 3"), "") << "there is no third act";
 }
 
 /// A new role on the opening day of a new server.

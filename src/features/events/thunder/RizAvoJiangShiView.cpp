@@ -45,25 +45,30 @@ std::string spanText(const ThunderInfo& info) {
     return GameUtil::getFormatDate(info.start_time) + "-" + GameUtil::getFormatDate(info.end_time);
 }
 
-/// A tab's page: the event's span and the tab's rules above its content.
+/// A tab's page: the event's span and the tab's rules above its content. The rules are those of the tab's place in
+/// the running act, which the event's record may change while the page is shown: the acts share their tabs' labels.
 class RizAvoPage : public BaseLayer {
 public:
-    RizAvoPage(int64_t id, std::string explain) : id_(id), explain_(std::move(explain)) {}
+    RizAvoPage(int64_t id, int place) : id_(id), place_(place) {}
 
 protected:
     void build() override {
-        // The rules are the design's rich text.
-        setHtml("rules", HtmlUtil::font(HtmlUtil::fromDesign(explain_), "#f7dba4", 21));
-        showSpan();
-        watch(rizAvoJiangShiViewModel().thunder_info_change, [this] { showSpan(); });
+        showInfo();
+        watch(rizAvoJiangShiViewModel().thunder_info_change, [this] { showInfo(); });
         if (auto content = rizAvoJiangShiViewNewContent(id_)) place("content", std::move(content));
     }
 
 private:
-    void showSpan() { setText("span", spanText(rizAvoJiangShiViewModel().getThunderInfo())); }
+    void showInfo() {
+        setText("span", spanText(rizAvoJiangShiViewModel().getThunderInfo()));
+        const auto& rows = gameconfig::rizavog_explain2()[rizAvoJiangShiViewModel().getActId()];
+        const std::string explain = place_ <= std::ssize(rows) ? rows[static_cast<size_t>(place_ - 1)].explain() : "";
+        // The rules are the design's rich text.
+        setHtml("rules", HtmlUtil::font(HtmlUtil::fromDesign(explain), "#f7dba4", 21));
+    }
 
     int64_t id_;
-    std::string explain_;
+    int place_;
 };
 
 }  // namespace
@@ -86,10 +91,9 @@ void RizAvoJiangShiView::updateMenu() {
     int place = 0;
     for (const auto& row : gameconfig::rizavog_explain2()[act]) {
         const auto list = badgeListAt(++place);
-        tabs.push_back(
-            {.label = row.tag(),
-             .page = [id = row.id(), explain = row.explain()] { return std::make_unique<RizAvoPage>(id, explain); },
-             .badge = [list] { return list && rizAvoJiangShiViewModel().isNoticeByType(*list); }});
+        tabs.push_back({.label = row.tag(),
+                        .page = [id = row.id(), place] { return std::make_unique<RizAvoPage>(id, place); },
+                        .badge = [list] { return list && rizAvoJiangShiViewModel().isNoticeByType(*list); }});
     }
     // The tab asked for is shown first; a place beyond the act's tabs shows the first.
     const int index = index_ <= std::ssize(tabs) ? index_ : 1;

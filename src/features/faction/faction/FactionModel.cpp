@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int64_t ROLE_TYPE_ALL = 0, ROLE_TYPE_GOD = 4, ROLE_TYPE_DEMON = 5;
+constexpr int64_t ROLE_TYPE_ALL = 0;
 constexpr int64_t THUNDER_SYSTEM = 22, ZODIAC_MENU_SYSTEM = 24, ARSENAL_SYSTEM = 16, ZODIAC_SYSTEM = 19;
 
 bool isFactionMenu(int64_t titleType) {
@@ -38,22 +38,16 @@ std::string factionName(int factionId) {
     }
 }
 
-int64_t factionRoleType(int factionId) {
-    switch (factionId) {
-        case FACTION_DEMON: return ROLE_TYPE_DEMON;
-        case FACTION_GOD: return ROLE_TYPE_GOD;
-        default: return 0;
-    }
-}
-
 bool FactionModel::isOwnClassRow(const gameconfig::composeRow& row) {
     const int64_t type = row.roleType();
-    return type == ROLE_TYPE_ALL || type == ROLE_TYPE_GOD || type == ROLE_TYPE_DEMON || type == dataGlobal().myCategory;
+    return type == ROLE_TYPE_ALL || std::ranges::find(FACTION_ROLE_TYPES, type) != FACTION_ROLE_TYPES.end() ||
+           type == dataGlobal().myCategory;
 }
 
 bool FactionModel::isOwnFactionRow(const gameconfig::composeRow& row) {
     const int faction = myRole().faction_id();
-    return faction != FACTION_NONE && row.roleType() == factionRoleType(faction);
+    return faction > FACTION_NONE && faction < std::ssize(FACTION_ROLE_TYPES) &&
+           row.roleType() == FACTION_ROLE_TYPES[static_cast<size_t>(faction)];
 }
 
 std::optional<int64_t> FactionModel::makeableCount(const gameconfig::composeRow& row) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 
 #include "base/Singleton.h"
@@ -17,8 +18,9 @@ constexpr int64_t ADVANCE = 14, MAKE = 19, THUNDER = 20, ZODIAC = 21, ARSENAL = 
 
 /// "魔族", "神族"; empty for no faction.
 std::string factionName(int factionId);
-/// The recipes' `roleType` of a faction's own equipment; 0 for no faction.
-int64_t factionRoleType(int factionId);
+/// The recipes' `roleType` of each faction's own equipment, by faction value: the demons' 5, the gods' 4 (entry 0, of
+/// no faction, matches no recipe of a faction).
+inline constexpr std::array<int64_t, 3> FACTION_ROLE_TYPES = {0, 5, 4};
 
 /// One make menu: the recipe that stands for it, whose `titleName` keys its recipes.
 struct MakeConfigEntry {

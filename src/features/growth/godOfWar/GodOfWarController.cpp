@@ -63,7 +63,7 @@ void m_zhanshen_summon_toc(const moxproto::m_zhanshen_summon_toc& reply) {
 
 void m_zhanshen_merge_start_toc(const moxproto::m_zhanshen_merge_start_toc&) {
     ui::showTip("合体成功");
-    godOfWarControllerModel().showsMergeEffect = true;
+    godOfWarControllerModel().isShowZhanShenHeTiTiXiao = true;
     closePanel(EventType::OPEN_CLOSE_GOD_OF_WAR_VIEW);
 }
 

@@ -6,7 +6,7 @@
 #include "tables/zhanshen.h"
 #include "tables/zhanshen_shuxing.h"
 
-void GodOfWarModel::setGodOfWarInfo(const PetRecord& record) {
+void GodOfWarModel::setGodOfWarInfo(const ZhanshenRecord& record) {
     const bool moved = !hasPet_ || record.level() != pet_.level() || record.star() != pet_.star();
     pet_ = record;
     hasPet_ = true;
@@ -22,7 +22,7 @@ void GodOfWarModel::changeGodOfWarInfo(int64_t level, int64_t star) {
     godOfWarInfoChange.emit();
 }
 
-void GodOfWarModel::setJinglingInfo(const DogRecord& record) {
+void GodOfWarModel::setJinglingInfo(const JinglingRecord& record) {
     const bool opened = record.is_open() != dog_.is_open();
     dog_ = record;
     auto& data = dataGlobal();

@@ -14,8 +14,8 @@
 /// upgrades. Both records come only as pushes; the upgrade replies patch their levels until the next push.
 class GodOfWarModel : public BaseModel, public Singleton<GodOfWarModel> {
 public:
-    using PetRecord = moxproto::m_zhanshen_info_toc;
-    using DogRecord = moxproto::m_jingling_info_toc;
+    using ZhanshenRecord = moxproto::m_zhanshen_info_toc;
+    using JinglingRecord = moxproto::m_jingling_info_toc;
 
     static constexpr int state_ke_zhao_huan = 0;
     static constexpr int state_yi_zhao_huan = 1;
@@ -33,23 +33,23 @@ public:
     /// The role's own pick-up was switched.
     Signal<> jingLingPickChange;
 
-    void setGodOfWarInfo(const PetRecord& record);
+    void setGodOfWarInfo(const ZhanshenRecord& record);
     void changeGodOfWarInfo(int64_t level, int64_t star);
-    const PetRecord& getGodOfWarInfo() const { return pet_; }
+    const ZhanshenRecord& getGodOfWarInfo() const { return pet_; }
     /// No pet record yet.
     bool hasGodOfWarInfo() const { return hasPet_; }
     bool getIsOpenHeTi() const { return isOpenHeTi_; }
     /// The summons of the push button and of the automatic summons name this form: none is ever reported.
     int64_t getMaxActivitedGodOfWarId() const { return 0; }
 
-    void setJinglingInfo(const DogRecord& record);
+    void setJinglingInfo(const JinglingRecord& record);
     void setJinglingLv(int64_t level);
     void setAutoPick(bool isAuto);
-    const DogRecord& getJinglingData() const { return dog_; }
+    const JinglingRecord& getJinglingData() const { return dog_; }
     bool getJinglingOpen() const { return dog_.is_open(); }
 
     /// Set by the first successful merge of the run, and kept.
-    bool showsMergeEffect = false;
+    bool isShowZhanShenHeTiTiXiao = false;
 
     /// A pet step can be paid for.
     bool isNotice() const;
@@ -68,8 +68,8 @@ public:
     static int64_t openLevel();
 
 private:
-    PetRecord pet_;
-    DogRecord dog_;
+    ZhanshenRecord pet_;
+    JinglingRecord dog_;
     bool hasPet_ = false;
     bool isOpenHeTi_ = false;
 };

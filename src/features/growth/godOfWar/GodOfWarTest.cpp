@@ -346,7 +346,7 @@ TEST_F(GodOfWarInWorld, ThePetIsSummonedRestedRaisedMorphedAndMerged) {
     settle();
     act();
     EXPECT_EQ(callHook(hooks.getGodOfWarState), GodOfWarState::Merged);
-    EXPECT_TRUE(model().showsMergeEffect);
+    EXPECT_TRUE(model().isShowZhanShenHeTiTiXiao);
     act();
     EXPECT_EQ(callHook(hooks.getGodOfWarState), GodOfWarState::Summoned);
 

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <numeric>
 
@@ -8,27 +10,37 @@
 #include "devserver/core/LoginDays.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/Equipment.h"
+#include "devserver/domains/GameMaster.h"
 #include "devserver/domains/GoodsErrors.h"
 #include "devserver/domains/Instances.h"
 #include "devserver/domains/Roles.h"
 #include "proto/thunder.pb.h"
+#include "tables/rizavog.h"
 #include "tables/rizavog_boss.h"
-#include "tables/thunder_equip_divide.h"
 
 namespace devserver {
 namespace {
 
-constexpr int64_t ACT = 1;
 constexpr int64_t THUNDER_EVENT_DAYS = 7;
 constexpr int64_t BOSSES = 3;
 
-std::string fetchKey(int64_t type, int64_t id) {
-    return "thunder.fetch." + std::to_string(type) + "." + std::to_string(id);
+/// The equipment set whose pieces an act's collection counts, by item kind: the thunder pieces in act 1, the
+/// azure-dragon pieces in act 2.
+struct ActSet {
+    int64_t act;
+    int64_t firstKind, lastKind;
+};
+constexpr ActSet ACT_SETS[] = {{.act = 1, .firstKind = 1201, .lastKind = 1210},
+                               {.act = 2, .firstKind = 1001, .lastKind = 1010}};
+
+std::string fetchKey(int64_t act, int64_t type, int64_t id) {
+    return fmt::format("thunder.fetch.{}.{}.{}", act, type, id);
 }
 
 }  // namespace
 
-/// The thunder event of act 1, which runs in weeks from the opening day: the login rewards of the days on which the
+/// The thunder event, which runs act 1 (thunder) until `thunder 2` turns it to the azure dragon, in weeks from the
+/// opening day: the login rewards of the days on which the
 /// role came into the game that week, claimed once a week; purchases and collection rewards marked for good, spending
 /// rewards for the day; the entry into the act's boss instance, and a card flop whose prizes are dealt at random from
 /// the act's card rows.
@@ -42,24 +54,36 @@ class Thunder : public Domain {
         on(&Thunder::cardOpen);
         on(&Thunder::cardReset);
         countLoginDays(server(), *this, [this](Player& player) { loginDays(player); });
+        domain<GameMaster>().add(
+            {"thunder ACT", "runs act ACT of the thunder event (雷霆降世): 1 thunder, 2 azure dragon"},
+            [this](Player&, const GameMaster::Arguments& arguments) {
+                const int64_t act = arguments.number(1);
+                if (!gameconfig::rizavog().find(act)) throw GameMaster::Refusal{"没有这一期活动"};
+                act_ = act;
+            });
     }
+
+    /// The act that runs.
+    int64_t act_ = 1;
 
     Calendar::Cycle week() const { return server().calendar().cycle(THUNDER_EVENT_DAYS); }
 
     /// The days of this week on which the role has been in the game, today among them.
     int64_t loginDays(Player& player) const { return player.daysCameIn("thunder.login", week()); }
 
-    /// The pieces of the act's set that the role wears: the thunder pieces, which the thunder recycle knows.
-    static int64_t piecesWorn(Player& player) {
-        return std::ranges::count_if(Equipment::worn(player), [](const Goods& goods) {
-            return static_cast<bool>(gameconfig::thunder_equip_divide().find(goods.typeid_()));
+    /// The pieces of the running act's set that the role wears.
+    int64_t piecesWorn(Player& player) const {
+        const auto set = std::ranges::find(ACT_SETS, act_, &ActSet::act);
+        if (set == std::end(ACT_SETS)) return 0;
+        return std::ranges::count_if(Equipment::worn(player), [&](const Goods& goods) {
+            return goods.type() >= set->firstKind && goods.type() <= set->lastKind;
         });
     }
 
     int64_t& fetched(Player& player, int64_t type, int64_t id) const {
-        if (type == THUNDER_LIST_CONSUME) return player.daily(fetchKey(type, id));
-        if (type == THUNDER_LIST_LOGIN) return player.ofCycle(fetchKey(type, id), week());
-        return player.counters[fetchKey(type, id)];
+        if (type == THUNDER_LIST_CONSUME) return player.daily(fetchKey(act_, type, id));
+        if (type == THUNDER_LIST_LOGIN) return player.ofCycle(fetchKey(act_, type, id), week());
+        return player.counters[fetchKey(act_, type, id)];
     }
 
     template <class Rows>
@@ -70,17 +94,17 @@ class Thunder : public Domain {
 
     void info(Player& player, const moxproto::m_thunder_info_tos&) {
         moxproto::m_thunder_info_toc reply;
-        reply.set_act_id(ACT);
+        reply.set_act_id(act_);
         reply.set_start_time(week().start);
         reply.set_end_time(week().end);
         reply.set_login_days(loginDays(player));
         reply.set_consume_num(player.daily("spend.gold"));
         reply.set_collect_num(piecesWorn(player));
-        addFetched(player, THUNDER_LIST_LOGIN, gameconfig::rizavog_login2()[ACT], *reply.mutable_login_fetch_list());
-        addFetched(player, THUNDER_LIST_CONSUME, gameconfig::rizavog_consume2()[ACT],
+        addFetched(player, THUNDER_LIST_LOGIN, gameconfig::rizavog_login2()[act_], *reply.mutable_login_fetch_list());
+        addFetched(player, THUNDER_LIST_CONSUME, gameconfig::rizavog_consume2()[act_],
                    *reply.mutable_consume_fetch_list());
-        addFetched(player, THUNDER_LIST_SHOP, gameconfig::rizavog_shop2()[ACT], *reply.mutable_shop_fetch_list());
-        addFetched(player, THUNDER_LIST_COLLECT, gameconfig::rizavog_collect2()[ACT],
+        addFetched(player, THUNDER_LIST_SHOP, gameconfig::rizavog_shop2()[act_], *reply.mutable_shop_fetch_list());
+        addFetched(player, THUNDER_LIST_COLLECT, gameconfig::rizavog_collect2()[act_],
                    *reply.mutable_collect_fetch_list());
         player.send(reply);
     }
@@ -88,7 +112,7 @@ class Thunder : public Domain {
     /// Claims or buys the row once, as `done` counts: 0, else the reason.
     int take(Player& player, const moxproto::m_thunder_fetch_tos& request, int64_t& done) {
         const auto rowOf = [&](const auto& groups) {
-            const auto& rows = groups[ACT];
+            const auto& rows = groups[act_];
             const auto found = std::ranges::find_if(rows, [&](const auto& row) { return row.id() == request.id(); });
             return found == rows.end() ? std::nullopt : std::optional(*found);
         };
@@ -133,7 +157,7 @@ class Thunder : public Domain {
 
     /// Takes the role into the act's boss instance, whose bosses it then counts.
     void enter(Player& player, const moxproto::m_thunder_enter_tos&) {
-        const auto boss = gameconfig::rizavog_boss().find(ACT);
+        const auto boss = gameconfig::rizavog_boss().find(act_);
         if (!boss) return refuseByNotice(player, ERR_CONDITION_NOT_MET);
         if (const int refusal = domain<Instances>().enter(player, boss->map_id()))
             return refuseByNotice(player, refusal);
@@ -150,8 +174,8 @@ class Thunder : public Domain {
         return card;
     }
 
-    static void deal(moxproto::m_thunder_card_info_toc& card) {
-        const auto prizes = static_cast<int64_t>(gameconfig::rizavog_card2()[ACT].size());
+    void deal(moxproto::m_thunder_card_info_toc& card) {
+        const auto prizes = static_cast<int64_t>(gameconfig::rizavog_card2()[act_].size());
         card.Clear();
         for (int n = 0; n < THUNDER_CARDS; ++n)
             card.add_list(static_cast<int32_t>(Random::between(1, std::max<int64_t>(prizes, 1))));
@@ -177,7 +201,7 @@ class Thunder : public Domain {
                 return refuseByNotice(player, ERR_ALREADY_FETCHED);
             closed = {request.pos()};
         }
-        const auto& costs = gameconfig::rizavog_card_count2()[ACT];
+        const auto& costs = gameconfig::rizavog_card_count2()[act_];
         int64_t cost = 0;
         for (size_t n = 0; n < closed.size(); ++n) {
             const size_t at = static_cast<size_t>(card.count()) + n;
@@ -220,8 +244,8 @@ class Thunder : public Domain {
         player.send(reply);
     }
 
-    static std::vector<config::Item> prizeOf(int64_t reward) {
-        const auto& rows = gameconfig::rizavog_card2()[ACT];
+    std::vector<config::Item> prizeOf(int64_t reward) {
+        const auto& rows = gameconfig::rizavog_card2()[act_];
         if (reward < 1 || reward > std::ssize(rows)) return {};
         const auto& row = rows[reward - 1];
         return {{row.item_id(), row.num(), row.bind() == 1}};
