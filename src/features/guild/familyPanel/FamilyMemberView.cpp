@@ -11,6 +11,7 @@
 #include "runtime/state/GameGlobal.h"
 #include "ui/controls/CheckBox.h"
 #include "ui/windows/AlertView.h"
+#include "ui/windows/DropDownMenu.h"
 
 namespace {
 
@@ -140,29 +141,32 @@ void FamilyMemberView::touchRow(const FamilyMemberRecord& member) {
     const auto* mine = familyMemberViewModel().getFamilyMyinfo();
     if (!mine) return;
     const OtherRole role{.role_id = member.role_id(), .role_name = member.role_name()};
-    const Vec2 at = menuPlace();
     if (member.role_id() == mine->role_id()) {
         if (mine->title() != FAMILY_TITLE_LEADER) return;
-        ui::showPlayerMenu(at, role, {{"解散帮派", [](const OtherRole&) {
-                                           ui::confirm("解散帮派所有帮派福利将会被清空！您是否确定要解散帮派？",
-                                                       [] { dispatchEvent<EventType::REQUEST_FAMILY_DISMISS>(); });
-                                       }}});
-        return;
+        return showMenu(role, {{"解散帮派", [](const OtherRole&) {
+                                    ui::confirm("解散帮派所有帮派福利将会被清空！您是否确定要解散帮派？",
+                                                [] { dispatchEvent<EventType::REQUEST_FAMILY_DISMISS>(); });
+                                }}});
     }
-    ui::showPlayerMenu(at, role, actionsOn(member, mine->title()));
+    showMenu(role, actionsOn(member, mine->title()));
 }
 
-Vec2 FamilyMemberView::menuPlace() const {
+void FamilyMemberView::showMenu(const OtherRole& role, std::vector<PlayerAction> actions) {
     // Beside the touched row: to its left on the right half of the list, to its right on the left half, and never
-    // below the list's foot.
-    constexpr float MENU_WIDTH = 180, MENU_HEIGHT = 300, GAP = 20;
+    // below the list's foot, however many entries the menu shows.
+    constexpr float MENU_WIDTH = 180, GAP = 20;
     const Rect list = table_->getWorldBox();
     const TableCell* cell = table_->getCellByIndex(table_->getSelectedIndex());
     const Rect row = cell ? cell->getWorldBox() : list;
     const float middle = list.x + list.width / 2;
     const float x = row.x + row.width / 2 > middle ? middle - MENU_WIDTH - GAP : middle + GAP;
-    const float top = std::max(row.y + row.height, list.y + MENU_HEIGHT);
-    return {x, top};
+    DropDownMenu* menu = ui::showPlayerMenu({x, row.y + row.height}, role, std::move(actions));
+    if (!menu || !menu->getParent()) return;
+    const float below = list.y - menu->getWorldBox().y;
+    if (below <= 0) return;
+    const Node& layer = *menu->getParent();
+    const Vec2 lift = layer.convertToNodeSpace({0, below}) - layer.convertToNodeSpace({0, 0});
+    menu->setPosition(menu->getPosition() + lift);
 }
 
 void FamilyMemberView::recruit() {

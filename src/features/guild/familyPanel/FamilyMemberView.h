@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "features/guild/family/FamilyRecords.h"
+#include "game/widgets/PlayerMenu.h"
 #include "proto/family.pb.h"
 #include "ui/lists/TableView.h"
 #include "ui/windows/BaseLayer.h"
@@ -22,8 +23,8 @@ private:
     void redraw();
     void fillRow(TableCell& cell, const FamilyMemberRecord& member);
     void touchRow(const FamilyMemberRecord& member);
-    /// The top left corner of the menu on the selected row.
-    Vec2 menuPlace() const;
+    /// The menu of what may be done to the member of the selected row, beside that row.
+    void showMenu(const OtherRole& role, std::vector<PlayerAction> actions);
     void recruit();
     void expelSelected();
 
