@@ -18,7 +18,7 @@ void walkToGuardian() {
     GameUtil::findNpcAndOpen(GUARDIAN_NPC_ID);
 }
 
-void openGuardian(const moxproto::p_family_info& family) {
+void openGuardian(const FamilyRecord& family) {
     if (family.level() < GUARDIAN_LEVEL) return ui::showTip("帮派等级达到6级开放守护神");
     if (gameGlobal().map.mapId == GUILD_INSTANCE_MAP_ID) return ui::showTip("您已在此地图");
     ui::createAlertView({.desc = "您是否要消耗一个飞符进入帮派地图？？？",
@@ -67,22 +67,20 @@ void takeGuildQuest() {
 }  // namespace
 
 std::vector<FamilyActivity> getFamilyActConfig() {
-    const auto entry = [](int number, std::string name, std::function<void(const moxproto::p_family_info&)> callback) {
+    const auto entry = [](int number, std::string name, std::function<void(const FamilyRecord&)> callback) {
         return FamilyActivity{.icon = fmt::format("moduleImgs/family/100{}.png", number),
                               .iconnameimg = fmt::format("moduleImgs/family/100{}01.png", number),
                               .name = std::move(name),
                               .callback = std::move(callback)};
     };
-    const auto nothing = [](const moxproto::p_family_info&) {};
+    const auto nothing = [](const FamilyRecord&) {};
     return {
         entry(1, "帮派红包", nothing),
         entry(2, "帮派BOSS",
-              [](const moxproto::p_family_info&) {
-                  openPanel(EventType::OPEN_CLOSE_ACTIVITY_VIEW, {.index = GUILD_BOSS_TAB});
-              }),
+              [](const FamilyRecord&) { openPanel(EventType::OPEN_CLOSE_ACTIVITY_VIEW, {.index = GUILD_BOSS_TAB}); }),
         entry(3, "帮派排位", nothing),
         entry(4, "帮派守护神", openGuardian),
-        entry(5, "攻城战", [](const moxproto::p_family_info&) { openPanel(EventType::OPEN_CLOSE_CHENGZHAN_VIEW); }),
-        entry(6, "帮派任务", [](const moxproto::p_family_info&) { takeGuildQuest(); }),
+        entry(5, "攻城战", [](const FamilyRecord&) { openPanel(EventType::OPEN_CLOSE_CHENGZHAN_VIEW); }),
+        entry(6, "帮派任务", [](const FamilyRecord&) { takeGuildQuest(); }),
     };
 }

@@ -4,9 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace moxproto {
-class p_family_info;
-}
+#include "features/guild/family/FamilyRecords.h"
 
 /// One of the guild's activities, with its icon, the picture of its name and what a tap on it does.
 struct FamilyActivity {
@@ -14,7 +12,7 @@ struct FamilyActivity {
     std::string iconnameimg;
     std::string name;
     /// Takes the own guild's record; does nothing for some.
-    std::function<void(const moxproto::p_family_info& family)> callback;
+    std::function<void(const FamilyRecord& family)> callback;
 };
 
 /// The six activities of the guild, which no panel offers yet.

@@ -425,7 +425,7 @@ void FamilyController::m_family_rename_toc(const moxproto::m_family_rename_toc& 
     rename_.close();
 }
 
-void FamilyController::joined(const moxproto::p_family_info& family) {
+void FamilyController::joined(const FamilyRecord& family) {
     setOwnFamily(family.family_id(), family.family_name());
     closeFamilyView("list");
     openPanel(EventType::OPEN_CLOSE_FAMILY_VIEW);

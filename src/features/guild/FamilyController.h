@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "features/guild/family/FamilyRecords.h"
 #include "runtime/Controller.h"
 #include "ui/windows/PanelOpener.h"
 
 namespace moxproto {
 class m_family_self_toc;
 class m_family_rename_toc;
-class p_family_info;
 }  // namespace moxproto
 
 class FamilyListView;
@@ -62,7 +62,7 @@ private:
     void gameEnterHandler();
     void m_family_self_toc(const moxproto::m_family_self_toc& reply);
     void m_family_rename_toc(const moxproto::m_family_rename_toc& reply);
-    void joined(const moxproto::p_family_info& family);
+    void joined(const FamilyRecord& family);
 
     PanelOpener<FamilyListView> list_;
     PanelOpener<FamilyView> panel_;

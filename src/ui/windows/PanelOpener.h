@@ -67,6 +67,8 @@ struct PanelRules {
     int zOrder = 0;
     Vec2 screenAnchor = anchor::CENTER;
     Vec2 offset;
+    /// Added to `offset` as the view is placed, for a place that follows the size of the screen at that moment.
+    Vec2 (*offsetNow)() = nullptr;
     /// However it left: by its event, a cleared stack or its own doing.
     std::function<void()> onClosed;
 };

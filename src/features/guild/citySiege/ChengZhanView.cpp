@@ -131,9 +131,9 @@ void ChengZhanView::updateSiegeRoles(const moxproto::m_siege_office_roles_toc& r
     }
 }
 
-std::vector<moxproto::p_siege_family> ChengZhanView::joinOrder(
-    const google::protobuf::RepeatedPtrField<moxproto::p_siege_family>& families, int64_t ownFamilyId) {
-    std::vector<moxproto::p_siege_family> list;
+std::vector<SiegeFamilyEntry> ChengZhanView::joinOrder(
+    const google::protobuf::RepeatedPtrField<SiegeFamilyEntry>& families, int64_t ownFamilyId) {
+    std::vector<SiegeFamilyEntry> list;
     if (families.empty()) return list;
     list.push_back(families[0]);
     for (int i = families.size() - 1; i >= 1; --i) {
@@ -146,7 +146,7 @@ std::vector<moxproto::p_siege_family> ChengZhanView::joinOrder(
     return list;
 }
 
-void ChengZhanView::updateJoinerInfo(const google::protobuf::RepeatedPtrField<moxproto::p_siege_family>& families) {
+void ChengZhanView::updateJoinerInfo(const google::protobuf::RepeatedPtrField<SiegeFamilyEntry>& families) {
     const int64_t own = myRole().base().family_id();
     joinList_ = joinOrder(families, own);
     is_join_ = !joinList_.empty() && own != 0 && joinList_.front().family_id() == own;
@@ -159,7 +159,7 @@ void JoinListView::build() {
     place("close", ui::newSmalCloseButton([this] { ui::removeSelf(Handle<Node>(*this)); }));
 }
 
-void JoinListView::updateJoinList(std::vector<moxproto::p_siege_family> list) {
+void JoinListView::updateJoinList(std::vector<SiegeFamilyEntry> list) {
     list_ = std::move(list);
     if (list_.empty()) return removeChildByName("list");
     if (auto* table = find<TableView>("list")) return table->flushView(std::ssize(list_));

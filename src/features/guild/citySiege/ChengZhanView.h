@@ -5,18 +5,21 @@
 #include "proto/siege.pb.h"
 #include "ui/windows/BasePanel.h"
 
+/// A guild that has applied for the siege, as the server sends it.
+using SiegeFamilyEntry = moxproto::p_siege_family;
+
 /// The city siege panel: the application page with the royal city's office holders as figures, and the rules page.
 class ChengZhanView : public BasePanel {
 public:
     ChengZhanView() : BasePanel({.style = 1}) {}
 
     void updateSiegeRoles(const moxproto::m_siege_office_roles_toc& reply);
-    void updateJoinerInfo(const google::protobuf::RepeatedPtrField<moxproto::p_siege_family>& families);
+    void updateJoinerInfo(const google::protobuf::RepeatedPtrField<SiegeFamilyEntry>& families);
 
     /// The applied guilds, the own one first: the first applicant, then the rest from the last, the own guild moved
     /// to the front.
-    static std::vector<moxproto::p_siege_family> joinOrder(
-        const google::protobuf::RepeatedPtrField<moxproto::p_siege_family>& families, int64_t ownFamilyId);
+    static std::vector<SiegeFamilyEntry> joinOrder(const google::protobuf::RepeatedPtrField<SiegeFamilyEntry>& families,
+                                                   int64_t ownFamilyId);
 
 protected:
     void build() override;
@@ -29,7 +32,7 @@ private:
     void createChengZhanRulePage();
     void showJoinButton();
 
-    std::vector<moxproto::p_siege_family> joinList_;
+    std::vector<SiegeFamilyEntry> joinList_;
     bool is_join_ = false;
     Handle<Node> joinListView_;
 };
@@ -39,11 +42,11 @@ class JoinListView : public BaseLayer {
 public:
     JoinListView() : BaseLayer({.touches = Touches::Inside}) {}
 
-    void updateJoinList(std::vector<moxproto::p_siege_family> list);
+    void updateJoinList(std::vector<SiegeFamilyEntry> list);
 
 protected:
     void build() override;
 
 private:
-    std::vector<moxproto::p_siege_family> list_;
+    std::vector<SiegeFamilyEntry> list_;
 };

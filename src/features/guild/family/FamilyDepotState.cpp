@@ -158,12 +158,12 @@ int64_t FamilyModel::getGuideKey() {
 
 // --- The shop
 
-void FamilyModel::saveFamilyShopItem(const google::protobuf::RepeatedPtrField<moxproto::p_fmlshop_item>& items) {
+void FamilyModel::saveFamilyShopItem(const google::protobuf::RepeatedPtrField<FamilyShopGoodsRecord>& items) {
     shopGoods_.assign(items.begin(), items.end());
     shopGoods.emit();
 }
 
-const moxproto::p_fmlshop_item* FamilyModel::getFamilyShopGoodsByIndex(int index) const {
+const FamilyShopGoodsRecord* FamilyModel::getFamilyShopGoodsByIndex(int index) const {
     return index >= 0 && index < static_cast<int>(shopGoods_.size()) ? &shopGoods_[index] : nullptr;
 }
 

@@ -22,7 +22,7 @@ constexpr const char* RESERVED_WORDS[] = {
 };
 
 /// Online members first, by post, then level (highest first), then contribution; offline ones by their last login.
-bool comesBefore(const moxproto::p_family_member& a, const moxproto::p_family_member& b) {
+bool comesBefore(const FamilyMemberRecord& a, const FamilyMemberRecord& b) {
     if (a.online() != b.online()) return a.online();
     if (!a.online()) return a.last_login_time() > b.last_login_time();
     if (a.title() != b.title()) return a.title() < b.title();
@@ -70,22 +70,22 @@ void FamilyModel::setFamilyListItemStateFail(int64_t familyId) {
 
 // --- The own guild
 
-moxproto::p_family_member* FamilyModel::memberById(int64_t roleId) {
+FamilyMemberRecord* FamilyModel::memberById(int64_t roleId) {
     for (auto& member : *family_info_.mutable_members())
         if (member.role_id() == roleId) return &member;
     return nullptr;
 }
 
-moxproto::p_family_member* FamilyModel::myMember() {
+FamilyMemberRecord* FamilyModel::myMember() {
     return memberById(dataGlobal().myId);
 }
 
-const moxproto::p_family_member* FamilyModel::getFamilyMyinfo() const {
+const FamilyMemberRecord* FamilyModel::getFamilyMyinfo() const {
     return const_cast<FamilyModel*>(this)->myMember();
 }
 
-std::vector<const moxproto::p_family_member*> FamilyModel::getFamilyMembersOnline() const {
-    std::vector<const moxproto::p_family_member*> online;
+std::vector<const FamilyMemberRecord*> FamilyModel::getFamilyMembersOnline() const {
+    std::vector<const FamilyMemberRecord*> online;
     for (int64_t id : online_)
         if (const auto* member = const_cast<FamilyModel*>(this)->memberById(id)) online.push_back(member);
     return online;
@@ -163,7 +163,7 @@ void FamilyModel::updateFamilyJoinInfo(int32_t level, int64_t power) {
 void FamilyModel::updateFamilyMemberTitle(int64_t roleId, int32_t title) {
     auto* member = memberById(roleId);
     if (!member) return;
-    moxproto::p_family_member* oldLeader = nullptr;
+    FamilyMemberRecord* oldLeader = nullptr;
     if (title == FAMILY_TITLE_LEADER) {
         for (auto& each : *family_info_.mutable_members())
             if (each.title() == FAMILY_TITLE_LEADER && each.role_id() != roleId) oldLeader = &each;
@@ -182,7 +182,7 @@ void FamilyModel::updateFamilyMemberTitle(int64_t roleId, int32_t title) {
     if (oldLeaderId) memberInfo.emit(oldLeaderId);
 }
 
-void FamilyModel::addFamilyMembersInfo(const moxproto::p_family_member& joined) {
+void FamilyModel::addFamilyMembersInfo(const FamilyMemberRecord& joined) {
     if (!hasFamily()) return;
     *family_info_.add_members() = joined;
     sortMembers();
@@ -198,7 +198,7 @@ void FamilyModel::addFamilyMembersInfo(const moxproto::p_family_member& joined) 
     applyList.emit();
 }
 
-void FamilyModel::updateFamilyMemberInfo(const moxproto::p_family_member& changed) {
+void FamilyModel::updateFamilyMemberInfo(const FamilyMemberRecord& changed) {
     if (!getFamilyMyinfo()) return;
     const bool mine = changed.role_id() == dataGlobal().myId;
     auto* member = memberById(changed.role_id());
@@ -242,7 +242,7 @@ int32_t FamilyModel::myTitle() const {
 
 // --- Applications
 
-void FamilyModel::updateFamilyRequest(const moxproto::p_family_request& applicant) {
+void FamilyModel::updateFamilyRequest(const FamilyApplicantRecord& applicant) {
     if (!hasFamily()) return;
     *family_info_.add_request_list() = applicant;
     applyList.emit();

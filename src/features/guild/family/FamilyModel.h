@@ -9,6 +9,7 @@
 #include "base/Singleton.h"
 #include "config/codes/GuildTitles.h"
 #include "config/derived/Guild.h"
+#include "features/guild/family/FamilyRecords.h"
 #include "game/items/GoodsModel.h"
 #include "proto/family.pb.h"
 #include "proto/fmlshop.pb.h"
@@ -63,13 +64,13 @@ public:
     // --- The own guild
 
     /// An empty record while the role has no guild.
-    const moxproto::p_family_info& getFamilyInfo() const { return family_info_; }
+    const FamilyRecord& getFamilyInfo() const { return family_info_; }
     bool hasFamily() const { return family_info_.members_size() > 0; }
     /// Null until the own guild's record holds the role.
-    const moxproto::p_family_member* getFamilyMyinfo() const;
+    const FamilyMemberRecord* getFamilyMyinfo() const;
     const auto& getFamilyMembers() const { return family_info_.members(); }
     /// The members online when the list was last made, in member order.
-    std::vector<const moxproto::p_family_member*> getFamilyMembersOnline() const;
+    std::vector<const FamilyMemberRecord*> getFamilyMembersOnline() const;
     /// The `family` row of the guild's level; none without one.
     std::optional<gameconfig::familyRow> getFamilyConfigByLevel() const;
     static std::optional<gameconfig::familyRow> configOfLevel(int64_t level);
@@ -83,8 +84,8 @@ public:
     void updateFamilyLevel(int32_t level, int64_t money);
     void updateFamilyJoinInfo(int32_t level, int64_t power);
     void updateFamilyMemberTitle(int64_t roleId, int32_t title);
-    void addFamilyMembersInfo(const moxproto::p_family_member& member);
-    void updateFamilyMemberInfo(const moxproto::p_family_member& member);
+    void addFamilyMembersInfo(const FamilyMemberRecord& member);
+    void updateFamilyMemberInfo(const FamilyMemberRecord& member);
     void removeFamilyMember(int64_t roleId);
     void clearFamilyData();
 
@@ -102,7 +103,7 @@ public:
     // --- Applications
 
     const auto& getFamilyApplyList() const { return family_info_.request_list(); }
-    void updateFamilyRequest(const moxproto::p_family_request& applicant);
+    void updateFamilyRequest(const FamilyApplicantRecord& applicant);
     void setRefuseRoleId(int64_t roleId) { pendingRefusals_.push_back(roleId); }
     void updateApplyListByRefuse();
     void updateFamilyAutoAgree(int32_t value);
@@ -204,9 +205,9 @@ public:
 
     // --- The shop
 
-    void saveFamilyShopItem(const google::protobuf::RepeatedPtrField<moxproto::p_fmlshop_item>& items);
-    const moxproto::p_fmlshop_item* getFamilyShopGoodsByIndex(int index) const;
-    const std::vector<moxproto::p_fmlshop_item>& getFamilyShopGoods() const { return shopGoods_; }
+    void saveFamilyShopItem(const google::protobuf::RepeatedPtrField<FamilyShopGoodsRecord>& items);
+    const FamilyShopGoodsRecord* getFamilyShopGoodsByIndex(int index) const;
+    const std::vector<FamilyShopGoodsRecord>& getFamilyShopGoods() const { return shopGoods_; }
     void updateFamilyShopItem(int64_t itemId, int32_t count);
 
     // --- News, named as the views know them
@@ -226,8 +227,8 @@ public:
     Signal<> shopGoods;
 
 private:
-    moxproto::p_family_member* myMember();
-    moxproto::p_family_member* memberById(int64_t roleId);
+    FamilyMemberRecord* myMember();
+    FamilyMemberRecord* memberById(int64_t roleId);
     void sortMembers();
     void rebuildOnline();
     void emptyDepotCell(GoodsModel& cell);
@@ -235,7 +236,7 @@ private:
     std::map<int, std::vector<FamilyListEntry>> family_list_;
     int total_page_ = 1;
     int listPage_ = 1;
-    moxproto::p_family_info family_info_;
+    FamilyRecord family_info_;
     std::vector<int64_t> online_;
     std::optional<int64_t> myself_family_contribution_;
     std::vector<int64_t> pendingRefusals_;
@@ -265,5 +266,5 @@ private:
     int64_t depotGuideId_ = -1;
     int64_t depotGuideKey_ = 0;
 
-    std::vector<moxproto::p_fmlshop_item> shopGoods_;
+    std::vector<FamilyShopGoodsRecord> shopGoods_;
 };

@@ -4,6 +4,9 @@
 #include "proto/family.pb.h"
 #include "ui/model/BaseModel.h"
 
+/// The escort's record, kept whole as the server last sent it.
+using EscortRecord = moxproto::m_family_yabiao_info_toc;
+
 /// Where the supply cart was last reported; a map id of 0 stands for the current map.
 struct EscortCartPos {
     int64_t mapId = 0;
@@ -16,8 +19,8 @@ class FamilyMapModel : public BaseModel, public Singleton<FamilyMapModel> {
 public:
     /// An escort runs while the record has an end time above 0.
     bool isInFamilyYunSongTask() const { return yunSongData_.end_time() > 0; }
-    const moxproto::m_family_yabiao_info_toc& getYunSongData() const { return yunSongData_; }
-    void setYunSongData(const moxproto::m_family_yabiao_info_toc& record) { yunSongData_ = record; }
+    const EscortRecord& getYunSongData() const { return yunSongData_; }
+    void setYunSongData(const EscortRecord& record) { yunSongData_ = record; }
     EscortCartPos& getMyCarPos() { return myCarPos_; }
     /// Takes only the fields that the record carries.
     void setMyCarPos(const moxproto::m_family_yabiao_pos_toc& record) {
@@ -32,7 +35,7 @@ public:
     void setYunSongSucc(bool handedIn) { isSuss_ = handedIn; }
 
 private:
-    moxproto::m_family_yabiao_info_toc yunSongData_;
+    EscortRecord yunSongData_;
     EscortCartPos myCarPos_;
     bool isSuss_ = false;
     bool follow_ = false;

@@ -33,7 +33,7 @@ enum NoteKind {
 constexpr int64_t DISMISSAL = 5, DIAMONDS = 1;
 
 /// `args` n, counted from 1; 0 when the entry has fewer.
-int64_t arg(const moxproto::p_family_log& entry, int n) {
+int64_t arg(const FamilyLogEntry& entry, int n) {
     return n >= 1 && n <= entry.args_size() ? entry.args(n - 1) : 0;
 }
 
@@ -48,7 +48,7 @@ std::string postOf(int64_t title, bool withElders) {
     }
 }
 
-std::string itemOf(const moxproto::p_family_log& entry) {
+std::string itemOf(const FamilyLogEntry& entry) {
     const std::string named = GameUtil::getNameWithRonglian(GameUtil::getItemName(arg(entry, 1)), entry.ronglian());
     return "【" + std::string(entry.is_suit() ? "【神】" : "") + named + "】";
 }
@@ -60,7 +60,7 @@ std::string timeOf(int64_t time) {
     return parts[1] + "-" + parts[2] + "  " + parts[3] + ":" + parts[4] + "  ";
 }
 
-std::vector<HtmlUtil::Run> wordsOf(const moxproto::p_family_log& entry) {
+std::vector<HtmlUtil::Run> wordsOf(const FamilyLogEntry& entry) {
     const Color green = ui::color::green, white = ui::color::white;
     const std::string& name = entry.role_name();
     const auto number = [&](int n) { return HtmlUtil::Run{text::number(arg(entry, n)), green}; };
@@ -108,7 +108,7 @@ std::vector<HtmlUtil::Run> wordsOf(const moxproto::p_family_log& entry) {
 
 }  // namespace
 
-Markup FamilyNoteView::lineOf(const moxproto::p_family_log& entry) {
+Markup FamilyNoteView::lineOf(const FamilyLogEntry& entry) {
     std::vector<HtmlUtil::Run> runs{{timeOf(entry.time()), ui::color::white}};
     for (auto& run : wordsOf(entry)) runs.push_back(std::move(run));
     return HtmlUtil::fontTable(runs, FONT_SIZE);

@@ -20,7 +20,7 @@ FamilyModel& familyApplyViewsModel() {
     return FamilyModel::getInstance();
 }
 
-using Applicant = moxproto::p_family_request;
+using Applicant = FamilyApplicantRecord;
 
 std::vector<Applicant> applicants() {
     return {familyApplyViewsModel().getFamilyApplyList().begin(), familyApplyViewsModel().getFamilyApplyList().end()};

@@ -11,6 +11,7 @@
 #include "runtime/state/GameGlobal.h"
 #include "ui/controls/CheckBox.h"
 #include "ui/windows/AlertView.h"
+#include "ui/windows/DropDownMenu.h"
 
 namespace {
 
@@ -25,12 +26,12 @@ int64_t ceilDiv(int64_t value, int64_t unit) {
     return (value + unit - 1) / unit;
 }
 
-void setTitle(const moxproto::p_family_member& member, int32_t title) {
+void setTitle(const FamilyMemberRecord& member, int32_t title) {
     dispatchEvent<EventType::REQUEST_FAMILY_SETTITLE>({member.role_id(), title});
 }
 
 /// The entries of the menu on another member, for the own post `m` and the member's `t`, in their order.
-std::vector<PlayerAction> actionsOn(const moxproto::p_family_member& member, int32_t m) {
+std::vector<PlayerAction> actionsOn(const FamilyMemberRecord& member, int32_t m) {
     using namespace PlayerActions;
     const int32_t t = member.title();
     std::vector<PlayerAction> actions{flowers("送花")};
@@ -61,7 +62,7 @@ std::vector<PlayerAction> actionsOn(const moxproto::p_family_member& member, int
 
 }  // namespace
 
-std::string FamilyMemberView::stateText(const moxproto::p_family_member& member, int64_t now) {
+std::string FamilyMemberView::stateText(const FamilyMemberRecord& member, int64_t now) {
     if (member.online()) return "在线";
     const int64_t elapsed = std::max<int64_t>(0, now - member.last_login_time());
     if (elapsed < HOUR) return text::number(ceilDiv(elapsed, MINUTE)) + "分钟前";
@@ -72,7 +73,7 @@ std::string FamilyMemberView::stateText(const moxproto::p_family_member& member,
     return "一年前";
 }
 
-void expelFamilyMember(const moxproto::p_family_member& member) {
+void expelFamilyMember(const FamilyMemberRecord& member) {
     if (member.role_id() == dataGlobal().myId) return ui::showTip("不能对自己进行开除操作");
     if (member.title() <= FAMILY_TITLE_DEPUTY) return ui::showTip("帮主或者副帮主不能直接被开除!!!");
     ui::confirm(HtmlUtil::format("您确定要开除成员【{}】么？", member.role_name()),
@@ -84,11 +85,11 @@ void FamilyMemberView::build() {
                                                onlineOnly_ = on;
                                                redraw();
                                            }}));
-    place("list", ui::newList<moxproto::p_family_member>(
+    place("list", ui::newList<FamilyMemberRecord>(
                       {.cell = "FamilyMemberView.row"},
-                      [this](TableCell& cell, const moxproto::p_family_member& member) { fillRow(cell, member); }));
-    table_ = get<ListView<moxproto::p_family_member>>("list");
-    table_->onSelect([this](const moxproto::p_family_member& member) { touchRow(member); });
+                      [this](TableCell& cell, const FamilyMemberRecord& member) { fillRow(cell, member); }));
+    table_ = get<ListView<FamilyMemberRecord>>("list");
+    table_->onSelect([this](const FamilyMemberRecord& member) { touchRow(member); });
     place("toList", ui::newBlueButton("帮派列表", [] { openFamilyView("list"); }));
     if (familyMemberViewModel().isMasterHead()) {
         place("recruit", ui::newGreen1Button("招贤纳士", [this] { recruit(); }));
@@ -104,8 +105,8 @@ void FamilyMemberView::build() {
     watch(familyMemberViewModel().memberInfo, &FamilyMemberView::redraw);
 }
 
-std::vector<moxproto::p_family_member> FamilyMemberView::shown() const {
-    std::vector<moxproto::p_family_member> members;
+std::vector<FamilyMemberRecord> FamilyMemberView::shown() const {
+    std::vector<FamilyMemberRecord> members;
     if (onlineOnly_) {
         for (const auto* member : familyMemberViewModel().getFamilyMembersOnline()) members.push_back(*member);
     } else {
@@ -126,7 +127,7 @@ void FamilyMemberView::redraw() {
     table_->setItemSelected(selected);
 }
 
-void FamilyMemberView::fillRow(TableCell& cell, const moxproto::p_family_member& member) {
+void FamilyMemberView::fillRow(TableCell& cell, const FamilyMemberRecord& member) {
     cell.setText("name", member.role_name(), member.online() ? ui::color::white : ui::color::grey);
     cell.setText("title", FamilyModel::getTitleByType(member.title()));
     cell.setText("level", text::number(member.role_level()));
@@ -135,34 +136,37 @@ void FamilyMemberView::fillRow(TableCell& cell, const moxproto::p_family_member&
                  member.online() ? ui::color::green : ui::color::grey);
 }
 
-void FamilyMemberView::touchRow(const moxproto::p_family_member& member) {
+void FamilyMemberView::touchRow(const FamilyMemberRecord& member) {
     if (dataGlobal().is_cross_server) return;
     const auto* mine = familyMemberViewModel().getFamilyMyinfo();
     if (!mine) return;
     const OtherRole role{.role_id = member.role_id(), .role_name = member.role_name()};
-    const Vec2 at = menuPlace();
     if (member.role_id() == mine->role_id()) {
         if (mine->title() != FAMILY_TITLE_LEADER) return;
-        ui::showPlayerMenu(at, role, {{"解散帮派", [](const OtherRole&) {
-                                           ui::confirm("解散帮派所有帮派福利将会被清空！您是否确定要解散帮派？",
-                                                       [] { dispatchEvent<EventType::REQUEST_FAMILY_DISMISS>(); });
-                                       }}});
-        return;
+        return showMenu(role, {{"解散帮派", [](const OtherRole&) {
+                                    ui::confirm("解散帮派所有帮派福利将会被清空！您是否确定要解散帮派？",
+                                                [] { dispatchEvent<EventType::REQUEST_FAMILY_DISMISS>(); });
+                                }}});
     }
-    ui::showPlayerMenu(at, role, actionsOn(member, mine->title()));
+    showMenu(role, actionsOn(member, mine->title()));
 }
 
-Vec2 FamilyMemberView::menuPlace() const {
+void FamilyMemberView::showMenu(const OtherRole& role, std::vector<PlayerAction> actions) {
     // Beside the touched row: to its left on the right half of the list, to its right on the left half, and never
-    // below the list's foot.
-    constexpr float MENU_WIDTH = 180, MENU_HEIGHT = 300, GAP = 20;
+    // below the list's foot, however many entries the menu shows.
+    constexpr float MENU_WIDTH = 180, GAP = 20;
     const Rect list = table_->getWorldBox();
     const TableCell* cell = table_->getCellByIndex(table_->getSelectedIndex());
     const Rect row = cell ? cell->getWorldBox() : list;
     const float middle = list.x + list.width / 2;
     const float x = row.x + row.width / 2 > middle ? middle - MENU_WIDTH - GAP : middle + GAP;
-    const float top = std::max(row.y + row.height, list.y + MENU_HEIGHT);
-    return {x, top};
+    DropDownMenu* menu = ui::showPlayerMenu({x, row.y + row.height}, role, std::move(actions));
+    if (!menu || !menu->getParent()) return;
+    const float below = list.y - menu->getWorldBox().y;
+    if (below <= 0) return;
+    const Node& layer = *menu->getParent();
+    const Vec2 lift = layer.convertToNodeSpace({0, below}) - layer.convertToNodeSpace({0, 0});
+    menu->setPosition(menu->getPosition() + lift);
 }
 
 void FamilyMemberView::recruit() {

@@ -9,6 +9,7 @@
 #include "game/role/RoleModel.h"
 #include "game/util/Names.h"
 #include "runtime/screen/LayerManager.h"
+#include "runtime/screen/VisibleRect.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/ClientTest.h"
 #include "support/GuildMember.h"
@@ -101,6 +102,19 @@ TEST_F(FamilyPanel, TheMenuOnAMemberFollowsBothPosts) {
         EXPECT_EQ(menuOn(each.member), each.entries) << each.mine << " on " << each.member;
         closeFamilyView("my");
     }
+}
+
+// A menu of eight lines on the lowest row stands above the list's foot, still beside the row.
+TEST_F(FamilyPanel, TheMenuOnTheLowestMemberStaysAboveTheListsFoot) {
+    openAt(FAMILY_TITLE_LEADER, 2);
+    tap("丁");
+    frame();
+    DropDownMenu* menu = menuOf(entry("送花"));
+    ASSERT_NE(menu, nullptr);
+    const Rect list = find("list")->getWorldBox(), box = menu->getWorldBox();
+    EXPECT_GE(box.y, list.y - 0.5f);
+    EXPECT_LE(box.top(), VisibleRect::height());
+    EXPECT_GT(box.x, list.x + list.width / 2) << "the row's left half is touched, so the menu stands to the right";
 }
 
 TEST_F(FamilyPanel, TheLeaderMayNotExpelTheDeputyNorAMemberItself) {

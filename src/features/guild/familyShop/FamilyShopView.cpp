@@ -29,7 +29,7 @@ void buy(int64_t itemId) {
         [itemId] { dispatchEvent<EventType::REQUEST_BUY_FAMILY_SHOP_ITEM>({itemId}); }, "bugfmlgoods");
 }
 
-void fillGoods(TableCell& cell, const moxproto::p_fmlshop_item& entry) {
+void fillGoods(TableCell& cell, const FamilyShopGoodsRecord& entry) {
     cell.placeOnce("icon", [] { return ui::newGoodsIcon(config::Item{}); }).setModel(GoodsModel::create(entry.id(), 1));
     cell.setText("name", GameUtil::getItemName(entry.id()));
     cell.setText("price", "消耗贡献度：" + text::number(entry.price()));
@@ -62,12 +62,12 @@ void FamilyShopView::showContribution() {
 }
 
 void FamilyShopView::showGoods() {
-    auto* list = find<ListView<moxproto::p_fmlshop_item>>("list");
+    auto* list = find<ListView<FamilyShopGoodsRecord>>("list");
     const auto& goods = familyShopViewModel().getFamilyShopGoods();
     if (!list)
         list = &place(
             "list",
-            ui::newList<moxproto::p_fmlshop_item>(
+            ui::newList<FamilyShopGoodsRecord>(
                 {.cell = "FamilyShopView.goods", .columns = 2, .gap = 6, .scrollBar = goods.size() > 2}, fillGoods));
     list->show(goods);
 }

@@ -52,7 +52,12 @@ void FamilyTeamFightController::init() {
     fbInfoView_.define({.atlases = {FAMILY_TEAM_FIGHT_CONTROLLER_ATLAS},
                         .layer = LayerManager::windowLayer,
                         .screenAnchor = anchor::LEFT,
-                        .offset = {GameUtil::getOffsetByScale().x, FB_INFO_HEIGHT / 2 - FB_INFO_BELOW_MIDDLE}});
+                        .offset = {0, FB_INFO_HEIGHT / 2 - FB_INFO_BELOW_MIDDLE},
+                        // The window layer is drawn smaller about its middle on a narrow screen: this takes its left
+                        // edge back to the screen's.
+                        .offsetNow = [] {
+                            return Vec2{-GameUtil::getOffsetByScale().x, 0};
+                        }});
     listen<EventType::SEND_TOUCH_FAMILIY_RAMDON_MONSTER>(
         [](const DemonTouch& touch) { send::m_monster_touch_tos(touch.id, TOUCH_DEMON); });
     listen<EventType::UPDATE_FUBEN_STATE>([this](const FubenState& fuben) {

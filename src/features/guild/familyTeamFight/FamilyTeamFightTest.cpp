@@ -5,6 +5,7 @@
 #include "devserver/domains/Monsters.h"
 #include "devserver/domains/Peers.h"
 #include "devserver/domains/Roles.h"
+#include "engine/Stage.h"
 #include "features/guild/familyTeamFight/FamilyTeamFightController.h"
 #include "features/guild/familyTeamFight/FamilyTeamFightEvents.h"
 #include "features/guild/familyTeamFight/FamilyTeamFightModel.h"
@@ -22,6 +23,7 @@
 #include "proto/family_zhumo.pb.h"
 #include "proto/family_zhumo.send.h"
 #include "proto/team.pb.h"
+#include "runtime/screen/VisibleRect.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/ClientTest.h"
 #include "support/WorldTest.h"
@@ -258,6 +260,23 @@ TEST_F(FamilyTeamFight, TheInstancePanelCountsDownAndTakesTheRoleOut) {
     // A late result without the panel starts nothing.
     deliver<m_family_zhumo_challenge_result_toc>("is_win: true exit_time: 1000010");
     EXPECT_EQ(fbInfoView(), nullptr);
+}
+
+// The window layer is drawn smaller about its middle on a screen narrower than the design: the instance's panel still
+// stands at the screen's left edge, wherever the screen was when the game began.
+TEST_F(FamilyTeamFight, TheInstancePanelStandsAtTheScreensLeftEdge) {
+    gameGlobal().map.mapId = DEMON_SLAYING_MAP_ID;
+    for (const float width : {1136.f, 1280.f}) {
+        SCOPED_TRACE(width);
+        Stage::getInstance().setPixelSize(width, 720);
+        deliver<m_family_zhumo_enter_toc>("monster_type_id: 1 end_time: 1003725");
+        frame();
+        ASSERT_NE(fbInfoView(), nullptr);
+        EXPECT_NEAR(fbInfoView()->getWorldBox().x, VisibleRect::getVisibleRect().x, 0.01);
+        mapChangedTo(10001);
+        frame();
+        gameGlobal().map.mapId = DEMON_SLAYING_MAP_ID;
+    }
 }
 
 TEST_F(FamilyTeamFight, AGatherAlertReplacesTheLastAndTeleports) {

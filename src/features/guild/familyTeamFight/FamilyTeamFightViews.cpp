@@ -31,7 +31,7 @@ void checkCell(TableCell& row, std::string_view name, bool met) {
     row.setText(name, met ? MET : UNMET, met ? ui::color::green : ui::color::red);
 }
 
-void fillMember(TableCell& row, const moxproto::p_family_zhumo_member& member) {
+void fillMember(TableCell& row, const DemonSlayingMemberCheck& member) {
     row.setText("name", member.name());
     checkCell(row, "distance", member.is_distance());
     checkCell(row, "grade", member.is_grade());
@@ -102,8 +102,8 @@ void FamilyTeamEntryView::build() {
     place("enter", ui::newGreen1Button("进入副本", [] { send::m_family_zhumo_enter_tos(); }));
     place("gather", ui::newBlueButton("集合队友", [] { send::m_family_zhumo_gather_tos(); }));
     if (record_.member_info().empty()) return;
-    auto& list = place(
-        "members", ui::newList<moxproto::p_family_zhumo_member>({.cell = "FamilyTeamEntryView.member"}, fillMember));
+    auto& list =
+        place("members", ui::newList<DemonSlayingMemberCheck>({.cell = "FamilyTeamEntryView.member"}, fillMember));
     list.show(record_.member_info());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/guild/familyTeamFight/FamilyTeamFightModel.h"
 #include "game/widgets/sidePanel/FbBaseView.h"
 #include "proto/family_zhumo.pb.h"
 #include "runtime/time/Deadline.h"
@@ -27,7 +28,7 @@ private:
     void build() override;
     void onCloseClickedHandler() override;
 
-    moxproto::m_family_zhumo_panel_toc record_;
+    DemonSlayingEntryRecord record_;
 };
 
 /// A bare window of the hunt's title, kept for a later use.
