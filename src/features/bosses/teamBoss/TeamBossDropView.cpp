@@ -89,6 +89,7 @@ void TeamBossDropView::tick() {
         progress_ -= SPEED;
         bar_->setPercentage(progress_, 1);
     } else {
+        waiting_ = true;
         giveUp();
     }
 }
@@ -102,8 +103,8 @@ void TeamBossDropView::onCloseClickedHandler() {
     giveUp();
 }
 
+/// Only a bar that has run out stops the count; the close button's prompt leaves it running.
 void TeamBossDropView::giveUp() {
-    waiting_ = true;
     ui::createAlertView({.desc = "是否放弃本次摇色子?",
                          .btns = {{"取消", {}},
                                   {"确定",

@@ -276,6 +276,16 @@ TEST_F(TeamBoss, TheBarRunsOutIntoThePromptWhichHoldsTheEnd) {
     EXPECT_FALSE(rolling()) << "the next item finds the end passed";
 }
 
+TEST_F(TeamBoss, TheCloseButtonsPromptLeavesTheCountRunning) {
+    offer(20);
+    tap("closeBtn");
+    ASSERT_TRUE(shows("是否放弃本次摇色子?"));
+    tap("取消");
+    EXPECT_THAT(requests(), IsEmpty());
+    advance(21);
+    EXPECT_FALSE(rolling()) << "the end of the roll closes the dice all the same";
+}
+
 TEST_F(TeamBoss, ANewRollReplacesTheItemsAndAnEmptyOneCloses) {
     offer();
     deliver<m_team_boss_roll_info_toc>(
