@@ -12,6 +12,7 @@
 #include "proto/halloffame_fb.pb.h"
 #include "proto/halloffame_fb.send.h"
 #include "runtime/WorldEntry.h"
+#include "runtime/state/GameGlobal.h"
 #include "ui/notices/NotifyOnScreen.h"
 #include "ui/text/HtmlUtil.h"
 
@@ -46,6 +47,10 @@ void HallOfFameController::init() {
     // The side panel opens only on entering a stage; its event only takes it away.
     listen<EventType::OPEN_CLOSE_HALL_FAME_INFO_VIEW>([this](const OpenCloseRequest& request) {
         if (request.closes()) side_.close();
+    });
+    // A stage left for any map but the next stage's takes it away as well: the main city is not the only way home.
+    listen<EventType::CHANGED_MAP>([this] {
+        if (!HallOfFameModel::isStageMap(gameGlobal().map.mapId)) side_.close();
     });
     listen<EventType::OPEN_HALLOFFAME_PANEL>([] { openPanel(EventType::OPEN_CLOSE_HALL_OF_FAME_VIEW); });
 

@@ -1,3 +1,4 @@
+#include "config/InstanceMaps.h"
 #include "engine/Node.h"
 #include "support/ChallengeFixture.h"
 #include "ui/windows/PanelOpener.h"
@@ -6,7 +7,7 @@ namespace hallOfFameInWorldTest {
 
 namespace {
 
-constexpr int64_t STAGE_102_MAP = 510003;
+constexpr int64_t STAGE_102_MAP = 510003, STAGE_201_MAP = 510004;
 
 using HallOfFameInWorld = ChallengePlay;
 
@@ -29,6 +30,38 @@ TEST_F(HallOfFameInWorld, TheVeteranClearsTheCurrentStageAndClimbsOn) {
     open(EventType::OPEN_CLOSE_HALL_OF_FAME_VIEW);
     EXPECT_EQ(textOf("bossName"), "黑战士·长老");
     EXPECT_EQ(textOf("fastest").rfind("最快通关时间:", 0), 0u);
+}
+
+TEST_F(HallOfFameInWorld, TheNextStageIsFoughtStraightFromTheVictory) {
+    open(EventType::OPEN_CLOSE_HALL_OF_FAME_VIEW);
+    tap("challenge");
+    ASSERT_TRUE(advanceUntil([] { return currentMap() == STAGE_102_MAP; }));
+    settle();
+    killAll();
+    ASSERT_TRUE(advanceUntil([] { return PanelRegistry::find("HallOfFameFinishView")->isOpen(); }));
+    tap("next");
+    ASSERT_TRUE(advanceUntil([] { return currentMap() == STAGE_201_MAP; }));
+    advance(8);
+    EXPECT_EQ(currentMap(), STAGE_201_MAP) << "the stage won before does not send the role home from the next";
+    EXPECT_EQ(textOf("condition"), "通关条件:击杀黑战士·长老");
+}
+
+// A stage entered from the field sends the role back there, not to the main city: its side panel goes all the same.
+TEST_F(HallOfFameInWorld, TheSidePanelGoesWithTheStageWhereverTheRoleReturns) {
+    world().goTo(SOCIAL_MAP_ID);
+    ASSERT_TRUE(advanceUntilOn(SOCIAL_MAP_ID));
+    open(EventType::OPEN_CLOSE_HALL_OF_FAME_VIEW);
+    tap("challenge");
+    ASSERT_TRUE(advanceUntil([] { return currentMap() == STAGE_102_MAP; }));
+    settle();
+    ASSERT_TRUE(PanelRegistry::find("HallOfFameInfoView")->isOpen());
+    killAll();
+    ASSERT_TRUE(advanceUntil([] { return PanelRegistry::find("HallOfFameFinishView")->isOpen(); }));
+    tap("confirm");
+    ASSERT_TRUE(advanceUntilOn(SOCIAL_MAP_ID));
+    settle();
+    EXPECT_FALSE(PanelRegistry::find("HallOfFameInfoView")->isOpen());
+    EXPECT_FALSE(shows("副本信息"));
 }
 
 TEST_F(HallOfFameInWorld, TheHubsPageCountsTheChallengesLeftAfterAStage) {
