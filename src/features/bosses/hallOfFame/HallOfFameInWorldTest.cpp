@@ -9,19 +9,35 @@ namespace {
 
 constexpr int64_t STAGE_102_MAP = 510003, STAGE_201_MAP = 510004;
 
-using HallOfFameInWorld = ChallengePlay;
+/// The veteran, who has cleared two stages, at the third.
+class HallOfFameInWorld : public ChallengePlay {
+protected:
+    /// Challenges the current stage from the stage list and stands on its map.
+    ::testing::AssertionResult enterTheStage() {
+        open(EventType::OPEN_CLOSE_HALL_OF_FAME_VIEW);
+        tap("challenge");
+        if (!advanceUntil([] { return currentMap() == STAGE_102_MAP; }))
+            return ::testing::AssertionFailure() << "the role never reached the stage";
+        settle();
+        return ::testing::AssertionSuccess();
+    }
+    /// Kills the stage's boss and waits for the victory.
+    ::testing::AssertionResult winIt() {
+        killAll();
+        if (!advanceUntil([] { return PanelRegistry::find("HallOfFameFinishView")->isOpen(); }))
+            return ::testing::AssertionFailure() << "no victory";
+        return ::testing::AssertionSuccess();
+    }
+};
 
 TEST_F(HallOfFameInWorld, TheVeteranClearsTheCurrentStageAndClimbsOn) {
     open(EventType::OPEN_CLOSE_HALL_OF_FAME_VIEW);
     EXPECT_EQ(textOf("bossName"), "黑战士·统领") << "the veteran has cleared two stages";
-    tap("challenge");
-    ASSERT_TRUE(advanceUntil([] { return currentMap() == STAGE_102_MAP; }));
-    settle();
+    ASSERT_TRUE(enterTheStage());
     EXPECT_TRUE(PanelRegistry::find("HallOfFameInfoView")->isOpen());
     EXPECT_EQ(textOf("condition"), "通关条件:击杀黑战士·统领");
 
-    killAll();
-    ASSERT_TRUE(advanceUntil([] { return PanelRegistry::find("HallOfFameFinishView")->isOpen(); }));
+    ASSERT_TRUE(winIt());
     EXPECT_TRUE(shows("首胜奖励:"));
     tap("confirm");
     ASSERT_TRUE(advanceUntil([] { return currentMap() != STAGE_102_MAP; }));
@@ -33,12 +49,8 @@ TEST_F(HallOfFameInWorld, TheVeteranClearsTheCurrentStageAndClimbsOn) {
 }
 
 TEST_F(HallOfFameInWorld, TheNextStageIsFoughtStraightFromTheVictory) {
-    open(EventType::OPEN_CLOSE_HALL_OF_FAME_VIEW);
-    tap("challenge");
-    ASSERT_TRUE(advanceUntil([] { return currentMap() == STAGE_102_MAP; }));
-    settle();
-    killAll();
-    ASSERT_TRUE(advanceUntil([] { return PanelRegistry::find("HallOfFameFinishView")->isOpen(); }));
+    ASSERT_TRUE(enterTheStage());
+    ASSERT_TRUE(winIt());
     tap("next");
     ASSERT_TRUE(advanceUntil([] { return currentMap() == STAGE_201_MAP; }));
     advance(8);
@@ -50,13 +62,9 @@ TEST_F(HallOfFameInWorld, TheNextStageIsFoughtStraightFromTheVictory) {
 TEST_F(HallOfFameInWorld, TheSidePanelGoesWithTheStageWhereverTheRoleReturns) {
     world().goTo(SOCIAL_MAP_ID);
     ASSERT_TRUE(advanceUntilOn(SOCIAL_MAP_ID));
-    open(EventType::OPEN_CLOSE_HALL_OF_FAME_VIEW);
-    tap("challenge");
-    ASSERT_TRUE(advanceUntil([] { return currentMap() == STAGE_102_MAP; }));
-    settle();
+    ASSERT_TRUE(enterTheStage());
     ASSERT_TRUE(PanelRegistry::find("HallOfFameInfoView")->isOpen());
-    killAll();
-    ASSERT_TRUE(advanceUntil([] { return PanelRegistry::find("HallOfFameFinishView")->isOpen(); }));
+    ASSERT_TRUE(winIt());
     tap("confirm");
     ASSERT_TRUE(advanceUntilOn(SOCIAL_MAP_ID));
     settle();
@@ -65,12 +73,8 @@ TEST_F(HallOfFameInWorld, TheSidePanelGoesWithTheStageWhereverTheRoleReturns) {
 }
 
 TEST_F(HallOfFameInWorld, TheHubsPageCountsTheChallengesLeftAfterAStage) {
-    open(EventType::OPEN_CLOSE_HALL_OF_FAME_VIEW);
-    tap("challenge");
-    ASSERT_TRUE(advanceUntil([] { return currentMap() == STAGE_102_MAP; }));
-    settle();
-    killAll();
-    ASSERT_TRUE(advanceUntil([] { return PanelRegistry::find("HallOfFameFinishView")->isOpen(); }));
+    ASSERT_TRUE(enterTheStage());
+    ASSERT_TRUE(winIt());
     tap("confirm");
     ASSERT_TRUE(advanceUntil([] { return currentMap() != STAGE_102_MAP; }));
     closePanel(EventType::OPEN_CLOSE_HALL_OF_FAME_VIEW);
