@@ -8,11 +8,11 @@
 #include "features/crossServer/CrossHubTabs.h"
 #include "features/instances/InstanceHooks.h"
 #include "features/mainScreen/icons/ActivityIcons.h"
+#include "game/scene/MapPanels.h"
 #include "game/widgets/sidePanel/FbBaseView.h"
 #include "proto/halloffame_fb.pb.h"
 #include "proto/halloffame_fb.send.h"
 #include "runtime/WorldEntry.h"
-#include "runtime/state/GameGlobal.h"
 #include "ui/notices/NotifyOnScreen.h"
 #include "ui/text/HtmlUtil.h"
 
@@ -49,9 +49,7 @@ void HallOfFameController::init() {
         if (request.closes()) side_.close();
     });
     // A stage left for any map but the next stage's takes it away as well: the main city is not the only way home.
-    listen<EventType::CHANGED_MAP>([this] {
-        if (!HallOfFameModel::isStageMap(gameGlobal().map.mapId)) side_.close();
-    });
+    MapPanels::add(side_, HallOfFameModel::isStageMap, MapPanelCue::Owner);
     listen<EventType::OPEN_HALLOFFAME_PANEL>([] { openPanel(EventType::OPEN_CLOSE_HALL_OF_FAME_VIEW); });
 
     onMessage<moxproto::m_halloffame_fb_enter_toc>(
