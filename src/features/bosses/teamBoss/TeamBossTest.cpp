@@ -286,6 +286,16 @@ TEST_F(TeamBoss, TheCloseButtonsPromptLeavesTheCountRunning) {
     EXPECT_FALSE(rolling()) << "the end of the roll closes the dice all the same";
 }
 
+TEST_F(TeamBoss, TheBarRunningOutUnderAnOpenPromptOpensNoSecond) {
+    offer();
+    tap("closeBtn");
+    advance(33);
+    EXPECT_EQ(std::ranges::count(texts(), std::string("是否放弃本次摇色子?")), 1);
+    tap("确定");
+    EXPECT_THAT(requests(), ElementsAre("m_team_boss_roll_tos id: 1 type: 2"));
+    EXPECT_FALSE(shows("是否放弃本次摇色子?")) << "the next item is offered, not passed as well";
+}
+
 TEST_F(TeamBoss, ANewRollReplacesTheItemsAndAnEmptyOneCloses) {
     offer();
     deliver<m_team_boss_roll_info_toc>(
