@@ -90,7 +90,7 @@ void m_team_boss_info_toc(const moxproto::m_team_boss_info_toc& reply) {
         case BOSS_FB_CONTROLLER_MEMBER_LEFT:
         case BOSS_FB_CONTROLLER_MEMBER_JOINED: bossFBControllerModel().teamRoomNews.emit(reply); break;
         case DAY_COUNTS: {
-            std::vector<TeamBossTimes> times;
+            std::vector<TeamBossTimesEntry> times;
             for (const auto& entry : reply.fb_times()) times.push_back({entry.key(), entry.val()});
             bossFBControllerModel().setTeamBossInfo(std::move(times));
             updateTipNum();

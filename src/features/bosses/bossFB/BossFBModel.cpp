@@ -125,7 +125,7 @@ int64_t BossFBModel::getTeamBossTimes() const {
         if (!GameUtil::isServerDayReached(row->openDay()) || row->level() > myRole().level() ||
             row->grade() > myRole().grade())
             continue;
-        const auto used = std::ranges::find(*teamBossInfo, key, &TeamBossTimes::key);
+        const auto used = std::ranges::find(*teamBossInfo, key, &TeamBossTimesEntry::key);
         left += row->dailyTimes() - (used == teamBossInfo->end() ? 0 : used->val);
     }
     return left;

@@ -29,7 +29,7 @@ struct GradeBossInfo {
 };
 
 /// Challenges of one team boss used today.
-struct TeamBossTimes {
+struct TeamBossTimesEntry {
     int64_t key = 0;  ///< the team boss
     int64_t val = 0;
 };
@@ -45,7 +45,7 @@ public:
     /// Absent until the first report.
     Field<std::optional<GradeBossInfo>> gradeBossInfo;
     /// Absent until the server has told the day's counts.
-    std::optional<std::vector<TeamBossTimes>> teamBossInfo;
+    std::optional<std::vector<TeamBossTimesEntry>> teamBossInfo;
     std::vector<FieldBossRecord> goldbossInfo;
     /// The red dots may have changed.
     Signal<> rewardNotice;
@@ -73,7 +73,7 @@ public:
     int64_t getGradeBossTipNum() const;
     int64_t getGradeBossTimes() const { return getGradeBossTipNum(); }
 
-    void setTeamBossInfo(std::vector<TeamBossTimes> times) { teamBossInfo = std::move(times); }
+    void setTeamBossInfo(std::vector<TeamBossTimesEntry> times) { teamBossInfo = std::move(times); }
     /// Team-boss challenges left today over the bosses open to the role; not clamped.
     int64_t getTeamBossTimes() const;
     bool getTeamBossInviteState() const { return inviteLocked_; }

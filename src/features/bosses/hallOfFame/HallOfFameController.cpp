@@ -8,6 +8,7 @@
 #include "features/crossServer/CrossHubTabs.h"
 #include "features/instances/InstanceHooks.h"
 #include "features/mainScreen/icons/ActivityIcons.h"
+#include "game/scene/MapPanels.h"
 #include "game/widgets/sidePanel/FbBaseView.h"
 #include "proto/halloffame_fb.pb.h"
 #include "proto/halloffame_fb.send.h"
@@ -47,6 +48,8 @@ void HallOfFameController::init() {
     listen<EventType::OPEN_CLOSE_HALL_FAME_INFO_VIEW>([this](const OpenCloseRequest& request) {
         if (request.closes()) side_.close();
     });
+    // A stage left for any map but the next stage's takes it away as well: the main city is not the only way home.
+    MapPanels::add(side_, HallOfFameModel::isStageMap, MapPanelCue::Owner);
     listen<EventType::OPEN_HALLOFFAME_PANEL>([] { openPanel(EventType::OPEN_CLOSE_HALL_OF_FAME_VIEW); });
 
     onMessage<moxproto::m_halloffame_fb_enter_toc>(

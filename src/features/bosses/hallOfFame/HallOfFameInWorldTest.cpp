@@ -1,3 +1,4 @@
+#include "config/InstanceMaps.h"
 #include "engine/Node.h"
 #include "support/ChallengeFixture.h"
 #include "ui/windows/PanelOpener.h"
@@ -6,21 +7,37 @@ namespace hallOfFameInWorldTest {
 
 namespace {
 
-constexpr int64_t STAGE_102_MAP = 510003;
+constexpr int64_t STAGE_102_MAP = 510003, STAGE_201_MAP = 510004;
 
-using HallOfFameInWorld = ChallengePlay;
+/// The veteran, who has cleared two stages, at the third.
+class HallOfFameInWorld : public ChallengePlay {
+protected:
+    /// Challenges the current stage from the stage list and stands on its map.
+    ::testing::AssertionResult enterTheStage() {
+        open(EventType::OPEN_CLOSE_HALL_OF_FAME_VIEW);
+        tap("challenge");
+        if (!advanceUntil([] { return currentMap() == STAGE_102_MAP; }))
+            return ::testing::AssertionFailure() << "the role never reached the stage";
+        settle();
+        return ::testing::AssertionSuccess();
+    }
+    /// Kills the stage's boss and waits for the victory.
+    ::testing::AssertionResult winIt() {
+        killAll();
+        if (!advanceUntil([] { return PanelRegistry::find("HallOfFameFinishView")->isOpen(); }))
+            return ::testing::AssertionFailure() << "no victory";
+        return ::testing::AssertionSuccess();
+    }
+};
 
 TEST_F(HallOfFameInWorld, TheVeteranClearsTheCurrentStageAndClimbsOn) {
     open(EventType::OPEN_CLOSE_HALL_OF_FAME_VIEW);
     EXPECT_EQ(textOf("bossName"), "黑战士·统领") << "the veteran has cleared two stages";
-    tap("challenge");
-    ASSERT_TRUE(advanceUntil([] { return currentMap() == STAGE_102_MAP; }));
-    settle();
+    ASSERT_TRUE(enterTheStage());
     EXPECT_TRUE(PanelRegistry::find("HallOfFameInfoView")->isOpen());
     EXPECT_EQ(textOf("condition"), "通关条件:击杀黑战士·统领");
 
-    killAll();
-    ASSERT_TRUE(advanceUntil([] { return PanelRegistry::find("HallOfFameFinishView")->isOpen(); }));
+    ASSERT_TRUE(winIt());
     EXPECT_TRUE(shows("首胜奖励:"));
     tap("confirm");
     ASSERT_TRUE(advanceUntil([] { return currentMap() != STAGE_102_MAP; }));
@@ -31,13 +48,33 @@ TEST_F(HallOfFameInWorld, TheVeteranClearsTheCurrentStageAndClimbsOn) {
     EXPECT_EQ(textOf("fastest").rfind("最快通关时间:", 0), 0u);
 }
 
-TEST_F(HallOfFameInWorld, TheHubsPageCountsTheChallengesLeftAfterAStage) {
-    open(EventType::OPEN_CLOSE_HALL_OF_FAME_VIEW);
-    tap("challenge");
-    ASSERT_TRUE(advanceUntil([] { return currentMap() == STAGE_102_MAP; }));
+TEST_F(HallOfFameInWorld, TheNextStageIsFoughtStraightFromTheVictory) {
+    ASSERT_TRUE(enterTheStage());
+    ASSERT_TRUE(winIt());
+    tap("next");
+    ASSERT_TRUE(advanceUntil([] { return currentMap() == STAGE_201_MAP; }));
+    advance(8);
+    EXPECT_EQ(currentMap(), STAGE_201_MAP) << "the stage won before does not send the role home from the next";
+    EXPECT_EQ(textOf("condition"), "通关条件:击杀黑战士·长老");
+}
+
+// A stage entered from the field sends the role back there, not to the main city: its side panel goes all the same.
+TEST_F(HallOfFameInWorld, TheSidePanelGoesWithTheStageWhereverTheRoleReturns) {
+    world().goTo(SOCIAL_MAP_ID);
+    ASSERT_TRUE(advanceUntilOn(SOCIAL_MAP_ID));
+    ASSERT_TRUE(enterTheStage());
+    ASSERT_TRUE(PanelRegistry::find("HallOfFameInfoView")->isOpen());
+    ASSERT_TRUE(winIt());
+    tap("confirm");
+    ASSERT_TRUE(advanceUntilOn(SOCIAL_MAP_ID));
     settle();
-    killAll();
-    ASSERT_TRUE(advanceUntil([] { return PanelRegistry::find("HallOfFameFinishView")->isOpen(); }));
+    EXPECT_FALSE(PanelRegistry::find("HallOfFameInfoView")->isOpen());
+    EXPECT_FALSE(shows("副本信息"));
+}
+
+TEST_F(HallOfFameInWorld, TheHubsPageCountsTheChallengesLeftAfterAStage) {
+    ASSERT_TRUE(enterTheStage());
+    ASSERT_TRUE(winIt());
     tap("confirm");
     ASSERT_TRUE(advanceUntil([] { return currentMap() != STAGE_102_MAP; }));
     closePanel(EventType::OPEN_CLOSE_HALL_OF_FAME_VIEW);

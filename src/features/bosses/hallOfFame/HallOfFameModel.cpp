@@ -64,6 +64,13 @@ std::optional<gameconfig::hallOfFameVORow> HallOfFameModel::stageAt(int64_t plac
     return std::nullopt;
 }
 
+bool HallOfFameModel::isStageMap(int64_t mapId) {
+    for (const auto& stage : gameconfig::hallOfFameVO()) {
+        if (stage.mapid() == mapId) return true;
+    }
+    return false;
+}
+
 int64_t HallOfFameModel::bossOf(const gameconfig::hallOfFameVORow& stage) {
     switch (myRole().category()) {
         case 2: return stage.mid2();

@@ -49,6 +49,8 @@ public:
     static std::optional<gameconfig::hallOfFameVORow> stageOf(int64_t missionId);
     /// The stage at a place of the ladder, from 1, or none.
     static std::optional<gameconfig::hallOfFameVORow> stageAt(int64_t place);
+    /// Whether a stage is fought on the map.
+    static bool isStageMap(int64_t mapId);
     /// The stage's boss for the role's class; 0 when the row names none.
     static int64_t bossOf(const gameconfig::hallOfFameVORow& stage);
     /// The boss's name, or "" without a monster row.

@@ -162,6 +162,21 @@ TEST_F(HallOfFame, AResultPanelLeftAloneQuitsTheStageOnce) {
     EXPECT_TRUE(panels().empty());
 }
 
+// A choice made in the count's last moment is the player's: the count of the panel that it closed does not quit the
+// stage it leads to, nor quit a second time.
+TEST_F(HallOfFame, AChoiceInTheLastSecondEndsTheCount) {
+    for (const char* choice : {"next", "confirm"}) {
+        deliver<m_halloffame_fb_status_toc>("status: 1 mission_id: 1");
+        trial();
+        advance(29.5);
+        tap(choice);
+        skip(1);
+        EXPECT_EQ(trial(), Texts{choice == std::string("next") ? "m_halloffame_fb_enter_tos mission_id: 101"
+                                                               : "m_halloffame_fb_quit_tos"})
+            << choice;
+    }
+}
+
 TEST_F(HallOfFame, ALostStageOffersTheWaysToGrowStronger) {
     deliver<m_halloffame_fb_status_toc>("status: 3 mission_id: 101");
     ASSERT_TRUE(isOpen("HallOfFameFailView"));

@@ -89,6 +89,7 @@ void TeamBossDropView::tick() {
         progress_ -= SPEED;
         bar_->setPercentage(progress_, 1);
     } else {
+        waiting_ = true;
         giveUp();
     }
 }
@@ -102,18 +103,20 @@ void TeamBossDropView::onCloseClickedHandler() {
     giveUp();
 }
 
+/// Only a bar that has run out stops the count; the close button's prompt leaves it running, and the bar that runs
+/// out under it opens no second one.
 void TeamBossDropView::giveUp() {
-    waiting_ = true;
-    ui::createAlertView({.desc = "是否放弃本次摇色子?",
-                         .btns = {{"取消", {}},
-                                  {"确定",
-                                   [this, self = Handle<TeamBossDropView>(this)] {
-                                       if (!self) return;
-                                       const int64_t id = id_;
-                                       BossFBController::m_team_boss_roll_tos(id, PASS);
-                                       onOneRollFinish(id);
-                                   }}},
-                         .needCheckBox = false});
+    if (prompt_) return;
+    prompt_ = ui::createAlertView({.desc = "是否放弃本次摇色子?",
+                                   .btns = {{"取消", {}},
+                                            {"确定",
+                                             [this, self = Handle<TeamBossDropView>(this)] {
+                                                 if (!self) return;
+                                                 const int64_t id = id_;
+                                                 BossFBController::m_team_boss_roll_tos(id, PASS);
+                                                 onOneRollFinish(id);
+                                             }}},
+                                   .needCheckBox = false});
 }
 
 void TeamBossDropView::onOneRollFinish(int64_t id) {

@@ -7,6 +7,7 @@
 #include "runtime/time/TimerManager.h"
 #include "ui/windows/BasePanel.h"
 
+class AlertView;
 class GoodsItem;
 class ProgressBar;
 
@@ -42,6 +43,8 @@ private:
     bool waiting_ = false;
     bool holdsRoom_ = false;
     Timer timer_;
+    /// The give-up prompt while it is open: one at a time, whichever opened it.
+    Handle<AlertView> prompt_;
     GoodsItem* icon_ = nullptr;
     ProgressBar* bar_ = nullptr;
 };

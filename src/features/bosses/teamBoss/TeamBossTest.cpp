@@ -276,6 +276,26 @@ TEST_F(TeamBoss, TheBarRunsOutIntoThePromptWhichHoldsTheEnd) {
     EXPECT_FALSE(rolling()) << "the next item finds the end passed";
 }
 
+TEST_F(TeamBoss, TheCloseButtonsPromptLeavesTheCountRunning) {
+    offer(20);
+    tap("closeBtn");
+    ASSERT_TRUE(shows("是否放弃本次摇色子?"));
+    tap("取消");
+    EXPECT_THAT(requests(), IsEmpty());
+    advance(21);
+    EXPECT_FALSE(rolling()) << "the end of the roll closes the dice all the same";
+}
+
+TEST_F(TeamBoss, TheBarRunningOutUnderAnOpenPromptOpensNoSecond) {
+    offer();
+    tap("closeBtn");
+    advance(33);
+    EXPECT_EQ(std::ranges::count(texts(), std::string("是否放弃本次摇色子?")), 1);
+    tap("确定");
+    EXPECT_THAT(requests(), ElementsAre("m_team_boss_roll_tos id: 1 type: 2"));
+    EXPECT_FALSE(shows("是否放弃本次摇色子?")) << "the next item is offered, not passed as well";
+}
+
 TEST_F(TeamBoss, ANewRollReplacesTheItemsAndAnEmptyOneCloses) {
     offer();
     deliver<m_team_boss_roll_info_toc>(

@@ -35,7 +35,7 @@ void TeamBossView::build() {
     place("join", ui::newBlueButton("加入队伍", [this] { onJoinHandler(1, true); }));
     place("create", ui::newGreen1Button("创建队伍", [this] { onCreateHandler(); }));
     listen<EventType::TEAM_BOSS_FB_TIMES>([this](const moxproto::m_team_boss_info_toc& reply) {
-        std::vector<TeamBossTimes> times;
+        std::vector<TeamBossTimesEntry> times;
         for (const auto& entry : reply.fb_times()) times.push_back({entry.key(), entry.val()});
         updateView(times);
     });
@@ -88,7 +88,7 @@ void TeamBossView::updateItem(TableCell& cell, int index) {
         .show(drops);
 }
 
-void TeamBossView::updateView(const std::vector<TeamBossTimes>& times) {
+void TeamBossView::updateView(const std::vector<TeamBossTimesEntry>& times) {
     isMsgRecived_ = true;
     fb_times_ = times;
     if (table_) table_->flushView();

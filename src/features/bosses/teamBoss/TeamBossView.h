@@ -26,7 +26,7 @@ protected:
 private:
     void createTableView();
     void updateItem(TableCell& cell, int index);
-    void updateView(const std::vector<TeamBossTimes>& times);
+    void updateView(const std::vector<TeamBossTimesEntry>& times);
     /// Joins the room of a call for teammates that was followed in chat, once the tab can open rooms.
     void joinChatCall();
     void onJoinHandler(int state, bool request);
@@ -35,7 +35,7 @@ private:
 
     int selectIndex_ = 1;
     bool isMsgRecived_ = false;
-    std::vector<TeamBossTimes> fb_times_;
+    std::vector<TeamBossTimesEntry> fb_times_;
     TableView* table_ = nullptr;
     Handle<TeamBossSubView> sub_;
     Handle<TeamBossCreateView> create_;
