@@ -390,6 +390,23 @@ TEST_F(BaiFuInWorld, TheLuckyDrawsCountGoesDownWithEachPressAndPaysWhatIsWon) {
     EXPECT_EQ(myRole().gold_bind(), held + paid);
 }
 
+// The spending board's own figure is what the role has spent during the event, nothing for a new role.
+TEST_F(BaiFuInWorld, TheSpendingBoardShowsWhatTheRoleHasSpent) {
+    const auto openBoard = [] {
+        openPanel(EventType::OPEN_CLOSE_BAIFU_VIEW, {.index = BaiFuMenuType::RECHARGE_RANK});
+        advance(1);
+    };
+    openBoard();
+    EXPECT_EQ(textOf("mine"), "我的消费钻石：0");
+    EXPECT_TRUE(shows("第一名"));
+    closePanel(EventType::OPEN_CLOSE_BAIFU_VIEW);
+    recharge(1);
+    ASSERT_EQ(domain<devserver::GameMaster>().run(player(), "spend 300"), "");
+    settle();
+    openBoard();
+    EXPECT_EQ(textOf("mine"), "我的消费钻石：300");
+}
+
 TEST_F(BaiFuInWorld, TheRechargeTiersAreReachedByTodaysRechargeAndClaimedOnceADay) {
     const auto openTiers = [] {
         closePanel(EventType::OPEN_CLOSE_BAIFU_VIEW);

@@ -21,6 +21,8 @@ constexpr int64_t BAIFU_EVENT_DAYS = 7;
 /// What a day's recharge must reach to count for the continuous recharge, in diamonds.
 constexpr int64_t KEEP_PAY_TARGET = 1000;
 constexpr int32_t LOTTERY = 10;
+constexpr int32_t SPENDING_RANK = 11;
+constexpr int64_t RANKED_PLACES = 10;
 /// The lucky draw's draws of a week, and the draws that one press makes.
 constexpr int64_t DRAWS_A_WEEK = 150;
 constexpr int64_t DRAWS_A_PRESS[] = {1, 10, 100};
@@ -54,19 +56,27 @@ const std::vector<Row>& keepPayDays() {
     return rows;
 }
 
+/// What a place on the spending board brings: the higher, the more.
+std::vector<config::Item> placeRewards(int64_t place) {
+    constexpr int64_t GIFT = 22700101, GRAND_GIFT = 22700102, MOST_GRAND = 6;
+    return {{GIFT, RANKED_PLACES + 1 - place, true}, {GRAND_GIFT, std::max<int64_t>(MOST_GRAND - place, 1), true}};
+}
+
 }  // namespace
 
 /// The hundred-server event's two recharge tabs on the local server. The recharge tiers ("累计充值") are reached by
 /// today's recharge and claimed once a day. The continuous recharge counts the days in a row of the event's week on
 /// which the day's recharge reached its target; a row of N days is reached once the count has been N this week, and
 /// is claimed once that week. The lucky draw has its draws of the week, which each press spends, one cell won a draw
-/// and paid into the bag. The other menus are the script's.
+/// and paid into the bag. The spending board's own figure is what the role has spent that week. The other menus are
+/// the script's.
 class BaiFuRecharges : public Domain {
     void init() override {
         on(&BaiFuRecharges::info);
         on(&BaiFuRecharges::fetch);
         server().changed.connect(*this, [this](Player& player, const std::string& subject) {
             if (subject == "recharge") countDay(player);
+            if (subject == "spend") spent(player) += Payments::paidSinceHeard(player, Payments::SPENT_GOLD, "baifu");
         });
     }
 
@@ -80,6 +90,8 @@ class BaiFuRecharges : public Domain {
     int64_t& streak(Player& player) const { return week().count(player, "streak"); }
     int64_t& best(Player& player) const { return week().count(player, "best"); }
     int64_t& drawn(Player& player) const { return week().count(player, "drawn"); }
+    /// The diamonds spent during the week, the role's own figure on the spending board.
+    int64_t& spent(Player& player) const { return week().count(player, "spent"); }
     int64_t drawsLeft(Player& player) const { return std::max<int64_t>(DRAWS_A_WEEK - drawn(player), 0); }
 
     void tellDraws(Player& player, const std::vector<int32_t>& cells = {}) const {
@@ -134,6 +146,22 @@ class BaiFuRecharges : public Domain {
     }
 
     void info(Player& player, const moxproto::m_bf_info_tos& request) {
+        if (request.type() == SPENDING_RANK) {
+            moxproto::m_bf_info_toc board;
+            board.set_type(SPENDING_RANK);
+            board.set_pay_total(spent(player));
+            for (int64_t place = 1; place <= RANKED_PLACES; ++place) {
+                auto& rewards = *board.add_bf_client();
+                rewards.set_typeid_(place);
+                for (const config::Item& item : placeRewards(place)) {
+                    auto& reward = *rewards.add_bf_reward();
+                    reward.set_key(static_cast<int32_t>(item.typeid_));
+                    reward.set_val(item.num);
+                    reward.set_val2(1);
+                }
+            }
+            return player.send(board);
+        }
         if (request.type() == LOTTERY) {
             moxproto::m_bf_info_toc cells;
             cells.set_type(LOTTERY);
