@@ -64,12 +64,12 @@ std::vector<config::Item> placeRewards(int64_t place) {
 
 }  // namespace
 
-/// The hundred-server event's two recharge tabs on the local server. The recharge tiers ("累计充值") are reached by
-/// today's recharge and claimed once a day. The continuous recharge counts the days in a row of the event's week on
-/// which the day's recharge reached its target; a row of N days is reached once the count has been N this week, and
-/// is claimed once that week. The lucky draw has its draws of the week, which each press spends, one cell won a draw
-/// and paid into the bag. The spending board's own figure is what the role has spent that week. The other menus are
-/// the script's.
+/// The hundred-server event's recharge and spending tabs on the local server. The recharge tiers ("累计充值") are
+/// reached by today's recharge and claimed once a day. The continuous recharge counts the days in a row of the event's
+/// week on which the day's recharge reached its target; a row of N days is reached once the count has been N this week,
+/// and is claimed once that week. The lucky draw has its draws of the week, which each press spends, one cell won a
+/// draw and paid into the bag. The spending board's own figure is what the role has spent that week. The other menus
+/// are the script's.
 class BaiFuRecharges : public Domain {
     void init() override {
         on(&BaiFuRecharges::info);
