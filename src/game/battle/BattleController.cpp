@@ -159,7 +159,8 @@ void BattleController::onElementPicked(SceneElement& element) {
         ElementsManager::alreadyPickUpGoodsid().erase(element.id);
         if (element.gridPosition() == ElementsManager::getMyPlayer().lastCell)
             pickUp(static_cast<DropElement&>(element));
-    } else if (element.eletype != ElementsManager::TYPE_PLAYER && ElementsManager::canAttack(element)) {
+    } else if (element.eletype != ElementsManager::TYPE_PLAYER && ElementsManager::canAttack(element) &&
+               !sceneHooks().asksFirst(element)) {
         attackByHand(element);
     } else {
         attacking_ = false;

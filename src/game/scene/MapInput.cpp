@@ -53,7 +53,7 @@ void MapInput::pick(SceneElement& element) {
     } else if (element.isCollect) {
         takeOver();
         callHook(sceneHooks().send_Collect, element.mdata.typeid_, &element);
-    } else if (getActor(element.eletype, element.id)) {
+    } else if (getActor(element.eletype, element.id) && !sceneHooks().asksFirst(element)) {
         ElementsManager::lockTarget(element);
     }
     if (picked) sceneHooks().elementPicked.emit(element);

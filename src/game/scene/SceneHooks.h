@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/Geometry.h"
 #include "base/Signal.h"
@@ -18,9 +20,13 @@ struct SceneHooks : HooksOf<SceneHooks> {
     SceneHooks();
     ~SceneHooks();
 
-    /// The player has tapped an element. By now a player or monster is the locked target, and the role is on its way
-    /// to an NPC or a drop.
+    /// The player has tapped an element. By now a player or monster is the locked target, unless a tap on it asks
+    /// first (`asksFirst`), and the role is on its way to an NPC or a drop.
     Signal<SceneElement&> elementPicked;
+    /// Features' rules for monsters that a tap asks about rather than strikes, such as one that leads into a hunt of
+    /// its own: the role neither locks it nor walks up to fight it while the player answers.
+    std::vector<std::function<bool(const SceneElement&)>> asksBeforeFighting;
+    bool asksFirst(const SceneElement& element) const;
     /// The own role has come to stand on a cell, however it got there.
     Signal<Cell> cellReached;
     /// The player takes over, with the joystick or by a tap on the ground, an NPC or a drop: automation should end.

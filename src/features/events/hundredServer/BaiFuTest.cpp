@@ -8,9 +8,11 @@
 #include "features/events/hundredServer/BaiFuView.h"
 #include "features/mainScreen/icons/ActivityIcons.h"
 #include "game/role/RoleEvents.h"
+#include "game/role/RoleModel.h"
 #include "game/widgets/goods/ClaimList.h"
 #include "game/widgets/hall/EventHall.h"
 #include "proto/bf.pb.h"
+#include "proto/bf.send.h"
 #include "proto/ranking.pb.h"
 #include "runtime/util/Dates.h"
 #include "support/ClientTest.h"
@@ -354,6 +356,55 @@ TEST_F(BaiFuInWorld, TheWeekEndsWithItsSeventhDayAndTheContinuousRechargeCountsT
     ASSERT_EQ(domain<devserver::GameMaster>().run(player(), "recharge 1"), "");
     settle();
     EXPECT_EQ(textOf("today"), "今日充值：1000/1000钻石");
+}
+
+// The lucky draw's count of draws goes down by each press, to none, and each draw pays its cell's diamonds into the
+// bag.
+TEST_F(BaiFuInWorld, TheLuckyDrawsCountGoesDownWithEachPressAndPaysWhatIsWon) {
+    std::vector<int64_t> left;
+    std::vector<int32_t> won;
+    listen<EventType::UPDATE_BAIFU_LOTTERY>(this, [&](const moxproto::m_bf_lottery_toc& draw) {
+        left.push_back(draw.times());
+        won.insert(won.end(), draw.reward_id().begin(), draw.reward_id().end());
+    });
+    const auto press = [](int64_t draws) {
+        send::m_bf_fetch_tos(BaiFuMenuType::LOTTERY, draws);
+        settle();
+    };
+    openPanel(EventType::OPEN_CLOSE_BAIFU_VIEW, {.index = BaiFuMenuType::LOTTERY});
+    advance(1);
+    const int64_t held = myRole().gold_bind();
+    press(1);
+    press(1);
+    press(10);
+    press(100);
+    EXPECT_EQ(left, (std::vector<int64_t>{150, 149, 148, 138, 38}));
+    ASSERT_EQ(won.size(), 112U);
+    int64_t paid = 0;
+    for (const int32_t cell : won) paid += baifu::prizeOf(cell);
+    EXPECT_EQ(myRole().gold_bind(), held + paid);
+    // A press for more than are left is refused with its reason, and spends nothing.
+    press(100);
+    EXPECT_THAT(toasts(), Contains("今日次数已用完"));
+    EXPECT_EQ(left.back(), 38);
+    EXPECT_EQ(myRole().gold_bind(), held + paid);
+}
+
+// The spending board's own figure is what the role has spent during the event, nothing for a new role.
+TEST_F(BaiFuInWorld, TheSpendingBoardShowsWhatTheRoleHasSpent) {
+    const auto openBoard = [] {
+        openPanel(EventType::OPEN_CLOSE_BAIFU_VIEW, {.index = BaiFuMenuType::RECHARGE_RANK});
+        advance(1);
+    };
+    openBoard();
+    EXPECT_EQ(textOf("mine"), "我的消费钻石：0");
+    EXPECT_TRUE(shows("第一名"));
+    closePanel(EventType::OPEN_CLOSE_BAIFU_VIEW);
+    recharge(1);
+    ASSERT_EQ(domain<devserver::GameMaster>().run(player(), "spend 300"), "");
+    settle();
+    openBoard();
+    EXPECT_EQ(textOf("mine"), "我的消费钻石：300");
 }
 
 TEST_F(BaiFuInWorld, TheRechargeTiersAreReachedByTodaysRechargeAndClaimedOnceADay) {

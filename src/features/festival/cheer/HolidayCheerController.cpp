@@ -105,7 +105,9 @@ void HolidayCheerController::init() {
     onMessage(&HolidayCheerController::m_jieri2_nianshou_fb_finish_toc);
 
     listen<EventType::OPEN_CLOSE_NIAN_SHOU_ALERT>(&HolidayCheerController::openNianShouAlert);
-    // The beast is chosen on the map: a tap on it asks whether to hunt it.
+    // The beast is chosen on the map: a tap on it asks whether to hunt it, and the role leaves it be meanwhile, or it
+    // would walk up and strike it dead on the field before the answer.
+    sceneHooks().asksBeforeFighting.push_back(isHuntedBeast);
     sceneHooks().elementPicked.connect(*this, [](SceneElement& element) {
         if (isHuntedBeast(element)) openPanel(EventType::OPEN_CLOSE_NIAN_SHOU_ALERT, {.id = element.id});
     });

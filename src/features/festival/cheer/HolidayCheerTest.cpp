@@ -3,6 +3,7 @@
 #include "devserver/domains/GameMaster.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Monsters.h"
+#include "engine/Stage.h"
 #include "features/festival/cheer/HolidayCheerModel.h"
 #include "features/festival/cheer/PurchaseTabs.h"
 #include "game/scene/ElementsManager.h"
@@ -255,19 +256,34 @@ TEST_F(HolidayCheerHunt, TheBeastsComeAtEachWavesTimeAndAgainWhenTheClockGoesBac
     EXPECT_EQ(beasts(), 5);
 }
 
+// The beast is tapped on the field, as a player does, beside it; the question stands while the player reads it. The
+// role leaves the beast be meanwhile: one that walked up and struck it would kill it on the field, and the answer
+// would be refused.
 TEST_F(HolidayCheerHunt, ABeastOfTheEveningsWaveTappedOnTheFieldLeadsIntoItsHunt) {
+    constexpr int64_t BEAST = 66001030;
+    constexpr Cell BESIDE_THE_FIELD{76, 58};
     server().calendar().setTimeOfDay(20 * 3600 + 60);
     advance(3);
     send::m_jieri2_nianshou_info_tos();
     settle();
     int64_t beast = 0;
     for (const auto& [id, monster] : domain<devserver::Maps>().shared(gameGlobal().map.mapId).monsters)
-        if (monster.typeid_() == 66001030) beast = id;
+        if (monster.typeid_() == BEAST) beast = id;
     ASSERT_NE(beast, 0);
+    domain<devserver::Maps>().place(player(), BESIDE_THE_FIELD);
+    advance(2);
+    // The guild boss's call of 20:00 stands in front; the player puts it away first.
+    ASSERT_TRUE(shows("20:00-20:30"));
+    Stage::getInstance().pressKey(Key::Back);
+    frame();
     SceneElement* element = ElementsManager::alreadyHaveMonster(beast);
     ASSERT_TRUE(element);
-    sceneHooks().elementPicked.emit(*element);
+    const Rect body = element->bodyBox();
+    Stage::getInstance().tap(element->convertToWorldSpace(body.center()));
+    frame();
     ASSERT_TRUE(shows("是否立即进入副本狩猎年兽？"));
+    advance(5);
+    EXPECT_THAT(requests(), Not(Contains(testing::StartsWith("m_fight_attack_tos"))));
     tap("confirm");
     EXPECT_TRUE(advanceUntil([] { return gameconfig::jieri2_shoulienianshouMaps().contains(gameGlobal().map.mapId); }))
         << testing::PrintToString(toasts());

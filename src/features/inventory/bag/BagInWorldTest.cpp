@@ -1,6 +1,7 @@
 #include "config/derived/Shops.h"
 #include "devserver/domains/Bag.h"
 #include "engine/Stage.h"
+#include "engine/TextureCache.h"
 #include "engine/TexturePage.h"
 #include "engine/TouchDispatcher.h"
 #include "features/inventory/bag/BagController.h"
@@ -167,34 +168,41 @@ protected:
         closePanel(EventType::OPEN_CLOSE_BAG_VIEW);
         framesUntil([] { return false; }, 3);
     }
-    /// The pictures that opening the closed bag again pastes on the pages in the frame of its tap, in which its atlas
-    /// kept shows it.
-    static uint64_t reopened() {
-        // A frame first, which pastes what the spare time after the last one decoded ahead.
+    /// Of the glows' sheets (their files), those that the frame of the closed bag's opening again, in which its atlas
+    /// kept shows it, has to paste on a page: not on one, or not all of their frames shown so far pasted there. Only
+    /// their own pastes are counted: in the same frame the city behind goes on, and a picture of its own (a figure's,
+    /// or one that the texture cache let go while the bag was closed) may come in then on a loaded machine.
+    static size_t reopened(const std::vector<std::string>& sheets) {
         drawAFrame();
-        const uint64_t before = TexturePage::getPasteCount();
         openPanel(EventType::OPEN_CLOSE_BAG_VIEW);
         EXPECT_TRUE(shown()) << "shown at once";
+        const size_t toPaste = std::ranges::count_if(sheets, [](const std::string& file) {
+            const TexturePtr sheet = TextureCache::getInstance().getTextureForKey(file);
+            TexturePage* page = sheet ? sheet->joinPage() : nullptr;
+            return !page || !page->holdsPasted(*sheet);
+        });
         drawAFrame();
-        return TexturePage::getPasteCount() - before;
+        return toPaste;
     }
 };
 
 // The cells' glows are figures of one sheet, which is no picture that the bag waits for: it comes in after the bag is
 // shown, and each grade's frames go onto a page as the grade first shows. A bag closed before they came in shows them
 // first at its next opening, which pastes them then; one opened again after they played shows them in the frame that
-// shows it, and pastes nothing on the pages. The test keeps the glows' skins in use while the bag is closed, as a
-// figure on the map would: the city's figures fill their pages now and then, which lets go every skin that no view
-// uses, and on a busy machine the sheets take longer to come in than such a round takes to come.
+// shows it, and pastes none of their frames on the pages again. The test keeps the glows' skins in use while the bag is
+// closed, as a figure on the map would: the city's figures fill their pages now and then, which lets go every skin that
+// no view uses, and on a busy machine the sheets take longer to come in than such a round takes to come.
 TEST_F(BagInAWindow, ItsGlowsShownOnceAreShownAgainWithoutAPaste) {
     open();
     // The sheets still on their way.
-    std::vector<std::string> sheets;
+    std::vector<std::string> sheets, files;
     std::vector<std::unique_ptr<AnimationView>> kept;
-    panel().getNode()->forEachNode([&sheets, &kept](Node& node) {
+    panel().getNode()->forEachNode([&sheets, &files, &kept](Node& node) {
         const auto* view = dynamic_cast<const AnimationView*>(&node);
         if (!view || view->currentFrame()) return;
-        sheets.push_back(AnimationManager::sheetFiles(view->typeName(), view->fileName(), 0).key);
+        const AnimationManager::SheetFiles sheet = AnimationManager::sheetFiles(view->typeName(), view->fileName(), 0);
+        sheets.push_back(sheet.key);
+        files.push_back(sheet.texture);
         AnimationManager::registerAnimation(
             *kept.emplace_back(AnimationManager::getAnimation(view->typeName(), view->fileName())));
     });
@@ -202,10 +210,10 @@ TEST_F(BagInAWindow, ItsGlowsShownOnceAreShownAgainWithoutAPaste) {
     close();
     ASSERT_TRUE(framesUntil([&sheets] { return std::ranges::all_of(sheets, AnimationManager::hasResource); }));
 
-    EXPECT_GT(reopened(), 0U) << "their first showing";
+    EXPECT_GT(reopened(files), 0U) << "their first showing";
     EXPECT_EQ(glows().second, glows().first) << "all up in the frame that shows the bag";
     close();
-    EXPECT_EQ(reopened(), 0U);
+    EXPECT_EQ(reopened(files), 0U);
     EXPECT_EQ(glows().second, glows().first);
 }
 

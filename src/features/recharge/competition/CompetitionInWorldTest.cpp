@@ -1,4 +1,5 @@
 #include "devserver/core/Calendar.h"
+#include "devserver/domains/Bag.h"
 #include "devserver/domains/GameMaster.h"
 #include "engine/Node.h"
 #include "features/recharge/competition/ChongZhiHuiKuiModel.h"
@@ -55,6 +56,39 @@ TEST_F(CompetitionInWorld, TheVeteransGuCurseTierIsReachedClaimedOnceAndShownCla
     send::m_competition_level_get_reward_tos(Model::COMPETITION_TYPE_GUZHOU_LEVEL, 1);
     settle();
     EXPECT_EQ(model.getShenQiTipNum(Model::COMPETITION_EVENT_GUZHOU, 2), 0);
+}
+
+// The veteran wears a piece at each of the ten main positions, none of them of a divine-suit level; a developer raises
+// them all to the third, and the first three conditions are met, each claimed once into the bag.
+TEST_F(CompetitionInWorld, TheDivineSuitConditionsAreMetByTheTenWornPiecesAndClaimedOnce) {
+    constexpr int64_t FIRST_REWARD = 23500603, FIRST_REWARD_COUNT = 30;
+    Model& model = Model::getInstance();
+    const auto open = [] {
+        openPanel(EventType::OPEN_CLOSE_CHONGZHIHUIKUI_VIEW, {.index = 2, .type = Model::COMPETITION_EVENT_SUIT});
+        settle();
+    };
+    open();
+    EXPECT_TRUE(shows("(神化装备0/10)"));
+    EXPECT_FALSE(model.isTaoZhuangNotice());
+    closePanel(EventType::OPEN_CLOSE_CHONGZHIHUIKUI_VIEW);
+
+    ASSERT_EQ(domain<devserver::GameMaster>().run(player(), "shenhua 3"), "");
+    settle();
+    EXPECT_TRUE(model.isTaoZhuangNotice());
+    open();
+    EXPECT_EQ(std::ranges::count(texts(), std::string("(神化装备10/10)")), 3) << testing::PrintToString(texts());
+    const int64_t held = devserver::Bag::count(player(), FIRST_REWARD);
+    tap("领取");
+    settle();
+    EXPECT_EQ(devserver::Bag::count(player(), FIRST_REWARD), held + FIRST_REWARD_COUNT);
+    // Asked again, and for a condition not met: refused, and nothing more comes.
+    send::m_shenhua_competition_fetch_tos(1);
+    settle();
+    send::m_shenhua_competition_fetch_tos(4);
+    settle();
+    EXPECT_EQ(devserver::Bag::count(player(), FIRST_REWARD), held + FIRST_REWARD_COUNT);
+    EXPECT_EQ(std::ranges::count(model.getTaoZhuangData(), 2, &ShenhuaCondition::state), 1);
+    EXPECT_EQ(std::ranges::count(model.getTaoZhuangData(), 1, &ShenhuaCondition::state), 2);
 }
 
 TEST_F(CompetitionInWorld, AnEventsRechargeTiersAreReachedOnlyByWhatIsRechargedDuringIt) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "base/Random.h"
 #include "devserver/core/ErrorCodes.h"
 #include "devserver/core/RoundClaims.h"
 #include "devserver/core/Scripts.h"
@@ -19,6 +20,16 @@ constexpr int32_t KEEP_PAYS = 12;
 constexpr int64_t BAIFU_EVENT_DAYS = 7;
 /// What a day's recharge must reach to count for the continuous recharge, in diamonds.
 constexpr int64_t KEEP_PAY_TARGET = 1000;
+constexpr int32_t LOTTERY = 10;
+constexpr int32_t SPENDING_RANK = 11;
+constexpr int64_t RANKED_PLACES = 10;
+/// The lucky draw's draws of a week, and the draws that one press makes.
+constexpr int64_t DRAWS_A_WEEK = 150;
+constexpr int64_t DRAWS_A_PRESS[] = {1, 10, 100};
+/// The wheel's cells in their order, each won as so many bound diamonds.
+constexpr int64_t PRIZES[] = {750000, 30000, 150000, 45000, 180000, 60000,
+                              750000, 75000, 210000, 90000, 240000, 105000};
+constexpr int64_t BOUND_DIAMONDS = 21000111;
 
 struct Row {
     int64_t id;
@@ -45,18 +56,27 @@ const std::vector<Row>& keepPayDays() {
     return rows;
 }
 
+/// What a place on the spending board brings: the higher, the more.
+std::vector<config::Item> placeRewards(int64_t place) {
+    constexpr int64_t GIFT = 22700101, GRAND_GIFT = 22700102, MOST_GRAND = 6;
+    return {{GIFT, RANKED_PLACES + 1 - place, true}, {GRAND_GIFT, std::max<int64_t>(MOST_GRAND - place, 1), true}};
+}
+
 }  // namespace
 
-/// The hundred-server event's two recharge tabs on the local server. The recharge tiers ("累计充值") are reached by
-/// today's recharge and claimed once a day. The continuous recharge counts the days in a row of the event's week on
-/// which the day's recharge reached its target; a row of N days is reached once the count has been N this week, and
-/// is claimed once that week. The other menus are the script's.
+/// The hundred-server event's recharge and spending tabs on the local server. The recharge tiers ("累计充值") are
+/// reached by today's recharge and claimed once a day. The continuous recharge counts the days in a row of the event's
+/// week on which the day's recharge reached its target; a row of N days is reached once the count has been N this week,
+/// and is claimed once that week. The lucky draw has its draws of the week, which each press spends, one cell won a
+/// draw and paid into the bag. The spending board's own figure is what the role has spent that week. The other menus
+/// are the script's.
 class BaiFuRecharges : public Domain {
     void init() override {
         on(&BaiFuRecharges::info);
         on(&BaiFuRecharges::fetch);
         server().changed.connect(*this, [this](Player& player, const std::string& subject) {
             if (subject == "recharge") countDay(player);
+            if (subject == "spend") spent(player) += Payments::paidSinceHeard(player, Payments::SPENT_GOLD, "baifu");
         });
     }
 
@@ -69,6 +89,35 @@ class BaiFuRecharges : public Domain {
     int64_t& lastDay(Player& player) const { return week().count(player, "last"); }
     int64_t& streak(Player& player) const { return week().count(player, "streak"); }
     int64_t& best(Player& player) const { return week().count(player, "best"); }
+    int64_t& drawn(Player& player) const { return week().count(player, "drawn"); }
+    /// The diamonds spent during the week, the role's own figure on the spending board.
+    int64_t& spent(Player& player) const { return week().count(player, "spent"); }
+    int64_t drawsLeft(Player& player) const { return std::max<int64_t>(DRAWS_A_WEEK - drawn(player), 0); }
+
+    void tellDraws(Player& player, const std::vector<int32_t>& cells = {}) const {
+        moxproto::m_bf_lottery_toc news;
+        news.set_times(drawsLeft(player));
+        for (const int32_t cell : cells) news.add_reward_id(cell);
+        news.set_is_reward(!cells.empty());
+        player.send(news);
+    }
+
+    /// So many draws, refused while fewer are left or the bag cannot hold what they win.
+    int draw(Player& player, int64_t draws) const {
+        if (std::ranges::count(DRAWS_A_PRESS, draws) == 0) return ERR_CONDITION_NOT_MET;
+        if (drawsLeft(player) < draws) return ERR_TIMES_NOT_ENOUGH;
+        std::vector<int32_t> cells;
+        std::vector<config::Item> won;
+        for (int64_t n = 0; n < draws; ++n) {
+            cells.push_back(static_cast<int32_t>(Random::between(1, std::ssize(PRIZES))));
+            won.push_back({BOUND_DIAMONDS, PRIZES[cells.back() - 1], true});
+        }
+        if (!domain<Bag>().add(player, won)) return ERR_BAG_POS_NOT_ENOUGH;
+        drawn(player) += draws;
+        player.send(moxproto::m_bf_fetch_toc());
+        tellDraws(player, cells);
+        return 0;
+    }
 
     /// Today counts once its recharge reaches the target, carrying on yesterday's streak or starting one.
     void countDay(Player& player) const {
@@ -97,6 +146,29 @@ class BaiFuRecharges : public Domain {
     }
 
     void info(Player& player, const moxproto::m_bf_info_tos& request) {
+        if (request.type() == SPENDING_RANK) {
+            moxproto::m_bf_info_toc board;
+            board.set_type(SPENDING_RANK);
+            board.set_pay_total(spent(player));
+            for (int64_t place = 1; place <= RANKED_PLACES; ++place) {
+                auto& rewards = *board.add_bf_client();
+                rewards.set_typeid_(place);
+                for (const config::Item& item : placeRewards(place)) {
+                    auto& reward = *rewards.add_bf_reward();
+                    reward.set_key(static_cast<int32_t>(item.typeid_));
+                    reward.set_val(item.num);
+                    reward.set_val2(1);
+                }
+            }
+            return player.send(board);
+        }
+        if (request.type() == LOTTERY) {
+            moxproto::m_bf_info_toc cells;
+            cells.set_type(LOTTERY);
+            for (const int64_t prize : PRIZES) cells.add_ids(prize);
+            player.send(cells);
+            return tellDraws(player);
+        }
         if (request.type() != PER_DAY_RECHARGE && request.type() != KEEP_PAYS)
             return static_cast<void>(server().scripts().answer(player, request));
         moxproto::m_bf_info_toc reply;
@@ -116,6 +188,14 @@ class BaiFuRecharges : public Domain {
     }
 
     void fetch(Player& player, const moxproto::m_bf_fetch_tos& request) {
+        if (request.type() == LOTTERY) {
+            if (const int error = draw(player, request.id())) {
+                moxproto::m_bf_fetch_toc refusal;
+                refusal.set_err_code(error);
+                player.send(refusal);
+            }
+            return;
+        }
         if (request.type() != PER_DAY_RECHARGE && request.type() != KEEP_PAYS)
             return static_cast<void>(server().scripts().answer(player, request));
         const bool tier = request.type() == PER_DAY_RECHARGE;

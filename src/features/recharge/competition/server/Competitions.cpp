@@ -6,10 +6,14 @@
 #include "config/codes/ClaimStatus.h"
 #include "devserver/core/Server.h"
 #include "devserver/domains/Bag.h"
+#include "devserver/domains/Equipment.h"
+#include "devserver/domains/GameMaster.h"
 #include "devserver/domains/GoodsErrors.h"
 #include "devserver/domains/Payments.h"
 #include "devserver/domains/Roles.h"
+#include "game/items/ItemConstant.h"
 #include "proto/competition.pb.h"
+#include "proto/equip.pb.h"
 #include "proto/guzhou.pb.h"
 #include "proto/zhanshen.pb.h"
 #include "tables/competition.h"
@@ -23,6 +27,21 @@ constexpr int COMPETITIONS_CLAIMABLE = 1, COMPETITIONS_NOT_REACHED = 2, COMPETIT
 constexpr int64_t PAY_TYPES[] = {1, 4, 8, 10};
 constexpr int64_t LEVEL_TYPES[] = {3, 9, 11};
 constexpr int64_t SUIT_LEVEL_TYPE = 7;
+/// The ten main wear positions, whose pieces a divine-suit condition counts, all of which it asks.
+constexpr int64_t SUIT_SLOTS = EQUIP_POS_BRACELET_RIGHT - EQUIP_POS_WEAPON + 1;
+/// The highest divine-suit (神化) level that a developer may give the worn pieces.
+constexpr int64_t MOST_SUIT_LEVEL = 20;
+
+bool isMainSlot(const Goods& goods) {
+    return goods.loadposition() >= EQUIP_POS_WEAPON && goods.loadposition() <= EQUIP_POS_BRACELET_RIGHT;
+}
+
+/// The pieces worn at the main positions whose divine-suit level reaches the condition's.
+int64_t piecesAtSuitLevel(Player& player, int64_t level) {
+    return std::ranges::count_if(Equipment::worn(player), [level](const Goods& goods) {
+        return isMainSlot(goods) && goods.typeid_() != 0 && goods.shenhua_level() >= level;
+    });
+}
 
 bool isOneOf(int64_t type, const auto& types) {
     return std::ranges::count(types, type) > 0;
@@ -60,6 +79,18 @@ class Competitions : public Domain {
         on(&Competitions::claimPay);
         on(&Competitions::claimLevel);
         on(&Competitions::claimSuit);
+        domain<GameMaster>().add(
+            {"shenhua N",
+             "sets the divine-suit (神化) level of each piece that the role wears at the ten main positions"},
+            [this](Player& player, const GameMaster::Arguments& arguments) {
+                const int64_t level = arguments.number(1, MOST_SUIT_LEVEL);
+                for (Goods& goods : Equipment::worn(player))
+                    if (isMainSlot(goods)) goods.set_shenhua_level(static_cast<int32_t>(level));
+                moxproto::m_equip_list_toc list;
+                *list.mutable_equips() = Equipment::worn(player);
+                player.send(list);
+                player.send(suitInfo(player));
+            });
         server().changed.connect(*this, [this](Player& player, const std::string& subject) {
             if (subject != "recharge" && subject != "day") return;
             if (subject == "recharge") countRecharge(player);
@@ -148,6 +179,11 @@ class Competitions : public Domain {
         return info;
     }
 
+    /// A divine-suit condition is met once every main position wears a piece of its level.
+    static bool isSuitMet(Player& player, const CompetitionsRow& row) {
+        return piecesAtSuitLevel(player, row.condition()) >= SUIT_SLOTS;
+    }
+
     moxproto::m_shenhua_competition_info_toc suitInfo(Player& player) const {
         moxproto::m_shenhua_competition_info_toc info;
         for (const auto& row : rowsOf(SUIT_LEVEL_TYPE)) {
@@ -155,7 +191,9 @@ class Competitions : public Domain {
             condition.set_condition(row.condition());
             condition.set_desc_cond(row.name());
             condition.set_desc_tuijia("神化装备");
-            condition.set_state(claimedOf(player, SUIT_LEVEL_TYPE, row.condition()) > 0 ? CLAIM_CLAIMED : CLAIM_UNMET);
+            condition.set_state(claimedOf(player, SUIT_LEVEL_TYPE, row.condition()) > 0 ? CLAIM_CLAIMED
+                                : isSuitMet(player, row)                                ? CLAIM_CLAIMABLE
+                                                                                        : CLAIM_UNMET);
             for (const auto& item : row.reward()) {
                 auto& goods = *condition.add_goods_list();
                 goods.set_type_id(item.typeid_);
@@ -229,9 +267,16 @@ class Competitions : public Domain {
 
     void claimSuit(Player& player, const moxproto::m_shenhua_competition_fetch_tos& request) {
         using Reply = moxproto::m_shenhua_competition_fetch_toc;
-        if (claimedOf(player, SUIT_LEVEL_TYPE, request.cond_id()) > 0)
-            return refuse<Reply>(player, ERR_ALREADY_FETCHED);
-        refuse<Reply>(player, ERR_CONDITION_NOT_MET);
+        const auto rows = rowsOf(SUIT_LEVEL_TYPE);
+        const auto row = std::ranges::find(rows, request.cond_id(), &CompetitionsRow::condition);
+        if (row == rows.end()) return refuse<Reply>(player, ERR_ACTIVITY_NOT_OPEN);
+        if (const int code = domain<Bag>().giveOnce(player, claimedOf(player, SUIT_LEVEL_TYPE, row->condition()),
+                                                    rewardsOf(player, *row), isSuitMet(player, *row)))
+            return refuse<Reply>(player, code);
+        Reply reply;
+        reply.set_cond_id(request.cond_id());
+        player.send(reply);
+        player.send(suitInfo(player));
     }
 };
 
