@@ -4,6 +4,7 @@
 #include "config/codes/ScoreKinds.h"
 #include "devserver/core/LocalPeer.h"
 #include "devserver/domains/Accounts.h"
+#include "devserver/domains/GameMaster.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Roles.h"
 #include "features/crossServer/CrossServerModel.h"
@@ -365,6 +366,46 @@ TEST_F(OneVsOneInWorld, TheRolesContestIsItsBracketAndPlaceAndItsPlacesRewardIsC
     EXPECT_TRUE(CrossServerModel::getInstance().rewardInfo.get().is_rewarded());
     for (size_t i = 0; i < std::size(reward); ++i)
         EXPECT_EQ(bag.getAllGoodsBy410(reward[i].first), had[i] + reward[i].second) << reward[i].first;
+}
+
+/// The shipped contest asks for 45 preliminaries and waits of minutes, which nobody could play through at the desk.
+TEST_F(OneVsOneInWorld, TheDevelopersArenaCommandBringsTheContestsStepsForward) {
+    config::substitute(gameconfig::cross1V1,
+                       "seqNo,primaryWaitTime,primaryPkTime,primaryRestTime,primaryNum,promoteWaitTime,promotePkTime,"
+                       "promoteRestTime,winScore,winExp,loseScore,loseExp,waitMapID,primaryPkMapID,promotePkMapID,"
+                       "born1,born2\n"
+                       "1,300,300,300,6,300,300,300,60,13000,20,10000,300003,300004,300005,\"42,75\",\"59,92\"\n");
+    devserver::GameMaster& commands = domain<devserver::GameMaster>();
+    EXPECT_EQ(commands.run(player(), "arena"), "不在跨服英雄会之中");
+    const int64_t expBefore = myRole().attr().exp();
+    KuafuController::m_cross_server_enter_tos(WAIT_MAP);
+    ASSERT_TRUE(advanceUntil([] { return mapId() == WAIT_MAP; }));
+
+    // All but the last preliminary, however many are asked: won, lost, won, lost and a bye.
+    EXPECT_EQ(commands.run(player(), "arena 9"), "");
+    settle();
+    EXPECT_THAT(texts(), IsSupersetOf({"赛事进度：5/6", "我的战功：220", "05:00"})) << text::join(texts(), "|");
+    EXPECT_EQ(myRole().attr().exp(), expBefore + 3 * 13000 + 2 * 10000);
+
+    // The last one, its wait and its duel each ended at once, leads into the knock-out.
+    EXPECT_EQ(commands.run(player(), "arena"), "");
+    ASSERT_TRUE(advanceUntil([] { return mapId() == DUEL_MAP; }, 1));
+    EXPECT_EQ(commands.run(player(), "arena"), "");
+    ASSERT_TRUE(advanceUntil([] { return mapId() == WAIT_MAP; }, 1));
+    settle();
+    EXPECT_TRUE(isOpen("CSFinishView"));
+    EXPECT_THAT(texts(), IsSupersetOf({"赛事进度：16强决赛", "我的战功：240"})) << text::join(texts(), "|");
+    EXPECT_EQ(commands.run(player(), "arena 3"), "只在预选赛的等待之中可用");
+
+    // Four knock-out rounds, the role out in the third, and the two it watches, to the end of the contest.
+    for (int step = 0; step < 8; ++step) {
+        EXPECT_EQ(commands.run(player(), "arena"), "") << step;
+        settle();
+    }
+    EXPECT_TRUE(shows("你已止步四强"));
+    EXPECT_EQ(commands.run(player(), "arena"), "");
+    ASSERT_TRUE(advanceUntil([] { return shows("赛事落幕"); }, 1));
+    EXPECT_EQ(commands.run(player(), "arena"), "不在跨服英雄会之中");
 }
 
 /// Two roles who come into the wait room stood on one cell, the names of both drawn over each other.
