@@ -381,13 +381,22 @@ TEST_F(OneVsOneInWorld, TheDevelopersArenaCommandBringsTheContestsStepsForward) 
     KuafuController::m_cross_server_enter_tos(WAIT_MAP);
     ASSERT_TRUE(advanceUntil([] { return mapId() == WAIT_MAP; }));
 
-    // All but the last preliminary, however many are asked: won, lost, won, lost and a bye.
-    EXPECT_EQ(commands.run(player(), "arena 9"), "");
+    // Four preliminaries at once: won, lost, won, lost.
+    EXPECT_EQ(commands.run(player(), "arena 4"), "");
     settle();
-    EXPECT_THAT(texts(), IsSupersetOf({"赛事进度：5/6", "我的战功：220", "05:00"})) << text::join(texts(), "|");
-    EXPECT_EQ(myRole().attr().exp(), expBefore + 3 * 13000 + 2 * 10000);
+    EXPECT_THAT(texts(), IsSupersetOf({"赛事进度：4/6", "我的战功：160", "05:00"})) << text::join(texts(), "|");
+    EXPECT_EQ(myRole().attr().exp(), expBefore + 2 * 13000 + 2 * 10000);
 
-    // The last one, its wait and its duel each ended at once, leads into the knock-out.
+    // The fifth is a bye: nobody to meet, so no duel map; its result comes in the wait room.
+    EXPECT_EQ(commands.run(player(), "arena"), "");
+    settle();
+    EXPECT_EQ(mapId(), WAIT_MAP);
+    EXPECT_THAT(texts(), IsSupersetOf({"恭喜你,本轮对手轮空,获得胜利", "赛事进度：5/6", "我的战功：220"}));
+    EXPECT_THAT(texts(), Not(Contains(HasSubstr("孤鸿"))));
+
+    // However many are asked, the last one is fought: its wait and its duel, each ended at once, lead into the
+    // knock-out.
+    EXPECT_EQ(commands.run(player(), "arena 9"), "");
     EXPECT_EQ(commands.run(player(), "arena"), "");
     ASSERT_TRUE(advanceUntil([] { return mapId() == DUEL_MAP; }, 1));
     EXPECT_EQ(commands.run(player(), "arena"), "");
@@ -403,6 +412,8 @@ TEST_F(OneVsOneInWorld, TheDevelopersArenaCommandBringsTheContestsStepsForward) 
         settle();
     }
     EXPECT_TRUE(shows("你已止步四强"));
+    // Out of it, the role's wait counts to the next round decided without it: a rest and a duel.
+    EXPECT_TRUE(shows("10:00")) << text::join(texts(), "|");
     EXPECT_EQ(commands.run(player(), "arena"), "");
     ASSERT_TRUE(advanceUntil([] { return shows("赛事落幕"); }, 1));
     EXPECT_EQ(commands.run(player(), "arena"), "不在跨服英雄会之中");

@@ -170,6 +170,9 @@ class Arena1v1 : public Domain {
     void startDuel(Player& player, Entrant& entrant) {
         const auto row = arena();
         const bool preliminary = entrant.stage == ARENA1V1_PRELIMINARY;
+        // A bye has nobody to meet: its result comes at the end of the wait, in the wait room.
+        if (preliminary && preliminaryResult(entrant.played + 1) == ARENA1V1_RESULT_BYE)
+            return endDuel(player, entrant);
         const int64_t fightSeconds = preliminary ? row.primaryPkTime() : row.promotePkTime();
         entrant.phase = Entrant::Phase::Fighting;
         entrant.nextAt = now() + COUNT_BEFORE_DUEL + fightSeconds;
@@ -216,7 +219,8 @@ class Arena1v1 : public Domain {
         }
         player.send(report);
         MapCopy& room = domain<Maps>().shared(row.waitMapID());
-        domain<Maps>().moveTo(player, room, room.nearestFreeCell(Cell{row.born2().x, row.born2().y}));
+        if (domain<Maps>().copyOf(player) != &room)
+            domain<Maps>().moveTo(player, room, room.nearestFreeCell(Cell{row.born2().x, row.born2().y}));
 
         if (preliminary && entrant.played < row.primaryNum()) {
             wait(player, entrant, row.primaryRestTime());
@@ -268,6 +272,7 @@ class Arena1v1 : public Domain {
         entrant.phase = Entrant::Phase::Watching;
         entrant.nextAt = now() + arena().promoteRestTime() + arena().promotePkTime();
         sendState(player, entrant);
+        player.send(waitNotice(entrant));
     }
 
     void nextStage(Player& player, Entrant& entrant) {
@@ -300,7 +305,9 @@ class Arena1v1 : public Domain {
     static moxproto::m_cross_1v1_notify_toc waitNotice(const Entrant& entrant) {
         moxproto::m_cross_1v1_notify_toc notice;
         notice.set_type(ARENA1V1_NOTIFY_WAIT);
-        if (entrant.phase == Entrant::Phase::Waiting) notice.set_time(entrant.nextAt);
+        // A role out of the knock-out waits for the next round to be decided without it.
+        if (entrant.phase == Entrant::Phase::Waiting || entrant.phase == Entrant::Phase::Watching)
+            notice.set_time(entrant.nextAt);
         return notice;
     }
 
