@@ -116,9 +116,8 @@ class Arena1v1 : public Domain {
         domain<Maps>().entered.connect(*this, [this](Player& player, MapCopy& copy) { arrive(player, copy.mapId); });
         domain<GameMaster>().add(
             {"arena [N]",
-             "ends now the wait or the duel under way in the role's 1v1 arena (跨服英雄会); \"arena N\" counts N of "
-             "its "
-             "preliminaries as fought, won and lost in turn, each giving its war merit and experience"},
+             "ends now the wait or the duel under way in the role's 1v1 arena (跨服英雄会); \"arena N\" counts N "
+             "of its preliminaries as fought, won and lost in turn, each giving its war merit and experience"},
             [this](Player& player, const GameMaster::Arguments& arguments) {
                 const auto found = entrants_.find(player.id);
                 if (found == entrants_.end() || found->second.phase == Entrant::Phase::Over)
@@ -244,9 +243,8 @@ class Arena1v1 : public Domain {
         const auto row = arena();
         if (entrant.stage != ARENA1V1_PRELIMINARY || entrant.phase != Entrant::Phase::Waiting)
             throw GameMaster::Refusal{"只在预选赛的等待之中可用"};
-        for (int64_t at = 0; at < count && entrant.played + 1 < row.primaryNum(); ++at) {
+        for (int64_t at = 0; at < count && entrant.played + 1 < row.primaryNum(); ++at)
             award(player, entrant, preliminaryResult(++entrant.played) == ARENA1V1_RESULT_LOST);
-        }
         wait(player, entrant, row.primaryRestTime());
         sendStanding(player, entrant);
     }
