@@ -13,6 +13,7 @@
 #include "features/inventory/exchange/ExchangeShopModel.h"
 #include "game/items/BagModel.h"
 #include "game/role/RoleModel.h"
+#include "game/widgets/goods/RewardStrip.h"
 #include "proto/cross_1v1.pb.h"
 #include "proto/cross_1v1.send.h"
 #include "proto/cross_server.pb.h"
@@ -22,6 +23,7 @@
 #include "support/WorldTest.h"
 #include "tables/cross1V1.h"
 #include "ui/controls/UIButton.h"
+#include "ui/lists/TableView.h"
 
 namespace oneVsOneTest {
 
@@ -109,6 +111,12 @@ TEST_F(OneVsOne, TheHubTabShowsTheTopThreeEntersAndShowsTheBracket) {
     tap("十六强奖励");
     EXPECT_THAT(texts(), IsSupersetOf({"[S2]<b>霜刃", "[S3]烬歌", "第4名", "暂无", "我的排名：", "5"}));
     EXPECT_FALSE(shows("没有排名数据"));
+    // Each row has a cell for each of the five reward columns: the fifth, holding no item, an empty one.
+    const auto* rewards = dynamic_cast<TableView*>(find("rewardList"));
+    ASSERT_TRUE(rewards);
+    const RewardStrip& firstPlace = rewards->getCellByIndex(1)->get<RewardPreview>("items").strip();
+    EXPECT_EQ(firstPlace.icons().size(), 4u);
+    EXPECT_EQ(firstPlace.cells(), 5u);
     tap("领取奖励");
     EXPECT_EQ(requests(), Texts{"m_cross_1v1_reward_tos"});
     deliver<m_cross_1v1_reward_toc>("err_code: 19");
