@@ -28,10 +28,12 @@ void CsShenlongController::init() {
                    .layer = LayerManager::topLayer,
                    .offset = {0, BIRTH_ABOVE_CENTRE}});
     MapPanels::add(birth_, isDragonMap, MapPanelCue::Owner);
-    onMessage<moxproto::m_cross_shenlong_map_info_toc>([this](const moxproto::m_cross_shenlong_map_info_toc& reply) {
-        CsShenlongModel::getInstance().data.set(reply);
-        if (reply.next_call_time() > 0 && reply.next_monster() > 0) onBirthCountDown(reply.next_call_time());
-    });
+    onMessage(&CsShenlongController::m_cross_shenlong_map_info_toc);
+}
+
+void CsShenlongController::m_cross_shenlong_map_info_toc(const moxproto::m_cross_shenlong_map_info_toc& reply) {
+    CsShenlongModel::getInstance().data.set(reply);
+    if (reply.next_call_time() > 0 && reply.next_monster() > 0) onBirthCountDown(reply.next_call_time());
 }
 
 void CsShenlongController::onBirthCountDown(int64_t endTime) {

@@ -3,6 +3,10 @@
 #include "runtime/Controller.h"
 #include "ui/windows/PanelOpener.h"
 
+namespace moxproto {
+class m_cross_shenlong_map_info_toc;
+}  // namespace moxproto
+
 class CsShenlongCountDownView;
 class CsShenlongFbView;
 
@@ -12,6 +16,8 @@ public:
     void init();
 
 private:
+    /// The dragon map's state; a dragon to come is counted to its birth.
+    void m_cross_shenlong_map_info_toc(const moxproto::m_cross_shenlong_map_info_toc& reply);
     void onBirthCountDown(int64_t endTime);
 
     PanelOpener<CsShenlongFbView> hud_;

@@ -35,13 +35,14 @@ CrossServerModel& csClimbTowerInfoViewModel() {
 }
 
 /// The first item of the floor's reward, and its count.
-std::optional<config::Item> floorReward(int64_t floor) {
+std::optional<config::Item> getItemNameAndNum(int64_t floor) {
     const auto row = gameconfig::crossClimbFirst().find(floor);
     if (!row || row->reward().empty()) return std::nullopt;
     return row->reward().front();
 }
 
-std::string topRewards(const gameconfig::crossClimbTopRow& row) {
+/// The items of a place at the top, "name×count" joined by "、".
+std::string getTopItemStr(const gameconfig::crossClimbTopRow& row) {
     std::vector<std::string> items;
     for (const config::Item& item : row.reward())
         items.push_back(GameUtil::getItemName(item.typeid_) + "×" + std::to_string(item.num));
@@ -75,9 +76,7 @@ void CsClimbTowerInfoView::build() {
         place("pig", CountDownLabel::lasting(0, {.prefix = "幸运宠:", .endedText = "", .timeColor = ui::color::red}));
     pig.stop();
     pig.setString("40:30:20", 2);
-    watch(csClimbTowerInfoViewModel().luckPigTime, [&pig](int64_t time) {
-        if (time != 0) pig.startUntil(time);
-    });
+    watch(csClimbTowerInfoViewModel().luckPigTime, &CsClimbTowerInfoView::updateLuckPigRefresTime);
     // The tower's hour, told on the arrival or after it: the time of a map before is forgotten on entering.
     const auto showTime = [this](int64_t end) {
         place("time", CountDownLabel::until(end, {.prefix = "剩余时间:", .endedText = "已结束"}));
@@ -115,6 +114,10 @@ void CsClimbTowerInfoView::build() {
     send::m_cross_climb_info_tos();
 }
 
+void CsClimbTowerInfoView::updateLuckPigRefresTime(int64_t time) {
+    if (time != 0) get<CountDownLabel>("pig").startUntil(time);
+}
+
 void CsClimbTowerInfoView::showExit() {
     setText("exit", "本层入口:" + csClimbTowerInfoViewModel().getMapClimbPoint().text);
 }
@@ -133,7 +136,7 @@ void CsClimbTowerInfoView::showArrival(const moxproto::m_cross_climb_notify_toc&
     ui::showTip(
         HtmlUtil::format("恭喜您成功进入{}，获得神塔参与礼包", GameUtil::getMapName(CrossServerModel::currentMap())));
     if (contains(REWARDED_FLOORS, notice.floor())) {
-        if (const auto reward = floorReward(notice.floor()))
+        if (const auto reward = getItemNameAndNum(notice.floor()))
             notify(HtmlUtil::format("恭喜您成功进入神塔{}层,获得奖励:{}x{}", notice.floor(),
                                     GameUtil::getItemName(reward->typeid_), reward->num),
                    "climbsurbtn2");
@@ -141,7 +144,7 @@ void CsClimbTowerInfoView::showArrival(const moxproto::m_cross_climb_notify_toc&
     if (CrossServerModel::currentMap() != CROSS_TOWER_TOP_MAP_ID) return;
     const auto top = notice.nth() >= 1 && notice.nth() <= TOP_REWARDS ? gameconfig::crossClimbTop().find(notice.nth())
                                                                       : std::nullopt;
-    notify(top ? HtmlUtil::format("恭喜你是第{}个到达顶层，奖励{}！赶快去探寻宝藏吧", notice.nth(), topRewards(*top))
+    notify(top ? HtmlUtil::format("恭喜你是第{}个到达顶层，奖励{}！赶快去探寻宝藏吧", notice.nth(), getTopItemStr(*top))
                : Markup("恭喜你达到了顶层，赶紧去探寻宝藏吧。"),
            "surbtn");
 }

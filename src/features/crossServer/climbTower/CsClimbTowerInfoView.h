@@ -16,6 +16,8 @@ protected:
     void build() override;
 
 private:
+    /// Counts to the lucky pet's next refresh, a time on the server's clock; a new one replaces the count.
+    void updateLuckPigRefresTime(int64_t time);
     void showExit();
     void changedMap();
     void showArrival(const moxproto::m_cross_climb_notify_toc& notice);

@@ -40,11 +40,14 @@ void KFEscortGetView::build() {
         ui::onTap(card, [this, cart] { select(cart); });
     }
     setText("left", "剩余次数：");
-    KFEscortModel::getInstance().taskCountCame.connect(
-        *this, [this](const auto& counts) { setText("left", fmt::format("剩余次数：{}", advancedLeft(counts))); });
+    watch(KFEscortModel::getInstance().taskCountCame, &KFEscortGetView::updateAdvanceCount);
     place("start", ui::newCustomButton("#kfEscort/ksybbtn.png", [this] { start(); }));
     select(KFEscortModel::COMMON_CART);
     send::m_cross_yabiao_task_count_tos();
+}
+
+void KFEscortGetView::updateAdvanceCount(const std::vector<moxproto::p_yabiao_kv>& counts) {
+    setText("left", fmt::format("剩余次数：{}", advancedLeft(counts)));
 }
 
 void KFEscortGetView::select(int cartType) {

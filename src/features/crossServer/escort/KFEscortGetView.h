@@ -1,6 +1,12 @@
 #pragma once
 
+#include <vector>
+
 #include "ui/windows/BasePanel.h"
+
+namespace moxproto {
+class p_yabiao_kv;
+}
 
 /// The choice of a cart at the start NPC: the common or the advanced one, what each pays and costs.
 class KFEscortGetView : public BasePanel {
@@ -13,6 +19,8 @@ protected:
 private:
     void select(int cartType);
     void start();
+    /// What is left of the advanced cart's escorts, by the counts that the server told.
+    void updateAdvanceCount(const std::vector<moxproto::p_yabiao_kv>& counts);
 
     int64_t startNpcId_;
     int selected_ = 0;

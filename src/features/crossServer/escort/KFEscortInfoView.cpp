@@ -51,11 +51,18 @@ void KFEscortInfoView::build() {
                          .text = "查看势力积分排名", .color = LINK_RED, .lineColor = LINK_RED, .onClick = [] {
                              openPanel(EventType::OPEN_CLOSE_KFESCORT_RANK_VIEW);
                          }}));
-    watch(KFEscortModel::getInstance().rankInfo,
-          [this] { setText("rank", std::to_string(kfEscortInfoViewModel().getPersonalRank()), ui::color::green); });
+    watch(KFEscortModel::getInstance().rankInfo, &KFEscortInfoView::updatePersonalRank);
     watch(KFEscortModel::getInstance().monsterInfo, &KFEscortInfoView::updateView);
     every(CART_CHECK_SECONDS, &KFEscortInfoView::checkOwnMonster);
-    every(RANK_CHECK_SECONDS, [] { KFEscortController::m_cross_yabiao_info_tos(); });
+    every(RANK_CHECK_SECONDS, &KFEscortInfoView::requestRankInfo);
+}
+
+void KFEscortInfoView::updatePersonalRank() {
+    setText("rank", std::to_string(kfEscortInfoViewModel().getPersonalRank()), ui::color::green);
+}
+
+void KFEscortInfoView::requestRankInfo() {
+    KFEscortController::m_cross_yabiao_info_tos();
 }
 
 void KFEscortInfoView::updateView() {

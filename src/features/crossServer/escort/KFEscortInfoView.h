@@ -14,6 +14,9 @@ protected:
 
 private:
     void updateView();
+    /// The role's rank within its camp, as the server last told it.
+    void updatePersonalRank();
+    void requestRankInfo();
     void checkOwnMonster();
 
     bool tipVisible_ = false;

@@ -96,15 +96,16 @@ void CsFactionWarFbTopView::tick() {
 
 void CsFactionWarFbInfoView::build() {
     setText("myScore", "000", ui::color::green);
-    auto& list =
-        place("list", ui::newList<moxproto::p_faction_rank>({.cell = "CsFactionWarFbInfoView.row"}, fillContributor));
-    watch(csFactionWarFbViewsModel().rank, [this, &list](const moxproto::m_cross_faction_rank_toc& rank) {
-        if (rank.ByteSizeLong() == 0) return;
-        setText("myScore", std::to_string(rank.my_score()), ui::color::green);
-        if (rank.rank_list_size() > 0) list.show(rank.rank_list());
-    });
+    place("list", ui::newList<moxproto::p_faction_rank>({.cell = "CsFactionWarFbInfoView.row"}, fillContributor));
+    watch(csFactionWarFbViewsModel().rank, &CsFactionWarFbInfoView::updateRank);
     place("rules",
           ui::opensPanel(ui::newGreen3Button("玩法说明"), EventType::OPEN_CLOSE_RULE_DESC_VIEW, {.data = RANK_RULES}));
+}
+
+void CsFactionWarFbInfoView::updateRank(const moxproto::m_cross_faction_rank_toc& rank) {
+    if (rank.ByteSizeLong() == 0) return;
+    setText("myScore", std::to_string(rank.my_score()), ui::color::green);
+    if (rank.rank_list_size() > 0) get<ListView<moxproto::p_faction_rank>>("list").show(rank.rank_list());
 }
 
 void CsFactionWarView::build() {

@@ -62,8 +62,7 @@ void FactionWarController::init() {
     // meanwhile.
     PanelsAhead::mayShow(top_, result_);
     rewards_.opensOn(EventType::OPEN_CLOSE_FACTIONWAR_REWARDSHOW_VIEW);
-    listen<EventType::FACTION_WAR_SUBMIT>(
-        [](const FactionSubmit& submit) { send::m_cross_faction_submit_tos(submit.npc_id); });
+    listen<EventType::FACTION_WAR_SUBMIT>(&FactionWarController::onFactionWarSubmit);
 
     onMessage<moxproto::m_cross_faction_info_toc>([this](const moxproto::m_cross_faction_info_toc& reply) {
         factionWarControllerModel().info.set(reply);
@@ -77,4 +76,8 @@ void FactionWarController::init() {
         openPanel<EventType::OPEN_CLOSE_FACTIONWAR_RESULT_VIEW>(reply);
     });
     onMessage<moxproto::m_cross_faction_submit_toc>([] { ui::showTip("提交成功"); });
+}
+
+void FactionWarController::onFactionWarSubmit(const FactionSubmit& submit) {
+    send::m_cross_faction_submit_tos(submit.npc_id);
 }

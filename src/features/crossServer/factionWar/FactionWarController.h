@@ -7,6 +7,7 @@ class CsFactionWarFbInfoView;
 class CsFactionWarFbTopView;
 class CsFactionWarResultView;
 class CsFactionWarRewardShowView;
+struct FactionSubmit;
 
 /// The faction war on its cross-server map: its two side panels, the result and the reward preview.
 class FactionWarController : public Controller<FactionWarController> {
@@ -14,6 +15,9 @@ public:
     void init();
 
 private:
+    /// The faction's goods handed in at an NPC.
+    void onFactionWarSubmit(const FactionSubmit& submit);
+
     PanelOpener<CsFactionWarFbTopView> top_;
     PanelOpener<CsFactionWarFbInfoView> ranking_;
     PanelOpener<CsFactionWarResultView> result_;

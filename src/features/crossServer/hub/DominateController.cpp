@@ -29,9 +29,13 @@ std::vector<std::string> firstHubPagePictures() {
 void DominateController::init() {
     hub_.opensOn(EventType::OPEN_CLOSE_QUANMINGKUAFU_VIEW, {.picturesAhead = firstHubPagePictures});
     dominate_.opensOn(EventType::OPEN_CLOSE_DOMINATE_VIEW, "allPlist/dominate.plist");
-    listen<EventType::MAP_ENTER>([] { closePanel(EventType::OPEN_CLOSE_DOMINATE_VIEW); });
+    listen<EventType::MAP_ENTER>(&DominateController::onMapEnterHandler);
     onMessage(m_godswar_cd_toc);
     WorldEntry::ask(*this, {.name = "m_godswar_cd_tos", .send = send::m_godswar_cd_tos, .delay = 1});
+}
+
+void DominateController::onMapEnterHandler() {
+    closePanel(EventType::OPEN_CLOSE_DOMINATE_VIEW);
 }
 
 void DominateController::m_godswar_cd_tos() {

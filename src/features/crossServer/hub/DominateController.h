@@ -17,6 +17,9 @@ public:
     static void m_godswar_cd_tos();
 
 private:
+    /// Every map entry closes the dominate panel.
+    void onMapEnterHandler();
+
     PanelOpener<QuanMingKuaFuView> hub_;
     PanelOpener<DominateView> dominate_;
 };

@@ -50,7 +50,7 @@ void InviteListView::build() {
     place("tabs", ui::newTabBar({.labels = {"好友", "帮派成员"},
                                  .style = LIST_TABS,
                                  .defaultSelected = std::nullopt,
-                                 .onSelect = [this](int tab) { choose(static_cast<Tab>(tab)); }}));
+                                 .onSelect = [this](int tab) { itemClickSelHandler(static_cast<Tab>(tab)); }}));
     // Each list answers its own tab only: a guild refresh that comes while the friends are shown leaves them.
     listen<EventType::M_FRIEND_LIST_TOC>([this](const moxproto::m_friend_list_toc& reply) {
         if (chosen_ != FRIENDS) return;
@@ -71,7 +71,7 @@ void InviteListView::build() {
     });
 }
 
-void InviteListView::choose(Tab tab) {
+void InviteListView::itemClickSelHandler(Tab tab) {
     if (tab == chosen_) return;
     chosen_ = tab;
     if (Node* shown = find<Node>("list")) shown->removeFromParent();

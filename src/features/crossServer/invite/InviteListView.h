@@ -22,7 +22,7 @@ protected:
 private:
     enum Tab { FRIENDS = 1, GUILD = 2 };
 
-    void choose(Tab tab);
+    void itemClickSelHandler(Tab tab);
     void show(std::vector<InviteCandidate> players);
 
     std::optional<Tab> chosen_;

@@ -83,10 +83,13 @@ void fillReward(TableCell& row, const gameconfig::cross1V1RewardRow& reward) {
                                                    {reward.reward3(), reward.num3()},
                                                    {reward.reward4(), reward.num4()},
                                                    {reward.reward5(), reward.num5()}};
-    for (const auto& [item, count] : columns) {
-        if (item != 0) items.push_back({.typeid_ = item, .num = count});
-    }
-    row.placeOnce("items", [] { return ui::newRewardPreview({560, 80}, {.scale = 0.75f, .gap = 24}); }).show(items);
+    // Five cells, 92 apart, a column without an item an empty one.
+    for (const auto& [item, count] : columns) items.push_back({.typeid_ = item, .num = item != 0 ? count : 0});
+    row.placeOnce("items",
+                  [] {
+                      return ui::newRewardPreview({560, 80}, {.scale = 0.75f, .gap = 32, .emptyCells = true});
+                  })
+        .show(items);
 }
 
 bool mayClaim(const moxproto::m_cross_1v1_reward_info_toc& info) {

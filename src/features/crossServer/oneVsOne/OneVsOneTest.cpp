@@ -4,6 +4,7 @@
 #include "config/codes/ScoreKinds.h"
 #include "devserver/core/LocalPeer.h"
 #include "devserver/domains/Accounts.h"
+#include "devserver/domains/GameMaster.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Roles.h"
 #include "features/crossServer/CrossServerModel.h"
@@ -12,6 +13,7 @@
 #include "features/inventory/exchange/ExchangeShopModel.h"
 #include "game/items/BagModel.h"
 #include "game/role/RoleModel.h"
+#include "game/widgets/goods/RewardStrip.h"
 #include "proto/cross_1v1.pb.h"
 #include "proto/cross_1v1.send.h"
 #include "proto/cross_server.pb.h"
@@ -21,6 +23,7 @@
 #include "support/WorldTest.h"
 #include "tables/cross1V1.h"
 #include "ui/controls/UIButton.h"
+#include "ui/lists/TableView.h"
 
 namespace oneVsOneTest {
 
@@ -108,6 +111,12 @@ TEST_F(OneVsOne, TheHubTabShowsTheTopThreeEntersAndShowsTheBracket) {
     tap("十六强奖励");
     EXPECT_THAT(texts(), IsSupersetOf({"[S2]<b>霜刃", "[S3]烬歌", "第4名", "暂无", "我的排名：", "5"}));
     EXPECT_FALSE(shows("没有排名数据"));
+    // Each row has a cell for each of the five reward columns: the fifth, holding no item, an empty one.
+    const auto* rewards = dynamic_cast<TableView*>(find("rewardList"));
+    ASSERT_TRUE(rewards);
+    const RewardStrip& firstPlace = rewards->getCellByIndex(1)->get<RewardPreview>("items").strip();
+    EXPECT_EQ(firstPlace.icons().size(), 4u);
+    EXPECT_EQ(firstPlace.cells(), 5u);
     tap("领取奖励");
     EXPECT_EQ(requests(), Texts{"m_cross_1v1_reward_tos"});
     deliver<m_cross_1v1_reward_toc>("err_code: 19");
@@ -365,6 +374,57 @@ TEST_F(OneVsOneInWorld, TheRolesContestIsItsBracketAndPlaceAndItsPlacesRewardIsC
     EXPECT_TRUE(CrossServerModel::getInstance().rewardInfo.get().is_rewarded());
     for (size_t i = 0; i < std::size(reward); ++i)
         EXPECT_EQ(bag.getAllGoodsBy410(reward[i].first), had[i] + reward[i].second) << reward[i].first;
+}
+
+/// The shipped contest asks for 45 preliminaries and waits of minutes, which nobody could play through at the desk.
+TEST_F(OneVsOneInWorld, TheDevelopersArenaCommandBringsTheContestsStepsForward) {
+    config::substitute(gameconfig::cross1V1,
+                       "seqNo,primaryWaitTime,primaryPkTime,primaryRestTime,primaryNum,promoteWaitTime,promotePkTime,"
+                       "promoteRestTime,winScore,winExp,loseScore,loseExp,waitMapID,primaryPkMapID,promotePkMapID,"
+                       "born1,born2\n"
+                       "1,300,300,300,6,300,300,300,60,13000,20,10000,300003,300004,300005,\"42,75\",\"59,92\"\n");
+    devserver::GameMaster& commands = domain<devserver::GameMaster>();
+    EXPECT_EQ(commands.run(player(), "arena"), "不在跨服英雄会之中");
+    const int64_t expBefore = myRole().attr().exp();
+    KuafuController::m_cross_server_enter_tos(WAIT_MAP);
+    ASSERT_TRUE(advanceUntil([] { return mapId() == WAIT_MAP; }));
+
+    // Four preliminaries at once: won, lost, won, lost.
+    EXPECT_EQ(commands.run(player(), "arena 4"), "");
+    settle();
+    EXPECT_THAT(texts(), IsSupersetOf({"赛事进度：4/6", "我的战功：160", "05:00"})) << text::join(texts(), "|");
+    EXPECT_EQ(myRole().attr().exp(), expBefore + 2 * 13000 + 2 * 10000);
+
+    // The fifth is a bye: nobody to meet, so no duel map; its result comes in the wait room.
+    EXPECT_EQ(commands.run(player(), "arena"), "");
+    settle();
+    EXPECT_EQ(mapId(), WAIT_MAP);
+    EXPECT_THAT(texts(), IsSupersetOf({"恭喜你,本轮对手轮空,获得胜利", "赛事进度：5/6", "我的战功：220"}));
+    EXPECT_THAT(texts(), Not(Contains(HasSubstr("孤鸿"))));
+
+    // However many are asked, the last one is fought: its wait and its duel, each ended at once, lead into the
+    // knock-out.
+    EXPECT_EQ(commands.run(player(), "arena 9"), "");
+    EXPECT_EQ(commands.run(player(), "arena"), "");
+    ASSERT_TRUE(advanceUntil([] { return mapId() == DUEL_MAP; }, 1));
+    EXPECT_EQ(commands.run(player(), "arena"), "");
+    ASSERT_TRUE(advanceUntil([] { return mapId() == WAIT_MAP; }, 1));
+    settle();
+    EXPECT_TRUE(isOpen("CSFinishView"));
+    EXPECT_THAT(texts(), IsSupersetOf({"赛事进度：16强决赛", "我的战功：240"})) << text::join(texts(), "|");
+    EXPECT_EQ(commands.run(player(), "arena 3"), "只在预选赛的等待之中可用");
+
+    // Four knock-out rounds, the role out in the third, and the two it watches, to the end of the contest.
+    for (int step = 0; step < 8; ++step) {
+        EXPECT_EQ(commands.run(player(), "arena"), "") << step;
+        settle();
+    }
+    EXPECT_TRUE(shows("你已止步四强"));
+    // Out of it, the role's wait counts to the next round decided without it: a rest and a duel.
+    EXPECT_TRUE(shows("10:00")) << text::join(texts(), "|");
+    EXPECT_EQ(commands.run(player(), "arena"), "");
+    ASSERT_TRUE(advanceUntil([] { return shows("赛事落幕"); }, 1));
+    EXPECT_EQ(commands.run(player(), "arena"), "不在跨服英雄会之中");
 }
 
 /// Two roles who come into the wait room stood on one cell, the names of both drawn over each other.

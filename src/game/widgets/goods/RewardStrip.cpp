@@ -31,8 +31,14 @@ void RewardStrip::show(const ItemList& items) {
     shown_ = items;
     clear();
     icons_.clear();
+    cells_ = 0;
     for (const auto& item : items) {
-        if (options_.limit > 0 && icons_.size() == options_.limit) break;
+        if (options_.limit > 0 && cells_ == options_.limit) break;
+        if (item.typeid_ == 0 && options_.emptyCells) {
+            addItem<Node>(Node::make<GoodsItem>(nullptr, GoodsItemOptions{.scale = options_.scale}));
+            ++cells_;
+            continue;
+        }
         const GoodsPtr goods = GoodsModel::create(item);
         if (!goods->hasConfig()) {
             logWarning("unknown reward item {}", item.typeid_);
@@ -41,6 +47,7 @@ void RewardStrip::show(const ItemList& items) {
         auto icon = Node::make<GoodsItem>(
             goods, GoodsItemOptions{.clickEnable = true, .isShowNum = options_.showNum, .scale = options_.scale});
         icons_.push_back(icon.get());
+        ++cells_;
         addItem<Node>(options_.showNames ? withName(std::move(icon)) : std::move(icon));
     }
 }

@@ -12,6 +12,8 @@ struct RewardStripOptions {
     size_t limit = 0;  ///< above 0, no more than that many are shown
     bool showNum = true;
     bool showNames = false;
+    /// An item of type 0 stands as an empty cell in its place, as a table's reward column that holds none.
+    bool emptyCells = false;
 };
 
 /// Item icons side by side, each with its count and its tip. It is as large as they need.
@@ -19,12 +21,17 @@ class RewardStrip : public Stack {
 public:
     explicit RewardStrip(const RewardStripOptions& options = {});
 
-    /// Replaces the icons. An item that the table does not know is logged and left out.
+    /// Replaces the icons. An item that the table does not know is logged and left out; one of type 0 is an empty
+    /// cell with `emptyCells`.
     void show(const ItemList& items);
+    /// The icons of items, not the empty cells.
     const std::vector<GoodsItem*>& icons() const { return icons_; }
+    /// The items' icons and the empty cells, in order.
+    size_t cells() const { return cells_; }
 
 private:
     RewardStripOptions options_;
+    size_t cells_ = 0;
     ItemList shown_;
     std::vector<GoodsItem*> icons_;
 };

@@ -6,6 +6,7 @@
 #include "config/codes/ScoreKinds.h"
 #include "devserver/core/ErrorCodes.h"
 #include "devserver/domains/Bag.h"
+#include "devserver/domains/GameMaster.h"
 #include "devserver/domains/MapCopy.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Roles.h"
@@ -102,7 +103,8 @@ std::vector<int> placesOf(const std::vector<std::vector<int>>& rounds) {
 /// The 1v1 arena "跨服英雄会" for each role that enters its wait map: the preliminaries and the knock-out rounds on
 /// the times of the arena's table, each duel with its count-down, pairing and result, back to the wait map between
 /// them, the standing after each, and the end of the contest. The role wins and loses preliminaries in turn and goes
-/// out in the round of four.
+/// out in the round of four. The developer's "arena" brings the role's contest to its next step now, and "arena N"
+/// counts N preliminaries as fought, so that a contest of the shipped table can be played through in minutes.
 class Arena1v1 : public Domain {
     void init() override {
         on(&Arena1v1::rank);
@@ -112,6 +114,17 @@ class Arena1v1 : public Domain {
         on(&Arena1v1::rewardInfo);
         on(&Arena1v1::claim);
         domain<Maps>().entered.connect(*this, [this](Player& player, MapCopy& copy) { arrive(player, copy.mapId); });
+        domain<GameMaster>().add(
+            {"arena [N]",
+             "ends now the wait or the duel under way in the role's 1v1 arena (跨服英雄会); \"arena N\" counts N "
+             "of its preliminaries as fought, won and lost in turn, each giving its war merit and experience"},
+            [this](Player& player, const GameMaster::Arguments& arguments) {
+                const auto found = entrants_.find(player.id);
+                if (found == entrants_.end() || found->second.phase == Entrant::Phase::Over)
+                    throw GameMaster::Refusal{"不在跨服英雄会之中"};
+                if (arguments.size() > 1) return skipPreliminaries(player, found->second, arguments.number(1));
+                advance(player, found->second);
+            });
     }
 
     void onLogout(Player& player) override { entrants_.erase(player.id); }
@@ -156,6 +169,9 @@ class Arena1v1 : public Domain {
     void startDuel(Player& player, Entrant& entrant) {
         const auto row = arena();
         const bool preliminary = entrant.stage == ARENA1V1_PRELIMINARY;
+        // A bye has nobody to meet: its result comes at the end of the wait, in the wait room.
+        if (preliminary && preliminaryResult(entrant.played + 1) == ARENA1V1_RESULT_BYE)
+            return endDuel(player, entrant);
         const int64_t fightSeconds = preliminary ? row.primaryPkTime() : row.promotePkTime();
         entrant.phase = Entrant::Phase::Fighting;
         entrant.nextAt = now() + COUNT_BEFORE_DUEL + fightSeconds;
@@ -185,21 +201,14 @@ class Arena1v1 : public Domain {
         const bool preliminary = entrant.stage == ARENA1V1_PRELIMINARY;
         int result = ARENA1V1_RESULT_WON;
         if (preliminary) {
-            ++entrant.played;
-            result = entrant.played % BYE_EVERY == 0 ? ARENA1V1_RESULT_BYE
-                     : entrant.played % 2 == 1       ? ARENA1V1_RESULT_WON
-                                                     : ARENA1V1_RESULT_LOST;
+            result = preliminaryResult(++entrant.played);
         } else {
             if (entrant.stage == KNOCKED_OUT_AT) result = ARENA1V1_RESULT_LOST;
             entrant.decided = std::max(entrant.decided, entrant.stage - ARENA1V1_FIRST_KNOCKOUT + 1);
         }
         // What the result panel says the duel gave: its honour, the war merit that the ranking counts and the
         // exchange spends, and its experience.
-        const bool lost = result == ARENA1V1_RESULT_LOST;
-        const int64_t merit = lost ? row.loseScore() : row.winScore();
-        entrant.score += merit;
-        domain<Roles>().addScore(player, ScoreType::ZHANGONG, merit);
-        domain<Roles>().addExp(player, lost ? row.loseExp() : row.winExp());
+        award(player, entrant, result == ARENA1V1_RESULT_LOST);
         moxproto::m_cross_1v1_result_toc report;
         report.set_type(result);
         if (result != ARENA1V1_RESULT_BYE) {
@@ -209,7 +218,8 @@ class Arena1v1 : public Domain {
         }
         player.send(report);
         MapCopy& room = domain<Maps>().shared(row.waitMapID());
-        domain<Maps>().moveTo(player, room, room.nearestFreeCell(Cell{row.born2().x, row.born2().y}));
+        if (domain<Maps>().copyOf(player) != &room)
+            domain<Maps>().moveTo(player, room, room.nearestFreeCell(Cell{row.born2().x, row.born2().y}));
 
         if (preliminary && entrant.played < row.primaryNum()) {
             wait(player, entrant, row.primaryRestTime());
@@ -228,11 +238,39 @@ class Arena1v1 : public Domain {
         sendStanding(player, entrant);
     }
 
+    /// Counts up to `count` preliminaries as fought, never the last: the role goes on waiting, for the next one.
+    void skipPreliminaries(Player& player, Entrant& entrant, int64_t count) {
+        const auto row = arena();
+        if (entrant.stage != ARENA1V1_PRELIMINARY || entrant.phase != Entrant::Phase::Waiting)
+            throw GameMaster::Refusal{"只在预选赛的等待之中可用"};
+        for (int64_t at = 0; at < count && entrant.played + 1 < row.primaryNum(); ++at)
+            award(player, entrant, preliminaryResult(++entrant.played) == ARENA1V1_RESULT_LOST);
+        wait(player, entrant, row.primaryRestTime());
+        sendStanding(player, entrant);
+    }
+
+    /// What a duel gives: the war merit that the ranking counts and the exchange spends, and experience.
+    void award(Player& player, Entrant& entrant, bool lost) {
+        const auto row = arena();
+        const int64_t merit = lost ? row.loseScore() : row.winScore();
+        entrant.score += merit;
+        domain<Roles>().addScore(player, ScoreType::ZHANGONG, merit);
+        domain<Roles>().addExp(player, lost ? row.loseExp() : row.winExp());
+    }
+
+    /// The result of the role's `played`-th preliminary.
+    static int preliminaryResult(int played) {
+        return played % BYE_EVERY == 0 ? ARENA1V1_RESULT_BYE
+               : played % 2 == 1       ? ARENA1V1_RESULT_WON
+                                       : ARENA1V1_RESULT_LOST;
+    }
+
     /// After its loss the role sees the rounds it no longer fights, each as long as a rest and a duel.
     void watch(Player& player, Entrant& entrant) {
         entrant.phase = Entrant::Phase::Watching;
         entrant.nextAt = now() + arena().promoteRestTime() + arena().promotePkTime();
         sendState(player, entrant);
+        player.send(waitNotice(entrant));
     }
 
     void nextStage(Player& player, Entrant& entrant) {
@@ -265,7 +303,9 @@ class Arena1v1 : public Domain {
     static moxproto::m_cross_1v1_notify_toc waitNotice(const Entrant& entrant) {
         moxproto::m_cross_1v1_notify_toc notice;
         notice.set_type(ARENA1V1_NOTIFY_WAIT);
-        if (entrant.phase == Entrant::Phase::Waiting) notice.set_time(entrant.nextAt);
+        // A role out of the knock-out waits for the next round to be decided without it.
+        if (entrant.phase == Entrant::Phase::Waiting || entrant.phase == Entrant::Phase::Watching)
+            notice.set_time(entrant.nextAt);
         return notice;
     }
 
