@@ -53,6 +53,15 @@ TEST(HeapShare, CountsWhatAScopeAllocatedUntilItIsFreedAnywhere) {
     // Allocated outside a scope, nothing counts.
     const auto after = std::make_unique<std::vector<char>>(BLOCK);
     EXPECT_EQ(HeapShare::serverBytes(), before);
+
+    // Stopped, it forgets what it counted.
+    std::unique_ptr<std::vector<char>> kept;
+    {
+        const HeapShare::Scope scope;
+        kept = std::make_unique<std::vector<char>>(BLOCK);
+    }
+    HeapShare::stopCounting();
+    EXPECT_EQ(HeapShare::serverBytes(), 0U);
 }
 
 }  // namespace

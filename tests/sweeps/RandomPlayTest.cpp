@@ -78,6 +78,11 @@ protected:
         enterWorld({.veteran = GetParam(), .category = static_cast<int>(1 + seed % 3)});
     }
 
+    void TearDown() override {
+        WorldTest::TearDown();
+        devserver::HeapShare::stopCounting();
+    }
+
     void play(double seconds) {
         constexpr double PAUSE = 0.15;
         for (double played = 0; played < seconds && !HasFailure(); played += PAUSE) {

@@ -27,8 +27,12 @@ public:
         if ((used_ + 1) * 2 > capacity_) rebuild();
         Slot& slot = slots_[find(address, true)];
         if (slot.address != address) {
-            if (slot.address == GONE) --gone_;
-            ++used_;
+            // A gone slot taken again was counted as used already.
+            if (slot.address == GONE) {
+                --gone_;
+            } else {
+                ++used_;
+            }
             slot.address = address;
         } else {
             bytes_ -= slot.size;
@@ -41,12 +45,21 @@ public:
     void remove(uintptr_t address) {
         if (live_.load(std::memory_order_relaxed) == 0) return;
         const std::scoped_lock lock(mutex_);
+        if (capacity_ == 0) return;
         const size_t index = find(address, false);
         if (index == capacity_) return;
         bytes_ -= slots_[index].size;
         slots_[index] = {.address = GONE, .size = 0};
         ++gone_;
         live_.store(used_ - gone_, std::memory_order_relaxed);
+    }
+
+    void clear() {
+        const std::scoped_lock lock(mutex_);
+        if (slots_) munmap(slots_, capacity_ * sizeof(Slot));
+        slots_ = nullptr;
+        capacity_ = used_ = gone_ = bytes_ = 0;
+        live_.store(0, std::memory_order_relaxed);
     }
 
     size_t bytes() {
@@ -146,6 +159,13 @@ void HeapShare::startCounting() {
     }();
     (void)installed;
     counting = true;
+#endif
+}
+
+void HeapShare::stopCounting() {
+#if __has_feature(address_sanitizer)
+    counting = false;
+    blocks().clear();
 #endif
 }
 

@@ -15,6 +15,8 @@ public:
     static bool canCount();
     /// From now on for the rest of the process: a look-up on every release, so only a run that tells the figure asks.
     static void startCounting();
+    /// Forgets what was counted; releases look nothing up until counting starts again.
+    static void stopCounting();
     /// The bytes of the server's blocks still held, counted since `startCounting`.
     static size_t serverBytes();
 
