@@ -22,7 +22,7 @@ namespace occupancyTest {
 
 namespace {
 
-constexpr int64_t MEADOW = 100003, RED_WOLF = 10030001, HERB = 10020101, BOSS = 6400102;
+constexpr int64_t MEADOW = 100003, MINE = 100007, RED_WOLF = 10030001, HERB = 10020101, BOSS = 6400102;
 /// Two bosses of wide figures: a wolf king and a dragon king.
 constexpr int64_t WOLF_KING = 61000501, DRAGON_KING = 80001680;
 
@@ -211,6 +211,44 @@ TEST_F(Occupancy, TheCellsTakenMoveWithWhatComesWalksAndGoes) {
     EXPECT_TRUE(cells.isFree(aside));
     maps.moveTo(player(), MEADOW);
     EXPECT_TRUE(cells.isFree(start)) << "the role has left the map";
+}
+
+// A monster that chases its foe finds its way by its map's path finder. One map's is kept while monsters think on an
+// open copy of it; that of a map that everybody has left goes as the next is built, so that a server that plays for
+// hours over every map holds the finders of the maps in play, not of every map met.
+TEST_F(Occupancy, OnlyTheMapsInPlayKeepTheirPathFinders) {
+    auto& maps = domain<devserver::Maps>();
+    auto& monsters = domain<devserver::Monsters>();
+    const auto chaseOn = [&](int64_t mapId) {
+        // Out of the safe ground, where monsters fight.
+        const MapGrid& grid = *MapGrid::ofMap(mapId);
+        std::optional<Cell> role;
+        for (int y = 0; y < grid.rows() && !role; ++y) {
+            for (int x = 0; x + 4 < grid.columns() && !role; ++x) {
+                const bool open = std::ranges::all_of(std::views::iota(0, 5), [&](int dx) {
+                    return grid.isWalkable({x + dx, y}) && !grid.isSafe({x + dx, y});
+                });
+                if (open) role = Cell{x, y};
+            }
+        }
+        ASSERT_TRUE(role) << "no open ground on map " << mapId;
+        maps.moveTo(player(), mapId, *role);
+        settle();
+        devserver::MapCopy& copy = *maps.copyOf(player());
+        auto& wolf =
+            monsters.spawn(copy, RED_WOLF, copy.freeCellNear({role->x + 4, role->y}, 1), {.aggressive = false});
+        const int64_t id = wolf.monsterid();
+        const Cell lair = devserver::cellOf(wolf.pos());
+        monsters.provoke(id, player());
+        advance(3);
+        ASSERT_TRUE(copy.monsters.contains(id));
+        EXPECT_NE(devserver::cellOf(copy.monsters.at(id).pos()), lair) << "the wolf went after the role";
+    };
+    chaseOn(MEADOW);
+    const size_t onTheMeadow = monsters.pathFindersKept();
+    ASSERT_GT(onTheMeadow, 0U);
+    chaseOn(MINE);
+    EXPECT_LE(monsters.pathFindersKept(), onTheMeadow) << "the meadow's finder was kept after everybody left it";
 }
 
 // What a domain keeps placed on a shared copy outlives the copy: it stands where it was, with its id, when the map

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "base/Text.h"
+#include "devserver/core/HeapShare.h"
 #include "engine/IdleWork.h"
 #include "engine/Stage.h"
 #include "engine/TouchDispatcher.h"
@@ -28,6 +29,17 @@ namespace {
 
 size_t heapMebibytes() {
     return heapBytes() >> 20;
+}
+
+/// The heap in MiB, and where the build can tell them apart, the client's and the local server's within it: the
+/// server runs in the test's process, and a server that grows would read as a client that grows.
+std::string heapShares() {
+    const auto mebibytes = [](size_t bytes) { return static_cast<double>(bytes) / (1 << 20); };
+    const size_t heap = heapBytes();
+    if (!devserver::HeapShare::canCount()) return fmt::format("{:.1f} MiB on the heap", mebibytes(heap));
+    const size_t server = std::min(devserver::HeapShare::serverBytes(), heap);
+    return fmt::format("{:.1f} MiB on the heap, the client's {:.1f} and the local server's {:.1f}", mebibytes(heap),
+                       mebibytes(heap - server), mebibytes(server));
 }
 
 /// With PLAY_HEAP_PROFILE=N, the N call stacks that hold most of the heap, with their bytes and counts, on the error
@@ -60,8 +72,15 @@ protected:
     void SetUp() override {
         const int64_t seed = environment("SWEEP_SEED", 1);
         RecordProperty("seed", std::to_string(seed));
+        // From the server's start, so that all it holds counts as its own.
+        devserver::HeapShare::startCounting();
         chance_.seed(seed);
         enterWorld({.veteran = GetParam(), .category = static_cast<int>(1 + seed % 3)});
+    }
+
+    void TearDown() override {
+        WorldTest::TearDown();
+        devserver::HeapShare::stopCounting();
     }
 
     void play(double seconds) {
@@ -169,7 +188,7 @@ TEST_P(RandomPlay, TapsDragsAndKeysCauseNoFailure) {
         if (minute == 1 || minute % 10 == 0 || minute == minutes) printHeapProfile();
         const size_t heap = heapMebibytes(), descriptors = openDescriptors();
         if (minute == 1 || minute % 10 == 0) {
-            fmt::print("minute {}: {:.1f} MiB on the heap\n", minute, static_cast<double>(heapBytes()) / (1 << 20));
+            fmt::print("minute {}: {}\n", minute, heapShares());
         }
         if (minute == 1) {
             heapAfterFirst = heap;
@@ -222,7 +241,7 @@ void RandomPlay::cutAndComeBack(int64_t cuts, const std::function<void()>& befor
     size_t heapAfterFirst = 0;
     const auto tellHeap = [&heapAfterFirst](int64_t cut) {
         const size_t heap = heapMebibytes();
-        fmt::print("cut {}: {} MiB on the heap\n", cut, heap);
+        fmt::print("cut {}: {}\n", cut, heapShares());
         std::fflush(stdout);
         if (cut == 1) heapAfterFirst = heap;
         if (cut > 1) EXPECT_LE(heap, heapAfterFirst + HEAP_GROWTH_MEBIBYTES) << "the heap grew over the reconnects";

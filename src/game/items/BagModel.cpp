@@ -17,6 +17,23 @@ RecordPtr emptyRecordAt(int position) {
     return makeRecord({.position = position});
 }
 
+/// Below this many, a map of models is not pruned.
+constexpr size_t FEW_MODELS = 64;
+
+/// Whether nobody but the bag holds the model or listens to it.
+bool unfollowed(const GoodsPtr& model) {
+    return model.use_count() == 1 && model->recordChanged.empty();
+}
+
+/// Before a model is added: once the map has doubled since it was last pruned, drops the models that nobody follows
+/// and that `mayGo` lets go, so that each look over it is paid for by as many additions as it holds.
+template <class MayGo>
+void pruneUnfollowed(std::map<int64_t, GoodsPtr>& models, size_t& sizeAfterLast, MayGo mayGo) {
+    if (models.size() < std::max(FEW_MODELS, 2 * sizeAfterLast)) return;
+    std::erase_if(models, [&](const auto& each) { return unfollowed(each.second) && mayGo(*each.second); });
+    sizeAfterLast = models.size();
+}
+
 int shownCellsFor(int opened) {
     if (opened == 0) return 0;
     const int pages = (opened + BagModel::DEF_OPEN_NUM - 1) / BagModel::DEF_OPEN_NUM;
@@ -75,6 +92,7 @@ void BagModel::removeGoods(int64_t id) {
     goodsById_.erase(id);
     std::erase(goodsByTypeid_[record->typeid_], model);
     vacateCell(*record);
+    if (!spareItemModels_.contains(record->typeid_)) pruneSpares();
     spareItemModels_[record->typeid_] = model;
     model->setRecord(emptyRecordAt(record->position));
     model->recordChanged.disconnect(*this);
@@ -119,9 +137,15 @@ void BagModel::vacateCell(const GoodsRecord& record) {
 }
 
 GoodsPtr& BagModel::spareModel(int64_t typeId) {
+    if (!spareItemModels_.contains(typeId)) pruneSpares();
     GoodsPtr& spare = spareItemModels_[typeId];
     if (!spare) spare = GoodsModel::create(typeId);
     return spare;
+}
+
+// A placeholder that nobody holds becomes nobody's stack; one made again when next asked for is the same.
+void BagModel::pruneSpares() {
+    pruneUnfollowed(spareItemModels_, spareModelsPruned_, [](const GoodsModel&) { return true; });
 }
 
 void BagModel::trackCount(const GoodsRecord& now, const GoodsRecord& before) {
@@ -196,6 +220,8 @@ int64_t BagModel::getAllGoodsBy410(int64_t typeId) const {
 }
 
 GoodsPtr BagModel::getKindOfGoodsModelByTypeid(int64_t typeId) {
+    if (!countModels_.contains(typeId))
+        pruneUnfollowed(countModels_, countModelsPruned_, [](const GoodsModel& total) { return total.num() == 0; });
     GoodsPtr& total = countModels_[typeId];
     if (!total) total = GoodsModel::create(typeId);
     return total;

@@ -57,10 +57,16 @@ public:
 
     /// The total of a type.
     int64_t getAllGoodsBy410(int64_t typeId) const;
-    /// A model whose `num` is that total. It is the same object for the whole run, so it can be followed.
+    /// A model whose `num` is that total. It stays the same object while it is held or listened to, or counts
+    /// something, so it can be followed; one that nobody follows and that counts nothing goes in time.
     GoodsPtr getKindOfGoodsModelByTypeid(int64_t typeId);
-    /// The stacks in order of arrival. For a type never held, one placeholder that will become its first stack.
+    /// The stacks in order of arrival. For a type never held, one placeholder that will become its first stack; kept
+    /// while somebody holds or listens to it.
     GoodsList getBagGoodsByTypeid(int64_t typeId);
+    /// How many totals and placeholders the bag keeps: at most twice those that are followed or count something, and
+    /// a few more.
+    size_t totalsKept() const { return countModels_.size(); }
+    size_t placeholdersKept() const { return spareItemModels_.size(); }
     /// The oldest stack, or null.
     GoodsPtr findFirst(int64_t typeId) const;
     /// The uses left of all stacks together.
@@ -151,6 +157,7 @@ private:
     void vacateCell(const GoodsRecord& record);
     void removeWhere(const Filter& filter);
     GoodsPtr& spareModel(int64_t typeId);
+    void pruneSpares();
     void trackCount(const GoodsRecord& now, const GoodsRecord& before);
     void adjustCount(int64_t typeId, int64_t difference);
     void useOrOffer(const RecordPtr& record, GoodsChange change, bool mayOffer);
@@ -162,6 +169,9 @@ private:
     GoodsList cells_;
     std::map<int64_t, GoodsPtr> countModels_;
     std::map<int64_t, GoodsPtr> spareItemModels_;
+    /// Their sizes after they were last pruned (`pruneUnfollowed`).
+    size_t countModelsPruned_ = 0;
+    size_t spareModelsPruned_ = 0;
     int bagOpenNum_ = 0;
     int lastPositionByExtend_ = 0;
     int64_t jingyanzhu_usetime_ = 0;

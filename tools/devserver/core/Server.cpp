@@ -51,6 +51,7 @@ Server::Server(ServerOptions options)
         domainsByType_[typeid(domain)] = &domain;
     }
     for (const auto& domain : domains_) domain->init();
+    constructing_.reset();
 }
 
 Server::~Server() {
@@ -70,6 +71,7 @@ std::vector<std::string> Server::clientOptions() const {
 }
 
 void Server::poll() {
+    const HeapShare::Scope scope;
     listener_->receive();
     for (size_t i = 0; i < sessions_.size(); ++i) serve(*sessions_[i]);
     for (const auto& domain : domains_) domain->poll();
@@ -99,6 +101,7 @@ void Server::serve(Session& session) {
 }
 
 void Server::dispatch(Session& session, const Message& request) {
+    const HeapShare::Scope scope;
     const std::string& name = request.GetDescriptor()->name();
     guarded("server, " + name, [&] {
         if (const Handler* handler = findIn(handlers_, name)) return (*handler)(session, request);
@@ -175,6 +178,7 @@ void Server::tell(void (Domain::*news)(Player&), Player& player) {
 }
 
 Player& Server::createPlayer(std::string account, std::string name, const std::function<void(Player&)>& describe) {
+    const HeapShare::Scope scope;
     const int64_t id = lastId_ = std::max(lastId_ + 1, FIRST_ROLE_ID);
     Player& player = *(players_[id] = std::make_unique<Player>());
     player.id = id;

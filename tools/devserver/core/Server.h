@@ -14,6 +14,7 @@
 #include "base/Signal.h"
 #include "devserver/core/Calendar.h"
 #include "devserver/core/Deeds.h"
+#include "devserver/core/HeapShare.h"
 #include "devserver/core/Player.h"
 #include "devserver/core/Session.h"
 
@@ -135,6 +136,8 @@ private:
     void saveAll();
     void tell(void (Domain::*news)(Player&), Player& player);
 
+    /// What the members and the body of the constructor allocate is the server's; let go at its end.
+    std::optional<HeapShare::Scope> constructing_{std::in_place};
     ServerOptions options_;
     Calendar calendar_;
     int64_t lastTickMs_;

@@ -306,12 +306,24 @@ const p_map_monster* Monsters::strikerOf(const Mind& mind) const {
 /// Along the shortest way round the terrain. Where something stands on it, it heads for a cell further on.
 void Monsters::travelTo(p_map_monster& monster, Mind& mind, Cell goal) {
     const MapCopy& copy = *mind.copy;
-    const auto [finder, isNew] = pathFinders_.try_emplace(&copy.grid);
-    if (isNew) finder->second.setMap(walkCellsOf(copy.grid));
+    auto finder = pathFinders_.find(&copy.grid);
+    if (finder == pathFinders_.end()) {
+        dropUnusedPathFinders();
+        finder = pathFinders_.try_emplace(&copy.grid).first;
+        finder->second.setMap(walkCellsOf(copy.grid));
+    }
     const auto way = finder->second.findPath(cellOf(monster.pos()), goal);
     if (!way || way->empty()) return stepTowards(monster, mind, goal);
     const size_t ahead = copy.occupancy().isFree(way->back()) ? 1 : std::min(LOOK_AHEAD, way->size());
     stepTowards(monster, mind, (*way)[way->size() - ahead]);
+}
+
+void Monsters::dropUnusedPathFinders() {
+    std::erase_if(pathFinders_, [this](const auto& each) {
+        return std::ranges::none_of(minds_, [grid = each.first](const auto& mind) {
+            return mind.second.copy && &mind.second.copy->grid == grid;
+        });
+    });
 }
 
 /// Takes the free neighbour nearest to the goal (`Occupancy`: no other monster, role, drop or NPC on it), if that is

@@ -32,6 +32,8 @@ public:
     int countAlive(const MapCopy& copy) const;
     /// Alive, and no collectable.
     bool canBeFought(int64_t monsterId) const;
+    /// How many maps' path finders are kept.
+    size_t pathFindersKept() const { return pathFinders_.size(); }
 
     /// Makes it turn on the role, who is then credited with its death; or on the monster that fights for the role and
     /// struck it (`striker`), while that stands within its reach.
@@ -104,6 +106,11 @@ private:
     };
     std::map<int64_t, Returning> returning_;
     std::vector<Keeps> keeps_;
+    /// A map's path finder is built when one of its monsters first travels. As another is built, those of the maps on
+    /// whose open copies no monster with a mind stands go, so that a server that plays for hours over every map holds
+    /// the finders of the maps in play and not of every map met.
+    void dropUnusedPathFinders();
+
     std::map<const MapGrid*, PathFinder> pathFinders_;
 };
 

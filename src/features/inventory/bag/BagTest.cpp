@@ -63,6 +63,35 @@ TEST_F(Bag, ATotalTakenBeforeAnyStockFollowsEveryChange) {
     EXPECT_TRUE(bag().getBagGoodsByTypeid(STONE).empty());
 }
 
+// Panels and tips ask the totals and placeholders of every type that they show, held or not. Those that nobody
+// follows and that count nothing go in time, so that hours of play over every item keep a few; the ones followed,
+// listened to or counting something stay the same objects and go on counting.
+TEST_F(Bag, TotalsAndPlaceholdersThatNobodyFollowsAreNotKeptForEveryTypeAsked) {
+    const GoodsPtr heldTotal = bag().getKindOfGoodsModelByTypeid(STONE);
+    const GoodsPtr placeholder = bag().getBagGoodsByTypeid(STONE).at(0);
+    int heard = 0;
+    bag().getKindOfGoodsModelByTypeid(GEM)->recordChanged.connect(*this, [&heard](auto&&...) { ++heard; });
+    constexpr int64_t COUNTED = 22010002;
+    hold(1, COUNTED, 2);
+    hold(1, COUNTED, 0);
+    hold(2, COUNTED, 3);
+
+    constexpr int64_t TYPES = 2'000;
+    for (int64_t type = 1; type <= TYPES; ++type) {
+        EXPECT_EQ(bag().getKindOfGoodsModelByTypeid(30'000'000 + type)->num(), 0);
+        EXPECT_EQ(bag().getBagGoodsByTypeid(31'000'000 + type).size(), 1U);
+    }
+    EXPECT_LT(bag().totalsKept(), 200U);
+    EXPECT_LT(bag().placeholdersKept(), 200U);
+
+    EXPECT_EQ(bag().getKindOfGoodsModelByTypeid(STONE), heldTotal);
+    EXPECT_EQ(bag().getAllGoodsBy410(COUNTED), 3);
+    EXPECT_EQ(hold(3, STONE, 5), placeholder) << "the placeholder held became the first stack";
+    EXPECT_EQ(heldTotal->num(), 5);
+    hold(4, GEM, 2);
+    EXPECT_EQ(heard, 1) << "the total listened to was kept";
+}
+
 TEST_F(Bag, CellsStayRightThroughMovesSwapsAndStaleGoods) {
     hold(1, STONE);
     hold(2, GEM);
