@@ -1057,6 +1057,21 @@ bool openedByThreads(const std::vector<std::unique_ptr<HeldFile>>& held) {
     return opened();
 }
 
+/// Every thread behind the frame held on a file of its own, as one kept off its core is, each job cancelled once taken
+/// so that nothing but those threads reads them: they stay held until let go. None where a thread took none.
+std::vector<std::unique_ptr<HeldFile>> holdTheThreadsBehindTheFrame() {
+    auto& decoder = BackgroundDecoder::getInstance();
+    std::vector<std::unique_ptr<HeldFile>> held;
+    std::vector<BackgroundDecoder::JobPtr> jobs;
+    for (size_t i = 0, count = threadsBehindTheFrame().size(); i < count; ++i) {
+        held.push_back(std::make_unique<HeldFile>(scratchFolder() / fmt::format("held{}.png", i)));
+        jobs.push_back(decoder.decode(held.back()->path().string(), {}, {}));
+    }
+    if (held.empty() || !openedByThreads(held)) return {};
+    for (const auto& job : jobs) BackgroundDecoder::cancel(job);
+    return held;
+}
+
 }  // namespace
 
 // On a core that a thread of the ordinary priority never leaves, a thread behind the frame gets about 1.5 % of it: a
@@ -1297,17 +1312,8 @@ TEST_F(EngineDrawingTest, APictureDecodedAheadAndPutFirstIsTakenBeforeThoseQueue
 TEST_F(EngineDrawingTest, APictureAskedForAheadIsDecodedInTheFramesSpareTimeWhileTheThreadsBehindTheFrameAreHeld) {
     prepareLargePicture(stage);
     auto& decoder = BackgroundDecoder::getInstance();
-    const std::vector<pid_t> ahead = threadsBehindTheFrame();
-    ASSERT_FALSE(ahead.empty());
-    std::vector<std::unique_ptr<HeldFile>> held;
-    std::vector<BackgroundDecoder::JobPtr> jobs;
-    for (size_t i = 0; i < ahead.size(); ++i) {
-        held.push_back(std::make_unique<HeldFile>(scratchFolder() / fmt::format("held{}.png", i)));
-        jobs.push_back(decoder.decode(held.back()->path().string(), {}, {}));
-    }
-    ASSERT_TRUE(openedByThreads(held)) << "each thread took one";
-    // Cancelled once taken, so that nothing but those threads reads them: they stay held until let go.
-    for (const auto& job : jobs) BackgroundDecoder::cancel(job);
+    const std::vector<std::unique_ptr<HeldFile>> held = holdTheThreadsBehindTheFrame();
+    ASSERT_FALSE(held.empty()) << "each thread took one";
     const size_t before = decoder.getDecodedInSpareTime();
 
     ASSERT_TRUE(textures.want("large.png"));
@@ -1538,16 +1544,8 @@ TEST_F(EngineDrawingTest, APictureReadInTheFramesSpareTimeIsConvertedAFewRowsASt
     bands.savePng(scratchFolder() / "spare.png");
     bands.savePng(scratchFolder() / "inFrame.png");
     auto& decoder = BackgroundDecoder::getInstance();
-    const std::vector<pid_t> ahead = threadsBehindTheFrame();
-    ASSERT_FALSE(ahead.empty());
-    std::vector<std::unique_ptr<HeldFile>> held;
-    std::vector<BackgroundDecoder::JobPtr> jobs;
-    for (size_t i = 0; i < ahead.size(); ++i) {
-        held.push_back(std::make_unique<HeldFile>(scratchFolder() / fmt::format("held{}.png", i)));
-        jobs.push_back(decoder.decode(held.back()->path().string(), {}, {}));
-    }
-    ASSERT_TRUE(openedByThreads(held)) << "each thread took one";
-    for (const auto& job : jobs) BackgroundDecoder::cancel(job);
+    const std::vector<std::unique_ptr<HeldFile>> held = holdTheThreadsBehindTheFrame();
+    ASSERT_FALSE(held.empty()) << "each thread took one";
 
     const size_t decodedBefore = decoder.getDecodedInSpareTime(), stepsBefore = decoder.getSteps();
     ASSERT_TRUE(textures.want("spare.png"));
