@@ -78,16 +78,18 @@ inline bool runFrame() {
 /// A frame at the pace of the window's loop: `frame`, then the spare time of its 16 ms given to the idle work (glyphs
 /// rasterised ahead, pictures decoded and uploaded ahead) and the rest slept, in which the decoding threads have the
 /// cores.
-/// Returns how far the spare time ran past its deadline, in milliseconds.
+/// Returns how far the spare time ran past its deadline, in milliseconds: past the frame's end where the frame itself
+/// ended after it.
 template <class Frame>
 double atTheLoopsPace(Frame frame) {
     using namespace std::chrono_literals;
     const auto start = IdleWork::Clock::now();
     frame();
+    const auto deadline = std::max(start + 12ms, IdleWork::Clock::now());
     IdleWork::getInstance().useSpareTime(start + 12ms);
     const auto end = IdleWork::Clock::now();
     std::this_thread::sleep_until(start + 16ms);
-    return std::max(std::chrono::duration<double, std::milli>(end - (start + 12ms)).count(), 0.0);
+    return std::max(std::chrono::duration<double, std::milli>(end - deadline).count(), 0.0);
 }
 
 /// The screen on show for half a second, as it is before a player's tap: frames at the pace of the window's loop.
