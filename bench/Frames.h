@@ -3,7 +3,9 @@
 #include <sys/resource.h>
 
 #include <benchmark/benchmark.h>
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <string_view>
@@ -76,16 +78,32 @@ inline bool runFrame() {
 /// A frame at the pace of the window's loop: `frame`, then the spare time of its 16 ms given to the idle work (glyphs
 /// rasterised ahead, pictures decoded and uploaded ahead) and the rest slept, in which the decoding threads have the
 /// cores.
+/// Returns how far the spare time ran past its deadline, in milliseconds: past the frame's end where the frame itself
+/// ended after it.
 template <class Frame>
-void atTheLoopsPace(Frame frame) {
+double atTheLoopsPace(Frame frame) {
     using namespace std::chrono_literals;
     const auto start = IdleWork::Clock::now();
     frame();
+    const auto deadline = std::max(start + 12ms, IdleWork::Clock::now());
     IdleWork::getInstance().useSpareTime(start + 12ms);
+    const auto end = IdleWork::Clock::now();
     std::this_thread::sleep_until(start + 16ms);
+    return std::max(std::chrono::duration<double, std::milli>(end - deadline).count(), 0.0);
 }
 
 /// The screen on show for half a second, as it is before a player's tap: frames at the pace of the window's loop.
+/// `BENCH_SPARE=1` prints how far their spare time ran past its deadline, which in the window's loop delays the frame
+/// after it.
 inline void showForHalfASecond() {
-    for (int frame = 0; frame < 30; ++frame) atTheLoopsPace(runFrame);
+    double longest = 0;
+    int over = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        const double past = atTheLoopsPace(runFrame);
+        longest = std::max(longest, past);
+        over += past > 1;
+    }
+    if (std::getenv("BENCH_SPARE"))
+        std::fprintf(stderr, "spare time past its deadline: the longest %.1f ms, %d of 30 frames over 1 ms\n", longest,
+                     over);
 }

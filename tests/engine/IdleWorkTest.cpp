@@ -68,6 +68,32 @@ TEST_F(EngineIdleWorkTest, ACountOfStepsRunsThatManyInTurnWhateverTheyTake) {
     EXPECT_EQ(first + second, 8);
 }
 
+// A step begun just before the frame's deadline ran past it by what it took (beside busy loops, a decoding step took up
+// to 30 ms), and the next frame came late: it is begun only where what it took last ends before the deadline.
+TEST_F(EngineIdleWorkTest, AStepThatWouldRunPastTheDeadlineIsPassedOverUntilWhatItTookHasHalvedToFit) {
+    using namespace std::chrono_literals;
+    IdleWork& idle = IdleWork::getInstance();
+    idle.finish();
+    const Owner owner;
+    int slow = 0, quick = 0;
+    IdleWork::add(owner, [&] {
+        std::this_thread::sleep_for(8ms);
+        ++slow;
+        return true;
+    });
+    IdleWork::add(owner, [&] { return ++quick > 0; });
+    idle.useSteps(2);
+    ASSERT_EQ(slow, 1) << "each has run once, and what it took is known";
+
+    idle.useSpareTime(IdleWork::Clock::now() + 3ms);
+    EXPECT_EQ(slow, 1) << "8 ms do not fit in 3";
+    EXPECT_GT(quick, 1) << "what fits runs meanwhile";
+    // Halved once a call that passes it over: 4 ms, then 2, which fit in what is left of that call (a few calls more
+    // where the sleep took longer).
+    for (int call = 0; slow == 1 && call < 12; ++call) idle.useSpareTime(IdleWork::Clock::now() + 3ms);
+    EXPECT_EQ(slow, 2) << "comes round once what it is expected to take fits";
+}
+
 TEST_F(EngineIdleWorkTest, CommonGlyphsRasterisedInSpareTimeNeedNothingMoreWhenShown) {
     PreparedRenderer prepared;
     auto& [screen, renderer] = prepared;

@@ -1057,6 +1057,21 @@ bool openedByThreads(const std::vector<std::unique_ptr<HeldFile>>& held) {
     return opened();
 }
 
+/// Every thread behind the frame held on a file of its own, as one kept off its core is, each job cancelled once taken
+/// so that nothing but those threads reads them: they stay held until let go. None where a thread took none.
+std::vector<std::unique_ptr<HeldFile>> holdTheThreadsBehindTheFrame() {
+    auto& decoder = BackgroundDecoder::getInstance();
+    std::vector<std::unique_ptr<HeldFile>> held;
+    std::vector<BackgroundDecoder::JobPtr> jobs;
+    for (size_t i = 0, count = threadsBehindTheFrame().size(); i < count; ++i) {
+        held.push_back(std::make_unique<HeldFile>(scratchFolder() / fmt::format("held{}.png", i)));
+        jobs.push_back(decoder.decode(held.back()->path().string(), {}, {}));
+    }
+    if (held.empty() || !openedByThreads(held)) return {};
+    for (const auto& job : jobs) BackgroundDecoder::cancel(job);
+    return held;
+}
+
 }  // namespace
 
 // On a core that a thread of the ordinary priority never leaves, a thread behind the frame gets about 1.5 % of it: a
@@ -1297,17 +1312,8 @@ TEST_F(EngineDrawingTest, APictureDecodedAheadAndPutFirstIsTakenBeforeThoseQueue
 TEST_F(EngineDrawingTest, APictureAskedForAheadIsDecodedInTheFramesSpareTimeWhileTheThreadsBehindTheFrameAreHeld) {
     prepareLargePicture(stage);
     auto& decoder = BackgroundDecoder::getInstance();
-    const std::vector<pid_t> ahead = threadsBehindTheFrame();
-    ASSERT_FALSE(ahead.empty());
-    std::vector<std::unique_ptr<HeldFile>> held;
-    std::vector<BackgroundDecoder::JobPtr> jobs;
-    for (size_t i = 0; i < ahead.size(); ++i) {
-        held.push_back(std::make_unique<HeldFile>(scratchFolder() / fmt::format("held{}.png", i)));
-        jobs.push_back(decoder.decode(held.back()->path().string(), {}, {}));
-    }
-    ASSERT_TRUE(openedByThreads(held)) << "each thread took one";
-    // Cancelled once taken, so that nothing but those threads reads them: they stay held until let go.
-    for (const auto& job : jobs) BackgroundDecoder::cancel(job);
+    const std::vector<std::unique_ptr<HeldFile>> held = holdTheThreadsBehindTheFrame();
+    ASSERT_FALSE(held.empty()) << "each thread took one";
     const size_t before = decoder.getDecodedInSpareTime();
 
     ASSERT_TRUE(textures.want("large.png"));
@@ -1518,4 +1524,48 @@ TEST_F(EngineDrawingTest, APictureWantedPlainAndThenWithAGreyCopyOfSomeFramesIsD
     const TexturePtr texture = textures.getTextureForKey("sheet.png");
     ASSERT_TRUE(texture->getGreyParts());
     for (const PixelRect& region : regions) EXPECT_TRUE(texture->getGreyParts()->find(region)) << "its parts are in";
+}
+
+// Beside busy loops a large atlas read whole in the frames' spare time took 15 to 30 ms more there, converted for the
+// canvas in one step, and the next frame came late by as much. It is converted as it was read, 32 KiB of pixels a
+// step: 512 wide, 16 rows, of the picture's 128.
+TEST_F(EngineDrawingTest, APictureReadInTheFramesSpareTimeIsConvertedAFewRowsAStepAndDrawsAsOneDecodedInTheFrame) {
+    prepareLargePicture(stage);
+    constexpr int WIDTH = 512, HEIGHT = 128, ROWS_A_STEP = 16;
+    // Each row its own colours and coverage, so that a row converted twice or not at all, or out of place, shows.
+    Image bands(WIDTH, HEIGHT);
+    for (int y = 0; y < HEIGHT; ++y) {
+        for (int x = 0; x < WIDTH; ++x) {
+            const uint8_t pixel[4] = {static_cast<uint8_t>(y * 2), static_cast<uint8_t>(x / 2),
+                                      static_cast<uint8_t>(255 - y), static_cast<uint8_t>(y % 3 == 0 ? 255 : 64 + y)};
+            std::memcpy(bands.at(x, y), pixel, sizeof pixel);
+        }
+    }
+    bands.savePng(scratchFolder() / "spare.png");
+    bands.savePng(scratchFolder() / "inFrame.png");
+    auto& decoder = BackgroundDecoder::getInstance();
+    const std::vector<std::unique_ptr<HeldFile>> held = holdTheThreadsBehindTheFrame();
+    ASSERT_FALSE(held.empty()) << "each thread took one";
+
+    const size_t decodedBefore = decoder.getDecodedInSpareTime(), stepsBefore = decoder.getSteps();
+    ASSERT_TRUE(textures.want("spare.png"));
+    for (int step = 0; step < 1000 && decoder.getDecodedInSpareTime() == decodedBefore; ++step)
+        IdleWork::getInstance().useSteps(1);
+    ASSERT_EQ(decoder.getDecodedInSpareTime(), decodedBefore + 1);
+    EXPECT_GE(decoder.getSteps() - stepsBefore, size_t{2 * HEIGHT / ROWS_A_STEP}) << "read and converted by rows";
+    ASSERT_TRUE(decodeAheadUntil(stage, [&] { return textures.isReadyAhead("spare.png"); }));
+    for (const auto& each : held) each->letGo();
+
+    place(Sprite::create("spare.png"));
+    ASSERT_TRUE(drawUntilAllShown(stage));
+    const Image fromSpareTime = stage.screenshot();
+    root.removeAllChildren();
+    stage.setDecodingInBackground(false);
+    place(Sprite::create("inFrame.png"));
+    ASSERT_TRUE(drawUntilAllShown(stage));
+    EXPECT_EQ(differingPixels(fromSpareTime, stage.screenshot(), {0, 0, fromSpareTime.width, fromSpareTime.height}), 0);
+    for (int wait = 0; !decoder.idle() && wait < 5000; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        Inbox::drain();
+    }
 }

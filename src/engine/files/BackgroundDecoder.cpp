@@ -123,14 +123,37 @@ BackgroundDecoder::JobPtr BackgroundDecoder::nextForSpareTime() {
     return nullptr;
 }
 
+bool BackgroundDecoder::convertInSpareTime() {
+    // Hurried meanwhile, the frame waits for it: the rest at once.
+    const int rows = spare_.job->hurried
+                         ? spare_.read.height
+                         : std::max(1, static_cast<int>(BYTES_AT_A_TIME / (size_t{4} * spare_.read.width)));
+    spare_.converted.convertRows(spare_.read, spare_.rowsConverted, rows);
+    spare_.rowsConverted += rows;
+    return spare_.rowsConverted >= spare_.read.height;
+}
+
 bool BackgroundDecoder::stepInSpareTime() {
-    if (spare_.job && (spare_.job->answered || spare_.job->cancelled || spare_.job->hurried)) {
+    // Hurried while it is being converted, it is finished here: the frame's lane would read it afresh.
+    const bool beingConverted = spare_.job && !spare_.read.empty();
+    if (spare_.job && (spare_.job->answered || spare_.job->cancelled || (spare_.job->hurried && !beingConverted))) {
         // Hurried, it goes on in the frame's lane from what was read here.
         if (spare_.job->hurried && !spare_.job->answered && spare_.reading)
             delete spare_.job->left.exchange(spare_.reading.release());
         spare_.reading.reset();
+        if (beingConverted) room_.keep(SPARE_TIME, std::move(std::exchange(spare_.read, {}).bytes));
+        spare_.converted = {};
         spare_.job.reset();
         --inFlight_;
+    }
+    if (spare_.job && !spare_.read.empty()) {
+        ++steps_;
+        if (!convertInSpareTime()) return true;
+        ++decodedInSpareTime_;
+        finish(std::move(spare_.job), std::exchange(spare_.read, {}), {}, SPARE_TIME, std::move(spare_.converted));
+        spare_.converted = {};
+        --inFlight_;
+        return true;
     }
     if (!spare_.job) {
         spare_.job = nextForSpareTime();
@@ -145,6 +168,8 @@ bool BackgroundDecoder::stepInSpareTime() {
     const bool converting = converting_;
     const bool plainHandedOver = job.plain && !(job.mayConvert && converting);
     const bool staysHere = !plainHandedOver && !(job.grey && !converting);
+    // What is handed over is the plain picture converted and nothing else: converted here a few rows at a time.
+    const bool convertedAlone = job.plain && !plainHandedOver && !job.grey && !job.making;
     try {
         if (!spare_.reading) {
             ++decodings_;
@@ -161,8 +186,15 @@ bool BackgroundDecoder::stepInSpareTime() {
         --inFlight_;
         return true;
     }
+    Image read = std::exchange(spare_.reading, {})->take();
+    if (convertedAlone && !read.empty()) {
+        spare_.converted = SoftwarePicture(read.width, read.height);
+        spare_.rowsConverted = 0;
+        spare_.read = std::move(read);
+        return true;
+    }
     ++decodedInSpareTime_;
-    finish(std::move(spare_.job), std::exchange(spare_.reading, {})->take(), {}, SPARE_TIME);
+    finish(std::move(spare_.job), std::move(read), {}, SPARE_TIME);
     --inFlight_;
     return true;
 }
@@ -263,7 +295,7 @@ void BackgroundDecoder::answer(JobPtr job, size_t thread, bool atTheFrames, bool
     finish(std::move(job), reading->take(), {}, thread);
 }
 
-void BackgroundDecoder::finish(JobPtr job, Image image, std::string error, size_t thread) {
+void BackgroundDecoder::finish(JobPtr job, Image image, std::string error, size_t thread, SoftwarePicture converted) {
     const bool plain = job->plain, grey = job->grey;
     const bool converting = converting_;
     const bool plainHandedOver = plain && !(job->mayConvert && converting);
@@ -275,7 +307,8 @@ void BackgroundDecoder::finish(JobPtr job, Image image, std::string error, size_
         try {
             // Made here from the one decoding, before the pixels are handed over or let go of.
             if (job->making) decoded->made = job->making(image);
-            if (plain && !plainHandedOver) decoded->converted = SoftwarePicture(image);
+            if (plain && !plainHandedOver)
+                decoded->converted = converted.empty() ? SoftwarePicture(image) : std::move(converted);
             if (grey) {
                 Image greyImage;
                 if (!plainHandedOver) {

@@ -168,8 +168,9 @@ private:
     void answer(JobPtr job, size_t thread, bool atTheFrames, bool begun);
     /// The decoding that a thread behind the frame left, waited for while that thread is likely to be reading its rows.
     static std::unique_ptr<PictureReading> waitForLeft(DecodingJob& job);
-    /// Makes what was asked for of the decoded pixels, and hands it to the frame loop unless another answered first.
-    void finish(JobPtr job, Image image, std::string error, size_t thread);
+    /// Makes what was asked for of the decoded pixels, and hands it to the frame loop unless another answered first:
+    /// the plain picture `converted` where it was converted already.
+    void finish(JobPtr job, Image image, std::string error, size_t thread, SoftwarePicture converted = {});
 
     void give(JobPtr job, Lane& lane);
 
@@ -178,12 +179,18 @@ private:
     /// The next job for the spare time, in the order of the threads behind the frame, that no thread has taken: now
     /// taken. None where none is left.
     JobPtr nextForSpareTime();
+    /// A few rows of the picture read whole in spare time converted for the window's canvas: whether it is whole.
+    bool convertInSpareTime();
     /// What the spare time is decoding, and the jobs asked for ahead, in the order given: touched by the frame loop
-    /// alone.
+    /// alone. A picture read whole that is handed over converted alone is converted a few rows a step as it was read,
+    /// rather than in the one step that a large atlas's 8 MiB took 15 to 30 ms of beside busy loops.
     struct SpareTime {
         std::vector<std::weak_ptr<DecodingJob>> jobs;
         JobPtr job;
         std::unique_ptr<PictureReading> reading;
+        Image read;
+        SoftwarePicture converted;
+        int rowsConverted = 0;
         bool scheduled = false;
     };
     SpareTime spare_;

@@ -110,6 +110,12 @@ class SoftwarePicture {
 public:
     SoftwarePicture() = default;
     explicit SoftwarePicture(const Image& image);
+    /// Room for a picture of that size, converted a few rows at a time (`convertRows`), by a loop that may not hold
+    /// its thread for the whole: undefined until each of its rows is converted.
+    SoftwarePicture(int width, int height);
+
+    /// Converts `count` rows of `image`, of this picture's size, from row `first`; those past the last are none.
+    void convertRows(const Image& image, int first, int count);
 
     bool empty() const { return words_ == nullptr; }
     int getWidth() const { return width_; }

@@ -90,6 +90,18 @@ SoftwarePicture::SoftwarePicture(const Image& image) {
     convertInto({words_.get(), width_, height_, width_}, coverageOf(words_.get(), width_, height_), image, 0, 0);
 }
 
+SoftwarePicture::SoftwarePicture(int width, int height)
+    : words_(softwareWords(width, height, height)), width_(width), height_(height) {}
+
+void SoftwarePicture::convertRows(const Image& image, int first, int count) {
+    const int rows = std::min(count, height_ - first);
+    if (rows <= 0 || image.width != width_ || image.height != height_) return;
+    const spans::Pixels into{words_.get(), width_, height_, width_};
+    const spans::Coverage coverage = coverageOf(words_.get(), width_, height_);
+    for (int row = first; row < first + rows; ++row) spans::premultiplyRow(into.row(row), image.at(0, row), width_);
+    coverage.update(into, {0, first, width_, rows});
+}
+
 CanvasTexture::CanvasTexture(int width, int height, std::shared_ptr<CanvasLink> link, int rows)
     : width_(std::max(width, 1)), height_(std::max(height, 1)), rows_(std::max(rows, height_)), link_(std::move(link)) {
     pixels_ = softwareWords(width_, height_, rows_);
