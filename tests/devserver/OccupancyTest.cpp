@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <ranges>
+
 #include "config/MapGrid.h"
 #include "config/StrikingCells.h"
 #include "config/WorldConstants.h"
