@@ -7,6 +7,7 @@
 #include "runtime/screen/LayerManager.h"
 #include "support/WorldTest.h"
 #include "ui/lists/TableView.h"
+#include "ui/text/HtmlLabel.h"
 #include "ui/text/HtmlUtil.h"
 #include "ui/windows/DropDownMenu.h"
 
@@ -92,6 +93,41 @@ TEST_F(FactionEquip, TheFilterMenuGrowsUpwardsFromItsButtonWithinTheScreen) {
     const Rect box = menu->getWorldBox();
     EXPECT_GE(box.y, button.y + button.height - 1) << "the list covers the button that opened it";
     EXPECT_LE(box.y + box.height, LayerManager::topLayer().getHeight() + 1);
+}
+
+/// The texts that a rich label draws, each with its colour, as they stand on the screen.
+std::vector<std::pair<std::string, Color>> runsOf(Node& label) {
+    std::vector<std::pair<std::string, Color>> runs;
+    label.forEachNode([&runs](Node& node) {
+        if (const auto* run = dynamic_cast<Label*>(&node)) runs.emplace_back(run->getString(), run->getStyle().color);
+    });
+    return runs;
+}
+
+TEST_F(FactionEquip, TheFilterTitlesAreDrawnInTheirTablesColoursInTheListAndOnTheLabel) {
+    open(4);
+    tap("筛选回收");
+    struct Case {
+        std::string title;
+        Color color;
+    };
+    const Color OTHER_CAMP{0xFF, 0x00, 0x00}, OWN_CAMP{0x66, 0xFF, 0x00};
+    const Case cases[] = {{"非本阵营7转(橙)", OTHER_CAMP}, {"本阵营7转(红)", OWN_CAMP}};
+    for (const auto& [title, color] : cases) {
+        Node* entry = find(title);
+        ASSERT_NE(entry, nullptr) << title;
+        while (entry && !dynamic_cast<HtmlLabel*>(entry)) entry = entry->getParent();
+        ASSERT_NE(entry, nullptr) << title << " is not drawn as rich text";
+        EXPECT_THAT(runsOf(*entry), testing::ElementsAre(std::pair{title, color})) << title;
+    }
+    EXPECT_FALSE(shows("<font")) << "the list shows the markup's tags";
+
+    tap("本阵营7转(红)");
+    settle();
+    EXPECT_FALSE(shows("非本阵营7转(橙)")) << "the list stays open after the pick";
+    Node* label = find("filterLabel");
+    ASSERT_NE(label, nullptr);
+    EXPECT_THAT(runsOf(*label), testing::ElementsAre(std::pair{std::string("本阵营7转(红)"), OWN_CAMP}));
 }
 
 TEST_F(FactionEquip, TheFilterMenuLeftOpenByTheClosedPanelOnlyClosesWhenTapped) {
