@@ -1,3 +1,4 @@
+#include "devserver/domains/GameMaster.h"
 #include "features/faction/faction/FactionModel.h"
 #include "features/faction/factionEquip/FactionRecipes.h"
 #include "game/items/BagModel.h"
@@ -6,6 +7,7 @@
 #include "runtime/events/Dispatcher.h"
 #include "runtime/screen/LayerManager.h"
 #include "support/WorldTest.h"
+#include "ui/basics/Colors.h"
 #include "ui/lists/TableView.h"
 #include "ui/text/HtmlLabel.h"
 #include "ui/text/HtmlUtil.h"
@@ -63,6 +65,28 @@ TEST_F(FactionEquip, AWornPieceLevelsUpToTheNextOfItsLine) {
         const GoodsPtr worn = WornModel::getInstance().getEquipsByLoadPosition(931);
         return worn && worn->typeId() == NEXT_GRADE_HELMET;
     }));
+}
+
+TEST_F(FactionEquip, PiecesOfAGradeWithoutAGoodsColourNameTheWornOneInGreyAndTheNextInYellow) {
+    // A line of the highest grade, whose raw colour no goods colour has.
+    constexpr int64_t HIGH_GRADE_HELMET = 93107205;
+    ASSERT_EQ(domain<devserver::GameMaster>().run(player(), "t4_grade=7"), "");
+    ASSERT_EQ(domain<devserver::GameMaster>().run(player(), "give 93107205 1"), "");
+    settle();
+    const auto helmets = BagModel::getInstance().getBagGoodsByTypeid(HIGH_GRADE_HELMET);
+    ASSERT_EQ(helmets.size(), 1u);
+    dispatchEvent<EventType::REQUEST_LOAD_EQUIP>(helmets.front());
+    ASSERT_TRUE(advanceUntil([] {
+        const GoodsPtr worn = WornModel::getInstance().getEquipsByLoadPosition(931);
+        return worn && worn->typeId() == HIGH_GRADE_HELMET;
+    }));
+    open(3);
+    tapCell("grid", 1);
+    const auto* current = dynamic_cast<Label*>(find("魔族7转紫微战刃"));
+    const auto* next = dynamic_cast<Label*>(find("魔族13转紫微战刃"));
+    ASSERT_TRUE(current && next);
+    EXPECT_EQ(current->getStyle().color, (Color{237, 232, 225}));
+    EXPECT_EQ(next->getStyle().color, ui::color::yellow);
 }
 
 TEST_F(FactionEquip, ARecycleFilterChoosesItsClassAndTheYieldIsConfirmed) {
