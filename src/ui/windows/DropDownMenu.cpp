@@ -4,6 +4,7 @@
 #include "runtime/Hook.h"
 #include "runtime/screen/LayerManager.h"
 #include "ui/lists/TableView.h"
+#include "ui/text/HtmlLabel.h"
 
 namespace {
 using Style = DropDownMenuOptions::Style;
@@ -43,10 +44,11 @@ void DropDownMenu::build() {
 void DropDownMenu::addButtons() {
     constexpr float MARGIN = 5, STEP = 42;
     for (int index = 1; index <= count(); ++index) {
-        auto button = ui::newButton({.pictures = {"#common/btn_yellow1_1.png"},
-                                     .caption = menu_.names[index - 1],
-                                     .size = {getWidth() - 2 * MARGIN, STEP - 2},
-                                     .onClick = [this, index] { pick(index); }});
+        auto button =
+            ui::newButton({.pictures = {"#common/btn_yellow1_1.png"},
+                           .caption = rich() ? HtmlUtil::plainText(menu_.titles[index - 1]) : menu_.names[index - 1],
+                           .size = {getWidth() - 2 * MARGIN, STEP - 2},
+                           .onClick = [this, index] { pick(index); }});
         ui::addChild(*this, std::move(button), {MARGIN, getHeight() - MARGIN - STEP * (index - 1)}, anchor::TOP_LEFT);
     }
 }
@@ -70,15 +72,24 @@ std::unique_ptr<TableCell> DropDownMenu::createItem() const {
     if (!looks.itemBgPath.empty()) ui::addCentered(*cell, ui::new9Spr(looks.itemBgPath, looks.itemsize));
     if (!looks.lightPath.empty())
         ui::addCentered(*cell, ui::new9Spr(looks.lightPath, looks.itemsize)).setName("selected");
-    ui::addCentered(*cell, ui::newLabel({}, FONT_SIZE, menu_.lblColor)).setName("entry");
+    if (rich()) {
+        ui::addCentered(
+            *cell, ui::newHtmlLabel({}, {.fontSize = FONT_SIZE, .color = menu_.lblColor, .align = TextAlign::Center}))
+            .setName("entry");
+    } else {
+        ui::addCentered(*cell, ui::newLabel({}, FONT_SIZE, menu_.lblColor)).setName("entry");
+    }
     return cell;
 }
 
 void DropDownMenu::updateItem(TableCell& cell, int index) {
     constexpr float MARGINS = 12;
-    auto& label = cell.get<Label>("entry");
-    label.setString(menu_.names.at(index - 1));
-    ui::shrinkToFit(label, cell.getWidth() - MARGINS);
+    if (rich()) {
+        cell.get<HtmlLabel>("entry").setString(menu_.titles.at(index - 1));
+    } else {
+        cell.get<Label>("entry").setString(menu_.names.at(index - 1));
+    }
+    ui::shrinkToFit(cell.get("entry"), cell.getWidth() - MARGINS);
 }
 
 void DropDownMenu::pick(int index) {

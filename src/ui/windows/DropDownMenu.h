@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/text/Markup.h"
 #include "ui/windows/NoThroughLayer.h"
 
 class TableCell;
@@ -18,6 +19,9 @@ struct DropDownMenuOptions {
 
     Style style = Style::List;
     std::vector<std::string> names;
+    /// Entries that are rich text of the game's own tables, drawn in their colours, in place of `names`. Never a
+    /// player's words: those stay plain `names`.
+    std::vector<Markup> titles;
     /// What the listener hears for each entry, in place of its number from 1.
     std::vector<int64_t> tags;
     std::function<void(int64_t tag)> listener;
@@ -40,7 +44,8 @@ private:
     void updateItem(TableCell& cell, int index);
     std::unique_ptr<TableCell> createItem() const;
     void pick(int index);
-    int count() const { return static_cast<int>(menu_.names.size()); }
+    int count() const { return static_cast<int>(rich() ? menu_.titles.size() : menu_.names.size()); }
+    bool rich() const { return !menu_.titles.empty(); }
 
     DropDownMenuOptions menu_;
 };

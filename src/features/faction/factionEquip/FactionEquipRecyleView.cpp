@@ -42,14 +42,14 @@ void FactionEquipRecyleView::build() {
 }
 
 void FactionEquipRecyleView::openFilter() {
-    std::vector<std::string> names;
+    std::vector<Markup> titles;
     for (const auto& row : FactionModel::getInstance().getRecyclingList())
-        names.push_back(HtmlUtil::plainText(HtmlUtil::fromDesign(row.title())));
+        titles.push_back(HtmlUtil::fromDesign(row.title()));
     const Rect button = get("filterBtn").getWorldBox();
     // The button stands at the panel's foot: the list grows upwards from its top, leaving it in sight.
     ui::showDropDownMenuAbove(
         {button.x, button.y + button.height},
-        {.names = std::move(names), .listener = guard([this](int64_t row) { filterBy(static_cast<int>(row)); })});
+        {.titles = std::move(titles), .listener = guard([this](int64_t row) { filterBy(static_cast<int>(row)); })});
 }
 
 void FactionEquipRecyleView::filterBy(int row) {

@@ -1,3 +1,4 @@
+#include "devserver/domains/GameMaster.h"
 #include "features/faction/faction/FactionModel.h"
 #include "features/faction/factionEquip/FactionRecipes.h"
 #include "game/items/BagModel.h"
@@ -6,7 +7,9 @@
 #include "runtime/events/Dispatcher.h"
 #include "runtime/screen/LayerManager.h"
 #include "support/WorldTest.h"
+#include "ui/basics/Colors.h"
 #include "ui/lists/TableView.h"
+#include "ui/text/HtmlLabel.h"
 #include "ui/text/HtmlUtil.h"
 #include "ui/windows/DropDownMenu.h"
 
@@ -64,6 +67,28 @@ TEST_F(FactionEquip, AWornPieceLevelsUpToTheNextOfItsLine) {
     }));
 }
 
+TEST_F(FactionEquip, PiecesOfAGradeWithoutAGoodsColourNameTheWornOneInGreyAndTheNextInYellow) {
+    // A line of the highest grade, whose raw colour no goods colour has.
+    constexpr int64_t HIGH_GRADE_HELMET = 93107205;
+    ASSERT_EQ(domain<devserver::GameMaster>().run(player(), "t4_grade=7"), "");
+    ASSERT_EQ(domain<devserver::GameMaster>().run(player(), "give 93107205 1"), "");
+    settle();
+    const auto helmets = BagModel::getInstance().getBagGoodsByTypeid(HIGH_GRADE_HELMET);
+    ASSERT_EQ(helmets.size(), 1u);
+    dispatchEvent<EventType::REQUEST_LOAD_EQUIP>(helmets.front());
+    ASSERT_TRUE(advanceUntil([] {
+        const GoodsPtr worn = WornModel::getInstance().getEquipsByLoadPosition(931);
+        return worn && worn->typeId() == HIGH_GRADE_HELMET;
+    }));
+    open(3);
+    tapCell("grid", 1);
+    const auto* current = dynamic_cast<Label*>(find("魔族7转紫微战刃"));
+    const auto* next = dynamic_cast<Label*>(find("魔族13转紫微战刃"));
+    ASSERT_TRUE(current && next);
+    EXPECT_EQ(current->getStyle().color, (Color{237, 232, 225}));
+    EXPECT_EQ(next->getStyle().color, ui::color::yellow);
+}
+
 TEST_F(FactionEquip, ARecycleFilterChoosesItsClassAndTheYieldIsConfirmed) {
     open(4);
     EXPECT_TRUE(shows("选择品质"));
@@ -92,6 +117,41 @@ TEST_F(FactionEquip, TheFilterMenuGrowsUpwardsFromItsButtonWithinTheScreen) {
     const Rect box = menu->getWorldBox();
     EXPECT_GE(box.y, button.y + button.height - 1) << "the list covers the button that opened it";
     EXPECT_LE(box.y + box.height, LayerManager::topLayer().getHeight() + 1);
+}
+
+/// The texts that a rich label draws, each with its colour, as they stand on the screen.
+std::vector<std::pair<std::string, Color>> runsOf(Node& label) {
+    std::vector<std::pair<std::string, Color>> runs;
+    label.forEachNode([&runs](Node& node) {
+        if (const auto* run = dynamic_cast<Label*>(&node)) runs.emplace_back(run->getString(), run->getStyle().color);
+    });
+    return runs;
+}
+
+TEST_F(FactionEquip, TheFilterTitlesAreDrawnInTheirTablesColoursInTheListAndOnTheLabel) {
+    open(4);
+    tap("筛选回收");
+    struct Case {
+        std::string title;
+        Color color;
+    };
+    const Color OTHER_CAMP{0xFF, 0x00, 0x00}, OWN_CAMP{0x66, 0xFF, 0x00};
+    const Case cases[] = {{"非本阵营7转(橙)", OTHER_CAMP}, {"本阵营7转(红)", OWN_CAMP}};
+    for (const auto& [title, color] : cases) {
+        Node* entry = find(title);
+        ASSERT_NE(entry, nullptr) << title;
+        while (entry && !dynamic_cast<HtmlLabel*>(entry)) entry = entry->getParent();
+        ASSERT_NE(entry, nullptr) << title << " is not drawn as rich text";
+        EXPECT_THAT(runsOf(*entry), testing::ElementsAre(std::pair{title, color})) << title;
+    }
+    EXPECT_FALSE(shows("<font")) << "the list shows the markup's tags";
+
+    tap("本阵营7转(红)");
+    settle();
+    EXPECT_FALSE(shows("非本阵营7转(橙)")) << "the list stays open after the pick";
+    Node* label = find("filterLabel");
+    ASSERT_NE(label, nullptr);
+    EXPECT_THAT(runsOf(*label), testing::ElementsAre(std::pair{std::string("本阵营7转(红)"), OWN_CAMP}));
 }
 
 TEST_F(FactionEquip, TheFilterMenuLeftOpenByTheClosedPanelOnlyClosesWhenTapped) {

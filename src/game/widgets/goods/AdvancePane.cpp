@@ -67,6 +67,10 @@ Color AdvancePane::nameColor(int64_t color) const {
     return options_.nameColor ? options_.nameColor(color) : ui::goodsColor(GameUtil::getIndexByItemColor(color));
 }
 
+Color AdvancePane::nextNameColor(int64_t color) const {
+    return options_.nextNameColor ? options_.nextNameColor(color) : nameColor(color);
+}
+
 void AdvancePane::show(const GoodsPtr& current) {
     if (!current) return;
     currentId_ = current->typeId();
@@ -94,7 +98,7 @@ void AdvancePane::showNext(const AdvanceStep& step) {
     const auto current = gameconfig::itemVO().find(currentId_).value_or(gameconfig::itemVORow());
     const auto next = gameconfig::itemVO().find(step.nextId).value_or(gameconfig::itemVORow());
     place("nextIcon", ui::newGoodsIcon(config::Item{step.nextId, 1}));
-    setText("nextName", next.name(), nameColor(next.color()));
+    setText("nextName", next.name(), nextNameColor(next.color()));
     place("nextAttrs", attrList(options_.attrs, current, &next));
     const auto material = gameconfig::itemVO().find(step.material).value_or(gameconfig::itemVORow());
     const int64_t held = step.held();

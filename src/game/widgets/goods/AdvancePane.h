@@ -32,6 +32,8 @@ struct AdvancePaneOptions {
     std::string shortTip = "当前材料不足，无法进阶";
     /// The colour of a piece's name by its item row; the colour of its quality index unless given.
     std::function<Color(int64_t color)> nameColor;
+    /// The same for the next piece's name, when it differs; `nameColor` unless given.
+    std::function<Color(int64_t color)> nextNameColor;
     /// With the type of the piece shown, once its material is held.
     std::function<void(int64_t typeId)> onAdvance;
     std::string layout = "AdvancePane";
@@ -54,6 +56,7 @@ private:
     void showNext(const AdvanceStep& step);
     void advance();
     Color nameColor(int64_t color) const;
+    Color nextNameColor(int64_t color) const;
 
     AdvancePaneOptions options_;
     int64_t currentId_ = 0;
