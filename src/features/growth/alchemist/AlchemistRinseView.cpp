@@ -118,13 +118,10 @@ void AlchemistRinseView::buildStarSelector() {
     const Markup title = row ? HtmlUtil::fromDesign(row->title) : Markup{};
     auto& selector = place("star", ui::newHtmlLabel(HtmlUtil::underline(title), {.fontSize = 20}));
     ui::onTap(selector, [this, &selector] {
-        std::vector<std::string> names;
+        DropDownMenuOptions menu{.listener = guard([this](int64_t picked) { chooseStar(static_cast<int>(picked)); })};
         for (const auto& each : alchemistRinseViewModel().getScreeningStarList())
-            names.push_back(HtmlUtil::plainText(each.title));
-        const Vec2 corner = selector.convertToWorldSpace({0, 0});
-        ui::showDropDownMenu(
-            corner,
-            {.names = names, .listener = guard([this](int64_t picked) { chooseStar(static_cast<int>(picked)); })});
+            menu.titles.push_back(HtmlUtil::fromDesign(each.title));
+        ui::showDropDownMenu(selector.convertToWorldSpace({0, 0}), std::move(menu));
     });
     setHtml("oneKeyLine", "一键洗炼到" + title + "才停止");
 }
