@@ -1,5 +1,6 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include "Frames.h"
 #include "Instructions.h"

@@ -17,7 +17,7 @@ out=$build/alone
 mkdir -p "$out"
 
 python3 - "$build" "$out" <<'EOF'
-import json, os, re, shlex, sys
+import json, os, re, shlex, subprocess, sys
 build, out = sys.argv[1], sys.argv[2]
 root = os.getcwd()
 folders = ("src", "tools", "tests", "bench")
@@ -118,6 +118,47 @@ for header in sorted(headers):
     # source that includes it.
     path = os.path.join(root, header)
     add(header, directory, compiler, flags + ["-include", path], "-x c++ /dev/null", path)
+# The precompiled header (standard and library headers) stands in every command, so the checks above prove the
+# project's own includes only. The sources and headers that differ from the base (ALONE_BASE; main, else origin/main,
+# by default; none when there is no base) are checked once more without it, which proves that they include what they
+# use of the standard and the libraries too. Doing so for every file would cost more than the whole build.
+def bare(flags):
+    kept, skip = [], False
+    for flag in flags:
+        if skip:
+            skip = False
+        elif flag == "-include-pch":
+            skip = True
+        else:
+            kept.append(flag)
+    return kept
+
+def changed():
+    def git(*words):
+        result = subprocess.run(["git", *words], capture_output=True, text=True)
+        return result.stdout.split() if result.returncode == 0 else None
+    bases = [os.environ["ALONE_BASE"]] if os.environ.get("ALONE_BASE") else ["main", "origin/main"]
+    fork = next((fork for base in bases if (fork := git("merge-base", base, "HEAD"))), None)
+    base = " or ".join(bases)  # for the note below
+    if not fork:
+        print(f"cmake/check-alone.sh: no {base} to compare with, so no file is checked without the precompiled "
+              "header", file=sys.stderr)
+        return []
+    return sorted(set(git("diff", "--name-only", fork[0], "--") or []) |
+                  set(git("ls-files", "--others", "--exclude-standard") or []))
+
+for path in changed():
+    if not os.path.isfile(path):
+        continue
+    if path in commands:
+        directory, compiler, flags = commands[path]
+        flags = [flag for flag in flags if os.path.normpath(os.path.join(directory, flag)) != os.path.join(root, path)]
+        add(path + ".bare", directory, compiler, bare(flags), shlex.quote(os.path.join(root, path)),
+            os.path.join(root, path))
+    elif path.endswith(".h") and path.split("/")[0] in folders and (command := command_for(path)):
+        directory, compiler, flags = command
+        full = os.path.join(root, path)
+        add(path + ".bare", directory, compiler, bare(flags) + ["-include", full], "-x c++ /dev/null", full)
 lines.append("build all: phony " + " ".join(stamps))
 lines.append("default all")
 new = "\n".join(lines) + "\n"
@@ -132,6 +173,6 @@ EOF
 status=0
 ninja -C "$out" -k 0 -j "$(job_count)" --quiet >"$out/log" 2>&1 || status=$?
 # What the compiler said, without Ninja's command lines.
-grep -v '^ninja: build stopped\|^cd /' "$out/log" | sed "s#^FAILED: $PWD/$out/\(.*\)\.ok #\1 does not compile by itself:#" || true
+grep -v '^ninja: build stopped\|^cd /' "$out/log" | sed "s#^FAILED: $PWD/$out/\(.*\)\.bare\.ok #\1 does not compile by itself without the precompiled header:#; s#^FAILED: $PWD/$out/\(.*\)\.ok #\1 does not compile by itself:#" || true
 ((status == 0)) || echo "cmake/check-alone.sh: the files named above do not compile by themselves (docs/testing.md, \"Each file by itself\")"
 exit "$status"

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "app/Enter.h"
 #include "app/StartupFixture.h"
 #include "game/packages/FirstLoadingView.h"

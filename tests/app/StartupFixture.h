@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include "base/Text.h"
 #include "devserver/domains/Web.h"
 #include "engine/Stage.h"

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "devserver/domains/Accounts.h"
 #include "devserver/domains/ActivityCalendar.h"
 #include "devserver/domains/GameMaster.h"

@@ -13,6 +13,7 @@
 #include "support/WorldTest.h"
 #include "ui/controls/EditBox.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 namespace commandsInWorldTest {

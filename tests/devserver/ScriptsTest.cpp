@@ -1,5 +1,6 @@
 #include "devserver/core/Scripts.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "base/Clock.h"

@@ -1,4 +1,6 @@
 #include <SDL.h>
+#include <fmt/format.h>
+#include <cstring>
 
 #include "engine/ClippingNode.h"
 #include "engine/EngineFixture.h"

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "app/Client.h"
 #include "base/Clock.h"
 #include "config/messages/MessageCatalog.h"

@@ -1,5 +1,6 @@
 #include "support/ForkServer.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <limits>
 
 #include "features/inventory/depot/DepotModel.h"

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <chrono>
 #include <cmath>
 #include <cstdio>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include "engine/Stage.h"
 #include "runtime/screen/LayerManager.h"
 #include "support/ClientTest.h"

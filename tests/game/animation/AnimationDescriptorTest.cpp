@@ -1,5 +1,6 @@
 #include "game/animation/AnimationDescriptor.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "engine/SpriteFrameCache.h"

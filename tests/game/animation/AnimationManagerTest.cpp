@@ -1,5 +1,6 @@
 #include "game/animation/AnimationManager.h"
 
+#include <fmt/format.h>
 #include <chrono>
 #include <filesystem>
 #include <span>

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "game/battle/Targeting.h"
 
 #include "devserver/core/LocalPeer.h"

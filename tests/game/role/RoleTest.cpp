@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "devserver/core/LocalPeer.h"
 #include "devserver/domains/Accounts.h"
 #include "devserver/domains/Roles.h"

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <functional>
 
 #include "config/InstanceMaps.h"

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/Node.h"
 #include "features/bosses/BossHallPages.h"
 #include "features/bosses/bossScore/BossScoreModel.h"

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "config/MapGrid.h"
 #include "devserver/domains/GameMaster.h"
 #include "devserver/domains/Maps.h"

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "features/instances/InstanceEvents.h"
 #include "game/jump/ConfigEvents.h"
 #include "game/role/RoleModel.h"

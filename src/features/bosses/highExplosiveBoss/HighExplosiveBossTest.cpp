@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "config/WorldConstants.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Roles.h"

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "game/role/RoleModel.h"
 #include "proto/copy.pb.h"
 #include "proto/role.pb.h"

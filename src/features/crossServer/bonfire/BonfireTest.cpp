@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "features/crossServer/CrossServerModel.h"
 #include "game/scene/SceneEvents.h"
 #include "game/scene/SceneHooks.h"

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "base/Text.h"
 #include "config/InstanceMaps.h"
 #include "devserver/domains/Maps.h"

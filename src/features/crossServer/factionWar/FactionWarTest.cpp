@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "config/InstanceMaps.h"
 #include "devserver/domains/Accounts.h"
 #include "devserver/domains/Bag.h"

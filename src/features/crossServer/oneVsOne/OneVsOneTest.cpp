@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "base/Text.h"
 #include "config/WorldConstants.h"
 #include "config/codes/RoleConstants.h"

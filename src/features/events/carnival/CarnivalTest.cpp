@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "config/ActIconConstant.h"
 #include "features/events/carnival/CarnivalModel.h"
 #include "game/items/ShopEvents.h"

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "config/ActIconConstant.h"
 #include "engine/Stage.h"
 #include "features/events/jinjieri/JinJieRiModel.h"

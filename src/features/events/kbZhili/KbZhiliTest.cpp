@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "proto/rage.pb.h"
 #include "runtime/events/Dispatcher.h"
 #include "support/ClientTest.h"

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "devserver/domains/Bag.h"
 #include "features/events/luckyWheel/LuckwheelModel.h"
 #include "game/settings/SettingEvents.h"

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "config/ActIconConstant.h"
 #include "engine/Node.h"
 #include "features/events/regression/HonorRegressionModel.h"

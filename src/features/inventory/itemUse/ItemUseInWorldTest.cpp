@@ -1,5 +1,6 @@
 // Every item that the bag offers to use is one that the local server can use.
 
+#include <fmt/format.h>
 #include <filesystem>
 
 #include "base/Geometry.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <fmt/format.h>
+#include <google/protobuf/repeated_ptr_field.h>
 
 #include "game/items/GoodsModel.h"
 #include "game/items/ItemConstant.h"

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "features/mainScreen/icons/LeaveRules.h"
 
 #include "base/Text.h"

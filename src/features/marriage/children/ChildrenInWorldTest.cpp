@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "devserver/core/LocalPeer.h"
 #include "devserver/domains/Bag.h"
 #include "features/marriage/marriage/server/Marriages.h"

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "devserver/core/Calendar.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/GameMaster.h"

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/Node.h"
 #include "features/recharge/crossConsume/CrossConsumeModel.h"
 #include "game/role/RoleModel.h"

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "features/recharge/dailyConsume/DailyConsumeModel.h"
 #include "proto/consume_activity.pb.h"
 #include "runtime/events/Dispatcher.h"

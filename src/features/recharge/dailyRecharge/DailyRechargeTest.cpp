@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "features/recharge/dailyRecharge/DailyRechargeModel.h"
 #include "proto/activity_recharge.pb.h"
 #include "proto/recharge_fangsong.pb.h"

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "config/ActIconConstant.h"
 #include "devserver/domains/GameMaster.h"
 #include "features/mainScreen/MainUIEvents.h"

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "config/Table.h"
 #include "features/recharge/grandRecharge/GrandTotalRechargeModel.h"
 #include "proto/accpay.pb.h"

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "features/recharge/groupBuy/CsGroupBuyModel.h"
 #include "game/role/RoleModel.h"
 #include "proto/cross_tuangou.pb.h"

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/SpriteFrameCache.h"
 #include "engine/Texture.h"
 #include "features/recharge/hegemon/HegemonModel.h"

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "features/recharge/hongbaoTequan/HongbaoTequanModel.h"
 #include "proto/hongbao_tequan.pb.h"
 #include "runtime/events/Dispatcher.h"

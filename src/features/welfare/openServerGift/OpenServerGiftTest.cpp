@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "features/mainScreen/MainUIHooks.h"
 #include "features/welfare/WelfareEvents.h"
 #include "features/welfare/openServerGift/OpenServerGiftModel.h"
