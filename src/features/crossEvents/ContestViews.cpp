@@ -50,7 +50,12 @@ std::string weeklyTimeLine(int64_t activityId) {
 PanelRules contestInfoRules(float height) {
     return {.layer = LayerManager::windowLayer,
             .screenAnchor = anchor::LEFT,
-            .offset = {-GameUtil::getOffsetByScale().x, height / 2 - INFO_FOOT_BELOW_MIDDLE}};
+            .offset = {0, height / 2 - INFO_FOOT_BELOW_MIDDLE},
+            // The window layer is drawn smaller about its middle on a narrow screen: this takes its left edge back to
+            // the screen's, for the screen's size as the panel is placed.
+            .offsetNow = [] {
+                return Vec2{-GameUtil::getOffsetByScale().x, 0};
+            }};
 }
 
 void ContestInfoView::showRemainTime(int64_t seconds) {

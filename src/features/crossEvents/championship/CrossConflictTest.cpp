@@ -4,6 +4,7 @@
 #include "config/InstanceMaps.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Peers.h"
+#include "engine/Stage.h"
 #include "features/crossEvents/championship/CrossConflictModel.h"
 #include "features/guild/family/server/Guilds.h"
 #include "game/animation/AnimationConstants.h"
@@ -147,6 +148,16 @@ TEST_F(CrossConflict, TheBracketFillsByPositionAndTheFinalChangesTheWayIn) {
     EXPECT_TRUE(shows("冠军帮"));
     tap("进入战场");
     EXPECT_THAT(requests(), Contains("m_cross_server_enter_tos map_id: 310007"));
+}
+
+TEST_F(CrossConflict, TheBattlePanelStandsAtTheLeftEdgeOfANarrowScreen) {
+    Stage::getInstance().setPixelSize(1136, 720);
+    standOn(CROSS_CONFLICT_MAP_ID);
+    deliver<m_cross_familylol_info_toc>("my_base_hp: 100 left_time: 3");
+    ASSERT_TRUE(isOpen("CrossConflictInfoView"));
+    EXPECT_NEAR(PanelRegistry::find("CrossConflictInfoView")->getNode()->getWorldBox().x,
+                VisibleRect::getVisibleRect().x, 0.5);
+    Stage::getInstance().setPixelSize(1280, 720);
 }
 
 TEST_F(CrossConflict, TheBattlePanelCountsDownAndWalksOnlyToABossThatLives) {
