@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -11,9 +13,11 @@
 #include <vector>
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include "platform/window/Canvas.h"
 #include "platform/window/Image.h"
+#include "platform/window/RendererChoice.h"
 #include "platform/window/Sdl.h"
 #include "platform/window/Window.h"
 #include "support/Sandbox.h"
@@ -80,6 +84,21 @@ void onAGraphicsDriver(const std::function<void(Canvas&, SDL_Renderer*)>& body) 
     };
     EXPECT_EXIT(run(), testing::ExitedWithCode(0), "");
     ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+}
+
+TEST(RendererChoice, OnlyARenderNodeThatMayBeOpenedIsAGraphicsCard) {
+    const std::filesystem::path devices = scratchFolder() / "dri";
+    EXPECT_FALSE(renderer_choice::hasGraphicsCard(devices)) << "no such folder";
+    std::filesystem::create_directories(devices);
+    std::ofstream(devices / "card0").put('\0');
+    EXPECT_FALSE(renderer_choice::hasGraphicsCard(devices)) << "a card without a render node draws nothing for us";
+    std::ofstream(devices / "renderD128").put('\0');
+    std::filesystem::permissions(devices / "renderD128", std::filesystem::perms::owner_read);
+    if (::access((devices / "renderD128").c_str(), W_OK) != 0) {
+        EXPECT_FALSE(renderer_choice::hasGraphicsCard(devices)) << "a node this program may not open";
+    }
+    std::filesystem::permissions(devices / "renderD128", std::filesystem::perms::owner_all);
+    EXPECT_TRUE(renderer_choice::hasGraphicsCard(devices));
 }
 
 TEST(OnAGraphicsDriver, ACaptureThatGrowsATextureOnTheWayReadsOnlyItsOwnPicture) {

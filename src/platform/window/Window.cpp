@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/LaunchOptions.h"
+#include "platform/window/RendererChoice.h"
 #include "platform/window/Sdl.h"
 
 namespace {
@@ -59,6 +60,15 @@ void presentSoftwarePlainly() {
 bool softwareChosen() {
     const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
     return driver && SDL_strcasecmp(driver, "software") == 0;
+}
+
+/// Software where `SDL_RENDER_DRIVER` names it; where it names no renderer, also on X11 when no graphics card could
+/// draw: there the graphics driver's renderer would be the processor drawing the whole screen every frame, with the
+/// whole graphics stack loaded for it. X11 takes the software picture as it is; other window systems may not.
+bool drawsInSoftware() {
+    if (const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER)) return SDL_strcasecmp(driver, "software") == 0;
+    const char* video = SDL_GetCurrentVideoDriver();
+    return video && SDL_strcmp(video, "x11") == 0 && !renderer_choice::hasGraphicsCard();
 }
 
 std::shared_ptr<SDL_Window> openWindow(const std::string& title, int width, int height) {
@@ -121,7 +131,8 @@ Window::Window(const std::string& title, int width, int height) {
     SDL_SetWindowMinimumSize(window_.get(), MIN_WIDTH, MIN_HEIGHT);
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     constexpr Uint32 VSYNC = SDL_RENDERER_PRESENTVSYNC;
-    SDL_Renderer* renderer = SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | VSYNC);
+    SDL_Renderer* renderer =
+        drawsInSoftware() ? nullptr : SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | VSYNC);
     if (!renderer) {
         // SDL makes the window's picture when a software renderer first asks for it, so this is not too late.
         presentSoftwarePlainly();
