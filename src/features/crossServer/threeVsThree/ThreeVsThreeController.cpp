@@ -34,9 +34,10 @@ void ThreeVsThreeController::init() {
     hud_.define(KuafuCopyBaseView::rules(CROSS_HUD_TOP));
     MapPanels::add(hud_, MapPanels::ofMap(CROSS_3V3_MAP_ID));
     listen<EventType::CHANGED_MAP>([] {
-        if (CrossServerModel::currentMap() != CROSS_3V3_MAP_ID) return;
-        // Each arrival is a new match, whose first roster counts both sides afresh.
+        // Each match's first roster counts both sides afresh. The server may push it before the client has seen its
+        // arrival in the arena, so leaving a map turns the flag on as well as coming into the arena.
         threeVsThreeControllerModel().setSetFirstIn(true);
+        if (CrossServerModel::currentMap() != CROSS_3V3_MAP_ID) return;
         closePanel(EventType::OPEN_CLOSE_BOSS_REBORN_VIEW);
         closePanel(EventType::OPEN_CLOSE_CROSS_SEVER_THREE_VS_THREE_VIEW);
     });
