@@ -6,11 +6,16 @@
 #include "game/animation/Figures.h"
 #include "game/items/BagModel.h"
 #include "game/role/RoleModel.h"
+#include "game/scene/ElementsManager.h"
 #include "game/scene/SceneEvents.h"
+#include "game/scene/elements/ElementHeadCharacterNode.h"
+#include "game/scene/elements/PlayerElement.h"
 #include "proto/cross_4v4.pb.h"
 #include "proto/family.pb.h"
 #include "proto/gm.pb.h"
 #include "proto/gm.send.h"
+#include "proto/map.pb.h"
+#include "ui/basics/Colors.h"
 
 #include "base/Text.h"
 #include "features/mainScreen/chat/ChatLine.h"
@@ -358,6 +363,35 @@ TEST_F(ThreeVsThree, EachMatchsFirstRosterCountsAfreshEvenBeforeTheArrivalAndNot
     standOn(CROSS_3V3_MAP_ID);
     EXPECT_EQ(counts(), std::make_pair(2, 3));
     EXPECT_THAT(requests(), Not(Contains(StartsWith("m_cross_4v4"))));
+}
+
+TEST_F(ThreeVsThree, AFighterWhoComesIntoViewAfterTheRosterBearsTheColourOfItsSide) {
+    standOn(CROSS_3V3_MAP_ID);
+    deliver<m_cross_4v4_map_info_toc>(
+        fmt::format("left_seconds: {} role_list {{ role_id: 42 team_id: 7 }} role_list {{ role_id: 2 team_id: 7 }} "
+                    "role_list {{ role_id: 4 team_id: 8 }}",
+                    now() + 120));
+    const Cell here = ElementsManager::getMyPlayer().gridPosition();
+    deliver<m_map_slice_enter_toc>(
+        fmt::format("contents {{ roles {{ role_id: 2 role_name: '队友' hp: 9 max_hp: 9 pos {{ tx: {0} ty: {1} }} }} "
+                    "roles {{ role_id: 4 role_name: '对手' hp: 9 max_hp: 9 pos {{ tx: {0} ty: {1} }} }} }}",
+                    here.x + 1, here.y));
+    const auto nameColour = [](int64_t id) {
+        PlayerElement* player = ElementsManager::alreadyHavePlayer(id);
+        if (player) player->mc();  // as it comes into view
+        return player && player->headCharacterNode && player->headCharacterNode->nameLabel
+                   ? std::optional(player->headCharacterNode->nameLabel->getStyle().color)
+                   : std::nullopt;
+    };
+    EXPECT_EQ(nameColour(2), ui::color::green);
+    EXPECT_EQ(nameColour(4), ui::color::red);
+
+    // Off the arena a name has its ordinary colour again.
+    standOn(100002);
+    deliver<m_map_slice_enter_toc>(
+        fmt::format("contents {{ roles {{ role_id: 5 role_name: '路人' hp: 9 max_hp: 9 pos {{ tx: {} ty: {} }} }} }}",
+                    here.x + 1, here.y));
+    EXPECT_EQ(nameColour(5), ui::color::white);
 }
 
 TEST_F(ThreeVsThree, TheSoloTabShowsTheRoleInWhatItWears) {
