@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Color.h"
 #include "base/Geometry.h"
 #include "base/Signal.h"
 #include "base/Singleton.h"
@@ -35,6 +36,9 @@ struct SceneHooks : HooksOf<SceneHooks> {
     HOOK(isAutoFight, bool());
     /// The quest status that decides an NPC's mark: 1 on offer, 2 under way, 3 done; anything else shows none.
     HOOK(getNpcMissionStaus, int(int64_t npcId));
+    /// The colour of another player's name and guild lines where a contest's map gives each side its own: none keeps
+    /// the ordinary colours.
+    HOOK(sideColourOf, std::optional<Color>(int64_t roleId));
     /// A line above an NPC's name, such as whom a statue shows.
     HOOK(getNpcCaption, std::string(int64_t npcId));
     /// The panel that talking to the NPC opens, if its function is a panel: decoded ahead while the NPC is in view.

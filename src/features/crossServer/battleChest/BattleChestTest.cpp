@@ -22,7 +22,9 @@ using BattleChest = CrossServerTest;
 TEST_F(BattleChest, TheSidePanelCountsTheTimesAndTheChests) {
     standOn(CROSS_CHEST_MAP_ID);
     ASSERT_TRUE(isOpen("CSBattleChestView"));
-    EXPECT_EQ(requests(), (Texts{"m_cross_collect_info_tos", "m_cross_collect_num_tos"}));
+    // The counts and the way home are never asked for: the counts come as they change.
+    EXPECT_EQ(requests(), (Texts{"m_cross_collect_info_tos"}));
+    EXPECT_FALSE(shows("返回营地"));
     EXPECT_THAT(texts(), IsSupersetOf({"副本剩余时间:", "BOSS刷新时间:", "40:30:20", "已采集:0/20", "已采集:0/6"}));
 
     deliver<m_cross_collect_info_toc>(fmt::format("copy_remain_time: {} boss_refresh_time: {} box_refresh_time: {}",
@@ -53,16 +55,6 @@ TEST_F(BattleChest, OpeningItEntersTheMap) {
 
 using BattleChestInWorld = WorldTest;
 
-/// With the camps' spawn points on the stand-in battlefield.
-class BattleChestCampInWorld : public WorldTest {
-protected:
-    void SetUp() override {
-        config::substitute(gameconfig::crossCollect,
-                           "serialNo,born1,born2,box_limit_num,copper_box_limit_num\n1,\"26,43\",\"30,44\",20,6\n");
-        WorldTest::SetUp();
-    }
-};
-
 TEST_F(BattleChestInWorld, AChestLinkWalksToTheNearestChestsOfTheCamp) {
     openPanel(EventType::OPEN_CLOSE_CS_BATTLE_CHEST_VIEW);
     ASSERT_TRUE(advanceUntilOn(CROSS_CHEST_MAP_ID));
@@ -90,23 +82,6 @@ TEST_F(BattleChestInWorld, AChestCollectedIsCounted) {
     GameUtil::findMonsterAndTouch(COPPER_CHEST);
     ASSERT_TRUE(advanceUntil([] { return shows("已采集:1/6"); }, 90)) << text::join(texts(), "|");
     EXPECT_TRUE(shows("已采集:0/20"));
-}
-
-TEST_F(BattleChestCampInWorld, TheWayHomeLeadsBackToTheCampsSpawnPoint) {
-    openPanel(EventType::OPEN_CLOSE_CS_BATTLE_CHEST_VIEW);
-    ASSERT_TRUE(advanceUntilOn(CROSS_CHEST_MAP_ID));
-    settle();
-    const auto born = gameconfig::crossCollect().at(1).born2();
-    const auto here = [] { return ElementsManager::justGetMyPlayer()->gridPosition(); };
-    ASSERT_GT(getGridDistance(here(), {born.x, born.y}), 1) << "arrived at the camp already";
-    tap("返回营地");
-    EXPECT_TRUE(advanceUntil(
-        [&born, &here] {
-            return getGridDistance(here(), {born.x, born.y}) <= 1;
-        },
-        5))
-        << here().x << "," << here().y;
-    EXPECT_EQ(gameGlobal().map.mapId, CROSS_CHEST_MAP_ID);
 }
 
 }  // namespace

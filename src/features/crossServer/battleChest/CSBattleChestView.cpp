@@ -15,7 +15,6 @@
 #include "proto/cross_collect.send.h"
 #include "runtime/Hook.h"
 #include "tables/crossCollect.h"
-#include "ui/controls/Buttons.h"
 #include "ui/controls/LblBtnLineView.h"
 
 namespace {
@@ -90,10 +89,8 @@ void CSBattleChestView::build() {
         setText("ironCount", fmt::format("已采集:{}/{}", counts.num2(), row.box_limit_num()));
         setText("copperCount", fmt::format("已采集:{}/{}", counts.num1(), row.copper_box_limit_num()));
     });
-    place("home", ui::newYellow3Button("返回营地", [] { send::m_cross_collect_go_home_tos(); }));
+    // The counts are the server's to push; only the times are asked for.
     send::m_cross_collect_info_tos();
-    // Pushed as they change; asked for here, they are right after a reconnect too.
-    send::m_cross_collect_num_tos();
 }
 
 void CSBattleChestView::onExit() {

@@ -3,8 +3,7 @@
 #include "features/crossServer/KuafuCopyBaseView.h"
 
 /// The side panel of the battle chest's map: the instance's time, the next boss and iron chests, and the chests the
-/// role has collected, whose links walk to the nearest chests of the role's camp; a button takes the role home to its
-/// camp.
+/// role has collected, whose links walk to the nearest chests of the role's camp.
 class CSBattleChestView : public KuafuCopyBaseView {
 public:
     CSBattleChestView() : KuafuCopyBaseView({.size = {288, 260}, .fold = CrossHudOptions::Fold::Arrow}) {}

@@ -8,10 +8,12 @@
 #include "features/crossServer/threeVsThree/ThreeVsThreeViews.h"
 #include "game/scene/MapPanels.h"
 #include "game/scene/SceneEvents.h"
+#include "game/scene/SceneHooks.h"
 #include "proto/cross_4v4.pb.h"
 #include "proto/cross_4v4.send.h"
 #include "proto/score.send.h"
 #include "runtime/Helper.h"
+#include "ui/basics/Colors.h"
 #include "ui/notices/NotifyOnScreen.h"
 
 FEATURE_ENTRY(ThreeVsThreeController)
@@ -34,12 +36,20 @@ void ThreeVsThreeController::init() {
     hud_.define(KuafuCopyBaseView::rules(CROSS_HUD_TOP));
     MapPanels::add(hud_, MapPanels::ofMap(CROSS_3V3_MAP_ID));
     listen<EventType::CHANGED_MAP>([] {
-        if (CrossServerModel::currentMap() != CROSS_3V3_MAP_ID) return;
-        // Each arrival is a new match, whose first roster counts both sides afresh.
+        // Each match's first roster counts both sides afresh. The server may push it before the client has seen its
+        // arrival in the arena, so leaving a map turns the flag on as well as coming into the arena.
         threeVsThreeControllerModel().setSetFirstIn(true);
+        if (CrossServerModel::currentMap() != CROSS_3V3_MAP_ID) return;
         closePanel(EventType::OPEN_CLOSE_BOSS_REBORN_VIEW);
         closePanel(EventType::OPEN_CLOSE_CROSS_SEVER_THREE_VS_THREE_VIEW);
     });
+    // A fighter who comes into view after the roster bears the colour of its side as well.
+    sceneHooks().sideColourOf = [](int64_t roleId) -> std::optional<Color> {
+        if (CrossServerModel::currentMap() != CROSS_3V3_MAP_ID) return std::nullopt;
+        const std::optional<bool> mate = threeVsThreeControllerModel().isInMyTeam(roleId);
+        if (!mate) return std::nullopt;
+        return *mate ? ui::color::green : ui::color::red;
+    };
     listen<EventType::M_MAP_QUIT_TOC>([](int64_t roleId) { threeVsThreeControllerModel().setTeamNum(roleId); });
 
     onMessage<moxproto::m_cross_4v4_team_info_toc>([](const moxproto::m_cross_4v4_team_info_toc& reply) {

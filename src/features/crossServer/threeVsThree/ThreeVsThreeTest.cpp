@@ -3,13 +3,19 @@
 #include "engine/Stage.h"
 #include "features/crossServer/CrossServerModel.h"
 #include "features/guild/FamilyEvents.h"
+#include "game/animation/Figures.h"
 #include "game/items/BagModel.h"
 #include "game/role/RoleModel.h"
+#include "game/scene/ElementsManager.h"
 #include "game/scene/SceneEvents.h"
+#include "game/scene/elements/ElementHeadCharacterNode.h"
+#include "game/scene/elements/PlayerElement.h"
 #include "proto/cross_4v4.pb.h"
 #include "proto/family.pb.h"
 #include "proto/gm.pb.h"
 #include "proto/gm.send.h"
+#include "proto/map.pb.h"
+#include "ui/basics/Colors.h"
 
 #include "base/Text.h"
 #include "features/mainScreen/chat/ChatLine.h"
@@ -339,26 +345,66 @@ TEST_F(ThreeVsThreeLobbyLine, ARoleBelowItsLevelIsNotTold) {
     EXPECT_FALSE(shows(LINE));
 }
 
-TEST_F(ThreeVsThree, TheSidePanelAsksForTheRosterAndForAResultThatHasNotCome) {
-    struct Case {
-        bool resultCame;
-        Texts asked;
+TEST_F(ThreeVsThree, EachMatchsFirstRosterCountsAfreshEvenBeforeTheArrivalAndNothingIsAskedFor) {
+    const std::string roster = fmt::format(
+        "left_seconds: {} role_list {{ role_id: 42 team_id: 7 }} role_list {{ role_id: 2 team_id: 7 }} "
+        "role_list {{ role_id: 4 team_id: 8 }} role_list {{ role_id: 5 team_id: 8 }} role_list {{ role_id: 6 team_id: "
+        "8 }}",
+        now() + 10);
+    standOn(CROSS_3V3_MAP_ID);
+    deliver<m_cross_4v4_map_info_toc>(roster);
+    EXPECT_EQ(counts(), std::make_pair(2, 3));
+    advance(13);  // the opening count-down and the fight are over; the result is the server's to push
+    EXPECT_THAT(requests(), Not(Contains(StartsWith("m_cross_4v4"))));
+    standOn(100002);
+
+    // The next match's roster comes before the client has seen the role arrive.
+    deliver<m_cross_4v4_map_info_toc>(roster);
+    standOn(CROSS_3V3_MAP_ID);
+    EXPECT_EQ(counts(), std::make_pair(2, 3));
+    EXPECT_THAT(requests(), Not(Contains(StartsWith("m_cross_4v4"))));
+}
+
+TEST_F(ThreeVsThree, AFighterWhoComesIntoViewAfterTheRosterBearsTheColourOfItsSide) {
+    standOn(CROSS_3V3_MAP_ID);
+    deliver<m_cross_4v4_map_info_toc>(
+        fmt::format("left_seconds: {} role_list {{ role_id: 42 team_id: 7 }} role_list {{ role_id: 2 team_id: 7 }} "
+                    "role_list {{ role_id: 4 team_id: 8 }}",
+                    now() + 120));
+    const Cell here = ElementsManager::getMyPlayer().gridPosition();
+    deliver<m_map_slice_enter_toc>(
+        fmt::format("contents {{ roles {{ role_id: 2 role_name: '队友' hp: 9 max_hp: 9 pos {{ tx: {0} ty: {1} }} }} "
+                    "roles {{ role_id: 4 role_name: '对手' hp: 9 max_hp: 9 pos {{ tx: {0} ty: {1} }} }} }}",
+                    here.x + 1, here.y));
+    const auto nameColour = [](int64_t id) {
+        PlayerElement* player = ElementsManager::alreadyHavePlayer(id);
+        if (player) player->mc();  // as it comes into view
+        return player && player->headCharacterNode && player->headCharacterNode->nameLabel
+                   ? std::optional(player->headCharacterNode->nameLabel->getStyle().color)
+                   : std::nullopt;
     };
-    for (const Case& c : {Case{false, {"m_cross_4v4_game_end_tos"}}, Case{true, {}}}) {
-        standOn(CROSS_3V3_MAP_ID);
-        EXPECT_THAT(requests(), Contains("m_cross_4v4_map_info_tos"));
-        deliver<m_cross_4v4_map_info_toc>(
-            fmt::format("left_seconds: {} role_list {{ role_id: 42 team_id: 7 }} role_list {{ role_id: 4 team_id: 8 }}",
-                        now() + 10));
-        if (c.resultCame) deliver<m_cross_4v4_game_end_toc>("result: 2");
-        requests();
-        advance(12);
-        EXPECT_THAT(requests(), IsEmpty()) << "before the grace";
-        advance(1.1);
-        EXPECT_EQ(requests(), c.asked) << c.resultCame;
-        standOn(100002);
-        closePanel(EventType::OPEN_CLOSE_CS_CSTVTFINISH_VIEW);
-    }
+    EXPECT_EQ(nameColour(2), ui::color::green);
+    EXPECT_EQ(nameColour(4), ui::color::red);
+
+    // Off the arena a name has its ordinary colour again.
+    standOn(100002);
+    deliver<m_map_slice_enter_toc>(
+        fmt::format("contents {{ roles {{ role_id: 5 role_name: '路人' hp: 9 max_hp: 9 pos {{ tx: {} ty: {} }} }} }}",
+                    here.x + 1, here.y));
+    EXPECT_EQ(nameColour(5), ui::color::white);
+}
+
+TEST_F(ThreeVsThree, TheSoloTabShowsTheRoleInWhatItWears) {
+    constexpr int64_t WORN_WEAPON = 1011003;
+    RoleModel::getInstance().setModel([](auto& role) { role.mutable_attr()->mutable_skin()->set_weapon(WORN_WEAPON); });
+    openPanel(EventType::OPEN_CLOSE_CROSS_SEVER_THREE_VS_THREE_VIEW);
+    deliver<m_cross_4v4_team_info_toc>("self_team { team_id: 3 team_type: 1 owner_id: 42 }");
+    const Node* figure = find("figure");
+    ASSERT_TRUE(figure);
+    const auto shown = ui::createPlayerManager({.category = static_cast<int>(myRole().category()),
+                                                .sex = static_cast<int>(myRole().sex()),
+                                                .weapon = WORN_WEAPON});
+    EXPECT_EQ(figure->getChildren().size(), shown->getChildren().size());
 }
 
 }  // namespace

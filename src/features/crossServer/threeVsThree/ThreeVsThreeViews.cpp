@@ -37,8 +37,6 @@ namespace {
 
 constexpr int SEVERAL_JOIN_LIMIT = 120;
 constexpr int SLOTS = 3;
-/// Seconds past the end of a fight before its result is asked for.
-constexpr int64_t RESULT_GRACE = 3;
 constexpr int EXCHANGE_HONOUR_TAB = 2;
 constexpr int64_t OPENING_COUNT = 5;
 const DigitStrip BIG_DIGITS{.picture = "number/biwunum.png", .cell = {68.2f, 86}};
@@ -172,10 +170,12 @@ void CSThreeVsThreeView::selectTab(int tab) {
         }
         setButtons({{"create", false}, {"teamList", false}, {"leave", false}});
         const auto& role = myRole();
-        moxproto::p_cross_4v4_member me;
-        me.set_category(static_cast<int32_t>(role.category()));
-        me.set_sex(static_cast<int32_t>(role.sex()));
-        place("figure", figureOf(me));
+        place("figure", ui::createPlayerManager({.category = static_cast<int>(role.category()),
+                                                 .sex = static_cast<int>(role.sex()),
+                                                 .weapon = role.skin().weapon(),
+                                                 .clothes = role.skin().clothes(),
+                                                 .wing = role.skin().fashion_wing(),
+                                                 .stamp = role.skin().stamp()}));
         return;
     }
     if (Node* figure = find("figure")) figure->removeFromParent();
@@ -332,15 +332,10 @@ void CSThreeVsThreeInfoView::build() {
         if (end == 0 || clockStarted_) return;
         clockStarted_ = true;
         updateTime(end);
-        resultDue_.until(end + RESULT_GRACE, {.onEnd = [this] {
-                             if (!resultSeen_) send::m_cross_4v4_game_end_tos();
-                         }});
     };
+    // The roster and the result come by themselves: the server pushes them.
     startClock();
     threeVsThreeViewsModel().rosterArrived.connect(*this, startClock);
-    listen<EventType::OPEN_CLOSE_CS_CSTVTFINISH_VIEW>([this] { resultSeen_ = true; });
-    // The roster is pushed on arrival; asked for as well, it is there after a reconnect too.
-    send::m_cross_4v4_map_info_tos();
     auto digits = ui::newLabelAtlas(std::to_string(OPENING_COUNT), BIG_DIGITS);
     digits_ = &ui::addCentered(LayerManager::windowLayer(), std::move(digits));
     opening_.lasting(OPENING_COUNT + 1, {.onSecond =

@@ -65,11 +65,8 @@ private:
     void showCounts();
 
     Deadline opening_;
-    /// A little after the fight's end, the result is asked for unless it has come.
-    Deadline resultDue_;
     Handle<Node> digits_;
     bool clockStarted_ = false;
-    bool resultSeen_ = false;
 };
 
 /// The result of a match: won, drawn or lost, with the honour, experience and item it gave.

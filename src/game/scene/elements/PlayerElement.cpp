@@ -4,6 +4,7 @@
 #include "game/animation/Animations.h"
 #include "game/animation/Effects.h"
 #include "game/scene/ElementsManager.h"
+#include "game/scene/SceneHooks.h"
 #include "game/scene/SceneView.h"
 #include "game/scene/elements/ElementHeadCharacterNode.h"
 #include "proto/map.pb.h"
@@ -65,8 +66,10 @@ void PlayerElement::dress() {
 
 void PlayerElement::updateHead() {
     ElementHeadCharacterNode& head = *headCharacterNode;
-    head.showName(mdata.role_name, mdata.pk_point > RED_NAME_PK_POINTS ? ui::color::red : ui::color::white);
-    head.showFamily(mdata.family_name);
+    const std::optional<Color> side = callHook(sceneHooks().sideColourOf, id);
+    head.showName(mdata.role_name,
+                  side.value_or(mdata.pk_point > RED_NAME_PK_POINTS ? ui::color::red : ui::color::white));
+    head.showFamily(mdata.family_name, side.value_or(ElementHeadCharacterNode::FAMILY_COLOR));
     head.showTitle(mdata.title_id);
     head.showLife(mdata.hp, mdata.max_hp, isMe() ? ui::color::green : ui::color::blue);
     head.showNeigong(mdata.neigong, mdata.max_neigong);

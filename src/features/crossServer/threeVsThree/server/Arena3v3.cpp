@@ -38,7 +38,6 @@ struct Fight {
     int64_t teamId = 0;
     std::vector<int64_t> members;
     int64_t decidedAt = 0;
-    moxproto::m_cross_4v4_map_info_toc roster;
 };
 
 /// The teams of the 3v3 arena between the roles of this server, their sign-up and a match against a team of
@@ -54,8 +53,6 @@ class Arena3v3 : public Domain {
         on(&Arena3v3::refuse);
         on(&Arena3v3::ready);
         on(&Arena3v3::cancel);
-        on(&Arena3v3::mapInfo);
-        on(&Arena3v3::gameEnd);
     }
 
     bool needsTick() const override {
@@ -115,6 +112,12 @@ class Arena3v3 : public Domain {
                 member.set_role_name(role.base().role_name());
                 member.set_sex(role.base().sex());
                 member.set_category(role.attr().category());
+                // The lobby draws each member's figure in what it wears.
+                const auto& worn = role.attr().skin();
+                member.mutable_skin()->set_weapon(worn.weapon());
+                member.mutable_skin()->set_clothes(worn.clothes());
+                member.mutable_skin()->set_fashion_wing(worn.fashion_wing());
+                member.mutable_skin()->set_stamp(worn.stamp());
             }
         }
         return out;
@@ -267,8 +270,7 @@ class Arena3v3 : public Domain {
             domain<Maps>().moveTo(*member, CROSS_3V3_MAP_ID);
             member->send(roster);
         }
-        fights_.push_back(
-            {.teamId = team.id, .members = team.members, .decidedAt = now() + DECIDED_AFTER, .roster = roster});
+        fights_.push_back({.teamId = team.id, .members = team.members, .decidedAt = now() + DECIDED_AFTER});
     }
 
     void endFight(const Fight& fight) {
@@ -286,26 +288,12 @@ class Arena3v3 : public Domain {
             domain<Roles>().addExp(*member, WIN_EXP);
             domain<Bag>().add(*member, WIN_PROP);
             member->send(result);
-            results_[id] = result;
         }
-    }
-
-    /// The roster of the fight under way, to a fighter who asks again.
-    void mapInfo(Player& player, const moxproto::m_cross_4v4_map_info_tos&) {
-        for (const Fight& fight : fights_) {
-            if (std::ranges::find(fight.members, player.id) != fight.members.end()) return player.send(fight.roster);
-        }
-    }
-
-    /// The role's last result, once more; nothing before its first fight has ended.
-    void gameEnd(Player& player, const moxproto::m_cross_4v4_game_end_tos&) {
-        if (const auto found = results_.find(player.id); found != results_.end()) player.send(found->second);
     }
 
     std::map<int64_t, Team> teams_;
     std::map<int64_t, int64_t> teamOf_;
     std::vector<Fight> fights_;
-    std::map<int64_t, moxproto::m_cross_4v4_game_end_toc> results_;
     /// When each role that has just come into the game is told of the lobby.
     std::map<int64_t, int64_t> lobbyLineAt_;
     int64_t lastTeam_ = 0;
