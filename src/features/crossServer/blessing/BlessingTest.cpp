@@ -1,9 +1,17 @@
 #include "base/Containers.h"
+#include "config/InstanceMaps.h"
+#include "devserver/domains/Bag.h"
+#include "devserver/domains/Maps.h"
+#include "devserver/domains/Roles.h"
+#include "engine/Sprite.h"
+#include "game/items/BagModel.h"
+#include "game/scene/ElementsManager.h"
 #include "game/scene/SceneEvents.h"
 #include "game/scene/SceneHooks.h"
 #include "game/scene/elements/MonsterElement.h"
 #include "proto/cross_devil.pb.h"
 #include "support/BagFixture.h"
+#include "support/WorldTest.h"
 
 namespace blessingTest {
 
@@ -35,6 +43,10 @@ protected:
         return shown.empty() ? "" : shown.back();
     }
     bool isOpen(const std::string& view) { return contains(panels(), view); }
+    std::string priceIcon() {
+        const auto* icon = dynamic_cast<const Sprite*>(find("priceIcon"));
+        return icon && icon->isVisible() ? icon->getPicture() : "";
+    }
 };
 
 TEST_F(Blessing, PiecesOfOneKindAddTheirChanceAndCost) {
@@ -47,7 +59,8 @@ TEST_F(Blessing, PiecesOfOneKindAddTheirChanceAndCost) {
 
     tap("item1");  // piece 1
     EXPECT_THAT(texts(), IsSupersetOf({"19转苍穹战刀", "7", "（+0）", "%", "100000", "聖·17转不屈战刀"}));
-    tap("item1", 2);  // piece 4, of another kind
+    EXPECT_EQ(priceIcon(), "#common/bsilver.png");  // the blessing's price is in bound ingots
+    tap("item1", 2);                                // piece 4, of another kind
     EXPECT_TRUE(shows("100000"));
 
     tap("一键放入");
@@ -86,6 +99,47 @@ TEST_F(Blessing, TheTravellersLeavingClosesThePanel) {
     frame();
     EXPECT_EQ(lastToast(), "时空旅行者已离去!");
     EXPECT_FALSE(isOpen("BlessingEquipmentView"));
+}
+
+class BlessingInWorld : public WorldTest {
+protected:
+    int64_t ingots() {
+        return devserver::Roles::money(player(), MONEY_TYPE_SILVER) +
+               devserver::Roles::money(player(), MONEY_TYPE_BSILVER);
+    }
+};
+
+/// Nothing stood on the island to offer the blessing, and the local server took no piece for it.
+TEST_F(BlessingInWorld, TheTravellerOnTheFieldTakesThePiecesAndThePriceOfTheirNumber) {
+    domain<devserver::Bag>().add(player(), {{SAINT_BLADE, 3}});
+    domain<devserver::Maps>().moveTo(player(), DEVIL_ISLAND_FIELD_MAP_ID);
+    ASSERT_TRUE(advanceUntilOn(DEVIL_ISLAND_FIELD_MAP_ID));
+    settle();
+    MonsterElement* traveller = nullptr;
+    for (const auto& [id, monster] : ElementsManager::getAllMonsterCache())
+        if (monster->m_bIsTimeTraval) traveller = monster;
+    ASSERT_NE(traveller, nullptr);
+    EXPECT_EQ(traveller->mdata.monster_name, "时空旅行者");
+
+    tap(*traveller);
+    ASSERT_TRUE(shows("祈福装备"));
+    tap("item1");
+    tap("一键放入");
+    ASSERT_TRUE(shows("500000"));
+    const int64_t before = ingots();
+    tap("祈福");
+    ASSERT_TRUE(advanceUntil([] { return !shows("500000"); }, 5));
+    EXPECT_EQ(BagModel::getInstance()
+                  .getAllBagGoods([](const GoodsModel& goods) { return goods.typeId() == SAINT_BLADE; })
+                  .size(),
+              0u);
+    EXPECT_EQ(before - ingots(), 500000);
+    const Texts shown = toasts();
+    EXPECT_TRUE(contains(shown, "运气不好，祈福失败。") || contains(shown, "天降洪福！祈福成功获得了【19转苍穹战刀】"))
+        << text::join(shown, "|");
+
+    tap("祈福");  // the pieces are gone: nothing is chosen
+    EXPECT_THAT(toasts(), Contains("请先放入第一件装备!"));
 }
 
 }  // namespace
