@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "base/Text.h"
@@ -118,6 +120,19 @@ TEST_F(BonfireInWorld, TheFieldsFiresBurnAndOneWarmsARoleStandingBesideIt) {
     tap(*fireShown("大篝火"));
     ASSERT_TRUE(advanceUntil([] { return shows("19次"); }, 5)) << text::join(texts(), "|");
     EXPECT_TRUE(shows("4680000"));
+    EXPECT_EQ(std::ranges::count(texts(), "剩余1个"), 2);  // the island's panel: one fire of each kind
+
+    // Burnt out, the fires leave the map and its panel, and the island's panel counts down to the next ones.
+    world().pass(10 * 60 - 20);  // the fires were lit as the role came, some seconds ago
+    if (!isOpen("BonFireView")) tap(*fireShown("大篝火"));
+    ASSERT_TRUE(advanceUntil([] { return shows("篝火在"); }, 5));
+    ASSERT_TRUE(advanceUntil([] { return !fireShown("大篝火") && !fireShown("小篝火"); }, 20));
+    EXPECT_FALSE(isOpen("BonFireView"));
+    EXPECT_THAT(toasts(), Contains("篝火已消失!"));
+    EXPECT_FALSE(shows("剩余1个"));
+    world().pass(2 * 60);
+    ASSERT_TRUE(advanceUntil([] { return fireShown("大篝火") && fireShown("小篝火"); }, 5));
+    EXPECT_EQ(std::ranges::count(texts(), "剩余1个"), 2);
 }
 
 }  // namespace

@@ -93,8 +93,9 @@ TEST_F(DevilIslandInWorld, ThePageLeadsToTheSafeHouseWhoseBossesAreReported) {
     ASSERT_TRUE(advanceUntilOn(DEVIL_ISLAND_MAP_ID));
     settle();
     EXPECT_TRUE(shows("守宝寒霜巨魔："));
-    EXPECT_TRUE(shows("剩余3个"));
-    EXPECT_TRUE(shows("00:10:00") || shows("00:09:59"));
+    // A big and a small bonfire burn on the field, and the time traveller stands there.
+    EXPECT_EQ(std::ranges::count(texts(), "剩余1个"), 2) << text::join(texts(), "|");
+    EXPECT_EQ(std::ranges::count(texts(), "存活"), 5);
 }
 
 /// The field's panel said its bosses were alive, and none stood there to be fought.
@@ -109,12 +110,12 @@ TEST_F(DevilIslandInWorld, TheFieldsBossesStandThereAndOneThatFallsIsCountedToIt
     ASSERT_TRUE(advanceUntilOn(DEVIL_ISLAND_FIELD_MAP_ID));
     settle();
     EXPECT_EQ(bossesShown(), 4);
-    EXPECT_EQ(std::ranges::count(texts(), "存活"), 4) << text::join(texts(), "|");
+    EXPECT_EQ(std::ranges::count(texts(), "存活"), 5) << text::join(texts(), "|");  // the traveller's too
 
     devserver::MapCopy& field = *domain<devserver::Maps>().copyOf(player());
     killOnServer(field, FROST_GIANT);
     ASSERT_TRUE(advanceUntil([] { return shows("00:30:00") || shows("00:29:59"); }, 5)) << text::join(texts(), "|");
-    EXPECT_EQ(std::ranges::count(texts(), "存活"), 3);
+    EXPECT_EQ(std::ranges::count(texts(), "存活"), 4);
 }
 
 }  // namespace
