@@ -55,6 +55,7 @@ void BlessingEquipmentView::build() {
                   if (static_cast<size_t>(slot) > selection_.pieces().size()) return;
                   selection_.remove(selection_.pieces()[slot - 1]->id());
                   refillSlots();
+                  markKinds();  // the piece's icon in the list is no longer marked as chosen
                   updateSelUi();
               }))
             .setVisible(false);

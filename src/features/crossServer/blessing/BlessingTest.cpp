@@ -4,6 +4,7 @@
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Roles.h"
 #include "engine/Sprite.h"
+#include "gallery/Screen.h"
 #include "game/items/BagModel.h"
 #include "game/scene/ElementsManager.h"
 #include "game/scene/SceneEvents.h"
@@ -43,6 +44,7 @@ protected:
         return shown.empty() ? "" : shown.back();
     }
     bool isOpen(const std::string& view) { return contains(panels(), view); }
+    static size_t chosenMarks() { return screen::findAll("selGoodItemSpr").size(); }
     std::string priceIcon() {
         const auto* icon = dynamic_cast<const Sprite*>(find("priceIcon"));
         return icon && icon->isVisible() ? icon->getPicture() : "";
@@ -68,8 +70,10 @@ TEST_F(Blessing, PiecesOfOneKindAddTheirChanceAndCost) {
     tap("item2", 2);  // piece 5, a fourth
     EXPECT_THAT(toasts(), Contains("最多只可以放入三件装备"));
 
+    EXPECT_EQ(chosenMarks(), 3u);
     tap("remove3");
     EXPECT_THAT(texts(), IsSupersetOf({"14", "（+4）", "300000"}));
+    EXPECT_EQ(chosenMarks(), 2u);  // the removed piece's icon in the list is no longer marked
     tap("祈福");
     EXPECT_EQ(requests(), Texts{"m_cross_devil_deal_tos deal_typeid: 1011019 goodsid_list: [1, 2]"});
 
