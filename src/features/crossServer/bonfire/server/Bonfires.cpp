@@ -23,7 +23,7 @@ struct BonfireKind {
 namespace {
 
 constexpr BonfireKind BIG_FIRE{
-    .typeId = 40000101, .offset = {0, -4}, .exp = 120000, .grade = 30, .stockExp = 4800000, .stockGrade = 1200};
+    .typeId = 40000101, .offset = {3, -5}, .exp = 120000, .grade = 30, .stockExp = 4800000, .stockGrade = 1200};
 constexpr BonfireKind SMALL_FIRE{
     .typeId = 40000102, .offset = {4, 3}, .exp = 60000, .grade = 15, .stockExp = 1200000, .stockGrade = 300};
 constexpr const BonfireKind* FIRE_KINDS[] = {&BIG_FIRE, &SMALL_FIRE};
