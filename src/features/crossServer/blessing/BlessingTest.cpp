@@ -1,4 +1,5 @@
 #include "base/Containers.h"
+#include "base/Text.h"
 #include "config/InstanceMaps.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/Maps.h"
