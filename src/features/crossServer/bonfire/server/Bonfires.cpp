@@ -29,8 +29,9 @@ constexpr BonfireKind SMALL_FIRE{
 constexpr const BonfireKind* FIRE_KINDS[] = {&BIG_FIRE, &SMALL_FIRE};
 
 constexpr int64_t GAIN_INTERVAL = 5, LIFE_SECONDS = 10 * 60, RELIGHT_SECONDS = 2 * 60;
-/// How many cells from the fire a role may stand and still gain by it.
-constexpr int REACH = 3;
+/// How many cells from the fire a role may stand and still gain by it: the figure stands tall over its cell, and a role
+/// beside the flames is several cells above it.
+constexpr int REACH = 5;
 constexpr int64_t GAINS_A_DAY = 20;
 constexpr const char* GAINS_TODAY = "bonfire.gains";
 
