@@ -147,6 +147,25 @@ TEST_F(BlessingInWorld, TheTravellerOnTheFieldTakesThePiecesAndThePriceOfTheirNu
     EXPECT_THAT(toasts(), Contains("请先放入第一件装备!"));
 }
 
+TEST_F(BlessingInWorld, ABlessingThatCannotBePaidKeepsThePieces) {
+    domain<devserver::Bag>().add(player(), {{SAINT_BLADE, 2}});
+    auto& roles = domain<devserver::Roles>();
+    ASSERT_EQ(roles.pay(player(), MONEY_TYPE_BSILVER, ingots() - 100), 0);
+    settle();
+    openPanel(EventType::OPEN_CLOS_BLESSING_EQUIPMENT_VIEW, {.id = TRAVELLER});
+    tap("item1");
+    tap("一键放入");
+    ASSERT_TRUE(shows("300000"));
+    tap("祈福");
+    ASSERT_TRUE(advanceUntil([] { return !shows("300000"); }, 5));
+    EXPECT_THAT(toasts(), Contains("运气不好，祈福失败。"));
+    EXPECT_EQ(ingots(), 100);
+    EXPECT_EQ(BagModel::getInstance()
+                  .getAllBagGoods([](const GoodsModel& goods) { return goods.typeId() == SAINT_BLADE; })
+                  .size(),
+              2u);
+}
+
 }  // namespace
 
 }  // namespace blessingTest
