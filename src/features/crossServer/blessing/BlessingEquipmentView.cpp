@@ -21,12 +21,12 @@ constexpr int RIGHT_NUM = 3;
 constexpr int LEAST_ROWS = 5;
 constexpr int CHANCE = 2, EXTRA = 3, PERCENT = 4;
 
-/// The icon of a price by the blessing's `currency`.
+/// The icon of a price by the blessing's `currency`: bound ingots for 1 and 3, ingots, bound diamonds, diamonds.
 std::string currencyIcon(int64_t currency) {
     switch (currency) {
         case 1:
-        case 2:
-        case 3: return "#common/silver.png";
+        case 3: return "#common/bsilver.png";
+        case 2: return "#common/silver.png";
         case 4: return "#common/bgold.png";
         case 5: return "#common/gold.png";
         default: return "";
@@ -55,6 +55,7 @@ void BlessingEquipmentView::build() {
                   if (static_cast<size_t>(slot) > selection_.pieces().size()) return;
                   selection_.remove(selection_.pieces()[slot - 1]->id());
                   refillSlots();
+                  markKinds();  // the piece's icon in the list is no longer marked as chosen
                   updateSelUi();
               }))
             .setVisible(false);

@@ -1,9 +1,19 @@
 #include "base/Containers.h"
+#include "base/Text.h"
+#include "config/InstanceMaps.h"
+#include "devserver/domains/Bag.h"
+#include "devserver/domains/Maps.h"
+#include "devserver/domains/Roles.h"
+#include "engine/Sprite.h"
+#include "gallery/Screen.h"
+#include "game/items/BagModel.h"
+#include "game/scene/ElementsManager.h"
 #include "game/scene/SceneEvents.h"
 #include "game/scene/SceneHooks.h"
 #include "game/scene/elements/MonsterElement.h"
 #include "proto/cross_devil.pb.h"
 #include "support/BagFixture.h"
+#include "support/WorldTest.h"
 
 namespace blessingTest {
 
@@ -35,6 +45,11 @@ protected:
         return shown.empty() ? "" : shown.back();
     }
     bool isOpen(const std::string& view) { return contains(panels(), view); }
+    static size_t chosenMarks() { return screen::findAll("selGoodItemSpr").size(); }
+    std::string priceIcon() {
+        const auto* icon = dynamic_cast<const Sprite*>(find("priceIcon"));
+        return icon && icon->isVisible() ? icon->getPicture() : "";
+    }
 };
 
 TEST_F(Blessing, PiecesOfOneKindAddTheirChanceAndCost) {
@@ -47,7 +62,8 @@ TEST_F(Blessing, PiecesOfOneKindAddTheirChanceAndCost) {
 
     tap("item1");  // piece 1
     EXPECT_THAT(texts(), IsSupersetOf({"19转苍穹战刀", "7", "（+0）", "%", "100000", "聖·17转不屈战刀"}));
-    tap("item1", 2);  // piece 4, of another kind
+    EXPECT_EQ(priceIcon(), "#common/bsilver.png");  // the blessing's price is in bound ingots
+    tap("item1", 2);                                // piece 4, of another kind
     EXPECT_TRUE(shows("100000"));
 
     tap("一键放入");
@@ -55,8 +71,10 @@ TEST_F(Blessing, PiecesOfOneKindAddTheirChanceAndCost) {
     tap("item2", 2);  // piece 5, a fourth
     EXPECT_THAT(toasts(), Contains("最多只可以放入三件装备"));
 
+    EXPECT_EQ(chosenMarks(), 3u);
     tap("remove3");
     EXPECT_THAT(texts(), IsSupersetOf({"14", "（+4）", "300000"}));
+    EXPECT_EQ(chosenMarks(), 2u);  // the removed piece's icon in the list is no longer marked
     tap("祈福");
     EXPECT_EQ(requests(), Texts{"m_cross_devil_deal_tos deal_typeid: 1011019 goodsid_list: [1, 2]"});
 
@@ -86,6 +104,66 @@ TEST_F(Blessing, TheTravellersLeavingClosesThePanel) {
     frame();
     EXPECT_EQ(lastToast(), "时空旅行者已离去!");
     EXPECT_FALSE(isOpen("BlessingEquipmentView"));
+}
+
+class BlessingInWorld : public WorldTest {
+protected:
+    int64_t ingots() {
+        return devserver::Roles::money(player(), MONEY_TYPE_SILVER) +
+               devserver::Roles::money(player(), MONEY_TYPE_BSILVER);
+    }
+};
+
+/// Nothing stood on the island to offer the blessing, and the local server took no piece for it.
+TEST_F(BlessingInWorld, TheTravellerOnTheFieldTakesThePiecesAndThePriceOfTheirNumber) {
+    domain<devserver::Bag>().add(player(), {{SAINT_BLADE, 3}});
+    domain<devserver::Maps>().moveTo(player(), DEVIL_ISLAND_FIELD_MAP_ID);
+    ASSERT_TRUE(advanceUntilOn(DEVIL_ISLAND_FIELD_MAP_ID));
+    settle();
+    MonsterElement* traveller = nullptr;
+    for (const auto& [id, monster] : ElementsManager::getAllMonsterCache())
+        if (monster->m_bIsTimeTraval) traveller = monster;
+    ASSERT_NE(traveller, nullptr);
+    EXPECT_EQ(traveller->mdata.monster_name, "时空旅行者");
+
+    tap(*traveller);
+    ASSERT_TRUE(shows("祈福装备"));
+    tap("item1");
+    tap("一键放入");
+    ASSERT_TRUE(shows("500000"));
+    const int64_t before = ingots();
+    tap("祈福");
+    ASSERT_TRUE(advanceUntil([] { return !shows("500000"); }, 5));
+    EXPECT_EQ(BagModel::getInstance()
+                  .getAllBagGoods([](const GoodsModel& goods) { return goods.typeId() == SAINT_BLADE; })
+                  .size(),
+              0u);
+    EXPECT_EQ(before - ingots(), 500000);
+    const Texts shown = toasts();
+    EXPECT_TRUE(contains(shown, "运气不好，祈福失败。") || contains(shown, "天降洪福！祈福成功获得了【19转苍穹战刀】"))
+        << text::join(shown, "|");
+
+    tap("祈福");  // the pieces are gone: nothing is chosen
+    EXPECT_THAT(toasts(), Contains("请先放入第一件装备!"));
+}
+
+TEST_F(BlessingInWorld, ABlessingThatCannotBePaidKeepsThePieces) {
+    domain<devserver::Bag>().add(player(), {{SAINT_BLADE, 2}});
+    auto& roles = domain<devserver::Roles>();
+    ASSERT_EQ(roles.pay(player(), MONEY_TYPE_BSILVER, ingots() - 100), 0);
+    settle();
+    openPanel(EventType::OPEN_CLOS_BLESSING_EQUIPMENT_VIEW, {.id = TRAVELLER});
+    tap("item1");
+    tap("一键放入");
+    ASSERT_TRUE(shows("300000"));
+    tap("祈福");
+    ASSERT_TRUE(advanceUntil([] { return !shows("300000"); }, 5));
+    EXPECT_THAT(toasts(), Contains("运气不好，祈福失败。"));
+    EXPECT_EQ(ingots(), 100);
+    EXPECT_EQ(BagModel::getInstance()
+                  .getAllBagGoods([](const GoodsModel& goods) { return goods.typeId() == SAINT_BLADE; })
+                  .size(),
+              2u);
 }
 
 }  // namespace

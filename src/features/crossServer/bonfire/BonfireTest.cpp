@@ -1,4 +1,11 @@
+#include <algorithm>
+
 #include <fmt/format.h>
+
+#include "base/Text.h"
+#include "config/InstanceMaps.h"
+#include "devserver/domains/Maps.h"
+#include "game/scene/ElementsManager.h"
 
 #include "features/crossServer/CrossServerModel.h"
 #include "game/scene/SceneEvents.h"
@@ -6,6 +13,7 @@
 #include "game/scene/elements/MonsterElement.h"
 #include "proto/cross_bonfire.pb.h"
 #include "support/CrossServerFixture.h"
+#include "support/WorldTest.h"
 
 namespace bonfireTest {
 
@@ -80,6 +88,51 @@ TEST_F(Bonfire, TheFireLeavingTheMapClosesItsPanelButAnotherDoesNot) {
     report(FIRE, now() + 100);  // with no panel, dropped
     deliver<m_cross_bonfire_disappear_toc>("big_bonfire: 5 littile_bonfire: 6");
     EXPECT_EQ(CrossServerModel::getInstance().bonFireTime->littile_bonfire, 6);
+}
+
+using BonfireInWorld = WorldTest;
+
+MonsterElement* fireShown(const std::string& name) {
+    for (const auto& [id, monster] : ElementsManager::getAllMonsterCache())
+        if (monster->m_bIsBonFire && monster->mdata.monster_name == name) return monster;
+    return nullptr;
+}
+
+/// No bonfire burnt on the island, so that its panel opened for nothing a player could pick.
+TEST_F(BonfireInWorld, TheFieldsFiresBurnAndOneWarmsARoleStandingBesideIt) {
+    domain<devserver::Maps>().moveTo(player(), DEVIL_ISLAND_FIELD_MAP_ID);
+    ASSERT_TRUE(advanceUntilOn(DEVIL_ISLAND_FIELD_MAP_ID));
+    settle();
+    ASSERT_NE(fireShown("小篝火"), nullptr);
+    MonsterElement* fire = fireShown("大篝火");
+    ASSERT_NE(fire, nullptr);
+
+    tap(*fire);
+    ASSERT_TRUE(advanceUntil([] { return shows("120000"); }, 5)) << text::join(texts(), "|");
+    EXPECT_THAT(texts(), IsSupersetOf({"篝火在", "后消失", "4800000", "1200", "20次"}));
+    EXPECT_TRUE(shows("10分0秒") || shows("9分59秒"));
+
+    const Cell at = fire->gridPosition();
+    domain<devserver::Maps>().place(player(), {at.x + 1, at.y});
+    advance(6);
+    tap("closeBtn");
+    frame();
+    tap(*fireShown("大篝火"));
+    ASSERT_TRUE(advanceUntil([] { return shows("19次"); }, 5)) << text::join(texts(), "|");
+    EXPECT_TRUE(shows("4680000"));
+    EXPECT_EQ(std::ranges::count(texts(), "剩余1个"), 2);  // the island's panel: one fire of each kind
+
+    // Burnt out, the fires leave the map and its panel, and the island's panel counts down to the next ones.
+    world().pass(10 * 60 - 20);  // the fires were lit as the role came, some seconds ago
+    if (!isOpen("BonFireView")) tap(*fireShown("大篝火"));
+    ASSERT_TRUE(advanceUntil([] { return shows("篝火在"); }, 5));
+    ASSERT_TRUE(advanceUntil([] { return !fireShown("大篝火") && !fireShown("小篝火"); }, 20));
+    EXPECT_FALSE(isOpen("BonFireView"));
+    EXPECT_THAT(toasts(), Contains("篝火已消失!"));
+    EXPECT_FALSE(shows("剩余1个"));
+    world().pass(2 * 60);
+    ASSERT_TRUE(advanceUntil([] { return fireShown("大篝火") && fireShown("小篝火"); }, 5));
+    EXPECT_EQ(std::ranges::count(texts(), "剩余1个"), 2);
 }
 
 }  // namespace

@@ -3,9 +3,13 @@
 #include "base/Text.h"
 #include "config/InstanceMaps.h"
 #include "devserver/domains/Maps.h"
+#include "devserver/domains/Roles.h"
+#include "features/instances/InstanceHooks.h"
 #include "game/scene/ElementsManager.h"
 #include "game/scene/elements/MonsterElement.h"
 #include "proto/cross_devil.pb.h"
+#include "proto/cross_server.send.h"
+#include "runtime/state/GameGlobal.h"
 #include "support/CrossServerFixture.h"
 #include "support/WorldTest.h"
 
@@ -93,8 +97,26 @@ TEST_F(DevilIslandInWorld, ThePageLeadsToTheSafeHouseWhoseBossesAreReported) {
     ASSERT_TRUE(advanceUntilOn(DEVIL_ISLAND_MAP_ID));
     settle();
     EXPECT_TRUE(shows("守宝寒霜巨魔："));
-    EXPECT_TRUE(shows("剩余3个"));
-    EXPECT_TRUE(shows("00:10:00") || shows("00:09:59"));
+    // A big and a small bonfire burn on the field, and the time traveller stands there.
+    EXPECT_EQ(std::ranges::count(texts(), "剩余1个"), 2) << text::join(texts(), "|");
+    EXPECT_EQ(std::ranges::count(texts(), "存活"), 5);
+}
+
+/// The safe house's guide took the role to the field's arrival for nothing, though it asked for 100 diamonds.
+TEST_F(DevilIslandInWorld, ThePaidTransferToTheFieldCostsItsDiamondsAndIsRefusedWithoutThem) {
+    auto& roles = domain<devserver::Roles>();
+    const int64_t diamonds = devserver::Roles::money(player(), MONEY_TYPE_GOLD);
+    send::m_cross_server_enter_tos(DEVIL_ISLAND_FIELD_MAP_ID, CROSS_ENTER_TYPE_RANDOM);
+    ASSERT_TRUE(advanceUntilOn(DEVIL_ISLAND_FIELD_MAP_ID));
+    EXPECT_EQ(diamonds - devserver::Roles::money(player(), MONEY_TYPE_GOLD), 100);
+
+    domain<devserver::Maps>().moveTo(player(), DEVIL_ISLAND_MAP_ID);
+    ASSERT_TRUE(advanceUntilOn(DEVIL_ISLAND_MAP_ID));
+    ASSERT_EQ(roles.pay(player(), MONEY_TYPE_GOLD, devserver::Roles::money(player(), MONEY_TYPE_GOLD) - 99), 0);
+    send::m_cross_server_enter_tos(DEVIL_ISLAND_FIELD_MAP_ID, CROSS_ENTER_TYPE_RANDOM);
+    settle();
+    EXPECT_EQ(gameGlobal().map.mapId, DEVIL_ISLAND_MAP_ID);
+    EXPECT_EQ(devserver::Roles::money(player(), MONEY_TYPE_GOLD), 99);
 }
 
 /// The field's panel said its bosses were alive, and none stood there to be fought.
@@ -109,12 +131,12 @@ TEST_F(DevilIslandInWorld, TheFieldsBossesStandThereAndOneThatFallsIsCountedToIt
     ASSERT_TRUE(advanceUntilOn(DEVIL_ISLAND_FIELD_MAP_ID));
     settle();
     EXPECT_EQ(bossesShown(), 4);
-    EXPECT_EQ(std::ranges::count(texts(), "存活"), 4) << text::join(texts(), "|");
+    EXPECT_EQ(std::ranges::count(texts(), "存活"), 5) << text::join(texts(), "|");  // the traveller's too
 
     devserver::MapCopy& field = *domain<devserver::Maps>().copyOf(player());
     killOnServer(field, FROST_GIANT);
     ASSERT_TRUE(advanceUntil([] { return shows("00:30:00") || shows("00:29:59"); }, 5)) << text::join(texts(), "|");
-    EXPECT_EQ(std::ranges::count(texts(), "存活"), 3);
+    EXPECT_EQ(std::ranges::count(texts(), "存活"), 4);
 }
 
 }  // namespace

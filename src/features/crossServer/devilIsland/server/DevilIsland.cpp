@@ -6,6 +6,7 @@
 #include "config/codes/DevilIslandStates.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Monsters.h"
+#include "features/crossServer/bonfire/server/Bonfires.h"
 #include "proto/cross_devil.pb.h"
 #include "tables/monsterVO.h"
 
@@ -18,7 +19,7 @@ constexpr int64_t FIELD_BOSSES[] = {40000001, 40000002, 40000003, 40000004};
 constexpr Cell FIELD_BOSS_OFFSETS[] = {{-7, -6}, {7, -6}, {-7, 6}, {7, 6}};
 /// How far from its place a boss may stand when that cell is blocked.
 constexpr int FIELD_BOSS_SPREAD = 2;
-constexpr int64_t RESPAWN_SECONDS = 20 * 60, BONFIRE_SECONDS = 10 * 60, TRAVELLER_SECONDS = 40 * 60;
+constexpr int64_t RESPAWN_SECONDS = 20 * 60, TRAVELLER_SECONDS = 40 * 60;
 
 /// What the devil island's maps report on arrival: the field's bosses, bonfires and traveller, the abyss boss, the
 /// thunder land's bosses. The field's four bosses stand on it, waiting to be fought, and each comes back its type's
@@ -29,6 +30,7 @@ class DevilIsland : public Domain {
             if (copy.mapId == DEVIL_ISLAND_FIELD_MAP_ID && !bossesPlaced_) placeBosses(copy);
         });
         domain<Maps>().entered.connect(*this, [this](Player& player, MapCopy& copy) { arrive(player, copy.mapId); });
+        domain<Bonfires>().changed.connect(*this, [this](MapCopy&) { tellTheIsland(); });
         domain<Monsters>().killed.connect(*this, [this](Player&, MapCopy& copy, const moxproto::p_map_monster& boss) {
             if (copy.mapId == DEVIL_ISLAND_FIELD_MAP_ID) fell(copy, boss.typeid_());
         });
@@ -43,9 +45,14 @@ class DevilIsland : public Domain {
             back = back || each->second <= now();
             each = each->second <= now() ? returnsAt_.erase(each) : std::next(each);
         }
-        if (!back) return;
+        if (back) tellTheIsland();
+    }
+
+    /// The safe house and the field show the field's report.
+    void tellTheIsland() const {
         for (MapCopy* copy : domain<Maps>().copies()) {
-            if (copy->mapId == DEVIL_ISLAND_FIELD_MAP_ID) copy->broadcast(mission());
+            if (copy->mapId == DEVIL_ISLAND_FIELD_MAP_ID || copy->mapId == DEVIL_ISLAND_MAP_ID)
+                copy->broadcast(mission());
         }
     }
 
@@ -89,9 +96,9 @@ class DevilIsland : public Domain {
                 boss.set_time(back->second);
             }
         }
-        report.set_big_bonfire_status(1);
-        report.set_big_bonfire_remain(3);
-        report.set_little_bonfire_reborn(now() + BONFIRE_SECONDS);
+        domain<Bonfires>().describe(report);
+        // The time traveller stands on the field for good.
+        report.set_npc_status(1);
         report.set_npc_time(now() + TRAVELLER_SECONDS);
         return report;
     }

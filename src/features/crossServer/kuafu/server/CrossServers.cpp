@@ -5,6 +5,7 @@
 #include "devserver/core/ErrorCodes.h"
 #include "devserver/domains/MapCopy.h"
 #include "devserver/domains/Maps.h"
+#include "devserver/domains/Roles.h"
 #include "devserver/domains/TimedMaps.h"
 #include "proto/cross_server.pb.h"
 #include "proto/map.pb.h"
@@ -20,6 +21,11 @@ bool isCrossServerMap(int64_t mapId) {
 }
 
 constexpr int64_t TOWER_STAY = 3600, SECRET_TREASURE_STAY = 600;
+/// The entry of the request's `type` that lands on a random cell of the map, for a price in diamonds.
+constexpr int RANDOM_ENTRY = 1;
+constexpr int64_t RANDOM_ENTRY_PRICE = 100;
+/// How far from the arrival cell a random entry may land, in cells.
+constexpr int RANDOM_ENTRY_SPREAD = 15;
 
 /// How long a stay on a map lasts whose side panel counts it down; 0 for a map without one, or for a timed map, whose
 /// time ends with its window.
@@ -63,9 +69,18 @@ void CrossServers::enter(Player& player, const moxproto::m_cross_server_enter_to
         reply.set_reason(why);
         return player.send(reply);
     }
+    const bool random = request.type() == RANDOM_ENTRY;
+    if (random) {
+        if (const int code = domain<Roles>().pay(player, MONEY_TYPE_GOLD, RANDOM_ENTRY_PRICE)) {
+            reply.set_error_code(code);
+            return player.send(reply);
+        }
+    }
     // Those who come in one after the other stand side by side at the arrival, not on one cell.
     MapCopy& copy = domain<Maps>().shared(request.map_id());
-    domain<Maps>().moveTo(player, copy, copy.nearestFreeCell(Maps::arrivalCell(request.map_id())));
+    const Cell arrival = Maps::arrivalCell(request.map_id());
+    domain<Maps>().moveTo(player, copy,
+                          random ? copy.freeCellNear(arrival, RANDOM_ENTRY_SPREAD) : copy.nearestFreeCell(arrival));
     // The map's own time follows the arrival, as a server tells it; the client forgets the time of the map before.
     if (const int64_t stay = stayOn(request.map_id())) {
         moxproto::m_map_option_toc option;

@@ -1,0 +1,83 @@
+#include <optional>
+#include <set>
+
+#include "base/Random.h"
+#include "config/InstanceMaps.h"
+#include "config/derived/CrossServer.h"
+#include "devserver/domains/Bag.h"
+#include "devserver/domains/Maps.h"
+#include "devserver/domains/Roles.h"
+#include "proto/cross_devil.pb.h"
+
+namespace devserver {
+namespace {
+
+constexpr int64_t TRAVELLER = 40000103;
+/// Where the traveller stands from the field's arrival cell, clear of its bosses and bonfires.
+constexpr Cell TRAVELLER_OFFSET{-4, 2};
+constexpr size_t MOST_PIECES = 3;
+
+/// The money of a blessing's `currency`: 1 and 3 bound ingots, 2 ingots, 4 bound diamonds, 5 diamonds.
+std::optional<MoneyType> moneyOf(int64_t currency) {
+    switch (currency) {
+        case 1:
+        case 3: return MONEY_TYPE_BSILVER;
+        case 2: return MONEY_TYPE_SILVER;
+        case 4: return MONEY_TYPE_BGOLD;
+        case 5: return MONEY_TYPE_GOLD;
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+/// The time traveller of the devil island's field, who stands by its arrival cell and blesses equipment: one to three
+/// pieces of one kind go, whether or not the blessing succeeds, for the price of their number, and with the chance
+/// that they and their number add up to the better piece is given. A blessing that cannot be paid, or that names
+/// pieces the bag lacks or another kind's, is refused, and the pieces stay.
+class TimeTravellers : public Domain {
+    void init() override {
+        domain<Maps>().opened.connect(*this, [](MapCopy& copy) {
+            if (copy.mapId != DEVIL_ISLAND_FIELD_MAP_ID) return;
+            const Cell arrival = Maps::arrivalCell(copy.mapId);
+            copy.addMonster(TRAVELLER,
+                            copy.nearestFreeCell({arrival.x + TRAVELLER_OFFSET.x, arrival.y + TRAVELLER_OFFSET.y}),
+                            [](moxproto::p_map_monster& record) { record.set_is_time_travel(true); });
+        });
+        on(&TimeTravellers::deal);
+    }
+
+    void deal(Player& player, const moxproto::m_cross_devil_deal_tos& request) {
+        moxproto::m_cross_devil_deal_toc reply;
+        reply.set_deal_typeid(request.deal_typeid());
+        reply.set_is_succ(bless(player, request));
+        player.send(reply);
+    }
+
+    bool bless(Player& player, const moxproto::m_cross_devil_deal_tos& request) {
+        const std::set<int64_t> ids(request.goodsid_list().begin(), request.goodsid_list().end());
+        if (ids.empty() || ids.size() > MOST_PIECES || ids.size() != static_cast<size_t>(request.goodsid_list_size()))
+            return false;
+        int64_t chance = 0;
+        const Container bag = Bag::container(player);
+        for (const int64_t id : ids) {
+            const Goods* piece = bag.find(id);
+            const auto* deal = piece ? gameconfig::cross_devil_deal2().find(piece->typeid_()) : nullptr;
+            if (!deal || deal->deal_typeid() != request.deal_typeid()) return false;
+            chance += gameconfig::cross_devil_deal3().at(piece->typeid_()).succ_rate;
+        }
+        const auto& deal = gameconfig::cross_devil_deal2().at(bag.find(*ids.begin())->typeid_());
+        const auto money = moneyOf(deal.currency());
+        const int64_t count = static_cast<int64_t>(ids.size());
+        if (!money || domain<Roles>().pay(player, *money, deal.cost(count)) != 0) return false;
+        for (const int64_t id : ids) domain<Bag>().take(player, id);
+        chance += deal.ext_rate(count);
+        if (!Random::chance(static_cast<double>(chance) / 100)) return false;
+        domain<Bag>().add(player, deal.deal_typeid());
+        return true;
+    }
+};
+
+DEVSERVER_DOMAIN(TimeTravellers);
+
+}  // namespace devserver
