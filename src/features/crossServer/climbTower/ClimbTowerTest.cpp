@@ -1,13 +1,19 @@
 #include <set>
 
 #include "config/InstanceMaps.h"
+#include "config/MapGrid.h"
+#include "config/WalkCells.h"
+#include "devserver/domains/Maps.h"
 #include "features/crossServer/CrossServerModel.h"
 #include "features/crossServer/climbTower/ClimbTowerController.h"
 #include "features/instances/runtime/BossModel.h"
 #include "game/items/BagModel.h"
+#include "game/scene/SkillModule.h"
+#include "platform/MCAstar.h"
 #include "proto/cross_climb.pb.h"
 #include "support/CrossServerFixture.h"
 #include "support/WorldTest.h"
+#include "tables/crossClimbPoint.h"
 
 namespace climbTowerTest {
 
@@ -190,6 +196,48 @@ TEST_F(ClimbTowerInWorld, TheCorrectExitLeadsUpAndAnotherDown) {
     EXPECT_TRUE(shows("本层入口:东南"));
     ClimbTowerController::m_cross_climb_jump_tos(1);
     ASSERT_TRUE(advanceUntilOn(CROSS_TOWER_FIRST_MAP_ID));
+}
+
+/// The floors stood on a grid where half their exits lay under trees or off the map, floor 1's correct one among them,
+/// so that no climb went past the first floor.
+TEST_F(ClimbTowerInWorld, EveryExitOfEveryFloorCanBeWalkedToFromItsHall) {
+    for (int64_t floor = CROSS_TOWER_FIRST_MAP_ID; floor <= TOP; ++floor) {
+        const MapGrid& grid = *MapGrid::ofMap(floor);
+        PathFinder paths;
+        paths.setMap(walkCellsOf(grid));
+        const Cell hall = devserver::Maps::arrivalCell(floor);
+        for (const auto& exit : gameconfig::crossClimbPoint())
+            EXPECT_TRUE(paths.findPath(hall, {static_cast<int>(exit.x()), static_cast<int>(exit.y())}))
+                << "floor " << floor << ", exit " << exit.dir();
+    }
+}
+
+/// The route panel's walks led to the exit's cell on the floor they were bound for, which no road reached, so the role
+/// never moved.
+TEST_F(ClimbTowerInWorld, TheAutoClimbWalksFromExitToExitUpToTheTop) {
+    openPanel(EventType::OPEN_CLOSE_CS_CLIMB_TOWER_VIEW);
+    ASSERT_TRUE(advanceUntilOn(CROSS_TOWER_FIRST_MAP_ID));
+    settle();
+    const auto dismissNotices = [] {
+        while (find("alert")) tap("confirm");
+    };
+    dismissNotices();
+
+    // A wrong exit of the first floor, with no floor below, leads back into its hall.
+    const Cell hall = devserver::Maps::arrivalCell(CROSS_TOWER_FIRST_MAP_ID);
+    SkillModule::mapMove(CROSS_TOWER_FIRST_MAP_ID, 65, 16);  // the north exit; floor 1's correct one is south-east
+    ASSERT_TRUE(advanceUntil([this, hall] { return domain<devserver::Maps>().cellOf(player()) != hall; }));
+    ASSERT_TRUE(advanceUntil([this, hall] { return domain<devserver::Maps>().cellOf(player()) == hall; }, 90));
+    EXPECT_EQ(gameGlobal().map.mapId, CROSS_TOWER_FIRST_MAP_ID);
+
+    // Forty minutes on, the route is published, and the guide's auto-climb takes each floor's correct exit.
+    setClock("09:41");
+    tap("正确路线");
+    settle();
+    EXPECT_EQ(textOf("dir1_1"), "-东南");
+    tap("guideTip");
+    ASSERT_TRUE(advanceUntilOn(60812, 90));
+    ASSERT_TRUE(advanceUntilOn(TOP, 20 * 90)) << "the climb stopped on " << gameGlobal().map.mapId;
 }
 
 /// The arrival's notices told of a floor's reward and of the top's, and the bag had neither.

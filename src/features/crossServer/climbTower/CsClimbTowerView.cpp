@@ -6,9 +6,9 @@
 #include "base/Random.h"
 #include "config/InstanceMaps.h"
 #include "features/crossServer/CrossServerModel.h"
+#include "features/crossServer/climbTower/ClimbTowerController.h"
 #include "features/crossServer/kuafu/KuafuController.h"
 #include "features/instances/runtime/BossController.h"
-#include "game/scene/SkillModule.h"
 #include "proto/cross_climb.send.h"
 #include "runtime/state/GameGlobal.h"
 #include "tables/gameDesc.h"
@@ -44,11 +44,6 @@ uint64_t seedFromClock(int64_t now) {
     std::string digits = std::to_string(now);
     std::ranges::reverse(digits);
     return std::stoull(digits.substr(0, SEED_DIGITS));
-}
-
-void walkToward(int64_t targetMap) {
-    if (const auto exit = csClimbTowerViewModel().getCorrectPointConfig(targetMap))
-        SkillModule::mapMove(targetMap, exit->x(), exit->y());
 }
 
 void fillClimber(TableCell& row, const moxproto::p_climb_rank& climber) {
@@ -116,7 +111,7 @@ void CsClimbTowerView::onClickText(int floor) {
     const int64_t target = CROSS_TOWER_FIRST_MAP_ID - 1 + floor;
     if (target == CrossServerModel::currentMap()) return ui::showTip("你已经在本地图内！");
     if (!csClimbTowerViewModel().climbPoint->contains(floor)) return ui::showTip("未开启正确路线!");
-    walkToward(target);
+    ClimbTowerController::climbToward(target);
 }
 
 void CsClimbTowerView::checkGuide() {
@@ -138,5 +133,5 @@ void CsClimbTowerView::guideCallBack() {
     csClimbTowerViewModel().setIsGuideFlag(true);
     ui::removeSelf(guide_);
     setShown({"guide"}, false);
-    walkToward(CROSS_TOWER_TOP_MAP_ID);
+    ClimbTowerController::climbToward(CROSS_TOWER_TOP_MAP_ID);
 }

@@ -24,10 +24,10 @@ int correctExit(int floor) {
     return (floor * 3) % EXITS + 1;
 }
 
-/// The twenty floors of the climbing tower: the correct exit leads a floor up, any other one down; the route is
-/// published forty minutes after the first arrival of the day. A floor's reward is the role's the first time a day it
-/// comes onto it, and the first roles of the day at the top have the reward of their place, as the arrival's notice
-/// tells them.
+/// The twenty floors of the climbing tower: the correct exit leads a floor up, any other one down (on the first floor,
+/// back into its hall); the route is published forty minutes after the first arrival of the day. A floor's reward is
+/// the role's the first time a day it comes onto it, and the first roles of the day at the top have the reward of
+/// their place, as the arrival's notice tells them.
 class ClimbTower : public Domain {
     void init() override {
         on(&ClimbTower::points);
@@ -130,7 +130,9 @@ class ClimbTower : public Domain {
         const int next = request.point() == correctExit(floor) ? std::min(FLOORS, floor + 1) : std::max(1, floor - 1);
         player.daily("climb.cameThrough") = request.point();
         player.send(moxproto::m_cross_climb_jump_toc());
-        if (next != floor) domain<Maps>().moveTo(player, CROSS_TOWER_FIRST_MAP_ID + next - 1);
+        if (next != floor) return domain<Maps>().moveTo(player, CROSS_TOWER_FIRST_MAP_ID + next - 1);
+        // No floor below the first: a wrong exit there leads back into its hall.
+        domain<Maps>().place(player, Maps::arrivalCell(request.map_id()));
     }
 
     /// The day that `atTheTop_` counts, and how many roles have reached the top on it.
