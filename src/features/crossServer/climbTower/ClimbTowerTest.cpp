@@ -59,7 +59,7 @@ TEST_F(ClimbTower, APublishedRouteOpensTheRoutePanelOnceBelowTheTop) {
 
     deliver<m_cross_climb_points_toc>(ROUTE_TO_7);
     EXPECT_EQ(find("guideTip", 2), nullptr);
-    tap("guideTip");
+    tap("自动登顶");
     EXPECT_TRUE(CrossServerModel::getInstance().getIsGuideFlag());
     EXPECT_FALSE(shows("点击自动登顶"));
 }
@@ -81,7 +81,7 @@ TEST_F(ClimbTower, TheFloorLinksRefuseWhatCannotBeWalked) {
     tap("神塔3层");
     EXPECT_EQ(lastToast(), "未开启正确路线!");
     deliver<m_cross_climb_points_toc>(ROUTE_TO_7);
-    tap("guideTip");
+    tap("自动登顶");
     tap("神塔7层");
     EXPECT_EQ(lastToast(), "你已经在本地图内！");
 }
@@ -129,7 +129,8 @@ TEST_F(ClimbTower, TheSidePanelTellsTheExitAndStaysFromFloorToFloor) {
     deliver<m_cross_climb_info_toc>(R"(type: 1 value: "2")");
     deliver<m_cross_climb_info_toc>(R"(type: 4 value: "已刷新")");
     deliver<m_cross_climb_info_toc>(R"(type: 9 value: "x")");
-    EXPECT_THAT(texts(), IsSupersetOf({"波数:2/4", "蟠龙宝箱:已刷新", "神塔BOSS:"}));
+    // The instance has told no time left: its row keeps its caption.
+    EXPECT_THAT(texts(), IsSupersetOf({"波数:2/4", "蟠龙宝箱:已刷新", "神塔BOSS:", "剩余时间:"}));
 
     dispatchEvent<EventType::OPEN_CLOSE_BOSS_REBORN_VIEW>({});
     standOn(60816);
@@ -235,7 +236,7 @@ TEST_F(ClimbTowerInWorld, TheAutoClimbWalksFromExitToExitUpToTheTop) {
     tap("正确路线");
     settle();
     EXPECT_EQ(textOf("dir1_1"), "-东南");
-    tap("guideTip");
+    tap("自动登顶");
     ASSERT_TRUE(advanceUntilOn(60812, 90));
     ASSERT_TRUE(advanceUntilOn(TOP, 20 * 90)) << "the climb stopped on " << gameGlobal().map.mapId;
 }

@@ -81,6 +81,7 @@ void CsClimbTowerInfoView::build() {
     const auto showTime = [this](int64_t end) {
         place("time", CountDownLabel::until(end, {.prefix = "剩余时间:", .endedText = "已结束"}));
     };
+    setText("time", "剩余时间:");
     if (const auto spare = BossModel::getInstance().getSpareTime()) showTime(*spare);
     listen<EventType::UPDATE_SPARE_TIME>([showTime](const SpareTime& time) { showTime(time.countdown); });
 

@@ -63,9 +63,8 @@ void CsClimbTowerLayer::build() {
                             KuafuController::m_cross_server_enter_tos(CROSS_TOWER_FIRST_MAP_ID);
                         }));
     if (BossController::isActivityOpenedById(TOWER_ACTIVITY))
-        ui::addCentered(
-            enter,
-            ui::newGuideTip({.dir = CS_CLIMB_TOWER_VIEW_GUIDE_UPPER_RIGHT, .say = "点击参加", .isTouchEnable = true}));
+        ui::pointAtRightEnd(enter,
+                            {.dir = CS_CLIMB_TOWER_VIEW_GUIDE_UPPER_RIGHT, .say = "点击参加", .isTouchEnable = true});
 }
 
 void CsClimbTowerView::build() {
@@ -125,8 +124,7 @@ void CsClimbTowerView::checkGuide() {
 void CsClimbTowerView::setGuidePoint() {
     if (guide_) return;
     auto& anchor = place("guide", ui::newTextButton("自动登顶", [this] { guideCallBack(); }));
-    guide_ =
-        ui::addCentered(anchor, ui::newGuideTip({.dir = GUIDE_RIGHT, .say = "点击自动登顶", .isTouchEnable = true}));
+    guide_ = ui::pointAtRightEnd(anchor, {.dir = GUIDE_RIGHT, .say = "点击自动登顶"});
 }
 
 void CsClimbTowerView::guideCallBack() {
