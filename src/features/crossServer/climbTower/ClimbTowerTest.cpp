@@ -231,11 +231,14 @@ TEST_F(ClimbTowerInWorld, TheAutoClimbWalksFromExitToExitUpToTheTop) {
     ASSERT_TRUE(advanceUntil([this, hall] { return domain<devserver::Maps>().cellOf(player()) == hall; }, 90));
     EXPECT_EQ(gameGlobal().map.mapId, CROSS_TOWER_FIRST_MAP_ID);
 
-    // Forty minutes on, the route is published, and the guide's auto-climb takes each floor's correct exit.
+    // Forty minutes on, the route is published, and the guide's auto-climb takes each floor's correct exit. The lucky
+    // pet has come again meanwhile, and the climbers are told when it comes next (at 09:45).
     setClock("09:41");
+    EXPECT_THAT(textOf("pig"), StartsWith("幸运宠:00:03:"));
     tap("正确路线");
     settle();
     EXPECT_EQ(textOf("dir1_1"), "-东南");
+    EXPECT_NE(textOf("dir5_4"), "-?") << "the top's link refuses a walk while its exit is unknown";
     tap("自动登顶");
     ASSERT_TRUE(advanceUntilOn(60812, 90));
     ASSERT_TRUE(advanceUntilOn(TOP, 20 * 90)) << "the climb stopped on " << gameGlobal().map.mapId;

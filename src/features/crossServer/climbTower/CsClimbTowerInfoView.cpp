@@ -72,8 +72,7 @@ void CsClimbTowerInfoView::build() {
                                                                     openPanel(EventType::OPEN_CLOSE_CS_CLIMB_TOWER_VIEW,
                                                                               {.index = CsClimbTowerView::ROUTE_INDEX});
                                                                 }}));
-    auto& pig =
-        place("pig", CountDownLabel::lasting(0, {.prefix = "幸运宠:", .endedText = "", .timeColor = ui::color::red}));
+    auto& pig = place("pig", CountDownLabel::lasting(0, {.prefix = "幸运宠:", .timeColor = ui::color::red}));
     pig.stop();
     pig.setString("40:30:20", 2);
     watch(csClimbTowerInfoViewModel().luckPigTime, &CsClimbTowerInfoView::updateLuckPigRefresTime);
