@@ -8,6 +8,7 @@
 #include "features/crossServer/kuafu/KuafuController.h"
 #include "game/scene/MapPanels.h"
 #include "game/scene/SceneHooks.h"
+#include "game/scene/SkillModule.h"
 #include "proto/cross_climb.pb.h"
 #include "proto/cross_climb.send.h"
 #include "runtime/state/GameGlobal.h"
@@ -35,6 +36,8 @@ void ClimbTowerController::init() {
     sceneHooks().cellReached.connect(*this, [](Cell cell) {
         if (CrossServerModel::isTowerFloor(CrossServerModel::currentMap())) m_cross_climb_jump_tos_x_y(cell.x, cell.y);
     });
+
+    listen<EventType::CHANGED_MAP>(&ClimbTowerController::walkOn);
 
     onMessage(&ClimbTowerController::m_cross_climb_points_toc);
     onMessage<moxproto::m_cross_climb_rank_toc>([](const moxproto::m_cross_climb_rank_toc& reply) {
@@ -66,6 +69,24 @@ void ClimbTowerController::m_cross_climb_points_toc(const moxproto::m_cross_clim
                      !route_.isOpen();
     if (due && CrossServerModel::currentMap() != CROSS_TOWER_TOP_MAP_ID)
         route_.open({.index = CsClimbTowerView::ROUTE_INDEX});
+}
+
+void ClimbTowerController::climbToward(int64_t targetMap) {
+    auto& climb = getInstance().climb_;
+    climb.reset();
+    const auto exit = climbTowerControllerModel().getCorrectPointConfig(targetMap);
+    if (!exit) return;
+    // The exit is a cell of this floor: the server takes the role on from there, by the jump that the step asks.
+    climb = Climb{.target = targetMap, .from = CrossServerModel::currentMap()};
+    SkillModule::mapMove(CrossServerModel::currentMap(), exit->x(), exit->y());
+}
+
+/// A climb goes on from the floor that its exit led to, until the role stands on its floor or off the tower.
+void ClimbTowerController::walkOn() {
+    const auto climb = std::exchange(climb_, std::nullopt);
+    const int64_t here = CrossServerModel::currentMap();
+    if (climb && here != climb->from && here != climb->target && CrossServerModel::isTowerFloor(here))
+        climbToward(climb->target);
 }
 
 void ClimbTowerController::m_cross_climb_jump_tos(int64_t exitId) {

@@ -1,13 +1,19 @@
 #include <set>
 
 #include "config/InstanceMaps.h"
+#include "config/MapGrid.h"
+#include "config/WalkCells.h"
+#include "devserver/domains/Maps.h"
 #include "features/crossServer/CrossServerModel.h"
 #include "features/crossServer/climbTower/ClimbTowerController.h"
 #include "features/instances/runtime/BossModel.h"
 #include "game/items/BagModel.h"
+#include "game/scene/SkillModule.h"
+#include "platform/MCAstar.h"
 #include "proto/cross_climb.pb.h"
 #include "support/CrossServerFixture.h"
 #include "support/WorldTest.h"
+#include "tables/crossClimbPoint.h"
 
 namespace climbTowerTest {
 
@@ -53,7 +59,7 @@ TEST_F(ClimbTower, APublishedRouteOpensTheRoutePanelOnceBelowTheTop) {
 
     deliver<m_cross_climb_points_toc>(ROUTE_TO_7);
     EXPECT_EQ(find("guideTip", 2), nullptr);
-    tap("guideTip");
+    tap("自动登顶");
     EXPECT_TRUE(CrossServerModel::getInstance().getIsGuideFlag());
     EXPECT_FALSE(shows("点击自动登顶"));
 }
@@ -75,7 +81,7 @@ TEST_F(ClimbTower, TheFloorLinksRefuseWhatCannotBeWalked) {
     tap("神塔3层");
     EXPECT_EQ(lastToast(), "未开启正确路线!");
     deliver<m_cross_climb_points_toc>(ROUTE_TO_7);
-    tap("guideTip");
+    tap("自动登顶");
     tap("神塔7层");
     EXPECT_EQ(lastToast(), "你已经在本地图内！");
 }
@@ -123,7 +129,8 @@ TEST_F(ClimbTower, TheSidePanelTellsTheExitAndStaysFromFloorToFloor) {
     deliver<m_cross_climb_info_toc>(R"(type: 1 value: "2")");
     deliver<m_cross_climb_info_toc>(R"(type: 4 value: "已刷新")");
     deliver<m_cross_climb_info_toc>(R"(type: 9 value: "x")");
-    EXPECT_THAT(texts(), IsSupersetOf({"波数:2/4", "蟠龙宝箱:已刷新", "神塔BOSS:"}));
+    // The instance has told no time left: its row keeps its caption.
+    EXPECT_THAT(texts(), IsSupersetOf({"波数:2/4", "蟠龙宝箱:已刷新", "神塔BOSS:", "剩余时间:"}));
 
     dispatchEvent<EventType::OPEN_CLOSE_BOSS_REBORN_VIEW>({});
     standOn(60816);
@@ -190,6 +197,51 @@ TEST_F(ClimbTowerInWorld, TheCorrectExitLeadsUpAndAnotherDown) {
     EXPECT_TRUE(shows("本层入口:东南"));
     ClimbTowerController::m_cross_climb_jump_tos(1);
     ASSERT_TRUE(advanceUntilOn(CROSS_TOWER_FIRST_MAP_ID));
+}
+
+/// The floors stood on a grid where half their exits lay under trees or off the map, floor 1's correct one among them,
+/// so that no climb went past the first floor.
+TEST_F(ClimbTowerInWorld, EveryExitOfEveryFloorCanBeWalkedToFromItsHall) {
+    for (int64_t floor = CROSS_TOWER_FIRST_MAP_ID; floor <= TOP; ++floor) {
+        const MapGrid& grid = *MapGrid::ofMap(floor);
+        PathFinder paths;
+        paths.setMap(walkCellsOf(grid));
+        const Cell hall = devserver::Maps::arrivalCell(floor);
+        for (const auto& exit : gameconfig::crossClimbPoint())
+            EXPECT_TRUE(paths.findPath(hall, {static_cast<int>(exit.x()), static_cast<int>(exit.y())}))
+                << "floor " << floor << ", exit " << exit.dir();
+    }
+}
+
+/// The route panel's walks led to the exit's cell on the floor they were bound for, which no road reached, so the role
+/// never moved.
+TEST_F(ClimbTowerInWorld, TheAutoClimbWalksFromExitToExitUpToTheTop) {
+    openPanel(EventType::OPEN_CLOSE_CS_CLIMB_TOWER_VIEW);
+    ASSERT_TRUE(advanceUntilOn(CROSS_TOWER_FIRST_MAP_ID));
+    settle();
+    const auto dismissNotices = [] {
+        while (find("alert")) tap("confirm");
+    };
+    dismissNotices();
+
+    // A wrong exit of the first floor, with no floor below, leads back into its hall.
+    const Cell hall = devserver::Maps::arrivalCell(CROSS_TOWER_FIRST_MAP_ID);
+    SkillModule::mapMove(CROSS_TOWER_FIRST_MAP_ID, 65, 16);  // the north exit; floor 1's correct one is south-east
+    ASSERT_TRUE(advanceUntil([this, hall] { return domain<devserver::Maps>().cellOf(player()) != hall; }));
+    ASSERT_TRUE(advanceUntil([this, hall] { return domain<devserver::Maps>().cellOf(player()) == hall; }, 90));
+    EXPECT_EQ(gameGlobal().map.mapId, CROSS_TOWER_FIRST_MAP_ID);
+
+    // Forty minutes on, the route is published, and the guide's auto-climb takes each floor's correct exit. The lucky
+    // pet has come again meanwhile, and the climbers are told when it comes next (at 09:45).
+    setClock("09:41");
+    EXPECT_THAT(textOf("pig"), StartsWith("幸运宠:00:03:"));
+    tap("正确路线");
+    settle();
+    EXPECT_EQ(textOf("dir1_1"), "-东南");
+    EXPECT_NE(textOf("dir5_4"), "-?") << "the top's link refuses a walk while its exit is unknown";
+    tap("自动登顶");
+    ASSERT_TRUE(advanceUntilOn(60812, 90));
+    ASSERT_TRUE(advanceUntilOn(TOP, 20 * 90)) << "the climb stopped on " << gameGlobal().map.mapId;
 }
 
 /// The arrival's notices told of a floor's reward and of the top's, and the bag had neither.

@@ -72,8 +72,7 @@ void CsClimbTowerInfoView::build() {
                                                                     openPanel(EventType::OPEN_CLOSE_CS_CLIMB_TOWER_VIEW,
                                                                               {.index = CsClimbTowerView::ROUTE_INDEX});
                                                                 }}));
-    auto& pig =
-        place("pig", CountDownLabel::lasting(0, {.prefix = "幸运宠:", .endedText = "", .timeColor = ui::color::red}));
+    auto& pig = place("pig", CountDownLabel::lasting(0, {.prefix = "幸运宠:", .timeColor = ui::color::red}));
     pig.stop();
     pig.setString("40:30:20", 2);
     watch(csClimbTowerInfoViewModel().luckPigTime, &CsClimbTowerInfoView::updateLuckPigRefresTime);
@@ -81,6 +80,7 @@ void CsClimbTowerInfoView::build() {
     const auto showTime = [this](int64_t end) {
         place("time", CountDownLabel::until(end, {.prefix = "剩余时间:", .endedText = "已结束"}));
     };
+    setText("time", "剩余时间:");
     if (const auto spare = BossModel::getInstance().getSpareTime()) showTime(*spare);
     listen<EventType::UPDATE_SPARE_TIME>([showTime](const SpareTime& time) { showTime(time.countdown); });
 

@@ -6,9 +6,9 @@
 #include "base/Random.h"
 #include "config/InstanceMaps.h"
 #include "features/crossServer/CrossServerModel.h"
+#include "features/crossServer/climbTower/ClimbTowerController.h"
 #include "features/crossServer/kuafu/KuafuController.h"
 #include "features/instances/runtime/BossController.h"
-#include "game/scene/SkillModule.h"
 #include "proto/cross_climb.send.h"
 #include "runtime/state/GameGlobal.h"
 #include "tables/gameDesc.h"
@@ -46,11 +46,6 @@ uint64_t seedFromClock(int64_t now) {
     return std::stoull(digits.substr(0, SEED_DIGITS));
 }
 
-void walkToward(int64_t targetMap) {
-    if (const auto exit = csClimbTowerViewModel().getCorrectPointConfig(targetMap))
-        SkillModule::mapMove(targetMap, exit->x(), exit->y());
-}
-
 void fillClimber(TableCell& row, const moxproto::p_climb_rank& climber) {
     const std::string name =
         climber.role_name().empty() ? "" : shortServerName(climber.server_name()) + "_" + climber.role_name();
@@ -68,9 +63,8 @@ void CsClimbTowerLayer::build() {
                             KuafuController::m_cross_server_enter_tos(CROSS_TOWER_FIRST_MAP_ID);
                         }));
     if (BossController::isActivityOpenedById(TOWER_ACTIVITY))
-        ui::addCentered(
-            enter,
-            ui::newGuideTip({.dir = CS_CLIMB_TOWER_VIEW_GUIDE_UPPER_RIGHT, .say = "点击参加", .isTouchEnable = true}));
+        ui::pointAtRightEnd(enter,
+                            {.dir = CS_CLIMB_TOWER_VIEW_GUIDE_UPPER_RIGHT, .say = "点击参加", .isTouchEnable = true});
 }
 
 void CsClimbTowerView::build() {
@@ -116,7 +110,7 @@ void CsClimbTowerView::onClickText(int floor) {
     const int64_t target = CROSS_TOWER_FIRST_MAP_ID - 1 + floor;
     if (target == CrossServerModel::currentMap()) return ui::showTip("你已经在本地图内！");
     if (!csClimbTowerViewModel().climbPoint->contains(floor)) return ui::showTip("未开启正确路线!");
-    walkToward(target);
+    ClimbTowerController::climbToward(target);
 }
 
 void CsClimbTowerView::checkGuide() {
@@ -130,13 +124,12 @@ void CsClimbTowerView::checkGuide() {
 void CsClimbTowerView::setGuidePoint() {
     if (guide_) return;
     auto& anchor = place("guide", ui::newTextButton("自动登顶", [this] { guideCallBack(); }));
-    guide_ =
-        ui::addCentered(anchor, ui::newGuideTip({.dir = GUIDE_RIGHT, .say = "点击自动登顶", .isTouchEnable = true}));
+    guide_ = ui::pointAtRightEnd(anchor, {.dir = GUIDE_RIGHT, .say = "点击自动登顶"});
 }
 
 void CsClimbTowerView::guideCallBack() {
     csClimbTowerViewModel().setIsGuideFlag(true);
     ui::removeSelf(guide_);
     setShown({"guide"}, false);
-    walkToward(CROSS_TOWER_TOP_MAP_ID);
+    ClimbTowerController::climbToward(CROSS_TOWER_TOP_MAP_ID);
 }

@@ -1,4 +1,5 @@
 #include "gallery/Samples.h"
+#include "devserver/domains/GameMaster.h"
 #include "proto/cross_climb.pb.h"
 
 namespace gallery {
@@ -18,14 +19,25 @@ void publishRoute(LocalWorld& world) {
     world.settle();
 }
 
+/// While the tower's hour runs, its page points at the way in.
+void towerHour(LocalWorld& world) {
+    world.domain<devserver::GameMaster>().run(world.player(), "contest 81 on");
+    world.settle();
+}
+
 const Samples climbTowerSamples{
     {.name = "CsClimbTowerInfoView", .map = FLOOR_7, .then = publishRoute},
-    {.name = "CsClimbTowerView",
-     .map = FLOOR_7,
-     .request = {.index = 2},
-     .then = publishRoute,
-     .tolerated = {GUIDE_POINTER}},
+    {
+        .name = "CsClimbTowerView",
+        .map = FLOOR_7,
+        .request = {.index = 2},
+        .then = publishRoute,
+    },
     {.name = "QuanMingKuaFuView.tower", .view = "QuanMingKuaFuView", .request = {.index = 6}},
+    {.name = "QuanMingKuaFuView.towerGuide",
+     .view = "QuanMingKuaFuView",
+     .prepare = towerHour,
+     .request = {.index = 6}},
 };
 
 }  // namespace

@@ -55,8 +55,8 @@ void KFEscortController::init() {
     countdown_.define(
         {.layer = LayerManager::windowLayer, .screenAnchor = anchor::TOP_RIGHT, .offset = COUNTDOWN_OFFSET});
     CrossHubTabs::addDominatePage(
-        "跨服押镖", {.create = [](const OpenCloseRequest&) { return std::make_unique<KFEscortMainLayer>(); },
-                     .atlas = ESCORT_ATLAS});
+        "跨服押镖",
+        {.create = [](const OpenCloseRequest&) { return std::make_unique<KFEscortPage>(); }, .atlas = ESCORT_ATLAS});
 
     listen<EventType::OPEN_CLOSE_KFESCORT_INFO_VIEW>(&KFEscortController::openCloseKFEscortInfoView);
     listen<EventType::CHANGED_MAP>(&KFEscortController::changeMapEntryFunc);

@@ -174,6 +174,19 @@ TEST_F(KFEscort, TheActivityPanelAsksBeforeEnteringAndShowsItsRules) {
     EXPECT_TRUE(shows("第4-10名"));
 }
 
+/// The escort's page of the dominate panel, where a player finds the escort, had no way to its rules.
+TEST_F(KFEscort, TheDominatePanelsEscortPageShowsItsRulesToo) {
+    openPanel(EventType::OPEN_CLOSE_DOMINATE_VIEW);
+    tap("跨服押镖");
+    EXPECT_TRUE(shows("16:00-17:00"));
+    tap("info");
+    EXPECT_FALSE(find("escort"));
+    tap("返 回");
+    tap("escort");
+    tap("confirm");
+    EXPECT_THAT(requests(), Contains("m_cross_server_enter_tos map_id: 12006"));
+}
+
 TEST_F(KFEscort, TheActivitysWordsStandInsideTheirInsetClearOfItsEdge) {
     openPanel(EventType::OPEN_CLOSE_KFESCORT_VIEW);
     Node* words = find("desc");

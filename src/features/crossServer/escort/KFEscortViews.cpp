@@ -67,22 +67,33 @@ void KFEscortMainLayer::build() {
     place("escort", ui::newCustomButton("#kfEscort/qwybbtn.png", askToEnter));
 }
 
-void KFEscortView::build() {
-    setTitleLabel("#kfEscort/title.png");
-    createMainInfoLayer();
+namespace {
+
+void createRuleInfoLayer(BaseLayer& host);
+
+/// The description in the host's "content", whose rules button shows the rules there instead.
+void createMainInfoLayer(BaseLayer& host) {
+    host.place("content", std::make_unique<KFEscortMainLayer>([&host] { createRuleInfoLayer(host); }));
 }
 
-void KFEscortView::createMainInfoLayer() {
-    place("content", std::make_unique<KFEscortMainLayer>([this] { createRuleInfoLayer(); }));
-}
-
-void KFEscortView::createRuleInfoLayer() {
-    auto& rules = place("content", ui::newView("KFEscortView.rules"));
+void createRuleInfoLayer(BaseLayer& host) {
+    auto& rules = host.place("content", ui::newView("KFEscortView.rules"));
     const auto row = gameconfig::gameDesc().find(ESCORT_RULES);
     rules.place("text", ui::newScrollText(row ? HtmlUtil::fromDesign(row->desc()) : Markup(), {.width = 820}));
-    rules.place("back", ui::newYellow1Button("返 回", [this] { createMainInfoLayer(); }));
-    // The rules stand over the panel's own page: the back key leads back to it, as their button does.
-    ui::closeOnBackKey(rules, [this] { createMainInfoLayer(); });
+    rules.place("back", ui::newYellow1Button("返 回", [&host] { createMainInfoLayer(host); }));
+    // The rules stand over the description: the back key leads back to it, as their button does.
+    ui::closeOnBackKey(rules, [&host] { createMainInfoLayer(host); });
+}
+
+}  // namespace
+
+void KFEscortView::build() {
+    setTitleLabel("#kfEscort/title.png");
+    createMainInfoLayer(*this);
+}
+
+void KFEscortPage::build() {
+    createMainInfoLayer(*this);
 }
 
 void KFEscortRewardView::build() {

@@ -20,10 +20,15 @@ private:
 class KFEscortView : public BasePanel {
 protected:
     void build() override;
+};
 
-private:
-    void createMainInfoLayer();
-    void createRuleInfoLayer();
+/// The same description and rules as the escort's page of the dominate panel.
+class KFEscortPage : public BaseLayer {
+public:
+    KFEscortPage() : BaseLayer({.layout = "KFEscortView.page"}) {}
+
+protected:
+    void build() override;
 };
 
 /// The rewards of each band of personal ranks, for each rank of the camp.

@@ -34,6 +34,13 @@ const Samples escortSamples{
     {.name = "KFEscortFinishView",
      .prepare = pushing<moxproto::m_cross_yabiao_info_toc>("item { rank_key: 2 rank_val: 4 }")},
     {.name = "DominateView.escort", .view = "DominateView", .then = [](LocalWorld& world) { world.tap("跨服押镖"); }},
+    {.name = "DominateView.escortRules",
+     .view = "DominateView",
+     .then =
+         [](LocalWorld& world) {
+             world.tap("跨服押镖");
+             world.tap("info");
+         }},
     {.name = "KFEscortView.rules", .view = "KFEscortView", .then = [](LocalWorld& world) { world.tap("info"); }},
 };
 

@@ -6,6 +6,7 @@
 #include "game/scene/ElementsManager.h"
 #include "game/scene/elements/MyPlayer.h"
 #include "proto/cross_scrolls.pb.h"
+#include "proto/cross_scrolls.send.h"
 #include "support/CrossServerFixture.h"
 #include "support/WorldTest.h"
 
@@ -39,6 +40,26 @@ protected:
 
     std::vector<OpenCloseRequest> digs_;
 };
+
+/// The local server told the dearer box untaken at every later opening, so that its link came back to the side panel
+/// and its panel offered it for sale again, to refuse the purchase only once paid for.
+TEST_F(SecretScrollInWorld, ABoughtBoxStaysTakenWhenItIsOpenedAgain) {
+    world().goTo(SECRET_TREASURE_MAP_ID);
+    ASSERT_TRUE(advanceUntilOn(SECRET_TREASURE_MAP_ID));
+    settle();
+    tap("秘宝宝箱2");
+    settle();
+    tap("购买");
+    settle();
+    EXPECT_FALSE(shows("秘宝宝箱2"));
+    closePanel(EventType::OPEN_CLOSE_SECRET_BOX_PANEL_VIEW);
+
+    // As a client that has forgotten it would: the box is opened again.
+    send::m_cross_scrolls_open_box_tos(2);
+    settle();
+    EXPECT_FALSE(shows("秘宝宝箱2"));
+    EXPECT_TRUE(CrossServerModel::getInstance().isBoxTaken(2));
+}
 
 using SecretScroll = CrossServerTest;
 

@@ -24,10 +24,10 @@ int correctExit(int floor) {
     return (floor * 3) % EXITS + 1;
 }
 
-/// The twenty floors of the climbing tower: the correct exit leads a floor up, any other one down; the route is
-/// published forty minutes after the first arrival of the day. A floor's reward is the role's the first time a day it
-/// comes onto it, and the first roles of the day at the top have the reward of their place, as the arrival's notice
-/// tells them.
+/// The twenty floors of the climbing tower: the correct exit leads a floor up, any other one down (where there is no
+/// floor to go to, back into the hall); the route is published forty minutes after the first arrival of the day. A
+/// floor's reward is the role's the first time a day it comes onto it, and the first roles of the day at the top have
+/// the reward of their place, as the arrival's notice tells them.
 class ClimbTower : public Domain {
     void init() override {
         on(&ClimbTower::points);
@@ -71,7 +71,8 @@ class ClimbTower : public Domain {
         moxproto::m_cross_climb_points_toc reply;
         const int64_t firstArrival = player.daily("climb.firstArrival");
         if (firstArrival != 0 && now() >= firstArrival + ROUTE_DELAY) {
-            for (int floor = 1; floor < FLOORS; ++floor) {
+            // The top's exit too: the route panel walks toward a floor only when its exit is known.
+            for (int floor = 1; floor <= FLOORS; ++floor) {
                 auto& point = *reply.add_point();
                 point.set_floor(floor);
                 point.set_id(correctExit(floor));
@@ -101,10 +102,25 @@ class ClimbTower : public Domain {
         player.send(reply);
     }
 
-    void pig(Player& player, const moxproto::m_cross_climb_pig_tos&) {
+    void pig(Player& player, const moxproto::m_cross_climb_pig_tos&) { tellPig(player); }
+
+    void tellPig(Player& player) const {
         moxproto::m_cross_climb_pig_toc reply;
         reply.set_time((now() / PIG_PERIOD + 1) * PIG_PERIOD);
         player.send(reply);
+    }
+
+    bool needsTick() const override { return now() / PIG_PERIOD != pigRound_; }
+
+    /// As the lucky pet comes again, the climbers are told when it comes next.
+    void tick(double) override {
+        const int64_t round = now() / PIG_PERIOD;
+        const int64_t before = std::exchange(pigRound_, round);
+        if (before == 0 || before == round) return;
+        for (MapCopy* copy : domain<Maps>().copies()) {
+            if (copy->mapId < CROSS_TOWER_FIRST_MAP_ID || copy->mapId > CROSS_TOWER_TOP_MAP_ID) continue;
+            for (const auto& [id, player] : copy->players) tellPig(*player);
+        }
     }
 
     void info(Player& player, const moxproto::m_cross_climb_info_tos&) {
@@ -130,9 +146,13 @@ class ClimbTower : public Domain {
         const int next = request.point() == correctExit(floor) ? std::min(FLOORS, floor + 1) : std::max(1, floor - 1);
         player.daily("climb.cameThrough") = request.point();
         player.send(moxproto::m_cross_climb_jump_toc());
-        if (next != floor) domain<Maps>().moveTo(player, CROSS_TOWER_FIRST_MAP_ID + next - 1);
+        if (next != floor) return domain<Maps>().moveTo(player, CROSS_TOWER_FIRST_MAP_ID + next - 1);
+        // No floor below the first, nor above the top: an exit that leads nowhere leads back into the hall.
+        domain<Maps>().place(player, Maps::arrivalCell(request.map_id()));
     }
 
+    /// The lucky pet's round that the climbers were last told of.
+    int64_t pigRound_ = 0;
     /// The day that `atTheTop_` counts, and how many roles have reached the top on it.
     int64_t topDay_ = 0;
     int atTheTop_ = 0;
