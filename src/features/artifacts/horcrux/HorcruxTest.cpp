@@ -33,6 +33,7 @@
 #include "tables/itemVO.h"
 #include "ui/windows/BasePanel.h"
 #include "ui/windows/PanelOpener.h"
+#include "ui/windows/PanelsAhead.h"
 
 namespace horcruxTest {
 
@@ -310,6 +311,8 @@ TEST_F(Horcrux, TheCultivationPageShowsTheTopLevelAndSendsTheChosenType) {
     EXPECT_EQ(requests(), Texts{fmt::format("m_hunqi_refine_tos type: 1 goods_id: {}", FREE_B)});
     deliver<m_hunqi_refine_times_toc>("left_refine_times: -3");
     EXPECT_EQ(textOf("timesLeft"), "剩余次数:0次");
+    // The purchase of cultivations is a panel of its own that nothing on the page leads to.
+    EXPECT_FALSE(PanelsAhead::offers(EventType::OPEN_CLOSE_BUY_LIE_HUN_VIEW));
 }
 
 TEST_F(Horcrux, TheCultivationPagesGuideLeavesBothButtonsAndItsLinesClear) {
@@ -322,7 +325,7 @@ TEST_F(Horcrux, TheCultivationPagesGuideLeavesBothButtonsAndItsLinesClear) {
     ASSERT_TRUE(words) << "an artifact and its cultivation item";
     // The bubble's words with its margin; its tail points up between the buttons.
     const Rect bubble = words->getWorldBox().grown(8);
-    for (const char* name : {"once", "oneKey", "buyTimes", "timesLeft", "monthCard", "cost", "exp"}) {
+    for (const char* name : {"once", "oneKey", "timesLeft", "monthCard", "cost", "exp"}) {
         ASSERT_TRUE(find(name)) << name;
         EXPECT_FALSE(bubble.intersects(find(name)->getWorldBox())) << name;
     }
