@@ -27,6 +27,7 @@
 #include "proto/role.pb.h"
 #include "runtime/state/DataGlobal.h"
 #include "runtime/state/GameGlobal.h"
+#include "support/Links.h"
 #include "support/RoleFigures.h"
 #include "support/WorldTest.h"
 #include "tables/hunqiHole.h"
@@ -313,6 +314,13 @@ TEST_F(Horcrux, TheCultivationPageShowsTheTopLevelAndSendsTheChosenType) {
     EXPECT_EQ(textOf("timesLeft"), "剩余次数:0次");
     // The purchase of cultivations is a panel of its own that nothing on the page leads to.
     EXPECT_FALSE(PanelsAhead::offers(EventType::OPEN_CLOSE_BUY_LIE_HUN_VIEW));
+}
+
+TEST_F(Horcrux, TheAlbumsWayByTheSummoningStoneShowsThatStone) {
+    openTab(HorcruxModel::HORCRUX_TAB_ALBUM);
+    tapLink("魂器召唤石");
+    // The stone's tip, with its own name in its description: the item of the link is the stone it names.
+    EXPECT_TRUE(shows("魂器召唤石，冒险途中用得上的道具。"));
 }
 
 TEST_F(Horcrux, TheCultivationPagesGuideLeavesBothButtonsAndItsLinesClear) {
