@@ -457,21 +457,26 @@ TEST_F(Horcrux, TheBookPutsTheChosenCardOnAndOffAndSendsTheUnownedToHunting) {
     EXPECT_EQ(hunCeStars(6), 7);
 }
 
-TEST_F(Horcrux, AWornArtifactsTipTakesItOffOrShowsItToTheWorld) {
+TEST_F(Horcrux, AWornArtifactsItemTipTakesItOff) {
     own({artifact(FREE_A, 3, 2)}, {});
     openTab(2);
     tap("hole2");
     frame();
-    EXPECT_TRUE(isOpen("HunQiGoodsTipView"));
+    EXPECT_FALSE(isOpen("HunQiGoodsTipView")) << "the item tip, with the buttons of the item's context";
+    tap("卸 下");
+    EXPECT_EQ(requests(), Texts{fmt::format("m_hunqi_equip_tos type: 2 goods_id: {}", FREE_A)});
+}
+
+TEST_F(Horcrux, TheArtifactsOwnTipOffersAWornOnesTakeOffAndShowOnlyWhenAskedTo) {
+    GoodsPtr worn = GoodsModel::create(FREE_A);
+    worn->p_goods().loadposition = 2;
+    openPanel<EventType::OPEN_CLOSE_HUNQI_GOODS_TIPS_VIEW>(worn, {.type = HunQiGoodsTipView::WITH_BUTTONS});
+    frame();
     tap("展 示");
     EXPECT_EQ(requests(), Texts{"m_goods_show_goods_tos loadposition: 2"});
     EXPECT_FALSE(isOpen("HunQiGoodsTipView"));
-    tap("hole2");
-    frame();
-    tap("卸 下");
-    EXPECT_EQ(requests(), Texts{fmt::format("m_hunqi_equip_tos type: 2 goods_id: {}", FREE_A)});
 
-    openPanel<EventType::OPEN_CLOSE_HUNQI_GOODS_TIPS_VIEW>(GoodsModel::create(FREE_A));
+    openPanel<EventType::OPEN_CLOSE_HUNQI_GOODS_TIPS_VIEW>(worn);
     frame();
     EXPECT_FALSE(shows("展 示")) << "a linked artifact's tip has no buttons";
 }
@@ -630,7 +635,7 @@ protected:
         ASSERT_TRUE(advanceUntil([&] { return record().reinforce_result == level + 1; }));
         settle();
     }
-    /// Opens the worn artifact's tip from its hole.
+    /// Opens the worn artifact's item tip from its hole.
     void tapHole() {
         tap("tab2");
         settle();
@@ -643,9 +648,15 @@ protected:
         ASSERT_TRUE(advanceUntil([this] { return !model().hasLoadedHunQi(typeId_); }));
         settle();
     }
-    /// The power that the worn artifact's tip says it gives: its base power and what its element adds.
+    /// The power that the worn artifact's own tip says it gives: its base power and what its element adds. The
+    /// conversion panel opens that tip for the artifact that it shows.
     int64_t tipPower() {
-        tapHole();
+        tap("tab2");
+        settle();
+        tap("五行转换");
+        settle();
+        tap("icon");
+        frame();
         const auto figure = [](std::string_view name) -> int64_t {
             // The head has a power too; the tip lies above it.
             const auto named = screen::findAll(name);
@@ -658,6 +669,7 @@ protected:
         };
         const int64_t power = figure("power") + figure("powerBonus");
         closePanel(EventType::OPEN_CLOSE_HUNQI_GOODS_TIPS_VIEW);
+        closePanel(EventType::OPEN_CLOSE_WUHANGZH_view);
         settle();
         return power;
     }
