@@ -108,14 +108,13 @@ TEST_F(FactionReplies, ALeaderChangesForTheWholeGuildAndPaysForEachMember) {
     EXPECT_THAT(requests(), Contains("m_role2_faction_info_tos"));
     // Even the first change costs the leader: 10000 ingots and 5 tokens for each of the twelve.
     deliver<moxproto::m_role2_faction_info_toc>("cd: 3725 change_faction_times: 0");
-    EXPECT_TRUE(shows("01:02:05"));
-    EXPECT_TRUE(shows("120000"));
-    EXPECT_TRUE(shows("0/60"));
+    for (const char* shown : {"01:02:05", "120000", "0/60"}) EXPECT_TRUE(shows(shown)) << shown;
     EXPECT_FALSE(shows("首次转换阵营免费"));
     tap("action");
-    EXPECT_TRUE(shows("是否全帮派转换阵营？"));
+    const bool askedForTheGuild = shows("是否全帮派转换阵营？");
     tap("confirm");
-    EXPECT_EQ(requests(), Texts{"m_role2_faction_tos"});
+    EXPECT_TRUE(askedForTheGuild);
+    EXPECT_EQ(requests(), Texts{"m_role2_faction_tos"}) << "the other faction, 0, a field not shown";
 }
 
 TEST_F(FactionReplies, AMemberWhoIsNotTheLeaderMustLeaveTheGuildFirst) {
