@@ -27,9 +27,9 @@ struct GoodsRecord {
         int64_t value = 0;  ///< in hundredths of a percent
         bool operator==(const SealAttr&) const = default;
     };
-    struct AlchemyProp {
+    struct AlchemistProp {
         int64_t key = 0, value = 0, value2 = 0;
-        bool operator==(const AlchemyProp&) const = default;
+        bool operator==(const AlchemistProp&) const = default;
     };
     struct FursuitStone {
         int64_t type_id = 0;
@@ -87,7 +87,7 @@ struct GoodsRecord {
     std::vector<Gem> baoshi_list;
     std::vector<int64_t> stones;  ///< ids of the role's hidden items inlaid here
     std::vector<SealAttr> moyin_attr_list;
-    std::vector<AlchemyProp> alchemist_prop_list;
+    std::vector<AlchemistProp> alchemist_prop_list;
     std::string alchemist_signature;
     std::vector<FursuitStone> fursuit_stone_list;
     std::vector<FursuitSuit> fursuit_suit_attr_list;

@@ -27,12 +27,14 @@
 #include "proto/role.pb.h"
 #include "runtime/state/DataGlobal.h"
 #include "runtime/state/GameGlobal.h"
+#include "support/Links.h"
 #include "support/RoleFigures.h"
 #include "support/WorldTest.h"
 #include "tables/hunqiHole.h"
 #include "tables/itemVO.h"
 #include "ui/windows/BasePanel.h"
 #include "ui/windows/PanelOpener.h"
+#include "ui/windows/PanelsAhead.h"
 
 namespace horcruxTest {
 
@@ -310,6 +312,15 @@ TEST_F(Horcrux, TheCultivationPageShowsTheTopLevelAndSendsTheChosenType) {
     EXPECT_EQ(requests(), Texts{fmt::format("m_hunqi_refine_tos type: 1 goods_id: {}", FREE_B)});
     deliver<m_hunqi_refine_times_toc>("left_refine_times: -3");
     EXPECT_EQ(textOf("timesLeft"), "剩余次数:0次");
+    // The purchase of cultivations is a panel of its own that nothing on the page leads to.
+    EXPECT_FALSE(PanelsAhead::offers(EventType::OPEN_CLOSE_BUY_LIE_HUN_VIEW));
+}
+
+TEST_F(Horcrux, TheAlbumsWayByTheSummoningStoneShowsThatStone) {
+    openTab(HorcruxModel::HORCRUX_TAB_ALBUM);
+    tapLink("魂器召唤石");
+    // The stone's tip, with its own name in its description: the item of the link is the stone it names.
+    EXPECT_TRUE(shows("魂器召唤石，冒险途中用得上的道具。"));
 }
 
 TEST_F(Horcrux, TheCultivationPagesGuideLeavesBothButtonsAndItsLinesClear) {
@@ -322,7 +333,7 @@ TEST_F(Horcrux, TheCultivationPagesGuideLeavesBothButtonsAndItsLinesClear) {
     ASSERT_TRUE(words) << "an artifact and its cultivation item";
     // The bubble's words with its margin; its tail points up between the buttons.
     const Rect bubble = words->getWorldBox().grown(8);
-    for (const char* name : {"once", "oneKey", "buyTimes", "timesLeft", "monthCard", "cost", "exp"}) {
+    for (const char* name : {"once", "oneKey", "timesLeft", "monthCard", "cost", "exp"}) {
         ASSERT_TRUE(find(name)) << name;
         EXPECT_FALSE(bubble.intersects(find(name)->getWorldBox())) << name;
     }
@@ -446,21 +457,26 @@ TEST_F(Horcrux, TheBookPutsTheChosenCardOnAndOffAndSendsTheUnownedToHunting) {
     EXPECT_EQ(hunCeStars(6), 7);
 }
 
-TEST_F(Horcrux, AWornArtifactsTipTakesItOffOrShowsItToTheWorld) {
+TEST_F(Horcrux, AWornArtifactsItemTipTakesItOff) {
     own({artifact(FREE_A, 3, 2)}, {});
     openTab(2);
     tap("hole2");
     frame();
-    EXPECT_TRUE(isOpen("HunQiGoodsTipView"));
+    EXPECT_FALSE(isOpen("HunQiGoodsTipView")) << "the item tip, with the buttons of the item's context";
+    tap("卸 下");
+    EXPECT_EQ(requests(), Texts{fmt::format("m_hunqi_equip_tos type: 2 goods_id: {}", FREE_A)});
+}
+
+TEST_F(Horcrux, TheArtifactsOwnTipOffersAWornOnesTakeOffAndShowOnlyWhenAskedTo) {
+    GoodsPtr worn = GoodsModel::create(FREE_A);
+    worn->p_goods().loadposition = 2;
+    openPanel<EventType::OPEN_CLOSE_HUNQI_GOODS_TIPS_VIEW>(worn, {.type = HunQiGoodsTipView::WITH_BUTTONS});
+    frame();
     tap("展 示");
     EXPECT_EQ(requests(), Texts{"m_goods_show_goods_tos loadposition: 2"});
     EXPECT_FALSE(isOpen("HunQiGoodsTipView"));
-    tap("hole2");
-    frame();
-    tap("卸 下");
-    EXPECT_EQ(requests(), Texts{fmt::format("m_hunqi_equip_tos type: 2 goods_id: {}", FREE_A)});
 
-    openPanel<EventType::OPEN_CLOSE_HUNQI_GOODS_TIPS_VIEW>(GoodsModel::create(FREE_A));
+    openPanel<EventType::OPEN_CLOSE_HUNQI_GOODS_TIPS_VIEW>(worn);
     frame();
     EXPECT_FALSE(shows("展 示")) << "a linked artifact's tip has no buttons";
 }
@@ -619,7 +635,7 @@ protected:
         ASSERT_TRUE(advanceUntil([&] { return record().reinforce_result == level + 1; }));
         settle();
     }
-    /// Opens the worn artifact's tip from its hole.
+    /// Opens the worn artifact's item tip from its hole.
     void tapHole() {
         tap("tab2");
         settle();
@@ -632,9 +648,15 @@ protected:
         ASSERT_TRUE(advanceUntil([this] { return !model().hasLoadedHunQi(typeId_); }));
         settle();
     }
-    /// The power that the worn artifact's tip says it gives: its base power and what its element adds.
+    /// The power that the worn artifact's own tip says it gives: its base power and what its element adds. The
+    /// conversion panel opens that tip for the artifact that it shows.
     int64_t tipPower() {
-        tapHole();
+        tap("tab2");
+        settle();
+        tap("五行转换");
+        settle();
+        tap("icon");
+        frame();
         const auto figure = [](std::string_view name) -> int64_t {
             // The head has a power too; the tip lies above it.
             const auto named = screen::findAll(name);
@@ -647,6 +669,7 @@ protected:
         };
         const int64_t power = figure("power") + figure("powerBonus");
         closePanel(EventType::OPEN_CLOSE_HUNQI_GOODS_TIPS_VIEW);
+        closePanel(EventType::OPEN_CLOSE_WUHANGZH_view);
         settle();
         return power;
     }

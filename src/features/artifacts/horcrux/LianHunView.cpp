@@ -17,7 +17,6 @@
 #include "ui/notices/SystemGuideModule.h"
 #include "ui/text/HtmlLabel.h"
 #include "ui/text/HtmlUtil.h"
-#include "ui/windows/PanelsAhead.h"
 
 namespace {
 
@@ -52,7 +51,6 @@ void LianHunView::build() {
     place("help", ui::newHelpButton(HELP_TEXT));
     place("exp", ui::newProgress({.size = {300, 22}}));
     place("timesLeft", ui::newMultiLabel({{"剩余次数:"}, {"0", ui::color::green}, {"次"}}));
-    place("buyTimes", ui::opensPanel(ui::newAddButton(), EventType::OPEN_CLOSE_BUY_LIE_HUN_VIEW));
     place("monthCard",
           ui::newMultiLabel({{"月卡", ui::color::yellow1}, {"次数"}, {"更多，几率"}, {"双倍", ui::color::green}}));
     place("once",

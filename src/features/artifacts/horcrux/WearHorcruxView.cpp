@@ -5,7 +5,6 @@
 #include "features/artifacts/horcrux/HorcruxController.h"
 #include "features/artifacts/horcrux/HorcruxEvents.h"
 #include "features/artifacts/horcrux/HorcruxGrid.h"
-#include "features/artifacts/horcrux/HorcruxTip.h"
 #include "game/items/ItemActionEvents.h"
 #include "game/items/ShowGoodsEvents.h"
 #include "game/role/RoleModel.h"
@@ -145,10 +144,10 @@ void WearHorcruxView::showHole(int hole, const std::map<int, SoulArtifactRecord>
     }
     GoodsPtr goods = horcruxGoodsOf(*record);
     auto& icon = frame.place("icon", std::make_unique<GoodsItem>(goods, GoodsItemOptions{.clickEnable = true}));
-    // A worn artifact's own tip offers its take-off and its show in the world channel.
-    icon.setClickCallback([element = record->wuxing](const GoodsPtr& tapped) {
-        openPanel<EventType::OPEN_CLOSE_HUNQI_GOODS_TIPS_VIEW>(
-            tapped, {.type = HunQiGoodsTipView::WITH_BUTTONS, .data = element});
+    // The item tip of a worn artifact offers its take-off.
+    icon.setClickCallback([](const GoodsPtr& tapped) {
+        tapped->p_goods().isPutOn = true;
+        GoodsTip::showGoodsTip(tapped);
     });
     frame.place("name", ui::newMultiLabel({{GameUtil::getItemName(record->typeid_)},
                                            {"Lv." + text::number(record->reinforce_result), ui::color::green}}));

@@ -91,7 +91,7 @@ TEST_F(MagicSeal, AGradeOneUpgradeIsConfirmedAndTheTopGradeIsLeftOut) {
 TEST_F(MagicSeal, RecyclingSumsTheYieldsByStone) {
     holdSeals({GRADE2, GRADE3, GRADE5});
     EXPECT_EQ(sealRecycleText({GoodsModel::create(GRADE2), GoodsModel::create(GRADE3)}),
-              "回收成功可获得1阶魔印精华×145，确认回收选中装备？");
+              "回收成功可获得1阶魔印石×145，确认回收选中装备？");
     openPanel(EventType::OPEN_CLOSE_MAGIC_SEAL_VIEW, {.index = 4});
     tap("确 定");
     EXPECT_THAT(toasts(), Contains("请先选择要回收的魔印！"));

@@ -100,5 +100,5 @@ private:
     SealList* list_ = nullptr;
 };
 
-/// "回收成功可获得1阶魔印精华×145、…，确认回收选中装备？"
+/// "回收成功可获得1阶魔印石×145、…，确认回收选中装备？"
 std::string sealRecycleText(const GoodsList& seals);

@@ -1,9 +1,12 @@
+#include "config/codes/GuildTitles.h"
 #include "devserver/domains/Roles.h"
 #include "engine/Node.h"
 #include "features/faction/faction/FactionModel.h"
 #include "game/role/RoleModel.h"
+#include "proto/family.pb.h"
 #include "proto/role2_faction.pb.h"
 #include "runtime/events/Dispatcher.h"
+#include "support/GuildMember.h"
 #include "support/WorldTest.h"
 
 namespace factionTest {
@@ -84,6 +87,49 @@ TEST_F(FactionReplies, AFirstJoinAndAChangeTellApartAndCloseBothPanels) {
     deliver<moxproto::m_role2_faction_toc>("old_faction_id: 0 new_faction_id: 2");
     deliver<moxproto::m_role2_faction_toc>("old_faction_id: 2 new_faction_id: 1");
     EXPECT_THAT(toasts(), testing::ElementsAre("恭喜您加入神族阵营", "转换阵营成功"));
+}
+
+/// A guild of twelve whose leader is the role, of the demons.
+std::string guildOfTwelve() {
+    std::string members;
+    for (int id = 1; id <= 12; ++id)
+        members += fmt::format("members {{ role_id: {} role_name: \"员{}\" title: {} }} ", id, id,
+                               id == 1 ? FAMILY_TITLE_LEADER : 5);
+    return "succ: true family_info { family_id: 900 family_name: \"霜原\" cur_members: 12 " + members + "}";
+}
+
+TEST_F(FactionReplies, ALeaderChangesForTheWholeGuildAndPaysForEachMember) {
+    enterGame();
+    joinTestGuild(1, [](auto& role) { role.mutable_base()->set_faction_id(FACTION_DEMON); });
+    deliver<moxproto::m_family_self_toc>(guildOfTwelve());
+    requests();
+
+    openPanel(EventType::OPEN_FACTION_CHANGE_VIEW);
+    EXPECT_THAT(requests(), Contains("m_role2_faction_info_tos"));
+    // Even the first change costs the leader: 10000 ingots and 5 tokens for each of the twelve.
+    deliver<moxproto::m_role2_faction_info_toc>("cd: 3725 change_faction_times: 0");
+    for (const char* shown : {"01:02:05", "120000", "0/60"}) EXPECT_TRUE(shows(shown)) << shown;
+    EXPECT_FALSE(shows("首次转换阵营免费"));
+    tap("action");
+    const bool askedForTheGuild = shows("是否全帮派转换阵营？");
+    tap("confirm");
+    EXPECT_TRUE(askedForTheGuild);
+    EXPECT_EQ(requests(), Texts{"m_role2_faction_tos"}) << "the other faction, 0, a field not shown";
+}
+
+TEST_F(FactionReplies, AMemberWhoIsNotTheLeaderMustLeaveTheGuildFirst) {
+    enterGame();
+    joinTestGuild(1, [](auto& role) { role.mutable_base()->set_faction_id(FACTION_GOD); });
+    deliver<moxproto::m_family_self_toc>(R"(succ: true family_info { family_id: 900
+        members { role_id: 2 role_name: "主" title: 1 } members { role_id: 1 role_name: "我" title: 5 } })");
+    openPanel(EventType::OPEN_FACTION_CHANGE_VIEW);
+    deliver<moxproto::m_role2_faction_info_toc>("cd: 0 change_faction_times: 0");
+    EXPECT_TRUE(shows("首次转换阵营免费"));
+    EXPECT_TRUE(shows("无"));
+    requests();
+    tap("action");
+    EXPECT_THAT(toasts(), Contains("转换阵营，请先退出帮派"));
+    EXPECT_TRUE(requests().empty());
 }
 
 TEST_F(FactionReplies, ACountOfAMaterialNeedsAllOfItsPair) {

@@ -7,7 +7,7 @@
 
 /// The attributes that a re-roll gave, for the result overlay.
 struct AlchemistResult {
-    std::vector<GoodsRecord::AlchemyProp> prop_list;
+    std::vector<GoodsRecord::AlchemistProp> prop_list;
 };
 
 /// The segment or the proficiency changed.

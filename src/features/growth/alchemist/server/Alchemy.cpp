@@ -117,7 +117,7 @@ int64_t limitOf(const gameconfig::alchemist_attrRow& attr, int64_t segment, int6
 }
 
 struct Roll {
-    std::vector<moxproto::p_goods::AlchemyProp> props;
+    std::vector<moxproto::p_goods::AlchemistProp> props;
     int64_t bestStar = 0;
     int64_t score = 0;
 };
@@ -126,7 +126,7 @@ Roll roll(int64_t segment, int64_t major, int64_t enhancer) {
     Roll result;
     const auto focus = gameconfig::alchemist_focus().find(major);
     if (!focus || focus->arr_type().empty()) return result;
-    moxproto::p_goods::AlchemyProp mark;
+    moxproto::p_goods::AlchemistProp mark;
     mark.set_key(SEGMENT_KEY);
     mark.set_value(segment);
     result.props.push_back(mark);
@@ -135,7 +135,7 @@ Roll roll(int64_t segment, int64_t major, int64_t enhancer) {
         const auto attr = gameconfig::alchemist_attr().find(Random::pick(focus->arr_type()));
         const auto div = gameconfig::alchemist_div().find(rollDiv(enhancer));
         if (!attr || !div || attr->id() == 0) continue;
-        moxproto::p_goods::AlchemyProp prop;
+        moxproto::p_goods::AlchemistProp prop;
         prop.set_key(attr->id());
         prop.set_value(
             std::max<int64_t>(1, limitOf(*attr, segment, major) * div->div_id() / std::max<int64_t>(divs, 1)));
