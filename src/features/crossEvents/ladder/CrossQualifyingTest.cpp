@@ -3,10 +3,12 @@
 #include "devserver/domains/GameMaster.h"
 #include "devserver/domains/Roles.h"
 #include "engine/Sprite.h"
+#include "engine/Stage.h"
 #include "features/crossEvents/ladder/CrossQualifyingEvents.h"
 #include "features/crossEvents/ladder/CrossQualifyingFight.h"
 #include "game/role/RoleModel.h"
 #include "proto/cross_rankmatch.pb.h"
+#include "runtime/screen/VisibleRect.h"
 #include "support/CrossServerFixture.h"
 #include "support/WorldTest.h"
 #include "ui/Toolkit.h"
@@ -75,6 +77,32 @@ TEST_F(CrossQualifying, TheRankDrawersTabsSwitchBetweenTheTwoLists) {
     tap("全区");
     EXPECT_TRUE(shows("[S9]远方"));
     EXPECT_EQ(requests(), Texts{}) << "both lists came with the panel";
+}
+
+TEST_F(CrossQualifying, TheMainAndResultScreensCoverTheWholeScreenOfAnyShape) {
+    // They stood as a window in the middle, with the main screen around them.
+    const auto coversTheScreen = [](const char* panel, int width) {
+        const Rect box = PanelRegistry::find(panel)->getNode()->getWorldBox(), screen = VisibleRect::getVisibleRect();
+        EXPECT_NEAR(box.x, screen.x, 0.5) << panel << " at " << width;
+        EXPECT_NEAR(box.y, screen.y, 0.5) << panel << " at " << width;
+        EXPECT_NEAR(box.width, screen.width, 0.5) << panel << " at " << width;
+        EXPECT_NEAR(box.height, screen.height, 0.5) << panel << " at " << width;
+    };
+    for (const int width : {1280, 1600, 960}) {
+        Stage::getInstance().setPixelSize(width, 720);
+        advance(0.3);
+        openPanel(EventType::OPEN_CLOSE_CROSSQUALIFYING_VIEW);
+        coversTheScreen("CrossQualifyingView", width);
+        tap("rankBtn");
+        advance(1);
+        EXPECT_NEAR(find("全区天梯排名")->getParent()->getWorldBox().x, VisibleRect::getVisibleRect().x, 0.5)
+            << "the rank drawer slides in to the screen's left edge at " << width;
+        closePanel(EventType::OPEN_CLOSE_CROSSQUALIFYING_VIEW);
+        openPanel<EventType::OPEN_CLOSE_CROSSQUALIFYINGRESULT_VIEW>({.stytle = LadderResult::SEASON});
+        coversTheScreen("crossQualifyingResultView", width);
+        closePanel(EventType::OPEN_CLOSE_CROSSQUALIFYINGRESULT_VIEW);
+    }
+    Stage::getInstance().setPixelSize(1280, 720);
 }
 
 TEST_F(CrossQualifying, ModelLookupsFollowTheLadder) {
