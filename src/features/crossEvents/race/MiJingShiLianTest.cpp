@@ -47,11 +47,17 @@ TEST_F(MiJingShiLian, TheEntryPageTakesItsStyleAndLetsInOnlyFromItsLevel) {
     frame();
     EXPECT_TRUE(shows("秘境试练"));
     EXPECT_TRUE(shows("进入消耗："));
+    const auto banner = [](int style) {
+        return pictureBox(*PanelRegistry::find("MiJingShiLianView")->getNode(),
+                          fmt::format("#miJingShiLian/banner_{}.png", style));
+    };
+    EXPECT_FALSE(banner(MI_JING_SHI_LIAN).empty());
     tap("closeBtn");
     frame();
     openPanel(EventType::OPEN_CLOSE_MI_JING_SHI_LIAN_VIEW, {.type = HONOR_OF_BATTLE});
     frame();
     EXPECT_TRUE(shows("天下第一"));
+    EXPECT_FALSE(banner(HONOR_OF_BATTLE).empty()) << "its own banner, not the trial's";
     requests();
     setLevel(0);
     tap("进入地图");
@@ -198,6 +204,9 @@ TEST_F(MiJingShiLianInWorld, TheHonourBattleCountsBeforeTheFightAndEndsWithItsOu
     ASSERT_TRUE(advanceUntilOn(BATTLE_OF_HONOR_MAP_ID, 5));
     ASSERT_TRUE(advanceUntil([] { return MiJingShiLianController::getInstance().countDown() != nullptr; }, 5));
     EXPECT_TRUE(shows("1、在倒计时前进入活动地图，即可参与活动"));
+    // Its last line ran into the marks of the two rewards.
+    for (const char* mark : {"winnerMark", "takingPartMark"})
+        EXPECT_FALSE(find("rules")->getWorldBox().intersects(find(mark)->getWorldBox())) << mark;
     domain<devserver::GameMaster>().run(player(), "race");
     ASSERT_TRUE(advanceUntil([] { return shows("恭喜你在本次天下第一活动中获胜，请点击邮件领取获胜奖励！"); }, 5));
     settle();
