@@ -8,6 +8,7 @@
 #include "features/crossEvents/race/MiJingShiLianModel.h"
 #include "features/crossEvents/race/RaceEvents.h"
 #include "features/instances/InstanceHooks.h"
+#include "gallery/Screen.h"
 #include "game/items/BagModel.h"
 #include "game/role/RoleModel.h"
 #include "proto/race.pb.h"
@@ -186,6 +187,13 @@ TEST_F(MiJingShiLianInWorld, TheTrialScoresOnItsMapAndEndsWithItsRanking) {
     ASSERT_TRUE(advanceUntil([] { return PanelRegistry::find("MjslRankView")->isOpen(); }, 5));
     ASSERT_TRUE(advanceUntil([] { return !MiJingShiLianModel::getInstance().getRank2Info().list().empty(); }, 5));
     EXPECT_TRUE(shows("试炼者1"));
+
+    // It came back into the game on the trial's map, its clock at nothing and its race long over.
+    server().dropConnections();
+    ASSERT_TRUE(advanceUntil([] { return screen::findTappable("重连"); }, 10));
+    tap("重连");
+    ASSERT_TRUE(advanceUntil([] { return gameGlobal().alreadyEnterGame; }, 10));
+    EXPECT_TRUE(advanceUntilOn(MAIN_CITY_MAP_ID, 5));
 }
 
 }  // namespace
