@@ -6,6 +6,7 @@
 #include "engine/Stage.h"
 #include "features/crossEvents/ladder/CrossQualifyingEvents.h"
 #include "features/crossEvents/ladder/CrossQualifyingFight.h"
+#include "gallery/Screen.h"
 #include "game/role/RoleModel.h"
 #include "proto/cross_rankmatch.pb.h"
 #include "runtime/screen/VisibleRect.h"
@@ -321,6 +322,42 @@ TEST_F(CrossQualifyingInWorld, AWonChallengeRaisesTheDanPaysWhatItsResultShowsAn
     ASSERT_TRUE(advanceUntil([] { return isOpenInWorld("crossQualifyingResultView"); }));
     EXPECT_TRUE(shows("新赛季段位继承"));
     EXPECT_GT(domain<devserver::Bag>().count(player(), 21000117), held);
+}
+
+/// A role that left the ladder's map before its fight ended was taken back there, or to its last field, at the fight's
+/// end, and told of a win; one that came back into the game there stood on the map with no fight.
+TEST_F(CrossQualifyingInWorld, LeavingAFightLosesItAndComingBackWithoutOneSendsTheRoleBack) {
+    domain<devserver::GameMaster>().run(player(), "ladder 1 2 1");
+    const auto fight = [] {
+        openPanel(EventType::OPEN_CLOSE_CROSSQUALIFYINGCHALLENGE_VIEW);
+        ASSERT_TRUE(advanceUntil([] { return shows("[S2]"); }));
+        tap("挑战");
+        ASSERT_TRUE(advanceUntilOn(CROSS_QUALIFYING_MAP_ID));
+        settle();
+    };
+    fight();
+    tap("leaveBtn");
+    settle();
+    tap("confirm");
+    ASSERT_TRUE(advanceUntilOff(CROSS_QUALIFYING_MAP_ID, 5));
+    const int64_t away = gameGlobal().map.mapId;
+    ASSERT_TRUE(advanceUntil([] { return isOpenInWorld("crossQualifyingResultView"); }, 5));
+    EXPECT_TRUE(shows("本局比赛结果：倔强青铜II保持不变"));
+    EXPECT_FALSE(isOpenInWorld("CrossQualifyingFbView"));
+    tap("继续");
+    advance(12);
+    settle();
+    EXPECT_EQ(gameGlobal().map.mapId, away) << "the fight's end takes the role nowhere";
+    EXPECT_EQ(devserver::Roles::of(player()).pos().map_id(), away);
+    closePanel(EventType::OPEN_CLOSE_CROSSQUALIFYINGCHALLENGE_VIEW);
+    closePanel(EventType::OPEN_CLOSE_CROSSQUALIFYING_VIEW);
+
+    fight();
+    server().dropConnections();
+    ASSERT_TRUE(advanceUntil([] { return screen::findTappable("重连"); }, 10));
+    tap("重连");
+    ASSERT_TRUE(advanceUntil([] { return gameGlobal().alreadyEnterGame; }, 10));
+    EXPECT_TRUE(advanceUntilOff(CROSS_QUALIFYING_MAP_ID, 5));
 }
 
 }  // namespace
