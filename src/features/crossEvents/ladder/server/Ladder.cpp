@@ -269,23 +269,23 @@ class Ladder : public Domain {
         // What the result shows as won: the row of the won challenges, which names no dan.
         pay(player, WON_CHALLENGE_REWARD, 0);
         domain<Maps>().sendBack(player);
-        moxproto::m_cross_rankmatch_challenge_result_toc result;
-        result.set_is_win(true);
-        result.set_new_dan(standing.dan());
-        result.set_new_dan_level(standing.dan_level());
-        result.set_new_star_num(standing.star_num());
-        player.send(result);
+        tellResult(player, true);
     }
 
     /// A role that leaves the ladder's map before its fight ends loses it: no star, and the reward of a lost challenge.
     void lose(Player& player) {
-        const auto& standing = standingOf(player);
         ++player.counters["ladder.fights"];
         pay(player, LOST_CHALLENGE_REWARD, 0);
         if (auto* log = player.saved<moxproto::m_cross_rankmatch_challenge_log_toc>().mutable_log_list(); !log->empty())
             log->rbegin()->set_is_win(false);
+        tellResult(player, false);
+    }
+
+    /// The fight's outcome and the standing after it.
+    void tellResult(Player& player, bool won) {
+        const auto& standing = standingOf(player);
         moxproto::m_cross_rankmatch_challenge_result_toc result;
-        result.set_is_win(false);
+        result.set_is_win(won);
         result.set_new_dan(standing.dan());
         result.set_new_dan_level(standing.dan_level());
         result.set_new_star_num(standing.star_num());
