@@ -13,6 +13,7 @@
 #include "game/role/RoleModel.h"
 #include "proto/race.pb.h"
 #include "proto/war_terminator.pb.h"
+#include "runtime/screen/VisibleRect.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/ClientTest.h"
 #include "support/WorldTest.h"
@@ -75,6 +76,9 @@ TEST_F(MiJingShiLian, TheHonourBattlesCountBeforeTheFightHoldsBackThePlayersLeft
     listen<EventType::M_WAR_TERMINATOR_INFO_TOC>(this, [&shown] { ++shown; });
     deliver<m_race_start_toc>(fmt::format("activity_id: 8 countdown: {}", gameGlobal().serverTime + 3));
     ASSERT_NE(controller.countDown(), nullptr);
+    // Its middle 120 below the screen's top: it stood that far down by its top edge.
+    const Rect box = PanelRegistry::find("CountDownTimeView")->getNode()->getWorldBox();
+    EXPECT_NEAR(box.y + box.height / 2, VisibleRect::getVisibleRect().top() - 120, 0.5);
     deliver<m_race_start_toc>(fmt::format("activity_id: 8 countdown: {}", gameGlobal().serverTime + 2));
     deliver<m_war_terminator_info_toc>("role_num: 12");
     EXPECT_EQ(shown, 0);

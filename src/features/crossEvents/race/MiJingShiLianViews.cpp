@@ -174,7 +174,7 @@ void BattleOfHonorInfoView::showPlayersLeft() {
     place("playersLeft", ui::newLabelAtlas(text::number(info.role_num()), RYZZ_DIGITS));
 }
 
-CountDownTimeView::CountDownTimeView() : BaseLayer({.size = {420, 100}}) {}
+CountDownTimeView::CountDownTimeView() : BaseLayer({.size = SIZE}) {}
 
 void CountDownTimeView::build() {
     setEndTime(gameGlobal().serverTime + 120);
