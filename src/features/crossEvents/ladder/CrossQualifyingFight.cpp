@@ -148,6 +148,7 @@ crossQualifyingResultView::crossQualifyingResultView(const OpenCloseRequest& req
       result_(optionsOf<EventType::OPEN_CLOSE_CROSSQUALIFYINGRESULT_VIEW>(request)) {}
 
 void crossQualifyingResultView::build() {
+    stretchOverTheScreen(*this);
     const bool fight = result_.stytle == LadderResult::FIGHT;
     auto& page =
         place("page", ui::newView(fight ? "crossQualifyingResultView.fight" : "crossQualifyingResultView.season"));

@@ -3,10 +3,13 @@
 #include "devserver/domains/GameMaster.h"
 #include "devserver/domains/Roles.h"
 #include "engine/Sprite.h"
+#include "engine/Stage.h"
 #include "features/crossEvents/ladder/CrossQualifyingEvents.h"
 #include "features/crossEvents/ladder/CrossQualifyingFight.h"
+#include "gallery/Screen.h"
 #include "game/role/RoleModel.h"
 #include "proto/cross_rankmatch.pb.h"
+#include "runtime/screen/VisibleRect.h"
 #include "support/CrossServerFixture.h"
 #include "support/WorldTest.h"
 #include "ui/Toolkit.h"
@@ -75,6 +78,32 @@ TEST_F(CrossQualifying, TheRankDrawersTabsSwitchBetweenTheTwoLists) {
     tap("全区");
     EXPECT_TRUE(shows("[S9]远方"));
     EXPECT_EQ(requests(), Texts{}) << "both lists came with the panel";
+}
+
+TEST_F(CrossQualifying, TheMainAndResultScreensCoverTheWholeScreenOfAnyShape) {
+    // They stood as a window in the middle, with the main screen around them.
+    const auto coversTheScreen = [](const char* panel, int width) {
+        const Rect box = PanelRegistry::find(panel)->getNode()->getWorldBox(), screen = VisibleRect::getVisibleRect();
+        EXPECT_NEAR(box.x, screen.x, 0.5) << panel << " at " << width;
+        EXPECT_NEAR(box.y, screen.y, 0.5) << panel << " at " << width;
+        EXPECT_NEAR(box.width, screen.width, 0.5) << panel << " at " << width;
+        EXPECT_NEAR(box.height, screen.height, 0.5) << panel << " at " << width;
+    };
+    for (const int width : {1280, 1600, 960}) {
+        Stage::getInstance().setPixelSize(width, 720);
+        advance(0.3);
+        openPanel(EventType::OPEN_CLOSE_CROSSQUALIFYING_VIEW);
+        coversTheScreen("CrossQualifyingView", width);
+        tap("rankBtn");
+        advance(1);
+        EXPECT_NEAR(find("全区天梯排名")->getParent()->getWorldBox().x, VisibleRect::getVisibleRect().x, 0.5)
+            << "the rank drawer slides in to the screen's left edge at " << width;
+        closePanel(EventType::OPEN_CLOSE_CROSSQUALIFYING_VIEW);
+        openPanel<EventType::OPEN_CLOSE_CROSSQUALIFYINGRESULT_VIEW>({.stytle = LadderResult::SEASON});
+        coversTheScreen("crossQualifyingResultView", width);
+        closePanel(EventType::OPEN_CLOSE_CROSSQUALIFYINGRESULT_VIEW);
+    }
+    Stage::getInstance().setPixelSize(1280, 720);
 }
 
 TEST_F(CrossQualifying, ModelLookupsFollowTheLadder) {
@@ -293,6 +322,42 @@ TEST_F(CrossQualifyingInWorld, AWonChallengeRaisesTheDanPaysWhatItsResultShowsAn
     ASSERT_TRUE(advanceUntil([] { return isOpenInWorld("crossQualifyingResultView"); }));
     EXPECT_TRUE(shows("新赛季段位继承"));
     EXPECT_GT(domain<devserver::Bag>().count(player(), 21000117), held);
+}
+
+/// A role that left the ladder's map before its fight ended was taken back there, or to its last field, at the fight's
+/// end, and told of a win; one that came back into the game there stood on the map with no fight.
+TEST_F(CrossQualifyingInWorld, LeavingAFightLosesItAndComingBackWithoutOneSendsTheRoleBack) {
+    domain<devserver::GameMaster>().run(player(), "ladder 1 2 1");
+    const auto fight = [] {
+        openPanel(EventType::OPEN_CLOSE_CROSSQUALIFYINGCHALLENGE_VIEW);
+        ASSERT_TRUE(advanceUntil([] { return shows("[S2]"); }));
+        tap("挑战");
+        ASSERT_TRUE(advanceUntilOn(CROSS_QUALIFYING_MAP_ID));
+        settle();
+    };
+    fight();
+    tap("leaveBtn");
+    settle();
+    tap("confirm");
+    ASSERT_TRUE(advanceUntilOff(CROSS_QUALIFYING_MAP_ID, 5));
+    const int64_t away = gameGlobal().map.mapId;
+    ASSERT_TRUE(advanceUntil([] { return isOpenInWorld("crossQualifyingResultView"); }, 5));
+    EXPECT_TRUE(shows("本局比赛结果：倔强青铜II保持不变"));
+    EXPECT_FALSE(isOpenInWorld("CrossQualifyingFbView"));
+    tap("继续");
+    advance(12);
+    settle();
+    EXPECT_EQ(gameGlobal().map.mapId, away) << "the fight's end takes the role nowhere";
+    EXPECT_EQ(devserver::Roles::of(player()).pos().map_id(), away);
+    closePanel(EventType::OPEN_CLOSE_CROSSQUALIFYINGCHALLENGE_VIEW);
+    closePanel(EventType::OPEN_CLOSE_CROSSQUALIFYING_VIEW);
+
+    fight();
+    server().dropConnections();
+    ASSERT_TRUE(advanceUntil([] { return screen::findTappable("重连"); }, 10));
+    tap("重连");
+    ASSERT_TRUE(advanceUntil([] { return gameGlobal().alreadyEnterGame; }, 10));
+    EXPECT_TRUE(advanceUntilOff(CROSS_QUALIFYING_MAP_ID, 5));
 }
 
 }  // namespace

@@ -24,7 +24,9 @@
 namespace {
 
 constexpr int64_t LADDER_RULES = 36;
-constexpr Size INFO_SIZE{358, 600}, RANK_SIZE{435, 600};
+constexpr Size INFO_SIZE{358, 640}, RANK_SIZE{435, 640};
+/// The drawers stand in the middle of the screen's height.
+constexpr float DRAWER_BOTTOM = 40;
 constexpr float DRAWER_STRIP = 26, SLIDE_SECONDS = 0.3f, SHADE_OPACITY = 153;
 constexpr const char* CROSS_QUALIFYING_VIEW_RANK_ATLAS = "allPlist/crossQualifyingRank.plist";
 constexpr int PICTURED_PLACES = 10;
@@ -56,6 +58,7 @@ std::unique_ptr<Node> placeMark(int64_t place, int fontSize) {
 }  // namespace
 
 void CrossQualifyingView::build() {
+    stretchOverTheScreen(*this);
     place("close", ui::newSmalCloseButton([] { closePanel(EventType::OPEN_CLOSE_CROSSQUALIFYING_VIEW); }));
     place("help", ui::newHelpButton(LADDER_RULES));
     place("shop", ui::opensPanel(ui::newYellow1Button("段位商城"), EventType::OPEN_CLOSE_CROSSQUALIFYING_SHOP_VIEW));
@@ -84,8 +87,8 @@ void CrossQualifyingView::redraw() {
 void CrossQualifyingView::openInfoView() {
     if (infoView_) return;
     send::m_cross_rankmatch_challenge_log_tos();
-    auto& drawer = ui::addChild(*this, std::make_unique<crossQualifyingInfoView>(*this), {getWidth() - DRAWER_STRIP, 0},
-                                anchor::BOTTOM_LEFT, 10);
+    auto& drawer = ui::addChild(*this, std::make_unique<crossQualifyingInfoView>(*this),
+                                {getWidth() - DRAWER_STRIP, DRAWER_BOTTOM}, anchor::BOTTOM_LEFT, 10);
     infoView_ = drawer;
     setShown({"content", "rankBtn", "infoBtn"}, false);
     drawer.moveAni();
@@ -93,8 +96,8 @@ void CrossQualifyingView::openInfoView() {
 
 void CrossQualifyingView::openRankView() {
     if (rankView_ || !ui::addPlist(CROSS_QUALIFYING_VIEW_RANK_ATLAS)) return;
-    auto& drawer = ui::addChild(*this, std::make_unique<crossQualifyingRankView>(*this), {-RANK_SIZE.width, 0},
-                                anchor::BOTTOM_LEFT, 10);
+    auto& drawer = ui::addChild(*this, std::make_unique<crossQualifyingRankView>(*this),
+                                {-RANK_SIZE.width, DRAWER_BOTTOM}, anchor::BOTTOM_LEFT, 10);
     ui::usePlist(drawer, CROSS_QUALIFYING_VIEW_RANK_ATLAS);
     ui::removePlist(CROSS_QUALIFYING_VIEW_RANK_ATLAS);
     rankView_ = drawer;

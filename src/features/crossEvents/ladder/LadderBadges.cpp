@@ -6,7 +6,9 @@
 #include <fmt/format.h>
 
 #include "base/Log.h"
+#include "engine/Stage.h"
 #include "game/role/RoleModel.h"
+#include "runtime/screen/VisibleRect.h"
 #include "tables/itemVO.h"
 #include "ui/basics/Colors.h"
 #include "ui/basics/Nodes.h"
@@ -73,6 +75,10 @@ ItemList rewardsForMyClass(const gameconfig::cross_rankmatch_rewardRow& row) {
         item.bind = goods && goods->bind();
     }
     return items;
+}
+
+void stretchOverTheScreen(Node& view) {
+    view.setScale(VisibleRect::width() / Stage::DESIGN_SIZE.width, VisibleRect::height() / Stage::DESIGN_SIZE.height);
 }
 
 void setOwnPicture(BaseLayer& view, std::string_view element, std::string_view folder, std::string_view name) {

@@ -26,5 +26,9 @@ std::unique_ptr<Node> newDanBlock(const DanBlockOptions& options);
 /// The own class's column of a reward row, bound as the item table says.
 ItemList rewardsForMyClass(const gameconfig::cross_rankmatch_rewardRow& row);
 
+/// Stretches a view of the design's size over the whole visible screen, each way by its own factor, as the ladder's
+/// main and result screens are drawn.
+void stretchOverTheScreen(Node& view);
+
 /// Shows the picture of a dan, class or sex that the server names, if the folder has one; else nothing there.
 void setOwnPicture(BaseLayer& view, std::string_view element, std::string_view folder, std::string_view name);

@@ -65,7 +65,8 @@ void MiJingShiLianController::init() {
                        .layer = LayerManager::topLayer,
                        .zOrder = COUNT_DOWN_Z,
                        .screenAnchor = anchor::TOP,
-                       .offset = {0, -COUNT_DOWN_BELOW_TOP}});
+                       // Its middle stands that far below the top.
+                       .offset = {0, -(COUNT_DOWN_BELOW_TOP - CountDownTimeView::SIZE.height / 2)}});
     // Only a close request ends the count; the count is opened by the race's start alone.
     listen<EventType::OPEN_CLOSE_COUNT_DOWN_TIME>([this](const OpenCloseRequest& request) {
         if (request.closes()) countDown_.close();

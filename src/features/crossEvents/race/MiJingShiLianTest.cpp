@@ -8,10 +8,12 @@
 #include "features/crossEvents/race/MiJingShiLianModel.h"
 #include "features/crossEvents/race/RaceEvents.h"
 #include "features/instances/InstanceHooks.h"
+#include "gallery/Screen.h"
 #include "game/items/BagModel.h"
 #include "game/role/RoleModel.h"
 #include "proto/race.pb.h"
 #include "proto/war_terminator.pb.h"
+#include "runtime/screen/VisibleRect.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/ClientTest.h"
 #include "support/WorldTest.h"
@@ -47,11 +49,17 @@ TEST_F(MiJingShiLian, TheEntryPageTakesItsStyleAndLetsInOnlyFromItsLevel) {
     frame();
     EXPECT_TRUE(shows("秘境试练"));
     EXPECT_TRUE(shows("进入消耗："));
+    const auto banner = [](int style) {
+        return pictureBox(*PanelRegistry::find("MiJingShiLianView")->getNode(),
+                          fmt::format("#miJingShiLian/banner_{}.png", style));
+    };
+    EXPECT_FALSE(banner(MI_JING_SHI_LIAN).empty());
     tap("closeBtn");
     frame();
     openPanel(EventType::OPEN_CLOSE_MI_JING_SHI_LIAN_VIEW, {.type = HONOR_OF_BATTLE});
     frame();
     EXPECT_TRUE(shows("天下第一"));
+    EXPECT_FALSE(banner(HONOR_OF_BATTLE).empty()) << "its own banner, not the trial's";
     requests();
     setLevel(0);
     tap("进入地图");
@@ -68,6 +76,9 @@ TEST_F(MiJingShiLian, TheHonourBattlesCountBeforeTheFightHoldsBackThePlayersLeft
     listen<EventType::M_WAR_TERMINATOR_INFO_TOC>(this, [&shown] { ++shown; });
     deliver<m_race_start_toc>(fmt::format("activity_id: 8 countdown: {}", gameGlobal().serverTime + 3));
     ASSERT_NE(controller.countDown(), nullptr);
+    // Its middle 120 below the screen's top: it stood that far down by its top edge.
+    const Rect box = PanelRegistry::find("CountDownTimeView")->getNode()->getWorldBox();
+    EXPECT_NEAR(box.y + box.height / 2, VisibleRect::getVisibleRect().top() - 120, 0.5);
     deliver<m_race_start_toc>(fmt::format("activity_id: 8 countdown: {}", gameGlobal().serverTime + 2));
     deliver<m_war_terminator_info_toc>("role_num: 12");
     EXPECT_EQ(shown, 0);
@@ -180,6 +191,13 @@ TEST_F(MiJingShiLianInWorld, TheTrialScoresOnItsMapAndEndsWithItsRanking) {
     ASSERT_TRUE(advanceUntil([] { return PanelRegistry::find("MjslRankView")->isOpen(); }, 5));
     ASSERT_TRUE(advanceUntil([] { return !MiJingShiLianModel::getInstance().getRank2Info().list().empty(); }, 5));
     EXPECT_TRUE(shows("试炼者1"));
+
+    // It came back into the game on the trial's map, its clock at nothing and its race long over.
+    server().dropConnections();
+    ASSERT_TRUE(advanceUntil([] { return screen::findTappable("重连"); }, 10));
+    tap("重连");
+    ASSERT_TRUE(advanceUntil([] { return gameGlobal().alreadyEnterGame; }, 10));
+    EXPECT_TRUE(advanceUntilOn(MAIN_CITY_MAP_ID, 5));
 }
 
 }  // namespace
@@ -198,6 +216,9 @@ TEST_F(MiJingShiLianInWorld, TheHonourBattleCountsBeforeTheFightAndEndsWithItsOu
     ASSERT_TRUE(advanceUntilOn(BATTLE_OF_HONOR_MAP_ID, 5));
     ASSERT_TRUE(advanceUntil([] { return MiJingShiLianController::getInstance().countDown() != nullptr; }, 5));
     EXPECT_TRUE(shows("1、在倒计时前进入活动地图，即可参与活动"));
+    // Its last line ran into the marks of the two rewards.
+    for (const char* mark : {"winnerMark", "takingPartMark"})
+        EXPECT_FALSE(find("rules")->getWorldBox().intersects(find(mark)->getWorldBox())) << mark;
     domain<devserver::GameMaster>().run(player(), "race");
     ASSERT_TRUE(advanceUntil([] { return shows("恭喜你在本次天下第一活动中获胜，请点击邮件领取获胜奖励！"); }, 5));
     settle();

@@ -65,6 +65,7 @@ MiJingShiLianView::MiJingShiLianView(const OpenCloseRequest& request)
 void MiJingShiLianView::build() {
     const StyleOf& style = styleOf(style_);
     setTitleTxt(style.title);
+    setPicture("banner", fmt::format("#miJingShiLian/banner_{}.png", style_));
     const auto map = gameconfig::mapServerVO().find(style.mapId);
     const int64_t least = map ? map->enter_level() : 0;
     const bool levelMet = myRole().level() >= least;
@@ -173,7 +174,7 @@ void BattleOfHonorInfoView::showPlayersLeft() {
     place("playersLeft", ui::newLabelAtlas(text::number(info.role_num()), RYZZ_DIGITS));
 }
 
-CountDownTimeView::CountDownTimeView() : BaseLayer({.size = {420, 100}}) {}
+CountDownTimeView::CountDownTimeView() : BaseLayer({.size = SIZE}) {}
 
 void CountDownTimeView::build() {
     setEndTime(gameGlobal().serverTime + 120);

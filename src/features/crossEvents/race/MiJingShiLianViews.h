@@ -51,6 +51,8 @@ private:
 /// The honour battle's count before the fight, above every panel; it goes by itself after the last second.
 class CountDownTimeView : public BaseLayer {
 public:
+    static constexpr Size SIZE{420, 100};
+
     CountDownTimeView();
     /// In server seconds.
     void setEndTime(int64_t endTime);

@@ -1,5 +1,10 @@
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <set>
+#include <utility>
+#include <vector>
+
 #include "config/InstanceMaps.h"
 #include "config/codes/RoleConstants.h"
 #include "config/derived/CrossServer.h"
@@ -19,7 +24,7 @@ constexpr int64_t CHALLENGES_A_DAY = 15, FREE_REFRESHES = 2, REFRESH_GOLD = 200,
 constexpr int64_t REFRESH_SECONDS = 1800, SEASON_DAYS = 28;
 /// Seconds before the fight starts, and its length on the local server, where the role always wins.
 constexpr int64_t SETOUT_SECONDS = 4, FIGHT_SECONDS = 6;
-constexpr int64_t TOP_DAN = 6, SEASON_REWARD = 1, WON_CHALLENGE_REWARD = 2;
+constexpr int64_t TOP_DAN = 6, SEASON_REWARD = 1, WON_CHALLENGE_REWARD = 2, LOST_CHALLENGE_REWARD = 3;
 constexpr int OTHERS_RANKED = 20;
 constexpr const char* SERVERS[] = {"S2", "S3", "S5", "S8"};
 constexpr const char* NAMES[] = {"霜刃", "烬歌", "寒鸦", "北风", "孤狼", "落雪", "长歌", "夜枭"};
@@ -44,6 +49,17 @@ class Ladder : public Domain {
         on(&Ladder::buy);
         on(&Ladder::challenge);
         on(&Ladder::log);
+        domain<Maps>().entered.connect(*this, [this](Player& player, MapCopy& copy) {
+            const bool onTheLadder = copy.mapId == CROSS_QUALIFYING_MAP_ID;
+            const auto fight = std::ranges::find(fights_, player.id, &Fight::playerId);
+            if (fight != fights_.end() && !onTheLadder) {
+                fights_.erase(fight);
+                lose(player);
+            }
+            // Its fight went with its connection: back where it came from.
+            if (arriving_.erase(player.id) > 0 && onTheLadder && fight == fights_.end())
+                comingBack_.push_back(player.id);
+        });
         domain<GameMaster>().add({"ladder DAN LEVEL STARS",
                                   "sets the role's standing on the ranked ladder; \"ladder season\" ends its season, "
                                   "paying the dan's reward"},
@@ -211,14 +227,26 @@ class Ladder : public Domain {
         entry.set_is_win(true);
     }
 
-    bool needsTick() const override { return !fights_.empty(); }
+    void onEnterGame(Player& player) override { arriving_.insert(player.id); }
+    void onLogout(Player& player) override {
+        arriving_.erase(player.id);
+        std::erase_if(fights_, [&player](const Fight& fight) { return fight.playerId == player.id; });
+    }
+
+    bool needsTick() const override { return !fights_.empty() || !comingBack_.empty(); }
 
     void tick(double) override {
-        std::erase_if(fights_, [this](const Fight& fight) {
+        for (const int64_t id : std::exchange(comingBack_, {}))
+            if (Player* player = server().findPlayer(id)) domain<Maps>().sendBack(*player);
+        // Off the list before the win takes the role off the map, which looks for its fight.
+        std::vector<Fight> ended;
+        std::erase_if(fights_, [this, &ended](const Fight& fight) {
             if (now() < fight.endTime) return false;
-            if (Player* player = server().findPlayer(fight.playerId)) win(*player);
+            ended.push_back(fight);
             return true;
         });
+        for (const Fight& fight : ended)
+            if (Player* player = server().findPlayer(fight.playerId)) win(*player);
     }
 
     /// A star more, and the next level or dan when the level's stars are full.
@@ -241,8 +269,23 @@ class Ladder : public Domain {
         // What the result shows as won: the row of the won challenges, which names no dan.
         pay(player, WON_CHALLENGE_REWARD, 0);
         domain<Maps>().sendBack(player);
+        tellResult(player, true);
+    }
+
+    /// A role that leaves the ladder's map before its fight ends loses it: no star, and the reward of a lost challenge.
+    void lose(Player& player) {
+        ++player.counters["ladder.fights"];
+        pay(player, LOST_CHALLENGE_REWARD, 0);
+        if (auto* log = player.saved<moxproto::m_cross_rankmatch_challenge_log_toc>().mutable_log_list(); !log->empty())
+            log->rbegin()->set_is_win(false);
+        tellResult(player, false);
+    }
+
+    /// The fight's outcome and the standing after it.
+    void tellResult(Player& player, bool won) {
+        const auto& standing = standingOf(player);
         moxproto::m_cross_rankmatch_challenge_result_toc result;
-        result.set_is_win(true);
+        result.set_is_win(won);
         result.set_new_dan(standing.dan());
         result.set_new_dan_level(standing.dan_level());
         result.set_new_star_num(standing.star_num());
@@ -285,6 +328,9 @@ class Ladder : public Domain {
     }
 
     std::vector<Fight> fights_;
+    /// Those who came into the game; and of them, those who stood on the ladder's map without a fight.
+    std::set<int64_t> arriving_;
+    std::vector<int64_t> comingBack_;
 };
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <set>
+#include <utility>
+#include <vector>
 
 #include "config/InstanceMaps.h"
 #include "config/codes/RaceNotices.h"
@@ -48,6 +51,10 @@ class Races : public Domain {
         domain<Maps>().entered.connect(*this, [this](Player& player, MapCopy& copy) {
             const auto found = runs_.find(player.id);
             if (found != runs_.end() && copy.mapId != mapOf(found->second.activity)) leave(player);
+            // Its race went with its connection, or ended before it went: back where it came from.
+            if (arriving_.erase(player.id) > 0 && found == runs_.end() &&
+                (copy.mapId == SECRET_REALM_MAP_ID || copy.mapId == BATTLE_OF_HONOR_MAP_ID))
+                comingBack_.push_back(player.id);
         });
         domain<GameMaster>().add({"race", "ends the role's race now, as if it had crossed the line"},
                                  [this](Player& player, const GameMaster::Arguments&) {
@@ -57,7 +64,11 @@ class Races : public Domain {
                                  });
     }
 
-    void onLogout(Player& player) override { runs_.erase(player.id); }
+    void onEnterGame(Player& player) override { arriving_.insert(player.id); }
+    void onLogout(Player& player) override {
+        runs_.erase(player.id);
+        arriving_.erase(player.id);
+    }
 
     void join(Player& player, const moxproto::m_race_join_tos& request) {
         moxproto::m_race_join_toc reply;
@@ -101,9 +112,11 @@ class Races : public Domain {
         domain<Maps>().sendBack(player);
     }
 
-    bool needsTick() const override { return !runs_.empty(); }
+    bool needsTick() const override { return !runs_.empty() || !comingBack_.empty(); }
 
     void tick(double seconds) override {
+        for (const int64_t id : std::exchange(comingBack_, {}))
+            if (Player* player = server().findPlayer(id)) domain<Maps>().sendBack(*player);
         std::vector<int64_t> over;
         for (auto& [id, run] : runs_) {
             Player* player = server().findPlayer(id);
@@ -213,6 +226,9 @@ class Races : public Domain {
     }
 
     std::map<int64_t, Run> runs_;
+    /// Those who came into the game; and of them, those who stood on a race's map without a race.
+    std::set<int64_t> arriving_;
+    std::vector<int64_t> comingBack_;
     std::map<int64_t, moxproto::m_race_rank2_toc> last_;
 };
 
