@@ -1,6 +1,8 @@
 #include "support/WorldTest.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "config/InstanceMaps.h"
 #include "config/WorldConstants.h"
@@ -13,6 +15,7 @@
 #include "devserver/domains/Web.h"
 #include "engine/Node.h"
 #include "engine/Stage.h"
+#include "engine/TextureCache.h"
 #include "gallery/Screen.h"
 #include "game/scene/ElementsManager.h"
 #include "game/scene/elements/MonsterElement.h"
@@ -88,6 +91,18 @@ void WorldTest::enterInAWindow(const std::function<void()>& setUp) {
     Stage::getInstance().openWindow("test");
     setUp();
     Stage::getInstance().setDecodingInBackground(true);
+}
+
+bool WorldTest::advanceWithPicturesUntil(const std::function<bool()>& done, double seconds) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    return advanceUntil(
+        [&] {
+            while (TextureCache::getInstance().isDecoding() && std::chrono::steady_clock::now() < giveUp) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            return done();
+        },
+        seconds);
 }
 
 void WorldTest::joinWorld(SocketPeer& peer, devserver::Player& other) {

@@ -60,6 +60,10 @@ protected:
     [[nodiscard]] static bool advanceUntil(const std::function<bool()>& done, double seconds = 30) {
         return gallery::LocalWorld::advanceUntil(done, seconds);
     }
+    /// In a window: runs frames until `done` holds, each frame only once no picture is being decoded on a thread (for
+    /// at most a minute of the machine's time in all); false when `seconds` of game time pass first. The game's
+    /// seconds pass quicker than a loaded machine's threads decode a panel's pictures, which it waits for.
+    [[nodiscard]] static bool advanceWithPicturesUntil(const std::function<bool()>& done, double seconds = 30);
     /// Runs frames until the role stands on the map `mapId`; false when `seconds` of game time pass first.
     [[nodiscard]] static bool advanceUntilOn(int64_t mapId, double seconds = 30) {
         return advanceUntil([mapId] { return gameGlobal().map.mapId == mapId; }, seconds);

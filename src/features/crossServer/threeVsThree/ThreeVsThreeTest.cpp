@@ -330,7 +330,7 @@ protected:
 TEST_F(ThreeVsThreeLobbyInAWindow, TheSoloTabOfALobbyOpenedByTheLinkShowsTheRoleAlone) {
     ASSERT_TRUE(advanceUntil([] { return shows(LINE); }, 61));
     followTheLinesLink();
-    ASSERT_TRUE(advanceUntil([] { return shows("创建战队"); }, 10)) << text::join(texts(), "|");
+    ASSERT_TRUE(advanceWithPicturesUntil([] { return shows("创建战队"); }, 10)) << text::join(texts(), "|");
     tap("单人模式");
     settle();
     EXPECT_FALSE(shows("创建战队"));
