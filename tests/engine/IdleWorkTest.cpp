@@ -68,30 +68,87 @@ TEST_F(EngineIdleWorkTest, ACountOfStepsRunsThatManyInTurnWhateverTheyTake) {
     EXPECT_EQ(first + second, 8);
 }
 
+/// A clock and a processor timer that only the test moves: a step "takes" time by moving them.
+struct PlayedCore {
+    explicit PlayedCore(IdleWork& idle) {
+        idle.finish();  // what the fixture's start left to do, on the real clock
+        idle.useTimers({.clock = [this] { return clock; }, .processor = [this] { return processor; }});
+    }
+    /// A step of `own` on the processor, `lost` more on the clock to other work.
+    void take(IdleWork::Clock::duration own, IdleWork::Clock::duration lost = {}) {
+        clock += own + lost;
+        processor += own;
+    }
+
+    IdleWork::Clock::time_point clock = IdleWork::Clock::time_point{} + std::chrono::hours(1);
+    IdleWork::Clock::duration processor{};
+};
+
 // A step begun just before the frame's deadline ran past it by what it took (beside busy loops, a decoding step took up
 // to 30 ms), and the next frame came late: it is begun only where what it took last ends before the deadline.
 TEST_F(EngineIdleWorkTest, AStepThatWouldRunPastTheDeadlineIsPassedOverUntilWhatItTookHasHalvedToFit) {
     using namespace std::chrono_literals;
     IdleWork& idle = IdleWork::getInstance();
-    idle.finish();
+    PlayedCore core(idle);
     const Owner owner;
     int slow = 0, quick = 0;
     IdleWork::add(owner, [&] {
-        std::this_thread::sleep_for(8ms);
+        core.take(8ms);
         ++slow;
         return true;
     });
-    IdleWork::add(owner, [&] { return ++quick > 0; });
+    IdleWork::add(owner, [&] {
+        core.take(100us);
+        return ++quick > 0;
+    });
     idle.useSteps(2);
     ASSERT_EQ(slow, 1) << "each has run once, and what it took is known";
 
-    idle.useSpareTime(IdleWork::Clock::now() + 3ms);
+    idle.useSpareTime(core.clock + 3ms);
     EXPECT_EQ(slow, 1) << "8 ms do not fit in 3";
-    EXPECT_GT(quick, 1) << "what fits runs meanwhile";
-    // Halved once a call that passes it over: 4 ms, then 2, which fit in what is left of that call (a few calls more
-    // where the sleep took longer).
-    for (int call = 0; slow == 1 && call < 12; ++call) idle.useSpareTime(IdleWork::Clock::now() + 3ms);
+    EXPECT_EQ(quick, 31) << "what fits runs meanwhile";
+    // Halved once a call that passes it over: 4 ms, then 2, which fit in what is left of that call.
+    idle.useSpareTime(core.clock + 3ms);
     EXPECT_EQ(slow, 2) << "comes round once what it is expected to take fits";
+}
+
+// Beside busy loops the main thread was taken off its core partway through a step of a fraction of a millisecond, and
+// the frame ended the other work's turn later, 11 to 12 ms past its deadline: the steps' time on the clock is set
+// against their time on the processor, and the spare time given shrinks to the share the thread had the core.
+TEST_F(EngineIdleWorkTest, StepsTakenOffTheirCoreEndTheCallAndShrinkTheSpareTimeUntilTheCoreIsFreeAgain) {
+    using namespace std::chrono_literals;
+    IdleWork& idle = IdleWork::getInstance();
+    PlayedCore core(idle);
+    IdleWork::Clock::duration lost{};  // what the next step loses to other work
+    int ran = 0;
+    const Owner owner;
+    IdleWork::add(owner, [&] {
+        core.take(1ms, std::exchange(lost, {}));
+        ++ran;
+        return true;
+    });
+    // Runs the spare time of a frame that leaves 10 ms, the core free in it but for `lostInFirst` in its first step,
+    // and then its sleep; how many steps ran.
+    const auto frame = [&](IdleWork::Clock::duration lostInFirst = {}) {
+        ran = 0;
+        lost = lostInFirst;
+        const auto deadline = core.clock + 10ms;
+        idle.useSpareTime(deadline);
+        EXPECT_LE(core.clock, deadline + lostInFirst);
+        core.clock = deadline + 4ms;
+        return ran;
+    };
+
+    EXPECT_EQ(frame(), 10) << "a free core: its spare time whole";
+    EXPECT_DOUBLE_EQ(idle.getShareOnCore(), 1);
+    EXPECT_EQ(frame(6ms), 1) << "taken off its core in its first step, the call ends";
+    EXPECT_LT(idle.getShareOnCore(), 0.7);
+    EXPECT_EQ(frame(), 6) << "the next frame uses the share the thread had lately";
+    EXPECT_EQ(frame(40ms), 1);
+    EXPECT_EQ(frame(), 2) << "never below a quarter, so that the steps still show a free core";
+    for (int frames = 0; frames < 120; ++frames) frame();
+    EXPECT_GT(idle.getShareOnCore(), 0.99) << "the core free for two seconds: the spare time whole again";
+    EXPECT_EQ(frame(900us), 9) << "a step that waited under a millisecond was not taken off: the call goes on";
 }
 
 TEST_F(EngineIdleWorkTest, CommonGlyphsRasterisedInSpareTimeNeedNothingMoreWhenShown) {

@@ -4,7 +4,10 @@
 
 #include "config/fixed/ExpressionConfig.h"
 #include "engine/GreyParts.h"
+#include "engine/IdleWork.h"
+#include "engine/Label.h"
 #include "engine/TextureCache.h"
+#include "engine/text/GlyphAtlas.h"
 #include "platform/Files.h"
 #include "platform/window/Image.h"
 #include "runtime/screen/LayerManager.h"
@@ -347,6 +350,39 @@ TEST_F(Windows, APanelThatOpensSoonByItsOwnDoingHasItsPicturesDecodedWhileItWait
     const TexturePtr loaded = textures.getTextureForKey(atlas);
     EXPECT_TRUE(loaded && loaded->isReady()) << "its opening takes the atlas decoded";
     EXPECT_FALSE(textures.isReadyAhead(atlas)) << "no longer wanted, in use";
+}
+
+// The New Year panel waited half a second for its data, then drew its first frame rasterising the characters of its
+// rules that neither the common set nor the styles learnt hold: a panel says the texts of its first page, made aside.
+TEST_F(Windows, APanelThatOpensSoonHasTheTextsOfThePageThatItsRequestNamesRasterisedWhileItWaits) {
+    Stage& stage = Stage::getInstance();
+    stage.openWindow("test");
+    stage.setDecodingInBackground(true);
+    const TextStyle style{.fontSize = 23, .outline = 1};
+    int made = 0;
+    opener.opensOn(EVENT,
+                   {.atlases = {ATLAS}, .textsAhead = [&](const OpenCloseRequest& request) -> std::unique_ptr<Node> {
+                        ++made;
+                        return Label::create(request.index == 2 ? "霾霰" : "寒鸦", style);
+                    }});
+    const GlyphAtlas& glyphs = stage.getGlyphs();
+    const auto prepared = [&](char32_t character) {
+        return glyphs.isPrepared(character, {style.fontSize, style.outline, false}) &&
+               glyphs.isPrepared(character, {style.fontSize, 0, false});
+    };
+    const auto frames = [&stage](int count) {
+        for (; count > 0; --count) {
+            stage.tick(1.f / 60);
+            IdleWork::getInstance().useSpareTime(IdleWork::Clock::now() + std::chrono::milliseconds(5));
+        }
+    };
+    frames(10);
+    EXPECT_EQ(made, 0) << "nothing on screen opens it";
+    PanelsAhead::opensSoon(opener, {.index = 2});
+    EXPECT_TRUE(framesUntil([&] { return prepared(U'霾') && prepared(U'霰'); })) << "outlines and fills";
+    EXPECT_FALSE(prepared(U'寒')) << "only the page that the request names";
+    frames(70);
+    EXPECT_LE(made, 4) << "made aside once a look at the screen, not at every round of wants";
 }
 
 TEST_F(Windows, TheGuidesPointingHandIsDecodedAheadInTheWorldSoThatAPanelThatPointsAsItOpensShowsItAtOnce) {

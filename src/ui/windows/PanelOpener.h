@@ -58,6 +58,11 @@ struct PanelRules {
     /// Unsaid, its first page draws them all. A tab's button offers its page (`PanelsAhead::mayOpen` with the
     /// request that shows it), whose atlases and pictures are then asked for while the panel is open.
     PicturesAhead atlasesAhead;
+    /// The texts that its first page draws for the request, made aside as its view makes them (labels in their
+    /// styles, `ui::newTitleAside`) and let go after: their glyphs are rasterised in spare time while an opener is on
+    /// screen or while the panel is to open by its own doing (`PanelsAhead::opensSoon`), so that its first frame
+    /// rasterises none. Unsaid, nothing is made.
+    std::function<std::unique_ptr<Node>(const OpenCloseRequest&)> textsAhead;
     WhenOpen whenOpen = WhenOpen::Keep;
     /// May refuse an open request: to say why, or to ask the server first and call `openPending` on its reply.
     std::function<bool(const OpenCloseRequest&)> gate;
@@ -89,6 +94,11 @@ public:
     std::vector<std::string> getPicturesAhead(const OpenCloseRequest& request) const {
         return rules_.picturesAhead(request);
     }
+    /// The texts of its first page for the request, made aside (`PanelRules::textsAhead`); null where it says none.
+    std::unique_ptr<Node> makeTextsAhead(const OpenCloseRequest& request) const {
+        return rules_.textsAhead ? rules_.textsAhead(request) : nullptr;
+    }
+    bool saysTextsAhead() const { return static_cast<bool>(rules_.textsAhead); }
     /// The atlases that its first page draws for the request: all of them where its rules say nothing.
     std::vector<std::string> getAtlasesAhead(const OpenCloseRequest& request) const;
     /// The request that it was last opened with.

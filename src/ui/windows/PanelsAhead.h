@@ -132,6 +132,8 @@ private:
     /// What a panel that an opener on screen opens asks to have decoded ahead.
     struct Need {
         const PanelSlot* slot = nullptr;
+        /// The request that opens it, for the round.
+        const OpenCloseRequest* request = nullptr;
         struct Picture {
             const std::string* texture;
             /// Its grey copy is wanted too.

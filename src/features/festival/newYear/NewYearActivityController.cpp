@@ -43,6 +43,7 @@ void NewYearActivityController::init() {
     // Its event opens it through its slot, so that the openers that offer it have its atlas decoded ahead.
     panel_.opensOn(EventType::OPEN_CLOSE_NEWYEAR_ACTIVITY_VIEW,
                    {.atlases = {"allPlist/newyear.plist"},
+                    .textsAhead = NewYearActivityView::textsAhead,
                     .gate = [this](const OpenCloseRequest& request) { return openLater(request); }});
     wishDialog_.opensOn(EventType::OPEN_CLOSE_USE_XUYUAN_ITEM_VIEW);
     damageView_.opensOn(EventType::OPEN_CLOSE_USE_MONSTER_DAMAGE_VIEW,

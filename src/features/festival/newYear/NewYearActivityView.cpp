@@ -25,7 +25,10 @@
 #include "ui/controls/Buttons.h"
 #include "ui/controls/ProgressBar.h"
 #include "ui/lists/TableView.h"
+#include "ui/text/HtmlLabel.h"
+#include "ui/text/Labels.h"
 #include "ui/windows/AlertView.h"
+#include "ui/windows/PanelReadsAhead.h"
 #include "ui/windows/PanelsAhead.h"
 
 namespace {
@@ -40,8 +43,11 @@ constexpr int64_t HOT_ITEM = 2063055, WEAPON = 2510012;
 constexpr int64_t BEAST = 10001001, NEW_YEAR_ACTIVITY_VIEW_BEAST_MAP = NEW_YEAR_BEAST_MAP_ID, BEAST_X = 24,
                   BEAST_Y = 105;
 constexpr int64_t CELEBRATION_ITEMS[] = {2510011, 710002, 710003, 710004, 710005, 710006, 710007};
+constexpr const char* TITLE = "元旦活动";
 constexpr const char* NOT_OPEN = "未开启";
 constexpr const char* NO_TIME_LEFT = "00天00时00分00秒";
+/// The sizes of the times' and the rules' texts, as the layout gives them.
+constexpr int TIME_FONT = 20, RULE_FONT = 21;
 
 NewYearActivityModel& newYearActivityViewModel() {
     return NewYearActivityModel::getInstance();
@@ -66,13 +72,31 @@ ItemList itemsOf(std::initializer_list<int64_t> ids) {
     return items;
 }
 
+int firstPlace(const OpenCloseRequest& request) {
+    return std::clamp(request.index.value_or(1), 1, 8);
+}
+
+Markup ruleOf(int type) {
+    const auto rule = gameconfig::yuan_dan_listByType().find(type);
+    return rule ? HtmlUtil::fromDesign(rule->rule()) : Markup{};
+}
+
 }  // namespace
 
 NewYearActivityView::NewYearActivityView(const OpenCloseRequest& request)
-    : BasePanel({.style = 1}), defaultIndex_(std::clamp(request.index.value_or(1), 1, 8)) {}
+    : BasePanel({.style = 1}), defaultIndex_(firstPlace(request)) {}
+
+std::unique_ptr<Node> NewYearActivityView::textsAhead(const OpenCloseRequest& request) {
+    auto parts = Node::create();
+    parts->addChild(ui::newTitleAside(TITLE));
+    for (const char* text : {"活动时间：剩余时间：活动规则：", NOT_OPEN, NO_TIME_LEFT})
+        parts->addChild(ui::newLabel(text, TIME_FONT));
+    parts->addChild(ui::newHtmlLabel(HtmlUtil::font(ruleOf(MENU[firstPlace(request) - 1]), "#ffffff", RULE_FONT)));
+    return parts;
+}
 
 void NewYearActivityView::build() {
-    setTitleTxt("元旦活动");
+    setTitleTxt(TITLE);
     setText("time", NOT_OPEN);
     setText("timeLeft", NO_TIME_LEFT);
     auto& menu = place("menuList",
@@ -98,8 +122,7 @@ void NewYearActivityView::updateContentInfo(int place) {
     curselectindex_ = place;
     const int type = MENU[place - 1];
     content_ = this->place("content", contentOf(type));
-    const auto rule = gameconfig::yuan_dan_listByType().find(type);
-    setHtml("rule", rule ? HtmlUtil::fromDesign(rule->rule()) : Markup{});
+    setHtml("rule", ruleOf(type));
     showTime(type);
 }
 

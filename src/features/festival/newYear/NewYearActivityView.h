@@ -17,6 +17,10 @@ public:
 
     static constexpr int MENU[] = {7, 1, 2, 3, 8, 4, 5, 6};
 
+    /// The texts that its first page draws for the request, made aside (`PanelRules::textsAhead`): its title, times
+    /// and the rules of the sub-activity that it shows first.
+    static std::unique_ptr<Node> textsAhead(const OpenCloseRequest& request);
+
     /// Shows the sub-activity at that menu place, from 1; the one shown already stays as it is.
     void updateContentInfo(int place);
     /// Each does nothing unless its own content is shown.
