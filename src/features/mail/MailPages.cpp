@@ -24,6 +24,8 @@ using moxproto::p_letter;
 
 /// The box for the receiver's name holds no more than the longest role name.
 constexpr int NAME_LIMIT = 16;
+/// The room of a title and a sender's name, which another server may send of any length.
+constexpr float CELL_TITLE_WIDTH = 170, CELL_SENDER_WIDTH = 130, TITLE_WIDTH = 450, SENDER_WIDTH = 180;
 
 /// A letter from the game is rich text that the server writes on purpose; a player's words show as they were typed.
 Markup bodyOf(const p_letter& letter) {
@@ -37,8 +39,9 @@ std::string senderOf(const p_letter& letter) {
 
 void fillLetter(TableCell& cell, const p_letter& letter) {
     cell.setPicture("icon", letter.is_read() ? "#mail/read.png" : "#mail/unread.png");
-    cell.setText("title", letter.title(), letter.is_read() ? ui::color::dim : ui::color::def);
-    cell.setText("sender", "发件人：" + senderOf(letter), ui::color::def1);
+    ui::shrinkToFit(cell.setText("title", letter.title(), letter.is_read() ? ui::color::dim : ui::color::def),
+                    CELL_TITLE_WIDTH);
+    ui::shrinkToFit(cell.setText("sender", "发件人：" + senderOf(letter), ui::color::def1), CELL_SENDER_WIDTH);
     cell.setText("time", GameUtil::getFormatDate4(letter.send_time()), ui::color::dim);
     cell.get("goods").setVisible(MailModel::hasGoodsToTake(letter));
 }
@@ -52,10 +55,10 @@ void MailInboxPage::build() {
         shown_ = letter.id();
         show(&letter);
     });
-    for (const std::string_view label : {"letterTitle", "letterSender", "letterTime", "none", "taken", "count"})
+    for (const std::string_view label : {"letterTitle", "letterSender", "letterTime", "taken", "count"})
         setText(label, "");
     place("body", ui::newScrollText({}, {.width = 520, .fontSize = 20}));
-    place("goods", ui::newRewardStrip({}, {.scale = 0.8f}));
+    place("goods", ui::newRewardPreview({530, 80}, {.scale = 0.8f}));
     place("take", ui::newGreen1Button("领取附件", [this] { MailController::take({shown_}); })).kind(ButtonKind::Claims);
     place("remove", ui::newRed1Button("删除", [this] { MailController::remove(shown_); })).kind(ButtonKind::Changes);
     place("takeAll",
@@ -79,11 +82,11 @@ void MailInboxPage::refresh() {
 }
 
 void MailInboxPage::show(const p_letter* letter) {
-    setShown({"reading", "titleCaption", "senderCaption", "timeCaption", "goodsCaption", "take", "remove"},
+    // Nothing is chosen only while the inbox is empty, and its list says so.
+    setShown({"titleCaption", "senderCaption", "timeCaption", "goodsCaption", "take", "remove", "taken"},
              letter != nullptr);
     get("body").setVisible(letter != nullptr);
     get("goods").setVisible(letter != nullptr);
-    setText("none", letter ? "" : "请选择一封邮件", ui::color::dim);
     if (!letter) {
         shown_ = 0;
         setShown({"letterTitle", "letterSender", "letterTime"}, false);
@@ -91,11 +94,11 @@ void MailInboxPage::show(const p_letter* letter) {
     }
     shown_ = letter->id();
     setShown({"letterTitle", "letterSender", "letterTime"}, true);
-    setText("letterTitle", letter->title(), ui::color::yellow1);
-    setText("letterSender", senderOf(*letter), ui::color::def1);
+    ui::shrinkToFit(setText("letterTitle", letter->title(), ui::color::yellow1), TITLE_WIDTH);
+    ui::shrinkToFit(setText("letterSender", senderOf(*letter), ui::color::def1), SENDER_WIDTH);
     setText("letterTime", GameUtil::getFormatDate3(letter->send_time()), ui::color::def1);
     get<ScrollText>("body").setString(bodyOf(*letter));
-    get<RewardStrip>("goods").show(GameUtil::toItems(letter->goods()));
+    get<RewardPreview>("goods").show(GameUtil::toItems(letter->goods()));
     setShown({"goodsCaption"}, letter->goods_size() > 0);
     setText("taken", letter->goods_size() > 0 && letter->goods_taken() ? "附件已领取" : "", ui::color::green);
     get<UIButton>("take").setGrey(!MailModel::hasGoodsToTake(*letter));

@@ -7,14 +7,17 @@ namespace {
 
 /// When the player's letter was written: the day before the server's clock stands still in the gallery.
 constexpr int64_t SENT_AT = 1715659200;
+/// Its id, which the game's letters, counted from 1, never reach here.
+constexpr int64_t PLAYERS_LETTER = 99;
 
 /// An inbox of a player's letter and the game's rewards, one of them read and taken.
 void fillInbox(LocalWorld& world) {
     auto& letters = world.domain<devserver::Letters>();
     devserver::Player& role = world.player();
     auto& inbox = devserver::Letters::inbox(role);
+    inbox.clear_letters();  // the same each time, in a world that an earlier sample may have filled
     auto& fromPlayer = *inbox.add_letters();
-    fromPlayer.set_id(99);
+    fromPlayer.set_id(PLAYERS_LETTER);
     fromPlayer.set_type(2);
     fromPlayer.set_sender_name("云中鹤");
     fromPlayer.set_title("约战");
@@ -32,6 +35,7 @@ void fillInbox(LocalWorld& world) {
 
 const Samples samples{
     {.name = "MailView", .prepare = fillInbox},
+    {.name = "MailView.fromPlayer", .prepare = fillInbox, .request = {.options = MailTo{.id = PLAYERS_LETTER}}},
     {.name = "MailView.write", .request = {.options = MailTo{.defaultchannel = MAIL_CHANNEL_WRITE, .name = "云中鹤"}}},
 };
 
