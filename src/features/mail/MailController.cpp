@@ -52,9 +52,11 @@ void MailController::init() {
 void MailController::showWaiting() {
     FuncNotices::refresh({MAIL_BUTTON});
     auto& mainUI = MainUIModel::getInstance();
-    const int64_t first = MailModel::getInstance().firstWaiting();
-    if (first == 0) return mainUI.removePush(PUSH_TYPE_MAIL);
-    mainUI.addPush({PUSH_TYPE_MAIL, [first] { openPanel<EventType::OPEN_CLOSE_MAIL_VIEW>({.id = first}); }});
+    if (MailModel::getInstance().firstWaiting() == 0) return mainUI.removePush(PUSH_TYPE_MAIL);
+    // A push stays as it was first added, so the letter that it opens is the one that waits when it is tapped.
+    mainUI.addPush({PUSH_TYPE_MAIL, [] {
+                        openPanel<EventType::OPEN_CLOSE_MAIL_VIEW>({.id = MailModel::getInstance().firstWaiting()});
+                    }});
 }
 
 void MailController::read(int64_t id) {

@@ -7,6 +7,7 @@
 #include "config/codes/LetterKinds.h"
 #include "devserver/core/ErrorCodes.h"
 #include "devserver/domains/Bag.h"
+#include "devserver/domains/GoodsErrors.h"
 #include "devserver/domains/Roles.h"
 #include "tables/misc_config.h"
 
@@ -39,12 +40,10 @@ moxproto::p_letter* findLetter(moxproto::m_letter_list_toc& inbox, int64_t id) {
     return found == inbox.mutable_letters()->end() ? nullptr : &*found;
 }
 
+/// A refusal that says its reason in words of its own.
 template <class Reply>
-void refuse(Player& player, const char* reason) {
-    Reply reply;
-    reply.set_err_code(1);
-    reply.set_reason(reason);
-    player.send(reply);
+void refuseSaying(Player& player, const char* reason) {
+    devserver::refuse<Reply>(player, ERR_CONDITION_NOT_MET, reason);
 }
 
 }  // namespace
@@ -110,7 +109,7 @@ void Letters::list(Player& player, const moxproto::m_letter_list_tos&) {
 
 void Letters::read(Player& player, const moxproto::m_letter_read_tos& request) {
     moxproto::p_letter* letter = findLetter(inbox(player), request.id());
-    if (!letter) return refuse<moxproto::m_letter_read_toc>(player, "邮件不存在");
+    if (!letter) return refuseSaying<moxproto::m_letter_read_toc>(player, "邮件不存在");
     letter->set_is_read(true);
     moxproto::m_letter_read_toc reply;
     reply.set_id(request.id());
@@ -138,7 +137,8 @@ void Letters::remove(Player& player, const moxproto::m_letter_delete_tos& reques
     auto& letters = *inbox(player).mutable_letters();
     for (const int64_t id : request.ids()) {
         const moxproto::p_letter* letter = findLetter(inbox(player), id);
-        if (letter && hasGoodsToTake(*letter)) return refuse<moxproto::m_letter_delete_toc>(player, "请先领取邮件附件");
+        if (letter && hasGoodsToTake(*letter))
+            return refuseSaying<moxproto::m_letter_delete_toc>(player, "请先领取邮件附件");
     }
     moxproto::m_letter_delete_toc reply;
     for (int at = letters.size() - 1; at >= 0; --at) {
@@ -155,14 +155,21 @@ void Letters::write(Player& player, const moxproto::m_letter_send_tos& request) 
     const std::string receiver(text::trim(request.receiver()));
     const std::string title(text::trim(request.title()));
     const std::string body(text::trim(request.text()));
-    if (receiver.empty()) return refuse<Reply>(player, "请输入收件人");
-    if (title.empty()) return refuse<Reply>(player, "请输入邮件标题");
-    if (body.empty()) return refuse<Reply>(player, "请输入邮件内容");
-    if (utf8::length(title) > static_cast<size_t>(LETTER_TITLE_LIMIT)) return refuse<Reply>(player, "邮件标题过长");
-    if (utf8::length(body) > static_cast<size_t>(LETTER_TEXT_LIMIT)) return refuse<Reply>(player, "邮件内容过长");
     Player* to = server().findPlayerByName(receiver);
-    if (!to) return refuse<Reply>(player, "收件人不存在，请确认名字");
-    if (to == &player) return refuse<Reply>(player, "不能给自己发送邮件");
+    const struct {
+        bool refused;
+        const char* reason;
+    } checks[] = {
+        {receiver.empty(), "请输入收件人"},
+        {title.empty(), "请输入邮件标题"},
+        {body.empty(), "请输入邮件内容"},
+        {utf8::length(title) > static_cast<size_t>(LETTER_TITLE_LIMIT), "邮件标题过长"},
+        {utf8::length(body) > static_cast<size_t>(LETTER_TEXT_LIMIT), "邮件内容过长"},
+        {!to, "收件人不存在，请确认名字"},
+        {to == &player, "不能给自己发送邮件"},
+    };
+    for (const auto& check : checks)
+        if (check.refused) return refuseSaying<Reply>(player, check.reason);
 
     moxproto::p_letter letter;
     letter.set_type(LETTER_FROM_PLAYER);
