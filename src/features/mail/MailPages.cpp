@@ -101,6 +101,8 @@ void MailInboxPage::show(const p_letter* letter) {
     get<RewardPreview>("goods").show(GameUtil::toItems(letter->goods()));
     setShown({"goodsCaption"}, letter->goods_size() > 0);
     setText("taken", letter->goods_size() > 0 && letter->goods_taken() ? "附件已领取" : "", ui::color::green);
+    // A letter without attachments has nothing to take; one whose attachments are taken shows the button grey.
+    get<UIButton>("take").setVisible(letter->goods_size() > 0);
     get<UIButton>("take").setGrey(!MailModel::hasGoodsToTake(*letter));
     MailController::read(letter->id());
 }
