@@ -87,6 +87,9 @@ void listFeatures() {
         FEATURE(SkillBarController),
         FEATURE(MainUIController),
 
+        // Mail
+        FEATURE(MailController),
+
         // Instances
         FEATURE(BossController),
         FEATURE(DungeonController),

@@ -12,8 +12,7 @@ struct TeamInvitation;
 /// Keeps SocialModel current and sends what the player asks of other roles wherever their names are shown: to
 /// look one up, befriend or block one, to make a team, to invite one or ask to join. A look-up opens the other
 /// role's panel with its answer, unless the asker wanted the details only; the team panel shows the role's team
-/// and the teams it may join. The mail has no panel in this client, so
-/// OPEN_CLOSE_MAIL_VIEW finds nobody and says so.
+/// and the teams it may join.
 class SocialController : public Controller<SocialController> {
 public:
     SocialController();

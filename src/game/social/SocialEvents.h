@@ -39,10 +39,16 @@ struct ChatViewOptions {
     /// Goes into the input box.
     std::string copy_name{};
 };
-/// A letter to write.
+/// The mail panel's channels, as the `defaultchannel` of its open request.
+inline constexpr int MAIL_CHANNEL_INBOX = 1;
+inline constexpr int MAIL_CHANNEL_WRITE = 2;
+/// What the mail panel opens on: the inbox (with a letter shown) or a letter to write to a role.
 struct MailTo {
-    int defaultchannel = 2;
+    int defaultchannel = MAIL_CHANNEL_INBOX;
+    /// The role to write to, on the writing channel.
     std::string name{};
+    /// The letter to show, on the inbox; 0 shows the newest.
+    int64_t id = 0;
 };
 struct FamilyApplication {
     std::string family_id;

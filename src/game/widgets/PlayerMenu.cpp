@@ -33,8 +33,9 @@ PlayerAction befriend(std::string caption) {
 }
 
 PlayerAction mail(std::string caption) {
-    return byName(std::move(caption),
-                  [](const OtherRole& role) { openPanel<EventType::OPEN_CLOSE_MAIL_VIEW>({.name = role.role_name}); });
+    return byName(std::move(caption), [](const OtherRole& role) {
+        openPanel<EventType::OPEN_CLOSE_MAIL_VIEW>({.defaultchannel = MAIL_CHANNEL_WRITE, .name = role.role_name});
+    });
 }
 
 PlayerAction flowers(std::string caption) {

@@ -174,7 +174,8 @@ TEST_F(SharedWidgets, APlayerMenuRunsWhatIsPickedOnThatPlayer) {
         report("chat")(request.index.value_or(0), partner.role_id, partner.role_name);
     });
     listenPanel(this, EventType::OPEN_CLOSE_MAIL_VIEW, [this](const OpenCloseRequest& request) {
-        report("mail")(optionsOf<EventType::OPEN_CLOSE_MAIL_VIEW>(request).name);
+        const auto to = optionsOf<EventType::OPEN_CLOSE_MAIL_VIEW>(request);
+        report("mail")(to.defaultchannel, to.name);
     });
     listen<EventType::REQUEST_LOOKUP_PLAYER>(this, [this](const OtherRole& role) { report("look")(role.role_id); });
     const auto pick = [](const OtherRole& role, std::string_view caption) {
@@ -191,7 +192,7 @@ TEST_F(SharedWidgets, APlayerMenuRunsWhatIsPickedOnThatPlayer) {
     pick({.role_id = 7, .role_name = "寒江雪"}, "私聊");
     pick({.role_id = 7, .role_name = "寒江雪"}, "写信");
     pick({.role_id = 7, .role_name = "寒江雪"}, "查看");
-    EXPECT_EQ(reports(), (Texts{"chat 5 7 寒江雪", "mail 寒江雪", "look 7"}));
+    EXPECT_EQ(reports(), (Texts{"chat 5 7 寒江雪", "mail 2 寒江雪", "look 7"}));
 
     pick({.role_name = "北风行"}, "查看");
     pick({.role_id = 8}, "私聊");

@@ -205,7 +205,8 @@ TEST_F(MiJingShiLianInWorld, TheTrialScoresOnItsMapAndEndsWithItsRanking) {
 namespace {
 
 /// The outcome pointed to a reward that nobody paid, and a role that left by the main screen's leave button, which
-/// changes maps, was told nothing: the winner's reward and the one for taking part come into the bag.
+/// changes maps, was told nothing: the winner's reward and the one for taking part come by mail, which the outcome's
+/// button opens.
 TEST_F(MiJingShiLianInWorld, TheHonourBattleCountsBeforeTheFightAndEndsWithItsOutcomesReward) {
     constexpr int64_t WINNERS = 10000006, TAKING_PARTS = 10000007;
     const BagModel& bag = BagModel::getInstance();
@@ -222,9 +223,15 @@ TEST_F(MiJingShiLianInWorld, TheHonourBattleCountsBeforeTheFightAndEndsWithItsOu
     domain<devserver::GameMaster>().run(player(), "race");
     ASSERT_TRUE(advanceUntil([] { return shows("恭喜你在本次天下第一活动中获胜，请点击邮件领取获胜奖励！"); }, 5));
     settle();
+    EXPECT_EQ(bag.getAllGoodsBy410(WINNERS), won) << "it waits in the mail";
+    tap("前往领取");
+    settle();
+    ASSERT_THAT(panels(), Contains("MailView"));
+    tap("领取附件");
+    settle();
     EXPECT_EQ(bag.getAllGoodsBy410(WINNERS), won + 1);
     EXPECT_EQ(bag.getAllGoodsBy410(TAKING_PARTS), tookPart);
-    tap("前往领取");
+    closePanel(EventType::OPEN_CLOSE_MAIL_VIEW);
 
     // Who leaves before the end, by the main screen's leave button, has the reward for taking part.
     callHook(instanceHooks().m_race_quit_tos);
@@ -241,6 +248,10 @@ TEST_F(MiJingShiLianInWorld, TheHonourBattleCountsBeforeTheFightAndEndsWithItsOu
     ASSERT_TRUE(advanceUntilOn(MAIN_CITY_MAP_ID, 5));
     settle();
     EXPECT_TRUE(shows("你当前已退出荣耀之战活动地图，请点击邮件领取参与奖励！")) << "it waits to be read back home";
+    tap("前往领取");
+    settle();
+    tap("领取附件");
+    settle();
     EXPECT_EQ(bag.getAllGoodsBy410(WINNERS), won + 1);
     EXPECT_EQ(bag.getAllGoodsBy410(TAKING_PARTS), tookPart + 1);
 }

@@ -18,7 +18,7 @@ struct OutsideFeature {
 inline constexpr OutsideFeature FEATURES_OUTSIDE_THIS_CLIENT[] = {
     // Reached from the head, the skill bar and other panels' buttons (the skill bar's level-up button opens the role
     // panel's level drugs).
-    {"角色"}, {"技能"}, {"设置"}, {"VIP"}, {"邮件"}, {"好友"}, {"排行榜"},
+    {"角色"}, {"技能"}, {"设置"}, {"VIP"}, {"好友"}, {"排行榜"},
     {"修炼"},      // the mounts' and wings' cultivation
     {"神化"},      // the suits
     {"雷神之锤"},  // the thunder hammer's own panel; the thunder equipment's panels are built

@@ -8,11 +8,11 @@
 #include "config/InstanceMaps.h"
 #include "config/codes/RaceNotices.h"
 #include "devserver/core/ErrorCodes.h"
-#include "devserver/domains/Bag.h"
 #include "devserver/domains/GameMaster.h"
 #include "devserver/domains/MapCopy.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Roles.h"
+#include "features/mail/server/RewardLetters.h"
 #include "proto/map.pb.h"
 #include "proto/race.pb.h"
 #include "proto/war_terminator.pb.h"
@@ -210,12 +210,13 @@ class Races : public Domain {
     }
 
     /// The honour battle's reward of its row of the race table, the winner's (`num1`) or the one for taking part
-    /// (`num2`), "id|count". Its outcome points to the mail, which this server does not keep: it goes into the bag.
+    /// (`num2`), "id|count". Its outcome points to the mail, where it comes.
     void payHonour(Player& player, bool won) {
         for (const auto& row : gameconfig::race()) {
             if (row.activity_id() != HONOUR) continue;
             const auto cell = won ? row.num1() : row.num2();
-            if (cell.size() >= 2) domain<Bag>().add(player, cell[0], cell[1], true);
+            if (cell.size() >= 2)
+                domain<Letters>().send(player, rewardLetters::honourBattle(won, {{cell[0], cell[1], true}}));
             return;
         }
     }

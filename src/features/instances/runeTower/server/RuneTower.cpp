@@ -1,8 +1,8 @@
 #include "base/Containers.h"
-#include "devserver/domains/Bag.h"
 #include "devserver/domains/GoodsErrors.h"
 #include "devserver/domains/Instances.h"
 #include "devserver/domains/Roles.h"
+#include "features/mail/server/Letters.h"
 #include "proto/common_fb.pb.h"
 #include "proto/rune.pb.h"
 #include "tables/rune_tower.h"
@@ -86,7 +86,9 @@ class RuneTower : public Domain {
         player.send(result);
         if (!result.is_win()) return;
         ++cleared(player);
-        domain<Bag>().add(player, floor.reward());
+        // A full bag keeps nothing from the player: the reward comes in the letter of the floor's row.
+        domain<Letters>().giveOrSend(player, floor.reward(),
+                                     {.title = std::string(floor.biaoti()), .text = std::string(floor.zhengwen())});
         domain<Roles>().refresh(player);
     }
 

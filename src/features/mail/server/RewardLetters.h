@@ -1,0 +1,28 @@
+#pragma once
+
+#include "features/mail/server/Letters.h"
+
+namespace devserver::rewardLetters {
+
+// The letters of the rewards that come by mail whose words no table gives. A reward whose table names its letter's
+// title and text (the rune tower's `biaoti` and `zhengwen`) builds its letter from the row.
+
+/// The honour battle's reward: the winner's, or the one for taking part after leaving the battle.
+inline GameLetter honourBattle(bool won, std::vector<config::Item> goods) {
+    return {.title = "荣耀之战奖励",
+            .text = won ? "恭喜你在本次天下第一活动中获胜，获胜奖励请查收附件。"
+                        : "感谢你参与本次荣耀之战，参与奖励请查收附件。",
+            .goods = std::move(goods)};
+}
+
+/// A gift code's pack.
+inline GameLetter giftCode(std::vector<config::Item> goods) {
+    return {.title = "激活码礼包", .text = "你已成功兑换激活码，礼包请查收附件。", .goods = std::move(goods)};
+}
+
+/// The returning player's gift, sent once a round of the event.
+inline GameLetter comeBackGift(std::vector<config::Item> goods) {
+    return {.title = "回归礼包", .text = "欢迎回归！这是为你准备的回归礼包，请查收附件。", .goods = std::move(goods)};
+}
+
+}  // namespace devserver::rewardLetters
