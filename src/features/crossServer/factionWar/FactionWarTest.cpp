@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "config/InstanceMaps.h"
 #include "devserver/domains/Accounts.h"
 #include "devserver/domains/Bag.h"
@@ -12,6 +14,7 @@
 #include "engine/Stage.h"
 #include "engine/TextureCache.h"
 #include "features/crossServer/factionWar/FactionWarEvents.h"
+#include "features/mail/server/Letters.h"
 #include "features/mainScreen/icons/IconEvents.h"
 #include "game/items/GoodsModel.h"
 #include "game/role/RoleModel.h"
@@ -216,9 +219,12 @@ TEST_F(FactionWar, AHandInIsSentWithItsNpc) {
 
 namespace {
 
-using FactionWarInWorld = WorldTest;
+/// With the bag full (true) as the war ends, the rewards come by mail.
+class FactionWarInWorld : public WorldTest, public testing::WithParamInterface<bool> {};
 
-TEST_F(FactionWarInWorld, TheWarRunsByItsWindowAndEndsInAResultWithItsRewards) {
+INSTANTIATE_TEST_SUITE_P(BagWithRoomOrFull, FactionWarInWorld, testing::Bool());
+
+TEST_P(FactionWarInWorld, TheWarRunsByItsWindowAndEndsInAResultWithItsRewards) {
     constexpr int64_t PATROL_SOLDIER = 6400101, RANK_REWARD = 40500001;
     const auto command = [this](const std::string& line) {
         return domain<devserver::GameMaster>().run(player(), line);
@@ -264,6 +270,10 @@ TEST_F(FactionWarInWorld, TheWarRunsByItsWindowAndEndsInAResultWithItsRewards) {
     EXPECT_THAT(texts(), IsSupersetOf({"击杀敌人：", "1"}));
 
     // At half past eight the war ends in the demons' win, and the role is paid by its score, rank and side.
+    constexpr int64_t ARMOUR = 1021003;
+    const bool fullBag = GetParam();
+    while (fullBag && devserver::Bag::container(player()).freeCells() > 0)
+        ASSERT_TRUE(domain<devserver::Bag>().add(player(), ARMOUR));
     const int64_t held = devserver::Bag::count(player(), RANK_REWARD);
     EXPECT_EQ(command("time 20:30"), "");
     ASSERT_TRUE(advanceUntil(
@@ -274,7 +284,17 @@ TEST_F(FactionWarInWorld, TheWarRunsByItsWindowAndEndsInAResultWithItsRewards) {
         3));
     EXPECT_THAT(texts(), IsSupersetOf({"魔族积分：", "70", "神族积分：", "0", "个人排名：", "1", "个人积分："}));
     EXPECT_TRUE(shows("70"));
-    EXPECT_EQ(devserver::Bag::count(player(), RANK_REWARD), held + 20) << "the first place's reward";
+    if (fullBag) {
+        EXPECT_EQ(devserver::Bag::count(player(), RANK_REWARD), held);
+        const auto& letters = devserver::Letters::inbox(player()).letters();
+        ASSERT_FALSE(letters.empty());
+        EXPECT_EQ(letters[0].title(), "阵营战奖励");
+        EXPECT_TRUE(std::ranges::any_of(letters[0].goods(), [](const auto& goods) {
+            return goods.key() == RANK_REWARD && goods.val() == 20;
+        })) << "the first place's reward, in the letter";
+    } else {
+        EXPECT_EQ(devserver::Bag::count(player(), RANK_REWARD), held + 20) << "the first place's reward";
+    }
 
     // The band of 70 points and the winning side both give 23500606 (25 and 10) and 22700101 (1 and 10): one icon each.
     std::map<int64_t, std::vector<int64_t>> shown;

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "config/codes/GuildTitles.h"
 #include "devserver/domains/Roles.h"
 #include "engine/Node.h"

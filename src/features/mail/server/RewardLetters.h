@@ -25,4 +25,9 @@ inline GameLetter comeBackGift(std::vector<config::Item> goods) {
     return {.title = "回归礼包", .text = "欢迎回归！这是为你准备的回归礼包，请查收附件。", .goods = std::move(goods)};
 }
 
+/// The cross-server faction war's rewards, for a role whose bag had no room for them as the war ended.
+inline GameLetter factionWar() {
+    return {.title = "阵营战奖励", .text = "背包空间不足，阵营战结束时的奖励已随本信附上，请查收附件。"};
+}
+
 }  // namespace devserver::rewardLetters

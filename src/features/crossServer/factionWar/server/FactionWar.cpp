@@ -9,6 +9,7 @@
 #include "devserver/domains/Monsters.h"
 #include "devserver/domains/Roles.h"
 #include "devserver/domains/TimedMaps.h"
+#include "features/mail/server/RewardLetters.h"
 #include "proto/cross_faction.pb.h"
 #include "tables/cross_faction_finish_reward.h"
 #include "tables/cross_faction_rank_reward.h"
@@ -174,7 +175,8 @@ class FactionWar : public Domain {
                 reward.set_val(item.num);
                 reward.set_val2(item.bind ? 1 : 0);
             }
-            domain<Bag>().add(*player, items);
+            // A full bag keeps nothing from the player: the rewards come by mail.
+            domain<Letters>().giveOrSend(*player, items, rewardLetters::factionWar());
             player->send(result);
         }
         fighters_.clear();
