@@ -51,7 +51,8 @@ protected:
     }
 };
 
-// The longest names, those of the recycling missions, read in full beside their card's button.
+// The longest names, those of the recycling missions, read in full beside their card's button, which stands within
+// the card.
 TEST_F(FamilyMission, ALongNameStandsClearOfItsButton) {
     deliver<m_family_mission_info_toc>(
         "list { id: 11 status: 0 progress { curr_num: 0 target_num: 5 } } "
@@ -60,7 +61,9 @@ TEST_F(FamilyMission, ALongNameStandsClearOfItsButton) {
     for (int card = 1; card <= 2; ++card) {
         SCOPED_TRACE(card);
         const Rect name = find("name", card)->getWorldBox();
-        EXPECT_LT(name.right(), find("go", card)->getWorldBox().x);
+        const Rect button = find("go", card)->getWorldBox();
+        EXPECT_LT(name.right(), button.x);
+        EXPECT_LE(button.right(), find("bg", card)->getWorldBox().right()) << "the button stands within its card";
     }
 }
 

@@ -14,8 +14,8 @@
 
 namespace {
 
-/// From the name's left edge to the card's button, which stands centred at 370 and is 150 wide.
-constexpr float NAME_WIDTH = 175;
+/// From the name's left edge to the card's button, which stands centred at 358 and is 164 wide, within the card.
+constexpr float NAME_WIDTH = 160;
 
 constexpr int64_t FAMILY_MISSION_VIEW_HELP_TEXT_ID = 109;
 
