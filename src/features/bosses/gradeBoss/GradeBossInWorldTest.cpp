@@ -87,6 +87,30 @@ TEST_F(GradeBossInWorld, TheMultipliedClaimPaysWhatItsButtonSays) {
     }
 }
 
+// The box says "消耗…元宝": the multiplied claim takes the row's ingots (bound ones first), not diamonds, and where
+// they lack it says so, leaving the claim offered.
+TEST_F(GradeBossInWorld, TheMultipliedClaimCostsTheIngotsItsBoxShows) {
+    const int64_t cost = gameconfig::zhuansheng_bossByMap().at(FIRST_REBIRTH_MAP).jieri_mult();
+    auto& attr = *devserver::Roles::of(player()).mutable_attr();
+    attr.set_silver_bind(0);
+    attr.set_silver(cost - 1);
+    challenge();
+    killAll();
+    ASSERT_TRUE(advanceUntil([] { return isOpen("GradeBossFetchView"); }));
+    const auto diamonds = std::pair{attr.gold(), attr.gold_bind()};
+    tap("multiple");
+    settle();
+    EXPECT_THAT(toasts(), Contains("元宝不足"));
+    EXPECT_TRUE(isOpen("GradeBossFetchView"));
+
+    attr.set_silver_bind(1);
+    tap("multiple");
+    ASSERT_TRUE(advanceUntil([] { return !isOpen("GradeBossFetchView"); }));
+    EXPECT_EQ(attr.silver_bind(), 0);
+    EXPECT_EQ(attr.silver(), 0);
+    EXPECT_EQ(std::pair(attr.gold(), attr.gold_bind()), diamonds);
+}
+
 TEST_F(GradeBossInWorld, TheKillsToastRisesClearOfTheClaimBox) {
     challenge();
     killAll();

@@ -7,6 +7,7 @@
 #include "game/widgets/goods/GoodsItem.h"
 #include "runtime/events/Dispatcher.h"
 #include "runtime/state/GameGlobal.h"
+#include "ui/Toolkit.h"
 #include "ui/controls/Buttons.h"
 #include "ui/controls/ProgressBar.h"
 #include "ui/layout/ScreenRoom.h"
@@ -66,6 +67,10 @@ void TeamBossDropView::updateView(const TeamBossRolls& param) {
 }
 
 void TeamBossDropView::startNext() {
+    // A prompt asks of the item it was opened on: once that one is finished, its question goes with it, so that an
+    // answer meant for the last item passes no other.
+    if (auto* prompt = prompt_.get(); prompt && (itemList_.empty() || itemList_.front().id != promptFor_))
+        ui::dismiss(*prompt);
     if (itemList_.empty()) {
         timer_.stop();
         return teamBossDropViewCloseSelf();
@@ -107,12 +112,13 @@ void TeamBossDropView::onCloseClickedHandler() {
 /// out under it opens no second one.
 void TeamBossDropView::giveUp() {
     if (prompt_) return;
+    promptFor_ = id_;
     prompt_ = ui::createAlertView({.desc = "是否放弃本次摇色子?",
                                    .btns = {{"取消", {}},
                                             {"确定",
                                              [this, self = Handle<TeamBossDropView>(this)] {
                                                  if (!self) return;
-                                                 const int64_t id = id_;
+                                                 const int64_t id = promptFor_;
                                                  BossFBController::m_team_boss_roll_tos(id, PASS);
                                                  onOneRollFinish(id);
                                              }}},

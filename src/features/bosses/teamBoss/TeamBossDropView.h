@@ -45,6 +45,8 @@ private:
     Timer timer_;
     /// The give-up prompt while it is open: one at a time, whichever opened it.
     Handle<AlertView> prompt_;
+    /// The item that the open prompt asks whether to pass.
+    int64_t promptFor_ = 0;
     GoodsItem* icon_ = nullptr;
     ProgressBar* bar_ = nullptr;
 };

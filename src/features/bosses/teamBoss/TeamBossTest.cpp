@@ -296,6 +296,26 @@ TEST_F(TeamBoss, TheBarRunningOutUnderAnOpenPromptOpensNoSecond) {
     EXPECT_FALSE(shows("是否放弃本次摇色子?")) << "the next item is offered, not passed as well";
 }
 
+// The prompt asks of the item shown when it opened; the server may finish that one while it waits (its time is up, or
+// everybody has chosen). The question goes with the item, and no answer passes the next one, nor the last one's leaves
+// a prompt behind the dice.
+TEST_F(TeamBoss, APromptGoesWithItsItemAndPassesNoOther) {
+    offer();
+    const std::string first = textOf("name");
+    tap("closeBtn");
+    ASSERT_TRUE(shows("是否放弃本次摇色子?"));
+    deliver<m_team_boss_roll_finish_toc>("id: 1");
+    EXPECT_FALSE(shows("是否放弃本次摇色子?"));
+    EXPECT_NE(textOf("name"), first);
+    EXPECT_THAT(requests(), IsEmpty());
+
+    tap("closeBtn");
+    ASSERT_TRUE(shows("是否放弃本次摇色子?"));
+    deliver<m_team_boss_roll_finish_toc>("id: 2");
+    EXPECT_FALSE(rolling());
+    EXPECT_FALSE(shows("是否放弃本次摇色子?")) << "no prompt outlives the dice";
+}
+
 TEST_F(TeamBoss, ANewRollReplacesTheItemsAndAnEmptyOneCloses) {
     offer();
     deliver<m_team_boss_roll_info_toc>(

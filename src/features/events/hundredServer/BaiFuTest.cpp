@@ -358,8 +358,8 @@ TEST_F(BaiFuInWorld, TheWeekEndsWithItsSeventhDayAndTheContinuousRechargeCountsT
     EXPECT_EQ(textOf("today"), "今日充值：1000/1000钻石");
 }
 
-// The lucky draw's count of draws goes down by each press, to none, and each draw pays its cell's diamonds into the
-// bag.
+// The lucky draw's draws are earned by the week's recharge, one for each 1000 diamonds; the count goes down by each
+// press, to none, and each draw pays its cell's diamonds into the bag.
 TEST_F(BaiFuInWorld, TheLuckyDrawsCountGoesDownWithEachPressAndPaysWhatIsWon) {
     std::vector<int64_t> left;
     std::vector<int32_t> won;
@@ -373,12 +373,21 @@ TEST_F(BaiFuInWorld, TheLuckyDrawsCountGoesDownWithEachPressAndPaysWhatIsWon) {
     };
     openPanel(EventType::OPEN_CLOSE_BAIFU_VIEW, {.index = BaiFuMenuType::LOTTERY});
     advance(1);
+    EXPECT_EQ(textOf("times"), "剩余次数：0") << "a new role has recharged nothing";
+    press(1);
+    EXPECT_THAT(toasts(), Contains("今日次数已用完"));
+    recharge(30);
+    closePanel(EventType::OPEN_CLOSE_BAIFU_VIEW);
+    openPanel(EventType::OPEN_CLOSE_BAIFU_VIEW, {.index = BaiFuMenuType::LOTTERY});
+    advance(1);
+    EXPECT_EQ(textOf("times"), "剩余次数：150") << "150,000 diamonds recharged earn the week's most";
+    left.clear();
     const int64_t held = myRole().gold_bind();
     press(1);
     press(1);
     press(10);
     press(100);
-    EXPECT_EQ(left, (std::vector<int64_t>{150, 149, 148, 138, 38}));
+    EXPECT_EQ(left, (std::vector<int64_t>{149, 148, 138, 38}));
     ASSERT_EQ(won.size(), 112U);
     int64_t paid = 0;
     for (const int32_t cell : won) paid += baifu::prizeOf(cell);

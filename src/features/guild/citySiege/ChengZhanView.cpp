@@ -10,13 +10,13 @@
 #include "game/animation/Figures.h"
 #include "game/animation/TitleEffect.h"
 #include "game/role/RoleModel.h"
-#include "runtime/screen/LayerManager.h"
 #include "tables/gameDesc.h"
 #include "ui/controls/ButtonKind.h"
 #include "ui/lists/ScrollText.h"
 #include "ui/lists/TableView.h"
 #include "ui/text/HtmlUtil.h"
 #include "ui/windows/BackKey.h"
+#include "ui/windows/TopWindows.h"
 
 namespace {
 
@@ -103,7 +103,7 @@ void ChengZhanView::showJoinButton() {
     page->place("join", ui::newYellow2Button(is_join_ ? "#chengZhan/join.png" : "#chengZhan/font_sqgc.png", [this] {
                     if (!is_join_) return ChengZhanController::m_siege_operate_tos(SIEGE_APPLY);
                     if (joinListView_) ui::removeSelf(joinListView_);
-                    auto& popup = ui::addCentered(LayerManager::topLayer(), std::make_unique<JoinListView>());
+                    auto& popup = ui::openOnTop(std::make_unique<JoinListView>());
                     popup.updateJoinList(joinList_);
                     joinListView_ = Handle<Node>(popup);
                 }));

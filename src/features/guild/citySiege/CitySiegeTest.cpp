@@ -72,6 +72,23 @@ TEST_F(CitySiege, ThePanelShowsTheOfficeHoldersAndApplies) {
     EXPECT_EQ(siege(), Texts{"m_siege_operate_tos op_type: 2"});
 }
 
+// The applicants' list stands in front of the panel: the back key closes it first, and the panel with the next press.
+TEST_F(CitySiege, TheBackKeyClosesTheApplicantsBeforeThePanel) {
+    joinGuild(7);
+    openPanel(EventType::OPEN_CLOSE_CHENGZHAN_VIEW);
+    deliver<m_siege_query_toc>("families { family_id: 7 family_name: '我的帮' }");
+    tap("join");
+    ASSERT_TRUE(shows("我的帮"));
+    const Texts siegePanel = panels();
+    Stage::getInstance().pressKey(Key::Back);
+    frame();
+    EXPECT_FALSE(shows("我的帮"));
+    EXPECT_EQ(panels(), siegePanel);
+    Stage::getInstance().pressKey(Key::Back);
+    frame();
+    EXPECT_NE(panels(), siegePanel);
+}
+
 TEST_F(CitySiege, TheRulesLeadBackToTheHoldersAskedAnew) {
     openPanel(EventType::OPEN_CLOSE_CHENGZHAN_VIEW);
     siege();

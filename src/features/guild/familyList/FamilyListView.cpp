@@ -7,6 +7,7 @@
 #include "game/role/RoleModel.h"
 #include "ui/layout/ScreenRoom.h"
 #include "ui/notices/GuideTip.h"
+#include "ui/windows/TopWindows.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ void FamilyListView::joinFaction() {
 void FamilyListView::createFamily() {
     if (myRole().level() < FamilyModel::LIMIT_LEVEL)
         return ui::showTip(HtmlUtil::format("等級到{}级才可以创建帮派！", FamilyModel::LIMIT_LEVEL));
-    ui::addCentered(LayerManager::topLayer(), std::make_unique<FamilyCreateView>());
+    ui::openOnTop(std::make_unique<FamilyCreateView>());
 }
 
 void FamilyListView::turnPage(int step) {

@@ -51,6 +51,22 @@ protected:
     }
 };
 
+// The longest names, those of the recycling missions, read in full beside their card's button, which stands within
+// the card.
+TEST_F(FamilyMission, ALongNameStandsClearOfItsButton) {
+    deliver<m_family_mission_info_toc>(
+        "list { id: 11 status: 0 progress { curr_num: 0 target_num: 5 } } "
+        "list { id: 13 status: 1 progress { curr_num: 5 target_num: 5 } }");
+    frame();
+    for (int card = 1; card <= 2; ++card) {
+        SCOPED_TRACE(card);
+        const Rect name = find("name", card)->getWorldBox();
+        const Rect button = find("go", card)->getWorldBox();
+        EXPECT_LT(name.right(), button.x);
+        EXPECT_LE(button.right(), find("bg", card)->getWorldBox().right()) << "the button stands within its card";
+    }
+}
+
 TEST_F(FamilyMission, CardsComeReadyFirstAndClaimedLastAndEachButtonDoesItsPart) {
     EXPECT_TRUE(shows("贡献度：700"));
     Texts names;

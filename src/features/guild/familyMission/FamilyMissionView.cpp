@@ -10,8 +10,12 @@
 #include "tables/family_mission.h"
 #include "tables/family_mission_job.h"
 #include "ui/controls/ButtonKind.h"
+#include "ui/text/Labels.h"
 
 namespace {
+
+/// From the name's left edge to the card's button, which stands centred at 358 and is 164 wide, within the card.
+constexpr float NAME_WIDTH = 160;
 
 constexpr int64_t FAMILY_MISSION_VIEW_HELP_TEXT_ID = 109;
 
@@ -76,7 +80,8 @@ void FamilyMissionView::showContribution() {
 void FamilyMissionView::fillCard(TableCell& card, const FamilyMission& mission) {
     const auto row = gameconfig::family_mission().find(mission.id);
     card.setPicture("icon", "#family/task" + (row ? row->icon() : std::string()) + ".png");
-    card.setText("name", row ? row->name() : "");
+    // The longest names, the recycling missions', are drawn smaller to stand clear of the button.
+    ui::shrinkToFit(card.setText("name", row ? row->name() : ""), NAME_WIDTH);
     card.setText("reward", "奖励: " + text::number(row ? row->reward() : 0) + "贡献度");
     card.setText("progress", "进度: " + text::number(mission.curr_num) + "/" + text::number(mission.target_num));
     const int64_t id = mission.id;

@@ -3,11 +3,11 @@
 #include "base/Text.h"
 #include "features/guild/FamilyEvents.h"
 #include "features/guild/family/FamilyModel.h"
-#include "runtime/screen/LayerManager.h"
 #include "tables/levelVO.h"
 #include "ui/controls/ButtonKind.h"
 #include "ui/controls/CheckBox.h"
 #include "ui/controls/EditBox.h"
+#include "ui/windows/TopWindows.h"
 
 namespace {
 
@@ -101,9 +101,8 @@ void FamilyApplyView::build() {
                               .selected = familyApplyViewsModel().hasFamily() &&
                                           familyApplyViewsModel().getFamilyInfo().is_auto_agree() != 0,
                               .onChange = [](bool on) { dispatchEvent<EventType::REQUEST_FAMILY_AUTOAGREE>({on}); }}));
-    auto& settings = place("settings", ui::newBlue3Button("设置", [] {
-                               ui::addCentered(LayerManager::topLayer(), std::make_unique<FamilyApplySettingView>());
-                           }));
+    auto& settings = place(
+        "settings", ui::newBlue3Button("设置", [] { ui::openOnTop(std::make_unique<FamilyApplySettingView>()); }));
     settings.setGrey(!familyApplyViewsModel().isManager());
     settings.enable(familyApplyViewsModel().isManager());
     place("approve", ui::newGreen1Button("批 准", [this] { approveTicked(); }));

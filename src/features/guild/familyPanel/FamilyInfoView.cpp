@@ -18,6 +18,7 @@
 #include "ui/windows/AlertView.h"
 #include "ui/windows/NoThroughLayer.h"
 #include "ui/windows/PanelsAhead.h"
+#include "ui/windows/TopWindows.h"
 
 namespace {
 
@@ -51,9 +52,7 @@ void FamilyInfoView::build() {
     setText("noticeTitle", "帮派公告");
     place("notice", ui::newScrollText({}, {.width = 400, .fontSize = 20}));
     place("levelUp", ui::newYellow1Button("帮派升级", [this] { levelUp(); }));
-    place("donate", ui::newGreen1Button("捐  献", [] {
-              ui::addCentered(LayerManager::topLayer(), std::make_unique<FamilyDonateView>());
-          }));
+    place("donate", ui::newGreen1Button("捐  献", [] { ui::openOnTop(std::make_unique<FamilyDonateView>()); }));
     place("guildMap", ui::newBlueButton("帮派地图", [this] { goToGuildMap(); }));
     place("depot", ui::newBlueButton("帮派仓库", [] { FamilyController::getInstance().openDepot(); }));
     place("shop", ui::opensPanel(ui::newBlueButton("帮派商店"), EventType::OPEN_CLOSE_FAMILY_SHOP_VIEW));
@@ -61,9 +60,7 @@ void FamilyInfoView::build() {
     place("siege", ui::opensPanel(ui::newTextButton("攻城战"), EventType::OPEN_CLOSE_CHENGZHAN_VIEW));
     place("guardian", ui::opensPanel(ui::newTextButton("守护神"), EventType::OPEN_CLOSE_GUIDE_PS_VIEW));
     if (familyInfoViewModel().isMasterOfFml())
-        place("editNotice", ui::newTextButton("修改公告", [] {
-                  ui::addCentered(LayerManager::topLayer(), std::make_unique<FamilyNoticeView>());
-              }));
+        place("editNotice", ui::newTextButton("修改公告", [] { ui::openOnTop(std::make_unique<FamilyNoticeView>()); }));
     showValues();
     showNotice();
     showBuff();

@@ -1,5 +1,6 @@
 #include "base/Text.h"
 #include "config/InstanceMaps.h"
+#include "engine/Stage.h"
 #include "features/guild/FamilyController.h"
 #include "features/guild/FamilyEvents.h"
 #include "features/guild/family/FamilyModel.h"
@@ -250,6 +251,27 @@ TEST_F(FamilyPanel, ADonationIsConfirmedUnlessSilencedForTheDay) {
     EXPECT_THAT(requests(), ElementsAre("m_family_donate_tos donate_type: 1 donate_value: 5000"));
     tap("give");
     EXPECT_THAT(requests(), ElementsAre("m_family_donate_tos donate_type: 1 donate_value: 5000"));
+}
+
+// The donation and the notice stand beside the panel stack, in front of the panel: the back key closes each first,
+// as its close button would, and only the next press the panel behind.
+TEST_F(FamilyPanel, TheBackKeyClosesTheDonationAndTheNoticeBeforeThePanel) {
+    openAt(FAMILY_TITLE_LEADER, 1);
+    const Texts guildPanel = panels();
+    // Each popup by a control of its own: the donation's button, the notice's box.
+    for (const auto& [opener, popup] : {std::pair{"donate", "give"}, {"editNotice", "publicBox"}}) {
+        SCOPED_TRACE(opener);
+        tap(opener);
+        frame();
+        ASSERT_TRUE(find(popup));
+        Stage::getInstance().pressKey(Key::Back);
+        frame();
+        EXPECT_FALSE(find(popup));
+        EXPECT_EQ(panels(), guildPanel);
+    }
+    Stage::getInstance().pressKey(Key::Back);
+    frame();
+    EXPECT_THAT(panels(), IsEmpty());
 }
 
 TEST_F(FamilyPanel, AnotherAmountIsPickedFromTheMenuOfDonations) {

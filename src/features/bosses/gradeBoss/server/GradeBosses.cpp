@@ -5,6 +5,7 @@
 #include "devserver/domains/Instances.h"
 #include "devserver/domains/Roles.h"
 #include "devserver/domains/Switches.h"
+#include "proto/chat.pb.h"
 #include "proto/grade_boss.pb.h"
 
 namespace devserver {
@@ -57,14 +58,19 @@ class GradeBosses : public Domain {
                                                                            : REBIRTH_REWARD_TIMES;
     }
 
-    /// Unanswered while there is nothing to claim or the ingots are lacking, so that the claim stays offered.
+    /// Unanswered while there is nothing to claim; the multiplied claim costs the ingots that the claim box shows
+    /// (bound ones first), and where they lack it is refused in words and stays offered.
     void fetch(Player& player, const moxproto::m_grade_boss_fetch_tos& request) {
         InstanceRun* run = domain<Instances>().runOf(player);
         if (!run || run->state != InstanceRun::Won || run->rewarded || !isRebirthBossMap(run->mapId)) return;
         const auto& row = gameconfig::zhuansheng_bossByMap().at(run->mapId);
         const bool multiplied = request.type() == REBIRTH_REWARD_MULTIPLIED;
         Roles& roles = domain<Roles>();
-        if (multiplied && roles.pay(player, MONEY_TYPE_BGOLD, row.jieri_mult()) != 0) return;
+        if (multiplied && roles.pay(player, MONEY_TYPE_BSILVER, row.jieri_mult()) != 0) {
+            moxproto::m_chat_in_channel_toc tip;
+            tip.set_reason("元宝不足");
+            return player.send(tip);
+        }
         roles.addExp(player, row.reward_exp() * (multiplied ? multipleNow() : 1));
         run->rewarded = true;
         player.send(moxproto::m_grade_boss_fetch_toc());

@@ -23,7 +23,9 @@ constexpr int64_t KEEP_PAY_TARGET = 1000;
 constexpr int32_t LOTTERY = 10;
 constexpr int32_t SPENDING_RANK = 11;
 constexpr int64_t RANKED_PLACES = 10;
-/// The lucky draw's draws of a week, and the draws that one press makes.
+/// The lucky draw's draws: one for each so many diamonds recharged during the week, at most so many a week; and the
+/// draws that one press makes.
+constexpr int64_t DIAMONDS_A_DRAW = 1000;
 constexpr int64_t DRAWS_A_WEEK = 150;
 constexpr int64_t DRAWS_A_PRESS[] = {1, 10, 100};
 /// The wheel's cells in their order, each won as so many bound diamonds.
@@ -67,15 +69,18 @@ std::vector<config::Item> placeRewards(int64_t place) {
 /// The hundred-server event's recharge and spending tabs on the local server. The recharge tiers ("累计充值") are
 /// reached by today's recharge and claimed once a day. The continuous recharge counts the days in a row of the event's
 /// week on which the day's recharge reached its target; a row of N days is reached once the count has been N this week,
-/// and is claimed once that week. The lucky draw has its draws of the week, which each press spends, one cell won a
-/// draw and paid into the bag. The spending board's own figure is what the role has spent that week. The other menus
-/// are the script's.
+/// and is claimed once that week. The lucky draw's draws are earned by the week's recharge, as its rule says, and each
+/// press spends them, one cell won a draw and paid into the bag. The spending board's own figure is what the role has
+/// spent that week. The other menus are the script's.
 class BaiFuRecharges : public Domain {
     void init() override {
         on(&BaiFuRecharges::info);
         on(&BaiFuRecharges::fetch);
         server().changed.connect(*this, [this](Player& player, const std::string& subject) {
-            if (subject == "recharge") countDay(player);
+            if (subject == "recharge") {
+                countDay(player);
+                recharged(player) += Payments::paidSinceHeard(player, Payments::RECHARGED_GOLD, "baifu");
+            }
             if (subject == "spend") spent(player) += Payments::paidSinceHeard(player, Payments::SPENT_GOLD, "baifu");
         });
     }
@@ -92,7 +97,12 @@ class BaiFuRecharges : public Domain {
     int64_t& drawn(Player& player) const { return week().count(player, "drawn"); }
     /// The diamonds spent during the week, the role's own figure on the spending board.
     int64_t& spent(Player& player) const { return week().count(player, "spent"); }
-    int64_t drawsLeft(Player& player) const { return std::max<int64_t>(DRAWS_A_WEEK - drawn(player), 0); }
+    /// The diamonds recharged during the week, which earn the lucky draw's draws.
+    int64_t& recharged(Player& player) const { return week().count(player, "recharged"); }
+    int64_t drawsLeft(Player& player) const {
+        const int64_t earned = std::min(recharged(player) / DIAMONDS_A_DRAW, DRAWS_A_WEEK);
+        return std::max<int64_t>(earned - drawn(player), 0);
+    }
 
     void tellDraws(Player& player, const std::vector<int32_t>& cells = {}) const {
         moxproto::m_bf_lottery_toc news;
