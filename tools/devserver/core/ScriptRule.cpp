@@ -40,6 +40,12 @@ constexpr const char* SCRIPT_SCHEMA = R"(
         field { number: 4 name: "exp" type: TYPE_BOOL }
     }
     message_type {
+        name: "Letter"
+        field { number: 1 name: "title" type: TYPE_STRING }
+        field { number: 2 name: "text" type: TYPE_STRING }
+        field { number: 3 name: "give" type: TYPE_STRING }
+    }
+    message_type {
         name: "Limit"
         field { number: 1 name: "daily" type: TYPE_STRING }
         field { number: 2 name: "total" type: TYPE_STRING }
@@ -81,6 +87,7 @@ constexpr const char* SCRIPT_SCHEMA = R"(
         field { number: 23 name: "add_today" label: LABEL_REPEATED type: TYPE_STRING }
         field { number: 24 name: "refuse" label: LABEL_REPEATED type_name: "Messages" }
         field { number: 25 name: "cycle" type: TYPE_INT64 }
+        field { number: 26 name: "mail" label: LABEL_REPEATED type_name: "Letter" }
     })";
 
 const Message& scriptPrototype() {
@@ -336,6 +343,17 @@ std::vector<ScriptRule::Limit> ScriptRule::limits() const {
         all.push_back({daily.empty() ? read.GetString(*entry, &fieldOf(*entry, "total")) : daily, !daily.empty(),
                        read.GetInt64(*entry, &fieldOf(*entry, "most")),
                        read.GetInt32(*entry, &fieldOf(*entry, "error"))});
+    }
+    return all;
+}
+
+std::vector<ScriptRule::Letter> ScriptRule::letters() const {
+    std::vector<Letter> all;
+    for (const Message* entry : entriesOf(rule_, "mail")) {
+        const auto& read = *entry->GetReflection();
+        all.push_back({read.GetString(*entry, &fieldOf(*entry, "title")),
+                       read.GetString(*entry, &fieldOf(*entry, "text")),
+                       read.GetString(*entry, &fieldOf(*entry, "give"))});
     }
     return all;
 }

@@ -52,6 +52,14 @@ public:
         int error = 0;
     };
 
+    /// A letter that the game sends the role, as a script's `mail` writes it: `give` is an item list as the tables
+    /// write it, attached.
+    struct Letter {
+        std::string title;
+        std::string text;
+        std::string give;
+    };
+
     explicit ScriptRule(const Message& rule);
 
     bool fits(const Message& request) const;
@@ -73,6 +81,7 @@ public:
     std::vector<const Message*> messages(const char* name) const;
     std::vector<Goods> goods(const char* name) const;
     std::vector<Limit> limits() const;
+    std::vector<Letter> letters() const;
 
 private:
     const Message& rule_;

@@ -158,12 +158,13 @@ bool Scripts::change(const ScriptRule& rule, Player& player, int64_t& drawn) {
     for (const std::string& name : rule.texts("add_today")) ++player.daily(name);
     for (const std::string& items : rule.texts("give")) gave.emit(player, items);
     for (const ScriptRule::Goods& gift : rule.goods("gift")) purse.give(player, gift);
+    for (const ScriptRule::Letter& letter : rule.letters()) mailed.emit(player, letter);
     if (const auto pool = rule.texts("draw"); !pool.empty()) {
         drawn = Random::between(1, static_cast<int64_t>(pool.size()));
         gave.emit(player, pool.at(drawn - 1));
     }
-    constexpr const char* CHANGES[] = {"cost", "limit",     "set",  "clear", "set_today",
-                                       "add",  "add_today", "give", "gift",  "draw"};
+    constexpr const char* CHANGES[] = {"cost",      "limit", "set",  "clear", "set_today", "add",
+                                       "add_today", "give",  "gift", "draw",  "mail"};
     return std::ranges::any_of(CHANGES, [&](const char* field) { return rule.has(field); });
 }
 

@@ -54,6 +54,8 @@ public:
     Purse purse;
     /// A rule's `give` or `draw`: an item list as the tables write it.
     Signal<Player&, const std::string&> gave;
+    /// A rule's `mail`: a letter that the game sends the role.
+    Signal<Player&, const ScriptRule::Letter&> mailed;
 
 private:
     ScriptValues valuesOf(Player& player) const { return {player, calendar(), 0, &offered_}; }

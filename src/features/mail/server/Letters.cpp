@@ -4,8 +4,10 @@
 
 #include "base/Text.h"
 #include "base/Utf8.h"
+#include "config/CellFormats.h"
 #include "config/codes/LetterKinds.h"
 #include "devserver/core/ErrorCodes.h"
+#include "devserver/core/Scripts.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/GoodsErrors.h"
 #include "devserver/domains/Roles.h"
@@ -60,6 +62,9 @@ void Letters::init() {
     on(&Letters::accept);
     on(&Letters::remove);
     on(&Letters::write);
+    server().scripts().mailed.connect(*this, [this](Player& player, const ScriptRule::Letter& letter) {
+        send(player, {.title = letter.title, .text = letter.text, .goods = config::parseItems(letter.give)});
+    });
 }
 
 void Letters::send(Player& to, const GameLetter& letter) {

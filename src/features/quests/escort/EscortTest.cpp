@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "features/mail/server/Letters.h"
 #include "features/quests/escort/EscortModel.h"
 #include "game/scene/SceneEvents.h"
 #include "proto/send_npc.pb.h"
@@ -43,6 +44,13 @@ TEST_F(EscortInWorld, APrisonerIsChosenWalkedToTheGateAndPaidFor) {
     EXPECT_FALSE(shows("送往地点"));
     EXPECT_FALSE(shows("是否找押送NPC"));
     EXPECT_THAT(panels(), IsEmpty());
+    // The reward comes by mail, as the game says it does.
+    const auto& letters = devserver::Letters::inbox(player()).letters();
+    ASSERT_FALSE(letters.empty());
+    EXPECT_EQ(letters[0].title(), "押送奖励");
+    ASSERT_EQ(letters[0].goods_size(), 2);
+    EXPECT_EQ(letters[0].goods(0).key(), 21000111);
+    EXPECT_EQ(letters[0].goods(0).val(), 200);
 }
 
 TEST_F(Escort, ThePanelNeedsItsLevelAndARefreshItsItem) {
