@@ -30,4 +30,14 @@ inline GameLetter factionWar() {
     return {.title = "阵营战奖励", .text = "背包空间不足，阵营战结束时的奖励已随本信附上，请查收附件。"};
 }
 
+/// A team boss's clear reward and the drops won by the dice, for a role whose bag had no room for them.
+inline GameLetter teamBoss() {
+    return {.title = "组队BOSS奖励", .text = "背包空间不足，组队BOSS的奖励已随本信附上，请查收附件。"};
+}
+
+/// A temple level's clear reward, for a role whose bag had no room for it as the level was cleared.
+inline GameLetter temple() {
+    return {.title = "十二神殿奖励", .text = "背包空间不足，十二神殿通关的奖励已随本信附上，请查收附件。"};
+}
+
 }  // namespace devserver::rewardLetters

@@ -13,6 +13,7 @@
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Monsters.h"
 #include "devserver/domains/Roles.h"
+#include "features/mail/server/RewardLetters.h"
 #include "proto/system.pb.h"
 #include "proto/team_boss.pb.h"
 #include "tables/monsterVO.h"
@@ -282,7 +283,9 @@ class TeamBosses : public Domain {
         for (const auto& [id, player] : copy.players) {
             if (!std::ranges::count(room->members, id)) continue;
             there.push_back(id);
-            if (const config::Item reward = row.item()) domain<Bag>().add(*player, {reward});
+            // A full bag keeps nothing from the player: the reward comes by mail.
+            if (const config::Item reward = row.item())
+                domain<Letters>().giveOrSend(*player, {reward}, rewardLetters::teamBoss());
             domain<Roles>().addExp(*player, row.exp());
         }
         offerDrops(gameconfig::monsterVO().at(typeId).DropShowId(), there);
