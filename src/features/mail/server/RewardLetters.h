@@ -35,9 +35,9 @@ inline GameLetter teamBoss() {
     return {.title = "组队BOSS奖励", .text = "背包空间不足，组队BOSS的奖励已随本信附上，请查收附件。"};
 }
 
-/// A temple level's clear reward, for a role whose bag had no room for it as the level was cleared.
-inline GameLetter temple() {
-    return {.title = "十二神殿奖励", .text = "背包空间不足，十二神殿通关的奖励已随本信附上，请查收附件。"};
+/// A hall of fame stage's first-clear reward, for a role whose bag had no room for it as the stage was won.
+inline GameLetter hallOfFame() {
+    return {.title = "名人堂奖励", .text = "背包空间不足，名人堂首胜的奖励已随本信附上，请查收附件。"};
 }
 
 }  // namespace devserver::rewardLetters
