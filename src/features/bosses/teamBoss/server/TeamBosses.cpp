@@ -334,7 +334,8 @@ class TeamBosses : public Domain {
         rolls_.erase(rollId);
         const auto best = std::ranges::max_element(roll.rolled, {}, [](const auto& entry) { return entry.second; });
         if (best != roll.rolled.end()) {
-            if (Player* winner = server().findPlayer(best->first)) domain<Bag>().add(*winner, roll.typeId);
+            if (Player* winner = server().findPlayer(best->first))
+                domain<Letters>().giveOrSend(*winner, {{roll.typeId, 1}}, rewardLetters::teamBoss());
         }
         moxproto::m_team_boss_roll_finish_toc news;
         news.set_id(rollId);
