@@ -40,4 +40,9 @@ inline GameLetter hallOfFame() {
     return {.title = "名人堂奖励", .text = "背包空间不足，名人堂首胜的奖励已随本信附上，请查收附件。"};
 }
 
+/// A realm-token instance's reward, for a role whose bag had no room for it as the boss fell.
+inline GameLetter realmCopy() {
+    return {.title = "境界令牌副本奖励", .text = "背包空间不足，境界令牌副本的奖励已随本信附上，请查收附件。"};
+}
+
 }  // namespace devserver::rewardLetters
