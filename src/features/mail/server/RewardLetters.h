@@ -45,4 +45,10 @@ inline GameLetter realmCopy() {
     return {.title = "境界令牌副本奖励", .text = "背包空间不足，境界令牌副本的奖励已随本信附上，请查收附件。"};
 }
 
+/// The tower's rewards for a floor's first arrival of the day and for the first places at the top, for a role whose
+/// bag had no room for them as it arrived.
+inline GameLetter climbTower() {
+    return {.title = "神塔奖励", .text = "背包空间不足，登上神塔的奖励已随本信附上，请查收附件。"};
+}
+
 }  // namespace devserver::rewardLetters
