@@ -51,4 +51,9 @@ inline GameLetter climbTower() {
     return {.title = "神塔奖励", .text = "背包空间不足，登上神塔的奖励已随本信附上，请查收附件。"};
 }
 
+/// The cross-server 3v3's item for a won fight, for a role whose bag had no room for it as the fight ended.
+inline GameLetter arena3v3() {
+    return {.title = "跨服3v3奖励", .text = "背包空间不足，跨服3v3获胜的奖励已随本信附上，请查收附件。"};
+}
+
 }  // namespace devserver::rewardLetters
