@@ -56,4 +56,9 @@ inline GameLetter arena3v3() {
     return {.title = "跨服3v3奖励", .text = "背包空间不足，跨服3v3获胜的奖励已随本信附上，请查收附件。"};
 }
 
+/// A guild demon hunt's pieces for a won run, for a role whose bag had no room for them as the run was won.
+inline GameLetter demonHunt() {
+    return {.title = "帮派诛魔奖励", .text = "背包空间不足，帮派诛魔的奖励已随本信附上，请查收附件。"};
+}
+
 }  // namespace devserver::rewardLetters
