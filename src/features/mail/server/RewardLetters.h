@@ -61,4 +61,10 @@ inline GameLetter demonHunt() {
     return {.title = "帮派诛魔奖励", .text = "背包空间不足，帮派诛魔的奖励已随本信附上，请查收附件。"};
 }
 
+/// The ladder's items for a challenge and for the season's dan, for a role whose bag had no room for them as they
+/// were paid.
+inline GameLetter ladder() {
+    return {.title = "天梯奖励", .text = "背包空间不足，天梯的奖励已随本信附上，请查收附件。"};
+}
+
 }  // namespace devserver::rewardLetters
