@@ -120,7 +120,7 @@ class HallOfFameTrial : public Domain {
         if (rewarded == 0 && stage->reward1() != 0)
             // Sent once on the victory, it is not asked for again: a full bag's reward comes by mail.
             domain<Letters>().giveOrSend(player, {config::Item{stage->reward1(), std::max<int64_t>(stage->num1(), 1)}},
-                                         rewardLetters::hallOfFame());
+                                         rewardLetters::HALL_OF_FAME);
         rewarded = 1;
         player.send(moxproto::m_halloffame_fb_reward_toc());
     }

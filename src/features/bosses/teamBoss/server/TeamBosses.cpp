@@ -285,7 +285,7 @@ class TeamBosses : public Domain {
             there.push_back(id);
             // A full bag keeps nothing from the player: the reward comes by mail.
             if (const config::Item reward = row.item())
-                domain<Letters>().giveOrSend(*player, {reward}, rewardLetters::teamBoss());
+                domain<Letters>().giveOrSend(*player, {reward}, rewardLetters::TEAM_BOSS);
             domain<Roles>().addExp(*player, row.exp());
         }
         offerDrops(gameconfig::monsterVO().at(typeId).DropShowId(), there);
@@ -335,7 +335,7 @@ class TeamBosses : public Domain {
         const auto best = std::ranges::max_element(roll.rolled, {}, [](const auto& entry) { return entry.second; });
         if (best != roll.rolled.end()) {
             if (Player* winner = server().findPlayer(best->first))
-                domain<Letters>().giveOrSend(*winner, {{roll.typeId, 1}}, rewardLetters::teamBoss());
+                domain<Letters>().giveOrSend(*winner, {{roll.typeId, 1}}, rewardLetters::TEAM_BOSS);
         }
         moxproto::m_team_boss_roll_finish_toc news;
         news.set_id(rollId);

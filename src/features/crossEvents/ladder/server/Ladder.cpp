@@ -304,7 +304,7 @@ class Ladder : public Domain {
                                      category == 2   ? reward->reward2()
                                      : category == 3 ? reward->reward3()
                                                      : reward->reward1(),
-                                     rewardLetters::ladder());
+                                     rewardLetters::LADDER);
         if (reward->exp() > 0) domain<Roles>().addExp(player, reward->exp());
     }
 

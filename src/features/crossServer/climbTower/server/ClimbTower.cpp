@@ -50,7 +50,7 @@ class ClimbTower : public Domain {
         reached = 1;
         if (first && gameconfig::crossClimbFirst().contains(floor))
             domain<Letters>().giveOrSend(player, gameconfig::crossClimbFirst().at(floor).reward(),
-                                         rewardLetters::climbTower());
+                                         rewardLetters::CLIMB_TOWER);
         moxproto::m_cross_climb_notify_toc notice;
         notice.set_floor(floor);
         notice.set_nth(mapId == CROSS_TOWER_TOP_MAP_ID && first ? reachTheTop(player) : 0);
@@ -66,7 +66,7 @@ class ClimbTower : public Domain {
         const int nth = ++atTheTop_;
         if (gameconfig::crossClimbTop().contains(nth))
             domain<Letters>().giveOrSend(player, gameconfig::crossClimbTop().at(nth).reward(),
-                                         rewardLetters::climbTower());
+                                         rewardLetters::CLIMB_TOWER);
         return nth;
     }
 

@@ -288,7 +288,7 @@ class Arena3v3 : public Domain {
             domain<Roles>().addScore(*member, ScoreType::HONOUR, WIN_HONOUR);
             domain<Roles>().addExp(*member, WIN_EXP);
             // A full bag keeps nothing from the player: the item comes by mail.
-            domain<Letters>().giveOrSend(*member, {{WIN_PROP, 1}}, rewardLetters::arena3v3());
+            domain<Letters>().giveOrSend(*member, {{WIN_PROP, 1}}, rewardLetters::ARENA_3V3);
             member->send(result);
         }
     }

@@ -28,7 +28,7 @@ class RealmCopies : public Domain {
                     run.rewarded = true;
                     // A full bag keeps nothing from the player: the token comes by mail.
                     domain<Letters>().giveOrSend(player, {{realmOf(run.mapId)->reward(), 1}},
-                                                 rewardLetters::realmCopy());
+                                                 rewardLetters::REALM_COPY);
                 },
         });
     }

@@ -278,7 +278,7 @@ class DemonHunts : public Domain {
                 won.push_back({typeId, 1, false});
         }
         // A full bag keeps nothing from the player: the pieces come by mail.
-        domain<Letters>().giveOrSend(player, won, rewardLetters::demonHunt());
+        domain<Letters>().giveOrSend(player, won, rewardLetters::DEMON_HUNT);
     }
 
     void gather(Player& player, const moxproto::m_family_zhumo_gather_tos&) {
