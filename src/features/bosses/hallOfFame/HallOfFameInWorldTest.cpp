@@ -1,5 +1,7 @@
 #include "config/InstanceMaps.h"
+#include "devserver/domains/Bag.h"
 #include "engine/Node.h"
+#include "features/mail/server/Letters.h"
 #include "support/ChallengeFixture.h"
 #include "ui/windows/PanelOpener.h"
 
@@ -46,6 +48,24 @@ TEST_F(HallOfFameInWorld, TheVeteranClearsTheCurrentStageAndClimbsOn) {
     open(EventType::OPEN_CLOSE_HALL_OF_FAME_VIEW);
     EXPECT_EQ(textOf("bossName"), "黑战士·长老");
     EXPECT_EQ(textOf("fastest").rfind("最快通关时间:", 0), 0u);
+}
+
+TEST_F(HallOfFameInWorld, AFullBagGetsTheFirstClearsRewardByMail) {
+    constexpr int64_t ARMOUR = 1021003, STAGE_102_REWARD = 21000003;
+    ASSERT_TRUE(enterTheStage());
+    while (devserver::Bag::container(player()).freeCells() > 0)
+        ASSERT_TRUE(domain<devserver::Bag>().add(player(), ARMOUR));
+    const int64_t held = devserver::Bag::count(player(), STAGE_102_REWARD);
+
+    ASSERT_TRUE(winIt());
+    settle();
+    EXPECT_EQ(devserver::Bag::count(player(), STAGE_102_REWARD), held);
+    const auto& letters = devserver::Letters::inbox(player()).letters();
+    ASSERT_EQ(letters.size(), 1);
+    EXPECT_EQ(letters[0].title(), "名人堂奖励");
+    ASSERT_EQ(letters[0].goods_size(), 1);
+    EXPECT_EQ(letters[0].goods(0).key(), STAGE_102_REWARD);
+    EXPECT_EQ(letters[0].goods(0).val(), 1);
 }
 
 TEST_F(HallOfFameInWorld, TheNextStageIsFoughtStraightFromTheVictory) {

@@ -4,6 +4,7 @@
 #include "devserver/domains/Monsters.h"
 #include "devserver/domains/Roles.h"
 #include "features/instances/InstanceEvents.h"
+#include "features/mail/server/Letters.h"
 #include "game/scene/ElementsManager.h"
 #include "proto/broadcast.pb.h"
 #include "proto/map.pb.h"
@@ -137,6 +138,52 @@ TEST_F(TeamBossInWorld, TwoPlayersMeetInARoomFightItsBossTogetherAndRollForTheDr
     openPanel(EventType::OPEN_CLOSE_BOSSFB_VIEW, {.index = TEAM_BOSS_TAB});
     settle();
     EXPECT_THAT(textOf("cards"), HasSubstr(fmt::format("剩余次数：{}", row.dailyTimes() - 1)));
+}
+
+TEST_F(TeamBossInWorld, AFullBagGetsTheClearsRewardAndTheDropItWinsByMail) {
+    constexpr int64_t ARMOUR = 1021003;
+    const auto row = gameconfig::teamBoss().at(FIRST_TEAM_BOSS);
+    createRoom();
+    otherJoins();
+    peerSends<m_team_boss_op_tos>("fb_id: 1 op_type: 1");
+    settle();
+    tap("开始挑战");
+    ASSERT_TRUE(advanceUntilOn(TEAM_BOSS_MAPS.first));
+
+    while (devserver::Bag::container(*other_).freeCells() > 0)
+        ASSERT_TRUE(domain<devserver::Bag>().add(*other_, ARMOUR));
+    const int64_t held = devserver::Bag::count(*other_, row.item().typeid_);
+    devserver::MapCopy& copy = *copyOf(player());
+    const auto wild = wildMonsters(copy);
+    ASSERT_EQ(wild.size(), 1u);
+    auto& monsters = domain<devserver::Monsters>();
+    monsters.provoke(wild[0]->monsterid(), player());
+    monsters.kill(copy, wild[0]->monsterid());
+    ASSERT_TRUE(advanceUntil([] { return find("dice") != nullptr; }));
+    EXPECT_EQ(devserver::Bag::count(*other_, row.item().typeid_), held);
+    const auto& letters = devserver::Letters::inbox(*other_).letters();
+    ASSERT_EQ(letters.size(), 1);
+    EXPECT_EQ(letters[0].title(), "组队BOSS奖励");
+    ASSERT_EQ(letters[0].goods_size(), 1);
+    EXPECT_EQ(letters[0].goods(0).key(), row.item().typeid_);
+    EXPECT_EQ(letters[0].goods(0).val(), row.item().num);
+
+    // The other rolls for the first drop and the leader gives it up: the drop follows the reward by mail.
+    const auto offered = peerHears<m_team_boss_roll_info_toc>();
+    ASSERT_FALSE(offered.empty());
+    ASSERT_GT(offered.back().roll_info_size(), 0);
+    const auto& roll = offered.back().roll_info(0);
+    const int64_t drops = devserver::Bag::count(*other_, roll.typeid_());
+    peerSends<m_team_boss_roll_tos>(fmt::format("id: {} type: 1", roll.id()));
+    EXPECT_EQ(awaitPeer<m_team_boss_roll_toc>().id(), roll.id());
+    tap("closeBtn");
+    tap("确定");
+    EXPECT_EQ(awaitPeer<m_team_boss_roll_finish_toc>().id(), roll.id());
+    EXPECT_EQ(devserver::Bag::count(*other_, roll.typeid_()), drops);
+    ASSERT_EQ(letters.size(), 2);
+    EXPECT_EQ(letters[0].title(), "组队BOSS奖励");
+    ASSERT_EQ(letters[0].goods_size(), 1);
+    EXPECT_EQ(letters[0].goods(0).key(), roll.typeid_());
 }
 
 TEST_F(TeamBossInWorld, ALeaderWhoLeavesHandsTheRoomOnAndALockedRoomWantsItsPassword) {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "config/InstanceMaps.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/GameMaster.h"
@@ -6,6 +8,7 @@
 #include "engine/Stage.h"
 #include "features/crossEvents/ladder/CrossQualifyingEvents.h"
 #include "features/crossEvents/ladder/CrossQualifyingFight.h"
+#include "features/mail/server/Letters.h"
 #include "gallery/Screen.h"
 #include "game/role/RoleModel.h"
 #include "proto/cross_rankmatch.pb.h"
@@ -293,7 +296,17 @@ bool isOpenInWorld(std::string_view view) {
 
 using CrossQualifyingInWorld = WorldTest;
 
-TEST_F(CrossQualifyingInWorld, AWonChallengeRaisesTheDanPaysWhatItsResultShowsAndTheSeasonPaysItsReward) {
+/// With the bag full (true) from the start, the challenge's and the season's rewards come by mail.
+class CrossQualifyingPaid : public WorldTest, public testing::WithParamInterface<bool> {};
+
+INSTANTIATE_TEST_SUITE_P(BagWithRoomOrFull, CrossQualifyingPaid, testing::Bool());
+
+TEST_P(CrossQualifyingPaid, AWonChallengeRaisesTheDanPaysWhatItsResultShowsAndTheSeasonPaysItsReward) {
+    constexpr int64_t ARMOUR = 1021003, SEASON_ITEM = 21000117;
+    const bool fullBag = GetParam();
+    while (fullBag && devserver::Bag::container(player()).freeCells() > 0)
+        ASSERT_TRUE(domain<devserver::Bag>().add(player(), ARMOUR));
+    const auto& letters = devserver::Letters::inbox(player()).letters();
     const auto attributes = [this] { return devserver::Roles::of(player()).attr(); };
     // The won challenge's medal of the role's class, 2061015 to 2061017.
     const int64_t medal = 2061014 + attributes().category();
@@ -311,17 +324,35 @@ TEST_F(CrossQualifyingInWorld, AWonChallengeRaisesTheDanPaysWhatItsResultShowsAn
     ASSERT_TRUE(advanceUntil([] { return isOpenInWorld("crossQualifyingResultView"); }, 20));
     EXPECT_TRUE(shows("本局比赛结果：倔强青铜I提升到秩序白银III"));
     EXPECT_TRUE(shows("经验值：+3000000"));
-    EXPECT_EQ(devserver::Bag::count(player(), medal), medals + 6);
+    if (fullBag) {
+        EXPECT_EQ(devserver::Bag::count(player(), medal), medals);
+        ASSERT_EQ(letters.size(), 1);
+        EXPECT_EQ(letters[0].title(), "天梯奖励");
+        ASSERT_EQ(letters[0].goods_size(), 1);
+        EXPECT_EQ(letters[0].goods(0).key(), medal);
+        EXPECT_EQ(letters[0].goods(0).val(), 6);
+    } else {
+        EXPECT_EQ(devserver::Bag::count(player(), medal), medals + 6);
+    }
     EXPECT_NE((std::pair{attributes().level(), attributes().exp()}), experience);
     tap("继续");
     settle();
     EXPECT_TRUE(shows("秩序白银III"));
 
-    const int64_t held = domain<devserver::Bag>().count(player(), 21000117);
+    const int64_t held = domain<devserver::Bag>().count(player(), SEASON_ITEM);
     domain<devserver::GameMaster>().run(player(), "ladder season");
     ASSERT_TRUE(advanceUntil([] { return isOpenInWorld("crossQualifyingResultView"); }));
     EXPECT_TRUE(shows("新赛季段位继承"));
-    EXPECT_GT(domain<devserver::Bag>().count(player(), 21000117), held);
+    if (fullBag) {
+        EXPECT_EQ(domain<devserver::Bag>().count(player(), SEASON_ITEM), held);
+        ASSERT_EQ(letters.size(), 2);
+        EXPECT_TRUE(std::ranges::any_of(letters[0].goods(), [](const auto& goods) {
+            return goods.key() == SEASON_ITEM && goods.val() > 0;
+        })) << "the season's reward, in the newest letter";
+    } else {
+        EXPECT_GT(domain<devserver::Bag>().count(player(), SEASON_ITEM), held);
+        EXPECT_TRUE(letters.empty());
+    }
 }
 
 /// A role that left the ladder's map before its fight ended was taken back there, or to its last field, at the fight's

@@ -1,12 +1,15 @@
+#include <algorithm>
 #include <set>
 
 #include "config/InstanceMaps.h"
 #include "config/MapGrid.h"
 #include "config/WalkCells.h"
+#include "devserver/domains/Bag.h"
 #include "devserver/domains/Maps.h"
 #include "features/crossServer/CrossServerModel.h"
 #include "features/crossServer/climbTower/ClimbTowerController.h"
 #include "features/instances/runtime/BossModel.h"
+#include "features/mail/server/Letters.h"
 #include "game/items/BagModel.h"
 #include "game/scene/SkillModule.h"
 #include "platform/MCAstar.h"
@@ -272,6 +275,28 @@ TEST_F(ClimbTowerInWorld, EachFloorGivesItsRewardOnceADayAndTheFirstAtTheTopThei
     EXPECT_EQ(bag.getAllGoodsBy410(FLOOR_REWARD), had + 200);
     EXPECT_EQ(bag.getAllGoodsBy410(TOP_REWARD), hadTop + 1);
     EXPECT_THAT(texts(), Contains(StartsWith("恭喜你是第1个到达顶层，奖励")));
+}
+
+TEST_F(ClimbTowerInWorld, AFullBagGetsTheFloorsAndTheTopsRewardsByMail) {
+    constexpr int64_t ARMOUR = 1021003, FLOOR_REWARD = 21000610, TOP_REWARD = 20503049;
+    while (devserver::Bag::container(player()).freeCells() > 0)
+        ASSERT_TRUE(domain<devserver::Bag>().add(player(), ARMOUR));
+    const int64_t had = devserver::Bag::count(player(), FLOOR_REWARD);
+    openPanel(EventType::OPEN_CLOSE_CS_CLIMB_TOWER_VIEW);
+    ASSERT_TRUE(advanceUntilOn(CROSS_TOWER_FIRST_MAP_ID));
+    for (int floor = 1; floor < 20; ++floor) {
+        ClimbTowerController::m_cross_climb_jump_tos((floor * 3) % 8 + 1);
+        ASSERT_TRUE(advanceUntilOn(CROSS_TOWER_FIRST_MAP_ID + floor)) << "no way up from floor " << floor;
+    }
+    settle();
+
+    EXPECT_EQ(devserver::Bag::count(player(), FLOOR_REWARD), had);
+    const auto& letters = devserver::Letters::inbox(player()).letters();
+    ASSERT_EQ(letters.size(), 21) << "one for each floor and one for the first place at the top";
+    EXPECT_TRUE(std::ranges::all_of(letters, [](const auto& letter) { return letter.title() == "神塔奖励"; }));
+    EXPECT_EQ(letters[0].goods(0).key(), TOP_REWARD) << "the last, first in the inbox";
+    EXPECT_EQ(letters[1].goods(0).key(), FLOOR_REWARD);
+    EXPECT_EQ(letters[1].goods(0).val(), 10);
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "config/InstanceMaps.h"
+#include "devserver/domains/Bag.h"
 #include "devserver/domains/Roles.h"
 #include "engine/Stage.h"
 #include "features/crossServer/CrossServerModel.h"
 #include "features/guild/FamilyEvents.h"
+#include "features/mail/server/Letters.h"
 #include "game/animation/Figures.h"
 #include "game/items/BagModel.h"
 #include "game/role/RoleModel.h"
@@ -182,9 +184,18 @@ protected:
     }
 };
 
-TEST_F(ThreeVsThreeInWorld, AnInvitedPlayerRefusesOnceThenJoinsFightsAndSeesTheResult) {
-    constexpr int64_t WIN_PROP = 22700101;
+/// With the other player's bag full (true) as the fight ends, his win's item comes by mail.
+class ThreeVsThreeFight : public ThreeVsThreeInWorld, public testing::WithParamInterface<bool> {};
+
+INSTANTIATE_TEST_SUITE_P(BagWithRoomOrFull, ThreeVsThreeFight, testing::Bool());
+
+TEST_P(ThreeVsThreeFight, AnInvitedPlayerRefusesOnceThenJoinsFightsAndSeesTheResult) {
+    constexpr int64_t WIN_PROP = 22700101, ARMOUR = 1021003;
     const int64_t hadProps = BagModel::getInstance().getAllGoodsBy410(WIN_PROP);
+    const bool fullBag = GetParam();
+    while (fullBag && devserver::Bag::container(*other_).freeCells() > 0)
+        ASSERT_TRUE(domain<devserver::Bag>().add(*other_, ARMOUR));
+    const int64_t othersProps = devserver::Bag::count(*other_, WIN_PROP);
     peerSends<m_cross_4v4_team_create_tos>("type: 4 join_limit: 120");
     ASSERT_FALSE(peerHears<m_cross_4v4_team_create_toc>().empty());
     const std::string invitation = fmt::format("invit_roleid: {}", player().id);
@@ -212,6 +223,17 @@ TEST_F(ThreeVsThreeInWorld, AnInvitedPlayerRefusesOnceThenJoinsFightsAndSeesTheR
     EXPECT_TRUE(shows("30"));
     // The item that the result shows is in the bag.
     EXPECT_EQ(BagModel::getInstance().getAllGoodsBy410(WIN_PROP), hadProps + 1);
+    const auto& letters = devserver::Letters::inbox(*other_).letters();
+    if (fullBag) {
+        EXPECT_EQ(devserver::Bag::count(*other_, WIN_PROP), othersProps);
+        ASSERT_EQ(letters.size(), 1);
+        EXPECT_EQ(letters[0].title(), "跨服3v3奖励");
+        ASSERT_EQ(letters[0].goods_size(), 1);
+        EXPECT_EQ(letters[0].goods(0).key(), WIN_PROP);
+    } else {
+        EXPECT_EQ(devserver::Bag::count(*other_, WIN_PROP), othersProps + 1);
+        EXPECT_TRUE(letters.empty());
+    }
 }
 
 /// The veteran leads a guild of the local server which the other player has joined, and forms the team himself.

@@ -1,5 +1,6 @@
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/Roles.h"
+#include "features/mail/server/Letters.h"
 #include "game/role/RoleModel.h"
 #include "support/ChallengeFixture.h"
 #include "support/RoleFigures.h"
@@ -38,6 +39,25 @@ TEST_F(GemstoneInWorld, TheRealmBossWaitsInItsInstanceAndItsKillPaysTheTokenOnce
     ASSERT_TRUE(advanceUntil([&] { return rewards() == before + 1; }));
     advance(2);
     EXPECT_EQ(rewards(), before + 1);
+}
+
+TEST_F(GemstoneInWorld, AFullBagGetsTheRealmTokenByMail) {
+    constexpr int64_t ARMOUR = 1021003;
+    const int64_t before = rewards();
+    challenge();
+    while (devserver::Bag::container(player()).freeCells() > 0)
+        ASSERT_TRUE(domain<devserver::Bag>().add(player(), ARMOUR));
+
+    killAll();
+    const auto& letters = devserver::Letters::inbox(player()).letters();
+    ASSERT_TRUE(advanceUntil([&] { return !letters.empty(); }));
+    advance(2);
+    EXPECT_EQ(rewards(), before);
+    ASSERT_EQ(letters.size(), 1) << "one letter, once a run";
+    EXPECT_EQ(letters[0].title(), "境界令牌副本奖励");
+    ASSERT_EQ(letters[0].goods_size(), 1);
+    EXPECT_EQ(letters[0].goods(0).key(), FIRST_REALM_REWARD);
+    EXPECT_EQ(letters[0].goods(0).val(), 1);
 }
 
 TEST_F(GemstoneInWorld, ARealmBossLeftStandingForThirtySecondsSendsTheRoleBack) {

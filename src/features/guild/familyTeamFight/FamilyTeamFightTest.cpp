@@ -1,6 +1,7 @@
 #include "config/MapGrid.h"
 #include "config/StrikingCells.h"
 #include "devserver/core/LocalPeer.h"
+#include "devserver/domains/Bag.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Monsters.h"
 #include "devserver/domains/Peers.h"
@@ -11,6 +12,7 @@
 #include "features/guild/familyTeamFight/FamilyTeamFightModel.h"
 #include "features/guild/familyTeamFight/FamilyTeamFightViews.h"
 #include "features/guild/familyTeamFight/FamilyTeamInfoView.h"
+#include "features/mail/server/Letters.h"
 #include "features/mainScreen/MainUIEvents.h"
 #include "features/mainScreen/MainUIHooks.h"
 #include "features/mainScreen/MainUIModel.h"
@@ -427,6 +429,16 @@ TEST_F(FamilyTeamFightInWorld, AGuildTeamSlaysTheDemonsBossWithinTheInstancesTim
     const std::vector<int64_t> rewards = gameconfig::family_killevil().atRowNumber(1).itemshow();
     std::map<int64_t, int64_t> held;
     for (const int64_t shown : rewards) held[shown] = BagModel::getInstance().getAllGoodsBy410(shown);
+    // The member beside the leader has a full bag: his pieces come by mail.
+    constexpr int64_t ARMOUR = 1021003;
+    while (devserver::Bag::container(near).freeCells() > 0) ASSERT_TRUE(domain<devserver::Bag>().add(near, ARMOUR));
+    std::vector<int64_t> nearPieces;
+    for (const int64_t shown : rewards) {
+        const int64_t limit = gameconfig::itemVO().at(shown).category_limit();
+        if (limit == 0 || limit == devserver::Roles::of(near).attr().category()) nearPieces.push_back(shown);
+    }
+    std::map<int64_t, int64_t> nearHeld;
+    for (const int64_t piece : nearPieces) nearHeld[piece] = devserver::Bag::count(near, piece);
     kill(FORGE_CHIEF);
     ASSERT_TRUE(advanceUntil([] { return shows("（1/1）"); }, 5));
     EXPECT_TRUE(advanceUntil([] { return !model().isOnTask(); }, 5));
@@ -440,6 +452,14 @@ TEST_F(FamilyTeamFightInWorld, AGuildTeamSlaysTheDemonsBossWithinTheInstancesTim
     const auto nearResult = nearPeer.take<m_family_zhumo_challenge_result_toc>();
     ASSERT_EQ(nearResult.size(), 1u);
     EXPECT_TRUE(nearResult[0].is_win()) << "the member wins the run beside the leader";
+    ASSERT_FALSE(nearPieces.empty());
+    for (const int64_t piece : nearPieces) EXPECT_EQ(devserver::Bag::count(near, piece), nearHeld[piece]) << piece;
+    const auto& letters = devserver::Letters::inbox(near).letters();
+    ASSERT_EQ(letters.size(), 1);
+    EXPECT_EQ(letters[0].title(), "帮派诛魔奖励");
+    std::vector<int64_t> mailed;
+    for (const auto& goods : letters[0].goods()) mailed.push_back(goods.key());
+    EXPECT_EQ(mailed, nearPieces);
     EXPECT_TRUE(advanceUntilOff(DEMON_SLAYING_MAP_ID, 15));
     settle();
     EXPECT_EQ(fbInfoView(), nullptr);

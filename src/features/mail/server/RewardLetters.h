@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <utility>
+
 #include "features/mail/server/Letters.h"
 
 namespace devserver::rewardLetters {
@@ -25,9 +28,22 @@ inline GameLetter comeBackGift(std::vector<config::Item> goods) {
     return {.title = "回归礼包", .text = "欢迎回归！这是为你准备的回归礼包，请查收附件。", .goods = std::move(goods)};
 }
 
-/// The cross-server faction war's rewards, for a role whose bag had no room for them as the war ended.
-inline GameLetter factionWar() {
-    return {.title = "阵营战奖励", .text = "背包空间不足，阵营战结束时的奖励已随本信附上，请查收附件。"};
+/// A letter for a reward that a full bag had no room for: its title, and the text naming the reward as `what`.
+inline GameLetter forAFullBag(std::string title, const std::string& what) {
+    return {.title = std::move(title), .text = "背包空间不足，" + what + "的奖励已随本信附上，请查收附件。"};
 }
+
+// The letters of the rewards paid as something ends (a war, a fight, a run, a season) to a role whose bag had no
+// room for them: the faction war's, a team boss's clear and the drops its dice give, a hall of fame stage's first
+// clear, a realm-token instance's token, the climbing tower's floors and top, a won 3v3 fight's item, a guild demon
+// hunt's pieces, and the ladder's challenge and season rewards.
+inline const GameLetter FACTION_WAR = forAFullBag("阵营战奖励", "阵营战结束时");
+inline const GameLetter TEAM_BOSS = forAFullBag("组队BOSS奖励", "组队BOSS");
+inline const GameLetter HALL_OF_FAME = forAFullBag("名人堂奖励", "名人堂首胜");
+inline const GameLetter REALM_COPY = forAFullBag("境界令牌副本奖励", "境界令牌副本");
+inline const GameLetter CLIMB_TOWER = forAFullBag("神塔奖励", "登上神塔");
+inline const GameLetter ARENA_3V3 = forAFullBag("跨服3v3奖励", "跨服3v3获胜");
+inline const GameLetter DEMON_HUNT = forAFullBag("帮派诛魔奖励", "帮派诛魔");
+inline const GameLetter LADDER = forAFullBag("天梯奖励", "天梯");
 
 }  // namespace devserver::rewardLetters

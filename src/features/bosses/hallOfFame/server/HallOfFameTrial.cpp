@@ -7,6 +7,7 @@
 #include "devserver/domains/GoodsErrors.h"
 #include "devserver/domains/Instances.h"
 #include "devserver/domains/Roles.h"
+#include "features/mail/server/RewardLetters.h"
 #include "proto/halloffame_fb.pb.h"
 #include "tables/hallOfFameVO.h"
 
@@ -117,7 +118,9 @@ class HallOfFameTrial : public Domain {
             return refuse<moxproto::m_halloffame_fb_reward_toc>(player, ERR_CONDITION_NOT_MET);
         int64_t& rewarded = player.counters["hallOfFame.rewarded." + text::number(stage->id())];
         if (rewarded == 0 && stage->reward1() != 0)
-            domain<Bag>().add(player, {config::Item{stage->reward1(), std::max<int64_t>(stage->num1(), 1)}});
+            // Sent once on the victory, it is not asked for again: a full bag's reward comes by mail.
+            domain<Letters>().giveOrSend(player, {config::Item{stage->reward1(), std::max<int64_t>(stage->num1(), 1)}},
+                                         rewardLetters::HALL_OF_FAME);
         rewarded = 1;
         player.send(moxproto::m_halloffame_fb_reward_toc());
     }

@@ -13,6 +13,7 @@
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Monsters.h"
 #include "devserver/domains/Roles.h"
+#include "features/mail/server/RewardLetters.h"
 #include "proto/system.pb.h"
 #include "proto/team_boss.pb.h"
 #include "tables/monsterVO.h"
@@ -282,7 +283,9 @@ class TeamBosses : public Domain {
         for (const auto& [id, player] : copy.players) {
             if (!std::ranges::count(room->members, id)) continue;
             there.push_back(id);
-            if (const config::Item reward = row.item()) domain<Bag>().add(*player, {reward});
+            // A full bag keeps nothing from the player: the reward comes by mail.
+            if (const config::Item reward = row.item())
+                domain<Letters>().giveOrSend(*player, {reward}, rewardLetters::TEAM_BOSS);
             domain<Roles>().addExp(*player, row.exp());
         }
         offerDrops(gameconfig::monsterVO().at(typeId).DropShowId(), there);
@@ -331,7 +334,8 @@ class TeamBosses : public Domain {
         rolls_.erase(rollId);
         const auto best = std::ranges::max_element(roll.rolled, {}, [](const auto& entry) { return entry.second; });
         if (best != roll.rolled.end()) {
-            if (Player* winner = server().findPlayer(best->first)) domain<Bag>().add(*winner, roll.typeId);
+            if (Player* winner = server().findPlayer(best->first))
+                domain<Letters>().giveOrSend(*winner, {{roll.typeId, 1}}, rewardLetters::TEAM_BOSS);
         }
         moxproto::m_team_boss_roll_finish_toc news;
         news.set_id(rollId);

@@ -14,6 +14,7 @@
 #include "devserver/domains/GameMaster.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Roles.h"
+#include "features/mail/server/RewardLetters.h"
 #include "proto/cross_rankmatch.pb.h"
 #include "tables/cross_rankmatch.h"
 
@@ -298,9 +299,12 @@ class Ladder : public Domain {
         const auto* reward = dans ? dans->find(dan) : nullptr;
         if (!reward) return;
         const int category = Roles::of(player).attr().category();
-        domain<Bag>().add(player, category == 2   ? reward->reward2()
-                                  : category == 3 ? reward->reward3()
-                                                  : reward->reward1());
+        // A full bag keeps nothing from the player: the items come by mail.
+        domain<Letters>().giveOrSend(player,
+                                     category == 2   ? reward->reward2()
+                                     : category == 3 ? reward->reward3()
+                                                     : reward->reward1(),
+                                     rewardLetters::LADDER);
         if (reward->exp() > 0) domain<Roles>().addExp(player, reward->exp());
     }
 

@@ -2,6 +2,7 @@
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Roles.h"
+#include "features/mail/server/RewardLetters.h"
 #include "proto/cross_climb.pb.h"
 #include "tables/crossClimbFirst.h"
 #include "tables/crossClimbPoint.h"
@@ -48,7 +49,8 @@ class ClimbTower : public Domain {
         const bool first = reached == 0;
         reached = 1;
         if (first && gameconfig::crossClimbFirst().contains(floor))
-            domain<Bag>().add(player, gameconfig::crossClimbFirst().at(floor).reward());
+            domain<Letters>().giveOrSend(player, gameconfig::crossClimbFirst().at(floor).reward(),
+                                         rewardLetters::CLIMB_TOWER);
         moxproto::m_cross_climb_notify_toc notice;
         notice.set_floor(floor);
         notice.set_nth(mapId == CROSS_TOWER_TOP_MAP_ID && first ? reachTheTop(player) : 0);
@@ -63,7 +65,8 @@ class ClimbTower : public Domain {
         }
         const int nth = ++atTheTop_;
         if (gameconfig::crossClimbTop().contains(nth))
-            domain<Bag>().add(player, gameconfig::crossClimbTop().at(nth).reward());
+            domain<Letters>().giveOrSend(player, gameconfig::crossClimbTop().at(nth).reward(),
+                                         rewardLetters::CLIMB_TOWER);
         return nth;
     }
 

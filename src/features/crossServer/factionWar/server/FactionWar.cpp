@@ -176,7 +176,7 @@ class FactionWar : public Domain {
                 reward.set_val2(item.bind ? 1 : 0);
             }
             // A full bag keeps nothing from the player: the rewards come by mail.
-            domain<Letters>().giveOrSend(*player, items, rewardLetters::factionWar());
+            domain<Letters>().giveOrSend(*player, items, rewardLetters::FACTION_WAR);
             player->send(result);
         }
         fighters_.clear();

@@ -9,6 +9,7 @@
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Roles.h"
+#include "features/mail/server/RewardLetters.h"
 #include "proto/broadcast.pb.h"
 #include "proto/cross_4v4.pb.h"
 
@@ -286,7 +287,8 @@ class Arena3v3 : public Domain {
             ++member->counters["arena3v3.streak"];
             domain<Roles>().addScore(*member, ScoreType::HONOUR, WIN_HONOUR);
             domain<Roles>().addExp(*member, WIN_EXP);
-            domain<Bag>().add(*member, WIN_PROP);
+            // A full bag keeps nothing from the player: the item comes by mail.
+            domain<Letters>().giveOrSend(*member, {{WIN_PROP, 1}}, rewardLetters::ARENA_3V3);
             member->send(result);
         }
     }

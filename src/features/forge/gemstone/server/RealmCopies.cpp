@@ -1,5 +1,6 @@
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/Instances.h"
+#include "features/mail/server/RewardLetters.h"
 #include "tables/realmCopy.h"
 
 namespace devserver {
@@ -25,7 +26,9 @@ class RealmCopies : public Domain {
                 [this](Player& player, InstanceRun& run) {
                     if (run.state != InstanceRun::Won || run.rewarded) return;
                     run.rewarded = true;
-                    domain<Bag>().add(player, realmOf(run.mapId)->reward());
+                    // A full bag keeps nothing from the player: the token comes by mail.
+                    domain<Letters>().giveOrSend(player, {{realmOf(run.mapId)->reward(), 1}},
+                                                 rewardLetters::REALM_COPY);
                 },
         });
     }

@@ -15,6 +15,7 @@
 #include "devserver/domains/Occupancy.h"
 #include "devserver/domains/Roles.h"
 #include "features/guild/family/server/Guilds.h"
+#include "features/mail/server/RewardLetters.h"
 #include "proto/family_zhumo.pb.h"
 #include "proto/monster.pb.h"
 #include "tables/family_killevil.h"
@@ -276,7 +277,8 @@ class DemonHunts : public Domain {
             if (item && (item->category_limit() == 0 || item->category_limit() == category))
                 won.push_back({typeId, 1, false});
         }
-        domain<Bag>().add(player, won);
+        // A full bag keeps nothing from the player: the pieces come by mail.
+        domain<Letters>().giveOrSend(player, won, rewardLetters::DEMON_HUNT);
     }
 
     void gather(Player& player, const moxproto::m_family_zhumo_gather_tos&) {
