@@ -28,6 +28,7 @@ void SecretScrollController::init() {
                       ui::showTip("该宝箱已领取！");
                       return false;
                   }});
+    dig_.opensOn(EventType::OPEN_CLOSE_TREASUREPROGRESS_VIEW, {.whenOpen = WhenOpen::Rebuild});
     hud_.define(FbBaseView::rules(SECRET_HUD_TOP));
     MapPanels::add(hud_, MapPanels::ofMap(SECRET_TREASURE_MAP_ID));
     listen<EventType::UPDATE_SPARE_TIME>(

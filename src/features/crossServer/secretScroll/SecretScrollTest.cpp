@@ -1,12 +1,19 @@
 #include "config/InstanceMaps.h"
+#include "config/MapGrid.h"
+#include "devserver/domains/Bag.h"
+#include "devserver/domains/Maps.h"
+#include "devserver/domains/Roles.h"
 #include "features/crossServer/CrossServerModel.h"
+#include "game/items/BagModel.h"
 #include "game/items/GoodsModel.h"
 #include "game/items/GoodsRecord.h"
 #include "game/items/ItemEvents.h"
 #include "game/scene/ElementsManager.h"
 #include "game/scene/elements/MyPlayer.h"
+#include "game/widgets/money/MoneyLabel.h"
 #include "proto/cross_scrolls.pb.h"
 #include "proto/cross_scrolls.send.h"
+#include "proto/item.send.h"
 #include "support/CrossServerFixture.h"
 #include "support/WorldTest.h"
 
@@ -18,6 +25,7 @@ using namespace testing;
 namespace {
 
 constexpr int64_t SCROLL_GOODS = 77;
+constexpr int64_t FOUND_SCROLL = 9510001;
 
 /// The scroll's panel needs the role on a real map.
 class SecretScrollInWorld : public WorldTest {
@@ -39,6 +47,33 @@ protected:
     }
 
     std::vector<OpenCloseRequest> digs_;
+};
+
+/// On the island's field, where the local server hands a role without a scroll the one it finds there.
+class SecretScrollOnTheField : public WorldTest {
+protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        world().goTo(DEVIL_ISLAND_FIELD_MAP_ID);
+        ASSERT_TRUE(advanceUntilOn(DEVIL_ISLAND_FIELD_MAP_ID));
+        ASSERT_TRUE(advanceUntil([] { return scroll() != nullptr; }));
+        settle();
+    }
+
+    static GoodsPtr scroll() { return BagModel::getInstance().findFirst(FOUND_SCROLL); }
+    static GoodsRecord::TreasurePos spot() {
+        return scroll()->record()->trearure_pos.value_or(GoodsRecord::TreasurePos{});
+    }
+    static int distanceToSpot() {
+        return getGridDistance(ElementsManager::justGetMyPlayer()->gridPosition(), {spot().tx, spot().ty});
+    }
+    void setIngots(int64_t silver, int64_t bound) {
+        domain<devserver::Roles>().change(player(), [&](auto& role) {
+            role.mutable_attr()->set_silver(silver);
+            role.mutable_attr()->set_silver_bind(bound);
+        });
+        settle();
+    }
 };
 
 /// The local server told the dearer box untaken at every later opening, so that its link came back to the side panel
@@ -76,6 +111,10 @@ TEST_F(SecretScrollInWorld, FartherAwayItWalksOrTransfersOnlyFromTheIslandsField
     openScroll(gameGlobal().map.mapId, 4);
     EXPECT_FALSE(shows("挖 宝"));
     EXPECT_TRUE(shows("10元宝"));
+    // The ingots' icon beside the word, which had been the diamonds'.
+    auto* price = dynamic_cast<MoneyLabel*>(find("price"));
+    ASSERT_NE(price, nullptr);
+    EXPECT_EQ(price->getMoneySpr().getPicture(), "#common/silver.png");
     tap("传 送");
     EXPECT_THAT(toasts(), Contains("本地图无法使用秘宝卷轴"));
     EXPECT_THAT(panels(), Contains("SecretScrollView"));
@@ -134,6 +173,97 @@ TEST_F(SecretScroll, TheTreasureMapCountsDownItsStayAndListsItsBoxes) {
     EXPECT_THAT(panels(), Contains("SecretBoxPanelView"));
     advance(66);
     EXPECT_TRUE(shows("已结束"));
+}
+
+/// No scroll had named a spot: the local server gave none, so no scroll could be used anywhere.
+TEST_F(SecretScrollOnTheField, AScrollFoundThereNamesASpotOfTheFieldSomeWayOff) {
+    ASSERT_TRUE(scroll()->record()->trearure_pos.has_value());
+    EXPECT_EQ(spot().map_id, DEVIL_ISLAND_FIELD_MAP_ID);
+    EXPECT_GT(distanceToSpot(), 3);
+    openPanel<EventType::OPEN_CLOSE_SECRET_SCROLL_VIEW>(scroll());
+    EXPECT_TRUE(shows(fmt::format("（{},{}）", spot().tx, spot().ty)));
+    EXPECT_TRUE(shows("寻 路"));
+}
+
+/// The transfer had been answered without moving the role or taking its price, and nothing dug at its end: the dig's
+/// panel had no view.
+TEST_F(SecretScrollOnTheField, ATransferTakesItsPriceAndTheDigThereOpensTheBoxesOfTheTreasureMap) {
+    setIngots(3, 20);
+    const int64_t scrollId = scroll()->id();
+    openPanel<EventType::OPEN_CLOSE_SECRET_SCROLL_VIEW>(scroll());
+    tap("传 送");
+    EXPECT_THAT(panels(), Contains("TreasureProgressView"));
+    EXPECT_TRUE(shows("挖宝中……"));
+    ASSERT_TRUE(advanceUntil([] { return distanceToSpot() <= 3; }, 2));
+    EXPECT_EQ(myRole().silver_bind(), 10);
+    EXPECT_EQ(myRole().silver(), 3);
+
+    ASSERT_TRUE(advanceUntilOn(SECRET_TREASURE_MAP_ID, 6));
+    settle();
+    EXPECT_EQ(BagModel::getInstance().getBagGoodsById(scrollId), nullptr);
+    EXPECT_EQ(CrossServerModel::getInstance().treasureLock, 0);
+    EXPECT_TRUE(shows("秘宝宝箱1"));
+    EXPECT_FALSE(shows("已结束"));
+
+    const int64_t held = BagModel::getInstance().getAllGoodsBy410(22700101);
+    tap("秘宝宝箱1");
+    settle();
+    EXPECT_TRUE(shows("发现了价值 500 钻石的"));
+    tap("领取");
+    settle();
+    EXPECT_FALSE(shows("秘宝宝箱1"));
+    EXPECT_EQ(BagModel::getInstance().getAllGoodsBy410(22700101), held + 2);
+}
+
+TEST_F(SecretScrollOnTheField, WithoutTheIngotsTheTransferIsRefusedAndTheRoleStays) {
+    setIngots(4, 5);
+    const Cell here = ElementsManager::justGetMyPlayer()->gridPosition();
+    openPanel<EventType::OPEN_CLOSE_SECRET_SCROLL_VIEW>(scroll());
+    requests();
+    tap("传 送");
+    EXPECT_THAT(toasts(), Contains("元宝不足"));
+    EXPECT_THAT(requests(), Not(Contains(StartsWith("m_cross_scrolls_map_change_tos"))));
+    EXPECT_THAT(panels(), Contains("SecretScrollView"));
+
+    // The local server refuses so too, if asked all the same.
+    send::m_cross_scrolls_map_change_tos(spot().map_id, spot().tx, spot().ty);
+    settle();
+    EXPECT_THAT(toasts(), Contains("元宝不足"));
+    EXPECT_EQ(ElementsManager::justGetMyPlayer()->gridPosition(), here);
+    EXPECT_EQ(myRole().allSilver(), 9);
+}
+
+TEST_F(SecretScrollOnTheField, TheLocalServerDigsOnlyBesideTheSpotAndTheStayOnTheTreasureMapEnds) {
+    const int64_t scrollId = scroll()->id();
+    send::m_item_use_tos(scrollId, 1, {}, {});
+    settle();
+    EXPECT_THAT(toasts(), Contains("请到宝藏地点挖宝"));
+    EXPECT_NE(BagModel::getInstance().getBagGoodsById(scrollId), nullptr);
+
+    const auto target = spot();
+    domain<devserver::Maps>().place(player(), {target.tx, target.ty + 2});
+    settle();
+    send::m_item_use_tos(scrollId, 1, {}, {});
+    ASSERT_TRUE(advanceUntilOn(SECRET_TREASURE_MAP_ID, 3));
+    settle();
+    EXPECT_TRUE(shows("00:10:00") || shows("00:09:5"));
+    skip(10 * 60);
+    ASSERT_TRUE(advanceUntilOn(DEVIL_ISLAND_FIELD_MAP_ID, 5));
+    settle();
+    EXPECT_LE(getGridDistance(ElementsManager::justGetMyPlayer()->gridPosition(), {target.tx, target.ty}), 3);
+}
+
+TEST_F(SecretScroll, TheDigFillsItsBarAndThenUsesTheScrollTravelledTo) {
+    CrossServerModel::getInstance().treasureLock = SCROLL_GOODS;
+    openPanel(EventType::OPEN_CLOSE_TREASUREPROGRESS_VIEW, {.id = SCROLL_GOODS, .data = 3000});
+    EXPECT_TRUE(shows("挖宝中……"));
+    advance(2);
+    EXPECT_TRUE(requests().empty());
+    EXPECT_THAT(panels(), Contains("TreasureProgressView"));
+    advance(1.5);
+    EXPECT_EQ(requests(), Texts{"m_item_use_tos itemid: 77 usenum: 1"});
+    EXPECT_THAT(panels(), Not(Contains("TreasureProgressView")));
+    EXPECT_EQ(CrossServerModel::getInstance().treasureLock, 0);
 }
 
 }  // namespace

@@ -5,9 +5,11 @@
 #include "config/InstanceMaps.h"
 #include "config/MapGrid.h"
 #include "config/codes/RoleConstants.h"
+#include "engine/Action.h"
 #include "features/crossServer/CrossServerModel.h"
 #include "game/items/GoodsRecord.h"
 #include "game/items/ItemEvents.h"
+#include "game/role/RoleModel.h"
 #include "game/scene/ElementsManager.h"
 #include "game/scene/SkillModule.h"
 #include "game/scene/elements/MyPlayer.h"
@@ -15,15 +17,18 @@
 #include "game/widgets/goods/RewardStrip.h"
 #include "game/widgets/money/MoneyLabel.h"
 #include "proto/cross_scrolls.send.h"
+#include "proto/item.send.h"
 #include "runtime/state/GameGlobal.h"
 #include "runtime/util/Durations.h"
 #include "ui/basics/Stack.h"
 #include "ui/controls/LblBtnLineView.h"
+#include "ui/controls/ProgressBar.h"
 
 namespace {
 
 constexpr int NEAR_CELLS = 3;
-constexpr int64_t DIG_COUNTDOWN = 3000;
+/// In milliseconds.
+constexpr int64_t DIG_COUNTDOWN = 3000, MAX_DIG_COUNTDOWN = 60'000;
 constexpr int64_t TRANSFER_PRICE = 10;
 constexpr int64_t DEFAULT_BOX_ITEM = 607004;
 constexpr int SECRET_SCROLL_VIEWS_BOX_TAKEN = 2;
@@ -70,7 +75,8 @@ void SecretScrollView::build() {
     }
     place("walk", ui::newGreen1Button("寻 路", [this] { walk(); }));
     place("transfer", ui::newYellow1Button("传 送", [this] { transfer(); }));
-    place("price", ui::newMoneyLabel(MONEY_TYPE_GOLD, fmt::format("{}元宝", TRANSFER_PRICE)));
+    // Ingots, as the words say and the transfer takes, not the diamonds' icon beside them.
+    place("price", ui::newMoneyLabel(MONEY_TYPE_SILVER, fmt::format("{}元宝", TRANSFER_PRICE)));
 }
 
 bool SecretScrollView::mayUseHere() const {
@@ -97,11 +103,37 @@ void SecretScrollView::walk() {
 
 void SecretScrollView::transfer() {
     if (!mayUseHere()) return;
+    if (myRole().allSilver() < TRANSFER_PRICE) return ui::showTip("元宝不足");
     const GoodsPtr scroll = scroll_;
     close();
     const auto spot = setOutFor(scroll);
     send::m_cross_scrolls_map_change_tos(spot.map_id, spot.tx, spot.ty);
     openDig(scroll);
+}
+
+TreasureProgressView::TreasureProgressView(const OpenCloseRequest& request)
+    : scrollId_(request.id.value_or(0)),
+      seconds_(static_cast<float>(std::clamp<int64_t>(request.data.value_or(DIG_COUNTDOWN), 0, MAX_DIG_COUNTDOWN)) /
+               1000) {}
+
+void TreasureProgressView::build() {
+    setText("caption", "挖宝中……");
+    auto& bar = place("bar", ui::newProgress({.bar = "#common/tiao.png"}));
+    auto& percent = setText("percent", "0%");
+    runAction(act::sequence({act::tween(seconds_,
+                                        [&bar, &percent](float fraction) {
+                                            bar.setPercentage(100 * fraction);
+                                            percent.setString(fmt::format("{}%", static_cast<int>(100 * fraction)));
+                                        }),
+                             act::call([this] { dig(); })}));
+}
+
+/// The scroll travelled to is dug, and no longer waits.
+void TreasureProgressView::dig() {
+    auto& lock = secretScrollViewsModel().treasureLock;
+    if (lock == scrollId_) lock = 0;
+    if (scrollId_ != 0) send::m_item_use_tos(scrollId_, 1, {}, {});
+    close();
 }
 
 void SecretBoxPanelView::build() {

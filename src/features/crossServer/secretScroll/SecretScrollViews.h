@@ -3,6 +3,7 @@
 #include "game/items/GoodsModel.h"
 #include "game/widgets/sidePanel/FbBaseView.h"
 #include "runtime/time/Deadline.h"
+#include "ui/windows/BaseLayer.h"
 #include "ui/windows/BasePanel.h"
 
 /// A secret scroll's treasure spot, and the way to it: a walk, a paid transfer, or the dig when the role stands by it.
@@ -37,6 +38,20 @@ private:
     void updateView();
 
     int64_t boxId_;
+};
+
+/// The dig at a treasure spot: a bar that fills for the dig's time, after which the scroll is used where the role
+/// stands, which the server answers with the treasure or says why not.
+class TreasureProgressView : public BaseLayer {
+public:
+    explicit TreasureProgressView(const OpenCloseRequest& request);
+
+private:
+    void build() override;
+    void dig();
+
+    int64_t scrollId_;
+    float seconds_;
 };
 
 /// The secret-treasure map's side panel: the time left, and the boxes to open.
