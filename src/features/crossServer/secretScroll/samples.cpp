@@ -8,7 +8,7 @@
 namespace gallery {
 namespace {
 
-constexpr int64_t SCROLL_ITEM = 22700101;
+constexpr int64_t SCROLL_ITEM = 9510001;
 
 void openScroll(LocalWorld&) {
     auto record = std::make_shared<GoodsRecord>();
@@ -19,7 +19,7 @@ void openScroll(LocalWorld&) {
 
 const Samples secretScrollSamples{
     {.name = "SecretScrollView", .open = openScroll},
-    {.name = "SecretBoxPanelView", .request = {.id = 2}},
+    {.name = "SecretBoxPanelView", .map = SECRET_TREASURE_MAP_ID, .request = {.id = 2}, .tolerated = COMBAT_TEXT},
     {.name = "SecretScrollMsgView", .map = SECRET_TREASURE_MAP_ID},
 };
 
