@@ -20,6 +20,15 @@
 namespace devserver {
 namespace {
 
+/// What a dig brings up: a box to take and a dearer one to buy at eight tenths of its worth.
+struct BoxContent {
+    int64_t itemId, num;
+    bool bind;
+    int64_t worth;
+    int32_t discount;
+};
+constexpr BoxContent BOXES[] = {{22700101, 2, false, 500, 0}, {20505002, 10, true, 3000, 8}};
+
 /// The scroll that a role finds on the island's field, once a day while it holds none.
 constexpr int64_t FOUND_SCROLL = 9510001;
 constexpr int DIG_REACH = 3;
@@ -31,15 +40,6 @@ constexpr int64_t TRANSFER_PRICE = 10;
 /// hall is told.
 constexpr int64_t STAY_SECONDS = 10 * 60;
 constexpr int BOX_TAKEN = 2;
-
-/// What a dig brings up: a box to take and a dearer one to buy at eight tenths of its worth.
-struct BoxContent {
-    int64_t itemId, num;
-    bool bind;
-    int64_t worth;
-    int32_t discount;
-};
-constexpr BoxContent BOXES[] = {{22700101, 2, false, 500, 0}, {20505002, 10, true, 3000, 8}};
 
 void tell(const Player& player, const char* text) {
     moxproto::m_chat_in_channel_toc tip;
@@ -60,6 +60,9 @@ class SecretTreasure : public Domain {
         int64_t endsAt = 0;
         Cell spot;
     };
+
+    /// By role id.
+    std::map<int64_t, Dig> digs_;
 
     void init() override {
         on(&SecretTreasure::transfer);
@@ -161,14 +164,6 @@ class SecretTreasure : public Domain {
         }
     }
 
-    Box* boxOf(Player& player, int64_t boxId) {
-        auto* dig = findIn(digs_, player.id);
-        if (!dig) return nullptr;
-        const auto box =
-            std::ranges::find_if(dig->boxes, [boxId](const Box& each) { return each.record.box_id() == boxId; });
-        return box == dig->boxes.end() ? nullptr : &*box;
-    }
-
     /// Refused in words where the role is not on the field or lacks the price; else it stands at the spot.
     void transfer(Player& player, const moxproto::m_cross_scrolls_map_change_tos& request) {
         if (mapOf(player) != DEVIL_ISLAND_FIELD_MAP_ID || request.mapid() != DEVIL_ISLAND_FIELD_MAP_ID)
@@ -226,8 +221,13 @@ class SecretTreasure : public Domain {
         player.send(reply);
     }
 
-    /// By role id.
-    std::map<int64_t, Dig> digs_;
+    Box* boxOf(Player& player, int64_t boxId) {
+        auto* dig = findIn(digs_, player.id);
+        if (!dig) return nullptr;
+        const auto box =
+            std::ranges::find_if(dig->boxes, [boxId](const Box& each) { return each.record.box_id() == boxId; });
+        return box == dig->boxes.end() ? nullptr : &*box;
+    }
 };
 
 }  // namespace
