@@ -21,6 +21,7 @@
 #include "runtime/state/GameGlobal.h"
 #include "runtime/util/Durations.h"
 #include "ui/basics/Stack.h"
+#include "ui/controls/ButtonKind.h"
 #include "ui/controls/LblBtnLineView.h"
 #include "ui/controls/ProgressBar.h"
 
@@ -73,8 +74,8 @@ void SecretScrollView::build() {
         place("dig", ui::newGreen1Button("挖 宝", [this] { dig(); }));
         return;
     }
-    place("walk", ui::newGreen1Button("寻 路", [this] { walk(); }));
-    place("transfer", ui::newYellow1Button("传 送", [this] { transfer(); }));
+    place("walk", ui::newGreen1Button("寻 路", [this] { walk(); })).kind(ButtonKind::MovesRole);
+    place("transfer", ui::newYellow1Button("传 送", [this] { transfer(); })).kind(ButtonKind::MovesRole);
     // Ingots, as the words say and the transfer takes, not the diamonds' icon beside them.
     place("price", ui::newMoneyLabel(MONEY_TYPE_SILVER, fmt::format("{}元宝", TRANSFER_PRICE)));
 }
