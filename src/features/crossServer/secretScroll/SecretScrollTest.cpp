@@ -253,6 +253,22 @@ TEST_F(SecretScrollOnTheField, TheLocalServerDigsOnlyBesideTheSpotAndTheStayOnTh
     EXPECT_LE(getGridDistance(ElementsManager::justGetMyPlayer()->gridPosition(), {target.tx, target.ty}), 3);
 }
 
+TEST_F(SecretScroll, ADebugBuildNamesThePanelSomewhereAlongItsMiddle) {
+    auto record = std::make_shared<GoodsRecord>();
+    record->trearure_pos = GoodsRecord::TreasurePos{DEVIL_ISLAND_FIELD_MAP_ID, 60, 40};
+    openPanel<EventType::OPEN_CLOSE_SECRET_SCROLL_VIEW>(GoodsModel::createWithPGoods(record));
+    EXPECT_FALSE(shows("SecretScrollView"));
+    closePanel(EventType::OPEN_CLOSE_SECRET_SCROLL_VIEW);
+
+    gameGlobal().isDebug = true;
+    openPanel<EventType::OPEN_CLOSE_SECRET_SCROLL_VIEW>(GoodsModel::createWithPGoods(record));
+    Node* name = find("SecretScrollView");
+    ASSERT_NE(name, nullptr);
+    const float width = name->getParent()->getWidth();
+    EXPECT_GE(name->getPositionX(), width * 0.3f);
+    EXPECT_LE(name->getPositionX(), width * 0.7f);
+}
+
 TEST_F(SecretScroll, TheDigFillsItsBarAndThenUsesTheScrollTravelledTo) {
     CrossServerModel::getInstance().treasureLock = SCROLL_GOODS;
     openPanel(EventType::OPEN_CLOSE_TREASUREPROGRESS_VIEW, {.id = SCROLL_GOODS, .data = 3000});

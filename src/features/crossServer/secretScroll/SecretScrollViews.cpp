@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "base/Random.h"
 #include "config/InstanceMaps.h"
 #include "config/MapGrid.h"
 #include "config/codes/RoleConstants.h"
@@ -70,6 +71,11 @@ void SecretScrollView::build() {
     const auto spot = spotOf(scroll_).value_or(GoodsRecord::TreasurePos{});
     setText("spot",
             fmt::format("宝藏地点：{}（{},{}）\n请选择操作", GameUtil::getMapName(spot.map_id), spot.tx, spot.ty));
+    if (gameGlobal().isDebug) {
+        // Somewhere along its width, so that a developer tells this panel from its look-alikes.
+        auto& name = setText("debugName", "SecretScrollView", ui::color::green);
+        name.setPositionX(getWidth() * static_cast<float>(Random::between(30, 70)) / 100);
+    }
     if (near_) {
         place("dig", ui::newGreen1Button("挖 宝", [this] { dig(); }));
         return;
