@@ -198,6 +198,10 @@ void Maps::moveTo(Player& player, int64_t mapId, std::optional<Cell> cell) {
     moveTo(player, copyFor(mapId), cell);
 }
 
+moxproto::p_role_pos& Maps::returnPlace(Player& player) {
+    return lastFieldPlace(player);
+}
+
 void Maps::sendBack(Player& player) {
     const moxproto::p_role_pos last = lastFieldPlace(player);
     if (!MapGrid::ofMap(last.map_id())) return moveTo(player, MAIN_CITY_MAP_ID);

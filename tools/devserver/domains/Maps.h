@@ -4,6 +4,7 @@
 #include "devserver/core/Domain.h"
 #include "devserver/domains/MapCopy.h"
 #include "proto/move.pb.h"
+#include "proto/role.pb.h"
 
 namespace devserver {
 
@@ -34,6 +35,9 @@ public:
     void moveTo(Player& player, int64_t mapId, std::optional<Cell> cell = {});
     /// To where the role last stood on a field map.
     void sendBack(Player& player);
+    /// Where `sendBack` takes the role: the last place on a field map, which a rule may set elsewhere for a while
+    /// (its way back from a map that it leads to), and put back.
+    static moxproto::p_role_pos& returnPlace(Player& player);
     /// Why the role may not go onto the map (it is dead, the map is closed, or its row's level or rebirth tier is not
     /// reached); empty where it may.
     std::string refusal(Player& player, int64_t mapId) const;

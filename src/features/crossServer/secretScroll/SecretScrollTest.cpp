@@ -11,6 +11,7 @@
 #include "game/scene/ElementsManager.h"
 #include "game/scene/elements/MyPlayer.h"
 #include "game/widgets/money/MoneyLabel.h"
+#include "proto/copy.send.h"
 #include "proto/cross_scrolls.pb.h"
 #include "proto/cross_scrolls.send.h"
 #include "proto/item.send.h"
@@ -251,6 +252,23 @@ TEST_F(SecretScrollOnTheField, TheLocalServerDigsOnlyBesideTheSpotAndTheStayOnTh
     ASSERT_TRUE(advanceUntilOn(DEVIL_ISLAND_FIELD_MAP_ID, 5));
     settle();
     EXPECT_LE(getGridDistance(ElementsManager::justGetMyPlayer()->gridPosition(), {target.tx, target.ty}), 3);
+}
+
+/// The treasure map's way out had led to the main city, off the island, where the end of the stay leads to the spot.
+TEST_F(SecretScrollOnTheField, LeavingTheTreasureMapByItsWayOutComesBackToTheSpot) {
+    const int64_t wayOutBefore = devserver::Maps::returnPlace(player()).map_id();
+    const auto target = spot();
+    domain<devserver::Maps>().place(player(), {target.tx, target.ty});
+    settle();
+    send::m_item_use_tos(scroll()->id(), 1, {}, {});
+    ASSERT_TRUE(advanceUntilOn(SECRET_TREASURE_MAP_ID, 3));
+    settle();
+
+    send::m_copy_quit_tos();
+    ASSERT_TRUE(advanceUntilOn(DEVIL_ISLAND_FIELD_MAP_ID, 3));
+    settle();
+    EXPECT_LE(getGridDistance(ElementsManager::justGetMyPlayer()->gridPosition(), {target.tx, target.ty}), 3);
+    EXPECT_EQ(devserver::Maps::returnPlace(player()).map_id(), wayOutBefore);
 }
 
 TEST_F(SecretScroll, ADebugBuildNamesThePanelSomewhereAlongItsMiddle) {

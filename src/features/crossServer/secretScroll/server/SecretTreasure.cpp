@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <map>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "base/Containers.h"
@@ -59,6 +61,8 @@ class SecretTreasure : public Domain {
         std::vector<Box> boxes;
         int64_t endsAt = 0;
         Cell spot;
+        /// Where leaving the map had taken the role before the dig: the spot takes its place until the role is off.
+        std::optional<moxproto::p_role_pos> keptReturn;
     };
 
     /// By role id.
@@ -128,6 +132,10 @@ class SecretTreasure : public Domain {
     }
 
     void arrive(Player& player, int64_t mapId) {
+        if (mapId != SECRET_TREASURE_MAP_ID) {
+            if (auto* dig = findIn(digs_, player.id); dig && dig->keptReturn)
+                Maps::returnPlace(player) = *std::exchange(dig->keptReturn, std::nullopt);
+        }
         if (mapId == DEVIL_ISLAND_FIELD_MAP_ID) return findScroll(player);
         if (mapId != SECRET_TREASURE_MAP_ID) return;
         Dig& dig = digs_[player.id];
@@ -190,6 +198,11 @@ class SecretTreasure : public Domain {
         fill(use.player, dig);
         dig.endsAt = now() + STAY_SECONDS;
         dig.spot = {spot.tx(), spot.ty()};
+        // Leaving the treasure map by its own way out comes back to the spot too, as the end of the stay does.
+        auto& way = Maps::returnPlace(use.player);
+        if (!dig.keptReturn) dig.keptReturn = way;
+        way.set_map_id(DEVIL_ISLAND_FIELD_MAP_ID);
+        *way.mutable_pos() = posOf(dig.spot);
         domain<Maps>().moveTo(use.player, SECRET_TREASURE_MAP_ID);
         return 0;
     }
