@@ -271,6 +271,35 @@ TEST_F(SecretScrollOnTheField, LeavingTheTreasureMapByItsWayOutComesBackToTheSpo
     EXPECT_EQ(devserver::Maps::returnPlace(player()).map_id(), wayOutBefore);
 }
 
+TEST_F(SecretScrollInWorld, TheDearerBoxTakesItsPriceInDiamondsBoundOnesFirstOrSaysThatTheyLack) {
+    world().goTo(SECRET_TREASURE_MAP_ID);
+    ASSERT_TRUE(advanceUntilOn(SECRET_TREASURE_MAP_ID));
+    settle();
+    const auto setDiamonds = [this](int64_t gold, int64_t bound) {
+        domain<devserver::Roles>().change(player(), [&](auto& role) {
+            role.mutable_attr()->set_gold(gold);
+            role.mutable_attr()->set_gold_bind(bound);
+        });
+        settle();
+    };
+    setDiamonds(1000, 1399);
+    tap("秘宝宝箱2");
+    settle();
+    EXPECT_TRUE(shows("需要花费2400钻石"));
+    tap("购买");
+    settle();
+    EXPECT_THAT(toasts(), Contains("钻石不足"));
+    EXPECT_TRUE(shows("秘宝宝箱2"));
+    EXPECT_EQ(myRole().allGold(), 2399);
+
+    setDiamonds(1000, 2000);
+    tap("购买");
+    settle();
+    EXPECT_FALSE(shows("秘宝宝箱2"));
+    EXPECT_EQ(myRole().gold_bind(), 0);
+    EXPECT_EQ(myRole().gold(), 600);
+}
+
 TEST_F(SecretScroll, ADebugBuildNamesThePanelSomewhereAlongItsMiddle) {
     auto record = std::make_shared<GoodsRecord>();
     record->trearure_pos = GoodsRecord::TreasurePos{DEVIL_ISLAND_FIELD_MAP_ID, 60, 40};
