@@ -282,19 +282,21 @@ TEST_F(SecretScrollInWorld, TheDearerBoxTakesItsPriceInDiamondsBoundOnesFirstOrS
         });
         settle();
     };
+    const auto buy = [this] {
+        tap("购买");
+        settle();
+    };
     setDiamonds(1000, 1399);
     tap("秘宝宝箱2");
     settle();
-    EXPECT_TRUE(shows("需要花费2400钻石"));
-    tap("购买");
-    settle();
+    ASSERT_TRUE(shows("需要花费2400钻石"));
+    buy();
     EXPECT_THAT(toasts(), Contains("钻石不足"));
     EXPECT_TRUE(shows("秘宝宝箱2"));
     EXPECT_EQ(myRole().allGold(), 2399);
 
     setDiamonds(1000, 2000);
-    tap("购买");
-    settle();
+    buy();
     EXPECT_FALSE(shows("秘宝宝箱2"));
     EXPECT_EQ(myRole().gold_bind(), 0);
     EXPECT_EQ(myRole().gold(), 600);
