@@ -282,7 +282,7 @@ TEST_F(SecretScrollInWorld, TheDearerBoxTakesItsPriceInDiamondsBoundOnesFirstOrS
         });
         settle();
     };
-    const auto buy = [this] {
+    const auto buy = [] {
         tap("购买");
         settle();
     };
