@@ -20,7 +20,7 @@ class TemplePlay : public ChallengePlay {
 protected:
     void enterTheFirstLevel() {
         open(EventType::OPEN_CLOSE_SHENDIAN_FB_VIEW);
-        domain<devserver::Bag>().add(player(), TEMPLE_SCROLL);
+        ASSERT_TRUE(domain<devserver::Bag>().add(player(), TEMPLE_SCROLL));
         settle();
         tap("enterBtn1");
         settle();
