@@ -4,7 +4,11 @@
 
 #include "base/Containers.h"
 #include "devserver/core/ErrorCodes.h"
+#include "devserver/core/LocalPeer.h"
+#include "devserver/core/Scripts.h"
 #include "devserver/domains/Accounts.h"
+#include "features/mail/server/Letters.h"
+#include "proto/example.pb.h"
 #include "support/Sandbox.h"
 
 namespace bagTest {
@@ -83,6 +87,30 @@ TEST(DevserverBag, FitsAnswersAsAddWouldOnceWhatIsTakenIsOutAndChangesNothing) {
     }
     EXPECT_FALSE(bag.add(player, {{PIECE, 2}}));
     EXPECT_TRUE(bag.add(player, {{BAG_TEST_TICKET, 5}, {PIECE, 1}}));
+}
+
+TEST(DevserverBag, AScriptsGoodsThatAFullBagCannotTakeComeByMail) {
+    Server server{{.openingDay = 1}};
+    server.scripts().clear();
+    server.scripts().add("test", R"(
+        rule { when { m_example_fetch_tos {} } limit { daily: "claims" most: 1 } give: "22700101|2|1"
+               send { m_example_fetch_toc {} } })");
+    server.scripts().checkAll();
+    Player& player = server.domain<Accounts>().create("scripted", {"照本"});
+    LocalPeer peer{server};
+    peer.play(player);
+    Container cells = Bag::container(player);
+    cells.setOpened(cells.goods().size());
+    const std::string before = Bag::content(player).SerializeAsString();
+
+    peer.send(moxproto::m_example_fetch_tos());
+    ASSERT_EQ(peer.take<moxproto::m_example_fetch_toc>().size(), 1u);
+    EXPECT_EQ(Bag::content(player).SerializeAsString(), before);
+    const auto& letters = Letters::inbox(player).letters();
+    ASSERT_EQ(letters.size(), 1);
+    ASSERT_EQ(letters[0].goods_size(), 1);
+    EXPECT_EQ(letters[0].goods(0).key(), BAG_TEST_TICKET);
+    EXPECT_EQ(letters[0].goods(0).val(), 2);
 }
 
 }  // namespace

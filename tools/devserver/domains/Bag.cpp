@@ -19,6 +19,9 @@ constexpr int BEGINNER_CELLS = 60, VETERAN_CELLS = 150, MOST_CELLS = 300, CELLS_
 /// Each role numbers its goods within a range of its own, so that they keep their ids when traded.
 constexpr int64_t IDS_PER_ROLE = 100'000'000;
 
+constexpr char SCRIPT_GOODS_TITLE[] = "活动奖励";
+constexpr char SCRIPT_GOODS_TEXT[] = "背包空间不足，活动的奖励已随本信附上，请查收附件。";
+
 constexpr char BEGINNER_GOODS[] = "24000101|50|1,24000201|50|1,20200101|10|1,20400101|10|1";
 constexpr char VETERAN_GOODS[] =
     "1011004|1,1011010|1,1011011|1,1011017|1,1021017|1,710000|1,710001|1,710002|1,710005|1|1,9310001|1,8010001|1|1,"
@@ -72,9 +75,12 @@ void Bag::init() {
     on(&Bag::extend);
     domain<ItemUse>().setEffectOf(ItemId::BAG_EXTENSION,
                                   [this](const ItemUse::Use& use) { return openReachedCells(*this, use); });
-    // A script's rule asks nothing of the bag before it gives, and has no letter for what does not fit: that is logged.
+    // A script's rule asks nothing of the bag before it gives, and has counted what it gives by then: what a full bag
+    // cannot take comes in the scripts' own letter.
     server().scripts().gave.connect(*this, [this](Player& player, const std::string& items) {
-        if (!add(player, config::parseItems(items))) logWarning("a script's goods {} did not fit the bag", items);
+        if (!add(player, config::parseItems(items)))
+            server().scripts().mailed.emit(player,
+                                           {.title = SCRIPT_GOODS_TITLE, .text = SCRIPT_GOODS_TEXT, .give = items});
     });
     domain<Accounts>().handingOver.connect(*this, [](Player& player, moxproto::m_role_chose_toc& message) {
         auto& size = *message.add_bags();
