@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "base/Containers.h"
 #include "devserver/core/ErrorCodes.h"
+#include "devserver/core/LocalPeer.h"
+#include "devserver/core/Scripts.h"
 #include "devserver/domains/Accounts.h"
+#include "features/mail/server/Letters.h"
+#include "proto/example.pb.h"
 #include "support/Sandbox.h"
 
 namespace bagTest {
@@ -43,6 +48,69 @@ TEST(DevserverBag, AOnceRewardIsGivenWholeAfterItsConditionAndNeverTwice) {
     EXPECT_EQ(bag.giveOnce(player, taken, reward), ERR_ALREADY_FETCHED);
     EXPECT_EQ(bag.giveOnce(player, taken, reward, false), ERR_ALREADY_FETCHED);
     EXPECT_EQ(given(), Counts(2, 1));
+}
+
+TEST(DevserverBag, FitsAnswersAsAddWouldOnceWhatIsTakenIsOutAndChangesNothing) {
+    Server server{{.openingDay = 1}};
+    Bag& bag = server.domain<Bag>();
+    Player& player = server.domain<Accounts>().create("fitter", {"试装"});
+    constexpr int64_t PIECE = 1021003;  // one a cell
+    ASSERT_TRUE(bag.add(player, BAG_TEST_TICKET, 2));
+    Container cells = Bag::container(player);
+    cells.setOpened(cells.goods().size() + 1);
+    const int64_t tickets = findIf(Bag::container(player).goods(), [](const Goods& each) {
+                                return each.typeid_() == BAG_TEST_TICKET;
+                            })->id();
+    const std::string before = Bag::content(player).SerializeAsString();
+    const int64_t made = player.counters["goods made"];
+
+    const struct {
+        const char* what;
+        std::vector<config::Item> items;
+        std::vector<Bag::Taken> taken;
+        bool fits;
+    } cases[] = {
+        {"one piece into the free cell", {{PIECE, 1}}, {}, true},
+        {"two pieces, one cell", {{PIECE, 2}}, {}, false},
+        {"tickets onto their stack", {{BAG_TEST_TICKET, 5}, {PIECE, 1}}, {}, true},
+        {"tickets of another binding", {{BAG_TEST_TICKET, 5, true}, {PIECE, 1}}, {}, false},
+        {"the whole stack taken by its id", {{PIECE, 2}}, {{.id = tickets, .num = 2}}, true},
+        {"the whole stack taken by its type", {{PIECE, 2}}, {{.typeId = BAG_TEST_TICKET, .num = 2}}, true},
+        {"part of the stack taken", {{PIECE, 2}}, {{.id = tickets, .num = 1}}, false},
+        {"an item that no table has", {{1, 1}}, {}, false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        EXPECT_EQ(bag.fits(player, each.items, each.taken), each.fits);
+        EXPECT_EQ(Bag::content(player).SerializeAsString(), before);
+        EXPECT_EQ(player.counters["goods made"], made) << "the next goods keep the ids they would have had";
+    }
+    EXPECT_FALSE(bag.add(player, {{PIECE, 2}}));
+    EXPECT_TRUE(bag.add(player, {{BAG_TEST_TICKET, 5}, {PIECE, 1}}));
+}
+
+TEST(DevserverBag, AScriptsGoodsThatAFullBagCannotTakeComeByMail) {
+    Server server{{.openingDay = 1}};
+    server.scripts().clear();
+    server.scripts().add("test", R"(
+        rule { when { m_example_fetch_tos {} } limit { daily: "claims" most: 1 } give: "22700101|2|1"
+               send { m_example_fetch_toc {} } })");
+    server.scripts().checkAll();
+    Player& player = server.domain<Accounts>().create("scripted", {"照本"});
+    LocalPeer peer{server};
+    peer.play(player);
+    Container cells = Bag::container(player);
+    cells.setOpened(cells.goods().size());
+    const std::string before = Bag::content(player).SerializeAsString();
+
+    peer.send(moxproto::m_example_fetch_tos());
+    ASSERT_EQ(peer.take<moxproto::m_example_fetch_toc>().size(), 1u);
+    EXPECT_EQ(Bag::content(player).SerializeAsString(), before);
+    const auto& letters = Letters::inbox(player).letters();
+    ASSERT_EQ(letters.size(), 1);
+    ASSERT_EQ(letters[0].goods_size(), 1);
+    EXPECT_EQ(letters[0].goods(0).key(), BAG_TEST_TICKET);
+    EXPECT_EQ(letters[0].goods(0).val(), 2);
 }
 
 }  // namespace

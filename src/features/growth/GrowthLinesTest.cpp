@@ -66,7 +66,7 @@ TEST(GrowthLines, ARaiseReachesTheRolesAttributesAndPowerAsToldAndALaterLoginSee
         {"the blood line",
          [](Server& server, Player& player) {
              const config::Item cost = gameconfig::blood().at(0).need_item();
-             server.domain<Bag>().add(player, cost.typeid_, cost.num);
+             EXPECT_TRUE(server.domain<Bag>().add(player, cost.typeid_, cost.num));
              return ask<m_blood2_up_tos>()(server, player);
          }},
         {"the official rank", ask<m_guanwei_upgrade_tos>()},

@@ -39,7 +39,7 @@ void leadAGuild(LocalWorld& world) {
 /// As `leadAGuild`, with an item in the bag to donate and one in the depot.
 void stockTheDepot(LocalWorld& world) {
     leadAGuild(world);
-    world.domain<devserver::Bag>().add(world.player(), DONATABLE);
+    world.domain<devserver::Bag>().addFitted(world.player(), DONATABLE);
     auto& depot = world.player().saved<moxproto::m_fmldepot_info_toc>("family");
     *depot.add_items() = devserver::Bag::make(world.player(), {DONATED, 1});
 }
@@ -83,7 +83,7 @@ void openStatue(LocalWorld&) {
 /// A member who wears the 24th guild token and the first glory token, with material for the next guild token.
 void wearTokens(LocalWorld& world) {
     leadAGuild(world);
-    world.domain<devserver::Bag>().add(world.player(), TOKEN_MATERIAL, 700);
+    world.domain<devserver::Bag>().addFitted(world.player(), TOKEN_MATERIAL, 700);
 }
 
 void openDecree(LocalWorld&) {

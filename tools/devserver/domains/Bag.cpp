@@ -1,6 +1,7 @@
 #include "devserver/domains/Bag.h"
 
 #include "base/Containers.h"
+#include "base/Log.h"
 #include "config/CellFormats.h"
 #include "devserver/core/Scripts.h"
 #include "devserver/domains/Accounts.h"
@@ -17,6 +18,9 @@ namespace {
 constexpr int BEGINNER_CELLS = 60, VETERAN_CELLS = 150, MOST_CELLS = 300, CELLS_PER_PRICE = 6;
 /// Each role numbers its goods within a range of its own, so that they keep their ids when traded.
 constexpr int64_t IDS_PER_ROLE = 100'000'000;
+
+constexpr char SCRIPT_GOODS_TITLE[] = "活动奖励";
+constexpr char SCRIPT_GOODS_TEXT[] = "背包空间不足，活动的奖励已随本信附上，请查收附件。";
 
 constexpr char BEGINNER_GOODS[] = "24000101|50|1,24000201|50|1,20200101|10|1,20400101|10|1";
 constexpr char VETERAN_GOODS[] =
@@ -71,8 +75,13 @@ void Bag::init() {
     on(&Bag::extend);
     domain<ItemUse>().setEffectOf(ItemId::BAG_EXTENSION,
                                   [this](const ItemUse::Use& use) { return openReachedCells(*this, use); });
-    server().scripts().gave.connect(
-        *this, [this](Player& player, const std::string& items) { add(player, config::parseItems(items)); });
+    // A script's rule asks nothing of the bag before it gives, and has counted what it gives by then: what a full bag
+    // cannot take comes in the scripts' own letter.
+    server().scripts().gave.connect(*this, [this](Player& player, const std::string& items) {
+        if (!add(player, config::parseItems(items)))
+            server().scripts().mailed.emit(player,
+                                           {.title = SCRIPT_GOODS_TITLE, .text = SCRIPT_GOODS_TEXT, .give = items});
+    });
     domain<Accounts>().handingOver.connect(*this, [](Player& player, moxproto::m_role_chose_toc& message) {
         auto& size = *message.add_bags();
         size.set_bag_id(BAG_ID_MAIN);
@@ -139,22 +148,55 @@ bool Bag::stack(Player& player, Container& bag, config::Item item, std::vector<G
     return true;
 }
 
+bool Bag::lay(Player& player, Container& bag, const std::vector<config::Item>& items,
+              std::vector<Goods>& changes) const {
+    for (const auto& item : items) {
+        if (absorbers_.contains(item.typeid_)) continue;
+        if (!gameconfig::itemVO().contains(item.typeid_) || !stack(player, bag, item, changes)) return false;
+    }
+    return true;
+}
+
 bool Bag::add(Player& player, const std::vector<config::Item>& items) {
     moxproto::p_bag_content trial = content(player);
     Container bag(trial);
     std::vector<Goods> changes;
-    std::vector<std::function<void()>> credits;
-    for (const auto& item : items) {
-        if (const auto* absorb = findIn(absorbers_, item.typeid_)) {
-            credits.push_back([&player, absorb, item] { (*absorb)(player, item.num); });
-        } else if (!gameconfig::itemVO().contains(item.typeid_) || !stack(player, bag, item, changes)) {
-            return false;
-        }
-    }
+    if (!lay(player, bag, items, changes)) return false;
     content(player) = trial;
     push(player, changes);
-    for (const auto& credit : credits) credit();
+    for (const auto& item : items)
+        if (const auto* absorb = findIn(absorbers_, item.typeid_)) (*absorb)(player, item.num);
     return true;
+}
+
+void Bag::addFitted(Player& player, const std::vector<config::Item>& items) {
+    if (!add(player, items)) logWarning("goods said to fit did not go into the bag of {}", player.name);
+}
+
+bool Bag::fits(Player& player, const std::vector<config::Item>& items, const std::vector<Taken>& taken) const {
+    moxproto::p_bag_content trial = content(player);
+    Container bag(trial);
+    for (Taken each : taken) {
+        while (each.num > 0) {
+            const auto* held =
+                each.id != 0 ? bag.find(each.id)
+                             : findIf(bag.goods(), [&](const Goods& goods) { return goods.typeid_() == each.typeId; });
+            if (!held) break;
+            const int64_t out = std::min<int64_t>(each.num, held->num());
+            if (out == held->num()) {
+                bag.take(held->id());
+            } else {
+                bag.find(held->id())->set_num(held->num() - out);
+            }
+            each.num -= out;
+        }
+    }
+    // The trial's goods are made with ids of their own; the next real ones take the same ids again.
+    const int64_t made = player.counters["goods made"];
+    std::vector<Goods> changes;
+    const bool fit = lay(player, bag, items, changes);
+    player.counters["goods made"] = made;
+    return fit;
 }
 
 int Bag::giveOnce(Player& player, int64_t& taken, const std::vector<config::Item>& items, bool met) {

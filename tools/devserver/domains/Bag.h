@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <vector>
+
 #include "config/CellValues.h"
 #include "devserver/core/Domain.h"
 #include "devserver/domains/Container.h"
@@ -28,6 +31,33 @@ public:
     bool add(Player& player, int64_t typeId, int64_t num = 1, bool bind = false) {
         return add(player, {config::Item{typeId, num, bind}});
     }
+    /// What a step takes out of the bag before it adds: `num` of the stack `id`, or, with no id, `num` of the type
+    /// `typeId` as `remove` takes them.
+    struct Taken {
+        int64_t id = 0;
+        int64_t typeId = 0;
+        int64_t num = 1;
+    };
+    /// The whole stacks of those goods ids that the bag holds, each once: what a recycle of them takes out.
+    template <class Ids>
+    static std::vector<Taken> wholeStacks(Player& player, const Ids& ids) {
+        std::vector<Taken> stacks;
+        for (const int64_t id : ids) {
+            const Goods* goods = container(player).find(id);
+            const bool listed = std::ranges::any_of(stacks, [id](const Taken& each) { return each.id == id; });
+            if (goods && !listed) stacks.push_back({.id = id, .num = goods->num()});
+        }
+        return stacks;
+    }
+    /// Adds goods known to fit: `fits` has just said so in the same step, or the bag's free cells are counted to hold
+    /// them (what a ready-made role starts with, a developer's kit). That they do not is the caller's fault, logged.
+    void addFitted(Player& player, const std::vector<config::Item>& items);
+    void addFitted(Player& player, int64_t typeId, int64_t num = 1, bool bind = false) {
+        addFitted(player, {config::Item{typeId, num, bind}});
+    }
+    /// Whether `add` would take all of `items` once `taken` is out, changing nothing. A step that takes and gives
+    /// asks it before it takes anything, since what it takes may free the cells that what it gives needs.
+    bool fits(Player& player, const std::vector<config::Item>& items, const std::vector<Taken>& taken = {}) const;
     /// The one step of a reward that a role may take once (a day, a week or for good, as `taken` counts): refused with
     /// ERR_ALREADY_FETCHED once taken, ERR_CONDITION_NOT_MET while not `met`, and ERR_BAG_POS_NOT_ENOUGH, counting
     /// nothing, when the bag has no room for all of `items`; else they are in the bag and `taken` is 1. Returns the
@@ -58,6 +88,9 @@ private:
     void extend(Player& player, const moxproto::m_item_extend_bag_tos& request);
 
     static bool stack(Player& player, Container& bag, config::Item item, std::vector<Goods>& changes);
+    /// Lays into `bag` all of `items` that lie in a bag (the absorbed ones are left to the caller); false when one
+    /// does not fit.
+    bool lay(Player& player, Container& bag, const std::vector<config::Item>& items, std::vector<Goods>& changes) const;
 
     std::map<int64_t, Absorber> absorbers_;
 };

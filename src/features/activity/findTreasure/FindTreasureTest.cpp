@@ -259,7 +259,7 @@ TEST_F(FindTreasureInWorld, TheDaysFreeDrawCostsNoKeyAndTheNextOffersTheKeys) {
 }
 
 TEST_F(FindTreasureInWorld, TheBoxOfTenDrawsOpensAtTheTenthDrawAndIsClaimedOnce) {
-    domain<devserver::Bag>().add(player(), FindTreasureModel::ITEM1, 10);
+    ASSERT_TRUE(domain<devserver::Bag>().add(player(), FindTreasureModel::ITEM1, 10));
     openPanel(EventType::OPEN_CLOSE_FIND_TREASURE_VIEW);
     settle();
     const auto keys = [] { return BagModel::getInstance().getAllGoodsBy410(FindTreasureModel::ITEM1); };
@@ -290,8 +290,8 @@ TEST_F(FindTreasureInWorld, TheBoxOfTenDrawsOpensAtTheTenthDrawAndIsClaimedOnce)
 TEST_F(FindTreasureInWorld, WhatIsDrawnLiesInTheDepotAndIsTakenIntoTheBagThenceOnceAndBySecondKeysToo) {
     const auto inBag = [](int64_t typeId) { return BagModel::getInstance().getAllGoodsBy410(typeId); };
     const auto depot = [] { return FindTreasureModel::getInstance().getDepotGoodsNum(); };
-    domain<devserver::Bag>().add(player(), FindTreasureModel::ITEM1, 4);
-    domain<devserver::Bag>().add(player(), FindTreasureModel::ITEM2, 6);
+    ASSERT_TRUE(domain<devserver::Bag>().add(player(), FindTreasureModel::ITEM1, 4));
+    ASSERT_TRUE(domain<devserver::Bag>().add(player(), FindTreasureModel::ITEM2, 6));
     openPanel(EventType::OPEN_CLOSE_FIND_TREASURE_VIEW);
     settle();
     EXPECT_EQ(depot(), 0) << "a new role has drawn nothing";

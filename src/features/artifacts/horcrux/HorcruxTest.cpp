@@ -580,7 +580,7 @@ TEST_F(HorcruxInWorld, AnOpeningThatCannotBePaidIsRefusedInWordsAndUsesNoTry) {
     EXPECT_EQ(model.getHunQiHoleInfo()->unlock_times, 3) << "a refusal is no try";
     EXPECT_TRUE(find("开 启")->isVisible());
 
-    bag.add(player(), hole.needItem1(), hole.num1(), true);
+    ASSERT_TRUE(bag.add(player(), hole.needItem1(), hole.num1(), true));
     tryTheNextHole();
     EXPECT_THAT(toasts(), Contains(HasSubstr("开启魂器孔位"))) << "a paid try succeeds or fails";
     EXPECT_EQ(model.getHunQiHoleInfo()->unlock_times, 2);

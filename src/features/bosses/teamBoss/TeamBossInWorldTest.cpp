@@ -267,7 +267,7 @@ TEST_F(TeamBossInWorld, TheLaterDaysBossesAreFoughtByTwoAndWhoLeavesFirstIsFreeF
         ASSERT_LE(row.openDay(), server().calendar().serverDay());
         for (devserver::Player* role : {&player(), other_}) {
             devserver::Roles::of(*role).mutable_attr()->set_grade(row.grade());
-            if (row.ticket()) domain<devserver::Bag>().add(*role, {row.ticket()});
+            if (row.ticket()) ASSERT_TRUE(domain<devserver::Bag>().add(*role, {row.ticket()}));
         }
         const int64_t tickets = devserver::Bag::count(player(), row.ticket().typeid_);
 

@@ -200,7 +200,7 @@ TEST_F(ForgeInWorld, AFailedLuckTryLosesALevelOnlyWhereItsLevelsRowSaysSo) {
 
 TEST_F(ForgeInWorld, AComposeTakesTheMaterialsAndGivesTheProduct) {
     constexpr int64_t GEM1 = 28610101, GEM2 = 28610102;
-    domain<devserver::Bag>().add(player(), GEM1, 5);
+    ASSERT_TRUE(domain<devserver::Bag>().add(player(), GEM1, 5));
     settle();
     const int64_t held = BagModel::getInstance().getAllGoodsBy410(GEM2);
     ForgeController::sendCastingRequest(GEM2, 2);

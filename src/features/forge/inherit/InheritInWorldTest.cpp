@@ -18,7 +18,7 @@ constexpr int64_t BLADE = 1011012, ARMOUR = 1021003;
 
 TEST_F(InheritInWorld, TheStrengtheningPassesOnForItsPrice) {
     auto& bag = domain<devserver::Bag>();
-    bag.add(player(), BLADE, 2);
+    ASSERT_TRUE(bag.add(player(), BLADE, 2));
     auto container = devserver::Bag::container(player());
     std::vector<int64_t> ids;
     for (const auto& goods : container.goods())

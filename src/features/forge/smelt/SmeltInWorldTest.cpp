@@ -23,7 +23,7 @@ GoodsList blades() {
 }
 
 TEST_F(SmeltInWorld, ASmeltConsumesTheSecondItemAndCostsItsPrice) {
-    domain<devserver::Bag>().add(player(), BLADE, 2);
+    ASSERT_TRUE(domain<devserver::Bag>().add(player(), BLADE, 2));
     settle();
     ASSERT_EQ(blades().size(), 2u);
     const int64_t target = blades()[0]->id(), consumed = blades()[1]->id();
@@ -38,7 +38,7 @@ TEST_F(SmeltInWorld, ASmeltConsumesTheSecondItemAndCostsItsPrice) {
 }
 
 TEST_F(SmeltInWorld, SoldGemsLeaveTheBagForGemScore) {
-    domain<devserver::Bag>().add(player(), RUBY, 3);
+    ASSERT_TRUE(domain<devserver::Bag>().add(player(), RUBY, 3));
     settle();
     const GoodsList gems = BagModel::getInstance().getGemstoneListInBag();
     const auto ruby = std::ranges::find_if(gems, [](const GoodsPtr& gem) { return gem->typeId() == RUBY; });

@@ -382,7 +382,7 @@ TEST_F(AlchemistInWorld, TheWornPiecesRolledAttackIsTheRolesUntilRolledAgain) {
     const RoleFigures before = RoleFigures::ofServer(player());
     tap("icon");
     // A roll holds an attack by chance: roll until it does, with materials enough.
-    domain<devserver::Bag>().add(player(), {{POTION, 600}, {ENHANCER_1, 30}});
+    ASSERT_TRUE(domain<devserver::Bag>().add(player(), {{POTION, 600}, {ENHANCER_1, 30}}));
     settle();
     int64_t attack = 0, shown = 0;
     for (int roll = 0; roll < 30 && attack == 0; ++roll) {

@@ -154,7 +154,7 @@ TEST_F(FairyInWorld, ASkillBoughtFromItsNoteIsActivatedByUsingItsItem) {
     EXPECT_TRUE(shows("召唤仙女概率：4%+2%")) << "the panel follows";
     EXPECT_FALSE(BagModel::getInstance().findFirst(WISH)) << "the item is used up";
 
-    domain<devserver::Bag>().add(player(), WISH, 1);
+    ASSERT_TRUE(domain<devserver::Bag>().add(player(), WISH, 1));
     settle();
     dispatchEvent<EventType::REQUEST_USE_GOODS>(BagModel::getInstance().findFirst(WISH));
     settle();

@@ -374,7 +374,7 @@ TEST_F(GodOfWarInWorld, ASkillItemTeachesThePetItsSkillAndARefusedDogStepSaysWhy
         dispatchEvent<EventType::REQUEST_USE_GOODS>(BagModel::getInstance().findFirst(typeId));
         settle();
     };
-    domain<devserver::Bag>().add(player(), {{STUN_ITEM, 2}, {SPEED_ITEM, 1}});
+    ASSERT_TRUE(domain<devserver::Bag>().add(player(), {{STUN_ITEM, 2}, {SPEED_ITEM, 1}}));
     settle();
     use(STUN_ITEM);
     use(SPEED_ITEM);

@@ -214,8 +214,8 @@ TEST_F(GuanWeiInWorld, ARefusedStepSaysWhatIsMissing) {
 
 TEST_F(GuanWeiInWorld, ARenownTokenFromTheQuickBuyAddsRenownWhenUsed) {
     constexpr int64_t SMALL_TOKEN = 20000721, LARGE_TOKEN = 20000722;
-    domain<devserver::Bag>().add(player(), SMALL_TOKEN, 1);
-    domain<devserver::Bag>().add(player(), LARGE_TOKEN, 1);
+    ASSERT_TRUE(domain<devserver::Bag>().add(player(), SMALL_TOKEN, 1));
+    ASSERT_TRUE(domain<devserver::Bag>().add(player(), LARGE_TOKEN, 1));
     settle();
     openPanel(EventType::OPEN_CLOSE_GUAN_WEI_PANEL);
     settle();

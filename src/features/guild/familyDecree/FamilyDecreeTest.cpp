@@ -105,7 +105,7 @@ protected:
             *devserver::Equipment::worn(player()).Add() = goods;
             WornModel::getInstance().putOn(makeRecord(goods));
         }
-        domain<devserver::Bag>().add(player(), MATERIAL, 700);
+        ASSERT_TRUE(domain<devserver::Bag>().add(player(), MATERIAL, 700));
         settle();
     }
 };

@@ -245,7 +245,7 @@ protected:
 };
 
 TEST_F(DungeonPanelPlay, AMaterialDungeonIsEnteredFromItsPanelLostOnceClearedAndLeft) {
-    domain<devserver::Bag>().add(player(), DUNGEON_SCROLL);
+    ASSERT_TRUE(domain<devserver::Bag>().add(player(), DUNGEON_SCROLL));
     domain<devserver::Roles>().addMoney(player(), MONEY_TYPE_BGOLD, 50000);
     const int64_t crystals = devserver::Bag::count(player(), 25111003);
     enterFromPanel("龙晶秘境");

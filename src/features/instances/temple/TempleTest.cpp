@@ -1,11 +1,16 @@
+#include <fmt/format.h>
+
 #include <set>
 
+#include "config/Table.h"
 #include "devserver/domains/Bag.h"
 #include "features/instances/dungeon/DungeonController.h"
+#include "features/mail/server/Letters.h"
 #include "proto/common_fb.pb.h"
 #include "proto/shendian.pb.h"
 #include "runtime/events/Dispatcher.h"
 #include "support/ChallengeFixture.h"
+#include "tables/shendian.h"
 
 namespace templeTest {
 
@@ -20,7 +25,7 @@ class TemplePlay : public ChallengePlay {
 protected:
     void enterTheFirstLevel() {
         open(EventType::OPEN_CLOSE_SHENDIAN_FB_VIEW);
-        domain<devserver::Bag>().add(player(), TEMPLE_SCROLL);
+        ASSERT_TRUE(domain<devserver::Bag>().add(player(), TEMPLE_SCROLL));
         settle();
         tap("enterBtn1");
         settle();
@@ -110,6 +115,30 @@ TEST_F(TemplePlay, TempleLevelsFollowEachOtherOnceADay) {
     EXPECT_FALSE(shows("通关总经验"));
     open(EventType::OPEN_CLOSE_SHENDIAN_FB_VIEW);
     EXPECT_TRUE(shows("已挑战"));
+}
+
+TEST_F(TemplePlay, AFullBagGetsTheClearedLevelsItemByMail) {
+    constexpr int64_t ARMOUR = 1021003;  // one a cell
+    enterTheFirstLevel();
+    ASSERT_EQ(currentMap(), 520001);
+    // The sample rows give no item; the level's row gives a piece of armour once the level is entered.
+    config::substitute(
+        gameconfig::shendian,
+        fmt::format("map,hard_lv,section_id,enter_lv,enter_grade,enter_item,monster1,monster2,monster3,"
+                    "reward_exp,reward_item,icon1,icon2,icon3\n520001,1,1,53,0,22700100|1,52000101|24|30,"
+                    "52000102|24|30,52000103|24|30,710000,{}|1,3,4,1\n",
+                    ARMOUR));
+    while (devserver::Bag::container(player()).freeCells() > 0)
+        ASSERT_TRUE(domain<devserver::Bag>().add(player(), ARMOUR));
+    const int64_t held = devserver::Bag::count(player(), ARMOUR);
+
+    killAll();
+    const auto& letters = devserver::Letters::inbox(player()).letters();
+    ASSERT_TRUE(advanceUntil([&] { return !letters.empty(); }));
+    EXPECT_EQ(devserver::Bag::count(player(), ARMOUR), held);
+    EXPECT_EQ(letters[0].title(), "神殿奖励");
+    ASSERT_EQ(letters[0].goods_size(), 1);
+    EXPECT_EQ(letters[0].goods(0).key(), ARMOUR);
 }
 
 TEST_F(TemplePlay, TheLeaveButtonTakesTheRoleOutAndAQuitFromOutsideSaysWhy) {

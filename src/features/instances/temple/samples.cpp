@@ -8,7 +8,7 @@ namespace {
 constexpr int64_t FIRST_TEMPLE = 520001, TEMPLE_TOKEN = 22700100;
 
 void enterTemple(LocalWorld& world) {
-    world.domain<devserver::Bag>().add(world.player(), TEMPLE_TOKEN);
+    world.domain<devserver::Bag>().addFitted(world.player(), TEMPLE_TOKEN);
     enterInstance(FIRST_TEMPLE)(world);
 }
 

@@ -43,7 +43,7 @@ TEST_F(TreasureMapsRules, TheVoidSeaIsTheHighestThatTheGradeOpens) {
 TEST_F(TreasureMapsPlay, AScrollLeadsIntoTheRebirthTempleWhoseBossTheStripFollows) {
     open(EventType::OPEN_CLOSE_ZHUAN_SHENG_FB_VIEW);
     EXPECT_TRUE(shows("转生神殿卷轴（0/1）"));
-    domain<devserver::Bag>().add(player(), REBIRTH_SCROLL);
+    ASSERT_TRUE(domain<devserver::Bag>().add(player(), REBIRTH_SCROLL));
     settle();
     EXPECT_TRUE(shows("转生神殿卷轴（1/1）"));
     tap("进入地图");

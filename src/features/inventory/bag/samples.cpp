@@ -16,7 +16,7 @@ void pressDiamonds(LocalWorld&) {
 }
 
 void scrollToLockedCells(LocalWorld& world) {
-    world.domain<devserver::Bag>().add(world.player(), ItemId::BAG_EXTENSION, 8);
+    world.domain<devserver::Bag>().addFitted(world.player(), ItemId::BAG_EXTENSION, 8);
     // The new items fly into the bag first, over the money beneath the cells.
     world.advance(2);
     dynamic_cast<TableView&>(nodeNamed("tableView")).scrollToBottom();

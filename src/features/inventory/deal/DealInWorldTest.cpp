@@ -24,7 +24,7 @@ class DealInWorld : public SecondPlayerTest {
 protected:
     void SetUp() override {
         SecondPlayerTest::SetUp();
-        domain<devserver::Bag>().add(createOther(), GEM_BAG, 3);
+        ASSERT_TRUE(domain<devserver::Bag>().add(createOther(), GEM_BAG, 3));
         domain<devserver::Roles>().addMoney(*other_, MONEY_TYPE_GOLD, 500);
         joinOther();
     }

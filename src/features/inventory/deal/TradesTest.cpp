@@ -24,7 +24,7 @@ struct Trade {
             server_.logIn(peer->session(), *player);
             server_.enterGame(*player);
         }
-        server_.domain<Bag>().add(seller_, TRADES_TEST_GEM_BAG);
+        EXPECT_TRUE(server_.domain<Bag>().add(seller_, TRADES_TEST_GEM_BAG));
         server_.domain<Roles>().addMoney(buyer_, MONEY_TYPE_GOLD, 500);
         m_exchange_request_tos request;
         request.set_target_roleid(buyer_.id);

@@ -1,4 +1,5 @@
 #include <array>
+#include <tuple>
 
 #include <fmt/format.h>
 
@@ -100,7 +101,10 @@ TEST_F(DepotInWorld, ARandomRunLeavesBagAndWarehouseAsTheServerHasThem) {
     };
     for (int64_t step = 0; step < operations; ++step) {
         switch (Random::between(0, 7)) {
-            case 0: domain<devserver::Bag>().add(player(), Random::pick(KINDS), Random::between(1, 40)); break;
+            case 0:
+                // A full bag takes nothing, and the run goes on.
+                std::ignore = domain<devserver::Bag>().add(player(), Random::pick(KINDS), Random::between(1, 40));
+                break;
             case 1:
                 if (const GoodsPtr goods = anyHeld())
                     BagController::sendSwapGoodsHandler(

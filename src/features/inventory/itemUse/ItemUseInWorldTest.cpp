@@ -100,7 +100,7 @@ TEST_F(ItemUseInWorld, EveryItemTheBagOffersToUseDoesSomething) {
             for (const auto& row : batch) {
                 if (devserver::Roles::of(player()).attr().level() < row.levelNeed())
                     domain<devserver::Roles>().setLevel(player(), static_cast<int>(row.levelNeed()));
-                domain<devserver::Bag>().add(player(), row.typeid_());
+                ASSERT_TRUE(domain<devserver::Bag>().add(player(), row.typeid_()));
             }
             settle();
             std::vector<std::pair<gameconfig::itemVORow, int64_t>> tried;
@@ -145,7 +145,7 @@ TEST_F(ItemUseInWorld, ATitleItemGivesItsTitleOnce) {
     constexpr int64_t TITLE_ITEM = 22000001;
     const int64_t title = gameconfig::itemVO().at(TITLE_ITEM).attack();
     domain<devserver::Roles>().change(player(), [](auto& role) { role.clear_titles(); });
-    domain<devserver::Bag>().add(player(), TITLE_ITEM, 2);
+    ASSERT_TRUE(domain<devserver::Bag>().add(player(), TITLE_ITEM, 2));
     settle();
 
     EXPECT_TRUE(useFromBag(TITLE_ITEM));
@@ -175,7 +175,7 @@ TEST_F(ItemUseInWorld, ASkillItemActivatesItsSkillOnce) {
     };
     for (const auto& [typeId, active] : cases) {
         SCOPED_TRACE(typeId);
-        domain<devserver::Bag>().add(player(), typeId, 2);
+        ASSERT_TRUE(domain<devserver::Bag>().add(player(), typeId, 2));
         settle();
         ASSERT_FALSE(active());
         EXPECT_TRUE(useFromBag(typeId));
@@ -192,7 +192,7 @@ TEST_F(ItemUseInWorld, AnActivationStoneActivatesItsFashionUpToTheLastStage) {
     Texts openings;
     listen<EventType::OPEN_CLOSE_WARDROBE_VIEW>(
         this, [&](const OpenCloseRequest& request) { openings.push_back(text::number(request.index.value_or(0))); });
-    domain<devserver::Bag>().add(player(), STONE, STAGES + 1);
+    ASSERT_TRUE(domain<devserver::Bag>().add(player(), STONE, STAGES + 1));
     settle();
     for (int stage = 1; stage <= STAGES; ++stage) EXPECT_TRUE(useFromBag(STONE)) << stage;
     EXPECT_EQ(openings, Texts(STAGES, "2")) << "kind 502 is the wardrobe's second tab";
@@ -204,8 +204,8 @@ TEST_F(ItemUseInWorld, AnActivationStoneActivatesItsFashionUpToTheLastStage) {
 TEST_F(ItemUseInWorld, AMonthCardItemOpensItsCard) {
     constexpr int64_t SILVER_CARD = 2000019, GOLDEN_CARD = 2000020;
     domain<devserver::Payments>().grantMonthCard(player(), 0);
-    domain<devserver::Bag>().add(player(), SILVER_CARD);
-    domain<devserver::Bag>().add(player(), GOLDEN_CARD);
+    ASSERT_TRUE(domain<devserver::Bag>().add(player(), SILVER_CARD));
+    ASSERT_TRUE(domain<devserver::Bag>().add(player(), GOLDEN_CARD));
     settle();
 
     EXPECT_TRUE(useFromBag(GOLDEN_CARD));
@@ -223,7 +223,7 @@ TEST_F(ItemUseInWorld, AnExtensionItemOpensTheCellsThatTheItemsHeldReach) {
     const int depotCells = devserver::Bag::container(player(), BAG_ID_DEPOT).opened();
     for (const auto& [typeId, held] : {std::pair(BAG_EXTENSION, 12), std::pair(DEPOT_EXTENSION, 3)}) {
         domain<devserver::Bag>().remove(player(), typeId, devserver::Bag::count(player(), typeId));
-        domain<devserver::Bag>().add(player(), typeId, held);
+        ASSERT_TRUE(domain<devserver::Bag>().add(player(), typeId, held));
     }
     settle();
 
@@ -246,8 +246,8 @@ TEST_F(ItemUseInWorld, ACallItemCallsTheOtherMembersToTheCaller) {
     auto& other = domain<devserver::Accounts>().create("caller.friend", {"应召"});
     devserver::LocalPeer peer(server());
     peer.play(other);
-    domain<devserver::Bag>().add(player(), TEAM_CALL, 2);
-    domain<devserver::Bag>().add(player(), GUILD_CALL);
+    ASSERT_TRUE(domain<devserver::Bag>().add(player(), TEAM_CALL, 2));
+    ASSERT_TRUE(domain<devserver::Bag>().add(player(), GUILD_CALL));
     settle();
 
     EXPECT_FALSE(useFromBag(TEAM_CALL));

@@ -26,7 +26,7 @@ TEST_F(RecycleInWorld, TheBagsRecycleButtonOpensTheRecyclePanel) {
 }
 
 TEST_F(RecycleInWorld, RecycledPiecesLeaveTheBagForStonesAndDiamonds) {
-    domain<devserver::Bag>().add(player(), {{1011001, 3}});
+    ASSERT_TRUE(domain<devserver::Bag>().add(player(), {{1011001, 3}}));
     settle();
     const int64_t stones = bag().getAllGoodsBy410(22010001), diamonds = myRole().gold_bind();
     openPanel(EventType::OPEN_CLOSE_EQUIP_RECYCLE_VIEW);

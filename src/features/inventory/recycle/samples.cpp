@@ -10,7 +10,7 @@ const Samples recycleSamples{
      .view = "EquipRecycleView2",
      .prepare =
          [](LocalWorld& world) {
-             world.domain<devserver::Bag>().add(world.player(), {{1011001, 3}, {1011002, 2}});
+             world.domain<devserver::Bag>().addFitted(world.player(), {{1011001, 3}, {1011002, 2}});
          },
      .then =
          [](LocalWorld& world) {

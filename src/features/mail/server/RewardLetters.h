@@ -36,7 +36,8 @@ inline GameLetter forAFullBag(std::string title, const std::string& what) {
 // The letters of the rewards paid as something ends (a war, a fight, a run, a season) to a role whose bag had no
 // room for them: the faction war's, a team boss's clear and the drops its dice give, a hall of fame stage's first
 // clear, a realm-token instance's token, the climbing tower's floors and top, a won 3v3 fight's item, a guild demon
-// hunt's pieces, and the ladder's challenge and season rewards.
+// hunt's pieces, the ladder's challenge and season rewards, a guild escort's cart handed in, a temple cleared and the
+// gift of a faction joined at random.
 inline const GameLetter FACTION_WAR = forAFullBag("阵营战奖励", "阵营战结束时");
 inline const GameLetter TEAM_BOSS = forAFullBag("组队BOSS奖励", "组队BOSS");
 inline const GameLetter HALL_OF_FAME = forAFullBag("名人堂奖励", "名人堂首胜");
@@ -45,5 +46,8 @@ inline const GameLetter CLIMB_TOWER = forAFullBag("神塔奖励", "登上神塔"
 inline const GameLetter ARENA_3V3 = forAFullBag("跨服3v3奖励", "跨服3v3获胜");
 inline const GameLetter DEMON_HUNT = forAFullBag("帮派诛魔奖励", "帮派诛魔");
 inline const GameLetter LADDER = forAFullBag("天梯奖励", "天梯");
+inline const GameLetter GUILD_ESCORT = forAFullBag("物资运送奖励", "物资运送");
+inline const GameLetter TEMPLE = forAFullBag("神殿奖励", "神殿通关");
+inline const GameLetter FACTION_JOINED = forAFullBag("阵营奖励", "随机加入阵营");
 
 }  // namespace devserver::rewardLetters

@@ -54,7 +54,7 @@ protected:
 
     void hold(int64_t typeId, int64_t num) {
         domain<Bag>().remove(player(), typeId, Bag::count(player(), typeId));
-        if (num > 0) domain<Bag>().add(player(), typeId, num);
+        if (num > 0) ASSERT_TRUE(domain<Bag>().add(player(), typeId, num));
         advance(0.6);
     }
 

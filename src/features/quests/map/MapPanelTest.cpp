@@ -245,7 +245,7 @@ TEST_F(TheMapPanel, ARandomStoneIsUsedWhileThereIsOne) {
     tap("随机");
     EXPECT_THAT(toasts(), Contains("随机神石不足"));
 
-    bag.add(player(), ItemId::RANDOM_STONE);
+    ASSERT_TRUE(bag.add(player(), ItemId::RANDOM_STONE));
     settle();
     const Cell before = ownCell();
     tap("随机");

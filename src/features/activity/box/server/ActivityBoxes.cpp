@@ -78,7 +78,8 @@ class ActivityBoxes : public Domain {
     void give(Player& player, int64_t activity) {
         ++player.daily(takenIn(activity));
         const auto rewards = gameconfig::activity().at(activity).rewardsId();
-        if (!rewards.empty()) domain<Bag>().add(player, Random::pick(rewards));
+        // `refusal` has kept a free cell for the one item.
+        if (!rewards.empty()) domain<Bag>().addFitted(player, Random::pick(rewards));
     }
 
     void info(Player& player, const moxproto::m_activity_box_info_tos&) {

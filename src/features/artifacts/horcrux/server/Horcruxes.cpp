@@ -228,9 +228,10 @@ class Horcruxes : public Domain {
         worn(player)[0].set_exp(5000);
         auto& open = holes(player);
         for (int i = 0; i < VETERAN_OPEN_HOLES; ++i) open.mutable_hole_info(i)->set_is_open(true);
-        domain<Bag>().add(player, soulArtifactElements::settings().refine_consume_item(), CULTIVATION_ITEMS, true);
+        domain<Bag>().addFitted(player, soulArtifactElements::settings().refine_consume_item(), CULTIVATION_ITEMS,
+                                true);
         const auto hole = gameconfig::hunqiHole().find(2);
-        if (hole) domain<Bag>().add(player, hole->needItem1(), UNSEAL_STONES, true);
+        if (hole) domain<Bag>().addFitted(player, hole->needItem1(), UNSEAL_STONES, true);
     }
 
     void sendWorn(Player& player, const moxproto::m_hunqi_info_tos&) {
@@ -284,14 +285,17 @@ class Horcruxes : public Domain {
             for (int64_t weight = 0; weight < row.prob() && !owned(player, row.type_id()); ++weight)
                 unowned.push_back(row.type_id());
         }
+        const std::vector<config::Item> consolation{{soulArtifactElements::settings().fail_award(), 1, true}};
+        if (unowned.empty() && !domain<Bag>().fits(player, consolation))
+            return refuse<moxproto::m_hunqi_fetch_toc>(player, ERR_BAG_POS_NOT_ENOUGH);
         if (const int code =
                 domain<Roles>().pay(player, MONEY_TYPE_GOLD, soulArtifactElements::settings().advanced_gold()))
             return refuse<moxproto::m_hunqi_fetch_toc>(player, code);
         moxproto::m_hunqi_fetch_toc reply;
         if (unowned.empty()) {
             // Every type is owned: the consolation item goes into the bag.
-            const int64_t award = soulArtifactElements::settings().fail_award();
-            domain<Bag>().add(player, award, 1, true);
+            const int64_t award = consolation.front().typeid_;
+            domain<Bag>().addFitted(player, consolation);
             auto& gained = *reply.add_goods();
             gained.set_typeid_(award);
             const auto item = gameconfig::itemVO().find(award);
@@ -478,17 +482,26 @@ class Horcruxes : public Domain {
 
     void degrade(Player& player, const moxproto::m_hunqi_degrade_tos& request) {
         const auto basic = soulArtifactElements::settings();
+        std::vector<p_hunqi*> reset;
         int64_t spent = 0;
         for (const int64_t typeId : request.goods_id()) {
             p_hunqi* record = owned(player, typeId);
-            if (!record || record->reinforce_result() <= 1) continue;
+            if (!record || record->reinforce_result() <= 1 || std::ranges::find(reset, record) != reset.end()) continue;
+            reset.push_back(record);
             spent += record->exp();
             for (int level = 1; level < record->reinforce_result(); ++level) spent += expNeeded(typeId, level);
+        }
+        const int64_t perItem = std::max<int64_t>(basic.refine_need_exp(), 1);
+        std::vector<config::Item> back;
+        if (spent / perItem > 0) back.push_back({basic.refine_consume_item(), spent / perItem, true});
+        // The artifacts keep their levels while the bag has no room for the items they give back.
+        if (!domain<Bag>().fits(player, back))
+            return refuse<moxproto::m_hunqi_degrade_toc>(player, ERR_BAG_POS_NOT_ENOUGH);
+        for (p_hunqi* record : reset) {
             record->set_reinforce_result(1);
             record->set_exp(0);
         }
-        const int64_t perItem = std::max<int64_t>(basic.refine_need_exp(), 1);
-        if (spent / perItem > 0) domain<Bag>().add(player, basic.refine_consume_item(), spent / perItem, true);
+        domain<Bag>().addFitted(player, back);
         moxproto::m_hunqi_degrade_toc reply;
         reply.set_error_code(RESET_DONE);
         player.send(reply);

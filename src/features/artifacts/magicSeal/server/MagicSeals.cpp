@@ -146,7 +146,7 @@ class MagicSeals : public Domain {
         drawAttributes(worn, Draw::First);
         worn.set_loadposition(static_cast<int32_t>(worn.type()));
         *Equipment::worn(player).Add() = worn;
-        for (const config::Item& stones : VETERAN_STONES) domain<Bag>().add(player, {stones});
+        for (const config::Item& stones : VETERAN_STONES) domain<Bag>().addFitted(player, {stones});
     }
 
     /// The seal in the bag or worn, or null.
@@ -219,8 +219,12 @@ class MagicSeals : public Domain {
             if (!row || !row->isrecycle()) return refuse<Reply>(player, ERR_GOODS_NOT_FOUND);
             if (row->recycle()) yields.push_back({row->recycle().typeid_, row->recycle().num, true});
         }
+        // Each piece is paid once: a piece named twice would be paid twice and taken once.
+        const auto pieces = Bag::wholeStacks(player, request.goods_id_list());
+        if (std::ssize(pieces) != request.goods_id_list_size()) return refuse<Reply>(player, ERR_GOODS_NOT_FOUND);
+        if (!domain<Bag>().fits(player, yields, pieces)) return refuse<Reply>(player, ERR_BAG_POS_NOT_ENOUGH);
         for (const int64_t id : request.goods_id_list()) domain<Bag>().take(player, id);
-        domain<Bag>().add(player, yields);
+        domain<Bag>().addFitted(player, yields);
         player.send(Reply());
     }
 };

@@ -2,8 +2,10 @@
 #include "config/codes/GuildTitles.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/Equipment.h"
+#include "devserver/domains/GoodsErrors.h"
 #include "devserver/domains/Roles.h"
 #include "features/guild/family/server/Guilds.h"
+#include "features/mail/server/RewardLetters.h"
 #include "proto/family_faction.pb.h"
 #include "proto/role2_faction.pb.h"
 #include "proto/system.pb.h"
@@ -47,12 +49,12 @@ class Factions : public Domain {
         Roles::of(player).mutable_base()->set_faction_id(DEMON);
         Equipment::wearNew(player, HELMET);
         Equipment::wearNew(player, ARMOUR);
-        domain<Bag>().add(player, {{FACTION_IRON, 200},
-                                   {FACTION_BADGE, 100},
-                                   {HELMET, 2},
-                                   {HELMET_GRADE_TWO, 1},
-                                   {NEXT_GRADE_HELMET, 1},
-                                   {CHANGE_TOKEN, 10}});
+        domain<Bag>().addFitted(player, {{FACTION_IRON, 200},
+                                         {FACTION_BADGE, 100},
+                                         {HELMET, 2},
+                                         {HELMET_GRADE_TWO, 1},
+                                         {NEXT_GRADE_HELMET, 1},
+                                         {CHANGE_TOKEN, 10}});
     }
 
     /// The guild of its leader; null for anyone else.
@@ -73,7 +75,9 @@ class Factions : public Domain {
                 return refuse(player, problem);
         }
         const int chosen = old != NONE ? (old == DEMON ? GOD : DEMON) : wanted != NONE ? wanted : randomFaction();
-        if (old == NONE && wanted == NONE) domain<Bag>().add(player, itemsSetting("change_faction_gains_item"));
+        if (old == NONE && wanted == NONE)
+            domain<Letters>().giveOrSend(player, itemsSetting("change_faction_gains_item"),
+                                         rewardLetters::FACTION_JOINED);
         if (guild) {
             // The guild is of its leader's faction, so that the roles of that faction may find and join it.
             guild->set_faction_id(chosen);
@@ -127,16 +131,19 @@ class Factions : public Domain {
     // Pieces that are not in the bag or not faction pieces are passed over.
     void divide(Player& player, const moxproto::m_role2_faction_equip_divide_tos& request) {
         std::vector<config::Item> yields;
+        std::vector<Bag::Taken> taken;
         int64_t exp = 0;
-        for (const int64_t id : request.goods_id_list()) {
-            const Goods* goods = Bag::container(player).find(id);
-            if (!goods) continue;
-            const auto row = gameconfig::faction_equip_divide().find(goods->typeid_());
-            if (!row || !domain<Bag>().take(player, id)) continue;
+        for (const Bag::Taken& stack : Bag::wholeStacks(player, request.goods_id_list())) {
+            const auto row = gameconfig::faction_equip_divide().find(Bag::container(player).find(stack.id)->typeid_());
+            if (!row) continue;
+            taken.push_back(stack);
             for (const config::Item& item : row->recycle_items()) yields.push_back(item);
             exp += row->recycle_exp();
         }
-        domain<Bag>().add(player, yields);
+        // The answer says only that it is done, so a refusal comes as the system's notice.
+        if (!domain<Bag>().fits(player, yields, taken)) return refuseByNotice(player, ERR_BAG_POS_NOT_ENOUGH);
+        for (const Bag::Taken& stack : taken) domain<Bag>().take(player, stack.id);
+        domain<Bag>().addFitted(player, yields);
         if (exp > 0) domain<Roles>().addExp(player, exp);
         player.send(moxproto::m_role2_faction_equip_divide_toc());
     }

@@ -28,7 +28,7 @@ class Snowmen : public Domain {
         on(&Snowmen::fetch);
     }
 
-    void onCreateVeteran(Player& player) override { domain<Bag>().add(player, SNOW_ITEM, VETERAN_SNOW, true); }
+    void onCreateVeteran(Player& player) override { domain<Bag>().addFitted(player, SNOW_ITEM, VETERAN_SNOW, true); }
 
     void sendRange(Player& player, const moxproto::m_jieri_duixueren_xuehua_tos&) {
         moxproto::m_jieri_duixueren_xuehua_toc info;

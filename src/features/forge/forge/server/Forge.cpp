@@ -291,11 +291,16 @@ class Forge : public Domain {
         const int64_t gold = (recipe->needGold() + recipe->needBindGold()) * times;
         if (const int error = Roles::lacks(player, MONEY_TYPE_BSILVER, silver)) return refuseWith(error);
         if (const int error = Roles::lacks(player, MONEY_TYPE_BGOLD, gold)) return refuseWith(error);
-        if (Bag::container(player).freeCells() < 1) return refuseWith(ERR_BAG_POS_NOT_ENOUGH);
+        // The materials used up free their cells for what is made.
+        const std::vector<config::Item> made{{recipe->composeId(), times, recipe->isBind() > 0}};
+        std::vector<Bag::Taken> used;
+        for (const config::Item& material : materials)
+            used.push_back({.typeId = material.typeid_, .num = material.num});
+        if (!domain<Bag>().fits(player, made, used)) return refuseWith(ERR_BAG_POS_NOT_ENOUGH);
         for (const config::Item& material : materials) domain<Bag>().remove(player, material.typeid_, material.num);
         domain<Roles>().pay(player, MONEY_TYPE_BSILVER, silver);
         domain<Roles>().pay(player, MONEY_TYPE_BGOLD, gold);
-        domain<Bag>().add(player, recipe->composeId(), times, recipe->isBind() > 0);
+        domain<Bag>().addFitted(player, made);
         reply.set_succ(true);
         player.send(reply);
     }

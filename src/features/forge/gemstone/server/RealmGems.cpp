@@ -34,9 +34,9 @@ class RealmGems : public Domain {
 
     void onCreateVeteran(Player& player) override {
         Equipment::wearNew(player, VETERAN_TOKEN);
-        domain<Bag>().add(player, VETERAN_CHARMS, 20);
-        domain<Bag>().add(player, VETERAN_GEMS, 3);
-        domain<Bag>().add(player, VETERAN_GEMS + 1000 * 10, 2);  // defence gems of the same level
+        domain<Bag>().addFitted(player, VETERAN_CHARMS, 20);
+        domain<Bag>().addFitted(player, VETERAN_GEMS, 3);
+        domain<Bag>().addFitted(player, VETERAN_GEMS + 1000 * 10, 2);  // defence gems of the same level
     }
 
     void inlay(Player& player, const moxproto::m_equip_inlay_tos& request) {

@@ -11,7 +11,7 @@ constexpr int64_t VETERAN_WORN_STONE = 810004, VETERAN_BAG_STONE = 820002, VETER
 class GodStones : public Domain {
     void onCreateVeteran(Player& player) override {
         Equipment::wearNew(player, VETERAN_WORN_STONE);
-        domain<Bag>().add(player, VETERAN_BAG_STONE);
+        domain<Bag>().addFitted(player, VETERAN_BAG_STONE);
         auto& attr = *Roles::of(player).mutable_attr();
         for (auto set : {&moxproto::p_role_attr::set_red_elite, &moxproto::p_role_attr::set_blue_elite,
                          &moxproto::p_role_attr::set_yellow_elite, &moxproto::p_role_attr::set_agate_elite,

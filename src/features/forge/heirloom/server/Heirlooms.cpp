@@ -32,8 +32,8 @@ class Heirlooms : public Domain {
             if (const auto* entry = levels.at(ZHANSHEN_FIRST + place).find(VETERAN_LEVELS[place]))
                 Equipment::wearNew(player, entry->type_id);
         auto& bag = domain<Bag>();
-        bag.add(player, ZHANSHEN_ESSENCE, 2'000);
-        for (const int64_t place : {0, 1, 2}) bag.add(player, levels.at(ZHANSHEN_FIRST + place).at(1).type_id);
+        bag.addFitted(player, ZHANSHEN_ESSENCE, 2'000);
+        for (const int64_t place : {0, 1, 2}) bag.addFitted(player, levels.at(ZHANSHEN_FIRST + place).at(1).type_id);
     }
 
     template <class Reply, class Request>
@@ -93,11 +93,15 @@ class Heirlooms : public Domain {
             yields.push_back(yield);
         }
         if (yields.empty()) return refuse<Reply>(player, ERR_GOODS_NOT_FOUND);
+        // Each piece is paid once: a piece named twice would be paid twice and taken once.
+        const auto pieces = Bag::wholeStacks(player, request.goods_id_list());
+        if (std::ssize(pieces) != request.goods_id_list_size()) return refuse<Reply>(player, ERR_GOODS_NOT_FOUND);
+        if (!domain<Bag>().fits(player, yields, pieces)) return refuse<Reply>(player, ERR_BAG_POS_NOT_ENOUGH);
         for (const int64_t id : request.goods_id_list()) {
             const Goods* goods = Bag::container(player).find(id);
             if (goods) domain<Bag>().consume(player, id, goods->num());
         }
-        domain<Bag>().add(player, yields);
+        domain<Bag>().addFitted(player, yields);
         player.send(Reply{});
     }
 };

@@ -87,11 +87,14 @@ class SlotGems : public Domain {
         const int64_t typeId = gem->typeid_();
         auto& slot = slotOf(player, request.slot());
         auto* hole = holeOf(slot, request.hole());
-        // A gem in the hole goes back to the bag, so there must be room for it.
-        if (hole && Bag::container(player).freeCells() < 1) return refuse<Reply>(player, ERR_BAG_POS_NOT_ENOUGH);
+        // A gem in the hole goes back to the bag, where the new gem's cell may make room for it.
+        const std::vector<config::Item> back =
+            hole ? std::vector<config::Item>{{hole->val(), 1}} : std::vector<config::Item>{};
+        if (!domain<Bag>().fits(player, back, {{.id = request.goods_id(), .num = 1}}))
+            return refuse<Reply>(player, ERR_BAG_POS_NOT_ENOUGH);
         domain<Bag>().consume(player, request.goods_id(), 1);
         if (hole) {
-            domain<Bag>().add(player, hole->val());
+            domain<Bag>().addFitted(player, back);
         } else {
             hole = slot.add_list();
             hole->set_key(request.hole());

@@ -157,7 +157,7 @@ int64_t adeptPiece(Player& player, int position, int64_t tier = ADEPT_TIER) {
 /// specialisation at segment 5, and two weapons that the role has re-rolled at its segment for a specialisation.
 void giveMaterials(Server& server, Player& player, int64_t major) {
     auto& bag = server.domain<Bag>();
-    bag.add(player, {{ItemId::ALCHEMY_POTION, 60}, {ENHANCER_1, 6}, {ENHANCER_2, 3}});
+    bag.addFitted(player, {{ItemId::ALCHEMY_POTION, 60}, {ENHANCER_1, 6}, {ENHANCER_2, 3}});
     Goods contract = Bag::make(player, {ItemId::ALCHEMY_SCROLL, 1});
     contract.set_engrave(3);
     contract.set_reinforce_result(5);
@@ -192,7 +192,7 @@ void Alchemy::giveKit(Player& player) {
     if (Bag::container(player).freeCells() < KIT_CELLS)
         throw GameMaster::Refusal{"背包空间不足，请先清理出" + std::to_string(KIT_CELLS) + "格"};
     for (const int position : {EQUIP_POS_WEAPON, EQUIP_POS_CLOTHES})
-        if (const int64_t typeId = adeptPiece(player, position, KIT_TIER)) domain<Bag>().add(player, typeId);
+        if (const int64_t typeId = adeptPiece(player, position, KIT_TIER)) domain<Bag>().addFitted(player, typeId);
     // Rolled for the weapon's specialisation until one is chosen, so that the reset has something to strip.
     giveMaterials(server(), player, state(player).major() != 0 ? state(player).major() : 1);
 }

@@ -99,7 +99,7 @@ void Armoury::prepareArmourer(Server& server, Player& player) {
         piece.set_fursuit_level(1);
         bag.put(player, piece);
     }
-    bag.add(player, {{FIRST_STONE, 3}, {FIRST_STONE + 1, 2}, {UPGRADE_MATERIAL, 400}});
+    bag.addFitted(player, {{FIRST_STONE, 3}, {FIRST_STONE + 1, 2}, {UPGRADE_MATERIAL, 400}});
     server.domain<Roles>().refresh(player);
 }
 
@@ -155,8 +155,13 @@ void Armoury::inlay(Player& player, const moxproto::m_equip_fursuit_stone_up_tos
     if (!piece || !stone) return refuse<Reply>(player, ERR_GOODS_NOT_FOUND);
     const std::optional<int64_t> previous =
         piece->fursuit_stone_list_size() > 0 ? std::optional(piece->fursuit_stone_list(0).type_id()) : std::nullopt;
+    // The stone that was set goes back to the bag, into the cell of the new one if it was the last of its stack.
+    const std::vector<config::Item> back =
+        previous ? std::vector<config::Item>{{*previous, 1}} : std::vector<config::Item>{};
+    if (!domain<Bag>().fits(player, back, {{.id = request.stone_id(), .num = 1}}))
+        return refuse<Reply>(player, ERR_BAG_POS_NOT_ENOUGH);
     domain<Bag>().consume(player, request.stone_id(), 1);
-    if (previous) domain<Bag>().add(player, *previous);
+    domain<Bag>().addFitted(player, back);
     piece = findPiece(player, request.equip_id(), request.is_load());
     if (!piece) return refuse<Reply>(player, ERR_GOODS_NOT_FOUND);
     setStone(*piece, *stone);
@@ -172,10 +177,10 @@ void Armoury::remove(Player& player, const moxproto::m_equip_fursuit_stone_down_
     if (!piece || piece->fursuit_stone_list_size() == 0) return refuse<Reply>(player, ERR_GOODS_NOT_FOUND);
     const int64_t stoneId = piece->fursuit_stone_list(0).type_id();
     const auto stone = gameconfig::equip_fursuit_stone().find(stoneId);
-    if (Bag::container(player).freeCells() < 1) return refuse<Reply>(player, ERR_BAG_POS_NOT_ENOUGH);
+    if (!domain<Bag>().fits(player, {{stoneId, 1}})) return refuse<Reply>(player, ERR_BAG_POS_NOT_ENOUGH);
     if (const int error = domain<Roles>().pay(player, MONEY_TYPE_GOLD, stone ? stone->gold() : 0))
         return refuse<Reply>(player, error);
-    domain<Bag>().add(player, stoneId);
+    domain<Bag>().addFitted(player, {{stoneId, 1}});
     piece = findPiece(player, request.equip_id(), request.loaded());
     if (!piece) return refuse<Reply>(player, ERR_GOODS_NOT_FOUND);
     piece->clear_fursuit_stone_list();

@@ -4,13 +4,13 @@
 
 #include "config/InstanceMaps.h"
 #include "config/MapGrid.h"
-#include "devserver/domains/Bag.h"
 #include "devserver/domains/Chat.h"
 #include "devserver/domains/Followers.h"
 #include "devserver/domains/MapCopy.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Roles.h"
 #include "features/guild/family/server/Guilds.h"
+#include "features/mail/server/RewardLetters.h"
 #include "tables/family_yunsong.h"
 
 namespace devserver {
@@ -101,7 +101,10 @@ void Guilds::escort(Player& player, const moxproto::m_family_yabiao_do_tos& requ
     if (end <= now()) return refuse("没有进行中的运送");
     if (!copy || copy->mapId != ESCORT_DELIVERY_MAP_ID) return refuse("请护送物资车到达指定地点");
     const bool doubled = inEventWindow(now(), server().calendar().midnight());
-    domain<Bag>().add(player, rewardsOf(doubled ? row.act_reward() : row.reward()));
+    // The hand-in's only answer is the escort record, so the run ends whatever the bag holds: a full bag's reward
+    // comes by mail.
+    domain<Letters>().giveOrSend(player, rewardsOf(doubled ? row.act_reward() : row.reward()),
+                                 rewardLetters::GUILD_ESCORT);
     end = 0;
     removeCart(player);
     ++player.daily("family.mission.progress." + std::to_string(ESCORT_MISSION));

@@ -3,6 +3,7 @@
 #include "devserver/domains/GoodsErrors.h"
 #include "devserver/domains/Instances.h"
 #include "devserver/domains/Roles.h"
+#include "features/mail/server/RewardLetters.h"
 #include "proto/common_fb.pb.h"
 #include "proto/shendian.pb.h"
 #include "tables/monsterVO.h"
@@ -81,7 +82,7 @@ class Temples : public Domain {
         if (run.state != InstanceRun::Won) return;
         const Level level = gameconfig::shendian().at(run.mapId);
         domain<Roles>().addExp(player, level.reward_exp());
-        if (level.reward_item()) domain<Bag>().add(player, {level.reward_item()});
+        if (level.reward_item()) domain<Letters>().giveOrSend(player, {level.reward_item()}, rewardLetters::TEMPLE);
     }
 };
 

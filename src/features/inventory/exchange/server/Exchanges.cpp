@@ -1,4 +1,5 @@
 #include <map>
+#include <optional>
 
 #include "base/Containers.h"
 #include "config/codes/ScoreKinds.h"
@@ -76,14 +77,22 @@ class Exchanges : public Domain {
         return player.saved<moxproto::m_exchange_4v4_log_toc>();
     }
 
+    /// The goods that the deal takes out of the bag, besides money and scores: a third cost of the bag's code, a type
+    /// and a count.
+    static std::optional<Bag::Taken> itemCost(const gameconfig::npcExchangeRow& row, int64_t amount) {
+        const auto extra = row.deduct3();
+        if (extra.size() != 3 || extra[0] != COST_BAG_ITEM) return std::nullopt;
+        return Bag::Taken{.typeId = extra[1], .num = extra[2] * amount};
+    }
+
     /// 0 when paid, else the error code, and nothing is taken.
     int pay(Player& player, const gameconfig::npcExchangeRow& row, int64_t amount) {
         const auto cost = row.deduct1();
         const int64_t code = cost.empty() ? 0 : cost.front();
         const int64_t price = (cost.size() > 1 ? cost[1] : 0) * amount;
         const auto extra = row.deduct3();
-        const bool takesItem = extra.size() == 3 && extra[0] == COST_BAG_ITEM;
-        if (takesItem && Bag::count(player, extra[1]) < extra[2] * amount) return ERR_MATERIAL_NOT_ENOUGH;
+        const auto item = itemCost(row, amount);
+        if (item && Bag::count(player, item->typeId) < item->num) return ERR_MATERIAL_NOT_ENOUGH;
         // A third cost of a code and an amount is money besides the score (the medals' ingots, bound ones first).
         const int64_t extraMoney = extra.size() == 2 ? extra[1] * amount : 0;
         const int64_t extraCode = extra.size() == 2 ? extra[0] : 0;
@@ -95,7 +104,7 @@ class Exchanges : public Domain {
         const int* score = findIn(SCORE_OF_LIST, row.moduleId());
         const int error = score ? domain<Roles>().payScore(player, *score, price)
                                 : domain<Roles>().pay(player, moneyTypeOfExchangeCost(code), price);
-        if (error == 0 && takesItem) domain<Bag>().remove(player, extra[1], extra[2] * amount);
+        if (error == 0 && item) domain<Bag>().remove(player, item->typeId, item->num);
         if (error == 0 && extraMoney > 0) domain<Roles>().pay(player, extraType, extraMoney);
         return error;
     }
@@ -113,11 +122,14 @@ class Exchanges : public Domain {
         if (limit && !isWarMerit && used(player, row->exchangeId(), *limit) + amount > limit->times)
             return refuse<Reply>(player, ERR_TIMES_NOT_ENOUGH);
         const config::Item reward = row->reward1();
-        if (Bag::container(player).freeCells() * Container::maxStack(reward.typeid_) < reward.num * amount)
+        const std::vector<config::Item> goods{{reward.typeid_, reward.num * amount, row->bind()}};
+        // What the deal takes may free the cells that its goods need.
+        const auto taken = itemCost(*row, amount);
+        if (!domain<Bag>().fits(player, goods, taken ? std::vector{*taken} : std::vector<Bag::Taken>{}))
             return refuse<Reply>(player, ERR_BAG_POS_NOT_ENOUGH);
         if (const int error = pay(player, *row, amount)) return refuse<Reply>(player, error);
 
-        domain<Bag>().add(player, reward.typeid_, reward.num * amount, row->bind());
+        domain<Bag>().addFitted(player, goods);
         Reply reply;
         reply.set_deal_id(row->exchangeId());
         reply.set_deal_amount(static_cast<int32_t>(amount));

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <map>
+
 #include "config/derived/Recharge.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/GoodsErrors.h"
@@ -44,15 +47,20 @@ class Recycling : public Domain {
         int64_t stones = 0, diamonds = 0;
         std::vector<config::Item> items;
         std::vector<int64_t> bands;
+        std::vector<Bag::Taken> taken;
+        std::map<int64_t, int64_t> recycledOfKind;
         for (const int64_t id : request.equipids()) {
             const Goods* goods = Bag::container(player).find(id);
             const auto row = goods ? gameconfig::equipRecycle().find(goods->typeid_()) : std::nullopt;
-            if (!row || player.counters[usedKey(row->recycle_id())] >= DAILY_ALLOWANCE) continue;
-            ++player.counters[usedKey(row->recycle_id())];
+            const bool twice = std::ranges::any_of(taken, [id](const Bag::Taken& each) { return each.id == id; });
+            if (!row || twice) continue;
+            int64_t& recycled = recycledOfKind[row->recycle_id()];
+            if (player.counters[usedKey(row->recycle_id())] + recycled >= DAILY_ALLOWANCE) continue;
+            ++recycled;
+            taken.push_back({.id = id, .num = goods->num()});
             reply.add_equip_list(goods->typeid_());
             const auto item = gameconfig::itemVO().find(goods->typeid_());
             bands.push_back(item ? item->gradeNeed() : 0);
-            domain<Bag>().take(player, id);
             stones += row->strong();
             diamonds += row->gold();
             for (const auto& item : row->reward()) items.push_back(item);
@@ -62,7 +70,11 @@ class Recycling : public Domain {
         const auto* bonus = gameconfig::superVipVOByLevel().find(Roles::of(player).attr().super_vip_level());
         if (bonus && stones > 0) stones += stones * std::max<int64_t>(bonus->add_recycle(), 0) / WHOLE;
         if (stones > 0) items.push_back({ItemId::RECYCLE_STONE, stones, true});
-        domain<Bag>().add(player, items);
+        // Nothing is taken while what the pieces give would not fit once they are out.
+        if (!domain<Bag>().fits(player, items, taken)) return refuse<decltype(reply)>(player, ERR_BAG_POS_NOT_ENOUGH);
+        for (const auto& [kind, recycled] : recycledOfKind) player.counters[usedKey(kind)] += recycled;
+        for (const Bag::Taken& each : taken) domain<Bag>().take(player, each.id);
+        domain<Bag>().addFitted(player, items);
         if (diamonds > 0) domain<Roles>().addMoney(player, MONEY_TYPE_BGOLD, diamonds);
         player.send(reply);
         for (const int64_t band : bands) server().did.emit(player, {.kind = DeedKind::Recycle, .band = band});

@@ -56,9 +56,8 @@ class Shops : public Domain {
         using Reply = moxproto::m_shop_buy_toc;
         const auto* row = gameconfig::shop3().find(request.goods_id());
         if (!row || request.num() < 1) return refuse<Reply>(player, ERR_GOODS_NOT_FOUND);
-        const int64_t stack = Container::maxStack(row->typeId());
-        if (Bag::container(player).freeCells() * stack < request.num())
-            return refuse<Reply>(player, ERR_BAG_POS_NOT_ENOUGH);
+        const std::vector<config::Item> goods{{row->typeId(), request.num(), row->isBind()}};
+        if (!domain<Bag>().fits(player, goods)) return refuse<Reply>(player, ERR_BAG_POS_NOT_ENOUGH);
         if (const int error = whyNot(player, *row, request.num())) return refuse<Reply>(player, error);
         const int64_t price = discountedPrice(row->price(), row->discount()) * request.num();
         if (const int error = domain<Roles>().pay(player, moneyTypeOfCurrency(row->currency()), price))
@@ -66,7 +65,7 @@ class Shops : public Domain {
         boughtToday(player, row->goodsId()) += request.num();
         bought(player, row->goodsId()) += request.num();
 
-        domain<Bag>().add(player, row->typeId(), request.num(), row->isBind());
+        domain<Bag>().addFitted(player, goods);
         Reply reply;
         reply.set_shop_id(row->shopId());
         reply.set_goods_id(row->goodsId());

@@ -24,9 +24,9 @@ class ChildEquipment : public Domain {
     }
 
     void onCreateVeteran(Player& player) override {
-        domain<Bag>().add(player, VETERAN_WEAPON);
-        domain<Bag>().add(player, VETERAN_CLOTHES);
-        domain<Bag>().add(player, ItemId::FORGING_STONE, VETERAN_STONES);
+        domain<Bag>().addFitted(player, VETERAN_WEAPON);
+        domain<Bag>().addFitted(player, VETERAN_CLOTHES);
+        domain<Bag>().addFitted(player, ItemId::FORGING_STONE, VETERAN_STONES);
         for (int kind = 1; kind <= KINDS; ++kind) energy(player, kind).set_val(VETERAN_ENERGY);
     }
 

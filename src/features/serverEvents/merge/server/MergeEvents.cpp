@@ -229,11 +229,12 @@ class MergeEvents : public Domain {
         for (const auto& fee : found->fee)
             if (Bag::count(player, fee.typeid_) < fee.num)
                 return refuse<moxproto::m_hefu_exchange_do_toc>(player, ERR_MATERIAL_NOT_ENOUGH);
-        for (const auto& fee : found->fee) domain<Bag>().remove(player, fee.typeid_, fee.num);
-        if (!domain<Bag>().add(player, found->reward)) {
-            domain<Bag>().add(player, found->fee);
+        std::vector<Bag::Taken> fees;
+        for (const auto& fee : found->fee) fees.push_back({.typeId = fee.typeid_, .num = fee.num});
+        if (!domain<Bag>().fits(player, found->reward, fees))
             return refuse<moxproto::m_hefu_exchange_do_toc>(player, ERR_BAG_POS_NOT_ENOUGH);
-        }
+        for (const auto& fee : found->fee) domain<Bag>().remove(player, fee.typeid_, fee.num);
+        domain<Bag>().addFitted(player, found->reward);
         ++done;
         player.send(moxproto::m_hefu_exchange_do_toc());
         sendExchanges(player, {});

@@ -32,16 +32,16 @@ class EquipRecycles : public Domain {
     void onCreateVeteran(Player& player) override {
         auto& bag = domain<Bag>();
         for (const auto row : gameconfig::open_recycle_single()) {
-            bag.add(player, row.item_id(), 2);
+            bag.addFitted(player, row.item_id(), 2);
             break;
         }
         for (const auto row : gameconfig::open_recycle_suit()) {
-            for (const int64_t piece : piecesOf(row)) bag.add(player, piece);
+            for (const int64_t piece : piecesOf(row)) bag.addFitted(player, piece);
             break;
         }
         int given = 0;
         for (const auto row : gameconfig::open_recycle_forever())
-            if (row.recycle_type() > 0 && given++ < 3) bag.add(player, row.item_id());
+            if (row.recycle_type() > 0 && given++ < 3) bag.addFitted(player, row.item_id());
     }
 
     static std::string usedKey(int kind, int64_t id) {
@@ -74,6 +74,11 @@ class EquipRecycles : public Domain {
         player.send(reply);
     }
 
+    /// ERR_BAG_POS_NOT_ENOUGH when the payout for one piece of that stack would not fit once the piece is out.
+    int whyNotPaid(Player& player, int64_t goodsId, const config::Item& payout) {
+        return domain<Bag>().fits(player, {payout}, {{.id = goodsId, .num = 1}}) ? 0 : ERR_BAG_POS_NOT_ENOUGH;
+    }
+
     /// Takes one piece of that type by its goods id.
     bool takePiece(Player& player, int64_t goodsId, int64_t typeId) {
         const Goods* goods = Bag::container(player).find(goodsId);
@@ -100,9 +105,10 @@ class EquipRecycles : public Domain {
         const auto row = gameconfig::open_recycle_single().find(request.id());
         if (!row || request.goods_ids_size() != 1) return ERR_CONDITION_NOT_MET;
         if (player.counters[usedKey(SINGLE, row->id())] >= row->max_num()) return ERR_TIMES_NOT_ENOUGH;
+        if (const int error = whyNotPaid(player, request.goods_ids(0), row->gold())) return error;
         if (!takePiece(player, request.goods_ids(0), row->item_id())) return ERR_GOODS_NOT_FOUND;
         ++player.counters[usedKey(SINGLE, row->id())];
-        domain<Bag>().add(player, {row->gold()});
+        domain<Bag>().addFitted(player, {row->gold()});
         return 0;
     }
 
@@ -126,24 +132,30 @@ class EquipRecycles : public Domain {
         const auto rows = gameconfig::open_recycle_forever();
         const auto row = std::ranges::find_if(rows, [&](const auto& r) { return r.item_id() == request.id(); });
         if (row == rows.end() || request.goods_ids_size() != 1) return ERR_CONDITION_NOT_MET;
+        if (const int error = whyNotPaid(player, request.goods_ids(0), (*row).gold())) return error;
         if (!takePiece(player, request.goods_ids(0), request.id())) return ERR_GOODS_NOT_FOUND;
-        domain<Bag>().add(player, {(*row).gold()});
+        domain<Bag>().addFitted(player, {(*row).gold()});
         return 0;
     }
 
     int recycleGroup(Player& player, const moxproto::m_open_recycle_fetch_tos& request) {
         if (request.goods_ids_size() != 1) return ERR_CONDITION_NOT_MET;
-        bool any = false;
+        std::vector<Bag::Taken> taken;
+        std::vector<config::Item> payouts;
         for (const auto row : gameconfig::open_recycle_forever()) {
             if (row.recycle_type() != request.goods_ids(0)) continue;
             const int64_t held = Bag::count(player, row.item_id());
-            if (held <= 0 || !domain<Bag>().remove(player, row.item_id(), held)) continue;
-            any = true;
-            auto payout = row.gold();
-            payout.num *= held;
-            domain<Bag>().add(player, {payout});
+            if (held <= 0) continue;
+            taken.push_back({.typeId = row.item_id(), .num = held});
+            payouts.push_back(row.gold());
+            payouts.back().num *= held;
         }
-        return any ? 0 : ERR_GOODS_NOT_FOUND;
+        if (taken.empty()) return ERR_GOODS_NOT_FOUND;
+        // The whole group or none of it: what it pays must fit once all of it is out.
+        if (!domain<Bag>().fits(player, payouts, taken)) return ERR_BAG_POS_NOT_ENOUGH;
+        for (const Bag::Taken& each : taken) domain<Bag>().remove(player, each.typeId, each.num);
+        domain<Bag>().addFitted(player, payouts);
+        return 0;
     }
 };
 

@@ -1,5 +1,6 @@
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/Equipment.h"
+#include "devserver/domains/GoodsErrors.h"
 #include "proto/role2_thunder_equip_divide.pb.h"
 #include "tables/thunder_equip_divide.h"
 
@@ -16,21 +17,24 @@ class ThunderEquip : public Domain {
     // A full set of one star, a second star of the first piece to recycle, and the materials of making and advance.
     void onCreateVeteran(Player& player) override {
         for (int64_t piece = 0; piece < PIECES; ++piece) Equipment::wearNew(player, FIRST_PIECE + piece * PIECE_STEP);
-        domain<Bag>().add(
+        domain<Bag>().addFitted(
             player, {{FIRST_PIECE + 1, 1}, {FIRST_PIECE + PIECE_STEP, 1}, {THUNDER_ESSENCE, 200}, {BLADE_SHARD, 400}});
     }
 
     // Pieces that are not in the bag or not thunder pieces are passed over.
     void divide(Player& player, const moxproto::m_role2_thunder_equip_divide_tos& request) {
         std::vector<config::Item> yields;
-        for (const int64_t id : request.goods_id_list()) {
-            const Goods* goods = Bag::container(player).find(id);
-            if (!goods) continue;
-            const auto row = gameconfig::thunder_equip_divide().find(goods->typeid_());
-            if (!row || !domain<Bag>().take(player, id)) continue;
+        std::vector<Bag::Taken> taken;
+        for (const Bag::Taken& stack : Bag::wholeStacks(player, request.goods_id_list())) {
+            const auto row = gameconfig::thunder_equip_divide().find(Bag::container(player).find(stack.id)->typeid_());
+            if (!row) continue;
+            taken.push_back(stack);
             for (const config::Item& item : row->recycle_items()) yields.push_back(item);
         }
-        domain<Bag>().add(player, yields);
+        // The answer says only that it is done, so a refusal comes as the system's notice.
+        if (!domain<Bag>().fits(player, yields, taken)) return refuseByNotice(player, ERR_BAG_POS_NOT_ENOUGH);
+        for (const Bag::Taken& stack : taken) domain<Bag>().take(player, stack.id);
+        domain<Bag>().addFitted(player, yields);
         player.send(moxproto::m_role2_thunder_equip_divide_toc());
     }
 };
