@@ -1,3 +1,4 @@
+#include "engine/Stage.h"
 #include "features/crossServer/girlTips/GirlTipsController.h"
 #include "support/CrossServerFixture.h"
 
@@ -21,6 +22,28 @@ TEST_F(GirlTips, EachHintStaysUntilATouchAnywhere) {
     skip(60);
     tap("冲吧<b>勇士");
     EXPECT_FALSE(shows("冲吧<b>勇士"));
+}
+
+// The hint stands in front of the open panel, over the whole screen: the back key removes it as a touch would, the
+// newest first, and only then goes to the panel behind.
+TEST_F(GirlTips, TheBackKeyRemovesTheHintBeforeThePanelBehindIt) {
+    openPanel(EventType::OPEN_CLOSE_BAG_VIEW);
+    frame();
+    const Texts stack = panels();
+    ASSERT_FALSE(stack.empty());
+    openPanel<EventType::OPEN_CLOSE_GIRL_TIPS_VIEW>({"第一条"});
+    openPanel<EventType::OPEN_CLOSE_GIRL_TIPS_VIEW>({"第二条"});
+    Stage::getInstance().pressKey(Key::Back);
+    frame();
+    EXPECT_FALSE(shows("第二条"));
+    EXPECT_TRUE(shows("第一条"));
+    Stage::getInstance().pressKey(Key::Back);
+    frame();
+    EXPECT_FALSE(shows("第一条"));
+    EXPECT_EQ(panels(), stack);
+    Stage::getInstance().pressKey(Key::Back);
+    frame();
+    EXPECT_THAT(panels(), IsEmpty());
 }
 
 }  // namespace
