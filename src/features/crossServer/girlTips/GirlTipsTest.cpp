@@ -31,16 +31,15 @@ TEST_F(GirlTips, TheBackKeyRemovesTheHintBeforeThePanelBehindIt) {
     frame();
     const Texts stack = panels();
     ASSERT_FALSE(stack.empty());
-    openPanel<EventType::OPEN_CLOSE_GIRL_TIPS_VIEW>({"第一条"});
-    openPanel<EventType::OPEN_CLOSE_GIRL_TIPS_VIEW>({"第二条"});
-    Stage::getInstance().pressKey(Key::Back);
-    frame();
-    EXPECT_FALSE(shows("第二条"));
-    EXPECT_TRUE(shows("第一条"));
-    Stage::getInstance().pressKey(Key::Back);
-    frame();
-    EXPECT_FALSE(shows("第一条"));
-    EXPECT_EQ(panels(), stack);
+    const Texts hints = {"第一条", "第二条"};
+    for (const std::string& hint : hints) openPanel<EventType::OPEN_CLOSE_GIRL_TIPS_VIEW>({hint});
+    for (size_t left = hints.size(); left > 0; --left) {
+        Stage::getInstance().pressKey(Key::Back);
+        frame();
+        EXPECT_FALSE(shows(hints[left - 1]));
+        EXPECT_EQ(left > 1, shows(hints[0])) << "the older hint stays until its own press";
+        EXPECT_EQ(panels(), stack);
+    }
     Stage::getInstance().pressKey(Key::Back);
     frame();
     EXPECT_THAT(panels(), IsEmpty());
