@@ -144,6 +144,26 @@ TEST_F(RichText, OnlyLinksTakeTapsAndTheirHandlerMayReplaceTheText) {
     EXPECT_EQ(texts(label), Texts{"换了"});
 }
 
+// What a link opens beside it (a tip) opens where the player tapped: each link hands on its own target and the spot.
+TEST_F(RichText, ATappedLinkTellsWhereTheTapBegan) {
+    auto& label = ui::addCentered(
+        LayerManager::topLayer(),
+        ui::newHtmlLabel(HtmlUtil::link("甲", "a") + "中间的几个字" + HtmlUtil::link("乙", "b"), {.width = 90}));
+    std::vector<std::pair<std::string, Vec2>> tapped;
+    label.onLinkAt([&](const std::string& target, Vec2 where) { tapped.emplace_back(target, where); });
+    ASSERT_EQ(label.getLinkAreas().size(), 2u);
+    for (const HtmlLabel::LinkArea& link : label.getLinkAreas()) {
+        const Vec2 spot = label.convertToWorldSpace(link.box.center());
+        Stage::getInstance().tap(spot);
+        ASSERT_FALSE(tapped.empty());
+        EXPECT_EQ(tapped.back().first, link.target);
+        EXPECT_NEAR(tapped.back().second.x, spot.x, 0.5f) << link.text;
+        EXPECT_NEAR(tapped.back().second.y, spot.y, 0.5f) << link.text;
+    }
+    EXPECT_EQ(tapped.size(), 2u);
+    EXPECT_NE(tapped.front().second.y, tapped.back().second.y) << "the two links stand on two lines";
+}
+
 TEST_F(RichText, SurvivesRandomMarkup) {
     const char* const bits[] = {"<",   ">",       "</",     "font",   "<font ",
                                 "<a ", "<cs id=", "$β",     "/>",     "'",

@@ -176,7 +176,7 @@ void EditBox::redraw() {
     const bool hinting = shown.empty() && !editing_;
     label_.setDimensions(options_.wraps ? room.width : 0);
     label_.setString(hinting ? options_.placeholder : utf8::encode(shown));
-    label_.setTextColor(hinting ? ui::color::dim : options_.color);
+    label_.setTextColor(hinting ? options_.placeholderColor.value_or(ui::color::dim) : options_.color);
 
     // The text moves as far as is needed to keep the caret in view.
     const Vec2 caret = editing_ ? caretStops(shown)[caretIndex_ + composition_.size()] : Vec2();

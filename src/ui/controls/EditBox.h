@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "engine/Sprite.h"
 #include "ui/text/Labels.h"
@@ -18,6 +19,8 @@ struct EditBoxOptions {
     bool centered = false;
     int fontSize = ui::FONT_SIZE;
     Color color = ui::color::def1;
+    /// Of the placeholder while the box is empty; unsaid, dim.
+    std::optional<Color> placeholderColor;
     std::string background = "#common/inputBj.png";
     std::function<void()> onBegan;
     /// After each change that the player makes.

@@ -47,10 +47,15 @@ void HtmlLabel::setString(Markup markup) {
 }
 
 HtmlLabel& HtmlLabel::onLink(std::function<void(const std::string&)> handler) {
+    if (!handler) return onLinkAt(nullptr);
+    return onLinkAt([handler = std::move(handler)](const std::string& target, Vec2) { handler(target); });
+}
+
+HtmlLabel& HtmlLabel::onLinkAt(LinkTapped handler) {
     setTouchHandler({.ended = [this, handler = std::move(handler)](const Touch& touch) {
         const LinkArea* link = linkAt(touch.start);
         // A copy, since the handler may replace the text.
-        if (link && handler && ui::isTap(touch)) handler(std::string(link->target));
+        if (link && handler && ui::isTap(touch)) handler(std::string(link->target), touch.start);
     }});
     return *this;
 }

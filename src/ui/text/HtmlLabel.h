@@ -23,6 +23,10 @@ struct HtmlLabelOptions {
     std::function<void(const std::string& target)> onLink;
 };
 
+/// What a tapped link hands on: its target as written, "event:" included, and where the tap began, in the world, for
+/// what opens beside it.
+using LinkTapped = std::function<void(const std::string& target, Vec2 where)>;
+
 /// Rich text, as high as it needs and anchored at its centre. See `HtmlUtil` for writing the markup.
 class HtmlLabel : public Node, public TextWidget {
 public:
@@ -43,6 +47,7 @@ public:
     float getTextWidth() const { return textWidth_; }
 
     HtmlLabel& onLink(std::function<void(const std::string& target)> handler);
+    HtmlLabel& onLinkAt(LinkTapped handler);
     const std::vector<LinkArea>& getLinkAreas() const { return links_; }
 
     void applyPlacement(const Placement& placement, Size size, TextAlign align) override;

@@ -2,9 +2,9 @@
 
 #include "base/Text.h"
 #include "runtime/Hook.h"
-#include "runtime/screen/LayerManager.h"
 #include "ui/lists/ScrollText.h"
 #include "ui/lists/TableView.h"
+#include "ui/windows/TopWindows.h"
 
 IntroduceView::IntroduceView(std::string title, Markup markup, std::string layout)
     : BasePanel({.style = 3, .layout = std::move(layout)}), title_(std::move(title)), markup_(std::move(markup)) {}
@@ -51,12 +51,11 @@ void GuideGetItemView::build() {
 }
 
 IntroduceView& ui::createIntroduceView(std::string title, Markup markup, std::string layout) {
-    return addCentered(LayerManager::topLayer(),
-                       Node::make<IntroduceView>(std::move(title), std::move(markup), std::move(layout)));
+    return openOnTop(Node::make<IntroduceView>(std::move(title), std::move(markup), std::move(layout)));
 }
 
 TimeDialog* ui::createTimeDialog(TimeDialogOptions options) {
-    if (options.time > 0) return &addCentered(LayerManager::topLayer(), Node::make<TimeDialog>(std::move(options)));
+    if (options.time > 0) return &openOnTop(Node::make<TimeDialog>(std::move(options)));
     callHook(options.confirm.action);
     return nullptr;
 }

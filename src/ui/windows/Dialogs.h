@@ -68,7 +68,7 @@ private:
 
 namespace ui {
 
-/// Both stand in the middle of the screen, above the panels.
+/// Both stand in the middle of the screen, above the panels, and the back key closes them before the panel behind.
 IntroduceView& createIntroduceView(std::string title, Markup markup, std::string layout = {});
 /// With no time to count it confirms at once, shows nothing and gives null.
 TimeDialog* createTimeDialog(TimeDialogOptions options);

@@ -4,7 +4,6 @@
 #include "features/activity/answer/AnswerModel.h"
 #include "features/instances/runtime/BossModel.h"
 #include "game/widgets/goods/RewardStrip.h"
-#include "runtime/screen/LayerManager.h"
 #include "tables/activity.h"
 #include "tables/answer.h"
 #include "ui/basics/Nodes.h"
@@ -12,6 +11,7 @@
 #include "ui/lists/RankingList.h"
 #include "ui/text/MultiLabel.h"
 #include "ui/windows/PanelsAhead.h"
+#include "ui/windows/TopWindows.h"
 
 namespace {
 
@@ -107,5 +107,5 @@ void AnswerInfoView::showRanking() {
                                             .fontSize = 18,
                                             .emptyText = ""}))
         .show(param_.ranks.value_or(std::vector<AnswerRank>{}), rankRow);
-    ranking_ = ui::addCentered(LayerManager::topLayer(), std::move(popup));
+    ranking_ = ui::openOnTop(std::move(popup));
 }

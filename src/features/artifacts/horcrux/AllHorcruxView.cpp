@@ -1,5 +1,7 @@
 #include "features/artifacts/horcrux/AllHorcruxView.h"
 
+#include <algorithm>
+
 #include "base/Text.h"
 #include "config/derived/Combat.h"
 #include "features/artifacts/horcrux/HorcruxController.h"
@@ -11,6 +13,7 @@
 #include "game/util/Names.h"
 #include "game/widgets/goods/GoodsItem.h"
 #include "game/widgets/tip/GoodsTip.h"
+#include "runtime/screen/VisibleRect.h"
 #include "tables/buffVO.h"
 #include "tables/itemVO.h"
 #include "ui/text/HtmlLabel.h"
@@ -20,6 +23,8 @@
 namespace {
 
 constexpr int64_t MOST_DIGITS = 18;
+/// Between the tapped link and its buff's tip.
+constexpr float BUFF_TIP_GAP = 16;
 
 HorcruxModel& allHorcruxViewModel() {
     return HorcruxModel::getInstance();
@@ -109,12 +114,12 @@ void AllHorcruxView::showBuffLinks(int64_t activeLevel) {
                 HtmlUtil::fontTable(
                     {{.text = text::number(level) + "级BUFF", .color = color, .target = "buff" + text::number(level)}});
     }
-    place("buffs", ui::newHtmlLabel(links, {.width = 420, .onLink = [this](const std::string& target) {
-                                                showBuffTip(static_cast<int>(horcruxDigitsOf(target)));
-                                            }}));
+    place("buffs", ui::newHtmlLabel(links, {.width = 420})).onLinkAt([this](const std::string& target, Vec2 where) {
+        showBuffTip(static_cast<int>(horcruxDigitsOf(target)), where);
+    });
 }
 
-void AllHorcruxView::showBuffTip(int level) {
+void AllHorcruxView::showBuffTip(int level, Vec2 where) {
     const auto& levels = buffLevels();
     const auto* row = nth(levels, level);
     if (!row) return;
@@ -122,5 +127,15 @@ void AllHorcruxView::showBuffTip(int level) {
     auto box = ui::newNoThroughLayer({.size = {300, 120}, .outclose = true, .layout = "HorcruxView.buffTip"});
     box->setText("title", row->buff_name(), ui::color::yellow);
     box->setHtml("desc", HtmlUtil::replaceAll(HtmlUtil::fromDesign(row->desc()), "BUFF_VALUE", row->buff_value()));
-    buffTip_ = Handle<NoThroughLayer>(place("buffTip", std::move(box)));
+    auto& shown = place("buffTip", std::move(box));
+    // Above the tapped spot, or below it where the screen's top is near, and wholly on the screen.
+    const Rect screen = VisibleRect::getVisibleRect();
+    const Size size = shown.getContentSize();
+    Vec2 corner{where.x - size.width / 2, where.y + BUFF_TIP_GAP};
+    if (corner.y + size.height > screen.top()) corner.y = where.y - BUFF_TIP_GAP - size.height;
+    corner.x = std::clamp(corner.x, screen.x, std::max(screen.x, screen.right() - size.width));
+    corner.y = std::clamp(corner.y, screen.y, std::max(screen.y, screen.top() - size.height));
+    shown.setAnchorPoint(anchor::BOTTOM_LEFT);
+    shown.setPosition(convertToNodeSpace(corner));
+    buffTip_ = Handle<NoThroughLayer>(shown);
 }

@@ -25,7 +25,8 @@ protected:
 private:
     void showCollection();
     void showBuffLinks(int64_t activeLevel);
-    void showBuffTip(int level);
+    /// The level's tip beside `where` (in the world), where the player tapped its link.
+    void showBuffTip(int level, Vec2 where);
 
     Handle<NoThroughLayer> buffTip_;
 };

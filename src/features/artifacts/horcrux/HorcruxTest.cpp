@@ -32,6 +32,7 @@
 #include "support/WorldTest.h"
 #include "tables/hunqiHole.h"
 #include "tables/itemVO.h"
+#include "ui/text/HtmlLabel.h"
 #include "ui/windows/BasePanel.h"
 #include "ui/windows/PanelOpener.h"
 #include "ui/windows/PanelsAhead.h"
@@ -479,6 +480,44 @@ TEST_F(Horcrux, TheArtifactsOwnTipOffersAWornOnesTakeOffAndShowOnlyWhenAskedTo) 
     openPanel<EventType::OPEN_CLOSE_HUNQI_GOODS_TIPS_VIEW>(worn);
     frame();
     EXPECT_FALSE(shows("展 示")) << "a linked artifact's tip has no buttons";
+}
+
+// A collection buff's link opens its tip just above the spot where it was tapped; once a touch outside has closed it,
+// the next link's opens above that link.
+TEST_F(Horcrux, ACollectionBuffsTipOpensWhereItsLinkWasTapped) {
+    openTab(4);
+    const auto spotOf = [](std::string_view words) {
+        std::optional<Vec2> spot;
+        Stage::getInstance().getRoot().forEachNode([&](Node& node) {
+            const auto* label = dynamic_cast<HtmlLabel*>(&node);
+            if (!label || !label->isShown()) return;
+            for (const auto& link : label->getLinkAreas())
+                if (link.text == words) spot = label->convertToWorldSpace(link.box.center());
+        });
+        return spot;
+    };
+    std::vector<float> lefts;
+    for (const char* link : {"1级BUFF", "3级BUFF"}) {
+        SCOPED_TRACE(link);
+        const auto spot = spotOf(link);
+        ASSERT_TRUE(spot);
+        if (find("buffTip")) {
+            tapLink(link);
+            frame();
+            EXPECT_FALSE(find("buffTip")) << "a touch outside the open tip closes it";
+        }
+        tapLink(link);
+        frame();
+        Node* tip = find("buffTip");
+        ASSERT_TRUE(tip);
+        const Rect box = tip->getWorldBox();
+        EXPECT_LE(box.x, spot->x);
+        EXPECT_GE(box.right(), spot->x);
+        EXPECT_GT(box.y, spot->y) << "above the link, which stays readable";
+        EXPECT_LT(box.y, spot->y + 40);
+        lefts.push_back(box.x);
+    }
+    EXPECT_GT(lefts.back(), lefts.front()) << "the second tip by the second link";
 }
 
 TEST_F(Horcrux, TheBooksLastPageNamesTheCollectionBonusOfTheClass) {

@@ -28,7 +28,8 @@ std::optional<double> numberIn(const std::string& text) {
     return value;
 }
 
-/// A box for a number: ended with the return key on anything else, it says so and is emptied.
+/// A box for a number, its text and its hint in `color`: ended with the return key on anything else, it says so and is
+/// emptied.
 std::unique_ptr<EditBox> numberBox(std::string text, std::string hint, Color color) {
     // The box owns its handler, so the handler never outlives the box it empties.
     auto self = std::make_shared<EditBox*>(nullptr);
@@ -36,6 +37,7 @@ std::unique_ptr<EditBox> numberBox(std::string text, std::string hint, Color col
                                .text = std::move(text),
                                .placeholder = std::move(hint),
                                .color = color,
+                               .placeholderColor = color,
                                .onReturn = [self](const std::string& typed) {
                                    if (numberIn(typed)) return;
                                    ui::showTip("请输入数字！");

@@ -1,3 +1,4 @@
+#include "engine/Label.h"
 #include "engine/Stage.h"
 #include "features/bosses/teamBoss/TeamBossDialogs.h"
 #include "game/items/ItemActionEvents.h"
@@ -151,6 +152,9 @@ TEST_F(TeamBossRooms, TheRoomListFiltersAndJoinsWithAPasswordWhereOneIsSet) {
     EXPECT_THAT(requests(), ElementsAre("m_team_boss_join_tos team_id: 1"));
     tap("加 入", 2);
     EXPECT_THAT(requests(), IsEmpty()) << "a locked room asks first";
+    const auto* hint = dynamic_cast<const Label*>(find("请在此输入密码"));
+    ASSERT_TRUE(hint);
+    EXPECT_EQ(hint->getStyle().color, ui::color::red) << "the empty box's hint in the box's red";
     type("password", "4321");
     tap("确 定");
     EXPECT_THAT(requests(), ElementsAre("m_team_boss_join_tos team_id: 2 password: \"4321\""));
@@ -200,6 +204,9 @@ TEST_F(TeamBossRooms, AMemberReadiesByTheServersWordAndTheLeaderRunsTheRoom) {
 TEST_F(TeamBossRooms, ARoomIsCreatedWithTheConditionsTicked) {
     tap("创建队伍");
     EXPECT_TRUE(shows("狼王洞窟"));
+    const auto* hint = dynamic_cast<const Label*>(find("请输入数字密码"));
+    ASSERT_TRUE(hint);
+    EXPECT_EQ(hint->getStyle().color, ui::color::red) << "the password box's hint in its red";
     const Node* dialog = find("powerAfter");
     while (dialog && !dynamic_cast<const TeamBossCreateView*>(dialog)) dialog = dialog->getParent();
     ASSERT_TRUE(dialog);

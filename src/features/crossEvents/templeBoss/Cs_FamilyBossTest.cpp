@@ -112,7 +112,9 @@ TEST_F(Cs_FamilyBoss, ItsRowsOfTheTimedActivitiesLeadToTheTemplesPage) {
     }
 }
 
-TEST_F(Cs_FamilyBoss, ItsGuideLeavesTheCaptionReadableAndItsBubbleWithinTheWindow) {
+// The guide points at the enter button's end; its bubble stands in the open scenery, over neither the introduction's
+// box nor the drops' box beside the button.
+TEST_F(Cs_FamilyBoss, ItsGuideLeavesTheCaptionReadableAndItsBubbleOnScreenClearOfTheBoxes) {
     deliver<m_activity_start_toc>("id: 72");
     openPanel(EventType::OPEN_CLOSE_CS_FAMILYBOSS_VIEW);
     ASSERT_TRUE(shows("点击参加"));
@@ -120,13 +122,17 @@ TEST_F(Cs_FamilyBoss, ItsGuideLeavesTheCaptionReadableAndItsBubbleWithinTheWindo
     ASSERT_TRUE(caption);
     Node& page = Stage::getInstance().getRoot();
     const Rect hand = pictureBox(page, "#common/guidegesture.png");
-    const Rect bubble = pictureBox(page, "#common/guidetalkleft.png");
+    const Rect bubble = pictureBox(page, "#common/guidetalkdown.png");
     ASSERT_FALSE(hand.empty() || bubble.empty());
     // Less the picture's rim of a pixel.
     EXPECT_FALSE(hand.grown(-1).intersects(caption->getWorldBox()));
     const Rect window = VisibleRect::getVisibleRect();
     EXPECT_GE(bubble.x, window.x);
     EXPECT_LE(bubble.right(), window.right());
+    for (const char* box : {"introBg", "dropsBg"}) {
+        ASSERT_TRUE(find(box));
+        EXPECT_FALSE(bubble.grown(-1).intersects(find(box)->getWorldBox())) << box;
+    }
 }
 
 TEST_F(Cs_FamilyBoss, TheResultWindowThatNoReplyOpensComesAndGoesByItsEvent) {

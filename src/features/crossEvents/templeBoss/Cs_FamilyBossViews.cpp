@@ -29,6 +29,9 @@ constexpr int64_t TIME_SLOTS[] = {72, 73};
 constexpr int64_t GUIDED_ACTIVITIES[] = {72, 73, 74};
 constexpr const char* NUMERALS[] = {"一", "二", "三", "四", "五", "六", "七"};
 constexpr double FIGURE_DELAY = 0.4;
+/// The guide's bubble stands above the enter button's end, in the scenery between the figure and the boxes of the
+/// introduction and the drops, clear of both.
+constexpr Vec2 GUIDE_BUBBLE_OFFSET{-24, 0};
 constexpr int64_t TIP_FROM = 9;
 constexpr Cell BOSS_CELL{41, 53};
 constexpr Color KILLED_GREY{173, 173, 173};
@@ -91,7 +94,7 @@ void Cs_FamilyBossView::build() {
         place("rules", ui::newScrollText(HtmlUtil::fromDesign(event->desc()), {.width = 440}));
     }
     const bool running = std::ranges::any_of(GUIDED_ACTIVITIES, BossController::isActivityOpenedById);
-    if (running) ui::pointAtRightEnd(enter, {.dir = 2, .say = "点击参加"});
+    if (running) ui::pointAtRightEnd(enter, {.dir = 3, .bubbleOffset = GUIDE_BUBBLE_OFFSET, .say = "点击参加"});
 }
 
 void Cs_FamilyBossFbView::build() {

@@ -63,7 +63,7 @@ void fillSale(TableCell& card, const moxproto::p_wonderful_sell& sale) {
     const int64_t left = std::max<int64_t>(sale.total_num() - sale.buy_num(), 0);
     card.place("icon", ui::newGoodsIcon({sale.type_id(), sale.sale_num(), sale.is_bind() == 1}));
     card.setText("name", nameOf(sale.type_id()));
-    card.setText("price", "售价：" + text::number(sale.price()));
+    card.setText("price", text::number(sale.price()));
     card.setText("limit", fmt::format("限购：{} / {}", left, sale.total_num()));
     auto& buy = card.place("buy", ui::newBlueButton("购买", [sale, left] {
                                GoodsBuyOptions options{.data = {.typeId = sale.type_id(),

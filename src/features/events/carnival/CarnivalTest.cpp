@@ -9,6 +9,7 @@
 #include "runtime/events/Dispatcher.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/ClientTest.h"
+#include "ui/layout/ScreenRoom.h"
 
 namespace carnivalTest {
 
@@ -106,6 +107,21 @@ TEST_F(Carnival, TheSaleBuysThroughTheQuickBuyDialog) {
     EXPECT_EQ(requests(), Texts{"m_wonderful_sell_buy_tos type_id: 22700101 num: 2"});
     deliver<m_wonderful_sell_buy_toc>("type_id: 22700101 num: 2");
     EXPECT_TRUE(shows("限购：0 / 2"));
+}
+
+TEST_F(Carnival, ASaleCardShowsItsIconOnTheCardAboveItsNameAndThePriceAfterTheDiamond) {
+    open(act(4, 3600));
+    deliver<m_wonderful_sell_info_toc>("list { type_id: 22700102 sale_num: 1 price: 2000 total_num: 3 buy_num: 0 }");
+    ASSERT_TRUE(find("icon") && find("name") && find("bg"));
+    const Rect icon = find("icon")->getWorldBox(), card = find("bg")->getWorldBox();
+    const Rect name = ScreenRoom::drawnBox(*find("name")).value();
+    EXPECT_LE(name.top(), icon.y) << "the name under the icon, not over its frame";
+    EXPECT_TRUE(card.contains(icon)) << "the icon on its card, not over the card's edge";
+    // "售价：", the diamond, the price.
+    EXPECT_EQ(textOf("price"), "2000");
+    const float caption = find("售价：")->getWorldBox().right(), diamond = find("gold")->getWorldBox().center().x;
+    EXPECT_LT(caption, diamond);
+    EXPECT_LT(diamond, find("price")->getWorldBox().x);
 }
 
 TEST_F(Carnival, NewsBadgesFollowTheLastPush) {

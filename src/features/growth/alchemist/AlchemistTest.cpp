@@ -10,6 +10,7 @@
 #include "game/items/WornModel.h"
 #include "game/ranking/RankingEvents.h"
 #include "game/role/RoleModel.h"
+#include "game/widgets/goods/GoodsItem.h"
 #include "proto/alchemist.pb.h"
 #include "proto/equip.pb.h"
 #include "proto/role.pb.h"
@@ -188,6 +189,20 @@ TEST_F(Alchemist, TheChosenEquipmentsNameStandsUnderItsIconApartFromTheResetLink
     EXPECT_LT(equipName.top(), icon.y) << "under the icon it names";
     EXPECT_GT(link.y - equipName.top(), icon.height) << "not read as one line with the link";
     for (const std::string_view slot : {"slot1", "slot2", "slot3"}) EXPECT_FALSE(equipName.intersects(boxOf(slot)));
+}
+
+TEST_F(Alchemist, AContractsSegmentAndSpecializationStayWithinItsIcon) {
+    info(1);
+    hold(4, CONTRACT, 1, "engrave: 3 reinforce_result: 5");
+    openView();
+    Node* name = find("5段配件");
+    ASSERT_TRUE(name);
+    const Node* icon = name;
+    while (icon && !dynamic_cast<const GoodsItem*>(icon)) icon = icon->getParent();
+    ASSERT_TRUE(icon);
+    const Rect line = ScreenRoom::drawnBox(*name).value(), cell = icon->getWorldBox();
+    EXPECT_GE(line.x, cell.x);
+    EXPECT_LE(line.right(), cell.right()) << "the line is not cut by the list's edge nor runs into the next cell";
 }
 
 TEST_F(Alchemist, AContractOfAnotherSpecializationSwitchesTheListUntilTheReRoll) {

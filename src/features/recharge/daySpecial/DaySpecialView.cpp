@@ -19,6 +19,7 @@
 #include "ui/text/HtmlUtil.h"
 #include "ui/text/Labels.h"
 #include "ui/text/MultiLabel.h"
+#include "ui/text/StrikeThrough.h"
 #include "ui/windows/AlertView.h"
 
 namespace {
@@ -48,7 +49,7 @@ void fillGoods(TableCell& cell, const DaySpecialGoods& goods) {
         .setModel(GoodsModel::create(row ? row->typeId() : 0));
     cell.get<GoodsItem>("icon").setScale(DAY_SPECIAL_VIEW_ICON_SCALE);
     cell.setText("name", item ? item->name() : "", ui::goodsColor(item ? item->color() : 1));
-    cell.setText("listPrice", text::number(row ? row->price() : 0), ui::color::grey);
+    ui::strikeThrough(cell.setText("listPrice", text::number(row ? row->price() : 0), ui::color::grey));
     cell.setText("price", text::number(DaySpecialViewModel::discountedPrice(goods.id)), ui::color::yellow);
     cell.setText("count", text::number(goods.sale_num), goods.sale_num > 0 ? ui::color::green : ui::color::red);
     auto& buy = cell.place("buy", ui::newYellow3Button("购   买", [id = goods.id] {

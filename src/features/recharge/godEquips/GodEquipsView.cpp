@@ -8,6 +8,7 @@
 #include "ui/controls/Buttons.h"
 #include "ui/notices/Tips.h"
 #include "ui/text/Labels.h"
+#include "ui/text/StrikeThrough.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ GodEquipsView::GodEquipsView(const OpenCloseRequest& request)
 
 void GodEquipsView::build() {
     setTitleLabel("#godEquipEtc/title.png");
-    place("oldPrice", ui::newLabel("原价：0钻石", 20, ui::color::grey));
+    ui::strikeThrough(place("oldPrice", ui::newLabel("原价：0钻石", 20, ui::color::grey)));
     place("price", ui::newLabel("0钻石", 22, ui::color::yellow));
     place("power", ui::newLabelAtlas("0", {"number/godEquipPower.png"}));
     place("buy", ui::newYellow1Button("#common/btnmashanglingqu.png", [this] {

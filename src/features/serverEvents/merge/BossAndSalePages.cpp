@@ -13,6 +13,7 @@
 #include "runtime/events/Dispatcher.h"
 #include "tables/itemVO.h"
 #include "ui/controls/ButtonKind.h"
+#include "ui/text/StrikeThrough.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ protected:
             cell.setText("priceCaption", "折扣价", ui::color::yellow);
             cell.setText("price", "1000钻石", ui::color::green);
             cell.setText("fullCaption", "原  价", ui::color::dim);
-            cell.setText("full", "1000钻石", ui::color::dim);
+            ui::strikeThrough(cell.setText("full", "1000钻石", ui::color::dim));
             cell.place("icon", ui::newGoodsIcon(config::Item{PLACEHOLDER_ITEM, 0}));
             cell.place("buy", ui::newYellow1Button("购 买", [this, group] { buy(group); })).kind(ButtonKind::Buys);
         }
@@ -97,7 +98,7 @@ private:
         cell->setText("desc", offer->row.info(), ui::color::def1);
         cell->setText("price", text::number(discountedPrice(*shop)) + "钻石", ui::color::green);
         cell->setText("fullCaption", "原   价", ui::color::dim);
-        cell->setText("full", text::number(shop->price()) + "钻石", ui::color::dim);
+        ui::strikeThrough(cell->setText("full", text::number(shop->price()) + "钻石", ui::color::dim));
         const auto items = GameUtil::getGiftById(shop->typeId());
         if (!items.empty()) {
             const auto item = gameconfig::itemVO().find(shop->typeId());

@@ -22,6 +22,7 @@
 #include "ui/basics/Nodes.h"
 #include "ui/controls/ButtonKind.h"
 #include "ui/lists/TableView.h"
+#include "ui/text/StrikeThrough.h"
 #include "ui/windows/AlertView.h"
 
 namespace {
@@ -207,7 +208,7 @@ private:
         }
         cell.place("icon", ui::newGoodsIcon(item));
         if (ui::isPlainName(field(4))) cell.setPicture("discount", fmt::format("#openServerAct/{}.png", field(4)));
-        cell.setText("oldPrice", field(3));
+        ui::strikeThrough(cell.setText("oldPrice", field(3)));
         cell.setText("price", field(2), ui::color::yellow);
         const auto* entry = findIn(entries_, row.id());
         for (const char* name : {"canBuy", "remain", "buy"})

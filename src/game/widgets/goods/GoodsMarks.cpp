@@ -26,6 +26,8 @@ constexpr Place BESIDE_BOTTOM{{44, 4}, anchor::BOTTOM};
 constexpr Place CENTER{{40, 40}, anchor::CENTER}, RIGHT{{76, 40}, anchor::RIGHT};
 
 constexpr int LAST_SMELT_GRADE = 5;
+/// Of a line along the icon's foot, from the bottom left mark's place to the same margin on the right.
+constexpr float NAME_WIDTH = 80 - 2 * BOTTOM_LEFT.position.x;
 
 Node& add(Node& marks, std::unique_ptr<Node> mark, const Place& place) {
     return ui::addChild(marks, std::move(mark), place.position, place.anchorPoint);
@@ -111,8 +113,11 @@ void addAll(Node& marks, const GoodsModel& goods, bool alsoOwnClass) {
     // At the right, clear of the lock of a bound seal.
     if (goods.isMoYinEquip() && goods.isEquiped() && goods.is_moyin_show_tag)
         add(marks, ui::newStrokeLabel("已穿戴", 16), BOTTOM_RIGHT).setName(WORN_TAG);
+    // A contract's segment and specialization ("5段配件") is wider at its size than the icon, within which it shrinks.
     if (goods.isNeedShowName())
-        add(marks, ui::newStrokeLabel(callHook(ItemHooks::getInstance().specializationDesc, goods), 22), BOTTOM_LEFT);
+        ui::shrinkToFit(add(marks, ui::newStrokeLabel(callHook(ItemHooks::getInstance().specializationDesc, goods), 22),
+                            BOTTOM_LEFT),
+                        NAME_WIDTH);
     if (goods.isFullBead()) add(marks, picture("full"), CENTER);
 }
 
