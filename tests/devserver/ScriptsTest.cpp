@@ -10,7 +10,9 @@
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/Payments.h"
 #include "devserver/domains/Roles.h"
+#include "features/mail/server/Letters.h"
 #include "proto/example.pb.h"
+#include "support/FullBag.h"
 #include "support/Sandbox.h"
 
 namespace scriptsTest {
@@ -93,6 +95,19 @@ TEST_F(ScriptVerbs, ACostIsTakenFromTheMoneyAndTheBagOrRefusedWithTheCodeOfWhatL
     EXPECT_EQ(Roles::money(player_, MONEY_TYPE_SILVER), 7);
     EXPECT_EQ(Bag::count(player_, OTHER_TICKET), 1);
     EXPECT_EQ(player_.daily(Payments::SPENT_GOLD), 100);
+}
+
+TEST_F(ScriptVerbs, AGiftOfItemsThatAFullBagHasNoRoomForComesByMail) {
+    enter(R"(rule { when { m_example_fetch_tos {} } gift { item: 22700102 num: 2 } send { m_example_fetch_toc {} } })");
+    fillBag(server_.domain<Bag>(), player_, {OTHER_TICKET});
+    EXPECT_THAT(fetch(), ElementsAre(0));
+    EXPECT_EQ(Bag::count(player_, OTHER_TICKET), 0);
+    const auto& letters = Letters::inbox(player_).letters();
+    ASSERT_EQ(letters.size(), 1);
+    EXPECT_EQ(letters[0].title(), "活动奖励");
+    ASSERT_EQ(letters[0].goods_size(), 1);
+    EXPECT_EQ(letters[0].goods(0).key(), OTHER_TICKET);
+    EXPECT_EQ(letters[0].goods(0).val(), 2);
 }
 
 TEST_F(ScriptVerbs, ADrawGivesOneOfThePoolAndSaysWhichWhileACountGrows) {

@@ -6,6 +6,7 @@
 #include "engine/Stage.h"
 #include "features/festival/cheer/HolidayCheerModel.h"
 #include "features/festival/cheer/PurchaseTabs.h"
+#include "features/mail/server/Letters.h"
 #include "game/scene/ElementsManager.h"
 #include "game/scene/SceneHooks.h"
 #include "proto/goods.pb.h"
@@ -15,6 +16,7 @@
 #include "runtime/state/GameGlobal.h"
 #include "support/BagFixture.h"
 #include "support/ClientTest.h"
+#include "support/FullBag.h"
 #include "support/RoleStates.h"
 #include "support/WorldTest.h"
 
@@ -226,7 +228,10 @@ TEST_F(HolidayCheer, ALoginDayReceivedAlreadyOffersNoReceiving) {
     EXPECT_TRUE(find("received")->isVisible());
 }
 
-class HolidayCheerHunt : public WorldTest {};
+class HolidayCheerHunt : public WorldTest {
+protected:
+    void huntTheBeast();
+};
 
 TEST_F(HolidayCheerHunt, TheBeastsComeAtEachWavesTimeAndAgainWhenTheClockGoesBackBeforeIt) {
     constexpr int64_t FIELD = 100002;
@@ -290,6 +295,24 @@ TEST_F(HolidayCheerHunt, ABeastOfTheEveningsWaveTappedOnTheFieldLeadsIntoItsHunt
 }
 
 TEST_F(HolidayCheerHunt, TheNianBeastIsHuntedInItsInstanceUntilItIsKilled) {
+    ASSERT_NO_FATAL_FAILURE(huntTheBeast());
+    EXPECT_EQ(model().getTodayKillTimes()->today_kill_times, 1);
+}
+
+TEST_F(HolidayCheerHunt, AWonHuntsRewardThatAFullBagHasNoRoomForComesByMail) {
+    fillBag(domain<devserver::Bag>(), player(), {ITEM_A});
+    ASSERT_NO_FATAL_FAILURE(huntTheBeast());
+    EXPECT_EQ(devserver::Bag::count(player(), ITEM_A), 0);
+    const auto& letters = devserver::Letters::inbox(player()).letters();
+    ASSERT_EQ(letters.size(), 1);
+    EXPECT_EQ(letters[0].title(), "狩猎年兽奖励");
+    ASSERT_EQ(letters[0].goods_size(), 1);
+    EXPECT_EQ(letters[0].goods(0).key(), ITEM_A);
+    EXPECT_EQ(letters[0].goods(0).val(), 2);
+}
+
+/// Leads the role from the field into a beast's hunt, kills the beast and waits for the role to be out again.
+void HolidayCheerHunt::huntTheBeast() {
     domain<devserver::GameMaster>().run(player(), "nianshou");
     settle();
     auto& field = domain<devserver::Maps>().shared(gameGlobal().map.mapId);
@@ -323,7 +346,6 @@ TEST_F(HolidayCheerHunt, TheNianBeastIsHuntedInItsInstanceUntilItIsKilled) {
         advanceUntil([] { return !gameconfig::jieri2_shoulienianshouMaps().contains(gameGlobal().map.mapId); }, 15));
     settle();
     EXPECT_FALSE(shows("倒计时："));
-    EXPECT_EQ(model().getTodayKillTimes()->today_kill_times, 1);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "config/InstanceMaps.h"
 #include "devserver/domains/Bag.h"
+#include "features/mail/server/Letters.h"
 #include "proto/jieri_xqyh.send.h"
+#include "support/FullBag.h"
 #include "support/HolidayHubTest.h"
 
 namespace fireworksTest {
@@ -39,6 +41,21 @@ TEST_F(Fireworks, ThePageEntersTheInstanceWhereEachShowGivesAReward) {
     ASSERT_TRUE(advanceUntil([this, before] { return rewardsInBag() == before + 2; }));
     settle();
     EXPECT_THAT(panels(), Contains("ShowFireWorkEffect"));
+}
+
+TEST_F(Fireworks, AShowsRewardThatAFullBagHasNoRoomForComesByMail) {
+    setClock("12:00");
+    openHub(FIREWORKS);
+    fillBag(domain<devserver::Bag>(), player(), {std::begin(REWARDS), std::end(REWARDS)});
+    tap("进入副本");
+    ASSERT_TRUE(advanceUntilOn(HOLIDAY_FIREWORKS_MAP_ID));
+    settle();
+    EXPECT_EQ(rewardsInBag(), 0);
+    const auto& letters = devserver::Letters::inbox(player()).letters();
+    ASSERT_EQ(letters.size(), 1);
+    EXPECT_EQ(letters[0].title(), "烟花副本奖励");
+    ASSERT_EQ(letters[0].goods_size(), 1);
+    EXPECT_THAT(REWARDS, Contains(letters[0].goods(0).key()));
 }
 
 TEST_F(Fireworks, OutsideItsHoursThePageOffersNoEntryAndTheServerRefusesOne) {
