@@ -1,4 +1,6 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <google/protobuf/text_format.h>
 
 #include <functional>
 #include <string>
@@ -42,11 +44,16 @@ struct PaidDraw {
     std::function<int(LocalPeer&)> draw;
 };
 
-template <class Reply>
-int codeOf(LocalPeer& peer, const google::protobuf::Message& request) {
-    peer.send(request);
-    const auto replies = peer.take<Reply>();
-    return replies.empty() ? -1 : replies.back().err_code();
+/// A draw that sends the request of those fields (in Protocol Buffers text) and hears the code of its reply.
+template <class Request, class Reply>
+std::function<int(LocalPeer&)> answerTo(const std::string& fields) {
+    return [fields](LocalPeer& peer) {
+        Request request;
+        if (!google::protobuf::TextFormat::ParseFromString(fields, &request)) return -2;
+        peer.send(request);
+        const auto replies = peer.take<Reply>();
+        return replies.empty() ? -1 : replies.back().err_code();
+    };
 }
 
 std::function<std::vector<int64_t>(Server&)> fixed(std::vector<int64_t> prizes) {
@@ -62,12 +69,7 @@ const std::vector<PaidDraw> PAID_DRAWS{
      .ready = [](Server& server, Player& player) { ASSERT_TRUE(server.domain<Bag>().add(player, TOWER_KEY, 5)); },
      .prizes = fixed({33000018, 6402001, 20603006, 20505000, 31500004, 23500603, 22700107}),  // the first floor's
      .cost = [](Player& player) { return std::vector{Bag::count(player, TOWER_KEY)}; },
-     .draw =
-         [](LocalPeer& peer) {
-             moxproto::m_linglongtower_do_tos request;
-             request.set_delaye_ms(3);
-             return codeOf<moxproto::m_linglongtower_do_toc>(peer, request);
-         }},
+     .draw = answerTo<moxproto::m_linglongtower_do_tos, moxproto::m_linglongtower_do_toc>("delaye_ms: 3")},
     {.name = "LuckyWheelSpin",
      .prizes =
          [](Server& server) {
@@ -77,12 +79,7 @@ const std::vector<PaidDraw> PAID_DRAWS{
              return prizes;
          },
      .cost = [](Player& player) { return std::vector{player.daily("luckywheel.used")}; },
-     .draw =
-         [](LocalPeer& peer) {
-             moxproto::m_lucky_corona_fetch_tos request;
-             request.set_num(1);
-             return codeOf<moxproto::m_lucky_corona_fetch_toc>(peer, request);
-         }},
+     .draw = answerTo<moxproto::m_lucky_corona_fetch_tos, moxproto::m_lucky_corona_fetch_toc>("num: 1")},
     {.name = "FeastTastes",
      .ready = [](Server& server,
                  Player& player) { ASSERT_TRUE(server.domain<Bag>().add(player, ItemId::HOLIDAY_TOKEN, 3, true)); },
@@ -91,24 +88,16 @@ const std::vector<PaidDraw> PAID_DRAWS{
          [](Player& player) {
              return std::vector{Bag::count(player, ItemId::HOLIDAY_TOKEN), gold(player)};
          },
-     .draw =
-         [](LocalPeer& peer) {
-             moxproto::m_jieri_jidc_pinchang_tos request;
-             request.set_num(10);  // three tickets, and diamonds for the other seven tastes
-             return codeOf<moxproto::m_jieri_jidc_pinchang_toc>(peer, request);
-         }},
+     // Three tickets, and diamonds for the other seven tastes.
+     .draw = answerTo<moxproto::m_jieri_jidc_pinchang_tos, moxproto::m_jieri_jidc_pinchang_toc>("num: 10")},
     {.name = "TenPrayers",
      .prizes = fixed({22700101, 22700102, 20503004, 20503001, 20503005, 20503006}),
      .cost =
          [](Player& player) {
              return std::vector{gold(player), player.counters["jieri.qifu.time"]};
          },
-     .draw =
-         [](LocalPeer& peer) {
-             moxproto::m_jieri_qifu_tos request;
-             request.set_type(PRAY_TEN);
-             return codeOf<moxproto::m_jieri_qifu_toc>(peer, request);
-         }},
+     .draw = answerTo<moxproto::m_jieri_qifu_tos, moxproto::m_jieri_qifu_toc>(
+         fmt::format("type: {}", static_cast<int>(PRAY_TEN)))},
     {.name = "Wish",
      .ready = [](Server& server, Player& player) { ASSERT_TRUE(server.domain<Bag>().add(player, WISH_COIN, 3)); },
      .prizes = fixed({22700101}),
@@ -116,12 +105,7 @@ const std::vector<PaidDraw> PAID_DRAWS{
          [](Player& player) {
              return std::vector{Bag::count(player, WISH_COIN), player.daily("yuandan.wishes")};
          },
-     .draw =
-         [](LocalPeer& peer) {
-             moxproto::m_yuan_dan_xu_yuan_tos request;
-             request.set_num(2);
-             return codeOf<moxproto::m_yuan_dan_xu_yuan_toc>(peer, request);
-         }},
+     .draw = answerTo<moxproto::m_yuan_dan_xu_yuan_tos, moxproto::m_yuan_dan_xu_yuan_toc>("num: 2")},
     {.name = "CrossWheelTenDraws",
      .prizes = fixed({22700101, 310010, 22700102, 22700107, 22700108}),
      .cost = [](Player& player) { return std::vector{gold(player)}; },
@@ -140,12 +124,7 @@ const std::vector<PaidDraw> PAID_DRAWS{
     {.name = "GroupBuy",
      .prizes = fixed({22700101}),
      .cost = [](Player& player) { return std::vector{Bag::count(player, ItemId::GROUP_BUY_VOUCHER)}; },
-     .draw =
-         [](LocalPeer& peer) {
-             moxproto::m_cross_tuangou_gift_buy_tos request;
-             request.set_gift_id(101);
-             return codeOf<moxproto::m_cross_tuangou_gift_buy_toc>(peer, request);
-         }},
+     .draw = answerTo<moxproto::m_cross_tuangou_gift_buy_tos, moxproto::m_cross_tuangou_gift_buy_toc>("gift_id: 101")},
 };
 
 class PaidDrawIntoAFullBag : public VeteranOnServer, public testing::WithParamInterface<PaidDraw> {};

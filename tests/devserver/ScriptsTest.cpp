@@ -10,7 +10,6 @@
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/Payments.h"
 #include "devserver/domains/Roles.h"
-#include "features/mail/server/Letters.h"
 #include "proto/example.pb.h"
 #include "support/FullBag.h"
 #include "support/Sandbox.h"
@@ -102,12 +101,7 @@ TEST_F(ScriptVerbs, AGiftOfItemsThatAFullBagHasNoRoomForComesByMail) {
     fillBag(server_.domain<Bag>(), player_, {OTHER_TICKET});
     EXPECT_THAT(fetch(), ElementsAre(0));
     EXPECT_EQ(Bag::count(player_, OTHER_TICKET), 0);
-    const auto& letters = Letters::inbox(player_).letters();
-    ASSERT_EQ(letters.size(), 1);
-    EXPECT_EQ(letters[0].title(), "活动奖励");
-    ASSERT_EQ(letters[0].goods_size(), 1);
-    EXPECT_EQ(letters[0].goods(0).key(), OTHER_TICKET);
-    EXPECT_EQ(letters[0].goods(0).val(), 2);
+    EXPECT_THAT(mailed(player_), ElementsAre("活动奖励 22700102×2"));
 }
 
 TEST_F(ScriptVerbs, ADrawGivesOneOfThePoolAndSaysWhichWhileACountGrows) {

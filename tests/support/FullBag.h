@@ -1,10 +1,13 @@
 #pragma once
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "devserver/domains/Bag.h"
+#include "features/mail/server/Letters.h"
 
 /// A piece of equipment, one a cell: what a full bag is filled with.
 inline constexpr int64_t FULL_BAG_FILLER = 1021003;
@@ -20,4 +23,15 @@ inline void fillBag(devserver::Bag& bag, devserver::Player& player, const std::v
 /// Takes `cells` pieces of the filler out again.
 inline void makeRoom(devserver::Bag& bag, devserver::Player& player, int cells) {
     ASSERT_TRUE(bag.remove(player, FULL_BAG_FILLER, cells));
+}
+
+/// The role's letters, newest first, each as its title and its attachments' types and counts: "天梯奖励 22700101×2".
+inline std::vector<std::string> mailed(devserver::Player& player) {
+    std::vector<std::string> letters;
+    for (const auto& letter : devserver::Letters::inbox(player).letters()) {
+        std::string shown = letter.title();
+        for (const auto& goods : letter.goods()) shown += fmt::format(" {}×{}", goods.key(), goods.val());
+        letters.push_back(shown);
+    }
+    return letters;
 }

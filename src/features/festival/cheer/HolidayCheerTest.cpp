@@ -6,7 +6,6 @@
 #include "engine/Stage.h"
 #include "features/festival/cheer/HolidayCheerModel.h"
 #include "features/festival/cheer/PurchaseTabs.h"
-#include "features/mail/server/Letters.h"
 #include "game/scene/ElementsManager.h"
 #include "game/scene/SceneHooks.h"
 #include "proto/goods.pb.h"
@@ -303,12 +302,7 @@ TEST_F(HolidayCheerHunt, AWonHuntsRewardThatAFullBagHasNoRoomForComesByMail) {
     fillBag(domain<devserver::Bag>(), player(), {ITEM_A});
     ASSERT_NO_FATAL_FAILURE(huntTheBeast());
     EXPECT_EQ(devserver::Bag::count(player(), ITEM_A), 0);
-    const auto& letters = devserver::Letters::inbox(player()).letters();
-    ASSERT_EQ(letters.size(), 1);
-    EXPECT_EQ(letters[0].title(), "狩猎年兽奖励");
-    ASSERT_EQ(letters[0].goods_size(), 1);
-    EXPECT_EQ(letters[0].goods(0).key(), ITEM_A);
-    EXPECT_EQ(letters[0].goods(0).val(), 2);
+    EXPECT_THAT(mailed(player()), testing::ElementsAre("狩猎年兽奖励 22700101×2"));
 }
 
 /// Leads the role from the field into a beast's hunt, kills the beast and waits for the role to be out again.

@@ -1,6 +1,5 @@
 #include "config/InstanceMaps.h"
 #include "devserver/domains/Bag.h"
-#include "features/mail/server/Letters.h"
 #include "proto/jieri_xqyh.send.h"
 #include "support/FullBag.h"
 #include "support/HolidayHubTest.h"
@@ -9,7 +8,9 @@ namespace fireworksTest {
 
 namespace {
 
+using testing::AnyOf;
 using testing::Contains;
+using testing::ElementsAre;
 using testing::Not;
 
 constexpr int64_t FIREWORKS = 108;
@@ -51,11 +52,8 @@ TEST_F(Fireworks, AShowsRewardThatAFullBagHasNoRoomForComesByMail) {
     ASSERT_TRUE(advanceUntilOn(HOLIDAY_FIREWORKS_MAP_ID));
     settle();
     EXPECT_EQ(rewardsInBag(), 0);
-    const auto& letters = devserver::Letters::inbox(player()).letters();
-    ASSERT_EQ(letters.size(), 1);
-    EXPECT_EQ(letters[0].title(), "烟花副本奖励");
-    ASSERT_EQ(letters[0].goods_size(), 1);
-    EXPECT_THAT(REWARDS, Contains(letters[0].goods(0).key()));
+    EXPECT_THAT(mailed(player()),
+                ElementsAre(AnyOf("烟花副本奖励 20503005×1", "烟花副本奖励 20503006×1", "烟花副本奖励 20503004×1")));
 }
 
 TEST_F(Fireworks, OutsideItsHoursThePageOffersNoEntryAndTheServerRefusesOne) {

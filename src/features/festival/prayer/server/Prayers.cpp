@@ -47,16 +47,10 @@ class Prayers : public Domain {
         } else if (request.type() == PRAY_ONCE || request.type() == PRAY_TEN) {
             const int count = request.type() == PRAY_ONCE ? 1 : 10;
             const int64_t price = count == 1 ? ONE_PRICE : TEN_PRICE;
-            std::vector<config::Item> items;
-            const int error = Roles::lacks(player, MONEY_TYPE_GOLD, price);
-            for (int i = 0; i < count && !error; ++i)
-                items.push_back({PRAYER_ITEMS.at(static_cast<size_t>(
-                                     Random::between(0, static_cast<int64_t>(PRAYER_ITEMS.size()) - 1))),
-                                 1, true});
             // The prizes go in before the diamonds go, so that a bag without room for them takes nothing.
-            if (error) {
+            if (const int error = Roles::lacks(player, MONEY_TYPE_GOLD, price)) {
                 reply.set_err_code(error);
-            } else if (!domain<Bag>().add(player, items)) {
+            } else if (const auto items = prizesOf(count); !domain<Bag>().add(player, items)) {
                 reply.set_err_code(ERR_BAG_POS_NOT_ENOUGH);
             } else {
                 domain<Roles>().pay(player, MONEY_TYPE_GOLD, price);
@@ -76,6 +70,13 @@ class Prayers : public Domain {
         reply.set_time(times);
         player.send(reply);
         if (won.items_size() > 0) player.send(won);
+    }
+
+    /// What that many prayers give: one of the prayer items each, at random.
+    static std::vector<config::Item> prizesOf(int count) {
+        std::vector<config::Item> items;
+        for (int i = 0; i < count; ++i) items.push_back({Random::pick(PRAYER_ITEMS), 1, true});
+        return items;
     }
 
     void sendBlessing(Player& player, const moxproto::m_jieri_qxjf_info_tos&) {
