@@ -86,7 +86,7 @@ TEST_F(ScriptVerbs, ACostIsTakenFromTheMoneyAndTheBagOrRefusedWithTheCodeOfWhatL
     EXPECT_THAT(fetch(), ElementsAre(4));
     server_.domain<Roles>().addMoney(player_, MONEY_TYPE_GOLD, 150);
     EXPECT_THAT(fetch(), ElementsAre(8));
-    server_.domain<Bag>().add(player_, SCRIPTS_TEST_TICKET, 1);
+    ASSERT_TRUE(server_.domain<Bag>().add(player_, SCRIPTS_TEST_TICKET, 1));
     EXPECT_EQ(Roles::money(player_, MONEY_TYPE_GOLD), 150);
     EXPECT_THAT(fetch(), ElementsAre(0));
     EXPECT_EQ(Roles::money(player_, MONEY_TYPE_GOLD), 50);
