@@ -135,7 +135,7 @@ TEST_P(PaidDrawIntoAFullBag, IsRefusedBeforeItTakesAnythingAndIsDrawnOnceThereIs
     if (paid.ready) paid.ready(server, veteran);
     const std::vector<int64_t> prizes = paid.prizes(server);
     ASSERT_FALSE(prizes.empty());
-    fillBag(bag, veteran, prizes);
+    ASSERT_NO_FATAL_FAILURE(fillBag(bag, veteran, prizes));
     const auto prizesHeld = [&] {
         int64_t held = 0;
         for (const int64_t prize : prizes) held += Bag::count(veteran, prize);
@@ -147,7 +147,7 @@ TEST_P(PaidDrawIntoAFullBag, IsRefusedBeforeItTakesAnythingAndIsDrawnOnceThereIs
     EXPECT_EQ(paid.cost(veteran), before) << "nothing is taken";
     EXPECT_EQ(prizesHeld(), 0);
 
-    makeRoom(bag, veteran, 10);
+    ASSERT_NO_FATAL_FAILURE(makeRoom(bag, veteran, 10));
     EXPECT_EQ(paid.draw(peer), 0);
     EXPECT_NE(paid.cost(veteran), before) << "paid now";
     EXPECT_GT(prizesHeld(), 0);

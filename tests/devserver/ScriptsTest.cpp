@@ -98,7 +98,7 @@ TEST_F(ScriptVerbs, ACostIsTakenFromTheMoneyAndTheBagOrRefusedWithTheCodeOfWhatL
 
 TEST_F(ScriptVerbs, AGiftOfItemsThatAFullBagHasNoRoomForComesByMail) {
     enter(R"(rule { when { m_example_fetch_tos {} } gift { item: 22700102 num: 2 } send { m_example_fetch_toc {} } })");
-    fillBag(server_.domain<Bag>(), player_, {OTHER_TICKET});
+    ASSERT_NO_FATAL_FAILURE(fillBag(server_.domain<Bag>(), player_, {OTHER_TICKET}));
     EXPECT_THAT(fetch(), ElementsAre(0));
     EXPECT_EQ(Bag::count(player_, OTHER_TICKET), 0);
     EXPECT_THAT(mailed(player_), ElementsAre("活动奖励 22700102×2"));

@@ -299,7 +299,7 @@ TEST_F(HolidayCheerHunt, TheNianBeastIsHuntedInItsInstanceUntilItIsKilled) {
 }
 
 TEST_F(HolidayCheerHunt, AWonHuntsRewardThatAFullBagHasNoRoomForComesByMail) {
-    fillBag(domain<devserver::Bag>(), player(), {ITEM_A});
+    ASSERT_NO_FATAL_FAILURE(fillBag(domain<devserver::Bag>(), player(), {ITEM_A}));
     ASSERT_NO_FATAL_FAILURE(huntTheBeast());
     EXPECT_EQ(devserver::Bag::count(player(), ITEM_A), 0);
     EXPECT_THAT(mailed(player()), testing::ElementsAre("狩猎年兽奖励 22700101×2"));

@@ -47,7 +47,8 @@ TEST_F(Fireworks, ThePageEntersTheInstanceWhereEachShowGivesAReward) {
 TEST_F(Fireworks, AShowsRewardThatAFullBagHasNoRoomForComesByMail) {
     setClock("12:00");
     openHub(FIREWORKS);
-    fillBag(domain<devserver::Bag>(), player(), {std::begin(REWARDS), std::end(REWARDS)});
+    ASSERT_NO_FATAL_FAILURE(
+        fillBag(domain<devserver::Bag>(), player(), std::vector<int64_t>(std::begin(REWARDS), std::end(REWARDS))));
     tap("进入副本");
     ASSERT_TRUE(advanceUntilOn(HOLIDAY_FIREWORKS_MAP_ID));
     settle();
