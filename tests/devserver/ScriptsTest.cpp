@@ -11,6 +11,7 @@
 #include "devserver/domains/Payments.h"
 #include "devserver/domains/Roles.h"
 #include "proto/example.pb.h"
+#include "support/FullBag.h"
 #include "support/Sandbox.h"
 
 namespace scriptsTest {
@@ -93,6 +94,14 @@ TEST_F(ScriptVerbs, ACostIsTakenFromTheMoneyAndTheBagOrRefusedWithTheCodeOfWhatL
     EXPECT_EQ(Roles::money(player_, MONEY_TYPE_SILVER), 7);
     EXPECT_EQ(Bag::count(player_, OTHER_TICKET), 1);
     EXPECT_EQ(player_.daily(Payments::SPENT_GOLD), 100);
+}
+
+TEST_F(ScriptVerbs, AGiftOfItemsThatAFullBagHasNoRoomForComesByMail) {
+    enter(R"(rule { when { m_example_fetch_tos {} } gift { item: 22700102 num: 2 } send { m_example_fetch_toc {} } })");
+    ASSERT_NO_FATAL_FAILURE(fillBag(server_.domain<Bag>(), player_, {OTHER_TICKET}));
+    EXPECT_THAT(fetch(), ElementsAre(0));
+    EXPECT_EQ(Bag::count(player_, OTHER_TICKET), 0);
+    EXPECT_THAT(mailed(player_), ElementsAre("活动奖励 22700102×2"));
 }
 
 TEST_F(ScriptVerbs, ADrawGivesOneOfThePoolAndSaysWhichWhileACountGrows) {

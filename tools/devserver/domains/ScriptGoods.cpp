@@ -2,11 +2,13 @@
 #include "devserver/core/Scripts.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/Roles.h"
+#include "features/mail/server/RewardLetters.h"
 
 namespace devserver {
 namespace {
 
-/// Lets the scripts' `cost` and `gift` take from and give to the bag and the role's money, and `gift` experience.
+/// Lets the scripts' `cost` and `gift` take from and give to the bag and the role's money, and `gift` experience. A
+/// gift of items that the bag has no room for comes by mail.
 class ScriptGoods : public Domain {
     void init() override {
         Scripts::Purse& purse = server().scripts().purse;
@@ -21,7 +23,7 @@ class ScriptGoods : public Domain {
         purse.give = [this](Player& player, const ScriptRule::Goods& goods) {
             if (goods.exp) return domain<Roles>().addExp(player, goods.num);
             if (!goods.item) return domain<Roles>().addMoney(player, money(goods), goods.num);
-            domain<Bag>().add(player, goods.item, goods.num);
+            domain<Letters>().giveOrSend(player, {{goods.item, goods.num}}, rewardLetters::SCRIPT_GIFT);
         };
     }
 

@@ -116,7 +116,7 @@ protected:
 
 /// Nothing stood on the island to offer the blessing, and the local server took no piece for it.
 TEST_F(BlessingInWorld, TheTravellerOnTheFieldTakesThePiecesAndThePriceOfTheirNumber) {
-    domain<devserver::Bag>().add(player(), {{SAINT_BLADE, 3}});
+    ASSERT_TRUE(domain<devserver::Bag>().add(player(), {{SAINT_BLADE, 3}}));
     domain<devserver::Maps>().moveTo(player(), DEVIL_ISLAND_FIELD_MAP_ID);
     ASSERT_TRUE(advanceUntilOn(DEVIL_ISLAND_FIELD_MAP_ID));
     settle();
@@ -148,7 +148,7 @@ TEST_F(BlessingInWorld, TheTravellerOnTheFieldTakesThePiecesAndThePriceOfTheirNu
 }
 
 TEST_F(BlessingInWorld, ABlessingThatCannotBePaidKeepsThePieces) {
-    domain<devserver::Bag>().add(player(), {{SAINT_BLADE, 2}});
+    ASSERT_TRUE(domain<devserver::Bag>().add(player(), {{SAINT_BLADE, 2}}));
     auto& roles = domain<devserver::Roles>();
     ASSERT_EQ(roles.pay(player(), MONEY_TYPE_BSILVER, ingots() - 100), 0);
     settle();

@@ -1,4 +1,7 @@
 #include "gallery/Samples.h"
+
+#include <stdexcept>
+
 #include "devserver/domains/Bag.h"
 
 namespace gallery {
@@ -15,7 +18,8 @@ void chooseTwo(LocalWorld& world) {
 const Samples blessingSamples{
     {.name = "BlessingEquipmentView",
      .prepare = andLanded([](LocalWorld& world) {
-         world.domain<devserver::Bag>().add(world.player(), {{SAINT_BLADE, 2}, {DRAGON_BLADE, 2}});
+         if (!world.domain<devserver::Bag>().add(world.player(), {{SAINT_BLADE, 2}, {DRAGON_BLADE, 2}}))
+             throw std::logic_error("the veteran's bag has no room for the blades to bless");
      }),
      .request = {.id = TRAVELLER},
      .then = chooseTwo},

@@ -1,10 +1,12 @@
 #include <fmt/format.h>
 
+#include "config/derived/Festivals.h"
 #include "devserver/domains/Bag.h"
 #include "features/events/luckyWheel/LuckwheelModel.h"
 #include "game/settings/SettingEvents.h"
 #include "proto/lucky_corona.pb.h"
 #include "support/ClientTest.h"
+#include "support/FullBag.h"
 #include "support/Links.h"
 #include "support/WorldTest.h"
 #include "ui/windows/PanelOpener.h"
@@ -180,6 +182,25 @@ TEST_F(LuckwheelInWorld, EightSpinsAtOnceWithAndWithoutTheAnimation) {
     ASSERT_TRUE(advanceUntil([&model] { return !model.isPlaying; }, 10));
     EXPECT_EQ(model.spinsLeft(), before - 16);
     EXPECT_EQ(model.getInfo().log_list_size(), 16);
+}
+
+TEST_F(LuckwheelInWorld, ASpinIntoAFullBagSaysWhyAndKeepsTheSpin) {
+    std::vector<int64_t> prizes;
+    const auto* today = gameconfig::cfg_lucky_coronaByDay().find(server().calendar().weekday());
+    ASSERT_NE(today, nullptr);
+    for (int slot = 1; slot <= 8; ++slot) prizes.push_back(today->reward(slot).typeid_);
+    ASSERT_NO_FATAL_FAILURE(fillBag(domain<devserver::Bag>(), player(), prizes));
+    openPanel(EventType::OPEN_CLOSE_LUCKY_WHEEL_VIEW);
+    settle();
+    auto& model = LuckwheelModel::getInstance();
+    const int64_t before = model.spinsLeft();
+    toasts();
+    tap("offEff");  // skipped
+    tap("startBtn");
+    settle();
+    EXPECT_THAT(toasts(), testing::Contains("背包空间不足，请整理背包或新开背包格子"));
+    EXPECT_FALSE(model.isPlaying);
+    EXPECT_EQ(model.spinsLeft(), before);
 }
 
 }  // namespace

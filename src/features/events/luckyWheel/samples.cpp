@@ -10,6 +10,9 @@ const Samples luckyWheelSamples{
                                                                world.tap("offEff");
                                                                world.tap("startBtn");
                                                                LocalWorld::settle();
+                                                               // The eight prizes come in one change of the bag,
+                                                               // whose flights set out one after another.
+                                                               LocalWorld::advance(2);
                                                            })},
 };
 

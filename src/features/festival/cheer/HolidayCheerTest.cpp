@@ -15,6 +15,7 @@
 #include "runtime/state/GameGlobal.h"
 #include "support/BagFixture.h"
 #include "support/ClientTest.h"
+#include "support/FullBag.h"
 #include "support/RoleStates.h"
 #include "support/WorldTest.h"
 
@@ -226,7 +227,10 @@ TEST_F(HolidayCheer, ALoginDayReceivedAlreadyOffersNoReceiving) {
     EXPECT_TRUE(find("received")->isVisible());
 }
 
-class HolidayCheerHunt : public WorldTest {};
+class HolidayCheerHunt : public WorldTest {
+protected:
+    void huntTheBeast();
+};
 
 TEST_F(HolidayCheerHunt, TheBeastsComeAtEachWavesTimeAndAgainWhenTheClockGoesBackBeforeIt) {
     constexpr int64_t FIELD = 100002;
@@ -290,6 +294,19 @@ TEST_F(HolidayCheerHunt, ABeastOfTheEveningsWaveTappedOnTheFieldLeadsIntoItsHunt
 }
 
 TEST_F(HolidayCheerHunt, TheNianBeastIsHuntedInItsInstanceUntilItIsKilled) {
+    ASSERT_NO_FATAL_FAILURE(huntTheBeast());
+    EXPECT_EQ(model().getTodayKillTimes()->today_kill_times, 1);
+}
+
+TEST_F(HolidayCheerHunt, AWonHuntsRewardThatAFullBagHasNoRoomForComesByMail) {
+    ASSERT_NO_FATAL_FAILURE(fillBag(domain<devserver::Bag>(), player(), {ITEM_A}));
+    ASSERT_NO_FATAL_FAILURE(huntTheBeast());
+    EXPECT_EQ(devserver::Bag::count(player(), ITEM_A), 0);
+    EXPECT_THAT(mailed(player()), testing::ElementsAre("狩猎年兽奖励 22700101×2"));
+}
+
+/// Leads the role from the field into a beast's hunt, kills the beast and waits for the role to be out again.
+void HolidayCheerHunt::huntTheBeast() {
     domain<devserver::GameMaster>().run(player(), "nianshou");
     settle();
     auto& field = domain<devserver::Maps>().shared(gameGlobal().map.mapId);
@@ -323,7 +340,6 @@ TEST_F(HolidayCheerHunt, TheNianBeastIsHuntedInItsInstanceUntilItIsKilled) {
         advanceUntil([] { return !gameconfig::jieri2_shoulienianshouMaps().contains(gameGlobal().map.mapId); }, 15));
     settle();
     EXPECT_FALSE(shows("倒计时："));
-    EXPECT_EQ(model().getTodayKillTimes()->today_kill_times, 1);
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ protected:
         enterWorld();
         auto& bag = domain<devserver::Bag>();
         bag.remove(player(), MEAL_TICKET, devserver::Bag::count(player(), MEAL_TICKET));
-        bag.add(player(), MEAL_TICKET, 3);
+        ASSERT_TRUE(bag.add(player(), MEAL_TICKET, 3));
         openHub(holiday::FEAST);
         tap("开始用餐");
         settle();

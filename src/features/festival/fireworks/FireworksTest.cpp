@@ -1,13 +1,16 @@
 #include "config/InstanceMaps.h"
 #include "devserver/domains/Bag.h"
 #include "proto/jieri_xqyh.send.h"
+#include "support/FullBag.h"
 #include "support/HolidayHubTest.h"
 
 namespace fireworksTest {
 
 namespace {
 
+using testing::AnyOf;
 using testing::Contains;
+using testing::ElementsAre;
 using testing::Not;
 
 constexpr int64_t FIREWORKS = 108;
@@ -39,6 +42,19 @@ TEST_F(Fireworks, ThePageEntersTheInstanceWhereEachShowGivesAReward) {
     ASSERT_TRUE(advanceUntil([this, before] { return rewardsInBag() == before + 2; }));
     settle();
     EXPECT_THAT(panels(), Contains("ShowFireWorkEffect"));
+}
+
+TEST_F(Fireworks, AShowsRewardThatAFullBagHasNoRoomForComesByMail) {
+    setClock("12:00");
+    openHub(FIREWORKS);
+    ASSERT_NO_FATAL_FAILURE(
+        fillBag(domain<devserver::Bag>(), player(), std::vector<int64_t>(std::begin(REWARDS), std::end(REWARDS))));
+    tap("进入副本");
+    ASSERT_TRUE(advanceUntilOn(HOLIDAY_FIREWORKS_MAP_ID));
+    settle();
+    EXPECT_EQ(rewardsInBag(), 0);
+    EXPECT_THAT(mailed(player()),
+                ElementsAre(AnyOf("烟花副本奖励 20503005×1", "烟花副本奖励 20503006×1", "烟花副本奖励 20503004×1")));
 }
 
 TEST_F(Fireworks, OutsideItsHoursThePageOffersNoEntryAndTheServerRefusesOne) {

@@ -50,4 +50,13 @@ inline const GameLetter GUILD_ESCORT = forAFullBag("物资运送奖励", "物资
 inline const GameLetter TEMPLE = forAFullBag("神殿奖励", "神殿通关");
 inline const GameLetter FACTION_JOINED = forAFullBag("阵营奖励", "随机加入阵营");
 
+// The letters of rewards paid once, as something happens, to a role whose bag had no room for them: a fireworks show's
+// gift, a won Nian beast hunt's, the better piece that a time traveller's blessing gives for the pieces it took, a
+// script rule's gift, and the group buy's vouchers that the ready-made veteran starts with.
+inline const GameLetter FIREWORKS = forAFullBag("烟花副本奖励", "烟花副本");
+inline const GameLetter NIAN_HUNT = forAFullBag("狩猎年兽奖励", "狩猎年兽");
+inline const GameLetter BLESSING = forAFullBag("祈福装备奖励", "祈福装备");
+inline const GameLetter SCRIPT_GIFT = forAFullBag("活动奖励", "活动");
+inline const GameLetter GROUP_BUY_VOUCHERS = forAFullBag("跨服团购奖励", "跨服团购");
+
 }  // namespace devserver::rewardLetters

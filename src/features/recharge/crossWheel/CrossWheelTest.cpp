@@ -1,6 +1,8 @@
 #include <google/protobuf/text_format.h>
 
+#include "devserver/domains/Bag.h"
 #include "devserver/domains/GameMaster.h"
+#include "devserver/domains/Roles.h"
 #include "engine/Label.h"
 #include "engine/Node.h"
 #include "features/recharge/crossWheel/CrossWheelController.h"
@@ -9,6 +11,7 @@
 #include "proto/cross_wheel.pb.h"
 #include "runtime/events/Dispatcher.h"
 #include "support/EnteredClientTest.h"
+#include "support/FullBag.h"
 #include "support/WorldTest.h"
 #include "ui/windows/AlertView.h"
 
@@ -239,6 +242,20 @@ TEST_F(CrossWheelWorld, AnOpenPanelCountsDownToTheEndOfTheWeekThatTheDayTurnsTo)
     EXPECT_EQ(shown, hoursLeftOfANewPanel());
     day(9);
     EXPECT_EQ(hoursLeft(), hoursLeftOfANewPanel());
+}
+
+TEST_F(CrossWheelWorld, ADrawIntoAFullBagSaysWhyAndFreesTheWheelWithTheDiamondsKept) {
+    ASSERT_NO_FATAL_FAILURE(
+        fillBag(domain<devserver::Bag>(), player(), {22700101, 310010, 22700102, 22700107, 22700108}));
+    openPanel(EventType::OPEN_CLOSE_CROSS_WHEEL_VIEW);
+    settle();
+    const int64_t diamonds = devserver::Roles::money(player(), MONEY_TYPE_GOLD);
+    toasts();
+    tap("抽十次");
+    settle();
+    EXPECT_THAT(toasts(), Contains("背包空间不足，请整理背包或新开背包格子"));
+    EXPECT_FALSE(CrossWheelController::getInstance().isrunning);
+    EXPECT_EQ(devserver::Roles::money(player(), MONEY_TYPE_GOLD), diamonds);
 }
 
 }  // namespace

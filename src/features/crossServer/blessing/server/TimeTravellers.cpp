@@ -7,6 +7,7 @@
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Roles.h"
+#include "features/mail/server/RewardLetters.h"
 #include "proto/cross_devil.pb.h"
 
 namespace devserver {
@@ -73,7 +74,8 @@ class TimeTravellers : public Domain {
         for (const int64_t id : ids) domain<Bag>().take(player, id);
         chance += deal.ext_rate(count);
         if (!Random::chance(static_cast<double>(chance) / 100)) return false;
-        domain<Bag>().add(player, deal.deal_typeid());
+        // The pieces taken have left room for it; should they not have, it comes by mail rather than be lost.
+        domain<Letters>().giveOrSend(player, {{deal.deal_typeid(), 1}}, rewardLetters::BLESSING);
         return true;
     }
 };

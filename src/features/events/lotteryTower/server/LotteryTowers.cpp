@@ -98,13 +98,17 @@ class LotteryTowers : public Domain {
             return player.send(reply);
         }
         const auto priced = std::ranges::find_if(rows, [](const auto& row) { return bool(row.condition()); });
-        if (priced != rows.end() &&
-            !domain<Bag>().remove(player, priced->condition().typeid_, priced->condition().num)) {
+        if (priced != rows.end() && Bag::count(player, priced->condition().typeid_) < priced->condition().num) {
             reply.set_err_code(ERR_MATERIAL_NOT_ENOUGH);
             return player.send(reply);
         }
         const auto& drawn = *Random::byWeight(open, [](const auto& row) { return std::max<int64_t>(row.weight(), 1); });
-        if (drawn.reward()) domain<Bag>().add(player, {drawn.reward()});
+        // The prize goes in before the keys go, so that a bag without room for it keeps the keys for another try.
+        if (drawn.reward() && !domain<Bag>().add(player, {drawn.reward()})) {
+            reply.set_err_code(ERR_BAG_POS_NOT_ENOUGH);
+            return player.send(reply);
+        }
+        if (priced != rows.end()) domain<Bag>().remove(player, priced->condition().typeid_, priced->condition().num);
         auto& log = *state.add_log_list();
         log.set_lun(static_cast<int32_t>(drawn.lun()));
         log.set_ceng(static_cast<int32_t>(drawn.ceng()));

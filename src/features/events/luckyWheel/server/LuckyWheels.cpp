@@ -6,6 +6,7 @@
 #include "config/derived/Festivals.h"
 #include "devserver/core/ErrorCodes.h"
 #include "devserver/domains/Bag.h"
+#include "devserver/domains/GoodsErrors.h"
 #include "devserver/domains/Roles.h"
 #include "proto/lucky_corona.pb.h"
 
@@ -75,11 +76,16 @@ class LuckyWheels : public Domain {
             reply.set_err_code(ERR_TIMES_NOT_ENOUGH);
             return player.send(reply);
         }
+        std::vector<config::Item> prizes;
         for (int n = 0; n < spins; ++n) {
             const int slot = draw(*today);
-            const config::Item prize = today->reward(slot);
-            domain<Bag>().add(player, {prize});
+            prizes.push_back(today->reward(slot));
             reply.add_lucky_index_list(slot);
+        }
+        // All of the spins' prizes or none: a bag without room for them keeps the spins for after it is tidied.
+        if (!domain<Bag>().add(player, prizes))
+            return refuse<moxproto::m_lucky_corona_fetch_toc>(player, ERR_BAG_POS_NOT_ENOUGH);
+        for (const config::Item& prize : prizes) {
             moxproto::p_lucky_corona_log entry;
             entry.set_time(now());
             entry.set_role_name(Roles::of(player).base().role_name());

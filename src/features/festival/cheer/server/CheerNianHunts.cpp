@@ -5,12 +5,12 @@
 #include "config/derived/Festivals.h"
 #include "devserver/core/ErrorCodes.h"
 #include "devserver/domains/ActivityWaves.h"
-#include "devserver/domains/Bag.h"
 #include "devserver/domains/GameMaster.h"
 #include "devserver/domains/Instances.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Monsters.h"
 #include "devserver/domains/Occupancy.h"
+#include "features/mail/server/RewardLetters.h"
 #include "proto/jieri2.pb.h"
 #include "tables/mapServerVO.h"
 
@@ -156,7 +156,7 @@ class CheerNianHunts : public Domain {
     void finish(Player& player, const InstanceRun& run) {
         if (run.state != InstanceRun::Won) return;
         tellFinish(player);
-        domain<Bag>().add(player, 22700101, 2, true);
+        domain<Letters>().giveOrSend(player, {{22700101, 2, true}}, rewardLetters::NIAN_HUNT);
         sendInfo(player);
     }
 

@@ -78,18 +78,26 @@ class Feasts : public Domain {
         }
         const int64_t tickets = std::min(Bag::count(player, ItemId::HOLIDAY_TOKEN), bundle->tastes);
         const int64_t diamonds = (bundle->price * (bundle->tastes - tickets) + bundle->tastes - 1) / bundle->tastes;
-        if (diamonds > 0) {
-            if (const int error = domain<Roles>().pay(player, MONEY_TYPE_GOLD, diamonds)) {
-                reply.set_err_code(error);
-                return player.send(reply);
-            }
+        if (const int error = Roles::lacks(player, MONEY_TYPE_GOLD, diamonds)) {
+            reply.set_err_code(error);
+            return player.send(reply);
         }
-        if (tickets > 0) domain<Bag>().remove(player, ItemId::HOLIDAY_TOKEN, tickets);
+        std::vector<int64_t> served;
+        std::vector<config::Item> dishes;
         for (int64_t i = 0; i < bundle->tastes; ++i) {
-            const int64_t slot = Random::between(1, DISHES);
+            served.push_back(Random::between(1, DISHES));
+            dishes.push_back({FIRST_DISH + served.back() - 1, 1, true});
+        }
+        // The dishes go in before anything is paid, so that a bag without room for them takes nothing.
+        if (!domain<Bag>().add(player, dishes)) {
+            reply.set_err_code(ERR_BAG_POS_NOT_ENOUGH);
+            return player.send(reply);
+        }
+        if (diamonds > 0) domain<Roles>().pay(player, MONEY_TYPE_GOLD, diamonds);
+        if (tickets > 0) domain<Bag>().remove(player, ItemId::HOLIDAY_TOKEN, tickets);
+        for (const int64_t slot : served) {
             player.daily("jieri.feast.dish." + std::to_string(slot)) = 1;
             reply.add_item_list(FIRST_DISH + slot - 1);
-            domain<Bag>().add(player, FIRST_DISH + slot - 1, 1, true);
         }
         int64_t& completedToday = player.daily("jieri.feast.completed");
         bool all = true;

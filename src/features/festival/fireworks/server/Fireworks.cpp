@@ -5,8 +5,8 @@
 #include "config/InstanceMaps.h"
 #include "devserver/core/Calendar.h"
 #include "devserver/core/ErrorCodes.h"
-#include "devserver/domains/Bag.h"
 #include "devserver/domains/Instances.h"
+#include "features/mail/server/RewardLetters.h"
 #include "proto/jieri_xqyh.pb.h"
 
 namespace devserver {
@@ -74,7 +74,7 @@ class Fireworks : public Domain {
     void show(Player& player) {
         nextShow_[player.id] = now() + SHOW_INTERVAL;
         player.send(moxproto::m_jieri_xqyh_refresh_toc());
-        domain<Bag>().add(player, Random::pick(REWARDS));
+        domain<Letters>().giveOrSend(player, {{Random::pick(REWARDS), 1}}, rewardLetters::FIREWORKS);
     }
 
     /// By role: when its next show goes up.

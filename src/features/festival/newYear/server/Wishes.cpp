@@ -31,12 +31,15 @@ class Wishes : public Domain {
         const int64_t num = request.num();
         if (num < 1 || num > MOST_A_DAY - wished) {
             reply.set_err_code(ERR_TIMES_NOT_ENOUGH);
-        } else if (!domain<Bag>().remove(player, WISH_COIN, num)) {
+        } else if (Bag::count(player, WISH_COIN) < num) {
             reply.set_err_code(ERR_MATERIAL_NOT_ENOUGH);
+        } else if (!domain<Bag>().add(player, WISH_REWARD, num, true)) {
+            // Before the coins go: a bag without room for the rewards keeps them.
+            reply.set_err_code(ERR_BAG_POS_NOT_ENOUGH);
         } else {
+            domain<Bag>().remove(player, WISH_COIN, num);
             wished += num;
             thrownToday() += num;
-            domain<Bag>().add(player, WISH_REWARD, num, true);
         }
         player.send(reply);
     }

@@ -46,16 +46,18 @@ class Prayers : public Domain {
             reply.set_err_code(domain<Bag>().giveOnce(player, claimed, {{PROGRESS_REWARD, 1, true}}, times >= TARGET));
         } else if (request.type() == PRAY_ONCE || request.type() == PRAY_TEN) {
             const int count = request.type() == PRAY_ONCE ? 1 : 10;
-            if (const int error = domain<Roles>().pay(player, MONEY_TYPE_GOLD, count == 1 ? ONE_PRICE : TEN_PRICE)) {
+            const int64_t price = count == 1 ? ONE_PRICE : TEN_PRICE;
+            // The prizes go in before the diamonds go, so that a bag without room for them takes nothing.
+            if (const int error = Roles::lacks(player, MONEY_TYPE_GOLD, price)) {
                 reply.set_err_code(error);
+            } else if (const auto items = prizesOf(count); !domain<Bag>().add(player, items)) {
+                reply.set_err_code(ERR_BAG_POS_NOT_ENOUGH);
             } else {
+                domain<Roles>().pay(player, MONEY_TYPE_GOLD, price);
                 times += count;
-                for (int i = 0; i < count; ++i) {
-                    const int64_t item = PRAYER_ITEMS.at(
-                        static_cast<size_t>(Random::between(0, static_cast<int64_t>(PRAYER_ITEMS.size()) - 1)));
-                    domain<Bag>().add(player, item, 1, true);
+                for (const config::Item& item : items) {
                     auto& entry = *won.add_items();
-                    entry.set_key(item);
+                    entry.set_key(item.typeid_);
                     entry.set_val(1);
                     entry.set_val2(1);
                 }
@@ -68,6 +70,13 @@ class Prayers : public Domain {
         reply.set_time(times);
         player.send(reply);
         if (won.items_size() > 0) player.send(won);
+    }
+
+    /// What that many prayers give: one of the prayer items each, at random.
+    static std::vector<config::Item> prizesOf(int count) {
+        std::vector<config::Item> items;
+        for (int i = 0; i < count; ++i) items.push_back({Random::pick(PRAYER_ITEMS), 1, true});
+        return items;
     }
 
     void sendBlessing(Player& player, const moxproto::m_jieri_qxjf_info_tos&) {

@@ -9,6 +9,7 @@
 #include "config/codes/ScoreKinds.h"
 #include "devserver/core/Server.h"
 #include "devserver/domains/Bag.h"
+#include "devserver/domains/GoodsErrors.h"
 #include "devserver/domains/Roles.h"
 #include "proto/cross_wheel.pb.h"
 
@@ -103,12 +104,25 @@ class CrossWheels : public Domain {
         if (request.type() < 0 || request.type() >= static_cast<int>(std::size(DRAWS))) return player.send(reply);
         const int64_t draws = DRAWS[request.type()];
         const int64_t price = request.type() == 0 ? COST1 : COST10 * (draws / 10);
-        if (domain<Roles>().pay(player, MONEY_TYPE_GOLD, price) != 0) return player.send(reply);
-        pool_ += price * POOL_SHARE_PERCENT / 100;
-        int64_t gold = 0;
+        if (Roles::lacks(player, MONEY_TYPE_GOLD, price) != 0) return player.send(reply);
+        std::vector<const Slot*> drawn;
         std::vector<config::Item> items;
         for (int64_t i = 0; i < draws; ++i) {
-            const Slot& slot = Random::pick(SLOTS);
+            drawn.push_back(&Random::pick(SLOTS));
+            if (drawn.back()->item != 0)
+                items.push_back({.typeid_ = drawn.back()->item, .num = drawn.back()->num, .bind = true});
+        }
+        // The items go in before the diamonds go: a bag without room for all of them takes nothing, and the reply's
+        // failure frees the wheel for another draw.
+        if (!domain<Bag>().add(player, items)) {
+            refuseByNotice(player, ERR_BAG_POS_NOT_ENOUGH);
+            return player.send(reply);
+        }
+        domain<Roles>().pay(player, MONEY_TYPE_GOLD, price);
+        pool_ += price * POOL_SHARE_PERCENT / 100;
+        int64_t gold = 0;
+        for (const Slot* won : drawn) {
+            const Slot& slot = *won;
             moxproto::p_cross_wheel_log entry;
             entry.set_server_name(SERVER_NAME);
             entry.set_role_name(player.name);
@@ -118,13 +132,10 @@ class CrossWheels : public Domain {
                 entry.set_gold(pool_ * slot.num / 100);
                 pool_ -= entry.gold();
                 gold += entry.gold();
-            } else {
-                items.push_back({.typeid_ = slot.item, .num = slot.num, .bind = true});
             }
             *reply.add_self_log() = entry;
             remember(player, entry);
         }
-        domain<Bag>().add(player, items);
         if (gold > 0) domain<Roles>().addMoney(player, MONEY_TYPE_GOLD, gold);
         domain<Roles>().addScore(player, ScoreType::CROSSWHEEL, SCORE_A_DRAW * draws);
         reply.set_is_success(true);

@@ -9,6 +9,7 @@
 #include "devserver/core/Server.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/Payments.h"
+#include "features/mail/server/RewardLetters.h"
 #include "features/recharge/server/RewardItems.h"
 #include "game/items/ItemConstant.h"
 #include "proto/cross_tuangou.pb.h"
@@ -75,7 +76,10 @@ class CrossGroupBuys : public Domain {
         });
     }
 
-    void onCreateVeteran(Player& player) override { domain<Bag>().add(player, ItemId::GROUP_BUY_VOUCHER, 50, true); }
+    void onCreateVeteran(Player& player) override {
+        domain<Letters>().giveOrSend(player, {{ItemId::GROUP_BUY_VOUCHER, 50, true}},
+                                     rewardLetters::GROUP_BUY_VOUCHERS);
+    }
 
     /// The event runs from Monday to Sunday, every week.
     int64_t start() const {
@@ -139,10 +143,14 @@ class CrossGroupBuys : public Domain {
             reply.set_err_code(ERR_ACTIVITY_NOT_OPEN);
         } else if (joined || std::ssize(buyers) >= gift->heads) {
             reply.set_err_code(ERR_TIMES_NOT_ENOUGH);
-        } else if (!domain<Bag>().remove(player, ItemId::GROUP_BUY_VOUCHER, gift->vouchers)) {
+        } else if (Bag::count(player, ItemId::GROUP_BUY_VOUCHER) < gift->vouchers) {
             reply.set_err_code(ERR_MATERIAL_NOT_ENOUGH);
+        } else if (!domain<Bag>().add(player, {gift->item})) {
+            // Before the vouchers go: a bag without room for the gift keeps them, and the place in the group stays
+            // open.
+            reply.set_err_code(ERR_BAG_POS_NOT_ENOUGH);
         } else {
-            domain<Bag>().add(player, {gift->item});
+            domain<Bag>().remove(player, ItemId::GROUP_BUY_VOUCHER, gift->vouchers);
             auto& buyer = buyers.emplace_back();
             buyer.set_role_id(player.id);
             buyer.set_server_name("S1");
