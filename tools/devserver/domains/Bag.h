@@ -26,9 +26,10 @@ public:
     static Goods make(Player& player, const config::Item& item);
 
     static int64_t count(Player& player, int64_t typeId) { return container(player).count(typeId); }
-    /// Adds all of them, stacking where it can, or none when they do not fit.
-    bool add(Player& player, const std::vector<config::Item>& items);
-    bool add(Player& player, int64_t typeId, int64_t num = 1, bool bind = false) {
+    /// Adds all of them, stacking where it can, or none when they do not fit. A caller decides what a false means:
+    /// a refusal before anything is taken, a letter (`Letters::giveOrSend`), or `addFitted` for goods known to fit.
+    [[nodiscard]] bool add(Player& player, const std::vector<config::Item>& items);
+    [[nodiscard]] bool add(Player& player, int64_t typeId, int64_t num = 1, bool bind = false) {
         return add(player, {config::Item{typeId, num, bind}});
     }
     /// What a step takes out of the bag before it adds: `num` of the stack `id`, or, with no id, `num` of the type
