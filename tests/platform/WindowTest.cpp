@@ -117,6 +117,11 @@ TEST(RendererChoice, MesasRasterisersAreTheProcessorDrawingAndOnlyAnUnnamedRende
     } cases[] = {
         {{.named = "", .showsSoftwarePicture = true, .graphicsCard = true}, true, true},
         {{.named = "", .showsSoftwarePicture = true, .graphicsCard = false}, false, true},
+        // A display without direct rendering, as Xvfb on a machine with a graphics card.
+        {{.named = "", .showsSoftwarePicture = true, .graphicsCard = true, .directRendering = false}, false, true},
+        {{.named = "opengl", .showsSoftwarePicture = true, .graphicsCard = true, .directRendering = false},
+         true,
+         false},
         {{.named = "opengl", .showsSoftwarePicture = true, .graphicsCard = true}, true, false},
         {{.named = "SOFTWARE", .showsSoftwarePicture = true, .graphicsCard = true}, false, false},
         // A window system that needs a graphics context to show a picture keeps whatever draws.
@@ -126,7 +131,8 @@ TEST(RendererChoice, MesasRasterisersAreTheProcessorDrawingAndOnlyAnUnnamedRende
     for (const auto& [circumstances, tries, fallsBack] : cases) {
         const std::string what = "named '" + circumstances.named + "', shows software " +
                                  std::to_string(circumstances.showsSoftwarePicture) + ", graphics card " +
-                                 std::to_string(circumstances.graphicsCard);
+                                 std::to_string(circumstances.graphicsCard) + ", direct rendering " +
+                                 std::to_string(circumstances.directRendering);
         EXPECT_EQ(renderer_choice::triesGraphicsDriver(circumstances), tries) << what;
         EXPECT_EQ(renderer_choice::fallsBackToSoftware(circumstances, "llvmpipe (LLVM 15.0.6, 256 bits)"), fallsBack)
             << what;

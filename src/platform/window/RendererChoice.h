@@ -20,6 +20,10 @@ struct Circumstances {
     /// The window system shows the software renderer's picture as it is, with no graphics context of its own (X11).
     bool showsSoftwarePicture = false;
     bool graphicsCard = false;
+    /// The display lets a program draw on the graphics card itself (X11's DRI3 or DRI2); without it OpenGL in its
+    /// windows is Mesa's rasteriser, or the server's own through the display's connection. Read only where the
+    /// machine has a graphics card, and taken as there on window systems other than X11.
+    bool directRendering = true;
 
     /// As the environment, the window system that SDL opened and `hasGraphicsCard` say.
     static Circumstances ofThisMachine();
@@ -27,7 +31,8 @@ struct Circumstances {
 
 /// Whether the window tries a graphics driver's renderer first, or draws in software from the start: where the player
 /// names software, or names nothing and the window system shows the software picture while no graphics card could
-/// draw (OpenGL there would be Mesa's rasteriser on the processor).
+/// draw, or the display gives none to its programs (OpenGL there would be Mesa's rasteriser on the processor, and
+/// the graphics stack that it loads would stay).
 bool triesGraphicsDriver(const Circumstances& circumstances);
 
 /// Whether the graphics driver that calls itself `driverRenderer` (OpenGL's GL_RENDERER) draws with the processor:
