@@ -40,10 +40,11 @@ struct MergePageLook {
     bool secondAtlas = false;
 };
 /// What a page's first showing draws beyond the panel's first atlas: its own pictures (its backdrop, its ladder's
-/// banner) and whether it draws from the second atlas.
+/// banner), whether it draws from the second atlas, and the goods' icons of its rewards.
 struct MergePagePictures {
     std::vector<std::string> own;
     bool secondAtlas = false;
+    std::vector<std::string> icons;
 };
 /// Those of the page of a merge activity type.
 MergePagePictures mergePagePicturesOf(int64_t type);
@@ -63,6 +64,10 @@ std::vector<MergeExtraPage> mergeExtraPages();
 /// The page of a merge activity type, or none for a type that shows its rules only.
 std::unique_ptr<MergePage> newMergePage(int64_t type);
 bool hasMergeBanner(int64_t type);
+/// The goods' icons of the rewards that a ladder's page (the recharge, the treasure hunts, the consumption gifts and
+/// ranking) shows: every rung's, and the ranking's own reward for spending. Loose pictures, which the page's tab
+/// waits for unless they are decoded ahead; none for the other pages.
+std::vector<std::string> mergeLadderIcons(int64_t type);
 
 /// The page of each type, made by the file that builds it.
 std::unique_ptr<MergePage> newLeiChongYLView();

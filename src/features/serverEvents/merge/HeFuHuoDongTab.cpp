@@ -53,6 +53,7 @@ MergePagePictures mergePagePicturesOf(int64_t type) {
     MergePagePictures pictures{.secondAtlas = look.secondAtlas};
     if (hasMergeBanner(type)) pictures.own.push_back(mergeBannerOf(type));
     if (look.backdrop) pictures.own.emplace_back(look.backdrop);
+    pictures.icons = mergeLadderIcons(type);
     return pictures;
 }
 
