@@ -2,8 +2,10 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "game/util/Rewards.h"
 #include "tables/hefu_all.h"
 #include "ui/windows/BasePanel.h"
 
@@ -64,10 +66,14 @@ std::vector<MergeExtraPage> mergeExtraPages();
 /// The page of a merge activity type, or none for a type that shows its rules only.
 std::unique_ptr<MergePage> newMergePage(int64_t type);
 bool hasMergeBanner(int64_t type);
-/// The goods' icons of the rewards that a ladder's page (the recharge, the treasure hunts, the consumption gifts and
-/// ranking) shows: every rung's, and the ranking's own reward for spending. Loose pictures, which the page's tab
-/// waits for unless they are decoded ahead; none for the other pages.
-std::vector<std::string> mergeLadderIcons(int64_t type);
+/// The goods' icons of `items`, each once, leaving out those that are an atlas's frames (the panel's rules name the
+/// atlas): loose pictures, which a page's tab waits for unless they are decoded ahead.
+std::vector<std::string> mergeIconsOf(const ItemList& items);
+/// The goods that a ladder's page (the recharge, the treasure hunts, the consumption gifts and ranking) shows: every
+/// rung's rewards, and the ranking's own reward for spending; none for the other pages.
+ItemList mergeLadderGoods(int64_t type);
+/// The goods that the half-price advance offers before the server's reply: its stage now, or none.
+ItemList mergeAdvanceGoods();
 
 /// The page of each type, made by the file that builds it.
 std::unique_ptr<MergePage> newLeiChongYLView();

@@ -1,9 +1,12 @@
 #include <fmt/format.h>
 
+#include "base/Containers.h"
+
 #include "features/serverEvents/merge/HeFuHuoDongController.h"
 #include "features/serverEvents/merge/HeFuHuoDongModel.h"
 #include "features/serverEvents/merge/HeFuHuoDongPages.h"
 #include "features/serverEvents/merge/HeFuHuoDongView.h"
+#include "game/items/GoodsModel.h"
 
 namespace {
 
@@ -53,8 +56,20 @@ MergePagePictures mergePagePicturesOf(int64_t type) {
     MergePagePictures pictures{.secondAtlas = look.secondAtlas};
     if (hasMergeBanner(type)) pictures.own.push_back(mergeBannerOf(type));
     if (look.backdrop) pictures.own.emplace_back(look.backdrop);
-    pictures.icons = mergeLadderIcons(type);
+    ItemList goods = mergeLadderGoods(type);
+    if (type == HeFuHuoDongModel::FIRST_CASTELLAN) goods = HeFuHuoDongModel::getInstance().getFirstCastellanRewards();
+    if (type == HeFuHuoDongModel::HALF_PRICE_ADVANCE) goods = mergeAdvanceGoods();
+    pictures.icons = mergeIconsOf(goods);
     return pictures;
+}
+
+std::vector<std::string> mergeIconsOf(const ItemList& items) {
+    std::vector<std::string> icons;
+    for (const config::Item& item : items) {
+        std::string icon = GoodsModel::getImgPathByTypeid(item.typeid_);
+        if (!icon.starts_with('#') && !contains(icons, icon)) icons.push_back(std::move(icon));
+    }
+    return icons;
 }
 
 std::vector<MergeExtraPage> mergeExtraPages() {

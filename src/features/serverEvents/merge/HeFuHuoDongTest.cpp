@@ -1,4 +1,3 @@
-#include "base/Containers.h"
 #include "base/Text.h"
 #include "config/Table.h"
 #include "config/derived/Recharge.h"
@@ -233,17 +232,14 @@ TEST_F(HeFuHuoDong, EachPageNamesThePicturesOfItsOwnThatItShowsAndWhetherItDraws
         const MergePagePictures named = mergePagePicturesAt(request);
         EXPECT_EQ(second, named.secondAtlas) << "tab " << index;
         EXPECT_THAT(own, testing::UnorderedElementsAreArray(named.own)) << "tab " << index;
-        // The ladders' rewards' icons are named; the other pages' come in after their page.
-        const auto rows = model().getItemConfigs();
-        const int64_t type = index <= std::ssize(rows) ? rows[index - 1].type() : 0;
-        if (isOneOf(type, {HeFuHuoDongModel::RECHARGE, HeFuHuoDongModel::TREASURE, HeFuHuoDongModel::CONSUME_RANK,
-                           HeFuHuoDongModel::CONSUME_GIFT})) {
-            EXPECT_THAT(icons, testing::Each(testing::AnyOfArray(named.icons))) << "tab " << index << ", type " << type;
+        // The activities' pages name their goods' icons; the pages after them (the bosses' drops) do not.
+        if (index <= std::ssize(model().getItemConfigs())) {
+            EXPECT_THAT(icons, testing::Each(testing::AnyOfArray(named.icons))) << "tab " << index;
             iconsShown += icons.size();
         }
         closePanel(EventType::OPEN_CLOSE_HE_FU_HUO_DONG_VIEW);
     }
-    EXPECT_GT(iconsShown, 0u) << "no ladder showed a reward's icon";
+    EXPECT_GT(iconsShown, 0u) << "no page showed a reward's icon";
 }
 
 TEST_F(HeFuHuoDong, WithoutActivitiesTodayThePanelSaysSo) {

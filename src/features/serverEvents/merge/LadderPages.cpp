@@ -10,7 +10,6 @@
 #include "features/serverEvents/merge/HeFuHuoDongController.h"
 #include "features/serverEvents/merge/HeFuHuoDongModel.h"
 #include "features/serverEvents/merge/HeFuHuoDongPages.h"
-#include "game/items/GoodsModel.h"
 #include "game/role/RoleModel.h"
 #include "game/util/Numbers.h"
 #include "game/widgets/goods/ClaimList.h"
@@ -253,7 +252,7 @@ private:
 
 }  // namespace
 
-std::vector<std::string> mergeLadderIcons(int64_t type) {
+ItemList mergeLadderGoods(int64_t type) {
     if (!isOneOf(type, {Model::RECHARGE, Model::TREASURE, Model::CONSUME_GIFT, Model::CONSUME_RANK})) return {};
     ItemList items;
     for (const Model::Rung& rung : ladderPagesModel().getConfigDataByType(type))
@@ -264,13 +263,7 @@ std::vector<std::string> mergeLadderIcons(int64_t type) {
             items.insert(items.end(), own.begin(), own.end());
         }
     }
-    std::vector<std::string> icons;
-    for (const config::Item& item : items) {
-        // One of an atlas's frames is drawn from the atlas, which the panel's rules name.
-        std::string icon = GoodsModel::getImgPathByTypeid(item.typeid_);
-        if (!icon.starts_with('#') && !contains(icons, icon)) icons.push_back(std::move(icon));
-    }
-    return icons;
+    return items;
 }
 
 std::unique_ptr<MergePage> newLeiChongYLView() {
