@@ -78,8 +78,12 @@ bool drawsOnTheProcessor(std::string_view driverRenderer) {
     return false;
 }
 
+bool mayFallBackToSoftware(const Circumstances& circumstances) {
+    return circumstances.named.empty() && circumstances.showsSoftwarePicture;
+}
+
 bool fallsBackToSoftware(const Circumstances& circumstances, std::string_view driverRenderer) {
-    return circumstances.named.empty() && circumstances.showsSoftwarePicture && drawsOnTheProcessor(driverRenderer);
+    return mayFallBackToSoftware(circumstances) && drawsOnTheProcessor(driverRenderer);
 }
 
 }  // namespace renderer_choice

@@ -39,9 +39,12 @@ bool triesGraphicsDriver(const Circumstances& circumstances);
 /// Mesa's rasterisers, as with an X server that has no graphics card on a machine that has one.
 bool drawsOnTheProcessor(std::string_view driverRenderer);
 
+/// Whether a graphics driver's renderer may yet be left for the software renderer, once it says what it is: where
+/// the player named no renderer and the window system shows the software picture.
+bool mayFallBackToSoftware(const Circumstances& circumstances);
+
 /// Whether the window that opened a graphics driver's renderer called `driverRenderer` is to be left for a fresh one
-/// that draws in software: where that driver draws on the processor, the player named no renderer and the window
-/// system shows the software picture.
+/// that draws in software: where it may (`mayFallBackToSoftware`) and that driver draws on the processor.
 bool fallsBackToSoftware(const Circumstances& circumstances, std::string_view driverRenderer);
 
 }  // namespace renderer_choice

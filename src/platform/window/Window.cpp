@@ -145,7 +145,7 @@ Window::Window(const std::string& title, int width, int height,
     const auto circumstances = given ? *given : renderer_choice::Circumstances::ofThisMachine();
     const bool triesGraphicsDriver = renderer_choice::triesGraphicsDriver(circumstances);
     // A window that may yet be left for one in software stays hidden until its renderer is chosen.
-    const bool mayFallBack = triesGraphicsDriver && circumstances.named.empty() && circumstances.showsSoftwarePicture;
+    const bool mayFallBack = triesGraphicsDriver && renderer_choice::mayFallBackToSoftware(circumstances);
     window_ = openWindow(title, width, height, video, mayFallBack);
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     constexpr Uint32 VSYNC = SDL_RENDERER_PRESENTVSYNC;
