@@ -35,11 +35,12 @@ private:
     Handle<MergePage> page_;
 };
 
-/// How a page looks beyond the merge panel's first atlas: the backdrop that only it shows, a picture of its own, and
-/// whether it draws from the panel's second atlas too.
+/// How a page looks beyond the merge panel's first atlas: the backdrop that only it shows, a picture of its own,
+/// whether it draws from the panel's second atlas too, and the goods whose icons its first showing puts on the page.
 struct MergePageLook {
     const char* backdrop = nullptr;
     bool secondAtlas = false;
+    ItemList (*goods)() = nullptr;
 };
 /// What a page's first showing draws beyond the panel's first atlas: its own pictures (its backdrop, its ladder's
 /// banner), whether it draws from the second atlas, and the goods' icons of its rewards.
@@ -69,11 +70,13 @@ bool hasMergeBanner(int64_t type);
 /// The goods' icons of `items`, each once, leaving out those that are an atlas's frames (the panel's rules name the
 /// atlas): loose pictures, which a page's tab waits for unless they are decoded ahead.
 std::vector<std::string> mergeIconsOf(const ItemList& items);
-/// The goods that a ladder's page (the recharge, the treasure hunts, the consumption gifts and ranking) shows: every
-/// rung's rewards, and the ranking's own reward for spending; none for the other pages.
+/// The goods that a ladder's page of `type` (the recharge, the treasure hunts, the consumption gifts and ranking)
+/// shows: every rung's rewards, and the ranking's own reward for spending.
 ItemList mergeLadderGoods(int64_t type);
 /// The goods that the half-price advance offers before the server's reply: its stage now, or none.
 ItemList mergeAdvanceGoods();
+/// What the random bosses' page shows that they drop.
+ItemList mergeRandomBossGoods();
 
 /// The page of each type, made by the file that builds it.
 std::unique_ptr<MergePage> newLeiChongYLView();

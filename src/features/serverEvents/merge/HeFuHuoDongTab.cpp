@@ -18,17 +18,27 @@ struct PageKind {
 };
 
 constexpr PageKind PAGES[] = {
-    {HeFuHuoDongModel::RECHARGE, newLeiChongYLView},
-    {HeFuHuoDongModel::TREASURE, newBaoZangYLView},
+    {HeFuHuoDongModel::RECHARGE,
+     newLeiChongYLView,
+     {.goods = [] { return mergeLadderGoods(HeFuHuoDongModel::RECHARGE); }}},
+    {HeFuHuoDongModel::TREASURE,
+     newBaoZangYLView,
+     {.goods = [] { return mergeLadderGoods(HeFuHuoDongModel::TREASURE); }}},
     {HeFuHuoDongModel::DIAMOND_BOSS, newZuanShiBOSSView, {.backdrop = "moduleImgs/heFuHuoDong/zsbossbg.png"}},
     {HeFuHuoDongModel::LIMITED_SALE, newXianShiQGView, {.secondAtlas = true}},
-    {HeFuHuoDongModel::FIRST_CASTELLAN, newHuangChengZbView},
-    {HeFuHuoDongModel::HALF_PRICE_ADVANCE, newJinJieView, {.secondAtlas = true}},
+    {HeFuHuoDongModel::FIRST_CASTELLAN,
+     newHuangChengZbView,
+     {.goods = [] { return HeFuHuoDongModel::getInstance().getFirstCastellanRewards(); }}},
+    {HeFuHuoDongModel::HALF_PRICE_ADVANCE, newJinJieView, {.secondAtlas = true, .goods = mergeAdvanceGoods}},
     {HeFuHuoDongModel::RECHARGE_REBATE, newChongZhiFanLiView, {.backdrop = "moduleImgs/heFuHuoDong/bg_10.png"}},
     {HeFuHuoDongModel::DOUBLE_TREASURE, newBaoZangDoubleView, {.backdrop = "moduleImgs/heFuHuoDong/bg_13.png"}},
     {HeFuHuoDongModel::RECHARGE_RESET, newHeFeRechargeMultiView, {.backdrop = "moduleImgs/heFuHuoDong/bg_14.png"}},
-    {HeFuHuoDongModel::CONSUME_RANK, newXiaoFeiPHView},
-    {HeFuHuoDongModel::CONSUME_GIFT, newXiaoFeiSLView},
+    {HeFuHuoDongModel::CONSUME_RANK,
+     newXiaoFeiPHView,
+     {.goods = [] { return mergeLadderGoods(HeFuHuoDongModel::CONSUME_RANK); }}},
+    {HeFuHuoDongModel::CONSUME_GIFT,
+     newXiaoFeiSLView,
+     {.goods = [] { return mergeLadderGoods(HeFuHuoDongModel::CONSUME_GIFT); }}},
     {HeFuHuoDongModel::NIRVANA_BOSS, newHefuNiepanBossView, {.backdrop = "moduleImgs/heFuHuoDong/bg15.png"}},
     {HeFuHuoDongModel::NIRVANA_GIFTS, newHefuZhigouView, {.backdrop = "moduleImgs/heFuHuoDong/bg16.png"}},
     {HeFuHuoDongModel::NIRVANA_EXCHANGE, newHefuExchangeView, {.backdrop = "moduleImgs/heFuHuoDong/bg16.png"}},
@@ -56,10 +66,7 @@ MergePagePictures mergePagePicturesOf(int64_t type) {
     MergePagePictures pictures{.secondAtlas = look.secondAtlas};
     if (hasMergeBanner(type)) pictures.own.push_back(mergeBannerOf(type));
     if (look.backdrop) pictures.own.emplace_back(look.backdrop);
-    ItemList goods = mergeLadderGoods(type);
-    if (type == HeFuHuoDongModel::FIRST_CASTELLAN) goods = HeFuHuoDongModel::getInstance().getFirstCastellanRewards();
-    if (type == HeFuHuoDongModel::HALF_PRICE_ADVANCE) goods = mergeAdvanceGoods();
-    pictures.icons = mergeIconsOf(goods);
+    if (look.goods) pictures.icons = mergeIconsOf(look.goods());
     return pictures;
 }
 
@@ -75,11 +82,15 @@ std::vector<std::string> mergeIconsOf(const ItemList& items) {
 std::vector<MergeExtraPage> mergeExtraPages() {
     std::vector<MergeExtraPage> pages;
     if (!HeFuHuoDongModel::getInstance().getRechargeGiftRewards().empty())
-        pages.push_back({"每日充值", newChongZhiYouLiView, {.backdrop = "moduleImgs/heFuHuoDong/czylbj.png"}});
+        pages.push_back(
+            {"每日充值", newChongZhiYouLiView, {.backdrop = "moduleImgs/heFuHuoDong/czylbj.png", .goods = [] {
+                                                    return HeFuHuoDongModel::getInstance().getRechargeGiftRewards();
+                                                }}});
     pages.push_back(
         {"合服BOSS", newHeFuBossView, {.backdrop = "moduleImgs/heFuHuoDong/hfbsbj.png", .secondAtlas = true}});
     pages.push_back({"全服挂机", newQuanFuSbView, {.backdrop = "moduleImgs/heFuHuoDong/qfsbbg.png"}});
-    if (isRandomBossListed()) pages.push_back({"随机BOSS", newRandbossView, {.secondAtlas = true}});
+    if (isRandomBossListed())
+        pages.push_back({"随机BOSS", newRandbossView, {.secondAtlas = true, .goods = mergeRandomBossGoods}});
     return pages;
 }
 

@@ -212,6 +212,9 @@ TEST_F(HeFuHuoDong, EachPageNamesThePicturesOfItsOwnThatItShowsAndWhetherItDraws
     const size_t tabs = model().getItemConfigs().size() + mergeExtraPages().size();
     ASSERT_GE(tabs, 5u);
     size_t iconsShown = 0;
+    std::vector<std::string> labels;
+    for (const auto& row : model().getItemConfigs()) labels.push_back(row.actId());
+    for (const auto& extra : mergeExtraPages()) labels.emplace_back(extra.label);
     for (int index = 1; index <= static_cast<int>(tabs); ++index) {
         const OpenCloseRequest request{.index = index};
         openPanel(EventType::OPEN_CLOSE_HE_FU_HUO_DONG_VIEW, request);
@@ -232,11 +235,8 @@ TEST_F(HeFuHuoDong, EachPageNamesThePicturesOfItsOwnThatItShowsAndWhetherItDraws
         const MergePagePictures named = mergePagePicturesAt(request);
         EXPECT_EQ(second, named.secondAtlas) << "tab " << index;
         EXPECT_THAT(own, testing::UnorderedElementsAreArray(named.own)) << "tab " << index;
-        // The activities' pages name their goods' icons; the pages after them (the bosses' drops) do not.
-        if (index <= std::ssize(model().getItemConfigs())) {
-            EXPECT_THAT(icons, testing::Each(testing::AnyOfArray(named.icons))) << "tab " << index;
-            iconsShown += icons.size();
-        }
+        EXPECT_THAT(icons, testing::Each(testing::AnyOfArray(named.icons))) << "tab " << labels[index - 1];
+        iconsShown += icons.size();
         closePanel(EventType::OPEN_CLOSE_HE_FU_HUO_DONG_VIEW);
     }
     EXPECT_GT(iconsShown, 0u) << "no page showed a reward's icon";

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "base/Containers.h"
 #include "base/Text.h"
 #include "features/serverEvents/merge/HeFuHuoDongController.h"
 #include "features/serverEvents/merge/HeFuHuoDongModel.h"
@@ -253,7 +252,6 @@ private:
 }  // namespace
 
 ItemList mergeLadderGoods(int64_t type) {
-    if (!isOneOf(type, {Model::RECHARGE, Model::TREASURE, Model::CONSUME_GIFT, Model::CONSUME_RANK})) return {};
     ItemList items;
     for (const Model::Rung& rung : ladderPagesModel().getConfigDataByType(type))
         items.insert(items.end(), rung.rewards.begin(), rung.rewards.end());
