@@ -17,13 +17,15 @@ struct PageKind {
     MergePageLook look;
 };
 
+/// A ladder's goods, as a page's look names them.
+template <int64_t TYPE>
+ItemList ladderGoods() {
+    return mergeLadderGoods(TYPE);
+}
+
 constexpr PageKind PAGES[] = {
-    {HeFuHuoDongModel::RECHARGE,
-     newLeiChongYLView,
-     {.goods = [] { return mergeLadderGoods(HeFuHuoDongModel::RECHARGE); }}},
-    {HeFuHuoDongModel::TREASURE,
-     newBaoZangYLView,
-     {.goods = [] { return mergeLadderGoods(HeFuHuoDongModel::TREASURE); }}},
+    {HeFuHuoDongModel::RECHARGE, newLeiChongYLView, {.goods = ladderGoods<HeFuHuoDongModel::RECHARGE>}},
+    {HeFuHuoDongModel::TREASURE, newBaoZangYLView, {.goods = ladderGoods<HeFuHuoDongModel::TREASURE>}},
     {HeFuHuoDongModel::DIAMOND_BOSS, newZuanShiBOSSView, {.backdrop = "moduleImgs/heFuHuoDong/zsbossbg.png"}},
     {HeFuHuoDongModel::LIMITED_SALE, newXianShiQGView, {.secondAtlas = true}},
     {HeFuHuoDongModel::FIRST_CASTELLAN,
@@ -33,12 +35,8 @@ constexpr PageKind PAGES[] = {
     {HeFuHuoDongModel::RECHARGE_REBATE, newChongZhiFanLiView, {.backdrop = "moduleImgs/heFuHuoDong/bg_10.png"}},
     {HeFuHuoDongModel::DOUBLE_TREASURE, newBaoZangDoubleView, {.backdrop = "moduleImgs/heFuHuoDong/bg_13.png"}},
     {HeFuHuoDongModel::RECHARGE_RESET, newHeFeRechargeMultiView, {.backdrop = "moduleImgs/heFuHuoDong/bg_14.png"}},
-    {HeFuHuoDongModel::CONSUME_RANK,
-     newXiaoFeiPHView,
-     {.goods = [] { return mergeLadderGoods(HeFuHuoDongModel::CONSUME_RANK); }}},
-    {HeFuHuoDongModel::CONSUME_GIFT,
-     newXiaoFeiSLView,
-     {.goods = [] { return mergeLadderGoods(HeFuHuoDongModel::CONSUME_GIFT); }}},
+    {HeFuHuoDongModel::CONSUME_RANK, newXiaoFeiPHView, {.goods = ladderGoods<HeFuHuoDongModel::CONSUME_RANK>}},
+    {HeFuHuoDongModel::CONSUME_GIFT, newXiaoFeiSLView, {.goods = ladderGoods<HeFuHuoDongModel::CONSUME_GIFT>}},
     {HeFuHuoDongModel::NIRVANA_BOSS, newHefuNiepanBossView, {.backdrop = "moduleImgs/heFuHuoDong/bg15.png"}},
     {HeFuHuoDongModel::NIRVANA_GIFTS, newHefuZhigouView, {.backdrop = "moduleImgs/heFuHuoDong/bg16.png"}},
     {HeFuHuoDongModel::NIRVANA_EXCHANGE, newHefuExchangeView, {.backdrop = "moduleImgs/heFuHuoDong/bg16.png"}},
