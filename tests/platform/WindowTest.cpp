@@ -101,6 +101,95 @@ TEST(RendererChoice, OnlyARenderNodeThatMayBeOpenedIsAGraphicsCard) {
     EXPECT_TRUE(renderer_choice::hasGraphicsCard(devices));
 }
 
+TEST(RendererChoice, MesasRasterisersAreTheProcessorDrawingAndOnlyAnUnnamedRendererFallsBackToSoftware) {
+    using renderer_choice::Circumstances;
+    for (const auto* name :
+         {"llvmpipe (LLVM 15.0.6, 256 bits)", "softpipe", "Software Rasterizer", "Mesa DRI swrast"}) {
+        EXPECT_TRUE(renderer_choice::drawsOnTheProcessor(name)) << name;
+    }
+    for (const auto* name : {"AMD Radeon RX 6600 (radeonsi, navi23, LLVM 15.0.6)", "Mesa Intel(R) UHD Graphics 620",
+                             "NVIDIA GeForce GTX 1060/PCIe/SSE2", ""}) {
+        EXPECT_FALSE(renderer_choice::drawsOnTheProcessor(name)) << name;
+    }
+    const struct {
+        Circumstances circumstances;
+        bool triesGraphicsDriver, fallsBack;
+    } cases[] = {
+        {{.named = "", .showsSoftwarePicture = true, .graphicsCard = true}, true, true},
+        {{.named = "", .showsSoftwarePicture = true, .graphicsCard = false}, false, true},
+        // A display without direct rendering, as Xvfb on a machine with a graphics card.
+        {{.named = "", .showsSoftwarePicture = true, .graphicsCard = true, .directRendering = false}, false, true},
+        {{.named = "opengl", .showsSoftwarePicture = true, .graphicsCard = true, .directRendering = false},
+         true,
+         false},
+        {{.named = "opengl", .showsSoftwarePicture = true, .graphicsCard = true}, true, false},
+        {{.named = "SOFTWARE", .showsSoftwarePicture = true, .graphicsCard = true}, false, false},
+        // A window system that needs a graphics context to show a picture keeps whatever draws.
+        {{.named = "", .showsSoftwarePicture = false, .graphicsCard = true}, true, false},
+        {{.named = "", .showsSoftwarePicture = false, .graphicsCard = false}, true, false},
+    };
+    for (const auto& [circumstances, tries, fallsBack] : cases) {
+        const std::string what = "named '" + circumstances.named + "', shows software " +
+                                 std::to_string(circumstances.showsSoftwarePicture) + ", graphics card " +
+                                 std::to_string(circumstances.graphicsCard) + ", direct rendering " +
+                                 std::to_string(circumstances.directRendering);
+        EXPECT_EQ(renderer_choice::triesGraphicsDriver(circumstances), tries) << what;
+        EXPECT_EQ(renderer_choice::fallsBackToSoftware(circumstances, "llvmpipe (LLVM 15.0.6, 256 bits)"), fallsBack)
+            << what;
+        EXPECT_FALSE(renderer_choice::fallsBackToSoftware(circumstances, "Mesa Intel(R) UHD Graphics 620")) << what;
+    }
+}
+
+TEST(OnAGraphicsDriver, OneThatDrawsOnTheProcessorIsLeftForAFreshWindowThatDrawsInSoftware) {
+    // A machine with a render node under a display without one: SDL's OpenGL renderer there is Mesa's rasteriser.
+    // The window that tried it is left for a fresh one, since the software renderer in it would show nothing.
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    const auto run = [] {
+        const auto openGlName = [] {
+            using GetString = const unsigned char* (*)(unsigned);
+            // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): SDL hands out OpenGL's functions untyped
+            const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+            // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): OpenGL's strings are unsigned
+            return std::string(getString ? reinterpret_cast<const char*>(getString(0x1F01)) : "");
+        };
+        const auto flagsOf = [](const Window& window) {
+            return SDL_GetWindowFlags(SDL_GetWindowFromID(window.getSystemId()));
+        };
+        try {
+            // Named, the OpenGL renderer stays whatever draws it.
+            const Window named("test", 640, 360,
+                               renderer_choice::Circumstances{.named = "opengl", .graphicsCard = true});
+            SDL_RendererInfo info{};
+            SDL_GetRendererInfo(SDL_GetRenderer(SDL_GetWindowFromID(named.getSystemId())), &info);
+            if (std::string_view(info.name) != "opengl" || !renderer_choice::drawsOnTheProcessor(openGlName())) {
+                std::_Exit(0);  // OpenGL here is not Mesa's rasteriser
+            }
+            EXPECT_NE(flagsOf(named) & SDL_WINDOW_OPENGL, 0U);
+        } catch (const std::exception&) {
+            std::_Exit(0);  // no OpenGL here
+        }
+        Window window("test", 640, 360,
+                      renderer_choice::Circumstances{.showsSoftwarePicture = true, .graphicsCard = true});
+        EXPECT_TRUE(window.getCanvas().drawsInSoftware());
+        EXPECT_EQ(flagsOf(window) & SDL_WINDOW_OPENGL, 0U) << "the window of the graphics context was kept";
+        EXPECT_NE(flagsOf(window) & SDL_WINDOW_SHOWN, 0U);
+        EXPECT_EQ(flagsOf(window) & SDL_WINDOW_HIDDEN, 0U);
+        // What the canvas presents is the window's own picture.
+        window.getCanvas().clear(Color::rgb(0xFF0000));
+        window.getCanvas().present();
+        SDL_Surface* shown = SDL_GetWindowSurface(SDL_GetWindowFromID(window.getSystemId()));
+        EXPECT_NE(shown, nullptr);
+        if (shown) {
+            Uint8 red = 0, green = 0, blue = 0;
+            SDL_GetRGB(*static_cast<const Uint32*>(shown->pixels), shown->format, &red, &green, &blue);
+            EXPECT_EQ((std::array<int, 3>{red, green, blue}), (std::array<int, 3>{255, 0, 0}));
+        }
+        std::_Exit(testing::Test::HasFailure() ? 1 : 0);
+    };
+    EXPECT_EXIT(run(), testing::ExitedWithCode(0), "");
+    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+}
+
 TEST(OnAGraphicsDriver, ACaptureThatGrowsATextureOnTheWayReadsOnlyItsOwnPicture) {
     // A blurred backdrop captures the screen small while the frame that draws it grows an atlas's texture: the
     // picture read back is the capture's size, not the window's, and holds what was drawn. SDL reads back as much as

@@ -23,11 +23,15 @@ std::unique_ptr<Node> newRandomBosses(const gameconfig::random_bossRow& row, con
     return bosses;
 }
 
-std::unique_ptr<Node> newRandomBossDrops(const gameconfig::random_bossRow& row, const RandomBossLook& look) {
+ItemList randomBossDrops(const gameconfig::random_bossRow& row) {
     ItemList drops;
     for (int64_t item : row.drop()) {
         if (drops.size() == SHOWN_DROPS) break;
         drops.push_back(GameUtil::tableItem(item));
     }
-    return ui::newRewardStrip(drops, {.scale = look.dropScale, .showNum = false});
+    return drops;
+}
+
+std::unique_ptr<Node> newRandomBossDrops(const gameconfig::random_bossRow& row, const RandomBossLook& look) {
+    return ui::newRewardStrip(randomBossDrops(row), {.scale = look.dropScale, .showNum = false});
 }

@@ -4,6 +4,7 @@
 #include <limits>
 #include <memory>
 
+#include "game/util/Rewards.h"
 #include "tables/random_boss.h"
 
 class Node;
@@ -20,3 +21,5 @@ struct RandomBossLook {
 std::unique_ptr<Node> newRandomBosses(const gameconfig::random_bossRow& row, const RandomBossLook& look);
 /// The first four of what they drop, in a strip without counts.
 std::unique_ptr<Node> newRandomBossDrops(const gameconfig::random_bossRow& row, const RandomBossLook& look);
+/// Those four, as the strip shows them.
+ItemList randomBossDrops(const gameconfig::random_bossRow& row);

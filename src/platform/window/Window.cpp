@@ -62,31 +62,43 @@ bool softwareChosen() {
     return driver && SDL_strcasecmp(driver, "software") == 0;
 }
 
-/// Software where `SDL_RENDER_DRIVER` names it; where it names no renderer, also on X11 when no graphics card could
-/// draw: there the graphics driver's renderer would be the processor drawing the whole screen every frame, with the
-/// whole graphics stack loaded for it. X11 takes the software picture as it is; other window systems may not.
-bool drawsInSoftware() {
-    if (const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER)) return SDL_strcasecmp(driver, "software") == 0;
-    const char* video = SDL_GetCurrentVideoDriver();
-    return video && SDL_strcmp(video, "x11") == 0 && !renderer_choice::hasGraphicsCard();
-}
-
-std::shared_ptr<SDL_Window> openWindow(const std::string& title, int width, int height) {
-    if (softwareChosen()) presentSoftwarePlainly();
+/// The video subsystem, held for as long as a window is open.
+std::shared_ptr<void> openVideo() {
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
     SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) sdl::fail("cannot open a window");
-    const std::shared_ptr<void> video(nullptr, [](void*) { SDL_QuitSubSystem(SDL_INIT_VIDEO); });
+    std::shared_ptr<void> video(nullptr, [](void*) { SDL_QuitSubSystem(SDL_INIT_VIDEO); });
     // Without a display SDL settles for a driver that shows nothing.
     if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen" && !SDL_getenv("SDL_VIDEODRIVER")) {
         throw std::runtime_error("cannot open a window: there is no display");
     }
-    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    return video;
+}
+
+std::shared_ptr<SDL_Window> openWindow(const std::string& title, int width, int height,
+                                       const std::shared_ptr<void>& video, bool hidden) {
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (hidden ? SDL_WINDOW_HIDDEN : 0);
+    SDL_Window* window =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!window) sdl::fail("cannot open a window");
+    SDL_SetWindowMinimumSize(window, MIN_WIDTH, MIN_HEIGHT);
     return {window, [video](SDL_Window* done) { SDL_DestroyWindow(done); }};
+}
+
+/// What the graphics driver under an OpenGL renderer calls itself (GL_RENDERER), or "" for any other renderer.
+std::string driverRendererName(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !SDL_strstr(info.name, "opengl")) return "";
+    constexpr unsigned GL_RENDERER_NAME = 0x1F01;
+    using GetString = const unsigned char* (*)(unsigned);
+    // The renderer's context is the current one from its creation on.
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): SDL hands out OpenGL's functions untyped
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(GL_RENDERER_NAME) : nullptr;
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): OpenGL's strings are unsigned
+    return name ? reinterpret_cast<const char*>(name) : "";
 }
 
 /// The window a `WindowKeeper` holds for the next one, with the renderer that draws in it.
@@ -117,7 +129,8 @@ WindowKeeper::~WindowKeeper() {
     kept() = {};
 }
 
-Window::Window(const std::string& title, int width, int height) {
+Window::Window(const std::string& title, int width, int height,
+               const std::optional<renderer_choice::Circumstances>& given) {
     if (kept().window) {
         window_ = std::exchange(kept().window, nullptr);
         renderer_ = std::exchange(kept().renderer, nullptr);
@@ -127,12 +140,25 @@ Window::Window(const std::string& title, int width, int height) {
         stopTextInput();
         return;
     }
-    window_ = openWindow(title, width, height);
-    SDL_SetWindowMinimumSize(window_.get(), MIN_WIDTH, MIN_HEIGHT);
+    if (softwareChosen()) presentSoftwarePlainly();
+    const std::shared_ptr<void> video = openVideo();
+    const auto circumstances = given ? *given : renderer_choice::Circumstances::ofThisMachine();
+    const bool triesGraphicsDriver = renderer_choice::triesGraphicsDriver(circumstances);
+    // A window that may yet be left for one in software stays hidden until its renderer is chosen.
+    const bool mayFallBack = triesGraphicsDriver && renderer_choice::mayFallBackToSoftware(circumstances);
+    window_ = openWindow(title, width, height, video, mayFallBack);
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     constexpr Uint32 VSYNC = SDL_RENDERER_PRESENTVSYNC;
     SDL_Renderer* renderer =
-        drawsInSoftware() ? nullptr : SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | VSYNC);
+        triesGraphicsDriver ? SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | VSYNC) : nullptr;
+    if (renderer && renderer_choice::fallsBackToSoftware(circumstances, driverRendererName(renderer))) {
+        // The software renderer in this window would draw nothing that shows: the window keeps the kind of surface
+        // that the graphics context asked for. A fresh one takes its place, before any frame.
+        SDL_DestroyRenderer(renderer);
+        renderer = nullptr;
+        window_ = openWindow(title, width, height, video, false);
+    }
+    if (mayFallBack) SDL_ShowWindow(window_.get());
     if (!renderer) {
         // SDL makes the window's picture when a software renderer first asks for it, so this is not too late.
         presentSoftwarePlainly();

@@ -8,6 +8,7 @@
 
 #include "platform/window/Canvas.h"
 #include "platform/window/Input.h"
+#include "platform/window/RendererChoice.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -17,7 +18,11 @@ class Window {
 public:
     /// Throws when there is no display. While a `WindowKeeper` lives, takes up the window it keeps, if any: with the
     /// place, size and keyboard focus the player left it with, and without the input the game before it was sent.
-    Window(const std::string& title, int width, int height);
+    /// The renderer is chosen by `circumstances`, by what the machine says where they are not given
+    /// (`renderer_choice`): where a graphics driver's renderer that was tried draws on the processor, the window is
+    /// left, before anything is shown in it, for a fresh one that draws in software.
+    Window(const std::string& title, int width, int height,
+           const std::optional<renderer_choice::Circumstances>& circumstances = {});
     /// Hands the window to the living `WindowKeeper`, if any; otherwise closes it.
     ~Window();
     Window(const Window&) = delete;

@@ -102,7 +102,12 @@ void HeFuHuoDongController::init() {
     panel_.opensOn(EventType::OPEN_CLOSE_HE_FU_HUO_DONG_VIEW,
                    {.atlases = {std::begin(ATLASES), std::end(ATLASES)},
                     .shownGrey = {std::begin(SHOWN_GREY), std::end(SHOWN_GREY)},
-                    .picturesAhead = [](const OpenCloseRequest& request) { return mergePagePicturesAt(request).own; },
+                    .picturesAhead =
+                        [](const OpenCloseRequest& request) {
+                            MergePagePictures pictures = mergePagePicturesAt(request);
+                            pictures.own.insert(pictures.own.end(), pictures.icons.begin(), pictures.icons.end());
+                            return pictures.own;
+                        },
                     .atlasesAhead =
                         [](const OpenCloseRequest& request) {
                             std::vector<std::string> atlases{ATLASES[0]};

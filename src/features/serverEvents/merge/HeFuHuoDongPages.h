@@ -2,8 +2,10 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "game/util/Rewards.h"
 #include "tables/hefu_all.h"
 #include "ui/windows/BasePanel.h"
 
@@ -33,17 +35,19 @@ private:
     Handle<MergePage> page_;
 };
 
-/// How a page looks beyond the merge panel's first atlas: the backdrop that only it shows, a picture of its own, and
-/// whether it draws from the panel's second atlas too.
+/// How a page looks beyond the merge panel's first atlas: the backdrop that only it shows, a picture of its own,
+/// whether it draws from the panel's second atlas too, and the goods whose icons its first showing puts on the page.
 struct MergePageLook {
     const char* backdrop = nullptr;
     bool secondAtlas = false;
+    ItemList (*goods)() = nullptr;
 };
 /// What a page's first showing draws beyond the panel's first atlas: its own pictures (its backdrop, its ladder's
-/// banner) and whether it draws from the second atlas.
+/// banner), whether it draws from the second atlas, and the goods' icons of its rewards.
 struct MergePagePictures {
     std::vector<std::string> own;
     bool secondAtlas = false;
+    std::vector<std::string> icons;
 };
 /// Those of the page of a merge activity type.
 MergePagePictures mergePagePicturesOf(int64_t type);
@@ -63,6 +67,16 @@ std::vector<MergeExtraPage> mergeExtraPages();
 /// The page of a merge activity type, or none for a type that shows its rules only.
 std::unique_ptr<MergePage> newMergePage(int64_t type);
 bool hasMergeBanner(int64_t type);
+/// The goods' icons of `items`, each once, leaving out those that are an atlas's frames (the panel's rules name the
+/// atlas): loose pictures, which a page's tab waits for unless they are decoded ahead.
+std::vector<std::string> mergeIconsOf(const ItemList& items);
+/// The goods that a ladder's page of `type` (the recharge, the treasure hunts, the consumption gifts and ranking)
+/// shows: every rung's rewards, and the ranking's own reward for spending.
+ItemList mergeLadderGoods(int64_t type);
+/// The goods that the half-price advance offers before the server's reply: its stage now, or none.
+ItemList mergeAdvanceGoods();
+/// What the random bosses' page shows that they drop.
+ItemList mergeRandomBossGoods();
 
 /// The page of each type, made by the file that builds it.
 std::unique_ptr<MergePage> newLeiChongYLView();

@@ -1,9 +1,12 @@
 #include <fmt/format.h>
 
+#include "base/Containers.h"
+
 #include "features/serverEvents/merge/HeFuHuoDongController.h"
 #include "features/serverEvents/merge/HeFuHuoDongModel.h"
 #include "features/serverEvents/merge/HeFuHuoDongPages.h"
 #include "features/serverEvents/merge/HeFuHuoDongView.h"
+#include "game/items/GoodsModel.h"
 
 namespace {
 
@@ -14,18 +17,26 @@ struct PageKind {
     MergePageLook look;
 };
 
+/// A ladder's goods, as a page's look names them.
+template <int64_t TYPE>
+ItemList ladderGoods() {
+    return mergeLadderGoods(TYPE);
+}
+
 constexpr PageKind PAGES[] = {
-    {HeFuHuoDongModel::RECHARGE, newLeiChongYLView},
-    {HeFuHuoDongModel::TREASURE, newBaoZangYLView},
+    {HeFuHuoDongModel::RECHARGE, newLeiChongYLView, {.goods = ladderGoods<HeFuHuoDongModel::RECHARGE>}},
+    {HeFuHuoDongModel::TREASURE, newBaoZangYLView, {.goods = ladderGoods<HeFuHuoDongModel::TREASURE>}},
     {HeFuHuoDongModel::DIAMOND_BOSS, newZuanShiBOSSView, {.backdrop = "moduleImgs/heFuHuoDong/zsbossbg.png"}},
     {HeFuHuoDongModel::LIMITED_SALE, newXianShiQGView, {.secondAtlas = true}},
-    {HeFuHuoDongModel::FIRST_CASTELLAN, newHuangChengZbView},
-    {HeFuHuoDongModel::HALF_PRICE_ADVANCE, newJinJieView, {.secondAtlas = true}},
+    {HeFuHuoDongModel::FIRST_CASTELLAN,
+     newHuangChengZbView,
+     {.goods = [] { return HeFuHuoDongModel::getInstance().getFirstCastellanRewards(); }}},
+    {HeFuHuoDongModel::HALF_PRICE_ADVANCE, newJinJieView, {.secondAtlas = true, .goods = mergeAdvanceGoods}},
     {HeFuHuoDongModel::RECHARGE_REBATE, newChongZhiFanLiView, {.backdrop = "moduleImgs/heFuHuoDong/bg_10.png"}},
     {HeFuHuoDongModel::DOUBLE_TREASURE, newBaoZangDoubleView, {.backdrop = "moduleImgs/heFuHuoDong/bg_13.png"}},
     {HeFuHuoDongModel::RECHARGE_RESET, newHeFeRechargeMultiView, {.backdrop = "moduleImgs/heFuHuoDong/bg_14.png"}},
-    {HeFuHuoDongModel::CONSUME_RANK, newXiaoFeiPHView},
-    {HeFuHuoDongModel::CONSUME_GIFT, newXiaoFeiSLView},
+    {HeFuHuoDongModel::CONSUME_RANK, newXiaoFeiPHView, {.goods = ladderGoods<HeFuHuoDongModel::CONSUME_RANK>}},
+    {HeFuHuoDongModel::CONSUME_GIFT, newXiaoFeiSLView, {.goods = ladderGoods<HeFuHuoDongModel::CONSUME_GIFT>}},
     {HeFuHuoDongModel::NIRVANA_BOSS, newHefuNiepanBossView, {.backdrop = "moduleImgs/heFuHuoDong/bg15.png"}},
     {HeFuHuoDongModel::NIRVANA_GIFTS, newHefuZhigouView, {.backdrop = "moduleImgs/heFuHuoDong/bg16.png"}},
     {HeFuHuoDongModel::NIRVANA_EXCHANGE, newHefuExchangeView, {.backdrop = "moduleImgs/heFuHuoDong/bg16.png"}},
@@ -53,17 +64,31 @@ MergePagePictures mergePagePicturesOf(int64_t type) {
     MergePagePictures pictures{.secondAtlas = look.secondAtlas};
     if (hasMergeBanner(type)) pictures.own.push_back(mergeBannerOf(type));
     if (look.backdrop) pictures.own.emplace_back(look.backdrop);
+    if (look.goods) pictures.icons = mergeIconsOf(look.goods());
     return pictures;
+}
+
+std::vector<std::string> mergeIconsOf(const ItemList& items) {
+    std::vector<std::string> icons;
+    for (const config::Item& item : items) {
+        std::string icon = GoodsModel::getImgPathByTypeid(item.typeid_);
+        if (!icon.starts_with('#') && !contains(icons, icon)) icons.push_back(std::move(icon));
+    }
+    return icons;
 }
 
 std::vector<MergeExtraPage> mergeExtraPages() {
     std::vector<MergeExtraPage> pages;
     if (!HeFuHuoDongModel::getInstance().getRechargeGiftRewards().empty())
-        pages.push_back({"每日充值", newChongZhiYouLiView, {.backdrop = "moduleImgs/heFuHuoDong/czylbj.png"}});
+        pages.push_back(
+            {"每日充值", newChongZhiYouLiView, {.backdrop = "moduleImgs/heFuHuoDong/czylbj.png", .goods = [] {
+                                                    return HeFuHuoDongModel::getInstance().getRechargeGiftRewards();
+                                                }}});
     pages.push_back(
         {"合服BOSS", newHeFuBossView, {.backdrop = "moduleImgs/heFuHuoDong/hfbsbj.png", .secondAtlas = true}});
     pages.push_back({"全服挂机", newQuanFuSbView, {.backdrop = "moduleImgs/heFuHuoDong/qfsbbg.png"}});
-    if (isRandomBossListed()) pages.push_back({"随机BOSS", newRandbossView, {.secondAtlas = true}});
+    if (isRandomBossListed())
+        pages.push_back({"随机BOSS", newRandbossView, {.secondAtlas = true, .goods = mergeRandomBossGoods}});
     return pages;
 }
 

@@ -207,30 +207,39 @@ TEST_F(HeFuHuoDong, ThePanelsAtlasesHoldNoPagesBackdropSoThatEachPageWaitsForLit
 }
 
 TEST_F(HeFuHuoDong, EachPageNamesThePicturesOfItsOwnThatItShowsAndWhetherItDrawsTheSecondAtlas) {
-    // What the room ahead decodes for a page's first opening: a page that draws more waits for it at its tap.
+    // What the room ahead decodes for a page's first opening: a page that draws more waits for it at its tap, its
+    // tab's page hidden, as the consumption pages did for their rewards' icons.
     const size_t tabs = model().getItemConfigs().size() + mergeExtraPages().size();
     ASSERT_GE(tabs, 5u);
+    size_t iconsShown = 0;
+    std::vector<std::string> labels;
+    for (const auto& row : model().getItemConfigs()) labels.push_back(row.actId());
+    for (const auto& extra : mergeExtraPages()) labels.emplace_back(extra.label);
     for (int index = 1; index <= static_cast<int>(tabs); ++index) {
         const OpenCloseRequest request{.index = index};
         openPanel(EventType::OPEN_CLOSE_HE_FU_HUO_DONG_VIEW, request);
         frame();
         const PanelSlot* slot = PanelRegistry::findByEvent(EventType::OPEN_CLOSE_HE_FU_HUO_DONG_VIEW);
         ASSERT_TRUE(slot && slot->getNode());
-        std::vector<std::string> own;
+        std::vector<std::string> own, icons;
         bool second = false;
         slot->getNode()->forEachNode([&](Node& node) {
             const auto* sprite = dynamic_cast<Sprite*>(&node);
             if (!sprite || !sprite->isShown()) return;
             const std::string& picture = sprite->getPicture();
             if (picture.starts_with("moduleImgs/")) own.push_back(picture);
+            if (picture.starts_with("icon/goods/")) icons.push_back(picture);
             if (picture.starts_with('#'))
                 second |= !SpriteFrameCache::regionsIn(ui::plistPath("heFuHuoDong2"), {picture.substr(1)}).empty();
         });
         const MergePagePictures named = mergePagePicturesAt(request);
         EXPECT_EQ(second, named.secondAtlas) << "tab " << index;
         EXPECT_THAT(own, testing::UnorderedElementsAreArray(named.own)) << "tab " << index;
+        EXPECT_THAT(icons, testing::Each(testing::AnyOfArray(named.icons))) << "tab " << labels[index - 1];
+        iconsShown += icons.size();
         closePanel(EventType::OPEN_CLOSE_HE_FU_HUO_DONG_VIEW);
     }
+    EXPECT_GT(iconsShown, 0u) << "no page showed a reward's icon";
 }
 
 TEST_F(HeFuHuoDong, WithoutActivitiesTodayThePanelSaysSo) {

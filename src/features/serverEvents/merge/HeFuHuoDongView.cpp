@@ -64,6 +64,7 @@ MergePagePictures mergePagePicturesAt(const OpenCloseRequest& request) {
     const MergePageLook& look = extras[index - rows.size() - 1].look;
     MergePagePictures pictures{.secondAtlas = look.secondAtlas};
     if (look.backdrop) pictures.own.emplace_back(look.backdrop);
+    if (look.goods) pictures.icons = mergeIconsOf(look.goods());
     return pictures;
 }
 

@@ -1,6 +1,7 @@
 // "五折进阶": the least advanced growth line's next stage, bought for recharge diamonds at half price.
 
 #include <cmath>
+#include <optional>
 
 #include "config/derived/Growth.h"
 #include "features/events/celebration/CelebrationModel.h"
@@ -20,7 +21,21 @@ namespace {
 constexpr int64_t DEMON_RING = 140, MERIDIAN = 171, MOUNT = 124, WING = 123;
 constexpr int64_t HIGH_STAGE = 17, MERIDIAN_POINTS = 8;
 
+/// The table's offer of a growth line's stage, if it has one.
+std::optional<gameconfig::hefu_jinjieRow> offerOf(int64_t kind, int64_t stage) {
+    const auto rows = gameconfig::hefu_jinjie();
+    const auto row = std::ranges::find_if(rows, [&](const auto& r) { return r.id() == kind && r.level() == stage; });
+    if (row == rows.end()) return std::nullopt;
+    return *row;
+}
+
 }  // namespace
+
+ItemList mergeAdvanceGoods() {
+    const auto now = CelebrationModel::getNowJinJieData();
+    const auto offer = now ? offerOf(now->item_type, now->order) : std::nullopt;
+    return offer ? ItemList{GameUtil::tableItem(offer->goods())} : ItemList{};
+}
 
 int64_t nextStageId(int64_t kind, int64_t stage) {
     return kind == DEMON_RING ? kind * 10000 + (stage + 1) * 100 + 1 : kind * 10000 + stage + 1;
@@ -68,14 +83,11 @@ private:
         content.setPicture("word", "#heFuHuoDong/word_" + std::to_string(kind) + ".png");
         content.setPicture("from", "#heFuHuoDong/xianjie_" + std::to_string(stage) + ".png");
         content.setPicture("to", "#heFuHuoDong/zhi_" + std::to_string(stage + 1) + ".png");
-        const auto rows = gameconfig::hefu_jinjie();
-        const auto row =
-            std::ranges::find_if(rows, [&](const auto& r) { return r.id() == kind && r.level() == stage; });
-        if (row == rows.end()) return;
-        const int64_t goods = (*row).goods();
-        content.place("goods", ui::newGoodsIcon(GameUtil::tableItem(goods)));
+        const auto offer = offerOf(kind, stage);
+        if (!offer) return;
+        content.place("goods", ui::newGoodsIcon(GameUtil::tableItem(offer->goods())));
         content.setPicture("discount", "#heFuHuoDong/5.png");
-        content.setText("price", std::to_string((*row).sale()) + "充值钻石", ui::color::yellow1);
+        content.setText("price", std::to_string(offer->sale()) + "充值钻石", ui::color::yellow1);
         auto& buy = content.place("buy", ui::newYellow1Button(bought ? "已购买" : "立即购买", [kind, stage] {
                                       HeFuHuoDongController::m_merge_jinjie_buy_tos(kind, stage);
                                   }));

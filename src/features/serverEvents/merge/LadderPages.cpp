@@ -1,6 +1,9 @@
 // The reward ladders of the merge panel: the cumulative recharge, the consumption gifts and the consumption ranking.
 
 #include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "base/Text.h"
 #include "features/serverEvents/merge/HeFuHuoDongController.h"
@@ -29,6 +32,15 @@ Model& ladderPagesModel() {
 void goToRecharge() {
     openPanel(EventType::OPEN_CLOSE_RECHARGE_VIEW);
     closePanel(EventType::OPEN_CLOSE_HE_FU_HUO_DONG_VIEW);
+}
+
+/// The consumption ranking's own reward for spending, when the tables have one.
+std::optional<gameconfig::hefu_xiaofei_gerenRow> personalRanking() {
+    return gameconfig::hefu_xiaofei_geren().find(1);
+}
+
+ItemList personalRewards(const gameconfig::hefu_xiaofei_gerenRow& row) {
+    return GameUtil::getGiftByCategory({row.reward_id().typeid_});
 }
 
 /// The state of each rung that the reply names.
@@ -185,10 +197,8 @@ protected:
             row.place("rewards", ui::newRewardStrip(rungs[index].rewards));
             rankNameLabs_.push_back(&row);
         }
-        personalConfig_ = gameconfig::hefu_xiaofei_geren().find(1);
-        if (personalConfig_)
-            place("personalRewards",
-                  ui::newRewardStrip(GameUtil::getGiftByCategory({personalConfig_->reward_id().typeid_})));
+        personalConfig_ = personalRanking();
+        if (personalConfig_) place("personalRewards", ui::newRewardStrip(personalRewards(*personalConfig_)));
         setText("rankCaption", "我的排行：", ui::color::yellow);
         setText("rank", "未上榜", ui::color::red);
         setText("spentCaption", "累计消费：", ui::color::yellow);
@@ -240,6 +250,19 @@ private:
 };
 
 }  // namespace
+
+ItemList mergeLadderGoods(int64_t type) {
+    ItemList items;
+    for (const Model::Rung& rung : ladderPagesModel().getConfigDataByType(type))
+        items.insert(items.end(), rung.rewards.begin(), rung.rewards.end());
+    if (type == Model::CONSUME_RANK) {
+        if (const auto personal = personalRanking()) {
+            const ItemList own = personalRewards(*personal);
+            items.insert(items.end(), own.begin(), own.end());
+        }
+    }
+    return items;
+}
 
 std::unique_ptr<MergePage> newLeiChongYLView() {
     return Node::make<LeiChongYLView>();

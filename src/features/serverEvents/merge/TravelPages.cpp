@@ -121,6 +121,11 @@ bool isRandomBossListed() {
     return gameconfig::random_boss().find(TRAVEL_PAGES_RANDOM_BOSS_ROW).has_value();
 }
 
+ItemList mergeRandomBossGoods() {
+    const auto row = gameconfig::random_boss().find(TRAVEL_PAGES_RANDOM_BOSS_ROW);
+    return row ? randomBossDrops(*row) : ItemList{};
+}
+
 std::unique_ptr<MergePage> newRandbossView() {
     return Node::make<RandbossView>();
 }
