@@ -4,6 +4,7 @@
 
 #include "base/Text.h"
 #include "config/InstanceMaps.h"
+#include "config/MapGrid.h"
 #include "devserver/domains/Maps.h"
 #include "features/crossServer/bonfire/server/Bonfires.h"
 #include "game/scene/ElementsManager.h"
@@ -113,7 +114,9 @@ TEST_F(BonfireInWorld, TheFieldsFiresBurnAndOneWarmsARoleStandingBesideIt) {
     EXPECT_THAT(texts(), IsSupersetOf({"篝火在", "后消失", "4800000", "1200", "20次"}));
     EXPECT_TRUE(shows("10分0秒") || shows("9分59秒"));
 
+    // The pick walks the role, who stood some cells off, into the fire's warmth.
     const Cell at = fire->gridPosition();
+    EXPECT_TRUE(advanceUntil([at] { return getGridDistance(ElementsManager::getMyPlayer().lastCell, at) <= 3; }, 10));
     domain<devserver::Maps>().place(player(), {at.x + 1, at.y});
     advance(6);
     tap("closeBtn");

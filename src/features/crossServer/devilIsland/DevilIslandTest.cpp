@@ -8,6 +8,7 @@
 #include "game/scene/ElementsManager.h"
 #include "game/scene/SceneEvents.h"
 #include "game/scene/elements/MonsterElement.h"
+#include "game/scene/elements/NpcElement.h"
 #include "proto/cross_devil.pb.h"
 #include "proto/cross_server.send.h"
 #include "runtime/state/GameGlobal.h"
@@ -24,6 +25,7 @@ namespace {
 using DevilIsland = CrossServerTest;
 
 constexpr int64_t FROST_GIANT = 40000001, THUNDER_GIANT = 40000201, ABYSS_WOLF = 40000301;
+constexpr int64_t THUNDER_GUIDE = 40002003;
 
 TEST_F(DevilIsland, TheFieldPanelStartsEmptyAndShowsFourBossesByType) {
     standOn(DEVIL_ISLAND_FIELD_MAP_ID);
@@ -147,9 +149,17 @@ int bossesOfTypesShown(int64_t first, int64_t last) {
     return count;
 }
 
-/// The thunder land's panel listed bosses to be fought, and none stood there; nor did the abyss's.
+/// No NPC of the safe house led to the thunder land, whose panel listed bosses to be fought, and none stood there; nor
+/// did the abyss's.
 TEST_F(DevilIslandInWorld, TheThunderLandsBossesStandThereToBeFoughtAndOneThatFallsIsCountedToItsReturn) {
-    domain<devserver::Maps>().moveTo(player(), THUNDER_LAND_MAP_ID);
+    domain<devserver::Maps>().moveTo(player(), DEVIL_ISLAND_MAP_ID);
+    ASSERT_TRUE(advanceUntilOn(DEVIL_ISLAND_MAP_ID));
+    settle();
+    NpcElement* guide = ElementsManager::getNpcByKey(THUNDER_GUIDE);
+    ASSERT_NE(guide, nullptr);
+    tap(*guide);
+    ASSERT_TRUE(advanceUntil([] { return shows("是否进入雷霆之地？"); }, 10));
+    tap("confirm");
     ASSERT_TRUE(advanceUntilOn(THUNDER_LAND_MAP_ID));
     settle();
     EXPECT_EQ(bossesOfTypesShown(THUNDER_GIANT, THUNDER_GIANT + 3), 4);
