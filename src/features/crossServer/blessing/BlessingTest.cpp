@@ -120,6 +120,24 @@ protected:
             .size();
     }
 
+    /// Puts all the pieces of the first one's kind into the slots, checks the price shown and asks the blessing; the
+    /// panel resets on the answer.
+    static void blessAll(const std::string& price) {
+        tap("item1");
+        tap("一键放入");
+        ASSERT_TRUE(shows(price));
+        tap("祈福");
+        ASSERT_TRUE(advanceUntil([price] { return !shows(price); }, 5));
+    }
+
+    /// Places the role on the server `dx` cells east of the element.
+    void standBeside(const MonsterElement& element, int dx) {
+        const Cell at = element.gridPosition();
+        auto& maps = domain<devserver::Maps>();
+        maps.place(player(), maps.copyOf(player())->nearestFreeCell({at.x + dx, at.y}));
+        settle();
+    }
+
     /// The role comes to the field, where the time traveller stands.
     MonsterElement* toTheField() {
         domain<devserver::Maps>().moveTo(player(), DEVIL_ISLAND_FIELD_MAP_ID);
@@ -142,12 +160,8 @@ TEST_F(BlessingInWorld, TheTravellerOnTheFieldTakesThePiecesAndThePriceOfTheirNu
     tap(*traveller);
     ASSERT_TRUE(advanceUntil([] { return shows("祈福装备"); }, 10));
     EXPECT_LE(getGridDistance(ElementsManager::getMyPlayer().lastCell, traveller->gridPosition()), 3);
-    tap("item1");
-    tap("一键放入");
-    ASSERT_TRUE(shows("500000"));
     const int64_t before = ingots();
-    tap("祈福");
-    ASSERT_TRUE(advanceUntil([] { return !shows("500000"); }, 5));
+    blessAll("500000");
     EXPECT_EQ(blades(), 0u);
     EXPECT_EQ(before - ingots(), 500000);
     const Texts shown = toasts();
@@ -164,12 +178,8 @@ TEST_F(BlessingInWorld, ABlessingAskedAwayFromTheTravellerIsRefusedAndKeepsThePi
     settle();
     const auto askFromHere = [this] {
         openPanel(EventType::OPEN_CLOS_BLESSING_EQUIPMENT_VIEW, {.id = TRAVELLER});
-        tap("item1");
-        tap("一键放入");
-        ASSERT_TRUE(shows("300000"));
         const int64_t before = ingots();
-        tap("祈福");
-        ASSERT_TRUE(advanceUntil([] { return !shows("300000"); }, 5));
+        blessAll("300000");
         EXPECT_EQ(toasts().back(), "运气不好，祈福失败。");
         EXPECT_EQ(ingots(), before);
         EXPECT_EQ(blades(), 2u);
@@ -180,10 +190,7 @@ TEST_F(BlessingInWorld, ABlessingAskedAwayFromTheTravellerIsRefusedAndKeepsThePi
 
     MonsterElement* traveller = toTheField();
     ASSERT_NE(traveller, nullptr);
-    const Cell at = traveller->gridPosition();
-    domain<devserver::Maps>().place(player(),
-                                    domain<devserver::Maps>().copyOf(player())->nearestFreeCell({at.x + 12, at.y}));
-    settle();
+    standBeside(*traveller, 12);
     askFromHere();
 }
 
@@ -191,19 +198,12 @@ TEST_F(BlessingInWorld, ABlessingThatCannotBePaidKeepsThePieces) {
     domain<devserver::Bag>().add(player(), {{SAINT_BLADE, 2}});
     MonsterElement* traveller = toTheField();
     ASSERT_NE(traveller, nullptr);
-    const Cell at = traveller->gridPosition();
-    domain<devserver::Maps>().place(player(),
-                                    domain<devserver::Maps>().copyOf(player())->nearestFreeCell({at.x + 2, at.y}));
-    auto& roles = domain<devserver::Roles>();
-    ASSERT_EQ(roles.pay(player(), MONEY_TYPE_BSILVER, ingots() - 100), 0);
+    standBeside(*traveller, 2);
+    ASSERT_EQ(domain<devserver::Roles>().pay(player(), MONEY_TYPE_BSILVER, ingots() - 100), 0);
     settle();
     tap(*traveller);
     ASSERT_TRUE(shows("祈福装备"));
-    tap("item1");
-    tap("一键放入");
-    ASSERT_TRUE(shows("300000"));
-    tap("祈福");
-    ASSERT_TRUE(advanceUntil([] { return !shows("300000"); }, 5));
+    blessAll("300000");
     EXPECT_THAT(toasts(), Contains("运气不好，祈福失败。"));
     EXPECT_EQ(ingots(), 100);
     EXPECT_EQ(blades(), 2u);
