@@ -26,7 +26,7 @@ struct IslandBoss {
 constexpr IslandBoss FIELD_BOSSES[] = {
     {40000001, {-7, -6}}, {40000002, {7, -6}}, {40000003, {-7, 6}}, {40000004, {7, 6}}};
 constexpr IslandBoss THUNDER_BOSSES[] = {
-    {40000201, {-4, -3}}, {40000202, {4, -3}}, {40000203, {-4, 3}}, {40000204, {3, 3}}};
+    {40000201, {-4, -3}}, {40000202, {4, -3}}, {40000203, {-4, 3}}, {40000204, {2, 3}}};
 constexpr IslandBoss ABYSS_BOSSES[] = {{40000301, {5, -3}}};
 
 std::span<const IslandBoss> bossesOf(int64_t mapId) {
