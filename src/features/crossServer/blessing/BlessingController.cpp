@@ -1,8 +1,11 @@
 #include "features/crossServer/blessing/BlessingController.h"
 
+#include "config/MapGrid.h"
 #include "features/crossServer/blessing/BlessingEquipmentView.h"
 #include "features/crossServer/blessing/BlessingEvents.h"
+#include "game/scene/ElementsManager.h"
 #include "game/scene/SceneHooks.h"
+#include "game/scene/SkillModule.h"
 #include "game/scene/elements/SceneElement.h"
 #include "game/util/Names.h"
 #include "proto/cross_devil.pb.h"
@@ -10,11 +13,23 @@
 
 FEATURE_ENTRY(BlessingController)
 
+namespace {
+
+/// How near the traveller a role stands to be blessed without walking up to it first.
+constexpr int BESIDE_TRAVELLER = 3;
+
+}  // namespace
+
 void BlessingController::init() {
     panel_.opensOn(EventType::OPEN_CLOS_BLESSING_EQUIPMENT_VIEW, "allPlist/sklxz.plist");
-    // The time traveller is picked on the map like a monster, and offers its blessing.
+    // The time traveller is picked on the map like a monster, and offers its blessing to those beside it: a role that
+    // picks it from afar walks up to it first.
     sceneHooks().elementPicked.connect(*this, [](SceneElement& element) {
-        if (element.m_bIsTimeTraval) openPanel(EventType::OPEN_CLOS_BLESSING_EQUIPMENT_VIEW, {.id = element.id});
+        if (!element.m_bIsTimeTraval) return;
+        const auto offer = [id = element.id] { openPanel(EventType::OPEN_CLOS_BLESSING_EQUIPMENT_VIEW, {.id = id}); };
+        if (getGridDistance(ElementsManager::getMyPlayer().lastCell, element.gridPosition()) <= BESIDE_TRAVELLER ||
+            !SkillModule::walkBeside(element.gridPosition(), offer))
+            offer();
     });
     onMessage<moxproto::m_cross_devil_deal_toc>([](const moxproto::m_cross_devil_deal_toc& reply) {
         if (reply.is_succ())

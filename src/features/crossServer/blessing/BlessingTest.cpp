@@ -1,6 +1,7 @@
 #include "base/Containers.h"
 #include "base/Text.h"
 #include "config/InstanceMaps.h"
+#include "config/MapGrid.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Roles.h"
@@ -112,32 +113,56 @@ protected:
         return devserver::Roles::money(player(), MONEY_TYPE_SILVER) +
                devserver::Roles::money(player(), MONEY_TYPE_BSILVER);
     }
+
+    size_t blades() {
+        return BagModel::getInstance()
+            .getAllBagGoods([](const GoodsModel& goods) { return goods.typeId() == SAINT_BLADE; })
+            .size();
+    }
+
+    /// Puts all the pieces of the first one's kind into the slots, checks the price shown and asks the blessing; the
+    /// panel resets on the answer.
+    static void blessAll(const std::string& price) {
+        tap("item1");
+        tap("一键放入");
+        ASSERT_TRUE(shows(price));
+        tap("祈福");
+        ASSERT_TRUE(advanceUntil([price] { return !shows(price); }, 5));
+    }
+
+    /// Places the role on the server `dx` cells east of the element.
+    void standBeside(const MonsterElement& element, int dx) {
+        const Cell at = element.gridPosition();
+        auto& maps = domain<devserver::Maps>();
+        maps.place(player(), maps.copyOf(player())->nearestFreeCell({at.x + dx, at.y}));
+        settle();
+    }
+
+    /// The role comes to the field, where the time traveller stands.
+    MonsterElement* toTheField() {
+        domain<devserver::Maps>().moveTo(player(), DEVIL_ISLAND_FIELD_MAP_ID);
+        if (!advanceUntilOn(DEVIL_ISLAND_FIELD_MAP_ID)) return nullptr;
+        settle();
+        for (const auto& [id, monster] : ElementsManager::getAllMonsterCache())
+            if (monster->m_bIsTimeTraval) return monster;
+        return nullptr;
+    }
 };
 
 /// Nothing stood on the island to offer the blessing, and the local server took no piece for it.
 TEST_F(BlessingInWorld, TheTravellerOnTheFieldTakesThePiecesAndThePriceOfTheirNumber) {
     ASSERT_TRUE(domain<devserver::Bag>().add(player(), {{SAINT_BLADE, 3}}));
-    domain<devserver::Maps>().moveTo(player(), DEVIL_ISLAND_FIELD_MAP_ID);
-    ASSERT_TRUE(advanceUntilOn(DEVIL_ISLAND_FIELD_MAP_ID));
-    settle();
-    MonsterElement* traveller = nullptr;
-    for (const auto& [id, monster] : ElementsManager::getAllMonsterCache())
-        if (monster->m_bIsTimeTraval) traveller = monster;
+    MonsterElement* traveller = toTheField();
     ASSERT_NE(traveller, nullptr);
     EXPECT_EQ(traveller->mdata.monster_name, "时空旅行者");
 
+    // Picked from the arrival, some cells off, the traveller is walked up to before it offers the blessing.
     tap(*traveller);
-    ASSERT_TRUE(shows("祈福装备"));
-    tap("item1");
-    tap("一键放入");
-    ASSERT_TRUE(shows("500000"));
+    ASSERT_TRUE(advanceUntil([] { return shows("祈福装备"); }, 10));
+    EXPECT_LE(getGridDistance(ElementsManager::getMyPlayer().lastCell, traveller->gridPosition()), 3);
     const int64_t before = ingots();
-    tap("祈福");
-    ASSERT_TRUE(advanceUntil([] { return !shows("500000"); }, 5));
-    EXPECT_EQ(BagModel::getInstance()
-                  .getAllBagGoods([](const GoodsModel& goods) { return goods.typeId() == SAINT_BLADE; })
-                  .size(),
-              0u);
+    blessAll("500000");
+    EXPECT_EQ(blades(), 0u);
     EXPECT_EQ(before - ingots(), 500000);
     const Texts shown = toasts();
     EXPECT_TRUE(contains(shown, "运气不好，祈福失败。") || contains(shown, "天降洪福！祈福成功获得了【19转苍穹战刀】"))
@@ -147,23 +172,41 @@ TEST_F(BlessingInWorld, TheTravellerOnTheFieldTakesThePiecesAndThePriceOfTheirNu
     EXPECT_THAT(toasts(), Contains("请先放入第一件装备!"));
 }
 
+/// The blessing was granted wherever it was asked, in the city as on the far side of the field.
+TEST_F(BlessingInWorld, ABlessingAskedAwayFromTheTravellerIsRefusedAndKeepsThePieces) {
+    ASSERT_TRUE(domain<devserver::Bag>().add(player(), {{SAINT_BLADE, 2}}));
+    settle();
+    const auto askFromHere = [this] {
+        openPanel(EventType::OPEN_CLOS_BLESSING_EQUIPMENT_VIEW, {.id = TRAVELLER});
+        const int64_t before = ingots();
+        blessAll("300000");
+        EXPECT_EQ(toasts().back(), "运气不好，祈福失败。");
+        EXPECT_EQ(ingots(), before);
+        EXPECT_EQ(blades(), 2u);
+        tap("closeBtn");
+        frame();
+    };
+    askFromHere();  // in the main city
+
+    MonsterElement* traveller = toTheField();
+    ASSERT_NE(traveller, nullptr);
+    standBeside(*traveller, 12);
+    askFromHere();
+}
+
 TEST_F(BlessingInWorld, ABlessingThatCannotBePaidKeepsThePieces) {
     ASSERT_TRUE(domain<devserver::Bag>().add(player(), {{SAINT_BLADE, 2}}));
-    auto& roles = domain<devserver::Roles>();
-    ASSERT_EQ(roles.pay(player(), MONEY_TYPE_BSILVER, ingots() - 100), 0);
+    MonsterElement* traveller = toTheField();
+    ASSERT_NE(traveller, nullptr);
+    standBeside(*traveller, 2);
+    ASSERT_EQ(domain<devserver::Roles>().pay(player(), MONEY_TYPE_BSILVER, ingots() - 100), 0);
     settle();
-    openPanel(EventType::OPEN_CLOS_BLESSING_EQUIPMENT_VIEW, {.id = TRAVELLER});
-    tap("item1");
-    tap("一键放入");
-    ASSERT_TRUE(shows("300000"));
-    tap("祈福");
-    ASSERT_TRUE(advanceUntil([] { return !shows("300000"); }, 5));
+    tap(*traveller);
+    ASSERT_TRUE(shows("祈福装备"));
+    blessAll("300000");
     EXPECT_THAT(toasts(), Contains("运气不好，祈福失败。"));
     EXPECT_EQ(ingots(), 100);
-    EXPECT_EQ(BagModel::getInstance()
-                  .getAllBagGoods([](const GoodsModel& goods) { return goods.typeId() == SAINT_BLADE; })
-                  .size(),
-              2u);
+    EXPECT_EQ(blades(), 2u);
 }
 
 }  // namespace

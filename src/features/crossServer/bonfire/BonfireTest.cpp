@@ -4,7 +4,9 @@
 
 #include "base/Text.h"
 #include "config/InstanceMaps.h"
+#include "config/MapGrid.h"
 #include "devserver/domains/Maps.h"
+#include "features/crossServer/bonfire/server/Bonfires.h"
 #include "game/scene/ElementsManager.h"
 
 #include "features/crossServer/CrossServerModel.h"
@@ -112,7 +114,9 @@ TEST_F(BonfireInWorld, TheFieldsFiresBurnAndOneWarmsARoleStandingBesideIt) {
     EXPECT_THAT(texts(), IsSupersetOf({"篝火在", "后消失", "4800000", "1200", "20次"}));
     EXPECT_TRUE(shows("10分0秒") || shows("9分59秒"));
 
+    // The pick walks the role, who stood some cells off, into the fire's warmth.
     const Cell at = fire->gridPosition();
+    EXPECT_TRUE(advanceUntil([at] { return getGridDistance(ElementsManager::getMyPlayer().lastCell, at) <= 3; }, 10));
     domain<devserver::Maps>().place(player(), {at.x + 1, at.y});
     advance(6);
     tap("closeBtn");
@@ -120,7 +124,8 @@ TEST_F(BonfireInWorld, TheFieldsFiresBurnAndOneWarmsARoleStandingBesideIt) {
     tap(*fireShown("大篝火"));
     ASSERT_TRUE(advanceUntil([] { return shows("19次"); }, 5)) << text::join(texts(), "|");
     EXPECT_TRUE(shows("4680000"));
-    EXPECT_EQ(std::ranges::count(texts(), "剩余1个"), 2);  // the island's panel: one fire of each kind
+    EXPECT_EQ(devserver::Bonfires::cultivation(player()), 30);  // it was counted off the fire's stock only
+    EXPECT_EQ(std::ranges::count(texts(), "剩余1个"), 2);       // the island's panel: one fire of each kind
 
     // Burnt out, the fires leave the map and its panel, and the island's panel counts down to the next ones.
     world().pass(10 * 60 - 20);  // the fires were lit as the role came, some seconds ago

@@ -6,7 +6,9 @@
 #include "devserver/domains/Roles.h"
 #include "features/instances/InstanceHooks.h"
 #include "game/scene/ElementsManager.h"
+#include "game/scene/SceneEvents.h"
 #include "game/scene/elements/MonsterElement.h"
+#include "game/scene/elements/NpcElement.h"
 #include "proto/cross_devil.pb.h"
 #include "proto/cross_server.send.h"
 #include "runtime/state/GameGlobal.h"
@@ -22,7 +24,8 @@ namespace {
 
 using DevilIsland = CrossServerTest;
 
-constexpr int64_t FROST_GIANT = 40000001;
+constexpr int64_t FROST_GIANT = 40000001, THUNDER_GIANT = 40000201, ABYSS_WOLF = 40000301;
+constexpr int64_t THUNDER_GUIDE = 40002003;
 
 TEST_F(DevilIsland, TheFieldPanelStartsEmptyAndShowsFourBossesByType) {
     standOn(DEVIL_ISLAND_FIELD_MAP_ID);
@@ -137,6 +140,52 @@ TEST_F(DevilIslandInWorld, TheFieldsBossesStandThereAndOneThatFallsIsCountedToIt
     killOnServer(field, FROST_GIANT);
     ASSERT_TRUE(advanceUntil([] { return shows("00:30:00") || shows("00:29:59"); }, 5)) << text::join(texts(), "|");
     EXPECT_EQ(std::ranges::count(texts(), "存活"), 4);
+}
+
+int bossesOfTypesShown(int64_t first, int64_t last) {
+    int count = 0;
+    for (const auto& [id, monster] : ElementsManager::getAllMonsterCache())
+        count += monster->mdata.typeid_ >= first && monster->mdata.typeid_ <= last;
+    return count;
+}
+
+/// No NPC of the safe house led to the thunder land, whose panel listed bosses to be fought, and none stood there; nor
+/// did the abyss's.
+TEST_F(DevilIslandInWorld, TheThunderLandsBossesStandThereToBeFoughtAndOneThatFallsIsCountedToItsReturn) {
+    domain<devserver::Maps>().moveTo(player(), DEVIL_ISLAND_MAP_ID);
+    ASSERT_TRUE(advanceUntilOn(DEVIL_ISLAND_MAP_ID));
+    settle();
+    NpcElement* guide = ElementsManager::getNpcByKey(THUNDER_GUIDE);
+    ASSERT_NE(guide, nullptr);
+    tap(*guide);
+    ASSERT_TRUE(advanceUntil([] { return shows("是否进入雷霆之地？"); }, 10));
+    tap("confirm");
+    ASSERT_TRUE(advanceUntilOn(THUNDER_LAND_MAP_ID));
+    settle();
+    EXPECT_EQ(bossesOfTypesShown(THUNDER_GIANT, THUNDER_GIANT + 3), 4);
+    EXPECT_THAT(texts(), IsSupersetOf({"雷霆巨灵", "(150级)", "雷霆暴君", "(170级)"}));
+    EXPECT_EQ(std::ranges::count(texts(), "可击杀"), 4) << text::join(texts(), "|");
+
+    // The name of a boss that can be fought takes the role to it, and the role fights it down; its line counts down to
+    // its return, and then it stands again.
+    tap("雷霆暴君");
+    ASSERT_TRUE(advanceUntil([] { return shows("00:59:59") || shows("00:59:58"); }, 30)) << text::join(texts(), "|");
+    dispatchEvent<EventType::TO_AUTO_FIGHT>(AutoFightSwitch{.value = false});
+    world().pass(60 * 60);
+    ASSERT_TRUE(advanceUntil([] { return std::ranges::count(texts(), "可击杀") == 4; }, 5)) << text::join(texts(), "|");
+    EXPECT_EQ(bossesOfTypesShown(THUNDER_GIANT, THUNDER_GIANT + 3), 4);
+}
+
+TEST_F(DevilIslandInWorld, TheAbyssBossStandsThereAndOneThatFallsIsCountedToItsReturn) {
+    domain<devserver::Maps>().moveTo(player(), DEVIL_ABYSS_MAP_ID);
+    ASSERT_TRUE(advanceUntilOn(DEVIL_ABYSS_MAP_ID));
+    settle();
+    EXPECT_EQ(bossesOfTypesShown(ABYSS_WOLF, ABYSS_WOLF), 1);
+    EXPECT_THAT(texts(), IsSupersetOf({"深渊魔狼", "(200级)", "可击杀"}));
+
+    killOnServer(*domain<devserver::Maps>().copyOf(player()), ABYSS_WOLF);
+    ASSERT_TRUE(advanceUntil([] { return shows("01:00:00") || shows("00:59:59"); }, 5)) << text::join(texts(), "|");
+    EXPECT_FALSE(shows("可击杀"));
 }
 
 }  // namespace

@@ -1,25 +1,39 @@
-#include "gallery/Samples.h"
+#include <map>
+
 #include "config/InstanceMaps.h"
-#include "proto/cross_devil.pb.h"
+#include "devserver/domains/Maps.h"
+#include "devserver/domains/Monsters.h"
+#include "gallery/Samples.h"
 
 namespace gallery {
 namespace {
 
+/// A step in which the boss of that type falls to the role on the local server, whose report then counts down to its
+/// return; the rest of each panel is what the server tells of the map, its bonfires and its traveller.
+std::function<void(LocalWorld&)> felling(int64_t typeId) {
+    return [typeId](LocalWorld& world) {
+        auto& monsters = world.domain<devserver::Monsters>();
+        devserver::MapCopy& copy = *world.domain<devserver::Maps>().copyOf(world.player());
+        for (const auto& [id, monster] : std::map(copy.monsters)) {
+            if (monster.typeid_() != typeId || !monsters.canBeFought(id)) continue;
+            monsters.provoke(id, world.player());
+            monsters.kill(copy, id);
+            break;
+        }
+        LocalWorld::settle();
+    };
+}
+
 const Samples devilIslandSamples{
     {.name = "WanMoDaoFbMsgView",
      .map = DEVIL_ISLAND_FIELD_MAP_ID,
-     .open = pushing<moxproto::m_cross_devil_mission_toc>(
-         "boss_list { typeid: 40000001 } boss_list { typeid: 40000002 state: 1 time: 1715749200 } "
-         "boss_list { typeid: 40000003 } boss_list { typeid: 40000004 state: 1 time: 1715752800 } "
-         "big_bonfire_status: 1 big_bonfire_remain: 3 little_bonfire_reborn: 1715746200 npc_time: 1715748000")},
+     .prepare = felling(40000002),
+     .tolerated = COMBAT_TEXT},
     {.name = "CsWanmoRizAvoBossView",
      .map = THUNDER_LAND_MAP_ID,
-     .open = pushing<moxproto::m_cross_devil_thunder_info_toc>(
-         "boss_list { typeid: 40000001 state: 2 } boss_list { typeid: 40000002 state: 3 } "
-         "boss_list { typeid: 40000003 state: 1 time: 1715749200 } boss_list { typeid: 40000004 state: 1 }")},
-    {.name = "CsWanmoShenyuanFbView",
-     .map = DEVIL_ABYSS_MAP_ID,
-     .open = pushing<moxproto::m_cross_devil_abyss_info_toc>("boss_info { typeid: 40000004 state: 2 }")},
+     .prepare = felling(40000203),
+     .tolerated = COMBAT_TEXT},
+    {.name = "CsWanmoShenyuanFbView", .map = DEVIL_ABYSS_MAP_ID},
 };
 
 }  // namespace

@@ -1,9 +1,9 @@
 #include "features/crossServer/bonfire/server/Bonfires.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "config/InstanceMaps.h"
+#include "config/MapGrid.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Roles.h"
 #include "proto/cross_bonfire.pb.h"
@@ -34,6 +34,8 @@ constexpr int64_t GAIN_INTERVAL = 5, LIFE_SECONDS = 10 * 60, RELIGHT_SECONDS = 2
 constexpr int REACH = 5;
 constexpr int64_t GAINS_A_DAY = 20;
 constexpr const char* GAINS_TODAY = "bonfire.gains";
+/// The role's cultivation (修为), which it keeps for good.
+constexpr const char* CULTIVATION = "cultivation";
 
 }  // namespace
 
@@ -43,6 +45,10 @@ void Bonfires::init() {
         for (const BonfireKind* kind : FIRE_KINDS) light(copy, *kind);
     });
     on(&Bonfires::info);
+}
+
+int64_t Bonfires::cultivation(Player& player) {
+    return player.counters[CULTIVATION];
 }
 
 bool Bonfires::needsTick() const {
@@ -106,14 +112,15 @@ void Bonfires::warm(Fire& fire) {
     for (const auto& [id, player] : fire.copy->players) {
         if (!burning(fire)) return;
         const Cell at = domain<Maps>().cellOf(*player);
-        if (std::max(std::abs(at.x - fire.cell.x), std::abs(at.y - fire.cell.y)) > REACH) continue;
+        if (getGridDistance(at, fire.cell) > REACH) continue;
         int64_t& gains = player->daily(GAINS_TODAY);
         if (gains >= GAINS_A_DAY) continue;
         ++gains;
-        const int64_t exp = std::min(fire.kind->exp, fire.exp);
+        const int64_t exp = std::min(fire.kind->exp, fire.exp), grade = std::min(fire.kind->grade, fire.grade);
         fire.exp -= exp;
-        fire.grade -= std::min(fire.kind->grade, fire.grade);
+        fire.grade -= grade;
         domain<Roles>().addExp(*player, exp);
+        player->counters[CULTIVATION] += grade;
     }
 }
 

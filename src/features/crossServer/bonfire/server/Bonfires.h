@@ -19,12 +19,13 @@ struct BonfireKind;
 /// The bonfires of the devil island's field: a big and a small one burn near its arrival cell, each with a stock of
 /// experience and cultivation and a life of ten minutes. Every few seconds each role within reach of a fire gains its
 /// share of the stock while it has gains left today; a fire whose stock or life runs out leaves the map, and another of
-/// its kind is lit in its place a while later. The role's experience grows by what it gains; the cultivation is only
-/// counted off the stock.
+/// its kind is lit in its place a while later. The role's experience and its cultivation grow by what it gains.
 class Bonfires : public Domain {
 public:
     /// Writes into the island's report how many fires of each kind burn on the field, or when the next is lit.
     void describe(moxproto::m_cross_devil_mission_toc& report) const;
+    /// The cultivation (修为) that the role has gained by the fires.
+    static int64_t cultivation(Player& player);
 
     /// A fire has been lit or has gone out on the copy.
     Signal<MapCopy&> changed;

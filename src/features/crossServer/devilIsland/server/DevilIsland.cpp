@@ -1,6 +1,9 @@
 #include <algorithm>
 #include <iterator>
 #include <map>
+#include <set>
+#include <span>
+#include <utility>
 
 #include "config/InstanceMaps.h"
 #include "config/codes/DevilIslandStates.h"
@@ -13,87 +16,124 @@
 namespace devserver {
 namespace {
 
-constexpr int64_t FIELD_BOSSES[] = {40000001, 40000002, 40000003, 40000004};
-/// Where each field boss stands from the field's arrival cell, in cells, far enough apart that neither their figures
-/// nor their names lie over one another.
-constexpr Cell FIELD_BOSS_OFFSETS[] = {{-7, -6}, {7, -6}, {-7, 6}, {7, 6}};
-/// How far from its place a boss may stand when that cell is blocked.
-constexpr int FIELD_BOSS_SPREAD = 2;
-constexpr int64_t RESPAWN_SECONDS = 20 * 60, TRAVELLER_SECONDS = 40 * 60;
+/// A boss of one of the island's maps, and where it stands from the map's arrival cell, in cells: far enough from the
+/// others that neither their figures nor their names lie over one another.
+struct IslandBoss {
+    int64_t typeId;
+    Cell offset;
+};
 
-/// What the devil island's maps report on arrival: the field's bosses, bonfires and traveller, the abyss boss, the
-/// thunder land's bosses. The field's four bosses stand on it, waiting to be fought, and each comes back its type's
-/// time after it falls, which the field's report counts down to; the rest stand still on the local server.
+constexpr IslandBoss FIELD_BOSSES[] = {
+    {40000001, {-7, -6}}, {40000002, {7, -6}}, {40000003, {-7, 6}}, {40000004, {7, 6}}};
+constexpr IslandBoss THUNDER_BOSSES[] = {
+    {40000201, {-4, -3}}, {40000202, {4, -3}}, {40000203, {-4, 3}}, {40000204, {2, 3}}};
+constexpr IslandBoss ABYSS_BOSSES[] = {{40000301, {5, -3}}};
+
+std::span<const IslandBoss> bossesOf(int64_t mapId) {
+    switch (mapId) {
+        case DEVIL_ISLAND_FIELD_MAP_ID: return FIELD_BOSSES;
+        case THUNDER_LAND_MAP_ID: return THUNDER_BOSSES;
+        case DEVIL_ABYSS_MAP_ID: return ABYSS_BOSSES;
+        default: return {};
+    }
+}
+
+/// How far from its place a boss may stand when that cell is blocked.
+constexpr int ISLAND_BOSS_SPREAD = 2;
+constexpr int64_t TRAVELLER_SECONDS = 40 * 60;
+
+/// What the devil island's maps report: the field's bosses, bonfires and traveller, the abyss boss and the thunder
+/// land's bosses. The bosses of the field, the thunder land and the abyss stand on their maps, waiting to be fought,
+/// and each comes back its type's time after it falls; the reports count down to that return and tell each change to
+/// the maps that show it.
 class DevilIsland : public Domain {
     void init() override {
         domain<Maps>().opened.connect(*this, [this](MapCopy& copy) {
-            if (copy.mapId == DEVIL_ISLAND_FIELD_MAP_ID && !bossesPlaced_) placeBosses(copy);
+            if (!bossesOf(copy.mapId).empty() && placed_.insert(copy.mapId).second) placeBosses(copy);
         });
         domain<Maps>().entered.connect(*this, [this](Player& player, MapCopy& copy) { arrive(player, copy.mapId); });
-        domain<Bonfires>().changed.connect(*this, [this](MapCopy&) { tellTheIsland(); });
+        domain<Bonfires>().changed.connect(*this, [this](MapCopy&) { tell(DEVIL_ISLAND_FIELD_MAP_ID); });
         domain<Monsters>().killed.connect(*this, [this](Player&, MapCopy& copy, const moxproto::p_map_monster& boss) {
-            if (copy.mapId == DEVIL_ISLAND_FIELD_MAP_ID) fell(copy, boss.typeid_());
+            fell(copy.mapId, boss.typeid_());
         });
     }
 
     bool needsTick() const override { return !returnsAt_.empty() && server().atEvery(1); }
 
-    /// A boss whose time is up stands again (`Monsters` brings it back), and the field hears it.
+    /// A boss whose time is up stands again (`Monsters` brings it back), and its map hears it.
     void tick(double) override {
-        bool back = false;
+        std::set<int64_t> maps;
         for (auto each = returnsAt_.begin(); each != returnsAt_.end();) {
-            back = back || each->second <= now();
-            each = each->second <= now() ? returnsAt_.erase(each) : std::next(each);
+            if (each->second > now()) {
+                ++each;
+                continue;
+            }
+            maps.insert(each->first.first);
+            each = returnsAt_.erase(each);
         }
-        if (back) tellTheIsland();
+        for (const int64_t mapId : maps) tell(mapId);
     }
 
-    /// The safe house and the field show the field's report.
-    void tellTheIsland() const {
+    /// The field's report goes to the safe house and the field; the others' to their own map.
+    void tell(int64_t mapId) const {
         for (MapCopy* copy : domain<Maps>().copies()) {
-            if (copy->mapId == DEVIL_ISLAND_FIELD_MAP_ID || copy->mapId == DEVIL_ISLAND_MAP_ID)
-                copy->broadcast(mission());
+            const bool shows = mapId == DEVIL_ISLAND_FIELD_MAP_ID
+                                   ? copy->mapId == DEVIL_ISLAND_FIELD_MAP_ID || copy->mapId == DEVIL_ISLAND_MAP_ID
+                                   : copy->mapId == mapId;
+            if (!shows) continue;
+            if (mapId == DEVIL_ISLAND_FIELD_MAP_ID) copy->broadcast(mission());
+            if (mapId == THUNDER_LAND_MAP_ID) copy->broadcast(thunder());
+            if (mapId == DEVIL_ABYSS_MAP_ID) copy->broadcast(abyss());
         }
     }
 
-    /// Once: a boss kept on the field's shared copy outlives the copy's closing, and comes back after its death by
+    /// Once a map: a boss kept on its shared copy outlives the copy's closing, and comes back after its death by
     /// itself.
     void placeBosses(MapCopy& copy) {
-        bossesPlaced_ = true;
         const Cell arrival = Maps::arrivalCell(copy.mapId);
-        for (size_t i = 0; i < std::size(FIELD_BOSSES); ++i) {
-            if (!gameconfig::monsterVO().contains(FIELD_BOSSES[i])) continue;
-            const Cell place{arrival.x + FIELD_BOSS_OFFSETS[i].x, arrival.y + FIELD_BOSS_OFFSETS[i].y};
-            domain<Monsters>().spawn(copy, FIELD_BOSSES[i], copy.freeCellNear(place, FIELD_BOSS_SPREAD),
+        for (const IslandBoss& boss : bossesOf(copy.mapId)) {
+            if (!gameconfig::monsterVO().contains(boss.typeId)) continue;
+            const Cell place{arrival.x + boss.offset.x, arrival.y + boss.offset.y};
+            domain<Monsters>().spawn(copy, boss.typeId, copy.freeCellNear(place, ISLAND_BOSS_SPREAD),
                                      {.returns = true, .aggressive = false, .kept = true});
         }
     }
 
-    void fell(MapCopy& copy, int64_t typeId) {
-        if (std::ranges::find(FIELD_BOSSES, typeId) == std::end(FIELD_BOSSES)) return;
-        returnsAt_[typeId] = now() + gameconfig::monsterVO().at(typeId).rebirthTime();
-        copy.broadcast(mission());
+    void fell(int64_t mapId, int64_t typeId) {
+        const auto bosses = bossesOf(mapId);
+        if (std::ranges::find(bosses, typeId, &IslandBoss::typeId) == bosses.end()) return;
+        returnsAt_[{mapId, typeId}] = now() + gameconfig::monsterVO().at(typeId).rebirthTime();
+        tell(mapId);
     }
 
     void arrive(Player& player, int64_t mapId) {
         if (mapId == DEVIL_ISLAND_MAP_ID || mapId == DEVIL_ISLAND_FIELD_MAP_ID) return player.send(mission());
-        if (mapId == DEVIL_ABYSS_MAP_ID) {
-            moxproto::m_cross_devil_abyss_info_toc abyss;
-            abyss.mutable_boss_info()->set_typeid_(FIELD_BOSSES[3]);
-            abyss.mutable_boss_info()->set_state(DEVIL_BOSS_KILLABLE);
-            return player.send(abyss);
-        }
+        if (mapId == DEVIL_ABYSS_MAP_ID) return player.send(abyss());
         if (mapId == THUNDER_LAND_MAP_ID) return player.send(thunder());
+    }
+
+    /// When a fallen boss of the map comes back; 0 while it stands.
+    int64_t returnOf(int64_t mapId, int64_t typeId) const {
+        const auto back = returnsAt_.find({mapId, typeId});
+        return back != returnsAt_.end() && back->second > now() ? back->second : 0;
+    }
+
+    /// A standing boss of the thunder land or the abyss can be fought; a fallen one is killed until it returns.
+    void describe(moxproto::p_devil_boss& record, int64_t mapId, int64_t typeId) const {
+        record.set_typeid_(typeId);
+        const int64_t back = returnOf(mapId, typeId);
+        record.set_state(back ? DEVIL_BOSS_KILLED : DEVIL_BOSS_KILLABLE);
+        if (back) record.set_time(back);
     }
 
     moxproto::m_cross_devil_mission_toc mission() const {
         moxproto::m_cross_devil_mission_toc report;
-        for (const int64_t typeId : FIELD_BOSSES) {
-            auto& boss = *report.add_boss_list();
-            boss.set_typeid_(typeId);
-            if (const auto back = returnsAt_.find(typeId); back != returnsAt_.end() && back->second > now()) {
-                boss.set_state(1);
-                boss.set_time(back->second);
+        for (const IslandBoss& boss : FIELD_BOSSES) {
+            auto& record = *report.add_boss_list();
+            record.set_typeid_(boss.typeId);
+            if (const int64_t back = returnOf(DEVIL_ISLAND_FIELD_MAP_ID, boss.typeId)) {
+                record.set_state(1);
+                record.set_time(back);
             }
         }
         domain<Bonfires>().describe(report);
@@ -105,18 +145,21 @@ class DevilIsland : public Domain {
 
     moxproto::m_cross_devil_thunder_info_toc thunder() const {
         moxproto::m_cross_devil_thunder_info_toc report;
-        for (int64_t place = 0; const int64_t typeId : FIELD_BOSSES) {
-            auto& boss = *report.add_boss_list();
-            boss.set_typeid_(typeId);
-            boss.set_state(place++ == 0 ? DEVIL_BOSS_KILLABLE : DEVIL_BOSS_NOT_SPAWNED);
-            if (place == 3) boss.set_time(now() + RESPAWN_SECONDS);
-        }
+        for (const IslandBoss& boss : THUNDER_BOSSES)
+            describe(*report.add_boss_list(), THUNDER_LAND_MAP_ID, boss.typeId);
         return report;
     }
 
-    bool bossesPlaced_ = false;
-    /// The fallen field bosses, by type: when each comes back.
-    std::map<int64_t, int64_t> returnsAt_;
+    moxproto::m_cross_devil_abyss_info_toc abyss() const {
+        moxproto::m_cross_devil_abyss_info_toc report;
+        describe(*report.mutable_boss_info(), DEVIL_ABYSS_MAP_ID, ABYSS_BOSSES[0].typeId);
+        return report;
+    }
+
+    /// The maps whose bosses have been placed.
+    std::set<int64_t> placed_;
+    /// The fallen bosses, by map and type: when each comes back.
+    std::map<std::pair<int64_t, int64_t>, int64_t> returnsAt_;
 };
 
 }  // namespace
