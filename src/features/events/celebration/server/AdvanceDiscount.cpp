@@ -6,7 +6,9 @@
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/GoodsErrors.h"
 #include "devserver/domains/Roles.h"
+#include "features/events/celebration/server/CelebrationConsumption.h"
 #include "features/events/celebration/server/CelebrationRecharge.h"
+#include "features/mail/server/Letters.h"
 #include "proto/festival_activity.pb.h"
 #include "tables/jieri_jinjie.h"
 
@@ -21,9 +23,10 @@ constexpr const char* BOUGHT_LINE = "celebration.advance.line";
 constexpr const char* BOUGHT_STAGE = "celebration.advance.stage";
 
 /// The celebration's discounted advancement pack: the row of the line and stage that the request names is bought
-/// once, for its price in diamonds; its pack goes into the bag and its rebate into the bound diamonds, and the tab's
-/// state then names the pack bought; the purchase's reply has no code, so a refusal comes as the system's notice. The
-/// cumulative recharge's rows are `celebrationRecharge`'s; the other tabs are scripted, and count down the same week.
+/// once, for its price in diamonds; its pack goes into the bag and its rebate into the bound diamonds, of which the
+/// row's letter tells, and the tab's state then names the pack bought; the purchase's reply has no code, so a refusal
+/// comes as the system's notice. The cumulative recharge's rows are `celebrationRecharge`'s, the consumption gifts'
+/// `celebrationConsumption`'s; the other tabs are scripted, and count down the same week.
 class AdvanceDiscount : public Domain {
     void init() override {
         on(&AdvanceDiscount::info);
@@ -44,6 +47,7 @@ class AdvanceDiscount : public Domain {
 
     void info(Player& player, const moxproto::m_festival_activity_info_tos& request) {
         if (request.type() == celebrationRecharge::TYPE) return celebrationRecharge::tell(server(), player);
+        if (request.type() == celebrationConsumption::TYPE) return celebrationConsumption::tell(server(), player);
         if (request.type() != ADVANCE_DISCOUNT) return static_cast<void>(server().scripts().answer(player, request));
         tell(player);
     }
@@ -61,6 +65,7 @@ class AdvanceDiscount : public Domain {
             return refuseByNotice(player, ERR_BAG_POS_NOT_ENOUGH);
         domain<Roles>().pay(player, MONEY_TYPE_GOLD, row->sale());
         domain<Roles>().addMoney(player, MONEY_TYPE_BGOLD, row->rebate());
+        domain<Letters>().send(player, {.title = row->title(), .text = row->mail()});
         player.counters[BOUGHT_LINE] = row->id();
         player.counters[BOUGHT_STAGE] = row->level();
         player.send(Reply{});

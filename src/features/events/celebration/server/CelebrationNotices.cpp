@@ -2,6 +2,7 @@
 #include "devserver/core/Scripts.h"
 #include "devserver/core/Server.h"
 #include "devserver/domains/GoodsErrors.h"
+#include "features/events/celebration/server/CelebrationConsumption.h"
 #include "features/events/celebration/server/CelebrationRecharge.h"
 #include "proto/festival_activity.pb.h"
 
@@ -19,34 +20,39 @@ struct CelebrationClaimableTab {
     bool daily;
 };
 constexpr CelebrationClaimableTab CLAIMABLE_TABS[] = {
-    {22, "celebration.gift", true},          // the festival gift
-    {20, "celebration.boss", true},          // the random boss's scroll
-    {21, "celebration.hunts30", false},      // the treasure hunts' row of thirty
-    {28, "celebration.consume1000", false},  // the consumption's first tier
+    {22, "celebration.gift", true},      // the festival gift
+    {20, "celebration.boss", true},      // the random boss's scroll
+    {21, "celebration.hunts30", false},  // the treasure hunts' row of thirty
 };
 
 }  // namespace
 
 /// The red dots of the celebration's tabs, which the server pushes and the client never asks for: a tab is listed
 /// while its gift waits, so that its dot and the main screen's go out once it is claimed. The claims themselves are
-/// the script's rules, but the cumulative recharge's (`celebrationRecharge`); this pushes the list as the role enters,
-/// after each claim, after a recharge and as a day begins.
+/// the script's rules, but the cumulative recharge's (`celebrationRecharge`) and the consumption gifts'
+/// (`celebrationConsumption`); this pushes the list as the role enters, after each claim, after a recharge or a
+/// spending and as a day begins.
 class CelebrationNotices : public Domain {
     void init() override {
         on(&CelebrationNotices::claim);
         server().changed.connect(*this, [this](Player& player, const std::string& subject) {
             if (subject == "recharge") celebrationRecharge::note(server(), player);
-            if (subject == "day" || subject == "recharge") push(player);
+            if (subject == "spend") celebrationConsumption::note(server(), player);
+            if (subject == "day" || subject == "recharge" || subject == "spend") push(player);
         });
     }
 
     void onEnterGame(Player& player) override { push(player); }
 
     void claim(Player& player, const moxproto::m_festival_activity_fetch_tos& request) {
-        if (request.type() != celebrationRecharge::TYPE)
+        int code = 0;
+        if (request.type() == celebrationRecharge::TYPE)
+            code = celebrationRecharge::claim(server(), player, request.id());
+        else if (request.type() == celebrationConsumption::TYPE)
+            code = celebrationConsumption::claim(server(), player, request.id());
+        else
             server().scripts().answer(player, request);
-        else if (const int code = celebrationRecharge::claim(server(), player, request.id()))
-            refuseByNotice(player, code);
+        if (code) refuseByNotice(player, code);
         push(player);
     }
 
@@ -58,6 +64,7 @@ class CelebrationNotices : public Domain {
             if (!claimed) list.add_type_list(tab.type);
         }
         if (celebrationRecharge::hasGift(server(), player)) list.add_type_list(celebrationRecharge::TYPE);
+        if (celebrationConsumption::hasGift(server(), player)) list.add_type_list(celebrationConsumption::TYPE);
         player.send(list);
     }
 };
