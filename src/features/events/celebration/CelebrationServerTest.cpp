@@ -11,6 +11,7 @@
 #include "features/mail/server/Letters.h"
 #include "proto/festival_activity.pb.h"
 #include "proto/system.pb.h"
+#include "tables/jieri_chongzhifanli.h"
 
 namespace celebrationServerTest {
 
@@ -266,6 +267,44 @@ TEST(CelebrationServer, TheConsumptionGiftsLeftUnclaimedWhenTheWeekEndsComeByMai
     LocalPeer absentAgain(server);
     absentAgain.play(absent);
     EXPECT_EQ(letters(absent), Texts{firstTier});
+}
+
+/// A recharge's gifts come in one letter of each: the giveaway's reward once for every full 5,000 diamonds recharged
+/// in the week, and the rebate of a single recharge that a rebate row covers (the shipped rows cover none of the local
+/// channel's, at 5,000 diamonds a yuan, so the test's row covers 6 yuan), with its bound diamonds straight in the
+/// purse.
+TEST(CelebrationServer, ARechargesGiveawayAndRebateComeInTheirRowsLetters) {
+    config::substitute(gameconfig::jieri_chongzhifanli,
+                       "id,recharge_min,recharge_max,return_gold,desc,title,mail\n"
+                       "1,30000,30000,330,,充值返利,您本次充值了~p钻石，返还~p绑钻。\n");
+    Server server;
+    LocalPeer peer(server);
+    Player& veteran = server.domain<Accounts>().veteran();
+    peer.play(veteran);
+    const auto letters = [&veteran] {
+        std::vector<std::string> shown;
+        for (const auto& letter : Letters::inbox(veteran).letters()) {
+            shown.push_back(letter.title() + "|" + letter.text());
+            for (const auto& goods : letter.goods()) shown.back() += fmt::format("|{}x{}", goods.key(), goods.val());
+        }
+        return shown;
+    };
+    const auto recharge = [&](int yuan) {
+        ASSERT_EQ(server.domain<GameMaster>().run(veteran, fmt::format("recharge {}", yuan)), "");
+    };
+    using Texts = std::vector<std::string>;
+    const std::string giveaway =
+        "充值放送|亲爱的玩家，您本次充值了{}钻石，满足充值放送条件（每满50元送1次奖励，不限次数），"
+        "奖励已放入附件，请注意查收。|20000401x{}|22700101x{}";
+    const int64_t bound = Roles::of(veteran).attr().gold_bind();
+    recharge(6);
+    EXPECT_EQ(letters(), (Texts{fmt::format(fmt::runtime(giveaway), 30000, 18, 6),
+                                "充值返利|您本次充值了30000钻石，返还330绑钻。"}));
+    EXPECT_EQ(Roles::of(veteran).attr().gold_bind(), bound + 330);
+    recharge(1);
+    EXPECT_EQ(letters().size(), 3) << "a single recharge that no rebate row covers";
+    EXPECT_EQ(letters()[0], fmt::format(fmt::runtime(giveaway), 5000, 3, 1));
+    EXPECT_EQ(Roles::of(veteran).attr().gold_bind(), bound + 330);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "features/mail/server/Letters.h"
 
@@ -45,5 +47,19 @@ inline const GameLetter CLIMB_TOWER = forAFullBag("神塔奖励", "登上神塔"
 inline const GameLetter ARENA_3V3 = forAFullBag("跨服3v3奖励", "跨服3v3获胜");
 inline const GameLetter DEMON_HUNT = forAFullBag("帮派诛魔奖励", "帮派诛魔");
 inline const GameLetter LADDER = forAFullBag("天梯奖励", "天梯");
+
+/// A table's letter text with each `marker` ("~p", "~s") filled by the next of `values`, in order; a marker past the
+/// values stays as it is.
+inline std::string filled(std::string_view text, std::string_view marker, const std::vector<std::string>& values) {
+    std::string result;
+    size_t next = 0;
+    for (const std::string& value : values) {
+        const size_t at = text.find(marker, next);
+        if (at == std::string_view::npos) break;
+        result.append(text.substr(next, at - next)).append(value);
+        next = at + marker.size();
+    }
+    return result.append(text.substr(next));
+}
 
 }  // namespace devserver::rewardLetters

@@ -13,6 +13,7 @@
 #include "devserver/domains/Peers.h"
 #include "devserver/domains/Roles.h"
 #include "features/mail/server/Letters.h"
+#include "features/mail/server/RewardLetters.h"
 #include "proto/marriage.pb.h"
 #include "tables/marriage.h"
 
@@ -40,7 +41,7 @@ GameLetter publicProposalLetter(const std::string& proposer, std::vector<config:
     std::string name = text::replaceAll(proposer, "&", "&amp;");
     name = text::replaceAll(text::replaceAll(name, "<", "&lt;"), ">", "&gt;");
     return {.title = marriagesRules().mail_title(),
-            .text = text::replaceAll(marriagesRules().mail_desc(), "~s", name),
+            .text = rewardLetters::filled(marriagesRules().mail_desc(), "~s", {name, name}),
             .goods = std::move(gift)};
 }
 
