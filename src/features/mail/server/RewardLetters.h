@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/Text.h"
 #include "features/mail/server/Letters.h"
 
 namespace devserver::rewardLetters {
@@ -60,6 +61,12 @@ inline std::string filled(std::string_view text, std::string_view marker, const 
         next = at + marker.size();
     }
     return result.append(text.substr(next));
+}
+
+/// A player's words (a name) as they go into a letter's rich text: shown as they were typed, never as markup.
+inline std::string asTyped(std::string_view words) {
+    const std::string amps = text::replaceAll(words, "&", "&amp;");
+    return text::replaceAll(text::replaceAll(amps, "<", "&lt;"), ">", "&gt;");
 }
 
 }  // namespace devserver::rewardLetters

@@ -1,6 +1,5 @@
 #include "features/marriage/marriage/server/Marriages.h"
 #include "base/Containers.h"
-#include "base/Text.h"
 #include "config/WorldConstants.h"
 #include "config/codes/MarriageKinds.h"
 #include "config/codes/RoleConstants.h"
@@ -38,8 +37,7 @@ gameconfig::marriageRow marriagesRules() {
 /// The gift letter of a public proposal, from the proposer named in it: the table's title and words, each "~s" the
 /// proposer's name as it was typed (the words are rich text), with the gift.
 GameLetter publicProposalLetter(const std::string& proposer, std::vector<config::Item> gift) {
-    std::string name = text::replaceAll(proposer, "&", "&amp;");
-    name = text::replaceAll(text::replaceAll(name, "<", "&lt;"), ">", "&gt;");
+    const std::string name = rewardLetters::asTyped(proposer);
     return {.title = marriagesRules().mail_title(),
             .text = rewardLetters::filled(marriagesRules().mail_desc(), "~s", {name, name}),
             .goods = std::move(gift)};
