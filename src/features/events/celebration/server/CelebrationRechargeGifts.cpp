@@ -8,6 +8,7 @@
 #include "devserver/core/Server.h"
 #include "devserver/domains/Payments.h"
 #include "devserver/domains/Roles.h"
+#include "features/events/celebration/server/CelebrationTiers.h"
 #include "features/mail/server/Letters.h"
 #include "features/mail/server/RewardLetters.h"
 #include "tables/jieri_chongzhifangsong.h"
@@ -15,11 +16,6 @@
 
 namespace devserver {
 namespace {
-
-/// The diamonds of recharge in the celebration's week for each giveaway, the key of its row.
-constexpr int64_t GIVEAWAY_STEP = 5000;
-/// The celebration runs in weeks from the opening day, and the giveaway counts each week anew.
-constexpr int64_t GIVEAWAY_WEEK_DAYS = 7;
 
 /// The celebration's gifts for a recharge, which its tabs only describe: the rebate of a single recharge that a row of
 /// the rebate table covers ("充值返利"), bound diamonds straight into the purse, and the giveaway ("充值放送"), the
@@ -49,9 +45,11 @@ class CelebrationRechargeGifts : public Domain {
     }
 
     void giveaway(Player& player, int64_t recharged) {
-        const auto row = gameconfig::jieri_chongzhifangsong().find(GIVEAWAY_STEP);
+        // The table's one row, under the diamonds of recharge in the week for each giveaway.
+        const auto rows = gameconfig::jieri_chongzhifangsong();
+        const auto row = rows.begin() == rows.end() ? std::nullopt : std::optional(*rows.begin());
         if (!row || row->money_target() <= 0) return;
-        const RoundClaims week(server().calendar(), "celebration.giveaway", GIVEAWAY_WEEK_DAYS);
+        const RoundClaims week(server().calendar(), "celebration.giveaway", CelebrationTiers::WEEK_DAYS);
         const int64_t total = week.count(player, "recharged") += recharged;
         int64_t& given = week.count(player, "given");
         const int64_t due = total / row->money_target() - given;
