@@ -8,8 +8,10 @@
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/GameMaster.h"
 #include "devserver/domains/Roles.h"
+#include "features/mail/server/Letters.h"
 #include "proto/festival_activity.pb.h"
 #include "proto/system.pb.h"
+#include "tables/jieri_chongzhifanli.h"
 
 namespace celebrationServerTest {
 
@@ -40,12 +42,20 @@ TEST(CelebrationServer, TheAdvancementPackCostsItsPriceOnceAndARoleWithoutTheMea
     EXPECT_EQ(Roles::of(veteran).attr().gold(), gold - PRICE);
     EXPECT_EQ(Roles::of(veteran).attr().gold_bind(), bound + REBATE);
     EXPECT_EQ(Bag::count(veteran, PACK), 1);
+    // The rebate goes straight into the bound diamonds, and the row's letter tells of it.
+    const auto& letters = Letters::inbox(veteran).letters();
+    ASSERT_EQ(letters.size(), 1);
+    EXPECT_EQ(letters[0].title(), "六折进阶返利");
+    EXPECT_EQ(letters[0].text(),
+              "亲爱的玩家，您本次购买的六折进阶礼包所获得的返利绑钻已帮你直接使用，请查看背包绑钻数！");
+    EXPECT_EQ(letters[0].goods_size(), 0);
     const auto state = peer.take<moxproto::m_festival_activity_info_toc>().at(0);
     EXPECT_EQ(std::pair(state.jinjie_id(), state.jinjie_level()), std::pair(LINE, STAGE));
 
     peer.send(buying());
     EXPECT_EQ(peer.take<moxproto::m_system_error_toc>().at(0).error_no(), ERR_ALREADY_FETCHED);
     EXPECT_EQ(Bag::count(veteran, PACK), 1);
+    EXPECT_EQ(letters.size(), 1);
 
     LocalPeer poorPeer(server);
     Player& poor = server.domain<Accounts>().create("poor", {"穷书生"});
@@ -109,7 +119,7 @@ TEST(CelebrationServer, EachTabsGiftIsClaimedOnceAndItsRedDotGoesOutWithIt) {
         {22, 1, 22700100, 10, 0},  // the festival gift, free
         {20, 1, 20000761, 1, 0},   // the random boss's scroll
         {21, 30, 22700101, 3, 2},  // the treasure hunts' row of thirty, claimed by its hunts
-        {28, 1, 22700101, 2, 0},   // the consumption's first tier
+        {28, 1, 2060040, 1, 0},    // the consumption gifts' first tier, which the veteran's spending reached
     };
     std::vector<int32_t> lit = {22, 20, 21, 28};
     for (const Case& c : cases) {
@@ -128,7 +138,9 @@ TEST(CelebrationServer, EachTabsGiftIsClaimedOnceAndItsRedDotGoesOutWithIt) {
 
         peer.send(claim);
         EXPECT_EQ(Bag::count(veteran, c.item), before + c.count) << c.type << " claimed twice";
-        EXPECT_EQ(peer.take<moxproto::m_festival_activity_info_toc>().size(), 0) << c.type;
+        // A scripted tab answers a second claim with nothing, a domain's with its rows again, the row still claimed.
+        const auto again = peer.take<moxproto::m_festival_activity_info_toc>();
+        EXPECT_TRUE(again.empty() || again.back().status(c.claimedRow) == 2) << c.type;
         EXPECT_EQ(redDots(peer), lit) << c.type;
     }
 
@@ -136,7 +148,7 @@ TEST(CelebrationServer, EachTabsGiftIsClaimedOnceAndItsRedDotGoesOutWithIt) {
     ASSERT_EQ(server.domain<GameMaster>().run(veteran, "day 9"), "");
     EXPECT_THAT(redDots(peer), testing::ElementsAre(22, 20));
     ASSERT_EQ(server.domain<GameMaster>().run(veteran, "day 15"), "");
-    EXPECT_THAT(redDots(peer), testing::ElementsAre(22, 20, 21, 28));
+    EXPECT_THAT(redDots(peer), testing::ElementsAre(22, 20, 21)) << "nothing spent yet in the new week";
 }
 
 TEST(CelebrationServer, TheCumulativeRechargeTiersAreReachedByTheWeeksRechargeAndClaimedOnceThatWeek) {
@@ -185,6 +197,114 @@ TEST(CelebrationServer, TheCumulativeRechargeTiersAreReachedByTheWeeksRechargeAn
     EXPECT_EQ(tab(), (Tab{{2, 1, 0}, 150000}));
     ASSERT_EQ(server.domain<GameMaster>().run(veteran, "day 15"), "");
     EXPECT_EQ(tab(), (Tab{{0, 0, 0}, 0}));
+}
+
+/// The consumption gifts' tiers (200,000 and 500,000 diamonds of the first two) are reached by the unbound diamonds
+/// spent in the week and claimed once; as the week ends, each tier reached and left unclaimed comes by mail, once: to
+/// a role that plays as the day turns, and to one that comes in after.
+TEST(CelebrationServer, TheConsumptionGiftsLeftUnclaimedWhenTheWeekEndsComeByMailOnce) {
+    constexpr int CONSUMPTION = 28;
+    constexpr int64_t FIRST_TIER_ITEM = 2060040, SECOND_TIER_ITEM = 20505014;
+    Server server;
+    LocalPeer peer(server);
+    Player& veteran = server.domain<Accounts>().veteran();
+    Player& absent = server.domain<Accounts>().create("absent", {"不在家"});
+    peer.play(veteran);
+    const auto tab = [&peer] {
+        moxproto::m_festival_activity_info_tos request;
+        request.set_type(CONSUMPTION);
+        peer.send(request);
+        const auto info = peer.take<moxproto::m_festival_activity_info_toc>().at(0);
+        return std::pair(std::vector<int32_t>(info.status().begin(), info.status().end()), info.consume_total());
+    };
+    const auto spend = [&server](Player& role, int64_t gold) {
+        server.domain<Roles>().addMoney(role, MONEY_TYPE_GOLD, gold);
+        ASSERT_EQ(server.domain<Roles>().pay(role, MONEY_TYPE_GOLD, gold), 0);
+    };
+    // The consumption gifts' letters, beside those of the other events that ended meanwhile.
+    const auto letters = [](Player& role) {
+        std::vector<std::string> shown;
+        for (const auto& letter : Letters::inbox(role).letters()) {
+            if (letter.title() != "消费送礼") continue;
+            shown.push_back(letter.title() + "|" + letter.text());
+            for (const auto& goods : letter.goods()) shown.back() += fmt::format("|{}x{}", goods.key(), goods.val());
+        }
+        return shown;
+    };
+    using Tab = std::pair<std::vector<int32_t>, int64_t>;
+    using Texts = std::vector<std::string>;
+    const std::string firstTier =
+        "消费送礼|亲爱的玩家，消费送礼活动结束，未领取的奖励将通过邮件发送给您|21000111x20000|2060040x1|22700102x1";
+
+    // The veteran has spent 300,000 this week; 250,000 more reach the second tier, which he claims.
+    spend(veteran, 250'000);
+    EXPECT_EQ(tab(), (Tab{{1, 1, 0, 0, 0, 0, 0, 0}, 550'000}));
+    moxproto::m_festival_activity_fetch_tos claim;
+    claim.set_type(CONSUMPTION);
+    claim.set_id(2);
+    peer.send(claim);
+    EXPECT_EQ(Bag::count(veteran, SECOND_TIER_ITEM), 10);
+    EXPECT_EQ(tab(), (Tab{{1, 2, 0, 0, 0, 0, 0, 0}, 550'000}));
+    spend(absent, 200'000);
+
+    const int64_t held = Bag::count(veteran, FIRST_TIER_ITEM);
+    ASSERT_EQ(server.domain<GameMaster>().run(veteran, "day 15"), "");
+    EXPECT_EQ(letters(veteran), Texts{firstTier}) << "the first tier, unclaimed; the second was claimed";
+    EXPECT_EQ(Bag::count(veteran, FIRST_TIER_ITEM), held) << "it waits in the letter";
+    EXPECT_EQ(tab(), (Tab{{0, 0, 0, 0, 0, 0, 0, 0}, 0})) << "the new week";
+    EXPECT_THAT(letters(absent), testing::IsEmpty()) << "not in the game";
+
+    // The day turning again, the clock moved back and on, and another login send nothing more.
+    for (const char* day : {"day 16", "day 10", "day 15"}) ASSERT_EQ(server.domain<GameMaster>().run(veteran, day), "");
+    LocalPeer again(server);
+    again.play(veteran);
+    EXPECT_EQ(letters(veteran), Texts{firstTier});
+
+    // The absent role's comes as it enters, once.
+    LocalPeer absentPeer(server);
+    absentPeer.play(absent);
+    EXPECT_EQ(letters(absent), Texts{firstTier});
+    LocalPeer absentAgain(server);
+    absentAgain.play(absent);
+    EXPECT_EQ(letters(absent), Texts{firstTier});
+}
+
+/// A recharge's gifts come in one letter of each: the giveaway's reward once for every full 5,000 diamonds recharged
+/// in the week, and the rebate of a single recharge that a rebate row covers (the shipped rows cover none of the local
+/// channel's, at 5,000 diamonds a yuan, so the test's row covers 6 yuan), with its bound diamonds straight in the
+/// purse.
+TEST(CelebrationServer, ARechargesGiveawayAndRebateComeInTheirRowsLetters) {
+    config::substitute(gameconfig::jieri_chongzhifanli,
+                       "id,recharge_min,recharge_max,return_gold,desc,title,mail\n"
+                       "1,30000,30000,330,,充值返利,您本次充值了~p钻石，返还~p绑钻。\n");
+    Server server;
+    LocalPeer peer(server);
+    Player& veteran = server.domain<Accounts>().veteran();
+    peer.play(veteran);
+    const auto letters = [&veteran] {
+        std::vector<std::string> shown;
+        for (const auto& letter : Letters::inbox(veteran).letters()) {
+            shown.push_back(letter.title() + "|" + letter.text());
+            for (const auto& goods : letter.goods()) shown.back() += fmt::format("|{}x{}", goods.key(), goods.val());
+        }
+        return shown;
+    };
+    const auto recharge = [&](int yuan) {
+        ASSERT_EQ(server.domain<GameMaster>().run(veteran, fmt::format("recharge {}", yuan)), "");
+    };
+    using Texts = std::vector<std::string>;
+    const std::string giveaway =
+        "充值放送|亲爱的玩家，您本次充值了{}钻石，满足充值放送条件（每满50元送1次奖励，不限次数），"
+        "奖励已放入附件，请注意查收。|20000401x{}|22700101x{}";
+    const int64_t bound = Roles::of(veteran).attr().gold_bind();
+    recharge(6);
+    EXPECT_EQ(letters(), (Texts{fmt::format(fmt::runtime(giveaway), 30000, 18, 6),
+                                "充值返利|您本次充值了30000钻石，返还330绑钻。"}));
+    EXPECT_EQ(Roles::of(veteran).attr().gold_bind(), bound + 330);
+    recharge(1);
+    EXPECT_EQ(letters().size(), 3) << "a single recharge that no rebate row covers";
+    EXPECT_EQ(letters()[0], fmt::format(fmt::runtime(giveaway), 5000, 3, 1));
+    EXPECT_EQ(Roles::of(veteran).attr().gold_bind(), bound + 330);
 }
 
 }  // namespace

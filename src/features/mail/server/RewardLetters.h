@@ -1,8 +1,11 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
+#include "base/Text.h"
 #include "features/mail/server/Letters.h"
 
 namespace devserver::rewardLetters {
@@ -58,5 +61,25 @@ inline const GameLetter NIAN_HUNT = forAFullBag("狩猎年兽奖励", "狩猎年
 inline const GameLetter BLESSING = forAFullBag("祈福装备奖励", "祈福装备");
 inline const GameLetter SCRIPT_GIFT = forAFullBag("活动奖励", "活动");
 inline const GameLetter GROUP_BUY_VOUCHERS = forAFullBag("跨服团购奖励", "跨服团购");
+
+/// A table's letter text with each `marker` ("~p", "~s") filled by the next of `values`, in order; a marker past the
+/// values stays as it is.
+inline std::string filled(std::string_view text, std::string_view marker, const std::vector<std::string>& values) {
+    std::string result;
+    size_t next = 0;
+    for (const std::string& value : values) {
+        const size_t at = text.find(marker, next);
+        if (at == std::string_view::npos) break;
+        result.append(text.substr(next, at - next)).append(value);
+        next = at + marker.size();
+    }
+    return result.append(text.substr(next));
+}
+
+/// A player's words (a name) as they go into a letter's rich text: shown as they were typed, never as markup.
+inline std::string asTyped(std::string_view words) {
+    const std::string amps = text::replaceAll(words, "&", "&amp;");
+    return text::replaceAll(text::replaceAll(amps, "<", "&lt;"), ">", "&gt;");
+}
 
 }  // namespace devserver::rewardLetters

@@ -12,6 +12,7 @@
 #include "devserver/domains/Roles.h"
 #include "engine/Stage.h"
 #include "features/inventory/itemUse/ItemUseController.h"
+#include "features/mail/server/Letters.h"
 #include "features/mainScreen/chat/ChatEvents.h"
 #include "features/marriage/children/ChildrenModel.h"
 #include "features/marriage/marriage/MarriageModel.h"
@@ -183,18 +184,39 @@ TEST_F(Marriage, ARefusedProposalLeavesBothSingle) {
     EXPECT_TRUE(dataGlobal().isSingleMan);
 }
 
-TEST_F(Marriage, APublicProposalHandsItsGiftToEveryRoleInTheGame) {
-    const int64_t gift = model().getMarriageReward();
-    const int64_t before = devserver::Bag::count(player(), gift);
+/// A public proposal's gift comes by mail to every role in the game, in the table's letter that names the proposer:
+/// the proposer's own gift to the proposer, the others' to the others; a low-key one sends none.
+TEST_F(Marriage, APublicProposalMailsItsGiftsToEveryRoleInTheGame) {
+    constexpr int64_t OTHERS_GIFT = 20051703;
+    const int64_t ownGift = model().getMarriageReward();
+    const auto lettersOf = [](devserver::Player& role) {
+        std::vector<std::string> shown;
+        for (const auto& letter : devserver::Letters::inbox(role).letters()) {
+            shown.push_back(letter.title() + "|" + letter.text());
+            for (const auto& goods : letter.goods()) shown.back() += fmt::format("|{}x{}", goods.key(), goods.val());
+        }
+        return shown;
+    };
+    devserver::Player& proposer = suitor().player();
+    proposer.name = "<b>阿</b>&";
+    const std::string words =
+        "&lt;b&gt;阿&lt;/b&gt;&amp;的求婚誓言公众天下，在线玩家都可获得&lt;b&gt;阿&lt;/b&gt;&amp;赠送的礼物";
+    domain<devserver::Roles>().addMoney(proposer, MONEY_TYPE_GOLD, 1'600'000);
+    const int64_t held = devserver::Bag::count(player(), OTHERS_GIFT);
     m_marriage_propose_tos proposal;
-    proposal.set_op(PROPOSE_KIND_PUBLIC);
+    proposal.set_op(PROPOSE_KIND_LOW_KEY);
     proposal.set_text("昭告天下");
-    domain<devserver::Roles>().addMoney(suitor().player(), MONEY_TYPE_GOLD, 800'000);
     suitor().send(proposal);
     settle();
-    EXPECT_EQ(devserver::Bag::count(suitor().player(), gift), 1) << "the proposer";
-    EXPECT_EQ(devserver::Bag::count(player(), gift), before + 1) << "every other role in the game";
-    EXPECT_EQ(BagModel::getInstance().getAllGoodsBy410(gift), before + 1);
+    EXPECT_THAT(lettersOf(player()), IsEmpty()) << "a low-key proposal";
+    // The first waits for an answer, and he proposes again.
+    proposal.set_op(PROPOSE_KIND_PUBLIC);
+    suitor().send(proposal);
+    settle();
+    EXPECT_EQ(lettersOf(proposer), std::vector<std::string>{fmt::format("公众天下|{}|{}x1", words, ownGift)});
+    EXPECT_EQ(lettersOf(player()), std::vector<std::string>{fmt::format("公众天下|{}|{}x1", words, OTHERS_GIFT)});
+    EXPECT_EQ(devserver::Bag::count(player(), OTHERS_GIFT), held) << "the gift waits in the letter";
+    EXPECT_EQ(devserver::Bag::count(proposer, ownGift), 0);
 }
 
 TEST_F(Marriage, AnAcceptedProposalEngagesBothAndLeadsToTheFlowers) {

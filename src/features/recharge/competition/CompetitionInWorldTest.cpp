@@ -4,6 +4,7 @@
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/GameMaster.h"
 #include "engine/Node.h"
+#include "features/mail/server/Letters.h"
 #include "features/recharge/competition/ChongZhiHuiKuiModel.h"
 #include "features/recharge/competition/CompetitionEvents.h"
 #include "features/recharge/competition/CompetitionHooks.h"
@@ -179,6 +180,58 @@ TEST_F(CompetitionInWorld, OnAMergedServerTheIconsFollowTheDaysSinceTheMerge) {
     EXPECT_EQ(Model::getInstance().getActivityOfMinDay(2), std::optional<int64_t>(2));
     EXPECT_EQ(Model::getInstance().getEndTime(Model::COMPETITION_TYPE_SUIT_PAY),
               devserver::Calendar::lastSecondOf(server().calendar().midnight(), 2));
+}
+
+/// The war pet's events run on days 9 and 10. On the 11th every reward that the role had reached in them and left
+/// unclaimed comes by mail, one letter a row in its row's words, and is claimed: a turn of the day, the clock moved
+/// back and on, or a reconnect sends nothing more.
+TEST_F(CompetitionInWorld, TheRewardsLeftUnclaimedWhenAnEventEndsComeByMailOnce) {
+    devserver::GameMaster& commands = domain<devserver::GameMaster>();
+    const auto& letters = devserver::Letters::inbox(player()).letters();
+    const auto titles = [&letters] {
+        std::vector<std::string> shown;
+        for (const auto& letter : letters) shown.push_back(letter.title());
+        return shown;
+    };
+    // 3.5 million diamonds reach the first two recharge tiers (990,000 and 3,240,000); the veteran's pet reaches its
+    // first tier.
+    ASSERT_EQ(commands.run(player(), "recharge 700"), "");
+    ASSERT_EQ(competitionHooks().getGodOfWarLevel(), 1);
+    // The first recharge tier is claimed before the end, into the bag.
+    send::m_competition_pay_get_reward_tos(Model::COMPETITION_TYPE_WARGOD_PAY, 12);
+    settle();
+    const int before = letters.size();
+
+    ASSERT_EQ(commands.run(player(), "day 11"), "");
+    settle();
+    ASSERT_EQ(letters.size(), before + 2) << testing::PrintToString(titles());
+    const auto recharge = std::ranges::find(letters, std::string("充值回馈奖励"), &moxproto::p_letter::title);
+    ASSERT_NE(recharge, letters.end());
+    EXPECT_EQ(recharge->text(), "亲爱的玩家，您在充值回馈活动中有奖励尚未领取，请查收附件。");
+    std::vector<std::string> goods;
+    for (const auto& item : recharge->goods()) goods.push_back(fmt::format("{}x{}", item.key(), item.val()));
+    EXPECT_EQ(goods, (std::vector<std::string>{"23500603x20", "20000615x198", "22700101x2"})) << "the second tier's";
+    const auto pet = std::ranges::find(letters, std::string("战宠比拼奖励"), &moxproto::p_letter::title);
+    ASSERT_NE(pet, letters.end());
+    EXPECT_EQ(pet->text(), "亲爱的玩家，这是您在战宠比拼中获得的奖励，请查收附件。");
+    EXPECT_EQ(pet->goods_size(), 3);
+    // Mailed is claimed: the pet's tier shows so.
+    send::m_competition_level_info_tos(Model::COMPETITION_TYPE_WARGOD_LEVEL);
+    settle();
+    EXPECT_EQ(Model::getInstance().getShenQiTipNum(Model::COMPETITION_EVENT_WARPET, 2), 0);
+
+    const int mailed = letters.size();
+    for (const char* day : {"day 10", "day 11", "day 12"}) {
+        ASSERT_EQ(commands.run(player(), day), "");
+        settle();
+    }
+    EXPECT_EQ(letters.size(), mailed);
+    server().dropConnections();
+    ASSERT_TRUE(advanceUntil([] { return shows("网络断开是否进行重新连接"); }));
+    tap("重连");
+    ASSERT_TRUE(advanceUntil([this] { return server().isInGame(player()); }));
+    settle();
+    EXPECT_EQ(letters.size(), mailed);
 }
 
 }  // namespace

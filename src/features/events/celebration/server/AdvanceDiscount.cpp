@@ -6,7 +6,8 @@
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/GoodsErrors.h"
 #include "devserver/domains/Roles.h"
-#include "features/events/celebration/server/CelebrationRecharge.h"
+#include "features/events/celebration/server/CelebrationTiers.h"
+#include "features/mail/server/Letters.h"
 #include "proto/festival_activity.pb.h"
 #include "tables/jieri_jinjie.h"
 
@@ -14,16 +15,15 @@ namespace devserver {
 namespace {
 
 constexpr int ADVANCE_DISCOUNT = 27;
-/// The celebration runs in weeks from the opening day (its script's `$cycle_left.7`).
-constexpr int64_t CELEBRATION_DAYS = 7;
 /// The line and stage of the pack that the role bought; 0 before it bought one.
 constexpr const char* BOUGHT_LINE = "celebration.advance.line";
 constexpr const char* BOUGHT_STAGE = "celebration.advance.stage";
 
 /// The celebration's discounted advancement pack: the row of the line and stage that the request names is bought
-/// once, for its price in diamonds; its pack goes into the bag and its rebate into the bound diamonds, and the tab's
-/// state then names the pack bought; the purchase's reply has no code, so a refusal comes as the system's notice. The
-/// cumulative recharge's rows are `celebrationRecharge`'s; the other tabs are scripted, and count down the same week.
+/// once, for its price in diamonds; its pack goes into the bag and its rebate into the bound diamonds, of which the
+/// row's letter tells, and the tab's state then names the pack bought; the purchase's reply has no code, so a refusal
+/// comes as the system's notice. The cumulative recharge's and the consumption gifts' rows are `CelebrationTiers`'; the
+/// other tabs are scripted, and count down the same week.
 class AdvanceDiscount : public Domain {
     void init() override {
         on(&AdvanceDiscount::info);
@@ -31,7 +31,7 @@ class AdvanceDiscount : public Domain {
     }
 
     /// Until the end of this week of the celebration, so that every tab and the icon count down to one day.
-    int64_t secondsLeft() const { return server().calendar().cycle(CELEBRATION_DAYS).left; }
+    int64_t secondsLeft() const { return server().calendar().cycle(CelebrationTiers::WEEK_DAYS).left; }
 
     void tell(Player& player) const {
         moxproto::m_festival_activity_info_toc state;
@@ -43,7 +43,7 @@ class AdvanceDiscount : public Domain {
     }
 
     void info(Player& player, const moxproto::m_festival_activity_info_tos& request) {
-        if (request.type() == celebrationRecharge::TYPE) return celebrationRecharge::tell(server(), player);
+        if (const CelebrationTiers* tab = celebrationTiersOf(request.type())) return tab->tell(server(), player);
         if (request.type() != ADVANCE_DISCOUNT) return static_cast<void>(server().scripts().answer(player, request));
         tell(player);
     }
@@ -61,6 +61,7 @@ class AdvanceDiscount : public Domain {
             return refuseByNotice(player, ERR_BAG_POS_NOT_ENOUGH);
         domain<Roles>().pay(player, MONEY_TYPE_GOLD, row->sale());
         domain<Roles>().addMoney(player, MONEY_TYPE_BGOLD, row->rebate());
+        domain<Letters>().send(player, {.title = row->title(), .text = row->mail()});
         player.counters[BOUGHT_LINE] = row->id();
         player.counters[BOUGHT_STAGE] = row->level();
         player.send(Reply{});

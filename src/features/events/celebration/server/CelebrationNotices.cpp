@@ -2,14 +2,11 @@
 #include "devserver/core/Scripts.h"
 #include "devserver/core/Server.h"
 #include "devserver/domains/GoodsErrors.h"
-#include "features/events/celebration/server/CelebrationRecharge.h"
+#include "features/events/celebration/server/CelebrationTiers.h"
 #include "proto/festival_activity.pb.h"
 
 namespace devserver {
 namespace {
-
-/// The celebration runs in weeks from the opening day (its script's `$cycle_left.7`).
-constexpr int64_t CELEBRATION_WEEK_DAYS = 7;
 
 /// A tab with a gift to claim and the mark that its rule in `server.txtpb` gives the role once it is claimed: of
 /// today for the daily ones, of the celebration's week for the others.
@@ -19,45 +16,47 @@ struct CelebrationClaimableTab {
     bool daily;
 };
 constexpr CelebrationClaimableTab CLAIMABLE_TABS[] = {
-    {22, "celebration.gift", true},          // the festival gift
-    {20, "celebration.boss", true},          // the random boss's scroll
-    {21, "celebration.hunts30", false},      // the treasure hunts' row of thirty
-    {28, "celebration.consume1000", false},  // the consumption's first tier
+    {22, "celebration.gift", true},      // the festival gift
+    {20, "celebration.boss", true},      // the random boss's scroll
+    {21, "celebration.hunts30", false},  // the treasure hunts' row of thirty
 };
 
 }  // namespace
 
 /// The red dots of the celebration's tabs, which the server pushes and the client never asks for: a tab is listed
 /// while its gift waits, so that its dot and the main screen's go out once it is claimed. The claims themselves are
-/// the script's rules, but the cumulative recharge's (`celebrationRecharge`); this pushes the list as the role enters,
-/// after each claim, after a recharge and as a day begins.
+/// the script's rules, but the cumulative recharge's and the consumption gifts' (`CelebrationTiers`); this pushes the
+/// list as the role enters, after each claim, after a recharge or a spending and as a day begins.
 class CelebrationNotices : public Domain {
     void init() override {
         on(&CelebrationNotices::claim);
         server().changed.connect(*this, [this](Player& player, const std::string& subject) {
-            if (subject == "recharge") celebrationRecharge::note(server(), player);
-            if (subject == "day" || subject == "recharge") push(player);
+            if (subject == "recharge") celebrationRecharge().note(server(), player);
+            if (subject == "spend") celebrationConsumption().note(server(), player);
+            if (subject == "day" || subject == "recharge" || subject == "spend") push(player);
         });
     }
 
     void onEnterGame(Player& player) override { push(player); }
 
     void claim(Player& player, const moxproto::m_festival_activity_fetch_tos& request) {
-        if (request.type() != celebrationRecharge::TYPE)
+        const CelebrationTiers* tab = celebrationTiersOf(request.type());
+        if (!tab)
             server().scripts().answer(player, request);
-        else if (const int code = celebrationRecharge::claim(server(), player, request.id()))
+        else if (const int code = tab->claim(server(), player, request.id()))
             refuseByNotice(player, code);
         push(player);
     }
 
     void push(Player& player) const {
-        const Calendar::Cycle week = server().calendar().cycle(CELEBRATION_WEEK_DAYS);
+        const Calendar::Cycle week = server().calendar().cycle(CelebrationTiers::WEEK_DAYS);
         moxproto::m_festival_activity_reward_list_toc list;
         for (const CelebrationClaimableTab& tab : CLAIMABLE_TABS) {
             const bool claimed = tab.daily ? player.hasMark(tab.mark) : player.hasMarkOf(tab.mark, week);
             if (!claimed) list.add_type_list(tab.type);
         }
-        if (celebrationRecharge::hasGift(server(), player)) list.add_type_list(celebrationRecharge::TYPE);
+        for (const CelebrationTiers* tab : celebrationTierTabs())
+            if (tab->hasGift(server(), player)) list.add_type_list(tab->type());
         player.send(list);
     }
 };

@@ -4,7 +4,6 @@
 #include "config/codes/MarriageKinds.h"
 #include "config/codes/RoleConstants.h"
 #include "devserver/core/ErrorCodes.h"
-#include "devserver/domains/Bag.h"
 #include "devserver/domains/GameMaster.h"
 #include "devserver/domains/GoodsErrors.h"
 #include "devserver/domains/ItemUse.h"
@@ -12,6 +11,8 @@
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Peers.h"
 #include "devserver/domains/Roles.h"
+#include "features/mail/server/Letters.h"
+#include "features/mail/server/RewardLetters.h"
 #include "proto/marriage.pb.h"
 #include "tables/marriage.h"
 
@@ -31,6 +32,15 @@ constexpr const char* WEDDING_ASKED = "marriage.weddingAsked";
 
 gameconfig::marriageRow marriagesRules() {
     return gameconfig::marriage().atRowNumber(1);
+}
+
+/// The gift letter of a public proposal, from the proposer named in it: the table's title and words, each "~s" the
+/// proposer's name as it was typed (the words are rich text), with the gift.
+GameLetter publicProposalLetter(const std::string& proposer, std::vector<config::Item> gift) {
+    const std::string name = rewardLetters::asTyped(proposer);
+    return {.title = marriagesRules().mail_title(),
+            .text = rewardLetters::filled(marriagesRules().mail_desc(), "~s", {name, name}),
+            .goods = std::move(gift)};
 }
 
 }  // namespace
@@ -137,10 +147,16 @@ void Marriages::propose(Player& player, const m_marriage_propose_tos& request) {
         reply.set_err_code(refused);
         return player.send(reply);
     }
-    // A public proposal's gift goes to every role in the game, the proposer's as well: the server's mail, which this
-    // one does not keep, puts it straight into the bag.
-    if (isPublic)
-        for (Player* each : server().playersInGame()) domain<Bag>().add(*each, marriagesRules().myself_reward());
+    // A public proposal's gift comes by mail to every role in the game: the proposer's own gift to the proposer, the
+    // others' to each of the others.
+    if (isPublic) {
+        std::vector<config::Item> othersGift;
+        for (int64_t typeId : marriagesRules().other_reward()) othersGift.push_back({typeId, 1, false});
+        const GameLetter toOthers = publicProposalLetter(player.name, std::move(othersGift));
+        const GameLetter toProposer = publicProposalLetter(player.name, {{marriagesRules().myself_reward(), 1, false}});
+        for (Player* each : server().playersInGame())
+            domain<Letters>().send(*each, each == &player ? toProposer : toOthers);
+    }
 
     p_marriage_propose& record = *pendingOf(receiver).add_info();
     record.set_op(request.op());

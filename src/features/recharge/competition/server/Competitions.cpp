@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "devserver/domains/GoodsErrors.h"
 #include "devserver/domains/Payments.h"
 #include "devserver/domains/Roles.h"
+#include "features/mail/server/EventEnds.h"
+#include "features/mail/server/Letters.h"
 #include "game/items/ItemConstant.h"
 #include "proto/competition.pb.h"
 #include "proto/equip.pb.h"
@@ -27,6 +30,7 @@ constexpr int COMPETITIONS_CLAIMABLE = 1, COMPETITIONS_NOT_REACHED = 2, COMPETIT
 constexpr int64_t PAY_TYPES[] = {1, 4, 8, 10};
 constexpr int64_t LEVEL_TYPES[] = {3, 9, 11};
 constexpr int64_t SUIT_LEVEL_TYPE = 7;
+constexpr int64_t ALL_TYPES[] = {1, 3, 4, 7, 8, 9, 10, 11};
 /// The ten main wear positions, whose pieces a divine-suit condition counts, all of which it asks.
 constexpr int64_t SUIT_SLOTS = EQUIP_POS_BRACELET_RIGHT - EQUIP_POS_WEAPON + 1;
 /// The highest divine-suit (神化) level that a developer may give the worn pieces.
@@ -68,9 +72,14 @@ int64_t tierOf(Player& player, int64_t type) {
 
 /// The recharge competitions on the local server: their amounts are met by the diamonds recharged during the event
 /// (from the first day of its rows that run today), their comparison tiers by those of the growth lines, and what is
-/// claimed is counted with the role.
+/// claimed is counted with the role. When an event ends, each role receives by mail, in the letter of the row's
+/// `biaoti` and `zhengwen`, every reward that it had reached and left unclaimed.
 class Competitions : public Domain {
     void init() override {
+        for (int64_t type : ALL_TYPES)
+            ends_.push_back(std::make_unique<EventEnds>(
+                server(), *this, "competition.settled." + text::number(type), [this, type] { return lastEnded(type); },
+                [this, type](Player& player, int64_t start) { mailUnclaimed(player, type, start); }));
         on(&Competitions::sendPay);
         on(&Competitions::sendLevel);
         on(&Competitions::sendRank);
@@ -98,6 +107,58 @@ class Competitions : public Domain {
         });
     }
 
+    void onCreate(Player& player) override {
+        for (const auto& end : ends_) end->skipEnded(player);
+    }
+
+    /// The rows of the type's event that ended last: those whose last day is the latest before today.
+    std::vector<CompetitionsRow> endedRows(int64_t type) const {
+        const int64_t today = server().calendar().countedDay();
+        std::optional<int64_t> last;
+        for (const auto& row : rowsOf(type))
+            if (row.endday() < today) last = std::max<int64_t>(last.value_or(row.endday()), row.endday());
+        std::vector<CompetitionsRow> rows;
+        if (last)
+            for (const auto& row : rowsOf(type))
+                if (row.endday() == *last) rows.push_back(row);
+        return rows;
+    }
+
+    /// The midnight of the first day of the type's event that ended last.
+    std::optional<int64_t> lastEnded(int64_t type) const {
+        const auto rows = endedRows(type);
+        if (rows.empty()) return std::nullopt;
+        const Calendar& calendar = server().calendar();
+        const int64_t first = std::ranges::min(rows, {}, &CompetitionsRow::startday).startday();
+        return calendar.midnight() - (calendar.countedDay() - first) * Calendar::SECONDS_A_DAY;
+    }
+
+    /// Mails each reward of the event that ended, from `start`, that the role reached and did not claim, and counts it
+    /// claimed: a recharge row by the diamonds recharged during the event, a comparison by the growth line's tier, a
+    /// divine-suit condition by the pieces worn.
+    void mailUnclaimed(Player& player, int64_t type, int64_t start) {
+        const auto all = rowsOf(type);
+        const int64_t recharged = isOneOf(type, PAY_TYPES) ? player.counted(rechargedKey(type), start) : 0;
+        for (const auto& row : endedRows(type)) {
+            int64_t key = row.id();
+            bool met = recharged >= row.condition();
+            if (isOneOf(type, LEVEL_TYPES)) {
+                key = std::ranges::find(all, row.serialno(), &CompetitionsRow::serialno) - all.begin() + 1;
+                met = tierOf(player, type) >= row.condition();
+            } else if (type == SUIT_LEVEL_TYPE) {
+                key = row.condition();
+                met = isSuitMet(player, row);
+            }
+            int64_t& claimed = claimedOf(player, type, key);
+            if (!met || claimed > 0) continue;
+            claimed = 1;
+            domain<Letters>().send(player,
+                                   {.title = row.biaoti(), .text = row.zhengwen(), .goods = rewardsOf(player, row)});
+        }
+    }
+
+    static std::string rechargedKey(int64_t type) { return "competition.recharged." + text::number(type); }
+
     /// The midnight of the first day of the type's event that runs today: the first day of its rows that run today.
     std::optional<int64_t> eventStart(int64_t type) const {
         const Calendar& calendar = server().calendar();
@@ -112,7 +173,7 @@ class Competitions : public Domain {
 
     int64_t* rechargedInEvent(Player& player, int64_t type) const {
         const auto start = eventStart(type);
-        return start ? &player.counted("competition.recharged." + text::number(type), *start) : nullptr;
+        return start ? &player.counted(rechargedKey(type), *start) : nullptr;
     }
 
     /// Each event that runs today counts what the recharges since the last news paid in.
@@ -278,6 +339,8 @@ class Competitions : public Domain {
         player.send(reply);
         player.send(suitInfo(player));
     }
+
+    std::vector<std::unique_ptr<EventEnds>> ends_;
 };
 
 }  // namespace
