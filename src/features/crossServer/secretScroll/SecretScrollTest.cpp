@@ -8,6 +8,7 @@
 #include "game/items/GoodsModel.h"
 #include "game/items/GoodsRecord.h"
 #include "game/items/ItemEvents.h"
+#include "game/role/RoleModel.h"
 #include "game/scene/ElementsManager.h"
 #include "game/scene/elements/MyPlayer.h"
 #include "game/widgets/money/MoneyLabel.h"

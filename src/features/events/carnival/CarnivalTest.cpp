@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "config/ActIconConstant.h"
+#include "engine/Node.h"
 #include "features/events/carnival/CarnivalModel.h"
 #include "game/items/ShopEvents.h"
 #include "proto/hefu_double_pay.pb.h"
