@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+
 #include "Allocations.h"
 #include "Target.h"
 #include "config/messages/MessageCatalog.h"

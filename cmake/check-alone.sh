@@ -121,7 +121,7 @@ for header in sorted(headers):
 # The precompiled header (standard and library headers) stands in every command, so the checks above prove the
 # project's own includes only. The sources and headers that differ from the base (ALONE_BASE; main, else origin/main,
 # by default; none when there is no base) are checked once more without it, which proves that they include what they
-# use of the standard and the libraries too. Doing so for every file would cost more than the whole build.
+# use of the standard and the libraries too. Doing so for every file (ALONE_BARE=all) costs more than the whole build.
 def bare(flags):
     kept, skip = [], False
     for flag in flags:
@@ -147,7 +147,13 @@ def changed():
     return sorted(set(git("diff", "--name-only", fork[0], "--") or []) |
                   set(git("ls-files", "--others", "--exclude-standard") or []))
 
-for path in changed():
+# ALONE_BARE=all checks every source, and every header that the sources above do not prove, so.
+def every():
+    return sorted(commands) + [header for header in sorted(headers)
+                               if not ((twin := os.path.splitext(header)[0] + ".cpp") in commands and
+                                       included_first(header, twin))]
+
+for path in every() if os.environ.get("ALONE_BARE") == "all" else changed():
     if not os.path.isfile(path):
         continue
     if path in commands:

@@ -1,5 +1,7 @@
 #include "support/SocketPeer.h"
 
+#include <utility>
+
 namespace {
 
 /// What a client says before its first message.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 /// How many days some activities last or look back over, and which of them a row is for, which the client and the
 /// local server share.
 

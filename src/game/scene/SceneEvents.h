@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include "runtime/events/Dispatcher.h"
 
 namespace moxproto {

@@ -1,5 +1,7 @@
 #include "platform/net/Frame.h"
 
+#include <utility>
+
 #include "base/Bytes.h"
 
 namespace {

@@ -23,7 +23,6 @@ using namespace moxproto;
 namespace {
 
 using testing::Contains;
-using testing::ElementsAre;
 
 class ActivityBox : public ClientTest {
 protected:

@@ -12,9 +12,6 @@ namespace guaJiParacticeTest {
 
 namespace {
 
-using testing::Contains;
-using testing::HasSubstr;
-
 class GuaJiParactice : public ClientTest {
 protected:
     void SetUp() override {

@@ -19,7 +19,6 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
-using testing::Not;
 
 class ActivityHall : public ClientTest {
 protected:

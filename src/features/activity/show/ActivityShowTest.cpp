@@ -14,7 +14,6 @@ using namespace moxproto;
 namespace {
 
 using testing::Contains;
-using testing::Not;
 
 class ActivityShow : public ClientTest {
 protected:

@@ -12,7 +12,6 @@ namespace gradeBossTest {
 using namespace moxproto;
 using testing::Contains;
 using testing::ElementsAre;
-using testing::Not;
 
 namespace {
 

@@ -9,7 +9,6 @@ namespace addGroupGiftsTest {
 namespace {
 
 using testing::Contains;
-using testing::ElementsAre;
 using testing::Not;
 
 using AddGroupGifts = WorldTest;

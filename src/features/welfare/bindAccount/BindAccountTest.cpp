@@ -18,8 +18,6 @@ namespace {
 
 using testing::Contains;
 using testing::HasSubstr;
-using testing::IsEmpty;
-using testing::Not;
 
 class BindAccount : public WorldTest {
 protected:
@@ -31,7 +29,9 @@ protected:
     /// Every web request gets this answer in place of the local service's.
     void answerWeb(std::string body) {
         localService_ = Http::getInstance().intercept;
-        Http::getInstance().intercept = [body](const HttpRequest&) { return HttpResponse{.body = body}; };
+        Http::getInstance().intercept = [body = std::move(body)](const HttpRequest&) {
+            return HttpResponse{.body = body};
+        };
     }
     static void openPage(int64_t showtype) {
         openPanel(EventType::OPEN_CLOSE_BIND_ACCOUNT_VIEW, {.options = BindAccountOptions{.showtype = showtype}});

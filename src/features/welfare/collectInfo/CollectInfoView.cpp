@@ -49,7 +49,7 @@ struct HintedBox {
 /// The boxes start with their hint as text, not as a placeholder: a tap takes it away, so that what is typed does not
 /// go into its middle. A text that the box refuses as editing ends, an empty one too, gives way to the hint, with the
 /// tip.
-void placeHintedBox(BaseLayer& view, const char* name, HintedBox options) {
+void placeHintedBox(BaseLayer& view, const char* name, const HintedBox& options) {
     const auto shown = [&view, name]() -> EditBox& { return *view.find<EditBox>(name); };
     view.place(name, ui::newEditBox({.size = BOX_SIZE,
                                      .text = options.hint,

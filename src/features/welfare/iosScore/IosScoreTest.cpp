@@ -9,7 +9,6 @@ namespace iosScoreTest {
 namespace {
 
 using testing::Contains;
-using testing::IsEmpty;
 
 using IosScore = WorldTest;
 

@@ -23,7 +23,6 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
-using testing::Not;
 
 /// A new role of level 40, below the sample world's first level gift (50).
 class LevelReward : public WorldTest {
