@@ -48,13 +48,15 @@ TEST_F(HolidayHuds, TheNianBeastsPageEntersItsInstanceWhosePanelFollowsTheWavesA
     EXPECT_LT(name.height, icon.height / 2) << "a caption";
 }
 
-/// The Nian beast's row of the instance table had stood on the secret-treasure map: its instance was entered at will.
+/// The Nian beast's row of the instance table had stood on the secret-treasure map: its instance, under another
+/// name, was entered at will.
 TEST_F(HolidayHuds, TheNianBeastsInstanceIsEnteredOnceADayAsTheOtherHolidayInstances) {
     openPanel(EventType::OPEN_CLOSE_MISC_ACTIVITY_VIEW, {.id = 111});
     settle();
     tap("进入副本");
     ASSERT_TRUE(advanceUntilOn(BOMB_MAP_ID, 3));
     settle();
+    EXPECT_TRUE(shows("狩猎年兽")) << "the map's title";
     send::m_copy_quit_tos();
     ASSERT_TRUE(advanceUntil([] { return gameGlobal().map.mapId != BOMB_MAP_ID; }, 3));
     settle();
