@@ -4,6 +4,7 @@
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Roles.h"
 #include "features/crossServer/CrossServerModel.h"
+#include "game/battle/BattleModule.h"
 #include "game/items/BagModel.h"
 #include "game/items/GoodsModel.h"
 #include "game/items/GoodsRecord.h"
@@ -253,6 +254,25 @@ TEST_F(SecretScrollOnTheField, TheLocalServerDigsOnlyBesideTheSpotAndTheStayOnTh
     ASSERT_TRUE(advanceUntilOn(DEVIL_ISLAND_FIELD_MAP_ID, 5));
     settle();
     EXPECT_LE(getGridDistance(ElementsManager::justGetMyPlayer()->gridPosition(), {target.tx, target.ty}), 3);
+}
+
+/// The treasure map's rows had been a holiday hunt's: the dig arrived on a map of another name, among two monsters
+/// that attacked, with auto-fight on, counted as one of the day's instance entries.
+TEST_F(SecretScrollOnTheField, TheDigArrivesOnAQuietTreasureMapOfItsOwn) {
+    const auto target = spot();
+    domain<devserver::Maps>().place(player(), {target.tx, target.ty});
+    settle();
+    send::m_item_use_tos(scroll()->id(), 1, {}, {});
+    ASSERT_TRUE(advanceUntilOn(SECRET_TREASURE_MAP_ID, 3));
+    skip(5);
+    settle();
+    EXPECT_TRUE(shows("秘宝之地"));
+    EXPECT_FALSE(shows("狩猎年兽"));
+    int monsters = 0;
+    for (const auto& entry : ElementsManager::getAllMonsterCache()) monsters += entry.second != nullptr;
+    EXPECT_EQ(monsters, 0);
+    EXPECT_FALSE(BattleModule::isAutoFight());
+    EXPECT_TRUE(shows("秘宝宝箱1"));
 }
 
 /// The treasure map's way out had led to the main city, off the island, where the end of the stay leads to the spot.

@@ -32,7 +32,7 @@ void openScrollBeside(LocalWorld&) {
 const Samples secretScrollSamples{
     {.name = "SecretScrollView", .open = openScroll},
     {.name = "SecretScrollView.beside", .map = DEVIL_ISLAND_FIELD_MAP_ID, .open = openScrollBeside},
-    {.name = "SecretBoxPanelView", .map = SECRET_TREASURE_MAP_ID, .request = {.id = 2}, .tolerated = COMBAT_TEXT},
+    {.name = "SecretBoxPanelView", .map = SECRET_TREASURE_MAP_ID, .request = {.id = 2}},
     {.name = "SecretScrollMsgView", .map = SECRET_TREASURE_MAP_ID},
 };
 

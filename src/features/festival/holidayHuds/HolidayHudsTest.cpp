@@ -1,5 +1,6 @@
 #include "config/InstanceMaps.h"
 #include "features/festival/hub/MiscActivityModel.h"
+#include "proto/copy.send.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/HolidayHubTest.h"
 #include "ui/windows/PanelOpener.h"
@@ -45,6 +46,23 @@ TEST_F(HolidayHuds, TheNianBeastsPageEntersItsInstanceWhosePanelFollowsTheWavesA
     EXPECT_LE(name.top(), icon.y + icon.height / 4) << "beneath the icon";
     EXPECT_LE(name.width, icon.width + 1);
     EXPECT_LT(name.height, icon.height / 2) << "a caption";
+}
+
+/// The Nian beast's row of the instance table had stood on the secret-treasure map: its instance, under another
+/// name, was entered at will.
+TEST_F(HolidayHuds, TheNianBeastsInstanceIsEnteredOnceADayAsTheOtherHolidayInstances) {
+    openPanel(EventType::OPEN_CLOSE_MISC_ACTIVITY_VIEW, {.id = 111});
+    settle();
+    tap("进入副本");
+    ASSERT_TRUE(advanceUntilOn(BOMB_MAP_ID, 3));
+    settle();
+    EXPECT_TRUE(shows("狩猎年兽")) << "the map's title";
+    send::m_copy_quit_tos();
+    ASSERT_TRUE(advanceUntil([] { return gameGlobal().map.mapId != BOMB_MAP_ID; }, 3));
+    settle();
+
+    send::m_copy_enter_tos(BOMB_MAP_ID);
+    EXPECT_FALSE(advanceUntilOn(BOMB_MAP_ID, 3));
 }
 
 TEST_F(HolidayHuds, TheHuntPagesShowTheirRulesKillsAndEntries) {
