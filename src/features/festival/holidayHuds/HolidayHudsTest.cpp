@@ -56,7 +56,7 @@ TEST_F(HolidayHuds, TheNianBeastsInstanceIsEnteredOnceADayAsTheOtherHolidayInsta
     tap("进入副本");
     ASSERT_TRUE(advanceUntilOn(BOMB_MAP_ID, 3));
     settle();
-    EXPECT_TRUE(shows("狩猎年兽")) << "the map's title";
+    EXPECT_TRUE(shows("年兽来袭")) << "the map's title, as the hub's tab names it";
     send::m_copy_quit_tos();
     ASSERT_TRUE(advanceUntil([] { return gameGlobal().map.mapId != BOMB_MAP_ID; }, 3));
     settle();
