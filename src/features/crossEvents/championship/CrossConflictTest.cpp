@@ -7,6 +7,7 @@
 #include "engine/Stage.h"
 #include "features/crossEvents/championship/CrossConflictModel.h"
 #include "features/guild/family/server/Guilds.h"
+#include "features/mail/server/Letters.h"
 #include "game/animation/AnimationConstants.h"
 #include "game/animation/Appearance.h"
 #include "game/scene/ElementsManager.h"
@@ -16,6 +17,7 @@
 #include "runtime/screen/LayerManager.h"
 #include "runtime/screen/VisibleRect.h"
 #include "support/CrossServerFixture.h"
+#include "support/FullBag.h"
 #include "support/Sandbox.h"
 #include "support/WorldTest.h"
 #include "tables/buffVO.h"
@@ -389,17 +391,30 @@ TEST_F(CrossConflictOnFriday, TheChosenTroopsBodyIsWornInTheBattleAndPutOffOnLea
     EXPECT_EQ(ElementsManager::getMyPlayer().mdata.skin.clothes, own.clothes);
 }
 
-TEST_F(CrossConflictOnFriday, TheLocalServerPlaysABattleToItsResult) {
-    enterBattle();
-    ASSERT_TRUE(advanceUntilOn(CROSS_CONFLICT_MAP_ID));
-    settle();
-    EXPECT_TRUE(isOpenInWorld("CrossConflictInfoView"));
-    EXPECT_TRUE(isOpenInWorld("CrossConflictChooseView"));
-    tap("变身对战");
-    ASSERT_TRUE(advanceUntil([] { return isOpenInWorld("CrossConflictResultView"); }, 120));
-    EXPECT_TRUE(shows("恭喜您所在的帮派在本轮跨服帮派争霸赛中获得胜利！"));
-    tap("确定");
-    EXPECT_FALSE(isOpenInWorld("CrossConflictResultView"));
+TEST_F(CrossConflictOnFriday, TheLocalServerPlaysABattleToItsResultWhoseRewardComesByMailOnceADay) {
+    const auto playToTheResult = [this] {
+        enterBattle();
+        ASSERT_TRUE(advanceUntilOn(CROSS_CONFLICT_MAP_ID));
+        settle();
+        EXPECT_TRUE(isOpenInWorld("CrossConflictInfoView"));
+        EXPECT_TRUE(isOpenInWorld("CrossConflictChooseView"));
+        tap("变身对战");
+        ASSERT_TRUE(advanceUntil([] { return isOpenInWorld("CrossConflictResultView"); }, 120));
+        EXPECT_TRUE(shows("恭喜您所在的帮派在本轮跨服帮派争霸赛中获得胜利！"));
+        EXPECT_TRUE(shows("500")) << "the winner's prestige";
+        tap("确定");
+        EXPECT_FALSE(isOpenInWorld("CrossConflictResultView"));
+    };
+    playToTheResult();
+    const std::vector<std::string> paid{"跨服帮派争霸赛奖励 23501301×250 23501401×250"};
+    EXPECT_EQ(mailed(player()), paid);
+    EXPECT_EQ(devserver::Letters::inbox(player()).letters(0).text(),
+              "本轮跨服帮派争霸赛已结束，感谢您为您的帮派付出的努力！");
+
+    send::m_cross_server_quit_tos(CROSS_CONFLICT_MAP_ID);
+    ASSERT_TRUE(advanceUntilOff(CROSS_CONFLICT_MAP_ID));
+    playToTheResult();
+    EXPECT_EQ(mailed(player()), paid) << "a guild plays one round a day: a second battle that day pays nothing more";
 }
 
 }  // namespace

@@ -5,12 +5,14 @@
 #include "engine/Sprite.h"
 #include "engine/Stage.h"
 #include "features/crossEvents/melee/CrossFightModel.h"
+#include "features/mail/server/Letters.h"
 #include "game/role/RoleModel.h"
 #include "game/widgets/goods/RewardStrip.h"
 #include "proto/cross_fighting.pb.h"
 #include "runtime/screen/LayerManager.h"
 #include "runtime/screen/VisibleRect.h"
 #include "support/CrossServerFixture.h"
+#include "support/FullBag.h"
 #include "support/WorldTest.h"
 #include "ui/basics/Colors.h"
 #include "ui/windows/PanelOpener.h"
@@ -166,6 +168,25 @@ TEST_F(CrossFightInWorld, TheFinalRankingGivesTheRoleItsOwnLevelAndPower) {
     EXPECT_TRUE(shows("[本服]" + myRole().role_name()));
     EXPECT_TRUE(shows("420"));
     EXPECT_TRUE(shows(std::to_string(devserver::Roles::of(player()).attr().combat_power())));
+}
+
+TEST_F(CrossFightInWorld, TheRewardsEarnedByTheEndComeByMailOnce) {
+    domain<devserver::GameMaster>().run(player(), "contest 57 on");
+    openPanel(EventType::OPEN_CLOSE_QUANMINGKUAFU_VIEW, {.index = MELEE_TAB});
+    settle();
+    tap("进入战场");
+    ASSERT_TRUE(advanceUntilOn(CROSS_MELEE_MAP_ID));
+    // Six reports of 15 points put the role tenth, above the others' 80 and below their 120, and it has stayed a
+    // minute; it never fell nor killed.
+    static_cast<void>(advanceUntil([] { return false; }, 65));
+    EXPECT_THAT(mailed(player()), IsEmpty()) << "nothing before the end";
+    ASSERT_EQ(domain<devserver::GameMaster>().run(player(), "melee"), "");
+    EXPECT_EQ(mailed(player()), (std::vector<std::string>{"跨服大乱斗排名奖 6402001×100 25100301×40 22010004×150",
+                                                          "跨服大乱斗参与奖 6402001×50 25100301×10 22010004×50"}));
+    EXPECT_EQ(devserver::Letters::inbox(player()).letters(0).text(),
+              "感谢你参加跨服大乱斗活动，在本次活动中你如神人一般，出入如无人之境，杀人无数，获得第10名奖励：");
+    EXPECT_EQ(domain<devserver::GameMaster>().run(player(), "melee"), "跨服大乱斗已结束");
+    EXPECT_EQ(mailed(player()).size(), 2u) << "a second end sends nothing more";
 }
 
 }  // namespace

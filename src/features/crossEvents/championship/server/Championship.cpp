@@ -10,8 +10,10 @@
 #include "features/crossEvents/server/CopyStates.h"
 #include "features/crossServer/kuafu/server/CrossServers.h"
 #include "features/guild/family/server/Guilds.h"
+#include "features/mail/server/Letters.h"
 #include "proto/cross_familylol.pb.h"
 #include "tables/buffVO.h"
+#include "tables/cross_familylol.h"
 #include "tables/cross_familylol_camp.h"
 #include "tables/cross_familylol_rankreward.h"
 
@@ -32,6 +34,8 @@ constexpr int FINAL_FROM_SECOND = 21 * 3600;
 constexpr int ERR_FAMILY_NOT_JOINED = 601;
 /// The troop that a choice of 2 names; any other choice names the first.
 constexpr int SOLDIER_TROOP = 2;
+/// A role's rounds won today, of which the first pays the stage's reward.
+constexpr const char* ROUND_REWARD_KEY = "familylol.roundsWon";
 constexpr const char* GUILDS[] = {"霜原帮", "烬歌盟", "寒铁堂", "长风阁", "落雪门", "赤焰殿", "青锋会", "北辰宫"};
 
 /// A battle on one copy of the championship's map, which ends with it.
@@ -291,17 +295,26 @@ class Championship : public Domain {
         copy.broadcast(boss);
     }
 
+    /// The own camp has taken the enemy's base: the round is won. Every role on the map is shown the winner's
+    /// prestige and reward, and the reward comes by mail in the stage's reward letter, once a day for a role, since a
+    /// guild plays one round of the bracket a day.
     void finishBattle(const MapCopy& copy, ChampionshipBattle& battle) {
         battle.over = true;
+        const auto& rules = gameconfig::cross_familylol().at(1);
         moxproto::m_cross_familylol_round_result_toc result;
         result.set_is_win(true);
-        result.set_exp(500);
-        for (const auto& [typeId, count] : {std::pair{23501301, 250}, {23501401, 250}}) {
+        result.set_exp(rules.winner_respect());
+        for (const config::Item& reward : rules.winner_reward()) {
             auto& item = *result.add_item_list();
-            item.set_key(typeId);
-            item.set_val(count);
+            item.set_key(reward.typeid_);
+            item.set_val(reward.num);
         }
         copy.broadcast(result);
+        const GameLetter letter{
+            .title = rules.reward_mail_title(), .text = rules.reward_mail_context(), .goods = rules.winner_reward()};
+        for (const auto& [id, player] : copy.players) {
+            if (player->daily(ROUND_REWARD_KEY)++ == 0) domain<Letters>().send(*player, letter);
+        }
     }
 
     void playFinal(MapCopy& copy, double seconds) {
