@@ -1,5 +1,8 @@
 #include "config/InstanceMaps.h"
+#include "devserver/domains/Accounts.h"
+#include "devserver/domains/Combat.h"
 #include "devserver/domains/GameMaster.h"
+#include "devserver/domains/Maps.h"
 #include "devserver/domains/Roles.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
@@ -177,16 +180,31 @@ TEST_F(CrossFightInWorld, TheRewardsEarnedByTheEndComeByMailOnce) {
     tap("进入战场");
     ASSERT_TRUE(advanceUntilOn(CROSS_MELEE_MAP_ID));
     // Six reports of 15 points put the role tenth, above the others' 80 and below their 120, and it has stayed a
-    // minute; it never fell nor killed.
-    static_cast<void>(advanceUntil([] { return false; }, 65));
+    // minute.
+    static_cast<void>(advanceUntil([] { return false; }, 35));
+    // Another role comes for the last half minute, and the veteran kills it ten times.
+    devserver::Player& other = domain<devserver::Accounts>().create("fighter", {"斗士"});
+    devserver::MapCopy& melee = *domain<devserver::Maps>().copyOf(player());
+    domain<devserver::Maps>().moveTo(other, melee);
+    for (int kill = 0; kill < 10; ++kill) {
+        domain<devserver::Combat>().hurt(melee, devserver::actorOf(other), 1'000'000'000'000,
+                                         devserver::actorOf(player()));
+        ASSERT_TRUE(devserver::Combat::isDead(other));
+        domain<devserver::Combat>().revive(other);
+    }
+    static_cast<void>(advanceUntil([] { return false; }, 30));
     EXPECT_THAT(mailed(player()), IsEmpty()) << "nothing before the end";
     ASSERT_EQ(domain<devserver::GameMaster>().run(player(), "melee"), "");
     EXPECT_EQ(mailed(player()), (std::vector<std::string>{"跨服大乱斗排名奖 6402001×100 25100301×40 22010004×150",
+                                                          "跨服大乱斗高手奖 6402001×200 25100301×30 22010004×200",
                                                           "跨服大乱斗参与奖 6402001×50 25100301×10 22010004×50"}));
     EXPECT_EQ(devserver::Letters::inbox(player()).letters(0).text(),
               "感谢你参加跨服大乱斗活动，在本次活动中你如神人一般，出入如无人之境，杀人无数，获得第10名奖励：");
+    EXPECT_EQ(mailed(other), (std::vector<std::string>{"跨服大乱斗奋斗奖 6402001×100 25100301×20 22010004×100"}))
+        << "fallen, but neither placed among the ten nor a minute on the map";
+
     EXPECT_EQ(domain<devserver::GameMaster>().run(player(), "melee"), "跨服大乱斗已结束");
-    EXPECT_EQ(mailed(player()).size(), 2u) << "a second end sends nothing more";
+    EXPECT_EQ(mailed(player()).size(), 3u) << "a second end sends nothing more";
 }
 
 }  // namespace
