@@ -133,6 +133,12 @@ class Sieges : public Domain {
     /// sends nothing. A role counts the siege heard either way, so that none is mailed twice for it.
     void endSiege() {
         const auto start = lastEnded();
+        // The sieges that ended before the server started were decided by none of its roles.
+        if (!started_) {
+            started_ = true;
+            decided_ = start.value_or(0);
+            return;
+        }
         if (!start || *start <= decided_) return;
         decided_ = *start;
         const Player* leader = takeTheCity();
@@ -156,17 +162,14 @@ class Sieges : public Domain {
         }
     }
 
-    /// The first guild of roles that applied takes the city from the holder, which keeps it when none did; the
-    /// applications end with the siege. The taker's leader, when a role leads it.
+    /// The first guild of roles that applied takes the city from the holder, and the applications end with the
+    /// siege; the world's guilds stand as they stood when none did. The taker's leader, when a role leads it.
     const Player* takeTheCity() {
         const auto taker = std::ranges::find_if(applicants_, [this](const Applicant& applicant) {
             const auto* guild = domain<Guilds>().guildById(applicant.familyId);
             return guild && server().findPlayer(guild->owner_role_id());
         });
-        if (taker == applicants_.end()) {
-            applicants_.resize(1);
-            return nullptr;
-        }
+        if (taker == applicants_.end()) return nullptr;
         applicants_ = {*taker};
         return server().findPlayer(domain<Guilds>().guildById(taker->familyId)->owner_role_id());
     }
@@ -185,6 +188,7 @@ class Sieges : public Domain {
     std::vector<Applicant> applicants_{WORLD_HOLDER, {9002, "逍遥阁"}};
     /// The start of the siege whose taker was decided last.
     int64_t decided_ = 0;
+    bool started_ = false;
     /// The role that the last siege made a leader, and its seat; 0 while no role leads.
     struct {
         int64_t roleId = 0, seat = 0;
