@@ -1,6 +1,5 @@
 #include "config/InstanceMaps.h"
 #include "devserver/domains/Accounts.h"
-#include "devserver/domains/Combat.h"
 #include "devserver/domains/GameMaster.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Roles.h"
@@ -16,6 +15,7 @@
 #include "runtime/screen/VisibleRect.h"
 #include "support/CrossServerFixture.h"
 #include "support/FullBag.h"
+#include "support/RoleKills.h"
 #include "support/WorldTest.h"
 #include "ui/basics/Colors.h"
 #include "ui/windows/PanelOpener.h"
@@ -186,12 +186,7 @@ TEST_F(CrossFightInWorld, TheRewardsEarnedByTheEndComeByMailOnce) {
     devserver::Player& other = domain<devserver::Accounts>().create("fighter", {"斗士"});
     devserver::MapCopy& melee = *domain<devserver::Maps>().copyOf(player());
     domain<devserver::Maps>().moveTo(other, melee);
-    for (int kill = 0; kill < 10; ++kill) {
-        domain<devserver::Combat>().hurt(melee, devserver::actorOf(other), 1'000'000'000'000,
-                                         devserver::actorOf(player()));
-        ASSERT_TRUE(devserver::Combat::isDead(other));
-        domain<devserver::Combat>().revive(other);
-    }
+    for (int kill = 0; kill < 10; ++kill) killRole(server(), other, player());
     static_cast<void>(advanceUntil([] { return false; }, 30));
     EXPECT_THAT(mailed(player()), IsEmpty()) << "nothing before the end";
     ASSERT_EQ(domain<devserver::GameMaster>().run(player(), "melee"), "");

@@ -1,7 +1,6 @@
 #include <fmt/format.h>
 
 #include "config/WorldConstants.h"
-#include "devserver/domains/Combat.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Roles.h"
 #include "features/mail/server/Letters.h"
@@ -9,6 +8,7 @@
 #include "runtime/events/Dispatcher.h"
 #include "support/ClientTest.h"
 #include "support/FullBag.h"
+#include "support/RoleKills.h"
 #include "support/VeteranOnServer.h"
 
 namespace kbZhiliTest {
@@ -81,15 +81,7 @@ protected:
         request.set_level(level);
         holderPeer.send(request);
     }
-    /// The veteran's blow, which the holder does not survive.
-    void veteranKills(devserver::Player& victim) {
-        devserver::MapCopy* copy = server.domain<devserver::Maps>().copyOf(victim);
-        ASSERT_NE(copy, nullptr);
-        server.domain<devserver::Combat>().hurt(*copy, devserver::actorOf(victim), 1'000'000'000'000,
-                                                devserver::actorOf(veteran));
-        ASSERT_TRUE(devserver::Combat::isDead(victim));
-        server.domain<devserver::Combat>().revive(victim);
-    }
+    void veteranKills(devserver::Player& victim) { killRole(server, victim, veteran); }
 
     devserver::Player& holder = server.domain<devserver::Accounts>().create("holder", {"狂徒"});
     devserver::LocalPeer holderPeer{server};
