@@ -150,16 +150,22 @@ TEST_F(CrossFight, TheRewardPreviewPutsThePlacesBeforeTheDeeds) {
     EXPECT_FALSE(rewards->getWorldBox().contains(icons[3]->getWorldBox())) << "the fourth is seen without a scroll";
 }
 
-using CrossFightInWorld = WorldTest;
+class CrossFightInWorld : public WorldTest {
+protected:
+    /// Opens the melee's window and enters it from its page.
+    void enterMelee() {
+        domain<devserver::GameMaster>().run(player(), "contest 57 on");
+        openPanel(EventType::OPEN_CLOSE_QUANMINGKUAFU_VIEW, {.index = MELEE_TAB});
+        settle();
+        tap("进入战场");
+        ASSERT_TRUE(advanceUntilOn(CROSS_MELEE_MAP_ID));
+    }
+};
 
 TEST_F(CrossFightInWorld, TheFinalRankingGivesTheRoleItsOwnLevelAndPower) {
     // Every role was ranked at level 300 with a power made of its score.
     domain<devserver::GameMaster>().run(player(), "level 420");
-    domain<devserver::GameMaster>().run(player(), "contest 57 on");
-    openPanel(EventType::OPEN_CLOSE_QUANMINGKUAFU_VIEW, {.index = MELEE_TAB});
-    settle();
-    tap("进入战场");
-    ASSERT_TRUE(advanceUntilOn(CROSS_MELEE_MAP_ID));
+    enterMelee();
     // Three of the battle's reports, ten seconds apart and 15 points each, put the role above the last of the others
     // (40 points), among the rows that the final ranking shows without a scroll.
     static_cast<void>(advanceUntil([] { return false; }, 35));
@@ -174,11 +180,7 @@ TEST_F(CrossFightInWorld, TheFinalRankingGivesTheRoleItsOwnLevelAndPower) {
 }
 
 TEST_F(CrossFightInWorld, TheRewardsEarnedByTheEndComeByMailOnce) {
-    domain<devserver::GameMaster>().run(player(), "contest 57 on");
-    openPanel(EventType::OPEN_CLOSE_QUANMINGKUAFU_VIEW, {.index = MELEE_TAB});
-    settle();
-    tap("进入战场");
-    ASSERT_TRUE(advanceUntilOn(CROSS_MELEE_MAP_ID));
+    enterMelee();
     // Six reports of 15 points put the role tenth, above the others' 80 and below their 120, and it has stayed a
     // minute.
     static_cast<void>(advanceUntil([] { return false; }, 35));

@@ -9,6 +9,7 @@
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Roles.h"
 #include "devserver/domains/TimedMaps.h"
+#include "features/crossEvents/server/ContestDeeds.h"
 #include "features/crossEvents/server/CopyStates.h"
 #include "features/mail/server/RewardLetters.h"
 #include "proto/cross_gvg.pb.h"
@@ -55,8 +56,9 @@ struct FlagBattleBattle {
     int reports = 0;
     /// The end of the window that the battle was opened in, which a developer's early end leaves as it was.
     int64_t windowEnd = 0;
-    /// By role: the flags it took for its guild, the times it fell to another role, the roles it killed.
-    std::map<int64_t, int64_t> picks, deaths, kills;
+    /// By role: the flags it took for its guild.
+    std::map<int64_t, int64_t> picks;
+    ContestDeeds deeds;
     bool over = false;
 };
 
@@ -77,8 +79,7 @@ class FlagBattle : public Domain {
         domain<Combat>().roleDied.connect(*this, [this](Player& player, const Killer& killer) {
             FlagBattleBattle* battle = battleOf(player);
             if (!battle || battle->over || !killer.player) return;
-            ++battle->deaths[player.id];
-            ++battle->kills[killer.player->id];
+            battle->deeds.fell(player, *killer.player);
         });
         domain<GameMaster>().add(
             {"gvg", "ends the cross-server guild flag battle on the role's map now, with its final ranking"},
@@ -221,22 +222,16 @@ class FlagBattle : public Domain {
     /// of one place, or of the first and last of its places). Once a window: a role that comes into another battle of
     /// the same window after a developer's early end is paid nothing more.
     void pay(Player& player, const FlagBattleBattle& battle) {
-        int64_t& paidFor = player.counters[FLAG_BATTLE_PAID_KEY];
-        if (paidFor == battle.windowEnd) return;
-        paidFor = battle.windowEnd;
-        const auto countOf = [&player](const std::map<int64_t, int64_t>& counts) {
-            const auto found = counts.find(player.id);
-            return found == counts.end() ? 0 : found->second;
-        };
+        if (!firstPayment(player, FLAG_BATTLE_PAID_KEY, battle.windowEnd)) return;
         const auto guilds = ranked(battle);
         const int64_t guildId = Roles::of(player).base().family_id();
         const auto own = std::ranges::find(guilds, guildId, &Guild::id);
         const int64_t place = guildId != 0 && own != guilds.end() ? own - guilds.begin() + 1 : 0;
         const std::map<std::string, int64_t, std::less<>> reached{
             {"enter", 1},
-            {"kill_role", countOf(battle.kills)},
-            {"pick_flag", countOf(battle.picks)},
-            {"be_killed", countOf(battle.deaths)},
+            {"kill_role", ContestDeeds::of(battle.deeds.kills, player)},
+            {"pick_flag", ContestDeeds::of(battle.picks, player)},
+            {"be_killed", ContestDeeds::of(battle.deeds.deaths, player)},
             {"rank", place},
         };
         for (const auto& row : gameconfig::cross_gvg_reward()) {

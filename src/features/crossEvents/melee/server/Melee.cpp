@@ -7,6 +7,7 @@
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Roles.h"
 #include "devserver/domains/TimedMaps.h"
+#include "features/crossEvents/server/ContestDeeds.h"
 #include "features/crossEvents/server/CopyStates.h"
 #include "features/mail/server/Letters.h"
 #include "proto/cross_fighting.pb.h"
@@ -29,8 +30,9 @@ struct Melee {
     int64_t windowEnd = 0;
     double sinceReport = 0, sinceRegroup = 0;
     std::map<int64_t, int64_t> scores;  ///< by role
-    /// By role: when it first came, how often it fell to another role, how many roles it killed.
-    std::map<int64_t, int64_t> arrivedAt, deaths, kills;
+    /// By role: when it first came.
+    std::map<int64_t, int64_t> arrivedAt;
+    ContestDeeds deeds;
     bool over = false;
 };
 
@@ -52,8 +54,7 @@ class MeleeBattlefield : public Domain {
             const MapCopy* copy = domain<Maps>().copyOf(player);
             Melee* melee = copy && copy->mapId == CROSS_MELEE_MAP_ID ? melees_.find(*copy) : nullptr;
             if (!melee || melee->over || !killer.player) return;
-            ++melee->deaths[player.id];
-            ++melee->kills[killer.player->id];
+            melee->deeds.fell(player, *killer.player);
         });
         domain<GameMaster>().add({"melee", "ends the cross-server melee on the role's map now, with its final ranking"},
                                  [this](Player& player, const GameMaster::Arguments&) {
@@ -156,18 +157,12 @@ class MeleeBattlefield : public Domain {
     /// times it fell to other roles and the roles it killed, each as the row's threshold says. Once a window: a role
     /// that comes into another melee of the same window after a developer's early end is paid nothing more.
     void pay(Player& player, const Melee& melee, int64_t place) {
-        int64_t& paidFor = player.counters[MELEE_PAID_KEY];
-        if (paidFor == melee.windowEnd) return;
-        paidFor = melee.windowEnd;
-        const auto countOf = [&player](const std::map<int64_t, int64_t>& counts) {
-            const auto found = counts.find(player.id);
-            return found == counts.end() ? 0 : found->second;
-        };
+        if (!firstPayment(player, MELEE_PAID_KEY, melee.windowEnd)) return;
         const std::map<std::string, int64_t, std::less<>> reached{
             {"rank", place},
             {"stay", now() - melee.arrivedAt.at(player.id)},
-            {"be_killed", countOf(melee.deaths)},
-            {"kill_role", countOf(melee.kills)},
+            {"be_killed", ContestDeeds::of(melee.deeds.deaths, player)},
+            {"kill_role", ContestDeeds::of(melee.deeds.kills, player)},
         };
         for (const auto& row : gameconfig::cross_fighting_reward()) {
             const auto found = reached.find(row.reward_type());
