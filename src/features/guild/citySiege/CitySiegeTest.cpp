@@ -8,6 +8,7 @@
 #include "features/guild/family/server/Guilds.h"
 #include "features/mail/server/Letters.h"
 #include "game/role/RoleModel.h"
+#include "proto/city_lingxiu.pb.h"
 #include "proto/siege.pb.h"
 #include "runtime/events/Dispatcher.h"
 #include "support/FullBag.h"
@@ -123,6 +124,8 @@ TEST_F(CitySiege, TheRulesLeadBackToTheHoldersAskedAnew) {
 /// which opens the seats up to the ice world's).
 class CitySiegeInWorld : public WorldTest {
 protected:
+    static constexpr int ICE_WORLD_SEAT = 4;
+
     void SetUp() override {
         WorldTest::SetUp();
         chief = &domain<devserver::Accounts>().create("chief", {"<b>甲</b>&"});
@@ -143,6 +146,14 @@ protected:
         std::erase_if(letters, [](const std::string& letter) { return !letter.starts_with("领袖"); });
         return letters;
     }
+    /// The leader of the ice world's seat, as the statues are told.
+    std::string iceWorldLeader() {
+        chiefPeer->send(m_city_lingxiu_info_tos());
+        const auto replies = chiefPeer->take<m_city_lingxiu_info_toc>();
+        return replies.empty() || replies.back().list_size() < ICE_WORLD_SEAT
+                   ? ""
+                   : replies.back().list(ICE_WORLD_SEAT - 1).role_name();
+    }
     void at(const std::string& command) {
         ASSERT_EQ(domain<devserver::GameMaster>().run(player(), command), "");
         advance(1.5);
@@ -157,7 +168,9 @@ TEST_F(CitySiegeInWorld, ASiegeThatEndsWithANewLeaderMailsTheLeaderAndEveryRoleO
     apply();
     at("time 21:29");
     EXPECT_THAT(mailed(player()), IsEmpty()) << "before the siege's end";
+    EXPECT_EQ(iceWorldLeader(), "踏雪寻梅") << "the world's own";
     at("time 21:30");
+    EXPECT_EQ(iceWorldLeader(), "<b>甲</b>&") << "the statues show the new leader";
     EXPECT_EQ(mailed(*chief), (std::vector<std::string>{"领袖福利 21000111×18888", "领袖奖励 22700108×3"}));
     EXPECT_EQ(devserver::Letters::inbox(*chief).letters(1).text(), "祝贺您成为[冰雪大陆领袖]，以下为领袖专属奖励；");
     ASSERT_EQ(mailed(player()), toAll);

@@ -9,6 +9,7 @@
 #include "features/guild/family/server/Guilds.h"
 #include "features/mail/server/Letters.h"
 #include "features/mail/server/RewardLetters.h"
+#include "proto/city_lingxiu.pb.h"
 #include "proto/family.pb.h"
 #include "proto/siege.pb.h"
 #include "tables/city_lingxiu_reward.h"
@@ -26,6 +27,13 @@ struct Applicant {
     int64_t familyId;
     std::string name;
 };
+
+/// The leaders of the world's own, whom the statues show in their seats until a siege makes a role a leader there.
+constexpr struct {
+    int64_t seat, roleId;
+    const char* name;
+    int sex, category;
+} WORLD_LEADERS[] = {{3, 900003, "龙渊客", 1, 3}, {4, 900004, "踏雪寻梅", 2, 2}, {5, 900005, "霜原一剑", 1, 1}};
 
 /// The guild of the world that holds the royal city until a guild of roles takes it.
 const Applicant WORLD_HOLDER{9001, "凌霄殿"};
@@ -52,6 +60,7 @@ class Sieges : public Domain {
             if (applicants_.empty()) applicants_.push_back(WORLD_HOLDER);
         });
         on(&Sieges::officeRoles);
+        on(&Sieges::leaders);
         on(&Sieges::query);
         on(&Sieges::operate);
     }
@@ -76,6 +85,36 @@ class Sieges : public Domain {
     }
 
     void query(Player& player, const moxproto::m_siege_query_tos&) { player.send(families()); }
+
+    /// The seats' leaders, whom the statues show: the role that the last siege made a leader in its seat, the
+    /// world's own in the others that have one.
+    void leaders(Player& player, const moxproto::m_city_lingxiu_info_tos&) {
+        moxproto::m_city_lingxiu_info_toc reply;
+        for (const auto& row : gameconfig::city_lingxiu_reward()) {
+            auto& seat = *reply.add_list();
+            seat.set_lingxiu_id(row.lingxiu_id());
+            auto& look = *seat.mutable_role_data();
+            if (Player* leader = row.lingxiu_id() == leader_.seat ? server().findPlayer(leader_.roleId) : nullptr) {
+                seat.set_role_id(leader->id);
+                seat.set_role_name(leader->name);
+                *look.mutable_role_base() = Roles::of(*leader).base();
+                *look.mutable_role_info() = Roles::of(*leader).attr();
+                continue;
+            }
+            const auto world =
+                std::ranges::find(WORLD_LEADERS, row.lingxiu_id(), [](const auto& each) { return each.seat; });
+            if (world == std::end(WORLD_LEADERS)) {
+                seat.clear_role_data();
+                continue;
+            }
+            seat.set_role_id(world->roleId);
+            seat.set_role_name(world->name);
+            look.mutable_role_base()->set_role_name(world->name);
+            look.mutable_role_base()->set_sex(world->sex);
+            look.mutable_role_info()->set_category(world->category);
+        }
+        player.send(reply);
+    }
 
     void operate(Player& player, const moxproto::m_siege_operate_tos& request) {
         if (request.op_type() == SIEGE_APPLY) return apply(player);
