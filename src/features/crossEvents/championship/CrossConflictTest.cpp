@@ -2,6 +2,7 @@
 
 #include "base/Clock.h"
 #include "config/InstanceMaps.h"
+#include "devserver/domains/GameMaster.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Peers.h"
 #include "engine/Stage.h"
@@ -415,6 +416,46 @@ TEST_F(CrossConflictOnFriday, TheLocalServerPlaysABattleToItsResultWhoseRewardCo
     ASSERT_TRUE(advanceUntilOff(CROSS_CONFLICT_MAP_ID));
     playToTheResult();
     EXPECT_EQ(mailed(player()), paid) << "a guild plays one round a day: a second battle that day pays nothing more";
+}
+
+/// The final runs from Saturday at nine until the week ends.
+class CrossConflictOnSaturdayNight : public CrossConflictInWorld {
+protected:
+    void SetUp() override {
+        Clock::setManual(TEST_START_TIME + 3 * 24 * 3600);
+        WorldTest::SetUp();
+        domain<devserver::Peers>().foundGuild(player());
+        ASSERT_EQ(domain<devserver::GameMaster>().run(player(), "time 21:05"), "");
+        settle();
+    }
+};
+
+TEST_F(CrossConflictOnSaturdayNight, TheFinalEndsWithItsTimeAndTheLeaguesRewardComesByMailOnceAWeek) {
+    const auto playTheFinal = [this] {
+        enterBattle();
+        ASSERT_TRUE(advanceUntilOn(CROSS_CONFLICT_FINAL_MAP_ID));
+        settle();
+        EXPECT_TRUE(isOpenInWorld("CrossConflictInfoView2"));
+        // Three reports lead the own camp by 90 to 60; then the rest of the twenty minutes.
+        const size_t before = mailed(player()).size();
+        advance(35);
+        EXPECT_EQ(mailed(player()).size(), before) << "nothing while the final is fought";
+        skip(20 * 60);
+        settle();
+        EXPECT_EQ(textOf("time"), "00:00");
+    };
+    playTheFinal();
+    const std::vector<std::string> paid{"跨服帮派争霸赛联赛奖励 23501301×250 23501401×250 20000612×30 28800003×80"};
+    EXPECT_EQ(mailed(player()), paid) << "the own camp's higher score wins the winner's reward";
+    EXPECT_EQ(devserver::Letters::inbox(player()).letters(0).text(),
+              "恭喜您的帮派在本次跨服争霸赛联赛中获得胜利，附件是奖励物品，请注意查收！");
+    settle();
+    EXPECT_EQ(mailed(player()), paid) << "an ended final pays no more";
+
+    send::m_cross_server_quit_tos(CROSS_CONFLICT_FINAL_MAP_ID);
+    ASSERT_TRUE(advanceUntilOff(CROSS_CONFLICT_FINAL_MAP_ID));
+    playTheFinal();
+    EXPECT_EQ(mailed(player()), paid) << "a second final that week pays nothing more";
 }
 
 }  // namespace

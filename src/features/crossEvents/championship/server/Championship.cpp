@@ -36,6 +36,8 @@ constexpr int ERR_FAMILY_NOT_JOINED = 601;
 constexpr int SOLDIER_TROOP = 2;
 /// A role's rounds won today, of which the first pays the stage's reward.
 constexpr const char* ROUND_REWARD_KEY = "familylol.roundsWon";
+/// A role's finals played to their end this week, of which the first pays.
+constexpr const char* FINAL_REWARD_KEY = "familylol.finalsPlayed";
 constexpr const char* GUILDS[] = {"霜原帮", "烬歌盟", "寒铁堂", "长风阁", "落雪门", "赤焰殿", "青锋会", "北辰宫"};
 
 /// A battle on one copy of the championship's map, which ends with it.
@@ -52,6 +54,7 @@ struct Final {
     int64_t score1 = 0, score2 = 0;
     int64_t endTime = 0;
     double sinceReport = 0;
+    bool over = false;
 };
 
 /// The championship as the server runs it: the weekly bracket, the grade rankings with the own guild in them, the
@@ -319,14 +322,31 @@ class Championship : public Domain {
 
     void playFinal(MapCopy& copy, double seconds) {
         Final* found = finals_.find(copy);
-        if (!found) return;
+        if (!found || found->over) return;
         Final& final = *found;
+        if (now() >= final.endTime) return finishFinal(copy, final);
         final.sinceReport += seconds;
         if (final.sinceReport < CHAMPIONSHIP_REPORT_EVERY) return;
         final.sinceReport = 0;
         final.score1 += 30;
         final.score2 += 20;
         reportFinal(copy, final);
+    }
+
+    /// The final's time is up: the camp of the higher score has won. Its rewards come by mail in the league's letter,
+    /// the winner's or the loser's words and rewards by the own camp's score, once a week for a role, as the final is
+    /// played once a week.
+    void finishFinal(const MapCopy& copy, Final& final) {
+        final.over = true;
+        reportFinal(copy, final);
+        const auto& rules = gameconfig::cross_familylol().at(1);
+        const bool won = final.score1 > final.score2;
+        const GameLetter letter{.title = rules.lpl_mail_title(),
+                                .text = won ? rules.lpl_win_context() : rules.lpl_loser_context(),
+                                .goods = won ? rules.final_winner_reward() : rules.final_loser_reward()};
+        for (const auto& [id, player] : copy.players) {
+            if (player->weekly(FINAL_REWARD_KEY)++ == 0) domain<Letters>().send(*player, letter);
+        }
     }
 
     void reportFinal(const MapCopy& copy, const Final& final) {
