@@ -171,6 +171,13 @@ TEST_F(CitySiegeInWorld, ASiegeThatEndsWithANewLeaderMailsTheLeaderAndEveryRoleO
     EXPECT_EQ(iceWorldLeader(), "踏雪寻梅") << "the world's own";
     at("time 21:30");
     EXPECT_EQ(iceWorldLeader(), "<b>甲</b>&") << "the statues show the new leader";
+    chiefPeer->send(m_siege_office_roles_tos());
+    const auto offices = chiefPeer->take<m_siege_office_roles_toc>();
+    ASSERT_EQ(offices.size(), 1u);
+    EXPECT_EQ(offices[0].family_name(), "霜原帮");
+    ASSERT_EQ(offices[0].list_size(), 1);
+    EXPECT_EQ(offices[0].list(0).title(), 1);
+    EXPECT_EQ(offices[0].list(0).rolename(), "<b>甲</b>&") << "the taker's leader holds the first office";
     EXPECT_EQ(mailed(*chief), (std::vector<std::string>{"领袖福利 21000111×18888", "领袖奖励 22700108×3"}));
     EXPECT_EQ(devserver::Letters::inbox(*chief).letters(1).text(), "祝贺您成为[冰雪大陆领袖]，以下为领袖专属奖励；");
     ASSERT_EQ(mailed(player()), toAll);

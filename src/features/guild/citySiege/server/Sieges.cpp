@@ -1,6 +1,7 @@
 #include <optional>
 #include <vector>
 
+#include "config/codes/GuildTitles.h"
 #include "config/codes/SiegeOperations.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/GoodsErrors.h"
@@ -68,6 +69,25 @@ class Sieges : public Domain {
     void officeRoles(Player& player, const moxproto::m_siege_office_roles_tos&) {
         moxproto::m_siege_office_roles_toc reply;
         reply.set_family_name(applicants_.front().name);
+        // A guild of roles that holds the city shows its leader, deputy and elders in the offices.
+        const auto* holder = domain<Guilds>().guildById(applicants_.front().familyId);
+        if (holder && server().findPlayer(holder->owner_role_id())) {
+            for (Player* member : domain<Guilds>().membersOf(*holder)) {
+                const int32_t post = Guilds::titleOf(*holder, *member);
+                if (post < FAMILY_TITLE_LEADER || post > FAMILY_TITLE_ELDER) continue;
+                const auto& role = Roles::of(*member);
+                auto& office = *reply.add_list();
+                office.set_title(post);
+                office.set_category(role.attr().category());
+                office.set_sex(role.base().sex());
+                office.set_rolename(member->name);
+                office.mutable_skin()->set_weapon(role.attr().skin().weapon());
+                office.mutable_skin()->set_clothes(role.attr().skin().clothes());
+                office.mutable_skin()->set_fashion_wing(role.attr().skin().fashion_wing());
+                office.mutable_skin()->set_stamp(role.attr().skin().stamp());
+            }
+            return player.send(reply);
+        }
         const struct {
             int title, category, sex;
             const char* name;
