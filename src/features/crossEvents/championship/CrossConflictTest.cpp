@@ -288,19 +288,30 @@ protected:
         settle();
         tap("进入战场");
     }
+    /// Enters from the page, and the battle's side panel stands on its map.
+    void enterBattleOn(int64_t mapId, std::string_view sidePanel) {
+        enterBattle();
+        ASSERT_TRUE(advanceUntilOn(mapId));
+        settle();
+        EXPECT_TRUE(isOpenInWorld(sidePanel));
+    }
 
     static std::string lastToast() { return toasts().empty() ? "" : toasts().back(); }
 };
 
-class CrossConflictOnFriday : public CrossConflictInWorld {
+/// The role leads a guild, so many days after the world's Wednesday.
+template <int DAYS_ON>
+class CrossConflictInAGuild : public CrossConflictInWorld {
 protected:
     void SetUp() override {
-        Clock::setManual(TEST_START_TIME + 2 * 24 * 3600);
+        Clock::setManual(TEST_START_TIME + DAYS_ON * 24 * 3600);
         WorldTest::SetUp();
         domain<devserver::Peers>().foundGuild(player());
         settle();
     }
 };
+
+using CrossConflictOnFriday = CrossConflictInAGuild<2>;
 
 TEST_F(CrossConflictInWorld, OnlyAGuildSignsUpAndNobodyEntersBeforeTheBattleDays) {
     openPanel(EventType::OPEN_CLOSE_QUANMINGKUAFU_VIEW, {.index = CHAMPIONSHIP_TAB});
@@ -394,10 +405,7 @@ TEST_F(CrossConflictOnFriday, TheChosenTroopsBodyIsWornInTheBattleAndPutOffOnLea
 
 TEST_F(CrossConflictOnFriday, TheLocalServerPlaysABattleToItsResultWhoseRewardComesByMailOnceADay) {
     const auto playToTheResult = [this] {
-        enterBattle();
-        ASSERT_TRUE(advanceUntilOn(CROSS_CONFLICT_MAP_ID));
-        settle();
-        EXPECT_TRUE(isOpenInWorld("CrossConflictInfoView"));
+        enterBattleOn(CROSS_CONFLICT_MAP_ID, "CrossConflictInfoView");
         EXPECT_TRUE(isOpenInWorld("CrossConflictChooseView"));
         tap("变身对战");
         ASSERT_TRUE(advanceUntil([] { return isOpenInWorld("CrossConflictResultView"); }, 120));
@@ -419,12 +427,10 @@ TEST_F(CrossConflictOnFriday, TheLocalServerPlaysABattleToItsResultWhoseRewardCo
 }
 
 /// The final runs from Saturday at nine until the week ends.
-class CrossConflictOnSaturdayNight : public CrossConflictInWorld {
+class CrossConflictOnSaturdayNight : public CrossConflictInAGuild<3> {
 protected:
     void SetUp() override {
-        Clock::setManual(TEST_START_TIME + 3 * 24 * 3600);
-        WorldTest::SetUp();
-        domain<devserver::Peers>().foundGuild(player());
+        CrossConflictInAGuild::SetUp();
         ASSERT_EQ(domain<devserver::GameMaster>().run(player(), "time 21:05"), "");
         settle();
     }
@@ -432,10 +438,7 @@ protected:
 
 TEST_F(CrossConflictOnSaturdayNight, TheFinalEndsWithItsTimeAndTheLeaguesRewardComesByMailOnceAWeek) {
     const auto playTheFinal = [this] {
-        enterBattle();
-        ASSERT_TRUE(advanceUntilOn(CROSS_CONFLICT_FINAL_MAP_ID));
-        settle();
-        EXPECT_TRUE(isOpenInWorld("CrossConflictInfoView2"));
+        enterBattleOn(CROSS_CONFLICT_FINAL_MAP_ID, "CrossConflictInfoView2");
         // Three reports lead the own camp by 90 to 60; then the rest of the twenty minutes.
         const size_t before = mailed(player()).size();
         advance(35);
