@@ -2,11 +2,13 @@
 
 #include "base/Clock.h"
 #include "config/InstanceMaps.h"
+#include "devserver/domains/GameMaster.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Peers.h"
 #include "engine/Stage.h"
 #include "features/crossEvents/championship/CrossConflictModel.h"
 #include "features/guild/family/server/Guilds.h"
+#include "features/mail/server/Letters.h"
 #include "game/animation/AnimationConstants.h"
 #include "game/animation/Appearance.h"
 #include "game/scene/ElementsManager.h"
@@ -16,6 +18,7 @@
 #include "runtime/screen/LayerManager.h"
 #include "runtime/screen/VisibleRect.h"
 #include "support/CrossServerFixture.h"
+#include "support/FullBag.h"
 #include "support/Sandbox.h"
 #include "support/WorldTest.h"
 #include "tables/buffVO.h"
@@ -285,19 +288,30 @@ protected:
         settle();
         tap("进入战场");
     }
+    /// Enters from the page, and the battle's side panel stands on its map.
+    void enterBattleOn(int64_t mapId, std::string_view sidePanel) {
+        enterBattle();
+        ASSERT_TRUE(advanceUntilOn(mapId));
+        settle();
+        EXPECT_TRUE(isOpenInWorld(sidePanel));
+    }
 
     static std::string lastToast() { return toasts().empty() ? "" : toasts().back(); }
 };
 
-class CrossConflictOnFriday : public CrossConflictInWorld {
+/// The role leads a guild, so many days after the world's Wednesday.
+template <int DAYS_ON>
+class CrossConflictInAGuild : public CrossConflictInWorld {
 protected:
     void SetUp() override {
-        Clock::setManual(TEST_START_TIME + 2 * 24 * 3600);
+        Clock::setManual(TEST_START_TIME + DAYS_ON * 24 * 3600);
         WorldTest::SetUp();
         domain<devserver::Peers>().foundGuild(player());
         settle();
     }
 };
+
+using CrossConflictOnFriday = CrossConflictInAGuild<2>;
 
 TEST_F(CrossConflictInWorld, OnlyAGuildSignsUpAndNobodyEntersBeforeTheBattleDays) {
     openPanel(EventType::OPEN_CLOSE_QUANMINGKUAFU_VIEW, {.index = CHAMPIONSHIP_TAB});
@@ -389,17 +403,62 @@ TEST_F(CrossConflictOnFriday, TheChosenTroopsBodyIsWornInTheBattleAndPutOffOnLea
     EXPECT_EQ(ElementsManager::getMyPlayer().mdata.skin.clothes, own.clothes);
 }
 
-TEST_F(CrossConflictOnFriday, TheLocalServerPlaysABattleToItsResult) {
-    enterBattle();
-    ASSERT_TRUE(advanceUntilOn(CROSS_CONFLICT_MAP_ID));
+TEST_F(CrossConflictOnFriday, TheLocalServerPlaysABattleToItsResultWhoseRewardComesByMailOnceADay) {
+    const auto playToTheResult = [this] {
+        enterBattleOn(CROSS_CONFLICT_MAP_ID, "CrossConflictInfoView");
+        EXPECT_TRUE(isOpenInWorld("CrossConflictChooseView"));
+        tap("变身对战");
+        ASSERT_TRUE(advanceUntil([] { return isOpenInWorld("CrossConflictResultView"); }, 120));
+        EXPECT_TRUE(shows("恭喜您所在的帮派在本轮跨服帮派争霸赛中获得胜利！"));
+        EXPECT_TRUE(shows("500")) << "the winner's prestige";
+        tap("确定");
+        EXPECT_FALSE(isOpenInWorld("CrossConflictResultView"));
+    };
+    playToTheResult();
+    const std::vector<std::string> paid{"跨服帮派争霸赛奖励 23501301×250 23501401×250"};
+    EXPECT_EQ(mailed(player()), paid);
+    EXPECT_EQ(devserver::Letters::inbox(player()).letters(0).text(),
+              "本轮跨服帮派争霸赛已结束，感谢您为您的帮派付出的努力！");
+
+    send::m_cross_server_quit_tos(CROSS_CONFLICT_MAP_ID);
+    ASSERT_TRUE(advanceUntilOff(CROSS_CONFLICT_MAP_ID));
+    playToTheResult();
+    EXPECT_EQ(mailed(player()), paid) << "a guild plays one round a day: a second battle that day pays nothing more";
+}
+
+/// The final runs from Saturday at nine until the week ends.
+class CrossConflictOnSaturdayNight : public CrossConflictInAGuild<3> {
+protected:
+    void SetUp() override {
+        CrossConflictInAGuild::SetUp();
+        ASSERT_EQ(domain<devserver::GameMaster>().run(player(), "time 21:05"), "");
+        settle();
+    }
+};
+
+TEST_F(CrossConflictOnSaturdayNight, TheFinalEndsWithItsTimeAndTheLeaguesRewardComesByMailOnceAWeek) {
+    const auto playTheFinal = [this] {
+        enterBattleOn(CROSS_CONFLICT_FINAL_MAP_ID, "CrossConflictInfoView2");
+        // Three reports lead the own camp by 90 to 60; then the rest of the twenty minutes.
+        const size_t before = mailed(player()).size();
+        advance(35);
+        EXPECT_EQ(mailed(player()).size(), before) << "nothing while the final is fought";
+        skip(20 * 60);
+        settle();
+        EXPECT_EQ(textOf("time"), "00:00");
+    };
+    playTheFinal();
+    const std::vector<std::string> paid{"跨服帮派争霸赛联赛奖励 23501301×250 23501401×250 20000612×30 28800003×80"};
+    EXPECT_EQ(mailed(player()), paid) << "the own camp's higher score wins the winner's reward";
+    EXPECT_EQ(devserver::Letters::inbox(player()).letters(0).text(),
+              "恭喜您的帮派在本次跨服争霸赛联赛中获得胜利，附件是奖励物品，请注意查收！");
     settle();
-    EXPECT_TRUE(isOpenInWorld("CrossConflictInfoView"));
-    EXPECT_TRUE(isOpenInWorld("CrossConflictChooseView"));
-    tap("变身对战");
-    ASSERT_TRUE(advanceUntil([] { return isOpenInWorld("CrossConflictResultView"); }, 120));
-    EXPECT_TRUE(shows("恭喜您所在的帮派在本轮跨服帮派争霸赛中获得胜利！"));
-    tap("确定");
-    EXPECT_FALSE(isOpenInWorld("CrossConflictResultView"));
+    EXPECT_EQ(mailed(player()), paid) << "an ended final pays no more";
+
+    send::m_cross_server_quit_tos(CROSS_CONFLICT_FINAL_MAP_ID);
+    ASSERT_TRUE(advanceUntilOff(CROSS_CONFLICT_FINAL_MAP_ID));
+    playTheFinal();
+    EXPECT_EQ(mailed(player()), paid) << "a second final that week pays nothing more";
 }
 
 }  // namespace

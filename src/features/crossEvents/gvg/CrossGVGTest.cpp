@@ -1,16 +1,21 @@
 #include <fmt/format.h>
 
 #include "config/InstanceMaps.h"
+#include "devserver/domains/Accounts.h"
 #include "devserver/domains/GameMaster.h"
+#include "devserver/domains/Maps.h"
 #include "devserver/domains/Roles.h"
 #include "engine/Label.h"
 #include "features/crossEvents/gvg/CrossGVGModel.h"
+#include "features/mail/server/Letters.h"
 #include "features/quests/map/MapHooks.h"
 #include "game/role/RoleModel.h"
 #include "game/widgets/goods/RewardStrip.h"
 #include "proto/cross_gvg.pb.h"
 #include "runtime/screen/VisibleRect.h"
 #include "support/CrossServerFixture.h"
+#include "support/FullBag.h"
+#include "support/RoleKills.h"
 #include "support/WorldTest.h"
 #include "ui/basics/Colors.h"
 #include "ui/windows/PanelOpener.h"
@@ -115,7 +120,7 @@ bool isOpenInWorld(std::string_view view) {
 
 using CrossGVGInWorld = WorldTest;
 
-TEST_F(CrossGVGInWorld, AFlagBattleIsPlayedFromItsStartToItsRanking) {
+TEST_F(CrossGVGInWorld, AFlagBattleIsPlayedFromItsStartToItsRankingAndItsRewardsComeByMailOnce) {
     domain<devserver::GameMaster>().run(player(), "guild");
     // Its window on the world's Wednesday, 21:00 to 21:30.
     setClock("21:05");
@@ -136,10 +141,34 @@ TEST_F(CrossGVGInWorld, AFlagBattleIsPlayedFromItsStartToItsRanking) {
     ASSERT_TRUE(advanceUntil([] { return isOpenInWorld("CheckOutCrossGVGRankView"); }));
     closePanel(EventType::OPEN_CLOSE_CROSS_GVG_CHECKOUT_RANG_VIEW);
 
+    // Another role, of no guild, comes and falls to the veteran five times.
+    devserver::Player& other = domain<devserver::Accounts>().create("fighter", {"斗士"});
+    domain<devserver::Maps>().moveTo(other, *domain<devserver::Maps>().copyOf(player()));
+    for (int kill = 0; kill < 5; ++kill) killRole(server(), other, player());
+    EXPECT_THAT(mailed(player()), IsEmpty()) << "nothing before the end";
     domain<devserver::GameMaster>().run(player(), "gvg");
     ASSERT_TRUE(advanceUntil([] { return isOpenInWorld("CrossGVGRankView"); }));
     EXPECT_TRUE(shows(myRole().family_name()));
     EXPECT_TRUE(shows(std::to_string(devserver::Roles::of(player()).attr().combat_power()))) << "the leader's power";
+
+    // The rewards that the role earned come by mail, each in a letter that says for what: its guild's fourth place,
+    // the flags it took, the roles it killed and its coming. A second end sends nothing more.
+    const std::vector<std::string> paid{
+        "跨服帮派战奖励 4200008×5 25100301×100 23500603×140", "跨服帮派战奖励 25100301×30 23500603×90",
+        "跨服帮派战奖励 25100301×20 23500603×60", "跨服帮派战奖励 25100301×10 23500603×30"};
+    EXPECT_EQ(mailed(player()), paid);
+    std::vector<std::string> words;
+    for (const auto& letter : devserver::Letters::inbox(player()).letters()) words.push_back(letter.text());
+    EXPECT_EQ(words,
+              (std::vector<std::string>{"感谢你参加跨服帮派战，你的帮派获得了第4名，特地为你准备以下奖励：",
+                                        "感谢你参加跨服帮派战，你为帮派夺得了至少1面旗帜，特地为你准备以下奖励：",
+                                        "感谢你参加跨服帮派战，你击杀了至少3名敌方玩家，特地为你准备以下奖励：",
+                                        "感谢你参加跨服帮派战，你进入战场为帮派而战，特地为你准备以下奖励："}));
+    EXPECT_EQ(mailed(other), (std::vector<std::string>{"跨服帮派战奖励 25100301×10 23500603×30",
+                                                       "跨服帮派战奖励 25100301×10 23500603×30"}))
+        << "for falling five times and for coming; a role of no guild has no place";
+    EXPECT_EQ(domain<devserver::GameMaster>().run(player(), "gvg"), "跨服帮派战已结束");
+    EXPECT_EQ(mailed(player()), paid);
 }
 
 }  // namespace

@@ -1,16 +1,21 @@
 #include "config/InstanceMaps.h"
+#include "devserver/domains/Accounts.h"
 #include "devserver/domains/GameMaster.h"
+#include "devserver/domains/Maps.h"
 #include "devserver/domains/Roles.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "engine/Stage.h"
 #include "features/crossEvents/melee/CrossFightModel.h"
+#include "features/mail/server/Letters.h"
 #include "game/role/RoleModel.h"
 #include "game/widgets/goods/RewardStrip.h"
 #include "proto/cross_fighting.pb.h"
 #include "runtime/screen/LayerManager.h"
 #include "runtime/screen/VisibleRect.h"
 #include "support/CrossServerFixture.h"
+#include "support/FullBag.h"
+#include "support/RoleKills.h"
 #include "support/WorldTest.h"
 #include "ui/basics/Colors.h"
 #include "ui/windows/PanelOpener.h"
@@ -145,16 +150,22 @@ TEST_F(CrossFight, TheRewardPreviewPutsThePlacesBeforeTheDeeds) {
     EXPECT_FALSE(rewards->getWorldBox().contains(icons[3]->getWorldBox())) << "the fourth is seen without a scroll";
 }
 
-using CrossFightInWorld = WorldTest;
+class CrossFightInWorld : public WorldTest {
+protected:
+    /// Opens the melee's window and enters it from its page.
+    void enterMelee() {
+        domain<devserver::GameMaster>().run(player(), "contest 57 on");
+        openPanel(EventType::OPEN_CLOSE_QUANMINGKUAFU_VIEW, {.index = MELEE_TAB});
+        settle();
+        tap("进入战场");
+        ASSERT_TRUE(advanceUntilOn(CROSS_MELEE_MAP_ID));
+    }
+};
 
 TEST_F(CrossFightInWorld, TheFinalRankingGivesTheRoleItsOwnLevelAndPower) {
     // Every role was ranked at level 300 with a power made of its score.
     domain<devserver::GameMaster>().run(player(), "level 420");
-    domain<devserver::GameMaster>().run(player(), "contest 57 on");
-    openPanel(EventType::OPEN_CLOSE_QUANMINGKUAFU_VIEW, {.index = MELEE_TAB});
-    settle();
-    tap("进入战场");
-    ASSERT_TRUE(advanceUntilOn(CROSS_MELEE_MAP_ID));
+    enterMelee();
     // Three of the battle's reports, ten seconds apart and 15 points each, put the role above the last of the others
     // (40 points), among the rows that the final ranking shows without a scroll.
     static_cast<void>(advanceUntil([] { return false; }, 35));
@@ -166,6 +177,31 @@ TEST_F(CrossFightInWorld, TheFinalRankingGivesTheRoleItsOwnLevelAndPower) {
     EXPECT_TRUE(shows("[本服]" + myRole().role_name()));
     EXPECT_TRUE(shows("420"));
     EXPECT_TRUE(shows(std::to_string(devserver::Roles::of(player()).attr().combat_power())));
+}
+
+TEST_F(CrossFightInWorld, TheRewardsEarnedByTheEndComeByMailOnce) {
+    enterMelee();
+    // Six reports of 15 points put the role tenth, above the others' 80 and below their 120, and it has stayed a
+    // minute.
+    static_cast<void>(advanceUntil([] { return false; }, 35));
+    // Another role comes for the last half minute, and the veteran kills it ten times.
+    devserver::Player& other = domain<devserver::Accounts>().create("fighter", {"斗士"});
+    devserver::MapCopy& melee = *domain<devserver::Maps>().copyOf(player());
+    domain<devserver::Maps>().moveTo(other, melee);
+    for (int kill = 0; kill < 10; ++kill) killRole(server(), other, player());
+    static_cast<void>(advanceUntil([] { return false; }, 30));
+    EXPECT_THAT(mailed(player()), IsEmpty()) << "nothing before the end";
+    ASSERT_EQ(domain<devserver::GameMaster>().run(player(), "melee"), "");
+    EXPECT_EQ(mailed(player()), (std::vector<std::string>{"跨服大乱斗排名奖 6402001×100 25100301×40 22010004×150",
+                                                          "跨服大乱斗高手奖 6402001×200 25100301×30 22010004×200",
+                                                          "跨服大乱斗参与奖 6402001×50 25100301×10 22010004×50"}));
+    EXPECT_EQ(devserver::Letters::inbox(player()).letters(0).text(),
+              "感谢你参加跨服大乱斗活动，在本次活动中你如神人一般，出入如无人之境，杀人无数，获得第10名奖励：");
+    EXPECT_EQ(mailed(other), (std::vector<std::string>{"跨服大乱斗奋斗奖 6402001×100 25100301×20 22010004×100"}))
+        << "fallen, but neither placed among the ten nor a minute on the map";
+
+    EXPECT_EQ(domain<devserver::GameMaster>().run(player(), "melee"), "跨服大乱斗已结束");
+    EXPECT_EQ(mailed(player()).size(), 3u) << "a second end sends nothing more";
 }
 
 }  // namespace

@@ -1,16 +1,26 @@
+#include "config/codes/SiegeOperations.h"
+#include "devserver/core/LocalPeer.h"
+#include "devserver/domains/Accounts.h"
+#include "devserver/domains/GameMaster.h"
 #include "engine/Node.h"
 #include "engine/Stage.h"
 #include "features/guild/citySiege/ChengZhanView.h"
+#include "features/guild/family/server/Guilds.h"
+#include "features/mail/server/Letters.h"
 #include "game/role/RoleModel.h"
+#include "proto/city_lingxiu.pb.h"
 #include "proto/siege.pb.h"
 #include "runtime/events/Dispatcher.h"
+#include "support/FullBag.h"
 #include "support/SettledClientTest.h"
+#include "support/WorldTest.h"
 
 namespace citySiegeTest {
 
 using namespace moxproto;
 using testing::Contains;
 using testing::ElementsAreArray;
+using testing::IsEmpty;
 
 namespace {
 
@@ -108,6 +118,92 @@ TEST_F(CitySiege, TheRulesLeadBackToTheHoldersAskedAnew) {
     Stage::getInstance().pressKey(Key::Back);
     frame();
     EXPECT_FALSE(isOpen("ChengZhanView"));
+}
+
+/// A role whose name is markup leads a guild of its own beside the veteran, the server's first player (level 500,
+/// which opens the seats up to the ice world's).
+class CitySiegeInWorld : public WorldTest {
+protected:
+    static constexpr int ICE_WORLD_SEAT = 4;
+
+    void SetUp() override {
+        WorldTest::SetUp();
+        chief = &domain<devserver::Accounts>().create("chief", {"<b>甲</b>&"});
+        chiefPeer.emplace(server());
+        chiefPeer->play(*chief);
+        domain<devserver::Guilds>().found(*chief, "霜原帮");
+    }
+    void apply() {
+        m_siege_operate_tos request;
+        request.set_op_type(SIEGE_APPLY);
+        chiefPeer->send(request);
+        const auto replies = chiefPeer->take<m_siege_operate_toc>();
+        ASSERT_EQ(replies.size(), 1u);
+        EXPECT_EQ(replies[0].err_code(), 0);
+    }
+    static std::vector<std::string> leaderLetters(devserver::Player& player) {
+        std::vector<std::string> letters = mailed(player);
+        std::erase_if(letters, [](const std::string& letter) { return !letter.starts_with("领袖"); });
+        return letters;
+    }
+    /// The leader of the ice world's seat, as the statues are told.
+    std::string iceWorldLeader() {
+        chiefPeer->send(m_city_lingxiu_info_tos());
+        const auto replies = chiefPeer->take<m_city_lingxiu_info_toc>();
+        return replies.empty() || replies.back().list_size() < ICE_WORLD_SEAT
+                   ? ""
+                   : replies.back().list(ICE_WORLD_SEAT - 1).role_name();
+    }
+    void at(const std::string& command) {
+        ASSERT_EQ(domain<devserver::GameMaster>().run(player(), command), "");
+        advance(1.5);
+    }
+
+    devserver::Player* chief = nullptr;
+    std::optional<devserver::LocalPeer> chiefPeer;
+};
+
+TEST_F(CitySiegeInWorld, ASiegeThatEndsWithANewLeaderMailsTheLeaderAndEveryRoleOnce) {
+    const std::vector<std::string> toAll{"领袖福利 21000111×18888"};
+    apply();
+    at("time 21:29");
+    EXPECT_THAT(mailed(player()), IsEmpty()) << "before the siege's end";
+    EXPECT_EQ(iceWorldLeader(), "踏雪寻梅") << "the world's own";
+    at("time 21:30");
+    EXPECT_EQ(iceWorldLeader(), "<b>甲</b>&") << "the statues show the new leader";
+    chiefPeer->send(m_siege_office_roles_tos());
+    const auto offices = chiefPeer->take<m_siege_office_roles_toc>();
+    ASSERT_EQ(offices.size(), 1u);
+    EXPECT_EQ(offices[0].family_name(), "霜原帮");
+    ASSERT_EQ(offices[0].list_size(), 1);
+    EXPECT_EQ(offices[0].list(0).title(), 1);
+    EXPECT_EQ(offices[0].list(0).rolename(), "<b>甲</b>&") << "the taker's leader holds the first office";
+    EXPECT_EQ(mailed(*chief), (std::vector<std::string>{"领袖福利 21000111×18888", "领袖奖励 22700108×3"}));
+    EXPECT_EQ(devserver::Letters::inbox(*chief).letters(1).text(), "祝贺您成为[冰雪大陆领袖]，以下为领袖专属奖励；");
+    ASSERT_EQ(mailed(player()), toAll);
+    EXPECT_EQ(devserver::Letters::inbox(player()).letters(0).text(),
+              "祝贺&lt;b&gt;甲&lt;/b&gt;&amp;成为[冰雪大陆领袖]，奖赏全员的福利奖励；")
+        << "the leader's name as it was typed";
+
+    // The clock moved back and on, a reconnect, and the next day's siege that the holder keeps send nothing more.
+    at("time 20:00");
+    at("time 21:45");
+    server().dropConnections();
+    ASSERT_TRUE(advanceUntil([] { return shows("网络断开是否进行重新连接"); }));
+    tap("重连");
+    ASSERT_TRUE(advanceUntil([this] { return server().isInGame(player()); }));
+    settle();
+    at("time 23:59");
+    advance(90);
+    at("time 21:31");
+    EXPECT_EQ(leaderLetters(player()), toAll) << "other events' ends may have mailed meanwhile";
+    EXPECT_EQ(leaderLetters(*chief).size(), 2u);
+}
+
+TEST_F(CitySiegeInWorld, ASiegeThatNoGuildOfRolesAppliedForLeavesTheCityToTheWorldAndMailsNothing) {
+    at("time 21:30");
+    EXPECT_THAT(mailed(player()), IsEmpty());
+    EXPECT_THAT(mailed(*chief), IsEmpty());
 }
 
 }  // namespace

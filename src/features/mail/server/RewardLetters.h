@@ -83,3 +83,15 @@ inline std::string asTyped(std::string_view words) {
 }
 
 }  // namespace devserver::rewardLetters
+
+namespace devserver::rewardLetters {
+
+/// A reward of the guild flag battle, whose table names each row's letter by its number alone: a letter for each row
+/// earned, saying what earned it (`deed`).
+inline GameLetter flagBattle(const std::string& deed, std::vector<config::Item> goods) {
+    return {.title = "跨服帮派战奖励",
+            .text = "感谢你参加跨服帮派战，" + deed + "，特地为你准备以下奖励：",
+            .goods = std::move(goods)};
+}
+
+}  // namespace devserver::rewardLetters

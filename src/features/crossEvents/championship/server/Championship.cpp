@@ -10,8 +10,10 @@
 #include "features/crossEvents/server/CopyStates.h"
 #include "features/crossServer/kuafu/server/CrossServers.h"
 #include "features/guild/family/server/Guilds.h"
+#include "features/mail/server/Letters.h"
 #include "proto/cross_familylol.pb.h"
 #include "tables/buffVO.h"
+#include "tables/cross_familylol.h"
 #include "tables/cross_familylol_camp.h"
 #include "tables/cross_familylol_rankreward.h"
 
@@ -32,6 +34,10 @@ constexpr int FINAL_FROM_SECOND = 21 * 3600;
 constexpr int ERR_FAMILY_NOT_JOINED = 601;
 /// The troop that a choice of 2 names; any other choice names the first.
 constexpr int SOLDIER_TROOP = 2;
+/// A role's rounds won today, of which the first pays the stage's reward.
+constexpr const char* ROUND_REWARD_KEY = "familylol.roundsWon";
+/// A role's finals played to their end this week, of which the first pays.
+constexpr const char* FINAL_REWARD_KEY = "familylol.finalsPlayed";
 constexpr const char* GUILDS[] = {"霜原帮", "烬歌盟", "寒铁堂", "长风阁", "落雪门", "赤焰殿", "青锋会", "北辰宫"};
 
 /// A battle on one copy of the championship's map, which ends with it.
@@ -48,6 +54,7 @@ struct Final {
     int64_t score1 = 0, score2 = 0;
     int64_t endTime = 0;
     double sinceReport = 0;
+    bool over = false;
 };
 
 /// The championship as the server runs it: the weekly bracket, the grade rankings with the own guild in them, the
@@ -291,29 +298,55 @@ class Championship : public Domain {
         copy.broadcast(boss);
     }
 
+    /// The own camp has taken the enemy's base: the round is won. Every role on the map is shown the winner's
+    /// prestige and reward, and the reward comes by mail in the stage's reward letter, once a day for a role, since a
+    /// guild plays one round of the bracket a day.
     void finishBattle(const MapCopy& copy, ChampionshipBattle& battle) {
         battle.over = true;
+        const auto& rules = gameconfig::cross_familylol().at(1);
         moxproto::m_cross_familylol_round_result_toc result;
         result.set_is_win(true);
-        result.set_exp(500);
-        for (const auto& [typeId, count] : {std::pair{23501301, 250}, {23501401, 250}}) {
+        result.set_exp(rules.winner_respect());
+        for (const config::Item& reward : rules.winner_reward()) {
             auto& item = *result.add_item_list();
-            item.set_key(typeId);
-            item.set_val(count);
+            item.set_key(reward.typeid_);
+            item.set_val(reward.num);
         }
         copy.broadcast(result);
+        const GameLetter letter{
+            .title = rules.reward_mail_title(), .text = rules.reward_mail_context(), .goods = rules.winner_reward()};
+        for (const auto& [id, player] : copy.players) {
+            if (player->daily(ROUND_REWARD_KEY)++ == 0) domain<Letters>().send(*player, letter);
+        }
     }
 
     void playFinal(MapCopy& copy, double seconds) {
         Final* found = finals_.find(copy);
-        if (!found) return;
+        if (!found || found->over) return;
         Final& final = *found;
+        if (now() >= final.endTime) return finishFinal(copy, final);
         final.sinceReport += seconds;
         if (final.sinceReport < CHAMPIONSHIP_REPORT_EVERY) return;
         final.sinceReport = 0;
         final.score1 += 30;
         final.score2 += 20;
         reportFinal(copy, final);
+    }
+
+    /// The final's time is up: the camp of the higher score has won. Its rewards come by mail in the league's letter,
+    /// the winner's or the loser's words and rewards by the own camp's score, once a week for a role, as the final is
+    /// played once a week.
+    void finishFinal(const MapCopy& copy, Final& final) {
+        final.over = true;
+        reportFinal(copy, final);
+        const auto& rules = gameconfig::cross_familylol().at(1);
+        const bool won = final.score1 > final.score2;
+        const GameLetter letter{.title = rules.lpl_mail_title(),
+                                .text = won ? rules.lpl_win_context() : rules.lpl_loser_context(),
+                                .goods = won ? rules.final_winner_reward() : rules.final_loser_reward()};
+        for (const auto& [id, player] : copy.players) {
+            if (player->weekly(FINAL_REWARD_KEY)++ == 0) domain<Letters>().send(*player, letter);
+        }
     }
 
     void reportFinal(const MapCopy& copy, const Final& final) {

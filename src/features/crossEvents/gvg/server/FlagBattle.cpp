@@ -4,12 +4,16 @@
 
 #include "config/InstanceMaps.h"
 #include "config/codes/BattleRankKinds.h"
+#include "devserver/domains/Combat.h"
 #include "devserver/domains/GameMaster.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Roles.h"
 #include "devserver/domains/TimedMaps.h"
+#include "features/crossEvents/server/ContestDeeds.h"
 #include "features/crossEvents/server/CopyStates.h"
+#include "features/mail/server/RewardLetters.h"
 #include "proto/cross_gvg.pb.h"
+#include "tables/cross_gvg_reward.h"
 
 namespace devserver {
 namespace {
@@ -21,6 +25,19 @@ constexpr Cell FLAG_CELLS[] = {{30, 40}, {54, 56}, {70, 66}, {44, 80}, {64, 34}}
 constexpr const char* OTHER_GUILDS[] = {"霜原帮", "烬歌盟", "寒铁堂", "长风阁", "落雪门", "赤焰殿",
                                         "青锋会", "北辰宫", "天问阁", "云梦泽", "玄武堂", "朱雀楼"};
 constexpr int64_t OTHER_GUILD_ID = 90000;
+/// The end of the window of the last flag battle whose rewards a role was paid.
+constexpr const char* FLAG_BATTLE_PAID_KEY = "gvg.paidFor";
+/// What earns each kind of reward row, as its letter says it, with the row's threshold or places for the "{}".
+constexpr struct {
+    const char* kind;
+    const char* deed;
+} DEEDS[] = {
+    {"enter", "你进入战场为帮派而战"},
+    {"kill_role", "你击杀了至少{}名敌方玩家"},
+    {"pick_flag", "你为帮派夺得了至少{}面旗帜"},
+    {"be_killed", "你被击杀至少{}次仍坚持奋战"},
+    {"rank", "你的帮派获得了第{}名"},
+};
 
 struct Guild {
     int64_t id = 0;
@@ -37,12 +54,17 @@ struct FlagBattleBattle {
     std::vector<Guild> guilds;
     std::vector<int64_t> holders;  ///< by flag, 0 for none
     int reports = 0;
+    /// The end of the window that the battle was opened in, which a developer's early end leaves as it was.
+    int64_t windowEnd = 0;
+    /// By role: the flags it took for its guild.
+    std::map<int64_t, int64_t> picks;
+    ContestDeeds deeds;
     bool over = false;
 };
 
 /// The guild flag battle as the local server plays it: a timed map (`TimedMaps`), on which the role's guild takes a
 /// flag a report from the others, every guild scores for the flags it holds, and the final ranking goes out at the
-/// window's end or at "gvg end".
+/// window's end or at "gvg end". Its rewards come by mail as it ends.
 class FlagBattle : public Domain {
     void init() override {
         on(&FlagBattle::rank);
@@ -54,18 +76,24 @@ class FlagBattle : public Domain {
             join(battle, player);
             report(player, battle);
         });
+        domain<Combat>().roleDied.connect(*this, [this](Player& player, const Killer& killer) {
+            FlagBattleBattle* battle = battleOf(player);
+            if (!battle || battle->over || !killer.player) return;
+            battle->deeds.fell(player, *killer.player);
+        });
         domain<GameMaster>().add(
             {"gvg", "ends the cross-server guild flag battle on the role's map now, with its final ranking"},
             [this](Player& player, const GameMaster::Arguments&) {
                 MapCopy* copy = domain<Maps>().copyOf(player);
                 FlagBattleBattle* battle = copy ? battles_.find(*copy) : nullptr;
                 if (!battle) throw GameMaster::Refusal{"不在跨服帮派战中"};
+                if (battle->over) throw GameMaster::Refusal{"跨服帮派战已结束"};
                 finish(*copy, *battle);
             });
     }
 
     void open(FlagBattleBattle& battle) {
-        battle.endTime = domain<TimedMaps>().endOf(CROSS_GVG_MAP_ID);
+        battle.endTime = battle.windowEnd = domain<TimedMaps>().endOf(CROSS_GVG_MAP_ID);
         for (int64_t place = 0; const char* name : OTHER_GUILDS) {
             battle.guilds.push_back(
                 {OTHER_GUILD_ID + place, fmt::format("S{}", place + 2), name, fmt::format("帮主{}", place + 1), 0});
@@ -107,7 +135,9 @@ class FlagBattle : public Domain {
         for (const auto& [id, player] : copy.players) {
             const int64_t guildId = Roles::of(*player).base().family_id();
             const size_t flag = static_cast<size_t>(battle.reports) % battle.holders.size();
-            if (guildId != 0) battle.holders[flag] = guildId;
+            if (guildId == 0 || battle.holders[flag] == guildId) continue;
+            battle.holders[flag] = guildId;
+            ++battle.picks[id];
         }
         ++battle.reports;
         for (int64_t holder : battle.holders)
@@ -180,8 +210,46 @@ class FlagBattle : public Domain {
     void finish(MapCopy& copy, FlagBattleBattle& battle) {
         battle.over = true;
         battle.endTime = now();
-        for (const auto& [id, player] : copy.players) report(*player, battle);
+        for (const auto& [id, player] : copy.players) {
+            report(*player, battle);
+            pay(*player, battle);
+        }
         copy.broadcast(rankingOf(battle, BATTLE_RANK_FINAL));
+    }
+
+    /// Each reward that the role earned in the battle, in its own letter: for coming, for the roles it killed, the
+    /// flags it took and the times it fell, each as the row's threshold says, and for its guild's final place (a row
+    /// of one place, or of the first and last of its places). Once a window: a role that comes into another battle of
+    /// the same window after a developer's early end is paid nothing more.
+    void pay(Player& player, const FlagBattleBattle& battle) {
+        if (!firstPayment(player, FLAG_BATTLE_PAID_KEY, battle.windowEnd)) return;
+        const auto guilds = ranked(battle);
+        const int64_t guildId = Roles::of(player).base().family_id();
+        const auto own = std::ranges::find(guilds, guildId, &Guild::id);
+        const int64_t place = guildId != 0 && own != guilds.end() ? own - guilds.begin() + 1 : 0;
+        const std::map<std::string, int64_t, std::less<>> reached{
+            {"enter", 1},
+            {"kill_role", ContestDeeds::of(battle.deeds.kills, player)},
+            {"pick_flag", ContestDeeds::of(battle.picks, player)},
+            {"be_killed", ContestDeeds::of(battle.deeds.deaths, player)},
+            {"rank", place},
+        };
+        for (const auto& row : gameconfig::cross_gvg_reward()) {
+            const auto para = row.para();
+            const auto found = reached.find(row.reward_type());
+            const auto deed =
+                std::ranges::find(DEEDS, row.reward_type(), [](const auto& each) { return std::string(each.kind); });
+            if (para.empty() || found == reached.end() || deed == std::end(DEEDS)) continue;
+            const bool isRank = row.reward_type() == "rank";
+            const bool earned =
+                isRank ? para.front() <= found->second && found->second <= para.back() : found->second >= para.front();
+            if (!earned) continue;
+            const std::string places = para.size() > 1 && para.front() != para.back()
+                                           ? fmt::format("{}-{}", para.front(), para.back())
+                                           : std::to_string(para.front());
+            domain<Letters>().send(
+                player, rewardLetters::flagBattle(fmt::format(fmt::runtime(deed->deed), places), row.rewards()));
+        }
     }
 
     CopyStates<FlagBattleBattle> battles_;

@@ -2,12 +2,16 @@
 
 #include "config/InstanceMaps.h"
 #include "config/codes/BattleRankKinds.h"
+#include "devserver/domains/Combat.h"
 #include "devserver/domains/GameMaster.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Roles.h"
 #include "devserver/domains/TimedMaps.h"
+#include "features/crossEvents/server/ContestDeeds.h"
 #include "features/crossEvents/server/CopyStates.h"
+#include "features/mail/server/Letters.h"
 #include "proto/cross_fighting.pb.h"
+#include "tables/cross_fighting_reward.h"
 
 namespace devserver {
 namespace {
@@ -16,33 +20,48 @@ constexpr double MELEE_REPORT_EVERY = 10, MELEE_REGROUP_EVERY = 60;
 constexpr int64_t MELEE_SCORE_A_REPORT = 15;
 constexpr int MELEE_OTHERS = 11;
 constexpr int64_t MELEE_OTHERS_LEVEL = 300;
+/// The end of the window of the last melee whose rewards a role was paid.
+constexpr const char* MELEE_PAID_KEY = "melee.paidFor";
 
 /// One melee on one copy of its map: the roles' scores and the clock.
 struct Melee {
     int64_t endTime = 0;
+    /// The end of the window that the melee was opened in, which a developer's early end leaves as it was.
+    int64_t windowEnd = 0;
     double sinceReport = 0, sinceRegroup = 0;
     std::map<int64_t, int64_t> scores;  ///< by role
+    /// By role: when it first came.
+    std::map<int64_t, int64_t> arrivedAt;
+    ContestDeeds deeds;
     bool over = false;
 };
 
 /// The melee battlefield as the local server plays it: a timed map (`TimedMaps`), on which each role scores as time
 /// goes, the camps are regrouped each minute, and the final ranking goes out at the window's end, or at the
-/// developer's "melee end".
+/// developer's "melee end". Its rewards come by mail as it ends.
 class MeleeBattlefield : public Domain {
     void init() override {
         on(&MeleeBattlefield::rank);
         domain<Maps>().entered.connect(*this, [this](Player& player, MapCopy& copy) {
             if (copy.mapId != CROSS_MELEE_MAP_ID) return;
             Melee& melee = melees_.of(copy);
-            if (melee.endTime == 0) melee.endTime = domain<TimedMaps>().endOf(copy.mapId);
+            if (melee.endTime == 0) melee.endTime = melee.windowEnd = domain<TimedMaps>().endOf(copy.mapId);
             melee.scores.try_emplace(player.id, 0);
+            melee.arrivedAt.try_emplace(player.id, now());
             report(player, melee);
+        });
+        domain<Combat>().roleDied.connect(*this, [this](Player& player, const Killer& killer) {
+            const MapCopy* copy = domain<Maps>().copyOf(player);
+            Melee* melee = copy && copy->mapId == CROSS_MELEE_MAP_ID ? melees_.find(*copy) : nullptr;
+            if (!melee || melee->over || !killer.player) return;
+            melee->deeds.fell(player, *killer.player);
         });
         domain<GameMaster>().add({"melee", "ends the cross-server melee on the role's map now, with its final ranking"},
                                  [this](Player& player, const GameMaster::Arguments&) {
                                      MapCopy* copy = domain<Maps>().copyOf(player);
                                      Melee* melee = copy ? melees_.find(*copy) : nullptr;
                                      if (!melee) throw GameMaster::Refusal{"不在跨服大乱斗中"};
+                                     if (melee->over) throw GameMaster::Refusal{"跨服大乱斗已结束"};
                                      finish(*copy, *melee);
                                  });
     }
@@ -126,7 +145,33 @@ class MeleeBattlefield : public Domain {
         melee.over = true;
         melee.endTime = now();
         for (auto& [id, player] : copy.players) report(*player, melee);
-        copy.broadcast(rankingOf(copy, melee, BATTLE_RANK_FINAL));
+        const auto ranking = rankingOf(copy, melee, BATTLE_RANK_FINAL);
+        copy.broadcast(ranking);
+        for (const auto& entry : ranking.rank_list()) {
+            Player* player = entry.role_id() > 0 ? copy.players.at(entry.role_id()) : nullptr;
+            if (player) pay(*player, melee, entry.rank());
+        }
+    }
+
+    /// Each reward that the role earned in the melee, in its own letter: its final place, its stay on the map, the
+    /// times it fell to other roles and the roles it killed, each as the row's threshold says. Once a window: a role
+    /// that comes into another melee of the same window after a developer's early end is paid nothing more.
+    void pay(Player& player, const Melee& melee, int64_t place) {
+        if (!firstPayment(player, MELEE_PAID_KEY, melee.windowEnd)) return;
+        const std::map<std::string, int64_t, std::less<>> reached{
+            {"rank", place},
+            {"stay", now() - melee.arrivedAt.at(player.id)},
+            {"be_killed", ContestDeeds::of(melee.deeds.deaths, player)},
+            {"kill_role", ContestDeeds::of(melee.deeds.kills, player)},
+        };
+        for (const auto& row : gameconfig::cross_fighting_reward()) {
+            const auto found = reached.find(row.reward_type());
+            if (found == reached.end()) continue;
+            const bool earned = row.reward_type() == "rank" ? found->second == row.para() : found->second >= row.para();
+            if (earned)
+                domain<Letters>().send(
+                    player, {.title = row.letter_title(), .text = row.letter_context(), .goods = row.rewards()});
+        }
     }
 
     CopyStates<Melee> melees_;
