@@ -397,6 +397,32 @@ TEST_F(Icons, TheIconsThatSayTheyAreNotOpenAreThoseOfTheFeaturesOutsideThisClien
     EXPECT_EQ(notOpen, outside);
 }
 
+// The function menu's buttons (the strip and the grid beside the arrow) that say "该功能暂未开放" are those of the
+// features outside this client too, each listed by the name on its button. Before, the titles' 称号 said so unlisted.
+TEST_F(Icons, TheMenuButtonsThatSayTheyAreNotOpenAreThoseOfTheFeaturesOutsideThisClient) {
+    std::set<std::string> outside;
+    for (const OutsideFeature& feature : FEATURES_OUTSIDE_THIS_CLIENT) outside.emplace(feature.name);
+    std::vector<gameconfig::funcIconsRow> rows = gameconfig::funcTopIcons();
+    std::ranges::copy(MainUIModel::getBottomSystemOpenConfig(), std::back_inserter(rows));
+    const std::vector<PanelSlot*> atLogin = openSlots();
+    std::set<std::string> notOpen;
+    for (const gameconfig::funcIconsRow& row : rows) {
+        closeEverything(atLogin);
+        advance(5);  // the last toast has gone
+        if (!shown(row.key())) tap("menuArrow");
+        advance(0.5);
+        if (!shown(row.key())) continue;  // a button that the review server hides
+        const size_t before = toasts().size();
+        tap(*shown(row.key()));
+        advance(0.5);
+        const Texts said = toasts();
+        if (said.size() > before && said.back() == "该功能暂未开放") notOpen.insert(row.name());
+    }
+    closeEverything(atLogin);
+    ASSERT_FALSE(notOpen.empty()) << "the role, skill and settings buttons say so";
+    for (const std::string& name : notOpen) EXPECT_TRUE(outside.contains(name)) << name << " is not listed";
+}
+
 /// What a document of the project says, from the line that begins with `from` to the first line after it that begins
 /// with `until`.
 std::string documentPart(const char* document, std::string_view from, std::string_view until) {

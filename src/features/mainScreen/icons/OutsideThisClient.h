@@ -20,6 +20,7 @@ inline constexpr OutsideFeature FEATURES_OUTSIDE_THIS_CLIENT[] = {
     // panel's level drugs).
     {"角色"}, {"技能"}, {"设置"}, {"VIP"}, {"好友"}, {"排行榜"},
     {"修炼"},      // the mounts' and wings' cultivation
+    {"称号"},      // the titles, which the role wears and the scene shows
     {"神化"},      // the suits
     {"雷神之锤"},  // the thunder hammer's own panel; the thunder equipment's panels are built
     {"红包"}, {"战令"}, {"市场"},

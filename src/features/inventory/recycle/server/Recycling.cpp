@@ -5,7 +5,6 @@
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/GoodsErrors.h"
 #include "devserver/domains/Roles.h"
-#include "game/items/ItemConstant.h"
 #include "proto/equip_recycle.pb.h"
 #include "tables/equipRecycle.h"
 #include "tables/itemVO.h"
@@ -23,7 +22,8 @@ std::string usedKey(int64_t kind) {
 
 }  // namespace
 
-/// Turns equipment back into diamonds, strengthening stones and items, within a daily allowance of each kind.
+/// Turns equipment back into diamonds, strengthening stones (the role's count) and items, within a daily allowance of
+/// each kind.
 class Recycling : public Domain {
     void init() override {
         on(&Recycling::info);
@@ -69,13 +69,17 @@ class Recycling : public Domain {
 
         const auto* bonus = gameconfig::superVipVOByLevel().find(Roles::of(player).attr().super_vip_level());
         if (bonus && stones > 0) stones += stones * std::max<int64_t>(bonus->add_recycle(), 0) / WHOLE;
-        if (stones > 0) items.push_back({ItemId::RECYCLE_STONE, stones, true});
         // Nothing is taken while what the pieces give would not fit once they are out.
         if (!domain<Bag>().fits(player, items, taken)) return refuse<decltype(reply)>(player, ERR_BAG_POS_NOT_ENOUGH);
         for (const auto& [kind, recycled] : recycledOfKind) player.counters[usedKey(kind)] += recycled;
         for (const Bag::Taken& each : taken) domain<Bag>().take(player, each.id);
         domain<Bag>().addFitted(player, items);
         if (diamonds > 0) domain<Roles>().addMoney(player, MONEY_TYPE_BGOLD, diamonds);
+        // The stones are the role's strengthening stones, the count that the forge spends, not goods of the bag.
+        if (stones > 0) {
+            domain<Roles>().change(
+                player, [stones](auto& role) { role.mutable_attr()->set_strong(role.attr().strong() + stones); });
+        }
         player.send(reply);
         for (const int64_t band : bands) server().did.emit(player, {.kind = DeedKind::Recycle, .band = band});
     }
