@@ -78,14 +78,16 @@ TEST_F(FamilyList, AnApplicationGoesOutOnlyWhenTheRoleMayJoin) {
 // A role without a faction that founds a guild is sent to choose one first, over the list; the list went on offering
 // "加入阵营" to the role that had just joined.
 TEST_F(FamilyList, TheFactionLineFollowsAFactionJoinedWhileTheListIsOpen) {
+    const auto expectFoot = [](bool joined) {
+        EXPECT_EQ(shows("加入阵营"), !joined);
+        EXPECT_EQ(shows("我的阵营："), joined);
+    };
     become(60, 0);
     openList();
-    EXPECT_TRUE(shows("加入阵营"));
-    EXPECT_FALSE(shows("我的阵营："));
+    expectFoot(false);
     deliver<m_role_attr_change_toc>("base { faction_id: 1 }");
     frame();
-    EXPECT_FALSE(shows("加入阵营"));
-    EXPECT_TRUE(shows("我的阵营："));
+    expectFoot(true);
     EXPECT_TRUE(shows("魔"));
 }
 
