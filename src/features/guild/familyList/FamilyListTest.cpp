@@ -7,6 +7,7 @@
 #include "features/guild/FamilyEvents.h"
 #include "game/role/RoleModel.h"
 #include "proto/family.pb.h"
+#include "proto/role.pb.h"
 #include "support/ClientTest.h"
 #include "ui/controls/EditBox.h"
 #include "ui/controls/UIButton.h"
@@ -72,6 +73,22 @@ TEST_F(FamilyList, AnApplicationGoesOutOnlyWhenTheRoleMayJoin) {
     tap("op");
     EXPECT_THAT(requests(), ElementsAre("m_family_request_tos family_id: 7"));
     EXPECT_TRUE(shows("已申请"));
+}
+
+// A role without a faction that founds a guild is sent to choose one first, over the list; the list went on offering
+// "加入阵营" to the role that had just joined.
+TEST_F(FamilyList, TheFactionLineFollowsAFactionJoinedWhileTheListIsOpen) {
+    const auto expectFoot = [](bool joined) {
+        EXPECT_EQ(shows("加入阵营"), !joined);
+        EXPECT_EQ(shows("我的阵营："), joined);
+    };
+    become(60, 0);
+    openList();
+    expectFoot(false);
+    deliver<m_role_attr_change_toc>("base { faction_id: 1 }");
+    frame();
+    expectFoot(true);
+    EXPECT_TRUE(shows("魔"));
 }
 
 // The bubble once stood left of the apply button, over the member count of the row it guides to; clipped by the table

@@ -46,14 +46,21 @@ void FamilyListView::build() {
     place("prev", ui::newArrow2Button(180, [this] { turnPage(-1); }));
     place("next", ui::newArrow2Button(0, [this] { turnPage(1); }));
     place("create", ui::newGreen1Button("创建帮派", [this] { createFamily(); }));
-    if (myRole().faction_id() == 0) {
-        place("faction", ui::newBlueButton("加入阵营", [this] { joinFaction(); }));
-    } else {
-        setText("factionCaption", "我的阵营：");
-        setText("factionName", GameConstants::factionName2(myRole().faction_id()), factionColor(myRole().faction_id()));
-    }
+    // A faction is often joined with the list open, from the creation dialog that asks for one first.
+    watch(RoleModel::getInstance(), &FamilyListView::showFaction);
     setText("pages", "( 1 / 1 )");
     watch(familyListViewModel().familyList, &FamilyListView::onListReply);
+}
+
+void FamilyListView::showFaction() {
+    const int faction = myRole().faction_id();
+    if (faction == 0) {
+        if (!find("faction")) place("faction", ui::newBlueButton("加入阵营", [this] { joinFaction(); }));
+        return;
+    }
+    if (Node* button = find("faction")) button->removeFromParent();
+    setText("factionCaption", "我的阵营：");
+    setText("factionName", GameConstants::factionName2(faction), factionColor(faction));
 }
 
 void FamilyListView::joinFaction() {

@@ -18,6 +18,8 @@ private:
     void pressRow(int row);
     void turnPage(int step);
     void createFamily();
+    /// The button that joins a faction, or the role's faction once it has one.
+    void showFaction();
     void joinFaction();
     /// At most one guide finger stands; none with an empty text.
     void pointAt(Node* target, const std::string& say, float above = 0);

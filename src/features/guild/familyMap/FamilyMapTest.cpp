@@ -5,6 +5,7 @@
 #include "config/WorldConstants.h"
 #include "config/derived/Placements.h"
 #include "devserver/domains/Followers.h"
+#include "devserver/domains/GameMaster.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Peers.h"
 #include "devserver/domains/Roles.h"
@@ -28,6 +29,7 @@
 #include "game/scene/elements/MyPlayer.h"
 #include "game/scene/elements/NpcElement.h"
 #include "game/util/Names.h"
+#include "proto/family.send.h"
 #include "runtime/events/Dispatcher.h"
 #include "runtime/screen/LayerManager.h"
 #include "runtime/state/DataGlobal.h"
@@ -276,6 +278,17 @@ TEST_F(FamilyMapInWorld, AnEscortRunsFromItsNpcToTheHandIn) {
     EXPECT_EQ(arrows(), 0);
     EXPECT_TRUE(advanceUntil([] { return ownCart() == nullptr; }, 5)) << "a cart handed in leaves the road";
     EXPECT_TRUE(advanceUntil([] { return shows("今天还能运送2次物资，是否前往帮派地图？"); }, 5));
+}
+
+// The tracker went on counting yesterday's escorts once the day had turned: nothing told it of the new day's runs.
+TEST_F(FamilyMapInWorld, TheTurnOfTheDayGivesTheTrackerTheDaysEscortsAgain) {
+    ASSERT_TRUE(advanceUntil([] { return model().getYunSongData().remain_times() == 3; }, 5));
+    ++player().daily("family.escort.runs");  // one handed in today
+    send::m_family_yabiao_info_tos();
+    ASSERT_TRUE(advanceUntil([] { return model().getYunSongData().remain_times() == 2; }, 5));
+    const int tomorrow = server().calendar().serverDay() + 1;
+    ASSERT_EQ(domain<devserver::GameMaster>().run(player(), "day " + std::to_string(tomorrow)), "");
+    EXPECT_TRUE(advanceUntil([] { return model().getYunSongData().remain_times() == 3; }, 5));
 }
 
 TEST_F(FamilyMapInWorld, AStartThatTheServerRefusesSaysWhyAndPutsNoCartOnTheRoad) {
