@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,10 +36,14 @@ constexpr Contest CONTESTS[] = {
 const std::vector<config::Item> PLACE_REWARDS{{22700107, 2, true}, {310010, 10, true}};
 const std::vector<config::Item> DAY_REWARDS{{22700101, 2, true}, {22700102, 1, true}};
 constexpr const char* RIVALS[] = {"雪落无声", "铁骑", "青衫客"};
+/// What the first two rivals have recharged in every round, in diamonds (100 and 20 yuan); the third recharges nothing.
+constexpr int64_t RIVAL_RECHARGES[] = {500000, 100000};
+constexpr size_t NAMED_PLACES = 3;
 
-/// The hegemon contest on the local server: six contests in rounds of three days from the opening, rankings of three
-/// rivals and empty places below the role, and the consecutive recharge counted a day for each tier that the day's
-/// recharge reaches. What a round counts (its recharge, its days, its claims) starts again with the next round.
+/// The hegemon contest on the local server: six contests in rounds of three days from the opening; one recharge
+/// ranking of the server's roles and two rivals, whose first three hold the naming right, the other rankings the role
+/// first with rivals and empty places below it; and the consecutive recharge counted a day for each tier that the
+/// day's recharge reaches. What a round counts (its recharge, its days, its claims) starts again with the next round.
 class Hegemons : public Domain {
     void init() override {
         on(&Hegemons::menus);
@@ -80,6 +86,26 @@ class Hegemons : public Domain {
         return RoundClaims::status(claimed(player, tier, day), days(player, tier) >= day);
     }
 
+    /// A place in the recharge ranking: a rival, or a role of this server that has recharged in the round.
+    struct Standing {
+        int64_t roleId;
+        std::string name;
+        int64_t recharged;
+    };
+
+    /// The server's one recharge ranking of the round, most first: the rivals who recharge and every role that has
+    /// recharged in it. A role passes a rival only by recharging more.
+    std::vector<Standing> rechargeStandings() const {
+        std::vector<Standing> standings;
+        for (size_t i = 0; i < std::size(RIVAL_RECHARGES); ++i)
+            standings.push_back({static_cast<int64_t>(i) + 2, RIVALS[i], RIVAL_RECHARGES[i]});
+        for (Player* role : server().players())
+            if (const int64_t paid = rechargedThisRound(*role); paid > 0)
+                standings.push_back({role->id, role->name, paid});
+        std::ranges::stable_sort(standings, std::greater{}, &Standing::recharged);
+        return standings;
+    }
+
     template <class Rows>
     void fillRanking(Player& player, Rows& rows, int64_t ownValue, void (moxproto::p_bazhu_rank::*setValue)(int64_t)) {
         for (int place = 1; place <= PLACES; ++place) {
@@ -109,18 +135,31 @@ class Hegemons : public Domain {
         player.send(reply);
     }
 
+    /// The naming right goes to the three who recharge the most: the first three of the recharge ranking.
     void naming(Player& player, const moxproto::m_bazhu_guanming_info_tos&) {
         moxproto::m_bazhu_guanming_info_toc reply;
-        reply.add_list()->set_role_name(player.name);
-        reply.add_list()->set_role_name(RIVALS[0]);
+        const auto standings = rechargeStandings();
+        for (size_t place = 0; place < std::min(NAMED_PLACES, standings.size()); ++place)
+            reply.add_list()->set_role_name(standings[place].name);
         player.send(reply);
     }
 
+    /// The recharge ranking's first places and the role's own place in it, 0 while it is not among them.
     void recharge(Player& player, const moxproto::m_bazhu_chongzhibipin_info_tos&) {
         moxproto::m_bazhu_chongzhibipin_info_toc reply;
-        reply.set_rank_index(1);
+        const auto standings = rechargeStandings();
+        for (int place = 1; place <= PLACES; ++place) {
+            auto& row = *reply.add_list();
+            row.set_rank_index(place);
+            if (place <= static_cast<int>(standings.size())) {
+                const Standing& standing = standings[place - 1];
+                row.set_role_id(standing.roleId);
+                row.set_role_name(standing.name);
+                if (standing.roleId == player.id) reply.set_rank_index(place);
+            }
+            addRewardItems(*row.mutable_item_list(), PLACE_REWARDS);
+        }
         reply.set_pay_gold(rechargedThisRound(player));
-        fillRanking(player, *reply.mutable_list(), 0, nullptr);
         player.send(reply);
     }
 
