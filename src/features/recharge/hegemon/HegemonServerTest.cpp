@@ -1,12 +1,14 @@
 #include <gmock/gmock.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "config/codes/ClaimStatus.h"
 #include "devserver/core/LocalPeer.h"
 #include "devserver/domains/Accounts.h"
 #include "devserver/domains/GameMaster.h"
+#include "devserver/domains/Roles.h"
 #include "proto/bazhu.pb.h"
 
 namespace hegemonServerTest {
@@ -120,6 +122,20 @@ TEST_F(HegemonServer, TheRechargeRankingIsOneForTheServerAndPlacesEachRoleByItsR
     EXPECT_EQ(firstPlaces(theirs), expected);
     EXPECT_EQ(named(peer_), expected);
     EXPECT_EQ(named(otherPeer), expected);
+}
+
+/// The rebirth ranking compares the roles' own tiers among the rivals', and leaves out a role of none.
+TEST_F(HegemonServer, TheRebirthRankingPlacesTheRolesByTheirOwnTiers) {
+    Player& other = server_.domain<Accounts>().create("hegemon2", {"旁观"});
+    Roles::of(player_).mutable_attr()->set_grade(8);
+    Roles::of(other).mutable_attr()->set_grade(0);
+
+    peer_.send(moxproto::m_bazhu_zhuansheng_info_tos());
+    const auto reply = peer_.take<moxproto::m_bazhu_zhuansheng_info_toc>().back();
+    std::vector<std::pair<std::string, int64_t>> ranked;
+    for (const auto& row : reply.list())
+        if (row.role_id() != 0) ranked.emplace_back(row.role_name(), row.zhuansheng());
+    EXPECT_EQ(ranked, (std::vector<std::pair<std::string, int64_t>>{{"雪落无声", 12}, {"争霸", 8}, {"铁骑", 6}}));
 }
 
 }  // namespace
