@@ -142,7 +142,9 @@ void CrossConflictRankView::showRewards(int kind) {
     if (rewardKind_ == kind) return;
     rewardKind_ = kind;
     markShownRewards();
+    // The grade is forgotten, and its cell no longer shows it chosen.
     grade_.reset();
+    get<ListView<int64_t>>("grades").setItemSelected(0);
     clearRight();
     Node& right = get<Node>("right");
     auto& table = place(right, "rewards",

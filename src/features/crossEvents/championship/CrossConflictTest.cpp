@@ -24,6 +24,7 @@
 #include "tables/buffVO.h"
 #include "ui/basics/RedPoint.h"
 #include "ui/controls/UIButton.h"
+#include "ui/lists/TableView.h"
 #include "ui/windows/PanelOpener.h"
 
 namespace crossConflictTest {
@@ -49,6 +50,13 @@ protected:
     }
     static bool badged(std::string_view caption) { return ui::hasRedPoint(button(caption)); }
     static bool greyed(std::string_view caption) { return !button(caption).isEnabled(); }
+
+    /// Whether the cell of the grade list that reads `grade` shows itself chosen.
+    static bool chosen(std::string_view grade) {
+        for (Node* node = find(grade); node; node = node->getParent())
+            if (auto* cell = dynamic_cast<TableCell*>(node)) return cell->getChildByName("selected")->isVisible();
+        throw std::runtime_error("no grade cell " + std::string(grade));
+    }
 
     static void setOwnCamp(int64_t camp) { ElementsManager::getMyPlayer().mdata.battle_team = camp; }
 };
@@ -115,9 +123,12 @@ TEST_F(CrossConflict, AGradesRankingIsAskedOnceAWhileTheRankingsAreShown) {
     EXPECT_THAT(texts(),
                 IsSupersetOf({"[S1]<b>霜原", "寒鸦", "4", "[]烬歌", "我的帮派排名：4", "我的帮派威望值：800"}));
 
+    EXPECT_TRUE(chosen("王者帮派"));
     tap("战区奖励");
     EXPECT_TRUE(shows("我的帮派排名：3"));
+    EXPECT_FALSE(chosen("王者帮派")) << "a reward table forgets the grade, and its cell shows it so";
     tap("王者帮派");
+    EXPECT_TRUE(chosen("王者帮派"));
     EXPECT_EQ(requests(), Texts{});
     EXPECT_TRUE(shows("[S1]<b>霜原"));
 

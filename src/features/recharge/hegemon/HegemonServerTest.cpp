@@ -1,9 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "config/codes/ClaimStatus.h"
 #include "devserver/core/LocalPeer.h"
 #include "devserver/domains/Accounts.h"
 #include "devserver/domains/GameMaster.h"
+#include "devserver/domains/Roles.h"
 #include "proto/bazhu.pb.h"
 
 namespace hegemonServerTest {
@@ -77,6 +82,60 @@ TEST_F(HegemonServer, EachRoundOfThreeDaysCountsItsOwnRechargeAndClaims) {
     command("recharge 10");
     EXPECT_EQ(rechargeRanked(), RECHARGED) << "only the recharge of this round";
     EXPECT_EQ(firstDayOfTheLowerTier(), CLAIM_CLAIMABLE);
+}
+
+/// The recharge ranking is the server's one: a role with the round's recharge stands by it among the rivals, one that
+/// has recharged nothing is not ranked, and both read the same first places and the same three names for the naming
+/// right. Before, every role read itself first, whatever it had recharged.
+TEST_F(HegemonServer, TheRechargeRankingIsOneForTheServerAndPlacesEachRoleByItsRecharge) {
+    Player& other = server_.domain<Accounts>().create("hegemon2", {"旁观"});
+    LocalPeer otherPeer{server_};
+    otherPeer.play(other);
+    command("recharge 30");  // 150,000 diamonds: between the rivals' 500,000 and 100,000
+
+    const auto ranking = [](LocalPeer& peer) {
+        peer.send(moxproto::m_bazhu_chongzhibipin_info_tos());
+        return peer.take<moxproto::m_bazhu_chongzhibipin_info_toc>().back();
+    };
+    const auto named = [](LocalPeer& peer) {
+        peer.send(moxproto::m_bazhu_guanming_info_tos());
+        const auto reply = peer.take<moxproto::m_bazhu_guanming_info_toc>().back();
+        std::vector<std::string> names;
+        for (const auto& entry : reply.list()) names.push_back(entry.role_name());
+        return names;
+    };
+    const auto firstPlaces = [](const moxproto::m_bazhu_chongzhibipin_info_toc& reply) {
+        std::vector<std::string> names;
+        for (const auto& row : reply.list())
+            if (row.role_id() != 0) names.push_back(row.role_name());
+        return names;
+    };
+    const std::vector<std::string> expected{"雪落无声", "争霸", "铁骑"};
+
+    const auto mine = ranking(peer_);
+    EXPECT_EQ(mine.rank_index(), 2);
+    EXPECT_EQ(mine.pay_gold(), 30 * 5000);
+    EXPECT_EQ(firstPlaces(mine), expected);
+    const auto theirs = ranking(otherPeer);
+    EXPECT_EQ(theirs.rank_index(), 0) << "nothing recharged, not ranked";
+    EXPECT_EQ(theirs.pay_gold(), 0);
+    EXPECT_EQ(firstPlaces(theirs), expected);
+    EXPECT_EQ(named(peer_), expected);
+    EXPECT_EQ(named(otherPeer), expected);
+}
+
+/// The rebirth ranking compares the roles' own tiers among the rivals', and leaves out a role of none.
+TEST_F(HegemonServer, TheRebirthRankingPlacesTheRolesByTheirOwnTiers) {
+    Player& other = server_.domain<Accounts>().create("hegemon2", {"旁观"});
+    Roles::of(player_).mutable_attr()->set_grade(8);
+    Roles::of(other).mutable_attr()->set_grade(0);
+
+    peer_.send(moxproto::m_bazhu_zhuansheng_info_tos());
+    const auto reply = peer_.take<moxproto::m_bazhu_zhuansheng_info_toc>().back();
+    std::vector<std::pair<std::string, int64_t>> ranked;
+    for (const auto& row : reply.list())
+        if (row.role_id() != 0) ranked.emplace_back(row.role_name(), row.zhuansheng());
+    EXPECT_EQ(ranked, (std::vector<std::pair<std::string, int64_t>>{{"雪落无声", 12}, {"争霸", 8}, {"铁骑", 6}}));
 }
 
 }  // namespace

@@ -63,6 +63,12 @@ TEST_F(Hegemon, AdvancementStagesPastSeventeenCountInSteps) {
     EXPECT_TRUE(shows("[1段]"));
     EXPECT_TRUE(shows("我的排名：未上榜"));
     EXPECT_EQ(model().getJinjieInfo(1099).jinjie_type(), 123);
+    // The line below the ranking keeps its three parts apart, the longest place "未上榜" among them. Before, the
+    // value began where that place ended.
+    const Rect mine = find("mine")->getWorldBox(), value = find("value")->getWorldBox(),
+               tip = find("tip")->getWorldBox();
+    EXPECT_LT(mine.x + mine.width, value.x - 8);
+    EXPECT_LT(value.x + value.width, tip.x - 8);
 }
 
 TEST_F(Hegemon, TheConsecutiveRechargeSortsItsRowsAndClaimsOnceInHalfASecond) {

@@ -65,6 +65,14 @@ TEST_F(MergeShopWorld, TheNirvanaBossPageTakesTheRoleToItsMap) {
     tap("进入地图");
     EXPECT_TRUE(advanceUntilOn(MERGE_BOSS_MAP_ID, 5));
     EXPECT_THAT(panels(), testing::Not(testing::Contains("HeFuHuoDongView")));
+
+    // The main screen's leave button takes the role back to the main city. Before, the map stood in the tables as a
+    // field, which has no leave button, and the role found no way back but the world map.
+    settle();
+    tap("leaveBtn");
+    settle();
+    tap("confirm");
+    EXPECT_TRUE(advanceUntilOn(MAIN_CITY_MAP_ID, 5));
 }
 
 TEST_F(MergeShopWorld, TheMapPanelOfTheNirvanaMapHearsOfTheBossesStandingOnIt) {

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -8,6 +11,7 @@
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/GoodsErrors.h"
 #include "devserver/domains/Payments.h"
+#include "devserver/domains/Roles.h"
 #include "features/recharge/server/RewardItems.h"
 #include "proto/bazhu.pb.h"
 
@@ -34,10 +38,17 @@ constexpr Contest CONTESTS[] = {
 const std::vector<config::Item> PLACE_REWARDS{{22700107, 2, true}, {310010, 10, true}};
 const std::vector<config::Item> DAY_REWARDS{{22700101, 2, true}, {22700102, 1, true}};
 constexpr const char* RIVALS[] = {"雪落无声", "铁骑", "青衫客"};
+/// What the first two rivals have recharged in every round, in diamonds (100 and 20 yuan); the third recharges nothing.
+constexpr int64_t RIVAL_RECHARGES[] = {500000, 100000};
+/// The rebirth tiers of the first two rivals, which the roles' own tiers are ranked among.
+constexpr int64_t RIVAL_GRADES[] = {12, 6};
+constexpr size_t NAMED_PLACES = 3;
 
-/// The hegemon contest on the local server: six contests in rounds of three days from the opening, rankings of three
-/// rivals and empty places below the role, and the consecutive recharge counted a day for each tier that the day's
-/// recharge reaches. What a round counts (its recharge, its days, its claims) starts again with the next round.
+/// The hegemon contest on the local server: six contests in rounds of three days from the opening; the recharge and
+/// the rebirth rankings, each one for the server, of its roles among two rivals (the recharge's first three hold the
+/// naming right); the advancement and gem rankings, which compare what the local server does not keep, the role first
+/// with rivals and empty places below it; and the consecutive recharge counted a day for each tier that the
+/// day's recharge reaches. What a round counts (its recharge, its days, its claims) starts again with the next round.
 class Hegemons : public Domain {
     void init() override {
         on(&Hegemons::menus);
@@ -80,6 +91,46 @@ class Hegemons : public Domain {
         return RoundClaims::status(claimed(player, tier, day), days(player, tier) >= day);
     }
 
+    /// A place in one of the server's rankings: a rival, or a role of this server with what the ranking compares.
+    struct Standing {
+        int64_t roleId;
+        std::string name;
+        int64_t value;
+    };
+
+    /// One ranking for the server, most first: the rivals with their values, and every role whose value is above 0. A
+    /// role passes a rival only by more.
+    template <class ValueOf>
+    std::vector<Standing> standings(std::span<const int64_t> rivalValues, ValueOf valueOf) const {
+        std::vector<Standing> ranked;
+        for (size_t i = 0; i < rivalValues.size(); ++i)
+            ranked.push_back({static_cast<int64_t>(i) + 2, RIVALS[i], rivalValues[i]});
+        for (Player* role : server().players())
+            if (const int64_t value = valueOf(*role); value > 0) ranked.push_back({role->id, role->name, value});
+        std::ranges::stable_sort(ranked, std::greater{}, &Standing::value);
+        return ranked;
+    }
+    std::vector<Standing> rechargeStandings() const {
+        return standings(RIVAL_RECHARGES, [this](Player& role) { return rechargedThisRound(role); });
+    }
+
+    /// The ranking's first places, each with its value where the reply's row has one.
+    template <class Rows>
+    static void fillPlaces(Rows& rows, const std::vector<Standing>& ranked,
+                           void (moxproto::p_bazhu_rank::*setValue)(int64_t)) {
+        for (int place = 1; place <= PLACES; ++place) {
+            auto& row = *rows.Add();
+            row.set_rank_index(place);
+            if (place <= static_cast<int>(ranked.size())) {
+                const Standing& standing = ranked[place - 1];
+                row.set_role_id(standing.roleId);
+                row.set_role_name(standing.name);
+                if (setValue) (row.*setValue)(standing.value);
+            }
+            addRewardItems(*row.mutable_item_list(), PLACE_REWARDS);
+        }
+    }
+
     template <class Rows>
     void fillRanking(Player& player, Rows& rows, int64_t ownValue, void (moxproto::p_bazhu_rank::*setValue)(int64_t)) {
         for (int place = 1; place <= PLACES; ++place) {
@@ -109,24 +160,30 @@ class Hegemons : public Domain {
         player.send(reply);
     }
 
+    /// The naming right goes to the three who recharge the most: the first three of the recharge ranking.
     void naming(Player& player, const moxproto::m_bazhu_guanming_info_tos&) {
         moxproto::m_bazhu_guanming_info_toc reply;
-        reply.add_list()->set_role_name(player.name);
-        reply.add_list()->set_role_name(RIVALS[0]);
+        const auto ranked = rechargeStandings();
+        for (size_t place = 0; place < std::min(NAMED_PLACES, ranked.size()); ++place)
+            reply.add_list()->set_role_name(ranked[place].name);
         player.send(reply);
     }
 
+    /// The recharge ranking's first places and the role's own place in it, 0 while it is not among them.
     void recharge(Player& player, const moxproto::m_bazhu_chongzhibipin_info_tos&) {
         moxproto::m_bazhu_chongzhibipin_info_toc reply;
-        reply.set_rank_index(1);
+        const auto ranked = rechargeStandings();
+        fillPlaces(*reply.mutable_list(), ranked, nullptr);
+        for (int place = 1; place <= std::min<int>(PLACES, static_cast<int>(ranked.size())); ++place)
+            if (ranked[place - 1].roleId == player.id) reply.set_rank_index(place);
         reply.set_pay_gold(rechargedThisRound(player));
-        fillRanking(player, *reply.mutable_list(), 0, nullptr);
         player.send(reply);
     }
 
     void rebirth(Player& player, const moxproto::m_bazhu_zhuansheng_info_tos&) {
         moxproto::m_bazhu_zhuansheng_info_toc reply;
-        fillRanking(player, *reply.mutable_list(), 8, &moxproto::p_bazhu_rank::set_zhuansheng);
+        const auto grade = [](Player& role) { return static_cast<int64_t>(Roles::of(role).attr().grade()); };
+        fillPlaces(*reply.mutable_list(), standings(RIVAL_GRADES, grade), &moxproto::p_bazhu_rank::set_zhuansheng);
         player.send(reply);
     }
 
