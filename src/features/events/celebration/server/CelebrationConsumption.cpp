@@ -51,7 +51,8 @@ class CelebrationConsumption : public Domain {
                 if (week.number <= 1) return std::nullopt;
                 return week.start - CelebrationTiers::WEEK_DAYS * Calendar::SECONDS_A_DAY;
             },
-            [this](Player& player, int64_t start) { mailUnclaimed(player, start); });
+            [this](Player& player, int64_t start) { mailUnclaimed(player, start); },
+            [](int64_t start) { return start + CelebrationTiers::WEEK_DAYS * Calendar::SECONDS_A_DAY; });
     }
 
     void onCreate(Player& player) override { ends_->skipEnded(player); }
