@@ -45,17 +45,22 @@ protected:
         settle();
     }
 
+    /// The use of bunches from the bag's stack of that id, given to the role.
+    static m_item_use_tos givingTo(const devserver::Player& to, int64_t goodsId, int mode, int bunches = 1) {
+        m_item_use_tos use;
+        use.set_itemid(goodsId);
+        use.set_usenum(bunches);
+        use.add_effect_ids(to.id);
+        use.add_effect_ids(mode);
+        use.add_extra_params(to.name);
+        return use;
+    }
+
     /// The friend gives the veteran bunches from its bag.
     void friendGives(int64_t typeId, int mode, int bunches = 1) {
         ASSERT_TRUE(domain<devserver::Bag>().add(*friend_, typeId, bunches));
         const int64_t goodsId = devserver::Bag::container(*friend_).goods().rbegin()->id();
-        m_item_use_tos use;
-        use.set_itemid(goodsId);
-        use.set_usenum(bunches);
-        use.add_effect_ids(player().id);
-        use.add_effect_ids(mode);
-        use.add_extra_params(player().name);
-        peer_->send(use);
+        peer_->send(givingTo(player(), goodsId, mode, bunches));
         settle();
     }
 
@@ -171,15 +176,10 @@ TEST_F(Flowers, TheBoardsRankTheRoundsRosesAndItsEndMailsEachPlaceItsTiersReward
     passerPeer.play(passerBy);
     ASSERT_TRUE(domain<devserver::Bag>().add(player(), roses::ROSE_9));
     settle();
-    m_item_use_tos use;
     const auto& goods = devserver::Bag::container(player()).goods();
     const auto rose = std::ranges::find(goods, roses::ROSE_9, &p_goods::typeid_);
     ASSERT_NE(rose, goods.end());
-    use.set_itemid(rose->id());
-    use.set_usenum(1);
-    use.add_effect_ids(passerBy.id);
-    use.add_effect_ids(roses::NAMED);
-    ProtoManager::send(use);
+    ProtoManager::send(givingTo(passerBy, rose->id(), roses::NAMED));
     settle();
 
     openPanel(EventType::OPEN_CLOSE_MISC_RANK_VIEW);
@@ -189,10 +189,9 @@ TEST_F(Flowers, TheBoardsRankTheRoundsRosesAndItsEndMailsEachPlaceItsTiersReward
     EXPECT_FALSE(shows("路人"));
     tap("魄力榜");
     settle();
-    EXPECT_TRUE(shows("采薇"));
-    EXPECT_TRUE(shows("58941"));
-    EXPECT_TRUE(shows("我的魄力值：60009"));
-    EXPECT_TRUE(shows("魄力值达到58888可进入排名")) << "two of four places taken";
+    // Two of the four places taken, the third's threshold enters the board.
+    for (const char* shown : {"采薇", "58941", "我的魄力值：60009", "魄力值达到58888可进入排名"})
+        EXPECT_TRUE(shows(shown)) << shown;
 
     devserver::GameMaster& commands = domain<devserver::GameMaster>();
     ASSERT_EQ(commands.run(player(), "day 11"), "");

@@ -4,6 +4,16 @@
 
 namespace devserver {
 
+EventEnds::EventEnds(Server& server, const Owner& owner, std::string key, RoundsOf rounds, Settle settle)
+    : EventEnds(
+          server, owner, std::move(key),
+          [&server, rounds]() -> std::optional<int64_t> {
+              const Calendar::Cycle round = server.calendar().cycle(rounds.days);
+              if (round.number <= 1) return std::nullopt;
+              return round.start - rounds.days * Calendar::SECONDS_A_DAY;
+          },
+          std::move(settle), [rounds](int64_t start) { return start + rounds.days * Calendar::SECONDS_A_DAY; }) {}
+
 void EventEnds::settleOnce(Player& player) const {
     const auto start = lastEnded_();
     if (!start) return;

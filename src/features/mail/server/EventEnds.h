@@ -35,6 +35,11 @@ public:
             if (subject == "day") settleOnce(player);
         });
     }
+    /// An event that runs in rounds of that many days from the opening day, one after another.
+    struct RoundsOf {
+        int64_t days;
+    };
+    EventEnds(Server& server, const Owner& owner, std::string key, RoundsOf rounds, Settle settle);
     EventEnds(const EventEnds&) = delete;
     EventEnds& operator=(const EventEnds&) = delete;
 

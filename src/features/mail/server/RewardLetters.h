@@ -90,4 +90,11 @@ inline GameLetter flowerBoard(const std::string& board, int64_t place, std::vect
             .goods = std::move(goods)};
 }
 
+/// A place in the New Year beast's damage ranking as its week ends, from 1.
+inline GameLetter newYearBeast(int64_t place, std::vector<config::Item> goods) {
+    return {.title = "元旦凶兽奖励",
+            .text = "元旦凶兽活动已结束，你在凶兽副本中的伤害排名第" + text::number(place) + "，奖励请查收附件。",
+            .goods = std::move(goods)};
+}
+
 }  // namespace devserver::rewardLetters

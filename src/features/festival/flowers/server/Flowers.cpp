@@ -6,6 +6,7 @@
 #include "base/Text.h"
 #include "config/fixed/GameConstants.h"
 #include "devserver/core/ErrorCodes.h"
+#include "devserver/core/RoundCounts.h"
 #include "devserver/core/Server.h"
 #include "devserver/domains/ItemUse.h"
 #include "devserver/domains/Rankings.h"
@@ -19,73 +20,47 @@
 namespace devserver {
 namespace {
 
-using TierRow = gameconfig::jierihuodong_tongxindingqing2Row;
+using FlowerTierRow = gameconfig::jierihuodong_tongxindingqing2Row;
 
 /// The bag routes items of this kind to the flower event.
 constexpr int64_t ROSE_KIND = 295;
 const std::map<int64_t, int64_t> ROSES_IN_BUNCH = {{20503001, 9}, {20503002, 99}, {20503003, 999}};
 constexpr int32_t NAMED = 1;
 /// The flower event runs in rounds of ten days from the opening day, as the holiday hub announces it.
-constexpr int64_t ROUND_DAYS = 10;
-/// The round that the role's counts are of, and the round before it with its counts.
-constexpr const char* ROUND = "flowers.round";
-constexpr const char* ROUND_BEFORE = "flowers.round.before";
-constexpr const char* BEFORE = ".before";
+constexpr int64_t FLOWER_ROUND_DAYS = 10;
 /// Of the veteran, received and given in the round that runs: enough for the first place of either board alone.
 constexpr int64_t VETERAN_ROSES = 60'000;
 
 /// A flower board: the roses that a role has received (charm) or given (boldness) in a round, and the columns of its
 /// tiers in the table, a tier a place.
-struct Board {
+struct FlowerBoard {
     int32_t key;
     /// As its tab names it.
     const char* name;
     /// The role's count of the round.
     const char* count;
-    int64_t (TierRow::*reward)() const;
-    int64_t (TierRow::*rewardNum)() const;
-    int64_t (TierRow::*threshold)() const;
+    int64_t (FlowerTierRow::*reward)() const;
+    int64_t (FlowerTierRow::*rewardNum)() const;
+    int64_t (FlowerTierRow::*threshold)() const;
 };
 
-const Board BOARDS[] = {
-    {116, "魅力榜", "flowers.charm", &TierRow::reward1, &TierRow::reward1_num, &TierRow::menkan1},
-    {117, "魄力榜", "flowers.boldness", &TierRow::reward2, &TierRow::reward2_num, &TierRow::menkan2},
+const FlowerBoard FLOWER_BOARDS[] = {
+    {116, "魅力榜", "charm", &FlowerTierRow::reward1, &FlowerTierRow::reward1_num, &FlowerTierRow::menkan1},
+    {117, "魄力榜", "boldness", &FlowerTierRow::reward2, &FlowerTierRow::reward2_num, &FlowerTierRow::menkan2},
 };
-const Board& CHARM = BOARDS[0];
-const Board& BOLDNESS = BOARDS[1];
+const FlowerBoard& CHARM_BOARD = FLOWER_BOARDS[0];
+const FlowerBoard& BOLDNESS_BOARD = FLOWER_BOARDS[1];
 
 /// The tiers in the order of places.
-std::vector<TierRow> tiers() {
-    std::vector<TierRow> rows(gameconfig::jierihuodong_tongxindingqing2().begin(),
-                              gameconfig::jierihuodong_tongxindingqing2().end());
-    std::ranges::sort(rows, {}, [](const TierRow& row) { return text::toInt(row.charm()).value_or(0); });
+std::vector<FlowerTierRow> tiers() {
+    std::vector<FlowerTierRow> rows(gameconfig::jierihuodong_tongxindingqing2().begin(),
+                                    gameconfig::jierihuodong_tongxindingqing2().end());
+    std::ranges::sort(rows, {}, [](const FlowerTierRow& row) { return text::toInt(row.charm()).value_or(0); });
     return rows;
 }
 
-/// What the role has counted on the board in the round of that start: a round's count is kept until the role counts
-/// in the round after the next, by when the round's end has been settled.
-int64_t countIn(const Player& player, const Board& board, int64_t round) {
-    const std::string count = board.count;
-    if (valueOr(player.counters, ROUND) == round) return valueOr(player.counters, count);
-    if (valueOr(player.counters, ROUND_BEFORE) == round) return valueOr(player.counters, count + BEFORE);
-    return 0;
-}
-
-/// The role's count on the board in the round that runs, to be added to: a count of an earlier round moves aside.
-int64_t& counting(Player& player, const Board& board, int64_t round) {
-    int64_t& counted = player.counters[ROUND];
-    if (counted != round) {
-        player.counters[ROUND_BEFORE] = std::exchange(counted, round);
-        for (const Board& each : BOARDS)
-            player.counters[std::string(each.count) + BEFORE] = std::exchange(player.counters[each.count], 0);
-    }
-    return player.counters[board.count];
-}
-
-struct Place {
-    Player* player;
-    int64_t roses;
-};
+const RoundCounts FLOWER_COUNTS("flowers", {CHARM_BOARD.count, BOLDNESS_BOARD.count});
+using FlowerPlace = RoundCounts::Standing;
 
 /// Roses given to another role who is in the world, by id or by name: the receiver hears of them with the giver's name
 /// unless the gift is anonymous, and both count them for the flower boards of the round, charm received and boldness
@@ -96,26 +71,20 @@ class Flowers : public Domain {
     void init() override {
         domain<ItemUse>().setEffect(ROSE_KIND, [this](const ItemUse::Use& use) { return give(use); });
         on(&Flowers::kiss);
-        for (const Board& board : BOARDS)
+        for (const FlowerBoard& board : FLOWER_BOARDS)
             domain<Rankings>().addBoard(board.key, [this, &board](Player& player) { return boardFor(player, board); });
-        ends_.emplace(
-            server(), *this, "flowers.settled",
-            [this]() -> std::optional<int64_t> {
-                const Calendar::Cycle round = server().calendar().cycle(ROUND_DAYS);
-                if (round.number <= 1) return std::nullopt;
-                return round.start - ROUND_DAYS * Calendar::SECONDS_A_DAY;
-            },
-            [this](Player& player, int64_t start) { mailPlaces(player, start); },
-            [](int64_t start) { return start + ROUND_DAYS * Calendar::SECONDS_A_DAY; });
+        ends_.emplace(server(), *this, "flowers.settled", EventEnds::RoundsOf{FLOWER_ROUND_DAYS},
+                      [this](Player& player, int64_t start) { mailPlaces(player, start); });
     }
 
     void onCreate(Player& player) override { ends_->skipEnded(player); }
 
     void onCreateVeteran(Player& player) override {
-        for (const Board& board : BOARDS) counting(player, board, round()) = VETERAN_ROSES;
+        for (const FlowerBoard& board : FLOWER_BOARDS)
+            FLOWER_COUNTS.counting(player, board.count, round()) = VETERAN_ROSES;
     }
 
-    int64_t round() const { return server().calendar().cycle(ROUND_DAYS).start; }
+    int64_t round() const { return server().calendar().cycle(FLOWER_ROUND_DAYS).start; }
 
     int give(const ItemUse::Use& use) {
         const int64_t* bunch = findIn(ROSES_IN_BUNCH, use.item.typeid_());
@@ -126,8 +95,8 @@ class Flowers : public Domain {
         if (!receiver || receiver == &use.player || !server().isInGame(*receiver)) return ERR_CONDITION_NOT_MET;
         const int64_t roses = *bunch * use.count;
         const int32_t mode = request.effect_ids_size() > 1 ? static_cast<int32_t>(request.effect_ids(1)) : NAMED;
-        counting(*receiver, CHARM, round()) += roses;
-        counting(use.player, BOLDNESS, round()) += roses;
+        FLOWER_COUNTS.counting(*receiver, CHARM_BOARD.count, round()) += roses;
+        FLOWER_COUNTS.counting(use.player, BOLDNESS_BOARD.count, round()) += roses;
         moxproto::m_jieri_txdq_toc notice;
         notice.set_num(roses);
         notice.set_model(mode);
@@ -141,49 +110,44 @@ class Flowers : public Domain {
     void kiss(Player&, const moxproto::m_jieri_txdq_hw_tos&) {}
 
     /// The board's places in the round of that start.
-    std::vector<Place> placesIn(const Board& board, int64_t round) {
-        std::vector<Place> roles;
-        for (Player* player : server().players())
-            if (const int64_t roses = countIn(*player, board, round); roses > 0) roles.push_back({player, roses});
-        std::ranges::sort(roles, [](const Place& a, const Place& b) {
-            return a.roses != b.roses ? a.roses > b.roses : a.player->id < b.player->id;
-        });
+    std::vector<FlowerPlace> placesIn(const FlowerBoard& board, int64_t round) {
+        const auto roles = FLOWER_COUNTS.ranking(server().players(), board.count, round);
         const auto rows = tiers();
-        std::vector<Place> places;
-        for (size_t i = 0; i < roles.size() && i < rows.size() && roles[i].roses >= (rows[i].*board.threshold)(); ++i)
+        std::vector<FlowerPlace> places;
+        for (size_t i = 0; i < roles.size() && i < rows.size() && roles[i].count >= (rows[i].*board.threshold)(); ++i)
             places.push_back(roles[i]);
         return places;
     }
 
-    moxproto::m_ranking_list_toc boardFor(Player& player, const Board& board) {
+    moxproto::m_ranking_list_toc boardFor(Player& player, const FlowerBoard& board) {
         const auto places = placesIn(board, round());
         moxproto::m_ranking_list_toc reply;
         for (size_t i = 0; i < places.size(); ++i) {
             const auto& role = Roles::of(*places[i].player);
             reply.add_ranking_list(fmt::format("{}|{}|{}|{}|{}", i + 1, places[i].player->name,
                                                GameConstants::categoryName(role.attr().category()), role.attr().level(),
-                                               places[i].roses));
+                                               places[i].count));
             if (places[i].player == &player) reply.set_self_ranking(static_cast<int32_t>(i + 1));
         }
-        reply.mutable_ext()->set_val(countIn(player, board, round()));
+        reply.mutable_ext()->set_val(FLOWER_COUNTS.in(player, board.count, round()));
         // Past a full board, one rose more than its last place's enters it.
         const auto rows = tiers();
         if (places.size() < rows.size()) {
             reply.mutable_ext()->set_val2((rows[places.size()].*board.threshold)());
         } else if (!places.empty()) {
-            reply.mutable_ext()->set_val2(places.back().roses + 1);
+            reply.mutable_ext()->set_val2(places.back().count + 1);
         }
         return reply;
     }
 
     void mailPlaces(Player& player, int64_t start) {
         const auto rows = tiers();
-        for (const Board& board : BOARDS) {
+        for (const FlowerBoard& board : FLOWER_BOARDS) {
             const auto places = placesIn(board, start);
-            const auto mine = std::ranges::find(places, &player, &Place::player);
+            const auto mine = std::ranges::find(places, &player, &FlowerPlace::player);
             if (mine == places.end()) continue;
             const auto place = mine - places.begin();
-            const TierRow& tier = rows[place];
+            const FlowerTierRow& tier = rows[place];
             domain<Letters>().send(player,
                                    rewardLetters::flowerBoard(board.name, place + 1,
                                                               {{(tier.*board.reward)(), (tier.*board.rewardNum)()}}));
