@@ -18,6 +18,7 @@
 #include "support/FullBag.h"
 #include "support/WorldTest.h"
 #include "ui/controls/ProgressBar.h"
+#include "ui/controls/UIButton.h"
 #include "ui/layout/ScreenRoom.h"
 #include "ui/windows/PanelOpener.h"
 
@@ -213,6 +214,14 @@ TEST_F(NewYearBeast, ThePagesWayToTheBeastBringsItsFightsSidePanel) {
     settle();
     EXPECT_TRUE(shows("凶兽副本"));
     EXPECT_THAT(panels(), Not(Contains("NewYearActivityView")));
+    // The screen's left icons stand aside from the view: before, 时装任务 and 战令 lay over its damage column.
+    const PanelSlot* slot = PanelRegistry::find("MonsterDamageRankingView");
+    ASSERT_TRUE(slot && slot->isOpen());
+    const Node* view = slot->getNode();
+    find("leftButtons")->forEachNode([view](Node& icon) {
+        if (dynamic_cast<UIButton*>(&icon) && icon.isShown())
+            EXPECT_FALSE(icon.getWorldBox().intersects(view->getWorldBox())) << icon.getName();
+    });
     // The fight's count-down stands clear of the main screen's icons: before, it lay over 商城 and its caption.
     Node* badge = find("newYearBadge");
     ASSERT_TRUE(badge);
