@@ -1,11 +1,15 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "devserver/domains/Roles.h"
 #include "features/mail/server/EventEnds.h"
+#include "features/mail/server/Letters.h"
+#include "support/Sandbox.h"
 #include "support/VeteranOnServer.h"
 
 namespace eventEndsTest {
@@ -76,6 +80,39 @@ TEST_F(EventEnds, ARoleSavedWithoutTheRecordIsSettledOnlyForARoundThatEndedAfter
         moveTo(21);
         EXPECT_EQ(settled[role.shape].size(), role.isSettled ? 2u : 1u) << role.shape;
         moveTo(11);
+    }
+}
+
+/// The same through the role's file, as a run before the record wrote it: the veteran, made on day 12, spent past the
+/// first consumption gift of the celebration's week (days 8 to 14), whose letter comes when it next comes in after the
+/// week, in a later run, only if it left before the week had ended.
+TEST(EventEndsOfASavedRole, AFileWithoutTheRecordHasLettersOnlyForARoundThatEndedAfterTheRoleLeft) {
+    struct Case {
+        const char* shape;
+        /// The server day the role last left on, at one in the morning.
+        int leftOn;
+        bool isMailed;
+    };
+    for (const Case& role : {Case{"left during the week", 12, true}, Case{"left after its end", 15, false}}) {
+        const ServerOptions options{.dataFolder = scratchFolder() / std::to_string(role.leftOn), .openingDay = 12};
+        {
+            Server earlier(options);
+            Player& veteran = earlier.domain<Accounts>().veteran();
+            std::erase_if(veteran.counters,
+                          [](const auto& count) { return count.first.find(".settled") != std::string::npos; });
+            const int64_t left = earlier.calendar().openedTime() + (role.leftOn - 1) * Calendar::SECONDS_A_DAY + 3600;
+            Roles::of(veteran).mutable_ext()->set_last_offline_time(left);
+        }
+        Server later(options);
+        Player* veteran = later.findPlayerByAccount("veteran");
+        ASSERT_TRUE(veteran);
+        ASSERT_EQ(later.domain<GameMaster>().run(*veteran, "day 16"), "");
+        LocalPeer peer(later);
+        peer.play(*veteran);
+        const auto& letters = Letters::inbox(*veteran).letters();
+        EXPECT_EQ(std::ranges::count(letters, std::string("消费送礼"), &moxproto::p_letter::title),
+                  role.isMailed ? 1 : 0)
+            << role.shape;
     }
 }
 
