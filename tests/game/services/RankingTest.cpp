@@ -30,11 +30,12 @@ TEST_F(Ranking, EachBoardGoesWhereItsKeyIsAwaited) {
     EXPECT_EQ(alchemists.ranking_list[2], "3|" + myRole().role_name() + "|0|900|0|0|0|0|3");
     EXPECT_EQ(arrived, std::vector<int64_t>{RankingModel::FLOWER_CHARM});
 
+    // The flower board is the veteran's roses received, alone on it; the next place's threshold enters it.
     const auto& board = model.getRankingDataByKey(RankingModel::FLOWER_CHARM);
-    ASSERT_EQ(board.size(), 3);
-    EXPECT_EQ(board[1], (RankingModel::Place{"2", myRole().role_name(), "战士", "500", "99"}));
-    EXPECT_EQ(model.getMyRankingDataByKey(RankingModel::FLOWER_CHARM), 2);
-    EXPECT_EQ(model.getFlowerRankingExtByKey(RankingModel::FLOWER_CHARM).val2, 9);
+    ASSERT_EQ(board.size(), 1);
+    EXPECT_EQ(board[0], (RankingModel::Place{"1", myRole().role_name(), "战士", "500", "60000"}));
+    EXPECT_EQ(model.getMyRankingDataByKey(RankingModel::FLOWER_CHARM), 1);
+    EXPECT_EQ(model.getFlowerRankingExtByKey(RankingModel::FLOWER_CHARM).val2, 58888);
 }
 
 TEST_F(Ranking, ABoardThatHasNotComeIsEmptyAndARefusalKeepsTheLastOne) {

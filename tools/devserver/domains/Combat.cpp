@@ -320,8 +320,11 @@ void Combat::apply(MapCopy& copy, const p_actor& source, const p_actor& victim, 
         tell(Roles::of(*player).fight().hp());
         if (Roles::of(*player).fight().hp() == 0) die(copy, *player, source);
     } else if (p_map_monster* monster = monsterOf(copy, victim); monster && monster->hp() > 0) {
+        const int64_t before = monster->hp();
         monster->set_hp(std::clamp<int64_t>(monster->hp() + change, 0, monster->max_hp()));
         tell(monster->hp());
+        if (Player* striker = playerOf(copy, source); striker && monster->hp() < before)
+            woundedMonster.emit(*striker, copy, *monster, before - monster->hp());
         if (monster->hp() > 0) return;
         if (const auto fighter = fighters_.extract(victim.id())) {
             if (Player* owner = valueOr(copy.players, fighter.mapped().figures.owner))

@@ -56,6 +56,8 @@ public:
     Signal<Player&, const moxproto::p_actor&> attacks;
     /// A monster's blow has reached the role.
     Signal<Player&, const moxproto::p_actor&> attackedBy;
+    /// A role's blow or skill has taken that much life from a monster, at most what it had left; before a fall.
+    Signal<Player&, MapCopy&, const moxproto::p_map_monster&, int64_t> woundedMonster;
     /// A fighter's life has run out; it is dismissed already, and the owner's to take away.
     Signal<Player&, MapCopy&, int64_t> fighterFell;
 

@@ -1,6 +1,7 @@
 #include "devserver/core/LocalPeer.h"
 #include "devserver/domains/Accounts.h"
 #include "devserver/domains/Bag.h"
+#include "devserver/domains/GameMaster.h"
 #include "devserver/domains/Maps.h"
 #include "engine/Stage.h"
 #include "features/festival/FestivalEvents.h"
@@ -9,6 +10,8 @@
 #include "proto/chat.pb.h"
 #include "proto/item.pb.h"
 #include "proto/jieri_txdq.pb.h"
+#include "runtime/net/ProtoManager.h"
+#include "support/FullBag.h"
 #include "support/WorldTest.h"
 #include "ui/windows/PanelOpener.h"
 
@@ -21,6 +24,13 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::Not;
+
+/// The role's letters of the flower boards, as `mailed` shows them.
+std::vector<std::string> flowerLetters(devserver::Player& player) {
+    std::vector<std::string> letters = mailed(player);
+    std::erase_if(letters, [](const std::string& letter) { return !letter.starts_with("鲜花排行奖励"); });
+    return letters;
+}
 
 /// The veteran, and a friend of the holiday in the main city who plays from inside the server.
 class Flowers : public WorldTest {
@@ -35,17 +45,22 @@ protected:
         settle();
     }
 
-    /// The friend gives the veteran a bunch from its bag.
-    void friendGives(int64_t typeId, int mode) {
-        ASSERT_TRUE(domain<devserver::Bag>().add(*friend_, typeId));
-        const int64_t goodsId = devserver::Bag::container(*friend_).goods().rbegin()->id();
+    /// The use of bunches from the bag's stack of that id, given to the role.
+    static m_item_use_tos givingTo(const devserver::Player& to, int64_t goodsId, int mode, int bunches = 1) {
         m_item_use_tos use;
         use.set_itemid(goodsId);
-        use.set_usenum(1);
-        use.add_effect_ids(player().id);
+        use.set_usenum(bunches);
+        use.add_effect_ids(to.id);
         use.add_effect_ids(mode);
-        use.add_extra_params(player().name);
-        peer_->send(use);
+        use.add_extra_params(to.name);
+        return use;
+    }
+
+    /// The friend gives the veteran bunches from its bag.
+    void friendGives(int64_t typeId, int mode, int bunches = 1) {
+        ASSERT_TRUE(domain<devserver::Bag>().add(*friend_, typeId, bunches));
+        const int64_t goodsId = devserver::Bag::container(*friend_).goods().rbegin()->id();
+        peer_->send(givingTo(player(), goodsId, mode, bunches));
         settle();
     }
 
@@ -146,6 +161,68 @@ TEST_F(Flowers, ATooLongOrMarkedNameIsEmptiedWithItsTips) {
     EXPECT_THAT(toasts(), Contains("名字长度超过显示，请重新输入"));
     tap("送 花");
     EXPECT_THAT(toasts(), Contains("名字不能为空"));
+}
+
+/// The flower boards rank the roses of the event's round (ten days from the opening), received and given, a place a
+/// tier of the table that reaches the tier's threshold: the panel shows them as the server counts them, and as the
+/// round ends each ranked role receives its tier's reward by mail, once. A role below the threshold gets nothing.
+TEST_F(Flowers, TheBoardsRankTheRoundsRosesAndItsEndMailsEachPlaceItsTiersRewardOnce) {
+    // The veteran came with 60,000 of each; the friend's 59 bunches of 999 are 58,941, past the threshold of 58,888.
+    friendGives(roses::ROSE_999, roses::NAMED, 59);
+    tap("谢 谢");
+    // A passer-by receives nine roses from the veteran, far below it.
+    devserver::Player& passerBy = domain<devserver::Accounts>().create("passerby", {"路人"});
+    devserver::LocalPeer passerPeer(server());
+    passerPeer.play(passerBy);
+    ASSERT_TRUE(domain<devserver::Bag>().add(player(), roses::ROSE_9));
+    settle();
+    const auto& goods = devserver::Bag::container(player()).goods();
+    const auto rose = std::ranges::find(goods, roses::ROSE_9, &p_goods::typeid_);
+    ASSERT_NE(rose, goods.end());
+    ProtoManager::send(givingTo(passerBy, rose->id(), roses::NAMED));
+    settle();
+
+    openPanel(EventType::OPEN_CLOSE_MISC_RANK_VIEW);
+    settle();
+    EXPECT_EQ(textOf("myRank"), "1");
+    EXPECT_TRUE(shows("我的魅力值：118941"));
+    EXPECT_FALSE(shows("路人"));
+    tap("魄力榜");
+    settle();
+    // Two of the four places taken, the third's threshold enters the board.
+    for (const char* shown : {"采薇", "58941", "我的魄力值：60009", "魄力值达到58888可进入排名"})
+        EXPECT_TRUE(shows(shown)) << shown;
+
+    devserver::GameMaster& commands = domain<devserver::GameMaster>();
+    ASSERT_EQ(commands.run(player(), "day 11"), "");
+    settle();
+    EXPECT_THAT(flowerLetters(player()), ElementsAre("鲜花排行奖励 4200006×3", "鲜花排行奖励 28610610×1"));
+    EXPECT_THAT(
+        devserver::Letters::inbox(player()).letters(),
+        Contains(testing::Property(&p_letter::text, "恭喜你在天香斗艳活动的魅力榜中获得第1名，排行奖励请查收附件。")));
+    ASSERT_THAT(flowerLetters(*friend_), ElementsAre("鲜花排行奖励 4200006×2"));
+    EXPECT_EQ(devserver::Letters::inbox(*friend_).letters(0).text(),
+              "恭喜你在天香斗艳活动的魄力榜中获得第2名，排行奖励请查收附件。");
+    EXPECT_THAT(mailed(passerBy), testing::IsEmpty());
+
+    // The new round starts its boards empty, and neither the day turning, the clock moved back and on, a reconnect
+    // nor the next round's end sends more.
+    openPanel(EventType::OPEN_CLOSE_MISC_RANK_VIEW, {.tag = OpenCloseRequest::Tag::Close});
+    openPanel(EventType::OPEN_CLOSE_MISC_RANK_VIEW);
+    settle();
+    EXPECT_EQ(textOf("myRank"), "未上榜");
+    for (const char* day : {"day 12", "day 10", "day 11", "day 21"}) {
+        ASSERT_EQ(commands.run(player(), day), "");
+        settle();
+    }
+    server().dropConnections();
+    ASSERT_TRUE(advanceUntil([] { return shows("网络断开是否进行重新连接"); }));
+    tap("重连");
+    ASSERT_TRUE(advanceUntil([this] { return server().isInGame(player()); }));
+    settle();
+    EXPECT_EQ(flowerLetters(player()).size(), 2u);
+    EXPECT_EQ(flowerLetters(*friend_).size(), 1u);
+    EXPECT_THAT(mailed(passerBy), testing::IsEmpty());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "tables/buffVO.h"
 #include "ui/basics/Nodes.h"
 #include "ui/controls/Buttons.h"
+#include "ui/layout/ScreenRoom.h"
 #include "ui/lists/TableView.h"
 #include "ui/windows/AlertView.h"
 
@@ -45,6 +46,10 @@ void MonsterDamageRankingView::build() {
     // tracker's scale; the main screen may have placed the tracker in this very frame.
     ui::drawAtHudScale(*this);
     after(0, [] { MainUIModel::getInstance().setMisPanelVisible(false); });
+    // The screen's left icons (时装任务, 战令) stand aside from it, as from the maps' other side panels.
+    ScreenRoom::getInstance().hold(*this, {.rank = RoomRank::Side, .keepsItsPlace = true});
+    addEnterListener([] { ScreenRoom::getInstance().moved(); });
+    addExitListener([] { ScreenRoom::getInstance().moved(); });
 }
 
 void MonsterDamageRankingView::updateFbInfo(const moxproto::m_yuan_dan_fb_info_toc& info) {

@@ -1,6 +1,10 @@
 #include "config/InstanceMaps.h"
 #include "config/WorldConstants.h"
+#include "devserver/core/LocalPeer.h"
+#include "devserver/domains/Accounts.h"
 #include "devserver/domains/Bag.h"
+#include "devserver/domains/Combat.h"
+#include "devserver/domains/GameMaster.h"
 #include "devserver/domains/Maps.h"
 #include "engine/Stage.h"
 #include "features/festival/newYear/MonsterDamageRankingView.h"
@@ -11,8 +15,10 @@
 #include "runtime/screen/VisibleRect.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/ClientTest.h"
+#include "support/FullBag.h"
 #include "support/WorldTest.h"
 #include "ui/controls/ProgressBar.h"
+#include "ui/controls/UIButton.h"
 #include "ui/layout/ScreenRoom.h"
 #include "ui/windows/PanelOpener.h"
 
@@ -207,8 +213,15 @@ TEST_F(NewYearBeast, ThePagesWayToTheBeastBringsItsFightsSidePanel) {
     ASSERT_TRUE(advanceUntilOn(NEW_YEAR_BEAST_MAP_ID));
     settle();
     EXPECT_TRUE(shows("凶兽副本"));
-    EXPECT_TRUE(shows("雪落无声"));
     EXPECT_THAT(panels(), Not(Contains("NewYearActivityView")));
+    // The screen's left icons stand aside from the view: before, 时装任务 and 战令 lay over its damage column.
+    const PanelSlot* slot = PanelRegistry::find("MonsterDamageRankingView");
+    ASSERT_TRUE(slot && slot->isOpen());
+    const Node* view = slot->getNode();
+    find("leftButtons")->forEachNode([view](Node& icon) {
+        if (dynamic_cast<UIButton*>(&icon) && icon.isShown())
+            EXPECT_FALSE(icon.getWorldBox().intersects(view->getWorldBox())) << icon.getName();
+    });
     // The fight's count-down stands clear of the main screen's icons: before, it lay over 商城 and its caption.
     Node* badge = find("newYearBadge");
     ASSERT_TRUE(badge);
@@ -229,6 +242,71 @@ TEST_F(NewYearBeast, ThePagesWayToTheBeastBringsItsFightsSidePanel) {
     ASSERT_TRUE(advanceUntilOn(MAIN_CITY_MAP_ID));
     settle();
     EXPECT_FALSE(shows("凶兽副本"));
+}
+
+/// The damage ranking is the week's damage that roles deal the beast on its map, told to those on it as they strike.
+/// As the week (seven days from the opening) ends, each place receives its tier's reward by mail, once, and a role on
+/// the map hears that the event has ended; a role that dealt none is not ranked and gets nothing.
+TEST_F(NewYearBeast, TheWeeksDamageRanksTheRolesAndItsEndMailsEachPlaceItsRewardOnce) {
+    constexpr int64_t BEAST = 10001001;
+    devserver::Maps& maps = domain<devserver::Maps>();
+    maps.moveTo(player(), NEW_YEAR_BEAST_MAP_ID);
+    ASSERT_TRUE(advanceUntilOn(NEW_YEAR_BEAST_MAP_ID));
+    // Beside the veteran, a role that strikes less and one that only looks on.
+    devserver::Accounts& accounts = domain<devserver::Accounts>();
+    devserver::Player& second = accounts.create("beastsecond", {"破军"});
+    devserver::Player& onlooker = accounts.create("beastlooker", {"看客"});
+    devserver::LocalPeer secondPeer(server()), onlookerPeer(server());
+    secondPeer.play(second);
+    onlookerPeer.play(onlooker);
+    maps.moveTo(second, NEW_YEAR_BEAST_MAP_ID);
+    maps.moveTo(onlooker, NEW_YEAR_BEAST_MAP_ID);
+    settle();
+    devserver::MapCopy& map = *maps.copyOf(player());
+    const auto beast =
+        std::ranges::find_if(map.monsters, [](const auto& each) { return each.second.typeid_() == BEAST; });
+    ASSERT_NE(beast, map.monsters.end());
+    const p_actor target = devserver::actorOf(beast->second);
+    devserver::Combat& combat = domain<devserver::Combat>();
+    combat.hurt(map, target, 5000, devserver::actorOf(player()));
+    combat.hurt(map, target, 3000, devserver::actorOf(second));
+    advance(1.1);
+    settle();
+    EXPECT_EQ(textOf("myRank"), "1");
+    EXPECT_EQ(textOf("myDamage"), "5000");
+    EXPECT_TRUE(shows("3000")) << "破军's";
+    const auto told = onlookerPeer.take<m_yuan_dan_fb_rank_toc>();
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told.back().list_size(), 2);
+    EXPECT_EQ(told.back().my_info().index(), 0) << "not ranked";
+
+    const auto beastLetters = [](devserver::Player& role) {
+        std::vector<std::string> letters = mailed(role);
+        std::erase_if(letters, [](const std::string& letter) { return !letter.starts_with("元旦凶兽奖励"); });
+        return letters;
+    };
+    devserver::GameMaster& commands = domain<devserver::GameMaster>();
+    ASSERT_EQ(commands.run(player(), "day 15"), "");
+    settle();
+    EXPECT_THAT(beastLetters(player()), testing::ElementsAre("元旦凶兽奖励 22010001×10 22010004×3"));
+    EXPECT_THAT(devserver::Letters::inbox(player()).letters(),
+                Contains(testing::Property(&p_letter::text,
+                                           "元旦凶兽活动已结束，你在凶兽副本中的伤害排名第1，奖励请查收附件。")));
+    EXPECT_THAT(beastLetters(second), testing::ElementsAre("元旦凶兽奖励 22010001×6 22010004×2"));
+    EXPECT_THAT(beastLetters(onlooker), testing::IsEmpty());
+    EXPECT_TRUE(shows("元旦凶兽活动已结束，奖励通过邮件发放！"));
+    EXPECT_FALSE(shows("凶兽副本"));
+    tap("确 定");
+
+    // The day turning, the clock moved back and on, the next week's end (nobody struck the beast in it) and the
+    // second role coming in again send nothing more.
+    for (const char* day : {"day 16", "day 14", "day 15", "day 22"}) ASSERT_EQ(commands.run(player(), day), "");
+    devserver::LocalPeer again(server());
+    again.play(second);
+    settle();
+    EXPECT_EQ(beastLetters(player()).size(), 1u);
+    EXPECT_EQ(beastLetters(second).size(), 1u);
+    EXPECT_THAT(beastLetters(onlooker), testing::IsEmpty());
 }
 
 }  // namespace

@@ -13,7 +13,12 @@ const Samples newYearSamples{
     {.name = "NewYearActivityView.welfare", .request = {.index = 7}},
     {.name = "NewYearActivityView.celebration", .request = {.index = 8}},
     {.name = "UseXuYuanItemView", .request = {.data = 5}},
-    {.name = "MonsterDamageRankingView", .open = [](LocalWorld& world) { world.play("newYearBeast"); }},
+    {.name = "MonsterDamageRankingView",
+     .open =
+         [](LocalWorld& world) {
+             world.play("newYearBeast");
+             world.play("newYearBeastRanking");
+         }},
 };
 
 }  // namespace

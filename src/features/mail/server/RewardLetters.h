@@ -82,6 +82,21 @@ inline std::string asTyped(std::string_view words) {
     return text::replaceAll(text::replaceAll(amps, "<", "&lt;"), ">", "&gt;");
 }
 
+/// A place on a board of the flower event (天香斗艳) as its round ends: the board as its tab names it, the place
+/// from 1.
+inline GameLetter flowerBoard(const std::string& board, int64_t place, std::vector<config::Item> goods) {
+    return {.title = "鲜花排行奖励",
+            .text = "恭喜你在天香斗艳活动的" + board + "中获得第" + text::number(place) + "名，排行奖励请查收附件。",
+            .goods = std::move(goods)};
+}
+
+/// A place in the New Year beast's damage ranking as its week ends, from 1.
+inline GameLetter newYearBeast(int64_t place, std::vector<config::Item> goods) {
+    return {.title = "元旦凶兽奖励",
+            .text = "元旦凶兽活动已结束，你在凶兽副本中的伤害排名第" + text::number(place) + "，奖励请查收附件。",
+            .goods = std::move(goods)};
+}
+
 }  // namespace devserver::rewardLetters
 
 namespace devserver::rewardLetters {

@@ -204,7 +204,9 @@ TEST_F(CompetitionInWorld, TheRewardsLeftUnclaimedWhenAnEventEndsComeByMailOnce)
 
     ASSERT_EQ(commands.run(player(), "day 11"), "");
     settle();
-    ASSERT_EQ(letters.size(), before + 2) << testing::PrintToString(titles());
+    // Beside them come the veteran's places on the flower boards, whose round ends with the same day.
+    const auto flowers = std::ranges::count(letters, std::string("鲜花排行奖励"), &moxproto::p_letter::title);
+    ASSERT_EQ(letters.size() - flowers, before + 2) << testing::PrintToString(titles());
     const auto recharge = std::ranges::find(letters, std::string("充值回馈奖励"), &moxproto::p_letter::title);
     ASSERT_NE(recharge, letters.end());
     EXPECT_EQ(recharge->text(), "亲爱的玩家，您在充值回馈活动中有奖励尚未领取，请查收附件。");

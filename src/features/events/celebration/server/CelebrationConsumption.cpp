@@ -44,14 +44,8 @@ namespace {
 /// the letter of its row.
 class CelebrationConsumption : public Domain {
     void init() override {
-        ends_.emplace(
-            server(), *this, "celebration.consume.settled",
-            [this]() -> std::optional<int64_t> {
-                const Calendar::Cycle week = server().calendar().cycle(CelebrationTiers::WEEK_DAYS);
-                if (week.number <= 1) return std::nullopt;
-                return week.start - CelebrationTiers::WEEK_DAYS * Calendar::SECONDS_A_DAY;
-            },
-            [this](Player& player, int64_t start) { mailUnclaimed(player, start); });
+        ends_.emplace(server(), *this, "celebration.consume.settled", EventEnds::RoundsOf{CelebrationTiers::WEEK_DAYS},
+                      [this](Player& player, int64_t start) { mailUnclaimed(player, start); });
     }
 
     void onCreate(Player& player) override { ends_->skipEnded(player); }

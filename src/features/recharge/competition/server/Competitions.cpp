@@ -79,7 +79,8 @@ class Competitions : public Domain {
         for (int64_t type : ALL_TYPES)
             ends_.push_back(std::make_unique<EventEnds>(
                 server(), *this, "competition.settled." + text::number(type), [this, type] { return lastEnded(type); },
-                [this, type](Player& player, int64_t start) { mailUnclaimed(player, type, start); }));
+                [this, type](Player& player, int64_t start) { mailUnclaimed(player, type, start); },
+                [this, type](int64_t start) { return endOf(type, start); }));
         on(&Competitions::sendPay);
         on(&Competitions::sendLevel);
         on(&Competitions::sendRank);
@@ -131,6 +132,14 @@ class Competitions : public Domain {
         const Calendar& calendar = server().calendar();
         const int64_t first = std::ranges::min(rows, {}, &CompetitionsRow::startday).startday();
         return calendar.midnight() - (calendar.countedDay() - first) * Calendar::SECONDS_A_DAY;
+    }
+
+    /// The first second after the last day of the type's event that ended last, which began at `start`.
+    int64_t endOf(int64_t type, int64_t start) const {
+        const auto rows = endedRows(type);
+        if (rows.empty()) return start;
+        const int64_t first = std::ranges::min(rows, {}, &CompetitionsRow::startday).startday();
+        return start + (rows.front().endday() - first + 1) * Calendar::SECONDS_A_DAY;
     }
 
     /// Mails each reward of the event that ended, from `start`, that the role reached and did not claim, and counts it
