@@ -26,6 +26,7 @@
 #include "ui/windows/BasePanel.h"
 #include "ui/windows/NoThroughLayer.h"
 #include "ui/windows/PanelOpener.h"
+#include "ui/windows/TopWindows.h"
 
 namespace {
 
@@ -539,6 +540,36 @@ TEST(Tour, TapsAButtonForAnotherPlayerOnlyWithOneOnTheLocalServer) {
     };
     EXPECT_THAT(gallery::Tour({.name = "InvitationView", .prepare = aTeamMate, .open = open}).run(),
                 testing::IsEmpty());
+}
+
+/// A panel of the stack, and a popup over the screen that it brings beside the stack.
+class BehindView : public BasePanel {
+public:
+    BehindView() : BasePanel({.style = 2, .size = {600, 400}}) {}
+};
+class PopupView : public BasePanel {
+public:
+    PopupView() : BasePanel({.style = 2, .size = {300, 200}}) {}
+};
+
+// A popup beside the panel stack that covers the screen and ignores the back key leaves a player stuck behind it once
+// the key has closed the panel; one that answers it goes first, and then the panel.
+TEST(Tour, FindsAWindowOverTheScreenThatTheBackKeyLeavesAndNoneThatItCloses) {
+    Client::getInstance().boot();
+    const auto opening = [](bool answersTheKey) {
+        return [answersTheKey](gallery::LocalWorld&) {
+            PanelManager::pushView(std::make_unique<BehindView>());
+            if (answersTheKey) {
+                ui::openOnTop(std::make_unique<PopupView>());
+            } else {
+                ui::addCentered(LayerManager::topLayer(), std::make_unique<PopupView>());
+            }
+        };
+    };
+    EXPECT_THAT(gallery::Tour({.name = "BehindView", .beforeLogin = true, .open = opening(true)}).run(),
+                testing::IsEmpty());
+    EXPECT_THAT(gallery::Tour({.name = "BehindView", .beforeLogin = true, .open = opening(false)}).run(),
+                testing::ElementsAre(ContainsRegex("the back key leaves PopupView")));
 }
 
 TEST(Tour, ReadsThePricesThatTextsShow) {
