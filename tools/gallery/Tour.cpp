@@ -598,11 +598,22 @@ bool Tour::follow(UIButton& button, const std::string& page, const std::string& 
         waitOutToasts(world_);
         return false;
     }
-    // A sub-panel, or a dialog: looked at, and closed again as a player would leave it.
+    // A sub-panel, or a dialog: looked at, and left again as a player would leave it, by the back key first, which
+    // closes it before the panel behind.
     for (const Handle<Node>& view : opened) {
-        if (!view) continue;
-        for (const std::string& finding : inspectLayout(*view)) note(wayPage, finding);
-        close(*view);
+        if (view) {
+            for (const std::string& finding : inspectLayout(*view)) note(wayPage, finding);
+        }
+    }
+    leaveByBackKey(opened, wayPage);
+    if (!view_) {
+        note(wayPage, fmt::format("the back key closes the panel behind what \"{}\" opened", name));
+        if (!openAgain()) return false;
+        view_ = findView();
+        return true;
+    }
+    for (const Handle<Node>& view : opened) {
+        if (view) close(*view);
     }
     for (double waited = 0; waited < FADING_SECONDS &&
                             std::ranges::any_of(opened, [](const auto& view) { return view && view->isOnScreen(); });
