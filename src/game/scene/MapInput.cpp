@@ -9,6 +9,7 @@
 #include "game/scene/SkillModule.h"
 #include "game/scene/Travel.h"
 #include "runtime/Hook.h"
+#include "runtime/state/GameGlobal.h"
 #include "ui/windows/PanelsAhead.h"
 
 namespace {
