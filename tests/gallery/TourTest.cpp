@@ -26,6 +26,7 @@
 #include "ui/windows/BasePanel.h"
 #include "ui/windows/NoThroughLayer.h"
 #include "ui/windows/PanelOpener.h"
+#include "ui/windows/TopWindows.h"
 
 namespace {
 
@@ -539,6 +540,68 @@ TEST(Tour, TapsAButtonForAnotherPlayerOnlyWithOneOnTheLocalServer) {
     };
     EXPECT_THAT(gallery::Tour({.name = "InvitationView", .prepare = aTeamMate, .open = open}).run(),
                 testing::IsEmpty());
+}
+
+/// A panel of the stack, and a popup over the screen that it brings beside the stack.
+class BehindView : public BasePanel {
+public:
+    BehindView() : BasePanel({.style = 2, .size = {600, 400}}) {}
+};
+class PopupView : public BasePanel {
+public:
+    PopupView() : BasePanel({.style = 2, .size = {300, 200}}) {}
+};
+
+/// A panel with a button that brings the popup, by hand or on top.
+class WayToPopupView : public BasePanel {
+public:
+    explicit WayToPopupView(bool onTop) : BasePanel({.style = 2, .size = {600, 400}}) {
+        ui::addChild(*this,
+                     ui::newGreen3Button("详情",
+                                         [onTop] {
+                                             if (onTop) {
+                                                 ui::openOnTop(std::make_unique<PopupView>());
+                                             } else {
+                                                 ui::addCentered(LayerManager::topLayer(),
+                                                                 std::make_unique<PopupView>());
+                                             }
+                                         }),
+                     {300, 200})
+            .leadsToAView();
+    }
+};
+
+// A popup beside the panel stack that covers the screen and ignores the back key leaves a player stuck behind it once
+// the key has closed the panel; one that answers it goes first, and then the panel. So with a popup that a button of
+// the panel brings.
+TEST(Tour, FindsAWindowOverTheScreenThatTheBackKeyLeavesAndNoneThatItCloses) {
+    Client::getInstance().boot();
+    const auto opening = [](bool answersTheKey) {
+        return [answersTheKey](gallery::LocalWorld&) {
+            PanelManager::pushView(std::make_unique<BehindView>());
+            if (answersTheKey) {
+                ui::openOnTop(std::make_unique<PopupView>());
+            } else {
+                ui::addCentered(LayerManager::topLayer(), std::make_unique<PopupView>());
+            }
+        };
+    };
+    EXPECT_THAT(gallery::Tour({.name = "BehindView", .beforeLogin = true, .open = opening(true)}).run(),
+                testing::IsEmpty());
+    EXPECT_THAT(gallery::Tour({.name = "BehindView", .beforeLogin = true, .open = opening(false)}).run(),
+                testing::ElementsAre(ContainsRegex("the back key leaves PopupView")));
+    for (const bool onTop : {true, false}) {
+        const auto open = [onTop](gallery::LocalWorld&) {
+            PanelManager::pushView(std::make_unique<WayToPopupView>(onTop));
+        };
+        const auto findings = gallery::Tour({.name = "WayToPopupView", .beforeLogin = true, .open = open}).run();
+        if (onTop) {
+            EXPECT_THAT(findings, testing::IsEmpty());
+        } else {
+            EXPECT_THAT(findings,
+                        testing::ElementsAre(ContainsRegex("WayToPopupView~1: the back key leaves PopupView")));
+        }
+    }
 }
 
 TEST(Tour, ReadsThePricesThatTextsShow) {

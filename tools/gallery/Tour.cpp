@@ -17,12 +17,14 @@
 #include "runtime/Census.h"
 #include "runtime/Hook.h"
 #include "runtime/net/ProtoManager.h"
+#include "runtime/screen/LayerManager.h"
 #include "runtime/state/GameGlobal.h"
 #include "ui/Toolkit.h"
 #include "ui/controls/ButtonKind.h"
 #include "ui/controls/UIButton.h"
 #include "ui/lists/ScrollView.h"
 #include "ui/tabs/TabBar.h"
+#include "ui/windows/BackKey.h"
 #include "ui/windows/BaseLayer.h"
 #include "ui/windows/PanelOpener.h"
 
@@ -210,6 +212,46 @@ bool anotherPlayerIsThere(devserver::Server& server, const devserver::Player& me
     });
 }
 
+/// The views that the back key rightly leaves where they stand, by class, and why.
+struct KeptByTheBackKey {
+    const char* view;
+    const char* why;
+};
+constexpr KeptByTheBackKey KEEPS_THE_BACK_KEY[] = {
+    {"TeamBossDropView", "its close asks first whether to give up the roll, and the back key does as its close"},
+    {"FactionNpcView", "its close asks first whether to leave without a faction, and the back key does as its close"},
+    {"RewardConfirmView", "it stays until the reward is claimed: its close says 您还未领取奖励！"},
+    {"HallOfFameFinishView", "a stage's result, which its buttons or its count-down of 30 seconds end"},
+    {"HallOfFameFailView", "a stage's result, which its buttons or its count-down of 30 seconds end"},
+    {"SummonZhanshenView", "the first summon's strip, which holds every touch for its two seconds and goes by itself"},
+    {"ErrorView", "the error console in the corner, which its arrow folds; touches beside its texts go on to the game"},
+};
+
+/// Why the back key leaves the view, where it is meant to; null where it is not.
+const char* keepsTheBackKey(const Node& view) {
+    const std::string name = classNameOf(typeid(view));
+    const auto* kept = findIf(KEEPS_THE_BACK_KEY, [&](const KeptByTheBackKey& each) { return name == each.view; });
+    return kept ? kept->why : nullptr;
+}
+
+/// Whether the view covers the screen as a window that the player must be able to leave: a layer that claims every
+/// touch beside it (the panels of the stack among them), on any layer but the login's screens', where the back key asks
+/// whether to leave the game.
+bool coversTheScreen(const Node& view) {
+    const auto* layer = dynamic_cast<const BaseLayer*>(&view);
+    return layer && layer->takesEveryTouch() && !view.isWithin(LayerManager::fullLayer());
+}
+
+/// Whether the back key goes to one of the views, and is not meant to be kept there: the window that it would go to
+/// first is one of them, or lies in one.
+bool backKeyGoesTo(const std::vector<Handle<Node>>& views) {
+    const Node* front = ui::backKeyWindow();
+    return front && std::ranges::any_of(views, [front](const Handle<Node>& view) {
+               return view && view->isOnScreen() && (front->isWithin(*view) || view->isWithin(*front)) &&
+                      !keepsTheBackKey(*view);
+           });
+}
+
 /// Whether the role is on its way somewhere, on foot.
 bool isUnderWay() {
     const MyPlayer* me = ElementsManager::justGetMyPlayer();
@@ -309,8 +351,34 @@ std::vector<std::string> Tour::run() {
 
     show(sample_.name);
     visitTabs(sample_.name, {});
-    if (!standing && view_) checkLeftovers(before);
+    if (!standing && view_) {
+        // A player leaves the view by the back key as well, and what it brought with it.
+        std::vector<Handle<Node>> opened;
+        for (Node* view : overlayViews()) {
+            if (!before.holds(*view) && view->isShown()) opened.emplace_back(view);
+        }
+        leaveByBackKey(opened, sample_.name);
+        checkLeftovers(before);
+    }
     return findings_;
+}
+
+void Tour::leaveByBackKey(const std::vector<Handle<Node>>& opened, const std::string& page) {
+    for (size_t pressed = 0; pressed <= opened.size() && backKeyGoesTo(opened); ++pressed) {
+        const Stock held;
+        Stage::getInstance().pressKey(Key::Back);
+        world_.pass(OPENING_SECONDS);
+        // What a press brings, such as the question whether to leave the game, is a finding, and goes again.
+        for (Node* view : overlayViews()) {
+            if (held.holds(*view)) continue;
+            note(page, fmt::format("the back key brings {} {}", classNameOf(typeid(*view)), view->getName()));
+            close(*view);
+        }
+    }
+    for (const Handle<Node>& view : opened) {
+        if (!view || !view->isShown() || !coversTheScreen(*view) || keepsTheBackKey(*view)) continue;
+        note(page, fmt::format("the back key leaves {} {} on the screen", classNameOf(typeid(*view)), view->getName()));
+    }
 }
 
 std::string Tour::viewName() const {
@@ -530,11 +598,22 @@ bool Tour::follow(UIButton& button, const std::string& page, const std::string& 
         waitOutToasts(world_);
         return false;
     }
-    // A sub-panel, or a dialog: looked at, and closed again as a player would leave it.
+    // A sub-panel, or a dialog: looked at, and left again as a player would leave it, by the back key first, which
+    // closes it before the panel behind.
     for (const Handle<Node>& view : opened) {
-        if (!view) continue;
-        for (const std::string& finding : inspectLayout(*view)) note(wayPage, finding);
-        close(*view);
+        if (view) {
+            for (const std::string& finding : inspectLayout(*view)) note(wayPage, finding);
+        }
+    }
+    leaveByBackKey(opened, wayPage);
+    if (!view_) {
+        note(wayPage, fmt::format("the back key closes the panel behind what \"{}\" opened", name));
+        if (!openAgain()) return false;
+        view_ = findView();
+        return true;
+    }
+    for (const Handle<Node>& view : opened) {
+        if (view) close(*view);
     }
     for (double waited = 0; waited < FADING_SECONDS &&
                             std::ranges::any_of(opened, [](const auto& view) { return view && view->isOnScreen(); });

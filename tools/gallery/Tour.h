@@ -87,6 +87,11 @@ private:
     void judge(const Deed& deed, const HoldingsChange& change, bool told, bool redrawn, bool turned,
                const std::vector<int64_t>& prices);
     void show(const std::string& page);
+    /// Presses the back key as a player leaves what the opening brought (`opened`: the view and the popups that came
+    /// with it), once for each of them while the key goes to one, and notes a window that it leaves on the screen;
+    /// those that the key is meant to leave stand in `KEEPS_THE_BACK_KEY` with the reason. What is left is closed after
+    /// as before.
+    void leaveByBackKey(const std::vector<Handle<Node>>& opened, const std::string& page);
     /// Closes what the tour opened and waits for the closing to end; with `settled`, what a closing like it left at the
     /// end of its full wait, only until the client is back there.
     Stock closeAll(const Stock& before, const Stock* settled = nullptr);

@@ -13,6 +13,7 @@
 #include "game/items/WornModel.h"
 #include "proto/fmldepot.pb.h"
 #include "runtime/screen/LayerManager.h"
+#include "ui/windows/TopWindows.h"
 
 namespace gallery {
 namespace {
@@ -116,7 +117,7 @@ void showOlderSkills(LocalWorld& world) {
 
 template <class Dialog>
 std::function<void(LocalWorld&)> above() {
-    return overGuildPanel([] { ui::addCentered(LayerManager::topLayer(), std::make_unique<Dialog>()); });
+    return overGuildPanel([] { ui::openOnTop(std::make_unique<Dialog>()); });
 }
 
 const Samples guildSamples{

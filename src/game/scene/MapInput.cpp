@@ -45,8 +45,7 @@ void MapInput::pick(SceneElement& element) {
     if (element.eletype == ElementsManager::TYPE_NPC) {
         takeOver();
         PanelsAhead::chosen(&element);
-        SkillModule::mapMove(gameGlobal().map.mapId, element.mdata.pos.x, element.mdata.pos.y,
-                             ElementsManager::TYPE_NPC, [id = element.id] { GameUtil::openNpcTalk(id); });
+        SkillModule::walkUpThen(element.mdata.pos, [id = element.id] { GameUtil::openNpcTalk(id); });
     } else if (element.eletype == ElementsManager::TYPE_DROP) {
         takeOver();
         ElementsManager::getMyPlayer().runToPoint(element.mdata.pos);

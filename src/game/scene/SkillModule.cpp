@@ -237,6 +237,18 @@ std::optional<std::vector<Cell>> walkBeside(Cell npc, Arrival onArrive) {
     return me.runToPoint(npc, {std::move(onArrive), TALKING_DISTANCE});
 }
 
+void walkUpThen(Cell cell, Arrival act, WalkUp options) {
+    if (options.near && getGridDistance(ElementsManager::getMyPlayer().lastCell, cell) <= *options.near) {
+        if (act) act();
+        return;
+    }
+    forceWay();
+    act = PlayerIntent::carry(std::move(act));
+    if (walkBeside(cell, act)) return;
+    if (!options.actsWithoutWay) return sayIfNoWay(false);
+    if (act) act();
+}
+
 std::vector<Cell> cellsBeside(Cell target, int reach, Cell from) {
     std::vector<Cell> cells = cellsToStrikeFrom(target, reach, from, [](Cell cell) { return isFreeToStand(cell); });
     // Clear of the other figures' names while such a cell is free; diagonally next to the target still comes last.

@@ -27,6 +27,19 @@ void forceWay();
 /// neither its figure nor its name. Gives the path as `runToPoint` does; nothing when there is no way.
 std::optional<std::vector<Cell>> walkBeside(Cell npc, Arrival onArrive = {});
 
+/// How a walk up to something on this map before acting on it ends (`walkUpThen`).
+struct WalkUp {
+    /// A role that stands within so many cells of it acts at once, where it stands; unset, it always walks, as to an
+    /// NPC, and goes aside where it stands too close.
+    std::optional<int> near;
+    /// Where no way leads there, it acts all the same, from afar; otherwise the player is told that it cannot get
+    /// there.
+    bool actsWithoutWay = false;
+};
+/// Walks on this map to stand beside what the player picked on that cell (an NPC, a bonfire, the time traveller:
+/// `walkBeside`), and then does `act`, which counts as the player's (`PlayerIntent`). The walk under way is given up.
+void walkUpThen(Cell cell, Arrival act, WalkUp options = {});
+
 /// Walks on this map up to what stands on that cell, to fight or touch it: onto the free cell (no other monster, role
 /// or NPC on it) at most `reach` from it that lies nearest to the role, of equally near ones the nearest to its row;
 /// never onto its cell nor into its column, where one figure would stand over the other and their names over each

@@ -111,3 +111,41 @@ TEST_F(Walking, PlayersSeeEachOtherComeWalkAndGo) {
     EXPECT_TRUE(MCAstar::getInstance().isWalkable(next));
     EXPECT_EQ(heard, Texts{"quit"});
 }
+
+// The one walk up to what the player picked before acting on it, an NPC, a bonfire or the time traveller: near enough
+// it acts at once, from afar on its arrival beside it, and a role that cannot go acts from afar only where it may.
+TEST_F(Walking, AWalkUpActsAtOnceNearbyOnArrivalFromAfarAndWithoutAWayOnlyWhereItMay) {
+    constexpr Cell NPC{18, 16};
+    struct Case {
+        const char* name;
+        Cell from;
+        SkillModule::WalkUp options;
+        bool held = false;
+        bool actsAtOnce = false, walks = false, acts = false;
+    };
+    const Case cases[] = {
+        {"near enough", {16, 16}, {.near = 3}, false, true, false, true},
+        {"from afar", {12, 16}, {.near = 3}, false, false, true, true},
+        {"to an NPC, in front of it", {17, 16}, {}, false, false, true, true},
+        {"held, acting from afar", {12, 16}, {.near = 3, .actsWithoutWay = true}, true, true, false, true},
+        {"held, to an NPC", {12, 16}, {}, true, false, false, false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        maps().moveTo(player(), MEADOW, each.from);
+        settle();
+        me().frozen = each.held;
+        int acted = 0;
+        SkillModule::walkUpThen(
+            NPC, [&acted] { ++acted; }, each.options);
+        EXPECT_EQ(acted, each.actsAtOnce ? 1 : 0);
+        EXPECT_EQ(me().isUnderWay(), each.walks);
+        advance(3);
+        EXPECT_EQ(acted, each.acts ? 1 : 0);
+        if (each.walks) {
+            EXPECT_EQ(std::abs(me().lastCell.x - NPC.x), SkillModule::TALKING_DISTANCE);
+            EXPECT_LE(std::abs(me().lastCell.y - NPC.y), 1);
+        }
+        me().frozen = false;
+    }
+}

@@ -17,6 +17,7 @@
 #include "ui/windows/Dialogs.h"
 #include "ui/windows/DropDownMenu.h"
 #include "ui/windows/PanelOpener.h"
+#include "ui/windows/TopWindows.h"
 
 namespace gallery {
 namespace {
@@ -101,15 +102,12 @@ void showPlayerMenu(LocalWorld&) {
 
 void showResult(bool isWin) {
     const int64_t item = (*gameconfig::itemVO().begin()).typeid_();
-    ui::addCentered(
-        LayerManager::windowLayer(),
-        Node::make<ResultPanel>(ResultPanelOptions{
-            .isWin = isWin,
-            .message = isWin ? "恭喜您所在的帮派在本轮争霸赛中获得胜利！" : "很遗憾，您所在帮派在本轮争霸赛被击败！",
-            .lines = {{"获得帮派威望值：", "120"}, {"个人排名：", "3"}, {"个人积分：", "1200"}},
-            .rewards = {{item, 5}, {item, 2}, {item, 1}},
-            .leaveIn = 30}),
-        1000);
+    ui::openOnTop(Node::make<ResultPanel>(ResultPanelOptions{
+        .isWin = isWin,
+        .message = isWin ? "恭喜您所在的帮派在本轮争霸赛中获得胜利！" : "很遗憾，您所在帮派在本轮争霸赛被击败！",
+        .lines = {{"获得帮派威望值：", "120"}, {"个人排名：", "3"}, {"个人积分：", "1200"}},
+        .rewards = {{item, 5}, {item, 2}, {item, 1}},
+        .leaveIn = 30}));
 }
 
 void showOtherMenus(LocalWorld&) {

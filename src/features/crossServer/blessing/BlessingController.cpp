@@ -1,9 +1,7 @@
 #include "features/crossServer/blessing/BlessingController.h"
 
-#include "config/MapGrid.h"
 #include "features/crossServer/blessing/BlessingEquipmentView.h"
 #include "features/crossServer/blessing/BlessingEvents.h"
-#include "game/scene/ElementsManager.h"
 #include "game/scene/SceneHooks.h"
 #include "game/scene/SkillModule.h"
 #include "game/scene/elements/SceneElement.h"
@@ -26,10 +24,10 @@ void BlessingController::init() {
     // picks it from afar walks up to it first.
     sceneHooks().elementPicked.connect(*this, [](SceneElement& element) {
         if (!element.m_bIsTimeTraval) return;
-        const auto offer = [id = element.id] { openPanel(EventType::OPEN_CLOS_BLESSING_EQUIPMENT_VIEW, {.id = id}); };
-        if (getGridDistance(ElementsManager::getMyPlayer().lastCell, element.gridPosition()) <= BESIDE_TRAVELLER ||
-            !SkillModule::walkBeside(element.gridPosition(), offer))
-            offer();
+        SkillModule::walkUpThen(
+            element.gridPosition(),
+            [id = element.id] { openPanel(EventType::OPEN_CLOS_BLESSING_EQUIPMENT_VIEW, {.id = id}); },
+            {.near = BESIDE_TRAVELLER, .actsWithoutWay = true});
     });
     onMessage<moxproto::m_cross_devil_deal_toc>([](const moxproto::m_cross_devil_deal_toc& reply) {
         if (reply.is_succ())

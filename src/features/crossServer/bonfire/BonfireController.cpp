@@ -1,9 +1,7 @@
 #include "features/crossServer/bonfire/BonfireController.h"
 
-#include "config/MapGrid.h"
 #include "features/crossServer/CrossServerModel.h"
 #include "features/crossServer/bonfire/BonFireView.h"
-#include "game/scene/ElementsManager.h"
 #include "game/scene/SceneHooks.h"
 #include "game/scene/SkillModule.h"
 #include "game/scene/elements/SceneElement.h"
@@ -25,8 +23,7 @@ void BonfireController::init() {
     sceneHooks().elementPicked.connect(*this, [](SceneElement& element) {
         if (!element.m_bIsBonFire) return;
         openPanel(EventType::OPEN_CLOSE_BON_FIRE_VIEW, {.id = element.id});
-        if (getGridDistance(ElementsManager::getMyPlayer().lastCell, element.gridPosition()) > BESIDE_THE_FIRE)
-            SkillModule::walkBeside(element.gridPosition());
+        SkillModule::walkUpThen(element.gridPosition(), {}, {.near = BESIDE_THE_FIRE, .actsWithoutWay = true});
     });
 
     onMessage<moxproto::m_cross_bonfire_info_toc>([this](const moxproto::m_cross_bonfire_info_toc& reply) {

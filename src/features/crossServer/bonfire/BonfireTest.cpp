@@ -100,7 +100,8 @@ MonsterElement* fireShown(const std::string& name) {
     return nullptr;
 }
 
-/// No bonfire burnt on the island, so that its panel opened for nothing a player could pick.
+/// No bonfire burnt on the island, so that its panel opened for nothing a player could pick; and the panel of one
+/// that warmed the role showed the gains of its opening until it was opened again.
 TEST_F(BonfireInWorld, TheFieldsFiresBurnAndOneWarmsARoleStandingBesideIt) {
     domain<devserver::Maps>().moveTo(player(), DEVIL_ISLAND_FIELD_MAP_ID);
     ASSERT_TRUE(advanceUntilOn(DEVIL_ISLAND_FIELD_MAP_ID));
@@ -117,13 +118,11 @@ TEST_F(BonfireInWorld, TheFieldsFiresBurnAndOneWarmsARoleStandingBesideIt) {
     // The pick walks the role, who stood some cells off, into the fire's warmth.
     const Cell at = fire->gridPosition();
     EXPECT_TRUE(advanceUntil([at] { return getGridDistance(ElementsManager::getMyPlayer().lastCell, at) <= 3; }, 10));
+    // The open panel follows each gain: what it took off the fire's stock, and the gains left today.
     domain<devserver::Maps>().place(player(), {at.x + 1, at.y});
-    advance(6);
-    tap("closeBtn");
-    frame();
-    tap(*fireShown("大篝火"));
-    ASSERT_TRUE(advanceUntil([] { return shows("19次"); }, 5)) << text::join(texts(), "|");
+    ASSERT_TRUE(advanceUntil([] { return shows("19次"); }, 6)) << text::join(texts(), "|");
     EXPECT_TRUE(shows("4680000"));
+    EXPECT_TRUE(shows("1170"));
     EXPECT_EQ(devserver::Bonfires::cultivation(player()), 30);  // it was counted off the fire's stock only
     EXPECT_EQ(std::ranges::count(texts(), "剩余1个"), 2);       // the island's panel: one fire of each kind
 

@@ -1,13 +1,16 @@
 #include <fmt/format.h>
 
+#include "base/Containers.h"
 #include "base/Text.h"
 #include "config/InstanceMaps.h"
 #include "devserver/domains/Maps.h"
+#include "devserver/domains/Monsters.h"
 #include "devserver/domains/Roles.h"
 #include "features/instances/InstanceHooks.h"
 #include "game/scene/ElementsManager.h"
 #include "game/scene/SceneEvents.h"
 #include "game/scene/elements/MonsterElement.h"
+#include "game/scene/elements/MyPlayer.h"
 #include "game/scene/elements/NpcElement.h"
 #include "proto/cross_devil.pb.h"
 #include "proto/cross_server.send.h"
@@ -24,7 +27,7 @@ namespace {
 
 using DevilIsland = CrossServerTest;
 
-constexpr int64_t FROST_GIANT = 40000001, THUNDER_GIANT = 40000201, ABYSS_WOLF = 40000301;
+constexpr int64_t FROST_GIANT = 40000001, THUNDER_GIANT = 40000201, THUNDER_TYRANT = 40000204, ABYSS_WOLF = 40000301;
 constexpr int64_t THUNDER_GUIDE = 40002003;
 
 TEST_F(DevilIsland, TheFieldPanelStartsEmptyAndShowsFourBossesByType) {
@@ -174,6 +177,31 @@ TEST_F(DevilIslandInWorld, TheThunderLandsBossesStandThereToBeFoughtAndOneThatFa
     world().pass(60 * 60);
     ASSERT_TRUE(advanceUntil([] { return std::ranges::count(texts(), "可击杀") == 4; }, 5)) << text::join(texts(), "|");
     EXPECT_EQ(bossesOfTypesShown(THUNDER_GIANT, THUNDER_GIANT + 3), 4);
+}
+
+/// The server never told a boss as not come yet (未刷新): one that stood nowhere on its map, and was counted to no
+/// return, read 可击杀, and its name led the role to nothing.
+TEST_F(DevilIslandInWorld, AThunderBossThatHasNotComeYetIsToldSoUntilItStands) {
+    domain<devserver::Maps>().moveTo(player(), THUNDER_LAND_MAP_ID);
+    ASSERT_TRUE(advanceUntilOn(THUNDER_LAND_MAP_ID));
+    settle();
+    devserver::MapCopy& land = *domain<devserver::Maps>().copyOf(player());
+    const auto* tyrant =
+        findIf(land.monsters, [](const auto& each) { return each.second.typeid_() == THUNDER_TYRANT; });
+    ASSERT_NE(tyrant, nullptr);
+    const Cell home = devserver::cellOf(tyrant->second.pos());
+    land.removeMonster(tyrant->first);
+    // Another boss falls, and the map hears of all four.
+    killOnServer(land, THUNDER_GIANT);
+    ASSERT_TRUE(advanceUntil([] { return shows("未刷新"); }, 5)) << text::join(texts(), "|");
+    EXPECT_EQ(std::ranges::count(texts(), "可击杀"), 2);
+    tap("雷霆暴君");
+    settle();
+    EXPECT_FALSE(ElementsManager::getMyPlayer().isUnderWay());
+
+    domain<devserver::Monsters>().spawn(land, THUNDER_TYRANT, home, {.returns = true, .aggressive = false});
+    ASSERT_TRUE(advanceUntil([] { return !shows("未刷新"); }, 5)) << text::join(texts(), "|");
+    EXPECT_EQ(std::ranges::count(texts(), "可击杀"), 3);
 }
 
 TEST_F(DevilIslandInWorld, TheAbyssBossStandsThereAndOneThatFallsIsCountedToItsReturn) {

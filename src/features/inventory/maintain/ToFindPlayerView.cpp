@@ -3,6 +3,7 @@
 #include "game/role/RoleModel.h"
 #include "ui/controls/EditBox.h"
 #include "ui/notices/NotifyOnScreen.h"
+#include "ui/windows/BackKey.h"
 
 void ToFindPlayerView::build() {
     setTitleTxt("提 示");
@@ -10,6 +11,8 @@ void ToFindPlayerView::build() {
     auto& input = place("input", ui::newEditBox({.size = {300, 44}}));
     place("confirmBtn", ui::newGreen1Button("确 定", [this, &input] { confirm(input.getString()); }));
     place("cancelBtn", ui::newYellow1Button("取 消", [this] { close(); }));
+    // On the alert layer, over the panels, it takes the back key as its cancel button.
+    ui::closeOnBackKey(*this, [this] { close(); });
 }
 
 void ToFindPlayerView::confirm(const std::string& name) {

@@ -5,6 +5,7 @@
 #include "runtime/screen/LayerManager.h"
 #include "ui/basics/Nodes.h"
 #include "ui/windows/PanelsAhead.h"
+#include "ui/windows/TopWindows.h"
 
 namespace gallery {
 namespace {
@@ -37,8 +38,7 @@ void diamondBossTime(LocalWorld& world) {
 
 /// A mount of the second look, and a fashion piece worn by the player.
 void showEffectTip(GoodsEffectRecord record) {
-    ui::addCentered(LayerManager::windowLayer(), std::make_unique<GoodsEffectTip>(std::move(record)))
-        .setName("GoodsEffectTip");
+    ui::openOnTop(std::make_unique<GoodsEffectTip>(std::move(record))).setName("GoodsEffectTip");
 }
 
 /// The card is shown over the server-opening panel, whose atlas holds its frame: the panel's button stands in for

@@ -29,6 +29,7 @@
 #include "ui/basics/Colors.h"
 #include "ui/controls/NumberSelect.h"
 #include "ui/text/HtmlUtil.h"
+#include "ui/windows/BackKey.h"
 
 namespace {
 
@@ -224,6 +225,8 @@ void ZhaoHuanCollView::build() {
           }));
     place("no", ui::newGreen1Button("否", [this] { end(); }));
     place("close", ui::newSmalCloseButton([this] { removeFromParent(); }));
+    // It stands beside the panels and holds every touch: the back key closes it as its close button does.
+    ui::closeOnBackKey(*this, [this] { removeFromParent(); });
     listen<EventType::MAP_TRANSFER_SUCC>(&ZhaoHuanCollView::end);
     const auto showLeft = [this](int64_t left) {
         setText("time", fmt::format("{:02}:{:02}内有效", left / 60, left % 60), ui::color::red);

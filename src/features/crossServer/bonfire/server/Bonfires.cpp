@@ -63,7 +63,7 @@ void Bonfires::tick(double) {
             each = fires_.erase(each);
             continue;
         }
-        if (fire.nextGainAt <= now()) warm(fire);
+        if (fire.nextGainAt <= now()) warm(each->first, fire);
         if (burning(fire)) {
             ++each;
             continue;
@@ -107,9 +107,9 @@ bool Bonfires::burning(const Fire& fire) const {
     return fire.endsAt > now() && fire.exp > 0 && fire.grade > 0;
 }
 
-void Bonfires::warm(Fire& fire) {
+void Bonfires::warm(int64_t id, Fire& fire) {
     fire.nextGainAt = now() + GAIN_INTERVAL;
-    for (const auto& [id, player] : fire.copy->players) {
+    for (const auto& [roleId, player] : fire.copy->players) {
         if (!burning(fire)) return;
         const Cell at = domain<Maps>().cellOf(*player);
         if (getGridDistance(at, fire.cell) > REACH) continue;
@@ -121,15 +121,21 @@ void Bonfires::warm(Fire& fire) {
         fire.grade -= grade;
         domain<Roles>().addExp(*player, exp);
         player->counters[CULTIVATION] += grade;
+        // The fire's panel, where the role has it open, shows what the gain took and the gains left.
+        player->send(report(*player, id));
     }
 }
 
-/// A fire that is no longer there reads as burnt out.
 void Bonfires::info(Player& player, const moxproto::m_cross_bonfire_info_tos& request) {
+    player.send(report(player, request.monster_id()));
+}
+
+/// A fire that is no longer there reads as burnt out.
+moxproto::m_cross_bonfire_info_toc Bonfires::report(Player& player, int64_t fireId) const {
     moxproto::m_cross_bonfire_info_toc reply;
-    reply.set_monster_id(request.monster_id());
+    reply.set_monster_id(fireId);
     reply.set_remain_times(std::max<int64_t>(GAINS_A_DAY - player.daily(GAINS_TODAY), 0));
-    if (const auto fire = fires_.find(request.monster_id()); fire != fires_.end()) {
+    if (const auto fire = fires_.find(fireId); fire != fires_.end()) {
         const Fire& burning = fire->second;
         reply.set_interval(GAIN_INTERVAL);
         reply.set_exp(burning.kind->exp);
@@ -138,7 +144,7 @@ void Bonfires::info(Player& player, const moxproto::m_cross_bonfire_info_tos& re
         reply.set_remain_grade(burning.grade);
         reply.set_life_time(burning.endsAt);
     }
-    player.send(reply);
+    return reply;
 }
 
 /// While nobody is on the field its fires wait to be lit as somebody comes, so they count as burning.

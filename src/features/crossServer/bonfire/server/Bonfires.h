@@ -9,6 +9,7 @@
 
 namespace moxproto {
 class m_cross_bonfire_info_tos;
+class m_cross_bonfire_info_toc;
 class m_cross_devil_mission_toc;
 }  // namespace moxproto
 
@@ -51,9 +52,12 @@ private:
 
     void light(MapCopy& copy, const BonfireKind& kind);
     bool burning(const Fire& fire) const;
-    /// Each role within reach with gains left takes its share, as long as the stock lasts.
-    void warm(Fire& fire);
+    /// Each role within reach with gains left takes its share, as long as the stock lasts, and is told what the fire
+    /// has left.
+    void warm(int64_t id, Fire& fire);
     void info(Player& player, const moxproto::m_cross_bonfire_info_tos& request);
+    /// What the fire yields and has left, and the role's gains left today.
+    moxproto::m_cross_bonfire_info_toc report(Player& player, int64_t fireId) const;
 
     /// The fires burning, by their element's id.
     std::map<int64_t, Fire> fires_;

@@ -45,22 +45,24 @@ constexpr int64_t TRAVELLER_SECONDS = 40 * 60;
 /// What the devil island's maps report: the field's bosses, bonfires and traveller, the abyss boss and the thunder
 /// land's bosses. The bosses of the field, the thunder land and the abyss stand on their maps, waiting to be fought,
 /// and each comes back its type's time after it falls; the reports count down to that return and tell each change to
-/// the maps that show it.
+/// the maps that show it. A boss of the thunder land or the abyss that stands nowhere on its map and is not counted to
+/// a return has not come yet: its map hears again once it stands.
 class DevilIsland : public Domain {
     void init() override {
         domain<Maps>().opened.connect(*this, [this](MapCopy& copy) {
             if (!bossesOf(copy.mapId).empty() && placed_.insert(copy.mapId).second) placeBosses(copy);
         });
-        domain<Maps>().entered.connect(*this, [this](Player& player, MapCopy& copy) { arrive(player, copy.mapId); });
+        domain<Maps>().entered.connect(*this, [this](Player& player, MapCopy& copy) { arrive(player, copy); });
         domain<Bonfires>().changed.connect(*this, [this](MapCopy&) { tell(DEVIL_ISLAND_FIELD_MAP_ID); });
         domain<Monsters>().killed.connect(*this, [this](Player&, MapCopy& copy, const moxproto::p_map_monster& boss) {
             fell(copy.mapId, boss.typeid_());
         });
     }
 
-    bool needsTick() const override { return !returnsAt_.empty() && server().atEvery(1); }
+    bool needsTick() const override { return !(returnsAt_.empty() && awaited_.empty()) && server().atEvery(1); }
 
-    /// A boss whose time is up stands again (`Monsters` brings it back), and its map hears it.
+    /// A boss whose time is up stands again (`Monsters` brings it back), and its map hears it; so does the map of one
+    /// that was told as not come yet and stands now.
     void tick(double) override {
         std::set<int64_t> maps;
         for (auto each = returnsAt_.begin(); each != returnsAt_.end();) {
@@ -71,19 +73,29 @@ class DevilIsland : public Domain {
             maps.insert(each->first.first);
             each = returnsAt_.erase(each);
         }
+        // A map with nobody on it is told anew as somebody comes.
+        std::erase_if(awaited_, [&](const auto& boss) {
+            return std::ranges::none_of(domain<Maps>().copies(),
+                                        [&](const MapCopy* copy) { return copy->mapId == boss.first; });
+        });
+        for (const auto& [mapId, typeId] : awaited_) {
+            if (std::ranges::any_of(domain<Maps>().copies(),
+                                    [&](const MapCopy* copy) { return copy->mapId == mapId && stands(*copy, typeId); }))
+                maps.insert(mapId);
+        }
         for (const int64_t mapId : maps) tell(mapId);
     }
 
     /// The field's report goes to the safe house and the field; the others' to their own map.
-    void tell(int64_t mapId) const {
+    void tell(int64_t mapId) {
         for (MapCopy* copy : domain<Maps>().copies()) {
             const bool shows = mapId == DEVIL_ISLAND_FIELD_MAP_ID
                                    ? copy->mapId == DEVIL_ISLAND_FIELD_MAP_ID || copy->mapId == DEVIL_ISLAND_MAP_ID
                                    : copy->mapId == mapId;
             if (!shows) continue;
             if (mapId == DEVIL_ISLAND_FIELD_MAP_ID) copy->broadcast(mission());
-            if (mapId == THUNDER_LAND_MAP_ID) copy->broadcast(thunder());
-            if (mapId == DEVIL_ABYSS_MAP_ID) copy->broadcast(abyss());
+            if (mapId == THUNDER_LAND_MAP_ID) copy->broadcast(thunder(*copy));
+            if (mapId == DEVIL_ABYSS_MAP_ID) copy->broadcast(abyss(*copy));
         }
     }
 
@@ -106,10 +118,10 @@ class DevilIsland : public Domain {
         tell(mapId);
     }
 
-    void arrive(Player& player, int64_t mapId) {
-        if (mapId == DEVIL_ISLAND_MAP_ID || mapId == DEVIL_ISLAND_FIELD_MAP_ID) return player.send(mission());
-        if (mapId == DEVIL_ABYSS_MAP_ID) return player.send(abyss());
-        if (mapId == THUNDER_LAND_MAP_ID) return player.send(thunder());
+    void arrive(Player& player, MapCopy& copy) {
+        if (copy.mapId == DEVIL_ISLAND_MAP_ID || copy.mapId == DEVIL_ISLAND_FIELD_MAP_ID) return player.send(mission());
+        if (copy.mapId == DEVIL_ABYSS_MAP_ID) return player.send(abyss(copy));
+        if (copy.mapId == THUNDER_LAND_MAP_ID) return player.send(thunder(copy));
     }
 
     /// When a fallen boss of the map comes back; 0 while it stands.
@@ -118,12 +130,28 @@ class DevilIsland : public Domain {
         return back != returnsAt_.end() && back->second > now() ? back->second : 0;
     }
 
-    /// A standing boss of the thunder land or the abyss can be fought; a fallen one is killed until it returns.
-    void describe(moxproto::p_devil_boss& record, int64_t mapId, int64_t typeId) const {
+    /// Whether a boss of the type stands on the copy, to be fought.
+    bool stands(const MapCopy& copy, int64_t typeId) const {
+        return std::ranges::any_of(copy.monsters, [&](const auto& each) {
+            return each.second.typeid_() == typeId && domain<Monsters>().canBeFought(each.first);
+        });
+    }
+
+    /// A boss of the thunder land or the abyss that stands on the copy can be fought; a fallen one is killed until it
+    /// returns; one that is neither has not come yet, and is awaited.
+    void describe(moxproto::p_devil_boss& record, const MapCopy& copy, int64_t typeId) {
         record.set_typeid_(typeId);
-        const int64_t back = returnOf(mapId, typeId);
-        record.set_state(back ? DEVIL_BOSS_KILLED : DEVIL_BOSS_KILLABLE);
-        if (back) record.set_time(back);
+        const std::pair key{copy.mapId, typeId};
+        awaited_.erase(key);
+        if (const int64_t back = returnOf(copy.mapId, typeId)) {
+            record.set_state(DEVIL_BOSS_KILLED);
+            record.set_time(back);
+        } else if (stands(copy, typeId)) {
+            record.set_state(DEVIL_BOSS_KILLABLE);
+        } else {
+            record.set_state(DEVIL_BOSS_NOT_SPAWNED);
+            awaited_.insert(key);
+        }
     }
 
     moxproto::m_cross_devil_mission_toc mission() const {
@@ -143,16 +171,15 @@ class DevilIsland : public Domain {
         return report;
     }
 
-    moxproto::m_cross_devil_thunder_info_toc thunder() const {
+    moxproto::m_cross_devil_thunder_info_toc thunder(const MapCopy& copy) {
         moxproto::m_cross_devil_thunder_info_toc report;
-        for (const IslandBoss& boss : THUNDER_BOSSES)
-            describe(*report.add_boss_list(), THUNDER_LAND_MAP_ID, boss.typeId);
+        for (const IslandBoss& boss : THUNDER_BOSSES) describe(*report.add_boss_list(), copy, boss.typeId);
         return report;
     }
 
-    moxproto::m_cross_devil_abyss_info_toc abyss() const {
+    moxproto::m_cross_devil_abyss_info_toc abyss(const MapCopy& copy) {
         moxproto::m_cross_devil_abyss_info_toc report;
-        describe(*report.mutable_boss_info(), DEVIL_ABYSS_MAP_ID, ABYSS_BOSSES[0].typeId);
+        describe(*report.mutable_boss_info(), copy, ABYSS_BOSSES[0].typeId);
         return report;
     }
 
@@ -160,6 +187,8 @@ class DevilIsland : public Domain {
     std::set<int64_t> placed_;
     /// The fallen bosses, by map and type: when each comes back.
     std::map<std::pair<int64_t, int64_t>, int64_t> returnsAt_;
+    /// The bosses, by map and type, whose map was told that they have not come yet.
+    std::set<std::pair<int64_t, int64_t>> awaited_;
 };
 
 }  // namespace
