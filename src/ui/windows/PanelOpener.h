@@ -129,7 +129,8 @@ private:
     /// Places the view on its layer as it is shown there.
     void placeAsShown(Node& view) const;
     void show(std::unique_ptr<Node> view);
-    /// Shows the view once the pictures that its first drawing needs are decoded on worker threads, or at once.
+    /// Shows the view once the pictures that its first drawing needs are decoded on worker threads, or at once; a few
+    /// small ones its first frame decodes itself (`Stage::findWaitedFor`).
     void showWhenDecoded(std::unique_ptr<Node> view);
     void takeBackKey(Node& view);
 
