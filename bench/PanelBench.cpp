@@ -2,6 +2,7 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -133,6 +134,14 @@ bool awaitsAFigure(Node& panel) {
     return awaits;
 }
 
+/// A picture that a frame waits for, by its file under the art's folder and its size.
+std::string describe(const Texture& texture) {
+    const std::string& file = texture.getFile();
+    const size_t art = file.rfind("/art/");
+    return fmt::format("{} ({} x {})", art == std::string::npos ? file : file.substr(art + 5), texture.getSize().width,
+                       texture.getSize().height);
+}
+
 Wait waitOf(const PanelSlot* slot) {
     if (slot && slot->isWaitingForPictures()) return Wait::Pictures;
     if (!slot || !slot->getNode() || !slot->getNode()->isShown()) return Wait::Panel;
@@ -209,7 +218,12 @@ std::optional<std::pair<Opening, Opening>> drawnOpeningsOf(const gallery::Sample
         double plain = millisecondsOf(drawnFrame);
         for (int frame = 0; frame < 2; ++frame) plain = std::min(plain, millisecondsOf(drawnFrame));
         if (std::getenv("BENCH_VERBOSE") && slot) {
-            for (const std::string& atlas : slot->getAtlases()) {
+            // Its own atlases, and those of the page that it opens at.
+            std::vector<std::string> atlases = slot->getAtlases();
+            for (std::string& atlas : slot->getAtlasesAhead(sample.request)) {
+                if (std::ranges::find(atlases, atlas) == atlases.end()) atlases.push_back(std::move(atlas));
+            }
+            for (const std::string& atlas : atlases) {
                 const std::string texture = ui::atlasTexture(atlas);
                 fmt::print("atlas {} ready ahead {}, in use {}, wanted {:.1f} MiB\n", atlas,
                            TextureCache::getInstance().isReadyAhead(texture),
@@ -267,14 +281,17 @@ std::optional<std::pair<Opening, Opening>> drawnOpeningsOf(const gallery::Sample
             if (wait == Wait::Page) ++result.framesPageHidden;
             if (std::getenv("BENCH_VERBOSE")) {
                 for (const Texture* texture : stage.findUndecoded(LayerManager::windowLayer()))
-                    fmt::print("  left out: a picture of {} x {}\n", texture->getSize().width,
-                               texture->getSize().height);
+                    fmt::print("  left out: {}\n", describe(*texture));
                 // The hidden page is surveyed by its parts, which are drawn as it will be.
                 Node* page = wait == Wait::Page ? heldPage(*slot->getNode()) : nullptr;
                 for (Node* part : page ? page->getChildren() : std::vector<Node*>{}) {
                     for (const Texture* texture : stage.findUndecoded(*part, page))
-                        fmt::print("  its page waits for a picture of {} x {}\n", texture->getSize().width,
-                                   texture->getSize().height);
+                        fmt::print("  its page waits for {}\n", describe(*texture));
+                }
+                // What a panel built off the screen waits for, named once.
+                if (wait == Wait::Pictures && result.framesForPictures == 1) {
+                    for (const Texture* texture : stage.findUndecoded(*slot->getNode()))
+                        fmt::print("  it waits off the screen for {}\n", describe(*texture));
                 }
             }
             if (std::getenv("BENCH_VERBOSE")) {

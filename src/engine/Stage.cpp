@@ -10,9 +10,11 @@
 #include "engine/IdleWork.h"
 #include "engine/Scheduler.h"
 #include "engine/Texture.h"
+#include "engine/TextureCache.h"
 #include "engine/TexturePage.h"
 #include "engine/TouchDispatcher.h"
 #include "engine/files/BackgroundDecoder.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
 #include "platform/FreeRoom.h"
 #include "platform/window/Window.h"
@@ -160,6 +162,16 @@ void Stage::handle(const WindowEvent& event) {
 
 std::vector<Texture*> Stage::findUndecoded(Node& node, const Node* parent) {
     return renderer_->findUndecoded(node, parent);
+}
+
+std::vector<Texture*> Stage::findWaitedFor(Node& node, const Node* parent) {
+    std::vector<Texture*> undecoded = findUndecoded(node, parent);
+    size_t smallBytes = 0;
+    std::erase_if(undecoded, [&smallBytes](const Texture* texture) {
+        return TextureCache::isSmall(texture->getSize()) &&
+               (smallBytes += texture->getByteCount()) <= DrawList::SMALL_DECODED_IN_THE_FRAME_BYTES;
+    });
+    return undecoded;
 }
 
 int Stage::getPicturesLeftOut() const {

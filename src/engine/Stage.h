@@ -79,6 +79,10 @@ public:
     /// The pictures that the first drawing of `node` would decode, placed as it would be drawn under `parent` (or
     /// under its own parent, if it has one): what lies off the screen there is not drawn, and needs none.
     std::vector<Texture*> findUndecoded(Node& node, const Node* parent = nullptr);
+    /// Of those, what a view held off the screen (a panel, a tab's page) waits for where pictures are decoded in the
+    /// background: all but a few small ones (goods' icons), which the frame that first draws it decodes itself, as it
+    /// does every small picture that it shows first, sooner than the threads' answer comes on a busy machine.
+    std::vector<Texture*> findWaitedFor(Node& node, const Node* parent = nullptr);
     /// Uploads a decoded picture to the window ahead of its first drawing; without a window, nothing.
     void uploadAhead(Texture& texture);
     /// How many pictures the last frame left out while they are decoded in the background.

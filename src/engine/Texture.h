@@ -29,6 +29,7 @@ public:
     virtual ~Texture();
 
     /// The full path; empty for a texture made from pixels.
+    const std::string& getFile() const { return file_; }
     Size getSize() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
     size_t getByteCount() const { return size_t{4} * width_ * height_; }
     /// Differs between any two textures of a run.

@@ -146,6 +146,71 @@ TEST_F(Windows, ATabsPageWhosePicturesAreNotDecodedStaysHiddenUntilItCanBeDrawnW
     EXPECT_TRUE(stage.findUndecoded(*shown).empty()) << "and shows once it can be drawn whole";
 }
 
+/// Rows of goods' icons of 64 x 64 drawn at half their size: `count` of them from the `first` of the art's, by name.
+std::unique_ptr<Node> iconRows(size_t first, size_t count) {
+    std::vector<std::string> icons;
+    const auto folder = Files::getInstance().find("icon/goods/10000006.png").value().parent_path();
+    for (const auto& file : std::filesystem::directory_iterator(folder))
+        icons.push_back("icon/goods/" + file.path().filename().string());
+    std::ranges::sort(icons);
+    auto rows = ui::newNode({600, 200});
+    for (size_t index = 0; index < count; ++index) {
+        const Vec2 at{20 + 32.0f * static_cast<float>(index % 16), 20 + 32.0f * static_cast<float>(index / 16)};
+        ui::addChild(*rows, ui::newSpr(icons.at(first + index)), at).setScale(0.5f);
+    }
+    return rows;
+}
+
+/// A panel that shows nothing but icons: as many as its request's index says, after those of its id.
+class IconsView : public BasePanel {
+public:
+    explicit IconsView(const OpenCloseRequest& request)
+        : first_(request.id.value_or(0)), count_(request.index.value_or(0)) {}
+
+private:
+    void build() override { addChild(iconRows(first_, count_)); }
+
+    size_t first_, count_;
+};
+
+// The frame that first shows a few small pictures decodes them itself, sooner than the threads answer on a busy
+// machine: a panel or a tab's page that lacks no more than those is shown at once, and one that lacks more waits.
+TEST_F(Windows, AFewSmallPicturesHoldNeitherAPanelNorATabsPageForTheFrameThatShowsThemDecodesThem) {
+    Stage& stage = Stage::getInstance();
+    stage.openWindow("test");
+    stage.setDecodingInBackground(true);
+    PanelOpener<IconsView> icons;
+    icons.opensOn(EVENT);
+    // The panel's own frame first, which is no small picture.
+    openPanel(EVENT);
+    ASSERT_TRUE(framesUntil([&] { return icons.getNode() && icons.getNode()->isShown(); }));
+    closePanel(EVENT);
+    constexpr int FEW = 16, MORE = 17;
+    openPanel(EVENT, {.index = FEW});
+    EXPECT_FALSE(icons.isWaitingForPictures()) << "sixteen icons";
+    framesUntil([] { return false; }, 1);
+    EXPECT_EQ(stage.getPicturesLeftOut(), 0);
+    EXPECT_TRUE(stage.findUndecoded(*icons.getNode()).empty()) << "decoded by the frame that showed them";
+    closePanel(EVENT);
+    openPanel(EVENT, {.index = MORE, .id = FEW});
+    EXPECT_TRUE(icons.isWaitingForPictures()) << "seventeen";
+    EXPECT_TRUE(framesUntil([&] { return !icons.isWaitingForPictures(); }));
+    closePanel(EVENT);
+
+    Node& area = LayerManager::uiLayer().addChild(ui::newNode({600, 200}));
+    auto& tabs = LayerManager::uiLayer().addChild(
+        Node::make<TabHost>(area,
+                            std::vector<Tab>{{"甲", [] { return iconRows(FEW + MORE, FEW); }},
+                                             {"乙", [] { return iconRows(2 * FEW + MORE, MORE); }}},
+                            TabHostOptions{}));
+    ASSERT_TRUE(tabs.getPage());
+    EXPECT_TRUE(tabs.getPage()->isVisible()) << "sixteen icons do not hide it";
+    tabs.select(2);
+    ASSERT_TRUE(tabs.getPage());
+    EXPECT_FALSE(tabs.getPage()->isVisible()) << "seventeen do";
+    EXPECT_TRUE(framesUntil([&] { return tabs.getPage()->isVisible(); }));
+}
+
 TEST_F(Windows, APanelWaitsForThePicturesAtAllItsCornersNotOnlyForThoseOnTheScreenBeforeItIsPlaced) {
     Stage& stage = Stage::getInstance();
     stage.openWindow("test");

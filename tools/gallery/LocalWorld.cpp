@@ -21,6 +21,7 @@
 #include "runtime/state/CommonConfig.h"
 #include "runtime/state/GameGlobal.h"
 #include "runtime/time/FrameWatch.h"
+#include "ui/windows/PanelOpener.h"
 
 namespace gallery {
 namespace {
@@ -157,6 +158,16 @@ bool LocalWorld::waitFor(const std::function<bool()>& done) {
         }
     }
     return true;
+}
+
+void LocalWorld::waitUntilShown(std::string_view panel) {
+    const PanelSlot* slot = PanelRegistry::find(panel);
+    if (!slot) throw std::logic_error("no panel is named " + std::string(panel));
+    const auto shown = [slot] {
+        return slot->getNode() && slot->getNode()->isShown() && !slot->isWaitingForPictures() &&
+               Stage::getInstance().getPicturesLeftOut() == 0;
+    };
+    if (!waitFor(shown)) throw std::runtime_error(std::string(panel) + " was not shown");
 }
 
 void LocalWorld::advance(double seconds) {

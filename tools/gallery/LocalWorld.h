@@ -97,6 +97,9 @@ public:
     /// the world's clock stands while a thread decodes, as a panel waiting for them stands off the screen. False after
     /// 120 frames of the world or ten seconds.
     static bool waitFor(const std::function<bool()>& done);
+    /// Waits (`waitFor`) until the panel of that name is on the screen, shown with its pictures: what a player sees
+    /// before tapping in it. Throws when it does not come.
+    static void waitUntilShown(std::string_view panel);
 
     /// Runs frames of a fortieth of a second.
     static void advance(double seconds);

@@ -48,10 +48,6 @@ struct DrawList::Layout {
     /// The pictures that a frame shows for the first time are decoded side by side, so that a new screen full of them
     /// waits for the largest rather than for all in turn.
     static constexpr size_t DECODED_AHEAD_BYTES = 16 << 20;
-    /// The small pictures (`TextureCache::isSmall`) that a frame shows for the first time and decodes on its own
-    /// thread, neither side by side on threads nor, decoding in the background, left out where drawn by themselves:
-    /// sixteen icons of 64 pixels, under a millisecond.
-    static constexpr size_t SMALL_DECODED_IN_THE_FRAME_BYTES = 16 * 64 * 64 * 4;
 
     // The list's own, as DrawList declares them.
     void reset(int width, int height);

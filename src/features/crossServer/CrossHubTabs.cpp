@@ -16,3 +16,13 @@ std::unique_ptr<Node> CrossHubTabs::build(const CrossHubPage& page, const OpenCl
     }
     return built;
 }
+
+std::vector<std::string> CrossHubTabs::atlasesAt(const OpenCloseRequest& request) {
+    const CrossHubPage* page = findAt(request);
+    return page && !page->atlas.empty() ? std::vector<std::string>{page->atlas} : std::vector<std::string>{};
+}
+
+std::vector<std::string> CrossHubTabs::picturesAt(const OpenCloseRequest& request) {
+    const CrossHubPage* page = findAt(request);
+    return page && page->picturesAhead ? page->picturesAhead() : std::vector<std::string>{};
+}

@@ -58,6 +58,15 @@ public:
         return getInstance().dominatePages_;
     }
 
+    /// The page that an open request shows the hub at: its tab, else the first; null where that tab has no page.
+    static const CrossHubPage* findAt(const OpenCloseRequest& request) {
+        return find(static_cast<CrossHubTab>(request.index.value_or(1)));
+    }
+    /// For the hub's rules (`PanelRules::atlasesAhead`, `picturesAhead`), which are made before the modes add their
+    /// pages: the atlas of the page that the request shows, and the loose pictures that it shows first.
+    static std::vector<std::string> atlasesAt(const OpenCloseRequest& request);
+    static std::vector<std::string> picturesAt(const OpenCloseRequest& request);
+
     /// Loads the page's atlas, builds it and ties the atlas to it; null when no atlas can be loaded.
     static std::unique_ptr<Node> build(const CrossHubPage& page, const OpenCloseRequest& request);
 

@@ -53,11 +53,19 @@ void openGuildPanel(LocalWorld&) {
     openFamilyView("my");
 }
 
+/// Opens the guild panel and, once it is on the screen as a player sees it before tapping in it, marks the moment from
+/// which the player waits for what comes above it.
+void seeGuildPanel(LocalWorld& world) {
+    openGuildPanel(world);
+    LocalWorld::waitUntilShown("FamilyView");
+    LocalWorld::settle();
+    LocalWorld::markOpening();
+}
+
 /// Opens the guild panel, then does `then` above it.
 std::function<void(LocalWorld&)> overGuildPanel(std::function<void()> then) {
     return [then = std::move(then)](LocalWorld& world) {
-        openGuildPanel(world);
-        LocalWorld::settle();
+        seeGuildPanel(world);
         then();
     };
 }
@@ -104,8 +112,7 @@ void readyToEscort(LocalWorld& world) {
 
 /// The older skill page, whose entries no reply fills: the guild has activated two skills and raised one.
 void showOlderSkills(LocalWorld& world) {
-    openGuildPanel(world);
-    LocalWorld::settle();
+    seeGuildPanel(world);
     std::vector<moxproto::p_family_skill> entries(3);
     for (int n = 0; n < 3; ++n) entries[n].set_id(n + 1);
     entries[0].set_level(4);

@@ -94,7 +94,7 @@ void PanelSlot::placeAsShown(Node& view) const {
 }
 
 void PanelSlot::showWhenDecoded(std::unique_ptr<Node> view) {
-    const std::vector<Texture*> undecoded = Stage::getInstance().findUndecoded(*view, &layerOf());
+    const std::vector<Texture*> undecoded = Stage::getInstance().findWaitedFor(*view, &layerOf());
     if (undecoded.empty()) return show(std::move(view));
     // The frames go on meanwhile; the screen stays as it was until the panel can be drawn whole.
     PanelsAhead::waited(*this);

@@ -55,8 +55,10 @@ struct PanelRules {
     PicturesAhead picturesAhead;
     /// Of `atlases` and `pageAtlases`, those that its first page draws, by the request that opens it: decoded ahead
     /// with that page's pictures, the others after every panel's first pictures, where the room still holds them.
-    /// Unsaid, its first page draws them all. A tab's button offers its page (`PanelsAhead::mayOpen` with the
-    /// request that shows it), whose atlases and pictures are then asked for while the panel is open.
+    /// Unsaid, its first page draws them all. It may also name a page's own atlas that neither list holds, as a hub
+    /// whose pages a registry gives after its rules were made: that is decoded ahead as a page atlas of the opening. A
+    /// tab's button offers its page (`PanelsAhead::mayOpen` with the request that shows it), whose atlases and pictures
+    /// are then asked for while the panel is open.
     PicturesAhead atlasesAhead;
     /// The texts that its first page draws for the request, made aside as its view makes them (labels in their
     /// styles, `ui::newTitleAside`) and let go after: their glyphs are rasterised in spare time while an opener is on
@@ -127,7 +129,8 @@ private:
     /// Places the view on its layer as it is shown there.
     void placeAsShown(Node& view) const;
     void show(std::unique_ptr<Node> view);
-    /// Shows the view once the pictures that its first drawing needs are decoded on worker threads, or at once.
+    /// Shows the view once the pictures that its first drawing needs are decoded on worker threads, or at once; a few
+    /// small ones its first frame decodes itself (`Stage::findWaitedFor`).
     void showWhenDecoded(std::unique_ptr<Node> view);
     void takeBackKey(Node& view);
 

@@ -1,6 +1,7 @@
 #include "ui/windows/PanelsAhead.h"
 
 #include <limits>
+#include <utility>
 
 #include "engine/GreyParts.h"
 #include "engine/IdleWork.h"
@@ -248,9 +249,19 @@ void PanelsAhead::opensNoMore(const PanelSlot& panel) {
 PanelsAhead::Need PanelsAhead::needOf(const PanelSlot& slot, const OpenCloseRequest& request, bool inFront) {
     Need need{.slot = &slot, .request = &request, .inFront = inFront};
     // By their pictures, as the rules may spell an atlas either way.
-    std::vector<std::string> drawn;
-    for (const std::string& atlas : slot.getAtlasesAhead(request)) drawn.push_back(atlasOf(atlas).texture);
+    std::vector<std::string> drawn, listed;
+    const std::vector<std::string> ahead = slot.getAtlasesAhead(request);
+    for (const std::string& atlas : ahead) drawn.push_back(atlasOf(atlas).texture);
     for (const auto* atlases : {&slot.getAtlases(), &slot.getPageAtlases()}) {
+        for (const std::string& atlas : *atlases) listed.push_back(atlasOf(atlas).texture);
+    }
+    // The atlas of a page that a registry gives the panel after its rules were made (a hub's mode adds its page),
+    // which only the request names: a page atlas of this opening.
+    std::vector<std::string> own;
+    for (const std::string& atlas : ahead) {
+        if (std::ranges::find(listed, atlasOf(atlas).texture) == listed.end()) own.push_back(atlas);
+    }
+    for (const std::vector<std::string>* atlases : {&slot.getAtlases(), &slot.getPageAtlases(), &std::as_const(own)}) {
         for (const std::string& atlas : *atlases) {
             const Atlas& known = atlasOf(atlas);
             for (const std::string& part : known.parts) need.otherParts.push_back(&part);

@@ -1,11 +1,17 @@
+#include "engine/SpriteFrameCache.h"
+#include "engine/Stage.h"
+#include "engine/TextureCache.h"
 #include "features/crossServer/CrossHubTabs.h"
 #include "features/crossServer/hub/ZhuShenZhanModel.h"
 #include "proto/godswar.pb.h"
+#include "runtime/screen/LayerManager.h"
 #include "support/CrossServerFixture.h"
 #include "support/Sandbox.h"
+#include "support/Waiting.h"
 #include "ui/basics/RedPoint.h"
 #include "ui/tabs/TabBar.h"
 #include "ui/windows/BaseLayer.h"
+#include "ui/windows/PanelsAhead.h"
 
 namespace crossHubTest {
 
@@ -104,6 +110,31 @@ TEST_F(CrossHub, TheDominatePanelClosesOnEveryMapEntryAndTheGodWarCoolDownIsKept
     deliver<m_godswar_cd_toc>("left_cd: 90 map_id: 300002");
     EXPECT_EQ(ZhuShenZhanModel::getInstance().cdTime.get(), 90);
     EXPECT_EQ(ZhuShenZhanModel::getInstance().challengeMapId.get(), 300002);
+}
+
+// The hub's rules are made before the modes add their pages, and the dominate panel's first page draws its backdrop
+// from the atlas of the panel's own pages: a button on the screen has the page that it opens decoded ahead, rather
+// than the tab hiding it at the tap until its pictures come.
+TEST_F(CrossHub, AButtonOnTheScreenHasThePageThatItOpensDecodedAhead) {
+    Stage& stage = Stage::getInstance();
+    stage.openWindow("test");
+    stage.setDecodingInBackground(true);
+    addPage(CrossHubTab::CS_1V1, "allPlist/expression.plist");
+    const struct {
+        EventType event;
+        OpenCloseRequest request;
+        const char* atlas;
+    } cases[] = {
+        {EventType::OPEN_CLOSE_QUANMINGKUAFU_VIEW, {.index = 2}, "allPlist/expression.plist"},
+        {EventType::OPEN_CLOSE_DOMINATE_VIEW, {}, "allPlist/cbtx.plist"},
+    };
+    for (const auto& [event, request, atlas] : cases) {
+        Node& button = LayerManager::uiLayer().addChild(
+            ui::opensPanel(ui::newCustomButton("#common/helpBtn.png"), event, request));
+        const std::string picture = SpriteFrameCache::texturePathOf(atlas);
+        EXPECT_TRUE(framesUntil([&] { return TextureCache::getInstance().isReadyAhead(picture); })) << atlas;
+        button.removeFromParent();
+    }
 }
 
 }  // namespace

@@ -18,17 +18,14 @@ void m_godswar_cd_toc(const moxproto::m_godswar_cd_toc& reply) {
     ZhuShenZhanModel::getInstance().setChallengeMapId(reply.map_id());
 }
 
-/// The hub opens on its first tab unless the request names another.
-std::vector<std::string> firstHubPagePictures() {
-    const CrossHubPage* page = CrossHubTabs::find(CrossHubTab::CS_FAMILYBOSS);
-    return page && page->picturesAhead ? page->picturesAhead() : std::vector<std::string>{};
-}
-
 }  // namespace
 
 void DominateController::init() {
-    hub_.opensOn(EventType::OPEN_CLOSE_QUANMINGKUAFU_VIEW, {.picturesAhead = firstHubPagePictures});
-    dominate_.opensOn(EventType::OPEN_CLOSE_DOMINATE_VIEW, "allPlist/dominate.plist");
+    hub_.opensOn(EventType::OPEN_CLOSE_QUANMINGKUAFU_VIEW,
+                 {.picturesAhead = CrossHubTabs::picturesAt, .atlasesAhead = CrossHubTabs::atlasesAt});
+    // Its first page's backdrop lies in the atlas of the panel's own pages.
+    dominate_.opensOn(EventType::OPEN_CLOSE_DOMINATE_VIEW,
+                      {.atlases = {"allPlist/dominate.plist"}, .pageAtlases = {"allPlist/cbtx.plist"}});
     listen<EventType::MAP_ENTER>(&DominateController::onMapEnterHandler);
     onMessage(m_godswar_cd_toc);
     WorldEntry::ask(*this, {.name = "m_godswar_cd_tos", .send = send::m_godswar_cd_tos, .delay = 1});
