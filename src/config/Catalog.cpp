@@ -59,7 +59,9 @@ const LoadedTable& Catalog::table(const Schema& schema) {
         auto file = Sheet::File::of(schema.path);
         auto& shipped = shippedTables()[&schema];
         if (!shipped || shipped->file() != file || shipped->agent() != agentName) {
-            shipped = match(schema, Sheet::load(schema.path, file), std::move(file));
+            // Read before the file moves into the table: the order of a call's arguments is the compiler's.
+            auto sheet = Sheet::load(schema.path, file);
+            shipped = match(schema, std::move(sheet), std::move(file));
         }
         found = tables_.emplace(&schema, shipped).first;
     }

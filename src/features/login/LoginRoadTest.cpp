@@ -187,7 +187,7 @@ TEST_F(LoginRoad, AnExpiredCodeIsScannedAgain) {
     LaunchOptions::getInstance().channel = "saomabangding";
     startWorld();
     openPanel(EventType::OPEN_CLOSE_LOGIN_VIEW);
-    const auto scanAndLogIn = [](std::string code) {
+    const auto scanAndLogIn = [](const std::string& code) {
         DesktopApp::current().readClipboard = [code] { return code; };
         ASSERT_TRUE(reaches("扫一扫"));
         tap("扫一扫");

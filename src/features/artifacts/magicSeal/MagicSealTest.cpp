@@ -152,7 +152,7 @@ class MagicSealInWorld : public WithListTaps<WorldTest> {
 TEST_F(MagicSealInWorld, AnUpgradeRaisesTheSealAGradeAndBindsIt) {
     const auto seals = MagicSealModel::bagSeals();
     ASSERT_FALSE(seals.empty());
-    const GoodsPtr seal = seals.front();
+    const GoodsPtr& seal = seals.front();
     const int64_t before = seal->typeId();
     MagicSealController::m_moyin_upgrade_tos(seal->id(), false);
     ASSERT_TRUE(advanceUntil([&] { return BagModel::getInstance().getBagGoodsById(seal->id())->typeId() != before; }));

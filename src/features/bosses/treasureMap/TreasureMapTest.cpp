@@ -11,7 +11,6 @@ namespace treasureMapTest {
 
 using namespace moxproto;
 using testing::Contains;
-using testing::ElementsAre;
 using testing::ElementsAreArray;
 
 namespace {

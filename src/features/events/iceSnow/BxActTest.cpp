@@ -17,7 +17,6 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
-using testing::Not;
 
 constexpr const char* ACTS =
     "list { id: 1 type: 1 name: '登录' sort: 30 } list { id: 2 type: 2 name: '连充' sort: 10 } "

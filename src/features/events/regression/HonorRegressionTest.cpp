@@ -16,7 +16,6 @@ using namespace moxproto;
 namespace {
 
 using testing::Contains;
-using testing::IsEmpty;
 using testing::UnorderedElementsAre;
 
 constexpr const char* SEVEN_DAYS =

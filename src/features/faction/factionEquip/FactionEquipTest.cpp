@@ -18,7 +18,6 @@ namespace factionEquipTest {
 namespace {
 
 using testing::Contains;
-using testing::Not;
 using testing::StartsWith;
 
 constexpr int64_t HELMET = 93107101, NEXT_GRADE_HELMET = 93113101, HELMET_GRADE_TWO = 93107102;
@@ -96,7 +95,7 @@ TEST_F(FactionEquip, ARecycleFilterChoosesItsClassAndTheYieldIsConfirmed) {
     tap("确 定");
     EXPECT_TRUE(shows("回收成功可获得"));
     tap("confirm");
-    ASSERT_TRUE(advanceUntil([] { return toasts().size() > 0 && toasts().back() == "回收物品成功！"; }));
+    ASSERT_TRUE(advanceUntil([] { return !toasts().empty() && toasts().back() == "回收物品成功！"; }));
     EXPECT_LT(BagModel::getInstance().getAllGoodsBy410(HELMET) +
                   BagModel::getInstance().getAllGoodsBy410(HELMET_GRADE_TWO) +
                   BagModel::getInstance().getAllGoodsBy410(NEXT_GRADE_HELMET),

@@ -9,7 +9,6 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
-using testing::Not;
 
 constexpr int64_t MEAL_TICKET = 20503004;
 

@@ -24,7 +24,6 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
-using testing::Not;
 
 MiscActivityModel& model() {
     return MiscActivityModel::getInstance();

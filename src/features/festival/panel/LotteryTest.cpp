@@ -24,10 +24,10 @@ protected:
         EXPECT_THAT(requests(), Contains("m_festival_turn_info_tos"));
     }
 
-    /// The requests of the next seconds, in short frames.
-    Texts requestsWithin(double seconds) {
+    /// The requests of the next seconds, in frames of a tenth of a second.
+    Texts requestsWithin(int seconds) {
         Texts sent;
-        for (double passed = 0; passed < seconds; passed += 0.1) {
+        for (int frame = 0; frame < seconds * 10; ++frame) {
             advance(0.1);
             std::ranges::move(requests(), std::back_inserter(sent));
         }

@@ -25,7 +25,6 @@ using namespace moxproto;
 namespace {
 
 using testing::Contains;
-using testing::Not;
 
 CollegeModel& model() {
     return CollegeModel::getInstance();

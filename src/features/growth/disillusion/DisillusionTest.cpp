@@ -19,7 +19,6 @@ using namespace moxproto;
 namespace {
 
 using testing::Contains;
-using testing::HasSubstr;
 using testing::Not;
 
 DisillusionModel& model() {

@@ -18,7 +18,6 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 /// The depot page of a guild of level 1 (20 cells), holding three pieces of equipment.
 class FamilyDepot : public ClientTest {

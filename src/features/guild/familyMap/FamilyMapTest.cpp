@@ -53,7 +53,6 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
-using testing::Not;
 
 FamilyMapModel& model() {
     return FamilyMapModel::getInstance();

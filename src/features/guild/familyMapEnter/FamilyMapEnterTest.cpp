@@ -13,7 +13,6 @@ using namespace moxproto;
 namespace {
 
 using testing::Contains;
-using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
 

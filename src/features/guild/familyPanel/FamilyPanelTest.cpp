@@ -30,7 +30,6 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
-using testing::Not;
 
 constexpr int64_t ME = 1;
 
@@ -76,7 +75,7 @@ protected:
         DropDownMenu* menu = menuOf(entry("送花"));
         if (!menu) menu = menuOf(entry("解散帮派"));
         if (!menu) return {};
-        const Texts captions = texts(*menu);
+        Texts captions = texts(*menu);
         menu->removeFromParent();
         frame();
         return captions;

@@ -18,9 +18,7 @@ using namespace moxproto;
 
 namespace {
 
-using testing::Contains;
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 /// A member of guild 900 at the statue, with a total of 100000: the second threshold exactly.
 class FamilySacrifice : public ClientTest {

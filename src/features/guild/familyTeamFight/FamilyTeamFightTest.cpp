@@ -42,7 +42,6 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
-using testing::Not;
 
 /// The guards and the boss of the hunt's instance.
 constexpr int64_t FORGE_GUARD = 64001101, FORGE_CHIEF = 64001102;

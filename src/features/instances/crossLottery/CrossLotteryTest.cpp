@@ -8,7 +8,6 @@ namespace crossLotteryTest {
 
 using namespace moxproto;
 using testing::Contains;
-using testing::Not;
 
 namespace {
 

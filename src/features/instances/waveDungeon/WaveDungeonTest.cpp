@@ -5,8 +5,6 @@
 namespace waveDungeonTest {
 
 using namespace moxproto;
-using testing::Contains;
-using testing::Not;
 
 namespace {
 

@@ -16,7 +16,6 @@ namespace {
 
 using HtmlUtil::escape;
 using HtmlUtil::font;
-using HtmlUtil::fromDesign;
 using moxproto::p_chat_role;
 
 constexpr char WHITE[] = "#ffffff", ORANGE[] = "#f39800", NEARBY_COLOR[] = "#e1c59d", PRIVATE_COLOR[] = "#ff4a79";

@@ -138,7 +138,7 @@ TEST_F(Head, TheEndOfAProtectionIsAnnouncedAndATruceOffersRenewalOnItsMaps) {
 }
 
 TEST_F(Head, TheSevenDayButtonFollowsLevelAndRecord) {
-    const auto statusFor = [](int level, std::vector<int> days) {
+    const auto statusFor = [](int level, const std::vector<int>& days) {
         setLevel(level);
         mainUIHooks().get7DayServerData = [days] { return SevenDayRecord{days}; };
         dispatchEvent<EventType::FLESH_SYSTEM_NOTICE>();

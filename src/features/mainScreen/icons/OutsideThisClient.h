@@ -8,7 +8,7 @@ struct OutsideFeature {
     /// As the player reads it: the label of its icon in `activityIcons2`, else the title of its panel.
     std::string_view name;
     /// The key of the main screen's icon that leads to it with every switch on, or "" where no icon does.
-    std::string_view icon = "";
+    std::string_view icon;
 };
 
 /// Every feature outside this client, the one list of them. The icons' test taps every icon with every switch on and

@@ -17,7 +17,6 @@ namespace {
 using namespace moxproto;
 using testing::Contains;
 using testing::IsEmpty;
-using testing::Not;
 
 /// The second child by id comes first in the message.
 constexpr const char* TWO_CHILDREN = R"(children_list { children_id: 8 children_name: "雪儿" children_sex: 2 }

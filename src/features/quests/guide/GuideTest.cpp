@@ -42,7 +42,6 @@ namespace guideTest {
 
 using namespace MissionConstant;
 using namespace moxproto;
-using testing::Contains;
 using enum EventType;
 
 namespace {

@@ -9,7 +9,6 @@ using namespace moxproto;
 
 namespace {
 
-using testing::Contains;
 using Model = CornucopiaModel;
 
 /// Three pots, bought, buyable and not yet; the first with its first day claimable.

@@ -12,7 +12,6 @@ using namespace moxproto;
 
 namespace {
 
-using testing::Contains;
 using Model = DailyConsumeModel;
 
 /// The gifts of the day as the server describes them, with what has been spent.

@@ -10,8 +10,6 @@
 
 namespace dailyRechargeWorldTest {
 
-using testing::Contains;
-
 namespace {
 
 constexpr int64_t TODAYS_FIRST_GIFT = 22700108;

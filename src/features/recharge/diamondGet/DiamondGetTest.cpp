@@ -11,9 +11,6 @@ using namespace moxproto;
 
 namespace {
 
-using testing::Contains;
-using testing::IsEmpty;
-using testing::Not;
 using Model = DiamondGetModel;
 
 class DiamondGet : public EnteredClientTest {
