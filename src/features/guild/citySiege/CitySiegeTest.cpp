@@ -18,7 +18,6 @@
 namespace citySiegeTest {
 
 using namespace moxproto;
-using testing::Contains;
 using testing::ElementsAreArray;
 using testing::IsEmpty;
 
