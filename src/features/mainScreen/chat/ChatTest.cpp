@@ -33,6 +33,7 @@
 #include "support/WorldTest.h"
 #include "tables/titleVO.h"
 #include "ui/controls/EditBox.h"
+#include "ui/tabs/TabBar.h"
 #include "ui/text/HtmlUtil.h"
 #include "ui/text/Markup.h"
 
@@ -273,9 +274,12 @@ TEST_F(Chat, ALineThatCannotGoIsRefusedWithATip) {
     }
     EXPECT_THAT(requests(), Not(Contains(StartsWith("m_chat"))));
 
-    open(CHANNEL::WORLD);
-    tap("tab3");
-    tap("tab7");
+    open(CHANNEL::SYSTEM);
+    const auto& tabs = dynamic_cast<const TabBar&>(*find("tabs"));
+    for (const char* refused : {"tab3", "tab7"}) {
+        tap(refused);
+        EXPECT_EQ(tabs.getSelectedIndex(), CHANNEL::SYSTEM) << refused << ": the tab lit is the one a line goes to";
+    }
     EXPECT_THAT(toasts(), UnorderedElementsAre("您尚未加入帮派", "跨服频道只能在跨服地图中使用"));
     type("jqx");
     tap("发 送");

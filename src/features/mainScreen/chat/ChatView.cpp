@@ -108,12 +108,15 @@ void ChatView::updateChatChannel(int channel, bool force) {
 }
 
 bool ChatView::mayEnter(int channel) {
-    if (channel == CHANNEL::FAMILY && myRole().family_id() <= 0) return refuse("您尚未加入帮派");
-    if (channel == CHANNEL::CROSS && !dataGlobal().is_cross_server) {
+    // A refused tab does not stay lit: the line typed next goes to the channel shown, and the lit tab says which.
+    const auto stayOnShownTab = [this](const Markup& why) {
         tabs_->setSelectedIndex(channelIndex_);
         updateButtons(channelIndex_);
-        return refuse("跨服频道只能在跨服地图中使用");
-    }
+        return refuse(why);
+    };
+    if (channel == CHANNEL::FAMILY && myRole().family_id() <= 0) return stayOnShownTab("您尚未加入帮派");
+    if (channel == CHANNEL::CROSS && !dataGlobal().is_cross_server)
+        return stayOnShownTab("跨服频道只能在跨服地图中使用");
     if (channel == CHANNEL::PRIVATE && privateChatName_.empty()) ui::showTip("您尚未选择私聊对象");
     return true;
 }

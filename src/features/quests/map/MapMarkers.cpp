@@ -76,28 +76,36 @@ bool coversSibling(const Node& words, const Node* marks, bool wordsToo = true) {
            (marks && std::ranges::any_of(marks->getChildren(), near));
 }
 
-/// Puts words `line` lines above a cell, or below it, within the picture's width. Where they would cover other words
+/// Puts words `line` lines above a cell, or below it, within the picture. Where they would cover other words
 /// or a marker, come so close beside other words that they read as one, or touch the words of the line above or
 /// below, they take the nearest free line.
 template <class Words>
 Words& addCaption(Node& layer, std::unique_ptr<Words> words, Cell cell, float line = 1, const Node* marks = nullptr) {
     Vec2 point = MapSheet::pointOf(cell) + Vec2{0, line * LINE_HEIGHT};
-    const float half = words->getWidth() / 2;
-    point.x = std::max(half, std::min(point.x, layer.getWidth() - half));
+    const float halfWidth = words->getWidth() / 2, halfHeight = words->getHeight() / 2;
+    point.x = std::max(halfWidth, std::min(point.x, layer.getWidth() - halfWidth));
+    point.y = std::max(halfHeight, std::min(point.y, layer.getHeight() - halfHeight));
     Words& caption = ui::addChild(layer, std::move(words), point, anchor::CENTER);
     // Half a line at a time, nearest first, up to eight lines away; where all are taken, on its own line after all.
     constexpr float FARTHEST = 8;
-    std::vector<float> shifts;
+    std::vector<float> shifts{0};
     for (float shift = 0.5f; shift <= FARTHEST; shift += 0.5f) shifts.insert(shifts.end(), {shift, -shift});
-    shifts.push_back(0);
-    // Where every line is taken, the nearest that leaves the markers clear, though it may touch other words.
+    // A free line within the picture before one beyond its edge; where every line is taken, the nearest that leaves
+    // the markers clear, though it may touch other words.
+    const auto inside = [&layer, &caption](float y) {
+        return y - caption.getHeight() / 2 >= 0 && y + caption.getHeight() / 2 <= layer.getHeight();
+    };
     for (const bool wordsToo : {true, false}) {
-        caption.setPositionY(point.y);
-        for (const float shift : shifts) {
-            if (!coversSibling(caption, marks, wordsToo)) return caption;
-            caption.setPositionY(point.y + shift * LINE_HEIGHT);
+        for (const bool insideOnly : {true, false}) {
+            for (const float shift : shifts) {
+                const float y = point.y + shift * LINE_HEIGHT;
+                if (insideOnly && !inside(y)) continue;
+                caption.setPositionY(y);
+                if (!coversSibling(caption, marks, wordsToo)) return caption;
+            }
         }
     }
+    caption.setPositionY(point.y);
     return caption;
 }
 

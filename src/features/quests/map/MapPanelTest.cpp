@@ -322,6 +322,18 @@ TEST_F(TheMapPanel, TheNamesOfTheCityStandApartOnEachLineAndFromTheLinesNextToTh
     }
 }
 
+TEST_F(TheMapPanel, APortalsNameStaysWithinThePictureBesideItsEdge) {
+    world().goTo(PLAINS);  // its portal home stands by the picture's top
+    open();
+    const Node* home = find(GameUtil::getMapName(MAIN_CITY_MAP_ID), 2);  // the first is the portal's in the scene
+    ASSERT_TRUE(home && home->getParent() && find("map")) << "a portal's name, with its demand";
+    const Rect picture = find("map")->getWorldBox(), caption = home->getParent()->getWorldBox();
+    EXPECT_GE(caption.x, picture.x);
+    EXPECT_GE(caption.y, picture.y);
+    EXPECT_LE(caption.right(), picture.right());
+    EXPECT_LE(caption.top(), picture.top()) << "the name crosses the picture's frame";
+}
+
 TEST_F(TheMapPanel, TheNamesOfTheCityLieOverNoPortal) {
     open();
     const Node* npc = find(GameUtil::getNpcName(5100314));
