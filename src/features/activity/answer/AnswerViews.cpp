@@ -11,6 +11,7 @@
 #include "ui/lists/RankingList.h"
 #include "ui/text/MultiLabel.h"
 #include "ui/windows/PanelsAhead.h"
+#include "ui/windows/RuleDescView.h"
 #include "ui/windows/TopWindows.h"
 
 namespace {
@@ -80,8 +81,11 @@ void AnswerInfoView::onExit() {
 void AnswerInfoView::build() {
     auto& time = place("time", std::make_unique<CountDownLabel>(CountDownOptions{.prefix = "活动倒计时:"}));
     if (const auto end = BossModel::getInstance().getSpareTime()) time.startUntil(*end);
+    // Over whatever is open, the ranking too: the rules show in front, and the back key closes them first.
     place("rules",
-          ui::opensPanel(ui::newTextButton("活动规则"), EventType::OPEN_CLOSE_RULE_DESC_VIEW, {.data = QUIZ_RULES}));
+          ui::newTextButton(
+              "活动规则", [] { ui::openOnTop(std::make_unique<RuleDescView>(OpenCloseRequest{.data = QUIZ_RULES})); }))
+        .leadsToAView();
     place("ranking", ui::newTextButton("查看排名", [this] { showRanking(); })).leadsToAView();
     updateInfo(param_);
 }

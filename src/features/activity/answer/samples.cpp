@@ -19,10 +19,7 @@ const Samples answerSamples{
      .request = {.options = AnswerInfo{.my_score = 100,
                                        .my_rank = 3,
                                        .ranks = std::vector<AnswerRank>{{1, "青云子", 130}, {2, "白露", 115}}}},
-     .then = [](LocalWorld& world) { world.tap("查看排名"); },
-     // The rules that the side panel's help opens stand on the panel stack, behind the ranking over the screen: the
-     // back key closes the ranking first, and the rules with its next press.
-     .tolerated = {"the back key leaves RuleDescView"}},
+     .then = [](LocalWorld& world) { world.tap("查看排名"); }},
 };
 
 }  // namespace
