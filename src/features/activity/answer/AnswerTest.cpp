@@ -105,6 +105,11 @@ TEST_F(Answer, TheRulesOpenInFrontOfTheRankingAndTheBackKeyClosesThemFirst) {
     frame();
     EXPECT_FALSE(shows("甲"));
     EXPECT_TRUE(isOpen("AnswerInfoView"));
+
+    tap("活动规则");
+    dispatchEvent<EventType::QUICT_ANSWER_MAP>();
+    frame();
+    EXPECT_FALSE(shows(rules->name())) << "the rules go with their panel";
 }
 
 }  // namespace
