@@ -75,7 +75,7 @@ int Monsters::countBack(MapCopy& copy, int64_t typeId) {
         }
         ++back;
         if (dueAt <= now()) {
-            spawn(copy, typeId, mind.home, mind.options);
+            bringBack(copy, mind);
         } else {
             mind.copy = copy;
             mind.stage = Mind::Gone;
@@ -85,6 +85,10 @@ int Monsters::countBack(MapCopy& copy, int64_t typeId) {
         each = returning_.erase(each);
     }
     return back;
+}
+
+void Monsters::bringBack(MapCopy& copy, const Mind& mind) {
+    returned.emit(copy, spawn(copy, mind.typeId, mind.home, mind.options));
 }
 
 p_map_monster& Monsters::spawn(MapCopy& copy, int64_t typeId, Cell around, const SpawnOptions& options) {
@@ -175,7 +179,7 @@ void Monsters::putAside(int64_t id, Mind mind) {
 bool Monsters::act(int64_t id, Mind& mind) {
     MapCopy& copy = *mind.copy;
     if (mind.stage == Mind::Gone) {
-        spawn(copy, mind.typeId, mind.home, mind.options);
+        bringBack(copy, mind);
         return false;
     }
     p_map_monster* monster = findIn(copy.monsters, id);

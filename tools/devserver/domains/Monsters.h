@@ -43,6 +43,8 @@ public:
 
     /// With the role that struck it last. The monster no longer counts as alive.
     Signal<Player&, MapCopy&, const moxproto::p_map_monster&> killed;
+    /// One that `returns` stands again after its death, the clients of the copy told.
+    Signal<MapCopy&, const moxproto::p_map_monster&> returned;
 
 private:
     struct Mind {
@@ -73,6 +75,8 @@ private:
     int countBack(MapCopy& copy, int64_t typeId);
     /// A mind whose copy has closed: it sleeps, waits for its return or ends.
     void putAside(int64_t id, Mind mind);
+    /// Its return after a death.
+    void bringBack(MapCopy& copy, const Mind& mind);
     /// A kept monster stands again on its map: the mind it had goes on.
     void wake(MapCopy& copy, int64_t monsterId);
     /// False when the mind is not needed any more.

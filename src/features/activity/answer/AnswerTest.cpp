@@ -1,11 +1,15 @@
 #include "config/InstanceMaps.h"
+#include "engine/Stage.h"
 #include "features/activity/answer/AnswerEvents.h"
 #include "features/mainScreen/icons/IconEvents.h"
 #include "proto/answer.pb.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/ClientTest.h"
 #include "tables/answer.h"
+#include "tables/gameDesc.h"
+#include "ui/windows/BackKey.h"
 #include "ui/windows/PanelOpener.h"
+#include "ui/windows/RuleDescView.h"
 
 namespace answerTest {
 
@@ -78,6 +82,34 @@ TEST_F(Answer, TheScorePanelKeepsWhatAMessageLeavesOutAndGoesWithTheMap) {
     EXPECT_FALSE(isOpen("AnswerInfoView"));
     EXPECT_THAT(requests(), Contains("m_common_fb_quit_tos"));
     EXPECT_FALSE(shows("<b>甲</b>")) << "the ranking goes with its panel";
+}
+
+// The ranking stands over the screen, in front of the panel stack: the rules that the side panel opens while it is
+// up show in front of it, and the back key closes them before the ranking.
+TEST_F(Answer, TheRulesOpenInFrontOfTheRankingAndTheBackKeyClosesThemFirst) {
+    onQuizMap();
+    deliver<m_answer_info_toc>("my_score: 100 my_rank: 3 ranks { rank: 1 role_name: \"甲\" score: 130 }");
+    tap("查看排名");
+    tap("活动规则");
+    frame();
+    const auto rules = gameconfig::gameDesc().find(114);
+    ASSERT_TRUE(rules);
+    EXPECT_TRUE(shows(rules->name()));
+    EXPECT_TRUE(dynamic_cast<RuleDescView*>(ui::backKeyWindow())) << "the rules are the frontmost window";
+
+    Stage::getInstance().pressKey(Key::Back);
+    frame();
+    EXPECT_FALSE(shows(rules->name()));
+    EXPECT_TRUE(shows("甲")) << "the ranking stays for the next press";
+    Stage::getInstance().pressKey(Key::Back);
+    frame();
+    EXPECT_FALSE(shows("甲"));
+    EXPECT_TRUE(isOpen("AnswerInfoView"));
+
+    tap("活动规则");
+    dispatchEvent<EventType::QUICT_ANSWER_MAP>();
+    frame();
+    EXPECT_FALSE(shows(rules->name())) << "the rules go with their panel";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "ui/lists/RankingList.h"
 #include "ui/text/MultiLabel.h"
 #include "ui/windows/PanelsAhead.h"
+#include "ui/windows/RuleDescView.h"
 #include "ui/windows/TopWindows.h"
 
 namespace {
@@ -74,14 +75,14 @@ AnswerInfoView::AnswerInfoView(const OpenCloseRequest& request)
 
 void AnswerInfoView::onExit() {
     ui::removeSelf(ranking_);
+    ui::removeSelf(rules_);
     FbBaseView::onExit();
 }
 
 void AnswerInfoView::build() {
     auto& time = place("time", std::make_unique<CountDownLabel>(CountDownOptions{.prefix = "活动倒计时:"}));
     if (const auto end = BossModel::getInstance().getSpareTime()) time.startUntil(*end);
-    place("rules",
-          ui::opensPanel(ui::newTextButton("活动规则"), EventType::OPEN_CLOSE_RULE_DESC_VIEW, {.data = QUIZ_RULES}));
+    place("rules", ui::newTextButton("活动规则", [this] { showRules(); })).leadsToAView();
     place("ranking", ui::newTextButton("查看排名", [this] { showRanking(); })).leadsToAView();
     updateInfo(param_);
 }
@@ -93,6 +94,12 @@ void AnswerInfoView::updateInfo(const AnswerInfo& info) {
     if (info.ranks) param_.ranks = info.ranks;
     setText("score", "我的积分：" + text::number(param_.my_score.value_or(0)), ui::color::white);
     setText("rank", "我的排名：" + text::number(param_.my_rank.value_or(0)), ui::color::white);
+}
+
+void AnswerInfoView::showRules() {
+    // Over whatever is open, the ranking too: the rules show in front, and the back key closes them first.
+    ui::removeSelf(rules_);
+    rules_ = ui::openOnTop(std::make_unique<RuleDescView>(OpenCloseRequest{.data = QUIZ_RULES}));
 }
 
 void AnswerInfoView::showRanking() {

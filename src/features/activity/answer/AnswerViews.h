@@ -34,12 +34,14 @@ public:
 
 protected:
     void build() override;
-    /// The ranking goes with the panel.
+    /// The ranking and the rules go with the panel.
     void onExit() override;
 
 private:
+    void showRules();
     void showRanking();
 
     AnswerInfo param_;
     Handle<Node> ranking_;
+    Handle<Node> rules_;
 };

@@ -6,23 +6,29 @@
 namespace gallery {
 namespace {
 
+/// The score panel's info: the role third behind two others.
+AnswerInfo scoreInfo() {
+    return {.my_score = 100, .my_rank = 3, .ranks = std::vector<AnswerRank>{{1, "青云子", 130}, {2, "白露", 115}}};
+}
+
 const Samples answerSamples{
     {.name = "AnswerView", .request = {.options = AnswerQuestion{.npc_id = 1, .question_id = 1}}},
-    {.name = "AnswerInfoView",
-     .map = QUIZ_MAP_ID,
-     .request = {.options = AnswerInfo{.my_score = 100,
-                                       .my_rank = 3,
-                                       .ranks = std::vector<AnswerRank>{{1, "青云子", 130}, {2, "白露", 115}}}}},
+    {.name = "AnswerInfoView", .map = QUIZ_MAP_ID, .request = {.options = scoreInfo()}},
     {.name = "AnswerInfoView.ranking",
      .view = "AnswerInfoView",
      .map = QUIZ_MAP_ID,
-     .request = {.options = AnswerInfo{.my_score = 100,
-                                       .my_rank = 3,
-                                       .ranks = std::vector<AnswerRank>{{1, "青云子", 130}, {2, "白露", 115}}}},
-     .then = [](LocalWorld& world) { world.tap("查看排名"); },
-     // The rules that the side panel's help opens stand on the panel stack, behind the ranking over the screen: the
-     // back key closes the ranking first, and the rules with its next press.
-     .tolerated = {"the back key leaves RuleDescView"}},
+     .request = {.options = scoreInfo()},
+     .then = [](LocalWorld& world) { world.tap("查看排名"); }},
+    {.name = "AnswerInfoView.rules",
+     .view = "AnswerInfoView",
+     .map = QUIZ_MAP_ID,
+     .request = {.options = scoreInfo()},
+     // The rules over the ranking, in front of it.
+     .then =
+         [](LocalWorld& world) {
+             world.tap("查看排名");
+             world.tap("活动规则");
+         }},
 };
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "support/ClientTest.h"
 #include "support/FullBag.h"
 #include "support/WorldTest.h"
+#include "tables/monsterVO.h"
 #include "ui/controls/ProgressBar.h"
 #include "ui/controls/UIButton.h"
 #include "ui/layout/ScreenRoom.h"
@@ -307,6 +308,41 @@ TEST_F(NewYearBeast, TheWeeksDamageRanksTheRolesAndItsEndMailsEachPlaceItsReward
     EXPECT_EQ(beastLetters(player()).size(), 1u);
     EXPECT_EQ(beastLetters(second).size(), 1u);
     EXPECT_THAT(beastLetters(onlooker), testing::IsEmpty());
+}
+
+/// The beast, slain, comes again after its absence, and the roles on its map hear it, as the prompt to go to it; a role
+/// elsewhere does not. Before, its return was told to nobody.
+TEST_F(NewYearBeast, TheBeastsReturnIsToldToTheRolesOnItsMap) {
+    constexpr int64_t BEAST = 10001001;
+    constexpr const char* PROMPT = "元旦凶兽已刷新，是否马上传送过去？？？";
+    devserver::Maps& maps = domain<devserver::Maps>();
+    maps.moveTo(player(), NEW_YEAR_BEAST_MAP_ID);
+    ASSERT_TRUE(advanceUntilOn(NEW_YEAR_BEAST_MAP_ID));
+    devserver::Player& elsewhere = domain<devserver::Accounts>().create("beastaway", {"远客"});
+    devserver::LocalPeer elsewherePeer(server());
+    elsewherePeer.play(elsewhere);
+    settle();
+    devserver::MapCopy& map = *maps.copyOf(player());
+    const auto beastOf = [&map] {
+        return std::ranges::find_if(map.monsters, [](const auto& each) { return each.second.typeid_() == BEAST; });
+    };
+    ASSERT_NE(beastOf(), map.monsters.end());
+    domain<devserver::Combat>().hurt(map, devserver::actorOf(beastOf()->second), 1'000'000,
+                                     devserver::actorOf(player()));
+    // The server catches up on at most ten seconds a frame.
+    const auto wait = [](int64_t seconds) {
+        for (int64_t waited = 0; waited < seconds; waited += 10) skip(10);
+        settle();
+    };
+    const int64_t absence = gameconfig::monsterVO().at(BEAST).rebirthTime();
+    wait(absence - 20);
+    ASSERT_EQ(beastOf(), map.monsters.end()) << "slain";
+    EXPECT_FALSE(shows(PROMPT)) << "not while it is away";
+
+    wait(30);
+    ASSERT_NE(beastOf(), map.monsters.end()) << "back";
+    EXPECT_TRUE(shows(PROMPT));
+    EXPECT_TRUE(elsewherePeer.take<m_yuan_dan_fb_event_toc>().empty());
 }
 
 }  // namespace

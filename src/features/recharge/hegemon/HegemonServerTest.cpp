@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "config/codes/ClaimStatus.h"
+#include "config/codes/ScoreKinds.h"
 #include "devserver/core/LocalPeer.h"
 #include "devserver/domains/Accounts.h"
 #include "devserver/domains/GameMaster.h"
@@ -136,6 +138,49 @@ TEST_F(HegemonServer, TheRebirthRankingPlacesTheRolesByTheirOwnTiers) {
     for (const auto& row : reply.list())
         if (row.role_id() != 0) ranked.emplace_back(row.role_name(), row.zhuansheng());
     EXPECT_EQ(ranked, (std::vector<std::pair<std::string, int64_t>>{{"雪落无声", 12}, {"争霸", 8}, {"铁骑", 6}}));
+}
+
+/// The gem ranking compares the roles' own gem points among the rivals' from the least it ranks, and gives each role
+/// its own points and place; the wings' ranking, which nothing on the server counts, holds the rivals and leaves every
+/// role unranked. Before, both put the asking role first with made-up values.
+TEST_F(HegemonServer, TheGemRankingPlacesTheRolesByTheirPointsAndTheWingsLeaveThemUnranked) {
+    Player& other = server_.domain<Accounts>().create("hegemon2", {"旁观"});
+    LocalPeer otherPeer{server_};
+    otherPeer.play(other);
+    server_.domain<Roles>().addScore(player_, ScoreType::JEMSTONE, 5000);
+    server_.domain<Roles>().addScore(other, ScoreType::JEMSTONE, 499);  // one short of the least ranked
+
+    using Ranked = std::vector<std::pair<std::string, int64_t>>;
+    const auto gems = [](LocalPeer& peer) {
+        moxproto::m_bazhu_baoshibipin_info_tos request;
+        request.set_act_id(1012);
+        peer.send(request);
+        return peer.take<moxproto::m_bazhu_baoshibipin_info_toc>().back();
+    };
+    const Ranked expected{{"雪落无声", 12000}, {"争霸", 5000}, {"铁骑", 3000}};
+    for (auto& [peer, points, place] : {std::tuple{&peer_, 5000, 2}, {&otherPeer, 499, 0}}) {
+        SCOPED_TRACE(points);
+        const auto reply = gems(*peer);
+        EXPECT_EQ(reply.score(), points);
+        EXPECT_EQ(reply.my_rank_index(), place);
+        EXPECT_EQ(reply.cond_limit(), 500);
+        Ranked ranked;
+        for (const auto& row : reply.list())
+            if (row.role_id() != 0) ranked.emplace_back(row.role_name(), row.score());
+        EXPECT_EQ(ranked, expected);
+    }
+
+    moxproto::m_bazhu_jinjiebipin_info_tos request;
+    request.set_act_id(1005);
+    peer_.send(request);
+    const auto wings = peer_.take<moxproto::m_bazhu_jinjiebipin_info_toc>().back();
+    EXPECT_EQ(wings.my_rank_index(), 0);
+    EXPECT_EQ(wings.jinjie_value(), 0);
+    Ranked ranked;
+    for (const auto& row : wings.list())
+        if (row.role_id() != 0) ranked.emplace_back(row.role_name(), row.jinjie_value());
+    EXPECT_EQ(ranked, (Ranked{{"雪落无声", 23}, {"铁骑", 15}}));
+    EXPECT_EQ(wings.list_size(), 5) << "every place, the empty ones too, with its rewards";
 }
 
 }  // namespace

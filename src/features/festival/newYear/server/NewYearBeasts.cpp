@@ -9,6 +9,7 @@
 #include "devserver/core/Server.h"
 #include "devserver/domains/Combat.h"
 #include "devserver/domains/Maps.h"
+#include "devserver/domains/Monsters.h"
 #include "features/mail/server/EventEnds.h"
 #include "features/mail/server/Letters.h"
 #include "features/mail/server/RewardLetters.h"
@@ -22,6 +23,7 @@ constexpr int64_t BEAST = 10001001;
 /// The New Year event runs in weeks from the opening day, as its open times say.
 constexpr int64_t BEAST_WEEK_DAYS = 7;
 constexpr const char* BEAST_DAMAGE = "damage";
+constexpr int32_t BEAST_APPEARED = 1;
 constexpr int32_t BEAST_ENDED = 2;
 
 /// The places of the damage ranking and their rewards, by the last place of each tier. No table gives them; they are
@@ -41,8 +43,9 @@ const RoundCounts BEAST_COUNTS("newYear.beast", {BEAST_DAMAGE});
 
 /// The New Year beast's fight on its map: a role that comes onto the map is told the fight's time and the buffs on
 /// sale (the script's rule) and the damage ranking of the week, which its side panel shows while it stays, and which
-/// the roles on the map hear again, at most once a second, while the beast is struck. As the week ends, each role of
-/// the ranking's places receives its tier's reward by mail, and one on the map hears that the event has ended.
+/// the roles on the map hear again, at most once a second, while the beast is struck; they hear too when the beast,
+/// slain, has come again. As the week ends, each role of the ranking's places receives its tier's reward by mail, and
+/// one on the map hears that the event has ended.
 class NewYearBeasts : public Domain {
     void init() override {
         domain<Maps>().entered.connect(*this, [this](Player& player, MapCopy& map) {
@@ -56,6 +59,12 @@ class NewYearBeasts : public Domain {
                 BEAST_COUNTS.counting(player, BEAST_DAMAGE, round()) += damage;
                 changed_ = true;
             });
+        domain<Monsters>().returned.connect(*this, [](MapCopy& map, const moxproto::p_map_monster& monster) {
+            if (map.mapId != NEW_YEAR_BEAST_MAP_ID || monster.typeid_() != BEAST) return;
+            moxproto::m_yuan_dan_fb_event_toc appeared;
+            appeared.set_state(BEAST_APPEARED);
+            for (const auto& [id, player] : map.players) player->send(appeared);
+        });
         ends_.emplace(server(), *this, "newYear.beast.settled", EventEnds::RoundsOf{BEAST_WEEK_DAYS},
                       [this](Player& player, int64_t start) { settle(player, start); });
     }

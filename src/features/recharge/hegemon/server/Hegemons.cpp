@@ -6,6 +6,7 @@
 
 #include "base/Text.h"
 #include "config/codes/ClaimStatus.h"
+#include "config/codes/ScoreKinds.h"
 #include "devserver/core/RoundClaims.h"
 #include "devserver/core/Server.h"
 #include "devserver/domains/Bag.h"
@@ -42,13 +43,18 @@ constexpr const char* RIVALS[] = {"雪落无声", "铁骑", "青衫客"};
 constexpr int64_t RIVAL_RECHARGES[] = {500000, 100000};
 /// The rebirth tiers of the first two rivals, which the roles' own tiers are ranked among.
 constexpr int64_t RIVAL_GRADES[] = {12, 6};
+/// The wing stages of the first two rivals. The local server keeps no wings, so no role has a stage to rank.
+constexpr int64_t RIVAL_WING_STAGES[] = {23, 15}, WINGS_RANKED_FROM = 5;
+/// The gem points (宝石积分, which gems sold to the jeweller earn) of the first two rivals, which the roles' own points
+/// are ranked among from the least that the contest ranks.
+constexpr int64_t RIVAL_GEM_SCORES[] = {12000, 3000}, GEMS_RANKED_FROM = 500;
 constexpr size_t NAMED_PLACES = 3;
 
 /// The hegemon contest on the local server: six contests in rounds of three days from the opening; the recharge and
-/// the rebirth rankings, each one for the server, of its roles among two rivals (the recharge's first three hold the
-/// naming right); the advancement and gem rankings, which compare what the local server does not keep, the role first
-/// with rivals and empty places below it; and the consecutive recharge counted a day for each tier that the
-/// day's recharge reaches. What a round counts (its recharge, its days, its claims) starts again with the next round.
+/// the rebirth and the gem rankings, each one for the server, of its roles among two rivals (the recharge's first three
+/// hold the naming right); the wings' ranking, of the rivals alone, where every role stands unranked; and the
+/// consecutive recharge counted a day for each tier that the day's recharge reaches. What a round counts (its recharge,
+/// its days, its claims) starts again with the next round.
 class Hegemons : public Domain {
     void init() override {
         on(&Hegemons::menus);
@@ -131,22 +137,11 @@ class Hegemons : public Domain {
         }
     }
 
-    template <class Rows>
-    void fillRanking(Player& player, Rows& rows, int64_t ownValue, void (moxproto::p_bazhu_rank::*setValue)(int64_t)) {
-        for (int place = 1; place <= PLACES; ++place) {
-            auto& row = *rows.Add();
-            row.set_rank_index(place);
-            if (place == 1) {
-                row.set_role_id(player.id);
-                row.set_role_name(player.name);
-                if (setValue) (row.*setValue)(ownValue);
-            } else if (place - 2 < static_cast<int>(std::size(RIVALS))) {
-                row.set_role_id(place);
-                row.set_role_name(RIVALS[place - 2]);
-                if (setValue) (row.*setValue)(std::max<int64_t>(0, ownValue - place));
-            }
-            addRewardItems(*row.mutable_item_list(), PLACE_REWARDS);
-        }
+    /// The role's place among the ranking's first places; 0 while it is not among them.
+    static int placeOf(const Player& player, const std::vector<Standing>& ranked) {
+        for (int place = 1; place <= std::min<int>(PLACES, static_cast<int>(ranked.size())); ++place)
+            if (ranked[place - 1].roleId == player.id) return place;
+        return 0;
     }
 
     void menus(Player& player, const moxproto::m_bazhu_act_info_tos&) {
@@ -174,8 +169,7 @@ class Hegemons : public Domain {
         moxproto::m_bazhu_chongzhibipin_info_toc reply;
         const auto ranked = rechargeStandings();
         fillPlaces(*reply.mutable_list(), ranked, nullptr);
-        for (int place = 1; place <= std::min<int>(PLACES, static_cast<int>(ranked.size())); ++place)
-            if (ranked[place - 1].roleId == player.id) reply.set_rank_index(place);
+        reply.set_rank_index(placeOf(player, ranked));
         reply.set_pay_gold(rechargedThisRound(player));
         player.send(reply);
     }
@@ -191,20 +185,24 @@ class Hegemons : public Domain {
         moxproto::m_bazhu_jinjiebipin_info_toc reply;
         reply.set_act_id(request.act_id());
         reply.set_jinjie_type(WINGS);
-        reply.set_jinjie_value(23);
-        reply.set_cond_limit(5);
-        reply.set_my_rank_index(1);
-        fillRanking(player, *reply.mutable_list(), 23, &moxproto::p_bazhu_rank::set_jinjie_value);
+        reply.set_cond_limit(WINGS_RANKED_FROM);
+        // The role's own stage and place stay 0: unranked.
+        fillPlaces(*reply.mutable_list(), standings(RIVAL_WING_STAGES, [](Player&) { return int64_t{0}; }),
+                   &moxproto::p_bazhu_rank::set_jinjie_value);
         player.send(reply);
     }
 
     void gems(Player& player, const moxproto::m_bazhu_baoshibipin_info_tos& request) {
         moxproto::m_bazhu_baoshibipin_info_toc reply;
         reply.set_act_id(request.act_id());
-        reply.set_score(1200);
-        reply.set_cond_limit(500);
-        reply.set_my_rank_index(1);
-        fillRanking(player, *reply.mutable_list(), 1200, &moxproto::p_bazhu_rank::set_score);
+        const auto ranked = standings(RIVAL_GEM_SCORES, [](Player& role) {
+            const int64_t points = Roles::score(role, ScoreType::JEMSTONE);
+            return points >= GEMS_RANKED_FROM ? points : 0;
+        });
+        reply.set_score(Roles::score(player, ScoreType::JEMSTONE));
+        reply.set_cond_limit(GEMS_RANKED_FROM);
+        reply.set_my_rank_index(placeOf(player, ranked));
+        fillPlaces(*reply.mutable_list(), ranked, &moxproto::p_bazhu_rank::set_score);
         player.send(reply);
     }
 
