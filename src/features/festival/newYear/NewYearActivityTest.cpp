@@ -310,17 +310,18 @@ TEST_F(NewYearBeast, TheWeeksDamageRanksTheRolesAndItsEndMailsEachPlaceItsReward
     EXPECT_THAT(beastLetters(onlooker), testing::IsEmpty());
 }
 
-/// The beast, slain, comes again after its absence, and the roles on its map hear it, as the prompt to go to it; a role
-/// elsewhere does not. Before, its return was told to nobody.
-TEST_F(NewYearBeast, TheBeastsReturnIsToldToTheRolesOnItsMap) {
+/// The beast, slain, comes again after its absence, and the roles away from its map hear it, as the prompt to go to
+/// it; a role on its map, which sees it, does not. Before, its return was told to nobody.
+TEST_F(NewYearBeast, TheBeastsReturnIsToldToTheRolesAwayFromItsMap) {
     constexpr int64_t BEAST = 10001001;
     constexpr const char* PROMPT = "元旦凶兽已刷新，是否马上传送过去？？？";
     devserver::Maps& maps = domain<devserver::Maps>();
     maps.moveTo(player(), NEW_YEAR_BEAST_MAP_ID);
     ASSERT_TRUE(advanceUntilOn(NEW_YEAR_BEAST_MAP_ID));
-    devserver::Player& elsewhere = domain<devserver::Accounts>().create("beastaway", {"远客"});
-    devserver::LocalPeer elsewherePeer(server());
-    elsewherePeer.play(elsewhere);
+    devserver::Player& beside = domain<devserver::Accounts>().create("beastnear", {"近客"});
+    devserver::LocalPeer besidePeer(server());
+    besidePeer.play(beside);
+    maps.moveTo(beside, NEW_YEAR_BEAST_MAP_ID);
     settle();
     devserver::MapCopy& map = *maps.copyOf(player());
     const auto beastOf = [&map] {
@@ -329,20 +330,22 @@ TEST_F(NewYearBeast, TheBeastsReturnIsToldToTheRolesOnItsMap) {
     ASSERT_NE(beastOf(), map.monsters.end());
     domain<devserver::Combat>().hurt(map, devserver::actorOf(beastOf()->second), 1'000'000,
                                      devserver::actorOf(player()));
+    maps.moveTo(player(), MAIN_CITY_MAP_ID);
+    ASSERT_TRUE(advanceUntilOn(MAIN_CITY_MAP_ID));
     // The server catches up on at most ten seconds a frame.
     const auto wait = [](int64_t seconds) {
         for (int64_t waited = 0; waited < seconds; waited += 10) skip(10);
         settle();
     };
     const int64_t absence = gameconfig::monsterVO().at(BEAST).rebirthTime();
-    wait(absence - 20);
+    wait(absence - 40);
     ASSERT_EQ(beastOf(), map.monsters.end()) << "slain";
     EXPECT_FALSE(shows(PROMPT)) << "not while it is away";
 
-    wait(30);
+    wait(50);
     ASSERT_NE(beastOf(), map.monsters.end()) << "back";
     EXPECT_TRUE(shows(PROMPT));
-    EXPECT_TRUE(elsewherePeer.take<m_yuan_dan_fb_event_toc>().empty());
+    EXPECT_TRUE(besidePeer.take<m_yuan_dan_fb_event_toc>().empty());
 }
 
 }  // namespace

@@ -59,11 +59,13 @@ class NewYearBeasts : public Domain {
                 BEAST_COUNTS.counting(player, BEAST_DAMAGE, round()) += damage;
                 changed_ = true;
             });
-        domain<Monsters>().returned.connect(*this, [](MapCopy& map, const moxproto::p_map_monster& monster) {
+        // The prompt offers the way to the beast, so it goes to the roles away from its map.
+        domain<Monsters>().returned.connect(*this, [this](MapCopy& map, const moxproto::p_map_monster& monster) {
             if (map.mapId != NEW_YEAR_BEAST_MAP_ID || monster.typeid_() != BEAST) return;
             moxproto::m_yuan_dan_fb_event_toc appeared;
             appeared.set_state(BEAST_APPEARED);
-            for (const auto& [id, player] : map.players) player->send(appeared);
+            for (Player* player : server().playersInGame())
+                if (!map.players.contains(player->id)) player->send(appeared);
         });
         ends_.emplace(server(), *this, "newYear.beast.settled", EventEnds::RoundsOf{BEAST_WEEK_DAYS},
                       [this](Player& player, int64_t start) { settle(player, start); });
