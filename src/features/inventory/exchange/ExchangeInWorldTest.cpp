@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "config/Table.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/Roles.h"
