@@ -7,7 +7,9 @@
 #include "devserver/core/LocalPeer.h"
 #include "devserver/core/Scripts.h"
 #include "devserver/domains/Accounts.h"
+#include "devserver/domains/Roles.h"
 #include "features/mail/server/Letters.h"
+#include "game/items/ItemConstant.h"
 #include "proto/example.pb.h"
 #include "support/Sandbox.h"
 
@@ -111,6 +113,51 @@ TEST(DevserverBag, AScriptsGoodsThatAFullBagCannotTakeComeByMail) {
     ASSERT_EQ(letters[0].goods_size(), 1);
     EXPECT_EQ(letters[0].goods(0).key(), BAG_TEST_TICKET);
     EXPECT_EQ(letters[0].goods(0).val(), 2);
+}
+
+// Strengthening stones are the role's count, which the forge reads: a reward of them adds to it even into a full bag,
+// and whatever spends them as goods spends the count, all or none.
+TEST(DevserverBag, StonesGivenOrSpentAsGoodsAreTheRolesCount) {
+    Server server{{.openingDay = 1}};
+    Bag& bag = server.domain<Bag>();
+    Player& player = server.domain<Accounts>().create("stones", {"强化"});
+    const auto stones = [&] { return Roles::of(player).attr().strong(); };
+    const int64_t held = stones();
+    Container cells = Bag::container(player);
+    cells.setOpened(cells.goods().size());
+    const std::string before = Bag::content(player).SerializeAsString();
+
+    ASSERT_TRUE(bag.fits(player, {{ItemId::RECYCLE_STONE, 22, true}}));
+    ASSERT_TRUE(bag.add(player, ItemId::RECYCLE_STONE, 22, true));
+    EXPECT_EQ(stones(), held + 22);
+    EXPECT_EQ(Bag::count(player, ItemId::RECYCLE_STONE), held + 22);
+    EXPECT_EQ(Bag::content(player).SerializeAsString(), before);
+
+    EXPECT_FALSE(bag.remove(player, ItemId::RECYCLE_STONE, held + 23));
+    EXPECT_EQ(stones(), held + 22);
+    EXPECT_TRUE(bag.remove(player, ItemId::RECYCLE_STONE, 20));
+    EXPECT_EQ(stones(), held + 2);
+}
+
+// An older save kept the stones as goods, in the bag and in the warehouse: entering the game turns them into the
+// count, once.
+TEST(DevserverBag, StoneGoodsOfAnOlderSaveBecomeTheCountOnEnteringTheGame) {
+    Server server{{.openingDay = 1}};
+    Player& player = server.domain<Accounts>().create("old save", {"旧档"});
+    const int64_t held = Roles::of(player).attr().strong();
+    for (const auto& [bagId, num] : {std::pair{BAG_ID_MAIN, 22}, {BAG_ID_MAIN, 8}, {BAG_ID_DEPOT, 5}})
+        ASSERT_TRUE(Bag::container(player, bagId).put(Bag::make(player, {ItemId::RECYCLE_STONE, num, true})));
+    ASSERT_TRUE(Bag::container(player).put(Bag::make(player, {BAG_TEST_TICKET, 3})));
+
+    for (const int login : {1, 2}) {
+        SCOPED_TRACE(login);
+        LocalPeer peer{server};
+        peer.play(player);
+        EXPECT_EQ(Roles::of(player).attr().strong(), held + 35);
+        for (const int bagId : {BAG_ID_MAIN, BAG_ID_DEPOT})
+            EXPECT_EQ(Bag::container(player, bagId).count(ItemId::RECYCLE_STONE), 0);
+        EXPECT_EQ(Bag::count(player, BAG_TEST_TICKET), 3);
+    }
 }
 
 }  // namespace

@@ -26,9 +26,14 @@ constexpr char BEGINNER_GOODS[] = "24000101|50|1,24000201|50|1,20200101|10|1,204
 constexpr char VETERAN_GOODS[] =
     "1011004|1,1011010|1,1011011|1,1011017|1,1021017|1,710000|1,710001|1,710002|1,710005|1|1,9310001|1,8010001|1|1,"
     "8031001|1,10010001|1,11010001|1,1420001|1,24000101|900|1,20500101|20,20300103|5,20310001|8,20310002|3|1,"
-    "20700101|60,23900001|5,22010001|8800,22010004|12,20000101|3,20000201|3,22800107|1|1,29900001|5,30000001|4,"
+    "20700101|60,23900001|5,22010004|12,20000101|3,20000201|3,22800107|1|1,29900001|5,30000001|4,"
     "28600001|36,22700101|9,22700102|6,2110102|1,2990101|2,2450004|20,1261320|1|1,1261321|3|1,20503001|9,29400001|1,"
     "20000630|240";
+
+/// The role's strengthening stones, which never lie in a bag.
+int64_t stonesOf(Player& player) {
+    return Roles::of(player).attr().strong();
+}
 
 /// A record that tells the client that the goods have left its bag.
 Goods gone(Goods goods) {
@@ -82,6 +87,7 @@ void Bag::init() {
             server().scripts().mailed.emit(player,
                                            {.title = SCRIPT_GOODS_TITLE, .text = SCRIPT_GOODS_TEXT, .give = items});
     });
+    absorb(ItemId::RECYCLE_STONE, [this](Player& player, int64_t stones) { addStones(player, stones); });
     domain<Accounts>().handingOver.connect(*this, [](Player& player, moxproto::m_role_chose_toc& message) {
         auto& size = *message.add_bags();
         size.set_bag_id(BAG_ID_MAIN);
@@ -103,6 +109,27 @@ void Bag::onCreateVeteran(Player& player) {
         container(player).put(goods);
     }
     container(player).tidy();
+}
+
+void Bag::onEnterGame(Player& player) {
+    int64_t stones = 0;
+    for (const int bagId : {BAG_ID_MAIN, BAG_ID_DEPOT}) {
+        Container held = container(player, bagId);
+        std::vector<int64_t> ids;
+        for (const Goods& goods : held.goods())
+            if (goods.typeid_() == ItemId::RECYCLE_STONE) ids.push_back(goods.id());
+        for (const int64_t id : ids) stones += held.take(id)->num();
+    }
+    if (stones > 0) addStones(player, stones);
+}
+
+void Bag::addStones(Player& player, int64_t stones) {
+    domain<Roles>().change(player,
+                           [stones](auto& role) { role.mutable_attr()->set_strong(role.attr().strong() + stones); });
+}
+
+int64_t Bag::count(Player& player, int64_t typeId) {
+    return typeId == ItemId::RECYCLE_STONE ? stonesOf(player) : container(player).count(typeId);
 }
 
 moxproto::p_bag_content& Bag::content(Player& player, int bagId) {
@@ -209,6 +236,10 @@ int Bag::giveOnce(Player& player, int64_t& taken, const std::vector<config::Item
 
 bool Bag::remove(Player& player, int64_t typeId, int64_t num) {
     if (count(player, typeId) < num) return false;
+    if (typeId == ItemId::RECYCLE_STONE) {
+        if (num > 0) addStones(player, -num);
+        return true;
+    }
     while (num > 0) {
         const Goods& first =
             *findIf(container(player).goods(), [&](const Goods& each) { return each.typeid_() == typeId; });

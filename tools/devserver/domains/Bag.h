@@ -18,6 +18,9 @@ public:
     void init() override;
     void onCreate(Player& player) override;
     void onCreateVeteran(Player& player) override;
+    /// Folds strengthening stones that an older save still keeps as goods, in the bag or the warehouse, into the
+    /// role's count.
+    void onEnterGame(Player& player) override;
 
     /// The saved contents of any container of the role; a new one has no opened cells.
     static moxproto::p_bag_content& content(Player& player, int bagId = 1);
@@ -25,7 +28,9 @@ public:
     /// New goods with an id of their own, in no container yet.
     static Goods make(Player& player, const config::Item& item);
 
-    static int64_t count(Player& player, int64_t typeId) { return container(player).count(typeId); }
+    /// How many of a type the role holds. Strengthening stones are the role's own count (`strong`), never goods:
+    /// `add` adds to it, and `count` and `remove` read and spend it, wherever the stones come from or go.
+    static int64_t count(Player& player, int64_t typeId);
     /// Adds all of them, stacking where it can, or none when they do not fit. A caller decides what a false means:
     /// a refusal before anything is taken, a letter (`Letters::giveOrSend`), or `addFitted` for goods known to fit.
     [[nodiscard]] bool add(Player& player, const std::vector<config::Item>& items);
@@ -64,7 +69,7 @@ public:
     /// nothing, when the bag has no room for all of `items`; else they are in the bag and `taken` is 1. Returns the
     /// reply's error code, 0 once given.
     int giveOnce(Player& player, int64_t& taken, const std::vector<config::Item>& items, bool met = true);
-    /// Removes that many of a type, or none when the bag holds fewer.
+    /// Removes that many of a type, or none when the role holds fewer.
     bool remove(Player& player, int64_t typeId, int64_t num);
     /// Removes that many of one stack.
     bool consume(Player& player, int64_t id, int num);
@@ -92,6 +97,8 @@ private:
     /// Lays into `bag` all of `items` that lie in a bag (the absorbed ones are left to the caller); false when one
     /// does not fit.
     bool lay(Player& player, Container& bag, const std::vector<config::Item>& items, std::vector<Goods>& changes) const;
+
+    void addStones(Player& player, int64_t stones);
 
     std::map<int64_t, Absorber> absorbers_;
 };

@@ -60,7 +60,7 @@ private:
         setTitleTxt("合成");
         auto& card = ui::addChild(*this, ui::newComposeCard({.onCompose = [](int64_t) {}}), {20, 16});
         card.show({.product = {GEM, 1},
-                   .materials = {{STONE, 20}, {ItemId::MEDICINE, 2}},
+                   .materials = {{22700101, 6}, {ItemId::MEDICINE, 2}},
                    .money = {{MONEY_TYPE_SILVER, 5000}, {MONEY_TYPE_GOLD, 0}}});
     }
 };

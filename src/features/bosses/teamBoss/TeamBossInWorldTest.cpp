@@ -5,6 +5,7 @@
 #include "devserver/domains/Roles.h"
 #include "features/instances/InstanceEvents.h"
 #include "features/mail/server/Letters.h"
+#include "game/items/ItemConstant.h"
 #include "game/scene/ElementsManager.h"
 #include "proto/broadcast.pb.h"
 #include "proto/map.pb.h"
@@ -168,17 +169,28 @@ TEST_F(TeamBossInWorld, AFullBagGetsTheClearsRewardAndTheDropItWinsByMail) {
     EXPECT_EQ(letters[0].goods(0).key(), row.item().typeid_);
     EXPECT_EQ(letters[0].goods(0).val(), row.item().num);
 
-    // The other rolls for the first drop and the leader gives it up: the drop follows the reward by mail.
+    // The other rolls for each drop in turn and the leader gives it up: strengthening stones go to the other's count,
+    // which a full bag does not stop, and a drop that lies in a bag follows the reward by mail.
     const auto offered = peerHears<m_team_boss_roll_info_toc>();
     ASSERT_FALSE(offered.empty());
-    ASSERT_GT(offered.back().roll_info_size(), 0);
-    const auto& roll = offered.back().roll_info(0);
+    ASSERT_GE(offered.back().roll_info_size(), 2);
+    const auto winOne = [&](const p_team_boss_roll& roll) {
+        peerSends<m_team_boss_roll_tos>(fmt::format("id: {} type: 1", roll.id()));
+        EXPECT_EQ(awaitPeer<m_team_boss_roll_toc>().id(), roll.id());
+        tap("closeBtn");
+        tap("确定");
+        EXPECT_EQ(awaitPeer<m_team_boss_roll_finish_toc>().id(), roll.id());
+    };
+    const auto& stones = offered.back().roll_info(0);
+    ASSERT_EQ(stones.typeid_(), ItemId::RECYCLE_STONE);
+    const int64_t stonesHeld = devserver::Roles::of(*other_).attr().strong();
+    winOne(stones);
+    EXPECT_EQ(devserver::Roles::of(*other_).attr().strong(), stonesHeld + 1);
+    EXPECT_EQ(letters.size(), 1);
+
+    const auto& roll = offered.back().roll_info(1);
     const int64_t drops = devserver::Bag::count(*other_, roll.typeid_());
-    peerSends<m_team_boss_roll_tos>(fmt::format("id: {} type: 1", roll.id()));
-    EXPECT_EQ(awaitPeer<m_team_boss_roll_toc>().id(), roll.id());
-    tap("closeBtn");
-    tap("确定");
-    EXPECT_EQ(awaitPeer<m_team_boss_roll_finish_toc>().id(), roll.id());
+    winOne(roll);
     EXPECT_EQ(devserver::Bag::count(*other_, roll.typeid_()), drops);
     ASSERT_EQ(letters.size(), 2);
     EXPECT_EQ(letters[0].title(), "组队BOSS奖励");

@@ -1,4 +1,5 @@
 #include "base/Random.h"
+#include "base/Text.h"
 #include "config/derived/Forge.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/Equipment.h"
@@ -7,6 +8,7 @@
 #include "features/forge/forge/ForgeController.h"
 #include "features/forge/forge/ForgeModel.h"
 #include "game/items/BagModel.h"
+#include "game/items/ItemConstant.h"
 #include "game/items/SuitController.h"
 #include "game/items/SuitModel.h"
 #include "game/role/RoleModel.h"
@@ -53,6 +55,30 @@ TEST_F(ForgeInWorld, AStrengtheningOfEverySlotThatRaisesNothingSaysWhatIsShort) 
         EXPECT_EQ(toasts().back(), "材料数量不足");
     }
     EXPECT_EQ(model.getSlotData(), slots);
+}
+
+// Stones that come as a reward are the count that the forge reads and spends, even into a full bag; before, they lay
+// in the bag as goods, and a role holding 22 of them read "当前拥有：0强化石" and was refused "材料数量不足".
+TEST_F(ForgeInWorld, StonesGivenAsARewardAreTheCountThatTheStrengtheningSpends) {
+    auto& model = ForgeModel::getInstance();
+    ASSERT_TRUE(advanceUntil([&] { return model.getSlotData().size() == ForgeSlotOrder::SLOTS; }));
+    const auto slots = model.getSlotData();
+    domain<devserver::Roles>().change(player(), [](auto& role) { role.mutable_attr()->set_strong(0); });
+    devserver::Container cells = devserver::Bag::container(player());
+    cells.setOpened(static_cast<int>(cells.goods().size()));
+    constexpr int64_t given = 5'000;
+    ASSERT_TRUE(domain<devserver::Bag>().add(player(), ItemId::RECYCLE_STONE, given, true));
+    settle();
+    EXPECT_EQ(myRole().strong(), given);
+    EXPECT_EQ(BagModel::getInstance().getAllGoodsBy410(ItemId::RECYCLE_STONE), 0);
+
+    openPanel(EventType::OPEN_CLOSE_FORGE_VIEW);
+    settle();
+    tap("强化");
+    settle();
+    EXPECT_NE(model.getSlotData(), slots);
+    EXPECT_LT(myRole().strong(), given);
+    EXPECT_TRUE(shows("（当前拥有：" + text::number(myRole().strong()) + "强化石)"));
 }
 
 /// The attack and defences that the rows of the slots' levels give, as the forge's tables have them.

@@ -55,7 +55,7 @@ protected:
 TEST_F(DepotInWorld, GoodsGoIntoTheWarehouseAndComeBack) {
     openDepot();
     expectSameCells();
-    const GoodsPtr stones = bag().findFirst(22010001);
+    const GoodsPtr stones = bag().findFirst(20700101);
     const int64_t id = stones->id();
     dispatchEvent<EventType::REQUSET_PUT_DEPOT>(stones);
     settle();
@@ -93,7 +93,7 @@ TEST_F(DepotInWorld, ExtensionItemsOpenCellsBeforeDiamondsDo) {
 TEST_F(DepotInWorld, ARandomRunLeavesBagAndWarehouseAsTheServerHasThem) {
     Random::seed(environment("SWEEP_SEED", 11));
     const int64_t operations = environment("STORAGE_OPERATIONS", 300);
-    const std::array<int64_t, 5> KINDS{22010001, 1011004, 20500101, ItemId::MEDICINE, 20700101};
+    const std::array<int64_t, 5> KINDS{24000201, 1011004, 20500101, ItemId::MEDICINE, 20700101};
     openDepot();
     const auto anyHeld = [] {
         const GoodsList held = bag().getAllBagGoods();

@@ -1,11 +1,17 @@
+#include <fmt/format.h>
+
+#include "config/Table.h"
+#include "devserver/domains/Bag.h"
 #include "devserver/domains/Roles.h"
 #include "features/inventory/exchange/ExchangeShopController.h"
 #include "features/inventory/exchange/ExchangeShopModel.h"
 #include "game/items/BagModel.h"
+#include "game/items/ItemConstant.h"
 #include "game/role/RoleModel.h"
 #include "proto/exchange_npc.send.h"
 #include "runtime/events/Dispatcher.h"
 #include "support/WorldTest.h"
+#include "tables/npcExchange.h"
 
 namespace exchangeInWorldTest {
 
@@ -39,6 +45,29 @@ TEST_F(ExchangeInWorld, TheExchangeSpendsAndCountsItsLimits) {
     tap("领 取");
     ASSERT_TRUE(advanceUntil([] { return shows("已领取"); }, 5));
     EXPECT_EQ(ExchangeShopModel::getInstance().getScoreByType(ScoreType::ZHANGONG), merit);
+}
+
+// An exchange whose third cost is strengthening stones spends the role's count of them, which a reward of stones has
+// filled; before, it looked for stones among the bag's goods, where none ever lie.
+TEST_F(ExchangeInWorld, AnExchangeForStonesSpendsTheRolesCount) {
+    constexpr int64_t STONES_EXCHANGE = 900001, PRICE = 5;
+    config::substitute(gameconfig::npcExchange,
+                       "exchangeId,name,category,jingjie,level,deduct1,deduct2,deduct3,reward1,bind,moduleId\n" +
+                           fmt::format("{},石换钥,0,0,0,3|100,0,23|{}|{},{}|1,false,1_1\n", STONES_EXCHANGE,
+                                       ItemId::RECYCLE_STONE, PRICE, KEY));
+    domain<devserver::Roles>().change(player(), [](auto& role) { role.mutable_attr()->set_strong(0); });
+    ASSERT_TRUE(domain<devserver::Bag>().add(player(), ItemId::RECYCLE_STONE, PRICE + 2, true));
+    settle();
+    const int64_t keys = BagModel::getInstance().getAllGoodsBy410(KEY);
+
+    for (const int64_t stonesAfter : {int64_t{2}, int64_t{2}}) {
+        send::m_exchange_npc_deal_tos(STONES_EXCHANGE, 1);
+        settle();
+        EXPECT_EQ(myRole().strong(), stonesAfter);
+    }
+    EXPECT_EQ(BagModel::getInstance().getAllGoodsBy410(KEY), keys + 1);
+    ASSERT_FALSE(toasts().empty());
+    EXPECT_EQ(toasts().back(), "材料数量不足");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "config/derived/Shops.h"
 #include "features/mainScreen/MainUIModel.h"
 #include "game/items/BagModel.h"
+#include "game/items/ItemConstant.h"
 #include "game/items/WornModel.h"
 #include "game/role/RoleModel.h"
 #include "runtime/events/Dispatcher.h"
@@ -142,8 +143,13 @@ EquipExchangeTest ExchangeShopModel::isEquipCanExchange(int64_t exchangeId) cons
     if (const int64_t* code = nth(cost.tDeduct3, 1); code && *code == COST_BAG_ITEM) {
         const int64_t* typeId = nth(cost.tDeduct3, 2);
         const int64_t* count = nth(cost.tDeduct3, 3);
-        test.bagOk =
-            typeId && count && BagModel::getInstance().getKindOfGoodsModelByTypeid(*typeId)->p_goods().num >= *count;
+        // Strengthening stones are the role's own count, never goods of the bag.
+        const auto held = [](int64_t type) {
+            return type == ItemId::RECYCLE_STONE
+                       ? myRole().strong()
+                       : BagModel::getInstance().getKindOfGoodsModelByTypeid(type)->p_goods().num;
+        };
+        test.bagOk = typeId && count && held(*typeId) >= *count;
     }
     test.ok = test.scoreOk && test.wornOk && (!isGodItemWorn || test.bagOk);
     return test;

@@ -1,7 +1,9 @@
 #include "features/inventory/exchange/ExchangeShopController.h"
 #include "features/inventory/exchange/ExchangeShopModel.h"
 #include "features/mainScreen/MainUIModel.h"
+#include "game/items/ItemConstant.h"
 #include "game/items/WornModel.h"
+#include "game/role/RoleModel.h"
 #include "proto/exchange_npc.pb.h"
 #include "proto/main_ui.pb.h"
 #include "proto/score.pb.h"
@@ -133,10 +135,10 @@ TEST_F(Exchange, TheLowestConditionDoesNotStartAtMinusOne) {
 }
 
 TEST_F(Exchange, AGodItemWornAlsoNeedsTheBagItem) {
-    constexpr int64_t WORN_SWORD = 1011002, STONE = 22010001;
-    rows(fmt::format("1,升级,0,0,0,6|100,1|{}|1,23|{}|3,1011003|1,false,6_1\n", WORN_SWORD, STONE));
+    constexpr int64_t WORN_SWORD = 1011002, TICKET = 22700101;
+    rows(fmt::format("1,升级,0,0,0,6|100,1|{}|1,23|{}|3,1011003|1,false,6_1\n", WORN_SWORD, TICKET));
     score(ScoreType::BAOZHANG, 100);
-    hold(1, STONE, 2);
+    hold(1, TICKET, 2);
     const auto test = [] { return model().isEquipCanExchange(1); };
     EXPECT_FALSE(test().wornOk);
 
@@ -148,6 +150,20 @@ TEST_F(Exchange, AGodItemWornAlsoNeedsTheBagItem) {
         EXPECT_EQ(result.ok, !isGodItem);
     }
     EXPECT_FALSE(model().isEquipCanExchange(404).ok);
+}
+
+// Stones are the role's count: goods of their type in the bag do not pay for them.
+TEST_F(Exchange, AStoneCostIsPaidFromTheRolesCount) {
+    constexpr int64_t WORN_SWORD = 1011002;
+    rows(fmt::format("1,升级,0,0,0,6|100,1|{}|1,23|{}|3,1011003|1,false,6_1\n", WORN_SWORD, ItemId::RECYCLE_STONE));
+    score(ScoreType::BAOZHANG, 100);
+    WornModel::getInstance().putOn(
+        makeRecord({.id = 900, .typeid_ = WORN_SWORD, .loadposition = 101, .is_suit = true}));
+    hold(1, ItemId::RECYCLE_STONE, 5);
+    for (const int64_t stones : {2, 3}) {
+        RoleModel::getInstance().setModel([stones](p_role_detail& role) { role.mutable_attr()->set_strong(stones); });
+        EXPECT_EQ(model().isEquipCanExchange(1).bagOk, stones >= 3) << stones;
+    }
 }
 
 TEST_F(Exchange, AClaimedWarMeritRewardRaisesNoDot) {

@@ -5,7 +5,7 @@
 namespace gallery {
 namespace {
 
-constexpr int64_t CHOICE_BOX = 29900001, STONE = 22010001;
+constexpr int64_t CHOICE_BOX = 29900001, GEM = 28600001;
 
 template <EventType Event>
 auto openFor(int64_t typeId) {
@@ -15,7 +15,7 @@ auto openFor(int64_t typeId) {
 const Samples itemUseSamples{
     {.name = "BatchUseOrSplitItemsView",
      .open = openFor<EventType::OPEN_CLOSE_GOODS_BATCH_USE_VIEW>(ItemId::MEDICINE_PACK)},
-    {.name = "BatchUseOrSplitItemsView.split", .open = openFor<EventType::OPEN_CLOSE_SPLIT_ITEMS_VIEW>(STONE)},
+    {.name = "BatchUseOrSplitItemsView.split", .open = openFor<EventType::OPEN_CLOSE_SPLIT_ITEMS_VIEW>(GEM)},
     {.name = "BoxSelectUseView", .open = openFor<EventType::OPEN_CLOSE_BOXSELECT_VIEW>(CHOICE_BOX)},
     {.name = "UseGoodsTips", .open = openFor<EventType::USE_GOODS_TIPS_VIEW>(ItemId::EXP_BEAD)},
 };

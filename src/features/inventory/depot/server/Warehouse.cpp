@@ -12,7 +12,7 @@ namespace devserver {
 namespace {
 
 constexpr int FIRST_CELLS = 15, MOST_CELLS = 400, CELLS_PER_PRICE = 5;
-constexpr char VETERAN_GOODS[] = "22010001|200|1,1011004|1,1021017|1,20500101|5,24000201|120|1,20700101|30";
+constexpr char VETERAN_GOODS[] = "1011004|1,1021017|1,20500101|5,24000201|120|1,20700101|30";
 
 Container depot(Player& player) {
     return Bag::container(player, BAG_ID_DEPOT);
