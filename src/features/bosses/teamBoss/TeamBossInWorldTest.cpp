@@ -96,7 +96,7 @@ TEST_F(TeamBossInWorld, TwoPlayersMeetInARoomFightItsBossTogetherAndRollForTheDr
     settle();
     tap("开始挑战");
     ASSERT_TRUE(advanceUntilOn(mapId));
-    EXPECT_TRUE(shows(row.fbName())) << "the map's corner names the boss's own place";
+    EXPECT_EQ(textOf("mapname"), row.fbName()) << "the map's corner names the boss's own place";
     ASSERT_EQ(copyOf(*other_), copyOf(player())) << "both fight on one copy of the boss's map";
     peer_->take<m_team_boss_info_toc>();
 
@@ -291,7 +291,7 @@ TEST_F(TeamBossInWorld, TheLaterDaysBossesAreFoughtByTwoAndWhoLeavesFirstIsFreeF
         ASSERT_TRUE(advanceUntil([] { return find("取消准备") != nullptr; }));
         peerSends<m_team_boss_op_tos>(fmt::format("fb_id: {} op_type: 4", fbId));
         ASSERT_TRUE(advanceUntilOn(mapId));
-        EXPECT_TRUE(shows(row.fbName())) << "the map's corner names the boss's own place";
+        EXPECT_EQ(textOf("mapname"), row.fbName()) << "the map's corner names the boss's own place";
         devserver::MapCopy& copy = *copyOf(player());
         ASSERT_EQ(copyOf(*other_), &copy);
         EXPECT_EQ(devserver::Bag::count(player(), row.ticket().typeid_), tickets - row.ticket().num);

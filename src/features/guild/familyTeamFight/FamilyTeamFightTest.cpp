@@ -411,7 +411,7 @@ TEST_F(FamilyTeamFightInWorld, AGuildTeamSlaysTheDemonsBossWithinTheInstancesTim
     ASSERT_TRUE(advanceUntilOn(DEMON_SLAYING_MAP_ID, 5));
     advance(1.1);
     EXPECT_TRUE(shows("魔族头目")) << "the instance's boss";
-    EXPECT_TRUE(shows("帮派诛魔")) << "the map's corner names the hunt";
+    EXPECT_EQ(textOf("mapname"), "帮派诛魔") << "the map's corner names the hunt";
     EXPECT_TRUE(shows("剩余时间：00:29:5")) << "the map's time limit";
     EXPECT_FALSE(infoView()->isPanelVisible());
     EXPECT_FALSE(shows("领取奖励")) << "the hunt's map is no daily instance";
