@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -7,11 +8,16 @@
 #include "config/WorldConstants.h"
 #include "config/derived/Maps.h"
 #include "config/derived/Placements.h"
+#include "tables/activity.h"
+#include "tables/everyDayFBInfo.h"
+#include "tables/everyDayFBVO.h"
+#include "tables/family_killevil.h"
 #include "tables/levelVO.h"
 #include "tables/mapClientVO.h"
 #include "tables/mission.h"
 #include "tables/monsterVO.h"
 #include "tables/npcBaseVo.h"
+#include "tables/teamBoss.h"
 
 namespace sampleWorldTest {
 
@@ -88,6 +94,40 @@ TEST(SampleWorld, EverythingStandsWhereARoleCanWalk) {
                                                                   cellAt(exit.tar_tx(), exit.tar_ty()));
                                         }))
             << "exit of portal " << portal.id();
+    }
+}
+
+/// A player reads a map's name in its corner and an NPC's name over its head: the place where a feature is played
+/// and the NPC its activity leads to carry that feature's name, and no daily instance is played on another's map.
+TEST(SampleWorld, EachFeaturesMapAndNpcCarryItsOwnName) {
+    std::set<int64_t> dailyInstanceMaps;
+    for (auto row : everyDayFBInfo()) dailyInstanceMaps.insert(row.mapid());
+    for (auto row : everyDayFBVO()) dailyInstanceMaps.insert(row.mapId());
+    const auto nameOfMap = [](int64_t mapId) {
+        const auto map = mapClientVO().find(mapId);
+        return map ? map->mapName() : "no map " + std::to_string(mapId);
+    };
+
+    std::set<int64_t> teamBossMaps;
+    for (auto boss : teamBoss()) {
+        SCOPED_TRACE(boss.fbName());
+        EXPECT_EQ(nameOfMap(boss.mapId()), boss.fbName());
+        EXPECT_TRUE(teamBossMaps.insert(boss.mapId()).second) << "a map of its own";
+        EXPECT_FALSE(dailyInstanceMaps.contains(boss.mapId())) << "no daily instance's map";
+    }
+    for (auto band : family_killevil()) {
+        EXPECT_EQ(nameOfMap(band.map_id2()), "帮派诛魔") << band.grade_min();
+        EXPECT_FALSE(dailyInstanceMaps.contains(band.map_id2()) || teamBossMaps.contains(band.map_id2()));
+    }
+
+    constexpr std::string_view ADVANCE_BOSS_FUNCTION = "286";
+    for (auto activity : activity()) {
+        const auto npc = npcBaseVo().find(activity.npcId());
+        if (!npc) continue;
+        SCOPED_TRACE(activity.actName());
+        // That panel tells of the contest its own NPC runs; it would mislead over another activity's NPC.
+        EXPECT_NE(npc->npcNAIdStr(), ADVANCE_BOSS_FUNCTION) << npc->name();
+        if (activity.actName() == "魔兽入侵") EXPECT_THAT(npc->name(), testing::HasSubstr("魔兽入侵"));
     }
 }
 

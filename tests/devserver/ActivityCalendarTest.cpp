@@ -165,6 +165,25 @@ TEST_F(ActivityCalendar, EveryActivityOfTheTableRunsByItsWindowAndTheHallLeadsIn
     EXPECT_THAT(texts(*rowOf("阵营BOSS")), Contains("未开启"));
 }
 
+/// The invasion's way there from the hall ends by the NPC who speaks of the invasion, not of another activity.
+TEST_F(ActivityCalendar, TheInvasionsTransferReachesTheInvasionsOwnNpc) {
+    constexpr int64_t INVASION = 54;
+    EXPECT_EQ(command("time 10:05"), "");
+    ASSERT_TRUE(advanceUntil([] { return running(INVASION); }, 2));
+    while (find("取 消")) tap("取 消");
+    openPanel(EventType::OPEN_CLOSE_ACTIVITY_PLAY_VIEW);
+    settle();
+    Node* row = find("魔兽入侵");
+    while (row && !row->findByName("enter")) row = row->getParent();
+    ASSERT_NE(row, nullptr);
+    tap(*row->findByName("enter"));
+    settle();
+    tap("传  送");
+    ASSERT_TRUE(advanceUntil([] { return shows("魔兽入侵使者"); }, 5)) << "the transfer opens the NPC's talk";
+    EXPECT_TRUE(shows("每五分钟便有一批首领来袭")) << "its words tell of the invasion";
+    EXPECT_THAT(panels(), Not(Contains("JinJieBossView"))) << "no other activity's panel opens";
+}
+
 TEST_F(ActivityCalendar, AnActivitysOwnRuleHearsItsStartAndEnd) {
     std::vector<std::string> heard;
     auto& calendar = domain<devserver::ActivityCalendar>();

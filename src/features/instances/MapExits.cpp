@@ -26,7 +26,7 @@
 
 namespace {
 
-constexpr int64_t IDLE_MAP_NPC = 10000213, FARMING_NPC = 10000222, ADVANCE_BOSS_NPC = 10000237, CONTEST_NPC = 10000294;
+constexpr int64_t IDLE_MAP_NPC = 10000213, FARMING_NPC = 10000222, INVASION_NPC = 10000237, CONTEST_NPC = 10000294;
 constexpr Cell CITY_SQUARE{63, 89};
 
 using MapTest = std::function<bool(int64_t)>;
@@ -128,7 +128,7 @@ void addMapExits() {
     LeaveRules::add(VipFarming, {BossModel::isInVipDaBaoMap, toFarmingNpcsMap});
     LeaveRules::add(GodsWar, {isGodsWarMap, [] { toSquareOf(MAIN_CITY_MAP_ID); }});
     LeaveRules::add(Maps850001, {between(BEAST_BATTLEFIELD_MAPS.first, BEAST_BATTLEFIELD_MAPS.last),
-                                 [] { toCityNpc(ADVANCE_BOSS_NPC); }});
+                                 [] { toCityNpc(INVASION_NPC); }});
     LeaveRules::add(Map890001, {only(CONTEST_MAP_ID), [] { toCityNpc(CONTEST_NPC); }});
     LeaveRules::add(Map915001, {only(MERGE_BOSS_MAP_ID), toCityReviveCell});
 

@@ -1,4 +1,3 @@
-#include "config/InstanceMaps.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Monsters.h"
@@ -86,7 +85,7 @@ protected:
 
 TEST_F(TeamBossInWorld, TwoPlayersMeetInARoomFightItsBossTogetherAndRollForTheDrops) {
     const auto row = gameconfig::teamBoss().at(FIRST_TEAM_BOSS);
-    const int64_t mapId = TEAM_BOSS_MAPS.first;
+    const int64_t mapId = row.mapId();
     createRoom();
     otherJoins();
 
@@ -98,6 +97,7 @@ TEST_F(TeamBossInWorld, TwoPlayersMeetInARoomFightItsBossTogetherAndRollForTheDr
     settle();
     tap("开始挑战");
     ASSERT_TRUE(advanceUntilOn(mapId));
+    EXPECT_EQ(textOf("mapname"), row.fbName()) << "the map's corner names the boss's own place";
     ASSERT_EQ(copyOf(*other_), copyOf(player())) << "both fight on one copy of the boss's map";
     peer_->take<m_team_boss_info_toc>();
 
@@ -149,7 +149,7 @@ TEST_F(TeamBossInWorld, AFullBagGetsTheClearsRewardAndTheDropItWinsByMail) {
     peerSends<m_team_boss_op_tos>("fb_id: 1 op_type: 1");
     settle();
     tap("开始挑战");
-    ASSERT_TRUE(advanceUntilOn(TEAM_BOSS_MAPS.first));
+    ASSERT_TRUE(advanceUntilOn(row.mapId()));
 
     while (devserver::Bag::container(*other_).freeCells() > 0)
         ASSERT_TRUE(domain<devserver::Bag>().add(*other_, ARMOUR));
@@ -243,6 +243,7 @@ TEST_F(TeamBossInWorld, ALeadersCallInTheWorldChannelTakesAnotherIntoTheRoom) {
 
 /// The members go in one after another: each sees the others there, and none stands on another's cell.
 TEST_F(TeamBossInWorld, TheMembersWhoGoInSeeEachOtherOnCellsOfTheirOwn) {
+    const auto row = gameconfig::teamBoss().at(FIRST_TEAM_BOSS);
     peerSends<m_team_boss_create_tos>("fb_id: 1");
     ASSERT_EQ(awaitPeer<m_team_boss_info_toc>().type(), 1);
     openPanel(EventType::OPEN_CLOSE_BOSSFB_VIEW, {.index = TEAM_BOSS_TAB});
@@ -257,10 +258,10 @@ TEST_F(TeamBossInWorld, TheMembersWhoGoInSeeEachOtherOnCellsOfTheirOwn) {
     auto& maps = domain<devserver::Maps>();
     ASSERT_TRUE(advanceUntil([&] {
         const devserver::MapCopy* copy = maps.copyOf(player());
-        return copy && copy->mapId == TEAM_BOSS_MAPS.first && maps.copyOf(*other_) == copy;
+        return copy && copy->mapId == row.mapId() && maps.copyOf(*other_) == copy;
     }));
     EXPECT_NE(maps.cellOf(player()), maps.cellOf(*other_)) << "each lands on a cell of its own";
-    ASSERT_TRUE(advanceUntilOn(TEAM_BOSS_MAPS.first));
+    ASSERT_TRUE(advanceUntilOn(row.mapId()));
     settle();
     const auto& players = ElementsManager::getAllPlayers();
     ASSERT_TRUE(players.contains(other_->id)) << "the leader, who went in first, stands there";
@@ -275,7 +276,7 @@ TEST_F(TeamBossInWorld, TheLaterDaysBossesAreFoughtByTwoAndWhoLeavesFirstIsFreeF
     for (const auto& row : gameconfig::teamBoss()) {
         if (row.openDay() <= 1) continue;
         SCOPED_TRACE(row.fbName());
-        const int64_t fbId = row.fbID(), mapId = TEAM_BOSS_MAPS.first + fbId - 1;
+        const int64_t fbId = row.fbID(), mapId = row.mapId();
         ASSERT_LE(row.openDay(), server().calendar().serverDay());
         for (devserver::Player* role : {&player(), other_}) {
             devserver::Roles::of(*role).mutable_attr()->set_grade(row.grade());
@@ -302,6 +303,7 @@ TEST_F(TeamBossInWorld, TheLaterDaysBossesAreFoughtByTwoAndWhoLeavesFirstIsFreeF
         ASSERT_TRUE(advanceUntil([] { return find("取消准备") != nullptr; }));
         peerSends<m_team_boss_op_tos>(fmt::format("fb_id: {} op_type: 4", fbId));
         ASSERT_TRUE(advanceUntilOn(mapId));
+        EXPECT_EQ(textOf("mapname"), row.fbName()) << "the map's corner names the boss's own place";
         devserver::MapCopy& copy = *copyOf(player());
         ASSERT_EQ(copyOf(*other_), &copy);
         EXPECT_EQ(devserver::Bag::count(player(), row.ticket().typeid_), tickets - row.ticket().num);

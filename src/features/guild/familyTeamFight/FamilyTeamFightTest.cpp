@@ -44,7 +44,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 /// The guards and the boss of the hunt's instance.
-constexpr int64_t FORGE_GUARD = 64001101, FORGE_CHIEF = 64001102;
+constexpr int64_t DEMON_GUARD = 64001101, DEMON_CHIEF = 64001102;
 /// The field map of the demon of rebirth tiers 1 to 7.
 constexpr int64_t DEMON_FIELD_MAP_ID = 730001;
 
@@ -376,7 +376,7 @@ TEST_F(FamilyTeamFightInWorld, AGuildTeamSlaysTheDemonsBossWithinTheInstancesTim
     const SceneElement* demon =
         ElementsManager::getElement(ElementsManager::TYPE_MONSTER, model().getTeamFightInfo().monster_id());
     ASSERT_NE(demon, nullptr) << "the demon stands where the link leads";
-    EXPECT_EQ(demon->mdata.typeid_, FORGE_CHIEF);
+    EXPECT_EQ(demon->mdata.typeid_, DEMON_CHIEF);
     EXPECT_EQ(demon->mdata.pos, (Cell{22, 38}));
     EXPECT_FALSE(demon->isRealMonster && demon->mdata.roleid == 0) << "touched, not fought";
     EXPECT_TRUE(demon->isInView() && !demon->isHidden() && demon->isVisible()) << "the demon is seen where it stands";
@@ -409,7 +409,8 @@ TEST_F(FamilyTeamFightInWorld, AGuildTeamSlaysTheDemonsBossWithinTheInstancesTim
     ASSERT_TRUE(advanceUntil([] { return fbInfoView() != nullptr; }, 5));
     ASSERT_TRUE(advanceUntilOn(DEMON_SLAYING_MAP_ID, 5));
     advance(1.1);
-    EXPECT_TRUE(shows("锻造首领")) << "the instance's boss";
+    EXPECT_TRUE(shows("魔族头目")) << "the instance's boss";
+    EXPECT_EQ(textOf("mapname"), "帮派诛魔") << "the map's corner names the hunt";
     EXPECT_TRUE(shows("剩余时间：00:29:5")) << "the map's time limit";
     EXPECT_FALSE(infoView()->isPanelVisible());
     EXPECT_FALSE(shows("领取奖励")) << "the hunt's map is no daily instance";
@@ -420,7 +421,7 @@ TEST_F(FamilyTeamFightInWorld, AGuildTeamSlaysTheDemonsBossWithinTheInstancesTim
     EXPECT_NE(domain<devserver::Maps>().copyOf(far), &copy) << "the member far from it stays";
     EXPECT_THAT(farPeer.take<m_family_zhumo_enter_toc>(), IsEmpty());
     const auto kill = [&](int64_t typeId) { killOnServer(copy, typeId); };
-    kill(FORGE_GUARD);
+    kill(DEMON_GUARD);
     advance(2);
     EXPECT_TRUE(shows("（0/1）")) << "a guard is not the boss";
     EXPECT_TRUE(model().isOnTask());
@@ -438,7 +439,7 @@ TEST_F(FamilyTeamFightInWorld, AGuildTeamSlaysTheDemonsBossWithinTheInstancesTim
     }
     std::map<int64_t, int64_t> nearHeld;
     for (const int64_t piece : nearPieces) nearHeld[piece] = devserver::Bag::count(near, piece);
-    kill(FORGE_CHIEF);
+    kill(DEMON_CHIEF);
     ASSERT_TRUE(advanceUntil([] { return shows("（1/1）"); }, 5));
     EXPECT_TRUE(advanceUntil([] { return !model().isOnTask(); }, 5));
     EXPECT_EQ(model().getTeamFightInfo().times(), 1);
@@ -481,7 +482,7 @@ TEST_F(FamilyTeamFightInWorld, TheDemonStandsWhereTheLinkLeadsThoughNobodyWaited
     const auto& mission = model().getTeamFightInfo();
     const SceneElement* demon = ElementsManager::getElement(ElementsManager::TYPE_MONSTER, mission.monster_id());
     ASSERT_NE(demon, nullptr) << "the demon stands where the link leads";
-    EXPECT_EQ(demon->mdata.typeid_, FORGE_CHIEF);
+    EXPECT_EQ(demon->mdata.typeid_, DEMON_CHIEF);
     EXPECT_EQ(demon->mdata.pos, (Cell{mission.tx(), mission.ty()}));
     EXPECT_TRUE(demon->isInView() && !demon->isHidden() && demon->isVisible());
     // The link's walk ends beside the demon: next to it, for its touch, but not on it nor in its column, where its

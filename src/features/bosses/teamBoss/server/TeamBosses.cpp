@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "base/Random.h"
-#include "config/InstanceMaps.h"
 #include "config/MapGrid.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/Chat.h"
@@ -37,12 +36,6 @@ constexpr int BOSS_DISTANCE = 6;
 
 std::string challengesOf(int64_t fbId) {
     return "teamBoss.challenges." + std::to_string(fbId);
-}
-
-/// The map of a team boss. Neither its row nor its messages name one; the client counts the team-boss instances among
-/// these maps, so each boss has the one of its number there.
-int64_t mapOf(int64_t fbId) {
-    return TEAM_BOSS_MAPS.first + fbId - 1;
 }
 
 void tell(Player& player, std::string reason) {
@@ -257,7 +250,7 @@ class TeamBosses : public Domain {
             if (const config::Item ticket = row.ticket(); ticket && Bag::count(*player, ticket.typeid_) < ticket.num)
                 return tell(*leader, player->name + "副本卷轴不足");
         }
-        MapCopy& copy = domain<Maps>().openPrivate(mapOf(room.fbId));
+        MapCopy& copy = domain<Maps>().openPrivate(row.mapId());
         room.copy = copy;
         copy.sharesDrops = true;
         domain<Monsters>().clear(copy);
