@@ -508,11 +508,13 @@ TEST_F(EngineDrawingTest, AGlyphsPageAfterTheFirstTakesFromTheHeapOnlyTheRowsTha
     EXPECT_EQ(atlas.getHeldBytes(), 1024 * ROW + 256 * ROW) << "the later page's first row of glyphs";
     EXPECT_LT(taken, 300 * ROW) << "taken from the heap";
 
-    // Filled, it grows by a copy, which takes the place of the smaller one.
-    while (atlas.get(next, large, 1).page == later && later->getSize().height < 1024) ++next;
+    // Filled, it grows by a copy, which takes the place of the smaller one; past half its side by an eighth, where it
+    // doubled to the whole square for glyphs that reached a row past the half (the crowded city's 2 MiB).
+    while (atlas.get(next, large, 1).page == later && later->getSize().height <= 512) ++next;
     later->upload(*canvas, false);
-    EXPECT_EQ(later->getSize().height, 1024);
-    EXPECT_EQ(atlas.getHeldBytes(), 2048 * ROW);
+    const auto height = static_cast<size_t>(later->getSize().height);
+    EXPECT_EQ(height, 640);
+    EXPECT_EQ(atlas.getHeldBytes(), (1024 + height) * ROW);
 }
 
 // A later page made for the names of a map, once the first was full, held 128 rows, half a megabyte, for a row of

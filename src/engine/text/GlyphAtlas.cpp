@@ -25,8 +25,9 @@ constexpr size_t MOST_LEARNT = 3;
 /// The first page, which the common characters fill, starts with half its square and room to grow to the whole where
 /// it lies: each growth has every kept tree painted again, so it grows once at most. A later page holds what the pages
 /// before had no room for, often a few rare characters that a chat line or a name brought: it starts with a row of
-/// the names' glyphs and holds no more memory than they take, growing by a copy, the rows doubling, as it fills. (It
-/// started with 128 rows, half a megabyte for the few glyphs of a map's names, kept as long as the map shows them.)
+/// the names' glyphs and holds no more memory than they take, growing by a copy as it fills, the rows doubling up to
+/// an eighth of the square and then growing by an eighth (`GlyphPage::growToHold`). (It started with 128 rows, half a
+/// megabyte for the few glyphs of a map's names, kept as long as the map shows them.)
 constexpr GlyphPage::Start FIRST_PAGE{.rows = PAGE_SIDE / 2, .roomToGrow = true};
 constexpr GlyphPage::Start LATER_PAGE{.rows = PAGE_SIDE / 32};
 /// Clear pixels round a glyph's texels, inside its picture: what lies between the glyphs on a page is never written,

@@ -18,11 +18,13 @@ void GlyphPage::add(uint64_t key, Image pixels, int x, int y) {
 }
 
 /// What is drawn from the page is placed by its size, so a growth is counted as a shared page's is: a frame painted
-/// while it grew is painted again, and what was kept of earlier frames is not reused.
+/// while it grew is painted again, and what was kept of earlier frames is not reused. A page that grows where it lies
+/// doubles, to grow once at most; one that grows by a copy doubles only up to an eighth of its side and then grows by
+/// an eighth, so that glyphs reaching just past half the side hold five eighths of the square and not all of it.
 void GlyphPage::growToHold(int bottom) {
     int height = static_cast<int>(getSize().height);
     if (bottom <= height) return;
-    while (height < bottom) height *= 2;
+    while (height < bottom) height += roomToGrow_ ? height : std::min(height, side_ / GROWTH_STEPS);
     setSize(side_, std::min(height, side_));
     TexturePage::countGrowth();
 }

@@ -46,6 +46,9 @@ private:
 
     void growToHold(int bottom);
 
+    /// A page that grows by a copy grows past an eighth of its side by an eighth at a time.
+    static constexpr int GROWTH_STEPS = 8;
+
     const int side_;
     const bool roomToGrow_;
     Redraw redraw_;

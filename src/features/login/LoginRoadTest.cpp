@@ -141,6 +141,23 @@ TEST_F(ScreensAhead, TheRoleCreationsCreateButtonHasTheLoadingScreenShowAtOnce) 
     EXPECT_TRUE(entersWorld());
 }
 
+TEST_F(ScreensAhead, NoPictureOfTheLoadingScreenIsHeldInTheWorld) {
+    openLoginInAWindow();
+    logIn("ann");
+    ASSERT_TRUE(reachesRoleCreation());
+    settle();
+    tap("createBtn");
+    ASSERT_TRUE(entersWorld());
+    const PanelSlot* loading = PanelRegistry::findByEvent(EventType::OPEN_CLOSE_LOGIN_LODING_VIEW);
+    ASSERT_TRUE(advanceUntil([loading] { return !loading->isOpen(); }));
+    settle();
+    // The logo, which the login shows too, was held by the cache alone: 0.4 MiB of the crowded city's. (The bar's
+    // knob is drawn in the world too.)
+    for (const char* picture : {"platform/loading.jpg", "platform/loginLogo.png"}) {
+        EXPECT_EQ(TextureCache::getInstance().getReferenceCount(picture), 0) << picture;
+    }
+}
+
 TEST_F(LoginRoad, AReconnectInTheWorldNeedsNoLoadingScreen) {
     int entries = 0;
     listen<EventType::GAME_ENTER>(this, [&] { ++entries; });

@@ -101,6 +101,9 @@ void LoadingView::onExit() {
     if (auto* data = DataGlobal::existing()) data->beforeLoadingView = false;
     if (auto* textures = TextureCache::existing()) {
         for (const char* texture : LOADING_VIEW_OWN_TEXTURES) textures->removeTextureForKey(texture);
+        // The login has let go of its logo before the loading screen ends, which was its last user: no screen of the
+        // world shows it again, and the cache would hold it for as long as the world stands.
+        textures->removeTextureForKey(LOGO);
     }
 }
 
