@@ -143,10 +143,9 @@ TEST_F(ScreensAhead, TheRoleCreationsCreateButtonHasTheLoadingScreenShowAtOnce) 
 
 TEST_F(ScreensAhead, NoPictureOfTheLoadingScreenIsHeldInTheWorld) {
     openLoginInAWindow();
-    logIn("ann");
-    ASSERT_TRUE(reachesRoleCreation());
-    settle();
-    tap("createBtn");
+    // Its pictures decoded ahead, as a player's are, so that a busy machine's decoding threads do not hold the way in.
+    expectTapOnTheRoleCreationShowsAtOnce("createBtn", LoadingView::picturesShown(),
+                                          EventType::OPEN_CLOSE_LOGIN_LODING_VIEW);
     ASSERT_TRUE(entersWorld());
     const PanelSlot* loading = PanelRegistry::findByEvent(EventType::OPEN_CLOSE_LOGIN_LODING_VIEW);
     ASSERT_TRUE(advanceUntil([loading] { return !loading->isOpen(); }));
