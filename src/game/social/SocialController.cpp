@@ -89,7 +89,12 @@ void SocialController::init() {
     tipOnSuccess<moxproto::m_friend_delete_toc>("已移除");
     tipOnSuccess<moxproto::m_team_invite_toc>("组队邀请已发送");
     onMessage<moxproto::m_team_invited_toc>(answerInvitation);
-    tipOnSuccess<moxproto::m_team_apply_toc>("入队申请已发送");
+    // A server that takes the role in at once tells it its team before the answer; one that asks the leader first
+    // has only sent the application on.
+    ProtoManager::addListenServer<moxproto::m_team_apply_toc>(this, [](const moxproto::m_team_apply_toc& reply) {
+        if (Helper::errorHandler(reply))
+            ui::showTip(myRole().team_id() > 0 ? Markup("已加入队伍") : Markup("入队申请已发送"));
+    });
     onMessage<moxproto::m_team_create_toc>([](const auto& reply) { Helper::errorHandler(reply); });
 
     listen<EventType::REQUEST_ADD_FRIEND>(sendAbout<moxproto::m_friend_add_tos>);

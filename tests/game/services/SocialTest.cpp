@@ -153,6 +153,8 @@ TEST_F(Social, TheTeamPanelJoinsAnotherRolesTeamAndLeavesIt) {
     tap("申请");
     settle();
     EXPECT_EQ(myRole().team_id(), leader.id);
+    EXPECT_THAT(toasts(), Contains("已加入队伍")) << "the local leader takes the role in at once";
+    EXPECT_THAT(toasts(), Not(Contains("入队申请已发送")));
     EXPECT_TRUE(shows("人数：2")) << "the joined team's row counts the members that the news of the team names";
     EXPECT_FALSE(shows("人数：1"));
     EXPECT_FALSE(find("apply")) << "nobody applies to his own team";
@@ -194,6 +196,8 @@ TEST_F(Social, AnInvitationIsAskedOfTheRoleInvitedWhoJoinsByAgreeing) {
     tap("confirm");
     settle();
     EXPECT_EQ(myRole().team_id(), inviter.id) << "the inviter, who had no team, leads the one joined";
+    EXPECT_THAT(toasts(), Contains("已加入队伍")) << "agreeing joins, and says so";
+    EXPECT_THAT(toasts(), Not(Contains("入队申请已发送")));
     EXPECT_EQ(peer.take<moxproto::m_team_info_toc>().back().members_size(), 2);
 
     peer.send(invite);

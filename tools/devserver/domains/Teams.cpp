@@ -90,10 +90,12 @@ class Teams : public Domain {
             reply.set_err_code(ERR_TEAM_FULL);
             reply.set_reason("队伍人数已满");
         }
+        // The role is in the team, and knows it, by the time it hears the answer.
+        if (reply.err_code() == 0) {
+            setTeam(player, team);
+            tellMembers(team);
+        }
         player.send(reply);
-        if (reply.err_code() != 0) return;
-        setTeam(player, team);
-        tellMembers(team);
     }
 
     void invite(Player& player, const moxproto::m_team_invite_tos& request) {

@@ -181,8 +181,8 @@ TEST_F(CrossFightInWorld, TheFinalRankingGivesTheRoleItsOwnLevelAndPower) {
 
 TEST_F(CrossFightInWorld, TheRewardsEarnedByTheEndComeByMailOnce) {
     enterMelee();
-    // Six reports of 15 points put the role tenth, above the others' 80 and below their 120, and it has stayed a
-    // minute.
+    // Six reports of 15 points and ten kills of 30 put the role third, above the others' 360 and below their 400,
+    // and it has stayed a minute.
     static_cast<void>(advanceUntil([] { return false; }, 35));
     // Another role comes for the last half minute, and the veteran kills it ten times.
     devserver::Player& other = domain<devserver::Accounts>().create("fighter", {"斗士"});
@@ -192,16 +192,42 @@ TEST_F(CrossFightInWorld, TheRewardsEarnedByTheEndComeByMailOnce) {
     static_cast<void>(advanceUntil([] { return false; }, 30));
     EXPECT_THAT(mailed(player()), IsEmpty()) << "nothing before the end";
     ASSERT_EQ(domain<devserver::GameMaster>().run(player(), "melee"), "");
-    EXPECT_EQ(mailed(player()), (std::vector<std::string>{"跨服大乱斗排名奖 6402001×100 25100301×40 22010004×150",
+    EXPECT_EQ(mailed(player()), (std::vector<std::string>{"跨服大乱斗排名奖 6402001×800 25100301×80 22010004×500",
                                                           "跨服大乱斗高手奖 6402001×200 25100301×30 22010004×200",
                                                           "跨服大乱斗参与奖 6402001×50 25100301×10 22010004×50"}));
     EXPECT_EQ(devserver::Letters::inbox(player()).letters(0).text(),
-              "感谢你参加跨服大乱斗活动，在本次活动中你如神人一般，出入如无人之境，杀人无数，获得第10名奖励：");
+              "感谢你参加跨服大乱斗活动，在本次活动中你如神人一般，出入如无人之境，杀人无数，获得第3名奖励：");
     EXPECT_EQ(mailed(other), (std::vector<std::string>{"跨服大乱斗奋斗奖 6402001×100 25100301×20 22010004×100"}))
         << "fallen, but neither placed among the ten nor a minute on the map";
 
     EXPECT_EQ(domain<devserver::GameMaster>().run(player(), "melee"), "跨服大乱斗已结束");
     EXPECT_EQ(mailed(player()).size(), 3u) << "a second end sends nothing more";
+}
+
+TEST_F(CrossFightInWorld, AKillScoresForTheKillerAtOnceAndRaisesItsPlace) {
+    // The rules on the page: "击杀玩家可获得积分". A kill between two reports shows in the killer's side panel at
+    // once; the one killed scores nothing for it.
+    enterMelee();
+    ASSERT_TRUE(advanceUntil([] { return isOpen("CrossFightInforView"); }));
+    devserver::Player& other = domain<devserver::Accounts>().create("fighter", {"斗士"});
+    domain<devserver::Maps>().moveTo(other, *domain<devserver::Maps>().copyOf(player()));
+    settle();
+    ASSERT_EQ(textOf("score"), "0") << "no report yet";
+    killRole(server(), other, player());
+    killRole(server(), other, player());
+    settle();
+    EXPECT_EQ(textOf("score"), "60");
+    EXPECT_EQ(textOf("rank"), "11") << "above the others' 40";
+
+    domain<devserver::GameMaster>().run(player(), "melee");
+    ASSERT_TRUE(advanceUntil([] { return isOpen("CrossFightRankView"); }));
+    const auto& ranking = CrossFightModel::getInstance().getScoreRankData();
+    const auto line = [&](int64_t id) {
+        const auto found = std::ranges::find(ranking, id, &p_cross_fighting_rank::role_id);
+        return found == ranking.end() ? std::string("none") : fmt::format("{} {}", found->rank(), found->score());
+    };
+    EXPECT_EQ(line(player().id), "11 60");
+    EXPECT_EQ(line(other.id), "13 0");
 }
 
 }  // namespace

@@ -119,7 +119,8 @@ TEST_F(FamilyNote, APageThatComesForAnotherTabIsDropped) {
 
 TEST_F(FamilyNote, TheHornKeepsNinetyBytesWithoutBracketsAndAsksBeforeItSpends) {
     openLog();
-    tap("帮派喇叭");
+    EXPECT_FALSE(shows("帮派喇叭")) << "no control of the log page opens the horn";
+    openPanel(events::OPEN_CLOSE_FAMILY_LABA_VIEW);
     frame();
     EXPECT_THAT(panels(), Contains("FamilyLaBaView"));
     tap("发 送");
@@ -176,7 +177,7 @@ TEST_F(FamilyNoteInWorld, TheLogTellsWhatHappenedAndTheHornSpeaksInTheGuildChann
     openPanel(EventType::OPEN_CLOSE_FAMILY_VIEW, {.index = 4});
     ASSERT_TRUE(advanceUntil([] { return shows("捐献5000钻石，获得10000点帮派贡献"); }, 5));
 
-    tap("帮派喇叭");
+    openPanel(events::OPEN_CLOSE_FAMILY_LABA_VIEW);
     settle();
     auto& box = dynamic_cast<EditBox&>(*find("input"));
     box.beginEditing();

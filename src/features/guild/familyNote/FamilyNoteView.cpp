@@ -2,15 +2,14 @@
 
 #include "base/Text.h"
 #include "features/guild/FamilyEvents.h"
-#include "features/guild/familyNote/FamilyNoteEvents.h"
 #include "game/util/Names.h"
 #include "proto/family.pb.h"
 #include "runtime/util/Dates.h"
 #include "runtime/util/StringUtil.h"
 #include "tables/family_hongbao.h"
 #include "ui/basics/Stack.h"
+#include "ui/controls/Buttons.h"
 #include "ui/lists/ScrollView.h"
-#include "ui/windows/PanelsAhead.h"
 
 namespace {
 
@@ -118,7 +117,6 @@ void FamilyNoteView::build() {
     place("previous", ui::newArrow2Button(180, [this] { turn(-1); }));
     place("next", ui::newArrow2Button(0, [this] { turn(1); }));
     place("lines", ui::newScrollview()).setContent(ui::newColumn(6));
-    place("horn", ui::opensPanel(ui::newBlue2Button("帮派喇叭"), events::OPEN_CLOSE_FAMILY_LABA_VIEW));
     showPage();
 }
 

@@ -18,6 +18,8 @@ namespace {
 
 constexpr double MELEE_REPORT_EVERY = 10, MELEE_REGROUP_EVERY = 60;
 constexpr int64_t MELEE_SCORE_A_REPORT = 15;
+/// What a role scores for each other role it kills, as the melee's rules promise ("击杀玩家可获得积分").
+constexpr int64_t MELEE_SCORE_A_KILL = 30;
 constexpr int MELEE_OTHERS = 11;
 constexpr int64_t MELEE_OTHERS_LEVEL = 300;
 /// The end of the window of the last melee whose rewards a role was paid.
@@ -37,8 +39,8 @@ struct Melee {
 };
 
 /// The melee battlefield as the local server plays it: a timed map (`TimedMaps`), on which each role scores as time
-/// goes, the camps are regrouped each minute, and the final ranking goes out at the window's end, or at the
-/// developer's "melee end". Its rewards come by mail as it ends.
+/// goes and for each role it kills, the camps are regrouped each minute, and the final ranking goes out at the window's
+/// end, or at the developer's "melee end". Its rewards come by mail as it ends.
 class MeleeBattlefield : public Domain {
     void init() override {
         on(&MeleeBattlefield::rank);
@@ -55,6 +57,10 @@ class MeleeBattlefield : public Domain {
             Melee* melee = copy && copy->mapId == CROSS_MELEE_MAP_ID ? melees_.find(*copy) : nullptr;
             if (!melee || melee->over || !killer.player) return;
             melee->deeds.fell(player, *killer.player);
+            // The killer hears its new score and place at once, not at the next report.
+            if (killer.player == &player || !melee->scores.contains(killer.player->id)) return;
+            melee->scores[killer.player->id] += MELEE_SCORE_A_KILL;
+            report(*killer.player, *melee);
         });
         domain<GameMaster>().add({"melee", "ends the cross-server melee on the role's map now, with its final ranking"},
                                  [this](Player& player, const GameMaster::Arguments&) {
