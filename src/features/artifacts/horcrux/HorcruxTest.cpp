@@ -317,6 +317,22 @@ TEST_F(Horcrux, TheCultivationPageShowsTheTopLevelAndSendsTheChosenType) {
     EXPECT_FALSE(PanelsAhead::offers(EventType::OPEN_CLOSE_BUY_LIE_HUN_VIEW));
 }
 
+TEST_F(Horcrux, TheGridsWornMarkStandsWithinItsIconAndClearOfTheLock) {
+    // Played in a window: the mark lay half below the cell's icon, over the lock of a bound artifact.
+    std::string bound = artifact(FREE_A, 2, 1);
+    bound.insert(bound.rfind('}'), "bind: true ");
+    own({bound}, {}, 1);
+    openTab(HorcruxModel::HORCRUX_TAB_CULTIVATE);
+    Node* mark = find("已装备");
+    ASSERT_TRUE(mark);
+    Node* icon = mark->getParent()->getChildByName("icon");
+    ASSERT_TRUE(icon);
+    const Rect lock = pictureBox(*icon, "#common/lock.png");
+    ASSERT_FALSE(lock.empty()) << "the artifact is bound";
+    EXPECT_FALSE(mark->getWorldBox().intersects(lock));
+    EXPECT_TRUE(icon->getWorldBox().contains(mark->getWorldBox()));
+}
+
 TEST_F(Horcrux, TheAlbumsWayByTheSummoningStoneShowsThatStone) {
     openTab(HorcruxModel::HORCRUX_TAB_ALBUM);
     tapLink("魂器召唤石");

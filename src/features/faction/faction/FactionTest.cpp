@@ -10,6 +10,7 @@
 #include "runtime/events/Dispatcher.h"
 #include "support/GuildMember.h"
 #include "support/WorldTest.h"
+#include "ui/windows/PanelOpener.h"
 
 namespace factionTest {
 
@@ -72,6 +73,18 @@ TEST_F(Faction, ARoleJoinsThroughTheNpcAndChangesOnceTheCoolDownIsOver) {
     const Rect costs = find("costs")->getWorldBox();
     for (const char* line : {"cdCaption", "cd", "action"})
         EXPECT_FALSE(costs.intersects(find(line)->getWorldBox())) << line;
+}
+
+TEST_F(Faction, TheRandomJoinsBonusIsAnIconAsLargeAsTheButtonBesideIt) {
+    // Played at 960 x 540: shrunk below the row's button, the icon's character could not be read.
+    openPanel(EventType::OPEN_FACTION_CHOOSE_VIEW);
+    settle();
+    const Rect bonus = find("bonus")->getWorldBox();
+    const Rect random = find("random")->getWorldBox();
+    EXPECT_GE(bonus.height, random.height);
+    for (const char* neighbour : {"bonusCaption", "random"})
+        EXPECT_FALSE(bonus.intersects(find(neighbour)->getWorldBox())) << neighbour;
+    EXPECT_TRUE(PanelRegistry::find("FactionChooseView")->getNode()->getWorldBox().contains(bonus));
 }
 
 TEST_F(Faction, TheEquipmentPanelWaitsForAFaction) {

@@ -1,6 +1,7 @@
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/Equipment.h"
 #include "devserver/domains/GameMaster.h"
+#include "devserver/domains/Roles.h"
 #include "features/growth/alchemist/AlchemistModel.h"
 #include "features/growth/alchemist/AlchemistRankingView.h"
 #include "features/growth/alchemist/AlchemistResultView.h"
@@ -357,6 +358,26 @@ TEST_F(AlchemistInWorld, AWeaponIsReRolledWithItsSpecializationAndTheResetStrips
     EXPECT_THAT(toasts(), Contains("重置成功"));
     EXPECT_TRUE(BagModel::getInstance().getBagGoodsById(rolled.front()->id())->p_goods().alchemist_prop_list.empty());
     EXPECT_EQ(model().getRinsedEquip(0).size(), 1u);
+}
+
+TEST_F(AlchemistInWorld, ARollRefusedForWantOfIngotsSaysSoAndTakesNothing) {
+    // A new role's ingots come nowhere near a roll's price; the materials are all there.
+    for (const MoneyType kind : {MONEY_TYPE_SILVER, MONEY_TYPE_BSILVER})
+        domain<devserver::Roles>().addMoney(player(), kind, -devserver::Roles::money(player(), kind));
+    settle();
+    openPanel(EventType::OPEN_CLOSE_ALCHEMIST_VIEW);
+    settle();
+    const int64_t potions = devserver::Bag::count(player(), POTION);
+    ASSERT_GT(potions, 0);
+    tap("icon");
+    toasts();
+    for (const std::string_view button : {"洗炼", "一键洗炼"}) {
+        tap(button);
+        settle();
+        EXPECT_THAT(toasts(), Contains(testing::HasSubstr("元宝不足"))) << button;
+    }
+    EXPECT_EQ(devserver::Bag::count(player(), POTION), potions);
+    EXPECT_TRUE(WornModel::getInstance().getEquipsByLoadPosition(101)->p_goods().alchemist_prop_list.empty());
 }
 
 /// The rolled attack of the worn pieces, as the server keeps them (a roll may hold an attribute twice); the last

@@ -259,9 +259,14 @@ void Alchemy::shuffle(Player& player, const moxproto::m_alchemist_shuffle_tos& r
     const int times = request.a_key() ? MOST_ONE_KEY_ROLLS : 1;
     Roll best;
     int rolled = 0;
+    // Why the rolls stopped: what the role is told when not even the first was made, materials or ingots.
+    int stop = 0;
     for (; rolled < times; ++rolled) {
-        if (Bag::count(player, ItemId::ALCHEMY_POTION) < potions || Bag::count(player, request.up_item_id()) < 1) break;
-        if (Roles::lacks(player, Roles::moneyOf(level->coin()), level->coin().amount) != 0) break;
+        if (Bag::count(player, ItemId::ALCHEMY_POTION) < potions || Bag::count(player, request.up_item_id()) < 1) {
+            stop = ERR_MATERIAL_NOT_ENOUGH;
+            break;
+        }
+        if ((stop = Roles::lacks(player, Roles::moneyOf(level->coin()), level->coin().amount)) != 0) break;
         domain<Bag>().remove(player, ItemId::ALCHEMY_POTION, potions);
         domain<Bag>().remove(player, request.up_item_id(), 1);
         domain<Roles>().pay(player, Roles::moneyOf(level->coin()), level->coin().amount);
@@ -273,7 +278,7 @@ void Alchemy::shuffle(Player& player, const moxproto::m_alchemist_shuffle_tos& r
             break;
         }
     }
-    if (rolled == 0) return refuse<Reply>(player, ERR_MATERIAL_NOT_ENOUGH);
+    if (rolled == 0) return refuse<Reply>(player, stop);
     if (contract) domain<Bag>().consume(player, request.contract(), 1);
     equip = findEquip(player, request.equip_id(), request.in_bag());
     if (!equip) return refuse<Reply>(player, ERR_GOODS_NOT_FOUND);
