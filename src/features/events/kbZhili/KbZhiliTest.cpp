@@ -167,9 +167,13 @@ TEST_F(KbZhiliBounty, ALevelBoughtIsItsBuffWhichADeathKeepsAndWhoseHalfHourEndsT
     EXPECT_EQ(held(), 3);
     EXPECT_EQ(mailed(veteran), Texts{"击杀狂暴之力lv3 21000101×125000"});
 
+    holderPeer.take<m_rage_info_toc>();
     Clock::advance(1801);
     server.poll();
     EXPECT_THAT(buffs(), IsEmpty());
+    const auto told = holderPeer.take<m_rage_info_toc>();
+    ASSERT_EQ(told.size(), 1u) << "the end of the hold is told";
+    EXPECT_EQ(told.back().level(), 0);
     EXPECT_EQ(held(), 0);
     EXPECT_THAT(holderPeer.take<m_fight_buffs_toc>(), Contains(testing::Property(&m_fight_buffs_toc::buffs_size, 0)))
         << "the map is told that the buff has gone";
@@ -192,7 +196,7 @@ TEST_F(KbZhiliBounty, WithoutTheDiamondsNothingIsBought) {
 
 using KbZhiliInTheWorld = WorldTest;
 
-TEST_F(KbZhiliInTheWorld, TheLevelBoughtShowsInTheWindowAndAmongTheRolesBuffs) {
+TEST_F(KbZhiliInTheWorld, TheLevelBoughtShowsInTheWindowAndAmongTheRolesBuffsUntilItsHalfHourEnds) {
     openPanel(EventType::OPEN_CLOSE_KUANGBAOZHILI_VIEW);
     settle();
     tap("2级狂暴之力");
@@ -206,6 +210,13 @@ TEST_F(KbZhiliInTheWorld, TheLevelBoughtShowsInTheWindowAndAmongTheRolesBuffs) {
     settle();
     tap("buffBtn");
     EXPECT_TRUE(shows("2级狂暴之力生效中。"));
+
+    openPanel(EventType::OPEN_CLOSE_KUANGBAOZHILI_VIEW);
+    ASSERT_TRUE(advanceUntil([] { return textOf("state2") == "已开启"; }));
+    skip(30 * 60);
+    ASSERT_TRUE(advanceUntil([] { return textOf("state2") == "未开启"; }, 5)) << "the open window follows the end";
+    EXPECT_EQ(textOf("state1"), "未开启");
+    EXPECT_TRUE(myRole().buffs().empty());
 }
 
 }  // namespace

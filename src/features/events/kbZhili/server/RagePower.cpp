@@ -1,3 +1,5 @@
+#include <map>
+
 #include "config/codes/RoleConstants.h"
 #include "devserver/domains/Buffs.h"
 #include "devserver/domains/Combat.h"
@@ -32,10 +34,26 @@ class RagePower : public Domain {
         });
     }
 
+    bool needsTick() const override { return !told_.empty() && server().atEvery(1); }
+
+    /// A hold that has ended is told, so that an open window offers the levels again.
+    void tick(double) override {
+        std::vector<int64_t> ended;
+        for (const auto& [id, level] : told_) {
+            Player* player = server().findPlayer(id);
+            if (!player || heldLevel(*player) != level) ended.push_back(id);
+        }
+        for (const int64_t id : ended) {
+            told_.erase(id);
+            if (Player* player = server().findPlayer(id)) info(*player, {});
+        }
+    }
+
     void info(Player& player, const moxproto::m_rage_info_tos&) {
         moxproto::m_rage_info_toc reply;
         reply.set_level(heldLevel(player));
         player.send(reply);
+        if (reply.level() > 0) told_[player.id] = reply.level();
     }
 
     void buy(Player& player, const moxproto::m_rage_buy_tos& request) {
@@ -64,6 +82,9 @@ class RagePower : public Domain {
         }
         return 0;
     }
+
+    /// The level last told to each role that holds one.
+    std::map<int64_t, int> told_;
 };
 
 }  // namespace
