@@ -16,6 +16,7 @@
 #include "game/scene/elements/MyPlayer.h"
 #include "proto/cross_familylol.pb.h"
 #include "proto/cross_server.send.h"
+#include "proto/family.pb.h"
 #include "runtime/screen/LayerManager.h"
 #include "runtime/screen/VisibleRect.h"
 #include "support/CrossServerFixture.h"
@@ -537,6 +538,16 @@ TEST_F(CrossConflictLetters, AGuildSignsUpOnceAWeekWithinTheTablesWindowAndEachM
             EXPECT_EQ(std::ranges::count(titles(*role), SIGNED_UP), each.letters) << role->name;
     }
     EXPECT_THAT(titles(alone), Not(Contains(SIGNED_UP)));
+}
+
+TEST_F(CrossConflictLetters, AGuildDismissedAndFoundedAgainSignsUpAnew) {
+    server.domain<devserver::Peers>().foundGuild(veteran);
+    EXPECT_EQ(signUp(peer), 0);
+    peer.send(m_family_dismiss_tos{});
+    ASSERT_TRUE(peer.take<m_family_dismiss_toc>().back().succ());
+    server.domain<devserver::Peers>().foundGuild(veteran);
+    EXPECT_EQ(signUp(peer), 0);
+    EXPECT_EQ(std::ranges::count(titles(veteran), SIGNED_UP), 2);
 }
 
 TEST_F(CrossConflictLetters, AsTheSignUpOpensEveryRoleInAGuildIsToldOnceAWeek) {

@@ -73,6 +73,10 @@ struct Final {
 class Championship : public Domain {
     void init() override {
         nextNotice_ = signUpOpensAfter(now());
+        // A guild founded again by the same role has the same id, and signs up anew.
+        domain<Guilds>().dissolved.connect(*this, [this](int64_t id) {
+            if (Player* founder = server().findPlayer(id)) founder->weekly(SIGNED_UP_KEY) = 0;
+        });
         on(&Championship::apply);
         on(&Championship::fight);
         on(&Championship::rank);
