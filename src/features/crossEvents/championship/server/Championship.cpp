@@ -72,7 +72,7 @@ struct Final {
 /// Sunday league have no moment here and are not sent.
 class Championship : public Domain {
     void init() override {
-        nextNotice_ = signUpOpensAfter(now());
+        nextNotice_ = nextSignUpOpening();
         // A guild founded again by the same role has the same id, and signs up anew.
         domain<Guilds>().dissolved.connect(*this, [this](int64_t id) {
             if (Player* founder = server().findPlayer(id)) founder->weekly(SIGNED_UP_KEY) = 0;
@@ -108,7 +108,7 @@ class Championship : public Domain {
     void tick(double seconds) override {
         if (now() >= nextNotice_) noticeSignUp();
         // Moved on or back past a week: the next opening from now.
-        if (now() >= nextNotice_ || now() < nextNotice_ - SECONDS_A_WEEK) nextNotice_ = signUpOpensAfter(now());
+        if (now() >= nextNotice_ || now() < nextNotice_ - SECONDS_A_WEEK) nextNotice_ = nextSignUpOpening();
         battles_.prune();
         finals_.prune();
         for (int64_t id : std::exchange(choosing_, {})) {
@@ -164,11 +164,11 @@ class Championship : public Domain {
                second < secondOfWeek(rules.weekofdayend(), rules.applyend());
     }
 
-    /// The first opening of the sign-up after `time`, which is now.
-    int64_t signUpOpensAfter(int64_t time) const {
+    /// When the sign-up opens next: this week's opening if it is still to come, else the next week's.
+    int64_t nextSignUpOpening() const {
         const auto& rules = gameconfig::cross_familylol().at(1);
-        const int64_t opening = time - secondOfThisWeek() + secondOfWeek(rules.weekofdaystart(), rules.applystart());
-        return opening > time ? opening : opening + SECONDS_A_WEEK;
+        const int64_t opening = now() - secondOfThisWeek() + secondOfWeek(rules.weekofdaystart(), rules.applystart());
+        return opening > now() ? opening : opening + SECONDS_A_WEEK;
     }
 
     /// The sign-up has opened: every role in a guild, online or not, is told so once a week, while it is open.
