@@ -2,6 +2,7 @@
 
 #include "base/Clock.h"
 #include "config/InstanceMaps.h"
+#include "devserver/core/ErrorCodes.h"
 #include "devserver/domains/GameMaster.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Peers.h"
@@ -15,11 +16,13 @@
 #include "game/scene/elements/MyPlayer.h"
 #include "proto/cross_familylol.pb.h"
 #include "proto/cross_server.send.h"
+#include "proto/family.pb.h"
 #include "runtime/screen/LayerManager.h"
 #include "runtime/screen/VisibleRect.h"
 #include "support/CrossServerFixture.h"
 #include "support/FullBag.h"
 #include "support/Sandbox.h"
+#include "support/VeteranOnServer.h"
 #include "support/WorldTest.h"
 #include "tables/buffVO.h"
 #include "ui/basics/RedPoint.h"
@@ -335,6 +338,9 @@ TEST_F(CrossConflictInWorld, OnlyAGuildSignsUpAndNobodyEntersBeforeTheBattleDays
     settle();
     tap("报名参赛");
     ASSERT_TRUE(advanceUntil([] { return lastToast() == "报名成功"; }, 5));
+    EXPECT_EQ(mailed(player()), Texts{"跨服帮派争霸赛报名成功"});
+    EXPECT_EQ(devserver::Letters::inbox(player()).letters(0).text(),
+              "亲爱的玩家，您的帮派已经成功报名跨服帮派争霸赛，请于周五20:00准时上线参赛，为帮派荣耀而战！");
 
     const int64_t here = gameGlobal().map.mapId;
     tap("进入战场");
@@ -470,6 +476,107 @@ TEST_F(CrossConflictOnSaturdayNight, TheFinalEndsWithItsTimeAndTheLeaguesRewardC
     ASSERT_TRUE(advanceUntilOff(CROSS_CONFLICT_FINAL_MAP_ID));
     playTheFinal();
     EXPECT_EQ(mailed(player()), paid) << "a second final that week pays nothing more";
+}
+
+/// The local server on its Wednesday, with the veteran and a role of no guild in the game, and the clock moved on by
+/// the developer's commands.
+class CrossConflictLetters : public VeteranOnServer {
+protected:
+    CrossConflictLetters() { loner.play(alone); }
+
+    /// Moves the clock to that day and time of the week (1 Monday) on or after today, and lets a second pass.
+    void goTo(int weekday, const char* time) {
+        const int today = server.calendar().weekday();
+        const int day = server.calendar().serverDay() + (weekday - today + 7) % 7;
+        ASSERT_EQ(server.domain<devserver::GameMaster>().run(veteran, fmt::format("day {}", day)), "");
+        ASSERT_EQ(server.domain<devserver::GameMaster>().run(veteran, fmt::format("time {}", time)), "");
+        Clock::advance(1);
+        server.poll();
+    }
+    int signUp(devserver::LocalPeer& who) {
+        who.send(m_cross_familylol_apply_tos{});
+        const auto replies = who.take<m_cross_familylol_apply_toc>();
+        if (replies.size() != 1) ADD_FAILURE() << replies.size() << " replies";
+        return replies.empty() ? -1 : replies.back().succ() ? 0 : replies.back().error_code();
+    }
+    static std::vector<std::string> titles(devserver::Player& role) { return mailed(role); }
+
+    devserver::Player& alone = server.domain<devserver::Accounts>().create("alone", {"独行客"});
+    devserver::LocalPeer loner{server};
+};
+
+constexpr const char* SIGNED_UP = "跨服帮派争霸赛报名成功";
+constexpr const char* SIGN_UP_OPEN = "跨服帮派争霸赛火热报名中";
+
+TEST_F(CrossConflictLetters, AGuildSignsUpOnceAWeekWithinTheTablesWindowAndEachMemberIsSentItsLetter) {
+    EXPECT_EQ(signUp(peer), devserver::ERR_FAMILY_NOT_JOINED);
+    const std::vector<devserver::Player*> guild = server.domain<devserver::Peers>().foundGuild(veteran);
+    ASSERT_GT(guild.size(), 1u);
+    devserver::LocalPeer member{server};
+    member.play(*guild.back());
+
+    const struct {
+        int weekday;
+        const char* time;
+        devserver::LocalPeer* who;
+        int answer;
+        size_t letters;  // each member's of the sign-up
+    } cases[] = {
+        {3, "12:00", &peer, 0, 1},
+        {3, "12:05", &member, 0, 1},  // the guild stands signed up, whoever asks: no second letter
+        {4, "21:59", &peer, 0, 1},
+        {4, "22:00", &peer, devserver::ERR_ACTIVITY_NOT_OPEN, 1},  // the window has closed
+        {5, "20:00", &peer, devserver::ERR_ACTIVITY_NOT_OPEN, 1},
+        {1, "20:59", &member, devserver::ERR_ACTIVITY_NOT_OPEN, 1},  // the next week, before it opens
+        {1, "21:00", &member, 0, 2},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(fmt::format("weekday {} {}", each.weekday, each.time));
+        goTo(each.weekday, each.time);
+        EXPECT_EQ(signUp(*each.who), each.answer);
+        for (devserver::Player* role : guild)
+            EXPECT_EQ(std::ranges::count(titles(*role), SIGNED_UP), each.letters) << role->name;
+    }
+    EXPECT_THAT(titles(alone), Not(Contains(SIGNED_UP)));
+}
+
+TEST_F(CrossConflictLetters, AGuildDismissedAndFoundedAgainSignsUpAnew) {
+    server.domain<devserver::Peers>().foundGuild(veteran);
+    EXPECT_EQ(signUp(peer), 0);
+    peer.send(m_family_dismiss_tos{});
+    ASSERT_TRUE(peer.take<m_family_dismiss_toc>().back().succ());
+    server.domain<devserver::Peers>().foundGuild(veteran);
+    EXPECT_EQ(signUp(peer), 0);
+    EXPECT_EQ(std::ranges::count(titles(veteran), SIGNED_UP), 2);
+}
+
+TEST_F(CrossConflictLetters, AsTheSignUpOpensEveryRoleInAGuildIsToldOnceAWeek) {
+    const std::vector<devserver::Player*> guild = server.domain<devserver::Peers>().foundGuild(veteran);
+    const auto told = [&] {
+        std::vector<long> counts;
+        for (devserver::Player* role : {&veteran, guild.back(), &alone})
+            counts.push_back(std::ranges::count(titles(*role), SIGN_UP_OPEN));
+        return counts;
+    };
+    const struct {
+        int weekday;
+        const char* time;
+        std::vector<long> told;  // the veteran's, an offline member's, the loner's
+    } cases[] = {
+        {3, "23:00", {0, 0, 0}},  // the server began within the window: not told of an opening it did not see
+        {1, "20:59", {0, 0, 0}}, {1, "21:00", {1, 1, 0}}, {1, "21:30", {1, 1, 0}},
+        {1, "20:00", {1, 1, 0}},                                                    // back and on again within the week
+        {1, "21:01", {1, 1, 0}}, {5, "21:00", {1, 1, 0}}, {1, "21:00", {2, 2, 0}},  // the next week's opening
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(fmt::format("weekday {} {}", each.weekday, each.time));
+        goTo(each.weekday, each.time);
+        EXPECT_EQ(told(), each.told);
+    }
+    EXPECT_EQ(devserver::Letters::inbox(veteran).letters(0).text(),
+              "亲爱的玩家，您好！本周跨服帮派争霸赛正在火热报名中，请各帮派帮主或副帮主及时前往全民跨服-"
+              "跨服争霸赛活动界面申请"
+              "报名，并于周五20:00积极参与比赛！祝您游戏愉快！");
 }
 
 }  // namespace

@@ -38,6 +38,11 @@ constexpr int SOLDIER_TROOP = 2;
 constexpr const char* ROUND_REWARD_KEY = "familylol.roundsWon";
 /// A role's finals played to their end this week, of which the first pays.
 constexpr const char* FINAL_REWARD_KEY = "familylol.finalsPlayed";
+/// A guild's sign-up of the week, kept with the role that founded it, as the guild's own record is.
+constexpr const char* SIGNED_UP_KEY = "familylol.guildSignedUp";
+/// A role's letter of the week that says the sign-up has opened.
+constexpr const char* SIGN_UP_NOTICE_KEY = "familylol.signUpNotice";
+constexpr int64_t SECONDS_A_WEEK = 7 * 24 * 3600;
 constexpr const char* GUILDS[] = {"霜原帮", "烬歌盟", "寒铁堂", "长风阁", "落雪门", "赤焰殿", "青锋会", "北辰宫"};
 
 /// A battle on one copy of the championship's map, which ends with it.
@@ -57,10 +62,21 @@ struct Final {
     bool over = false;
 };
 
-/// The championship as the server runs it: the weekly bracket, the grade rankings with the own guild in them, the
-/// two rewards a week, and the battles on its two maps, which the local server plays out by itself.
+/// The championship as the server runs it: the weekly sign-up of guilds within the table's window, the bracket, the
+/// grade rankings with the own guild in them, the two rewards a week, and the battles on its two maps, which the local
+/// server plays out by itself.
+///
+/// Its letters: as the sign-up opens, the notice to every role in a guild; as a guild signs up, the sign-up's letter to
+/// each of its members. The local server keeps no bracket of the guilds that signed up (its bracket is a picture of
+/// other servers' guilds), and nothing says who meets whom, so the letters of the next opponent, of a bye and of the
+/// Sunday league have no moment here and are not sent.
 class Championship : public Domain {
     void init() override {
+        nextNotice_ = nextSignUpOpening();
+        // A guild founded again by the same role has the same id, and signs up anew.
+        domain<Guilds>().dissolved.connect(*this, [this](int64_t id) {
+            if (Player* founder = server().findPlayer(id)) founder->weekly(SIGNED_UP_KEY) = 0;
+        });
         on(&Championship::apply);
         on(&Championship::fight);
         on(&Championship::rank);
@@ -84,9 +100,15 @@ class Championship : public Domain {
         });
     }
 
-    bool needsTick() const override { return !choosing_.empty() || !battles_.empty() || !finals_.empty(); }
+    bool needsTick() const override {
+        return !choosing_.empty() || !battles_.empty() || !finals_.empty() || now() >= nextNotice_ ||
+               now() < nextNotice_ - SECONDS_A_WEEK;
+    }
 
     void tick(double seconds) override {
+        if (now() >= nextNotice_) noticeSignUp();
+        // Moved on or back past a week: the next opening from now.
+        if (now() >= nextNotice_ || now() < nextNotice_ - SECONDS_A_WEEK) nextNotice_ = nextSignUpOpening();
         battles_.prune();
         finals_.prune();
         for (int64_t id : std::exchange(choosing_, {})) {
@@ -102,17 +124,62 @@ class Championship : public Domain {
         return mapId == CROSS_CONFLICT_MAP_ID || mapId == CROSS_CONFLICT_FINAL_MAP_ID;
     }
 
+    /// A guild signs up once a week, within the window of the table's weekdays and times, and its members are each
+    /// sent the sign-up's letter. A guild signed up already is told so as success, for it stands signed up: the
+    /// table of codes has no refusal that says so.
     void apply(Player& player, const moxproto::m_cross_familylol_apply_tos&) {
         moxproto::m_cross_familylol_apply_toc reply;
-        if (!domain<Guilds>().guildOf(player)) {
-            reply.set_error_code(ERR_FAMILY_NOT_JOINED);
+        const moxproto::p_family_info* guild = domain<Guilds>().guildOf(player);
+        const int code = !guild ? ERR_FAMILY_NOT_JOINED : !signUpIsOpen() ? ERR_ACTIVITY_NOT_OPEN : 0;
+        if (code != 0) {
+            reply.set_error_code(code);
             return player.send(reply);
         }
-        int64_t& applied = player.weekly("familylol.applied");
-        reply.set_succ(applied == 0);
-        if (applied != 0) reply.set_error_code(ERR_ALREADY_FETCHED);
-        applied = 1;
+        reply.set_succ(true);
         player.send(reply);
+        if (std::exchange(signedUp(*guild, player), 1) != 0) return;
+        const auto& rules = gameconfig::cross_familylol().at(1);
+        const GameLetter letter{.title = rules.apply_mail_title(), .text = rules.apply_mail_context()};
+        for (Player* member : domain<Guilds>().membersOf(*guild)) domain<Letters>().send(*member, letter);
+    }
+
+    int64_t& signedUp(const moxproto::p_family_info& guild, Player& applicant) {
+        Player* founder = server().findPlayer(guild.family_id());
+        return (founder ? *founder : applicant).weekly(SIGNED_UP_KEY);
+    }
+
+    /// Seconds from Monday's midnight.
+    static int64_t secondOfWeek(int64_t weekday, const config::TimeOfDay& time) {
+        return (weekday - 1) * 24 * 3600 + time.secondsOfDay();
+    }
+    int64_t secondOfThisWeek() const {
+        const auto& calendar = server().calendar();
+        return secondOfWeek(calendar.weekday(), {}) + calendar.secondsOfDay();
+    }
+
+    bool signUpIsOpen() const {
+        const auto& rules = gameconfig::cross_familylol().at(1);
+        const int64_t second = secondOfThisWeek();
+        return secondOfWeek(rules.weekofdaystart(), rules.applystart()) <= second &&
+               second < secondOfWeek(rules.weekofdayend(), rules.applyend());
+    }
+
+    /// When the sign-up opens next: this week's opening if it is still to come, else the next week's.
+    int64_t nextSignUpOpening() const {
+        const auto& rules = gameconfig::cross_familylol().at(1);
+        const int64_t opening = now() - secondOfThisWeek() + secondOfWeek(rules.weekofdaystart(), rules.applystart());
+        return opening > now() ? opening : opening + SECONDS_A_WEEK;
+    }
+
+    /// The sign-up has opened: every role in a guild, online or not, is told so once a week, while it is open.
+    void noticeSignUp() {
+        if (!signUpIsOpen()) return;
+        const auto& rules = gameconfig::cross_familylol().at(1);
+        const GameLetter letter{.title = rules.notice_mail_title(), .text = rules.notice_mail_context()};
+        for (Player* role : server().players()) {
+            if (domain<Guilds>().guildOf(*role) && role->weekly(SIGN_UP_NOTICE_KEY)++ == 0)
+                domain<Letters>().send(*role, letter);
+        }
     }
 
     /// The battles are fought from Friday, and the final runs until the week ends.
@@ -357,6 +424,8 @@ class Championship : public Domain {
         copy.broadcast(info);
     }
 
+    /// When the sign-up opens next, for its notice.
+    int64_t nextNotice_ = 0;
     std::vector<int64_t> choosing_;
     /// The look of each transformed role, given back when it leaves the battle map.
     std::map<int64_t, moxproto::p_skin> ownLooks_;
