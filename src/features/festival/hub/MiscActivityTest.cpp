@@ -215,6 +215,8 @@ TEST_F(MiscActivityHub, AHolidayBegunWhileTheHubIsOpenShowsItsOwnDates) {
     ASSERT_EQ(holiday.number, ending.number + 1);
     EXPECT_TRUE(shows(DateUtil::getTimeRange(holiday.start, holiday.end)));
     EXPECT_FALSE(shows(DateUtil::getTimeRange(ending.start, ending.end)));
+    EXPECT_TRUE(shows(" ( 0 / 100 ) ")) << "the rebate counts the new holiday's diamonds";
+    EXPECT_FALSE(find("领取奖励"));
 }
 
 TEST_F(MiscActivityHub, TheHolidayMonsterOfTheOpenMapOffersItsInstanceAndCountsForToday) {
