@@ -1,3 +1,6 @@
+#include <string>
+
+#include "devserver/domains/GameMaster.h"
 #include "engine/Label.h"
 #include "features/festival/FestivalEvents.h"
 #include "features/festival/hub/MiscActivityModel.h"
@@ -195,6 +198,25 @@ TEST_F(MiscActivityHub, OpensOnTheFirstActivityWithItsTimeAndRulesAndClaimsAReba
     EXPECT_THAT(requests(), Contains("m_jieri_recharge_fetch_tos type: 1"));
     EXPECT_TRUE(find("领取奖励"));
     EXPECT_FALSE(find("领取奖励", 2));
+}
+
+// The hub asks for its list as it opens; a holiday that ends while it stays open hands it to the next one's dates.
+TEST_F(MiscActivityHub, AHolidayBegunWhileTheHubIsOpenShowsItsOwnDates) {
+    const auto& calendar = server().calendar();
+    const int64_t lastDay = calendar.serverDay() + 10 - calendar.cycle(10).day;
+    EXPECT_EQ(domain<devserver::GameMaster>().run(player(), "day " + std::to_string(lastDay)), "");
+    EXPECT_EQ(domain<devserver::GameMaster>().run(player(), "time 23:59"), "");
+    settle();
+    const auto ending = calendar.cycle(10);
+    EXPECT_EQ(ending.day, 10);
+
+    advance(90);
+    const auto holiday = calendar.cycle(10);
+    ASSERT_EQ(holiday.number, ending.number + 1);
+    EXPECT_TRUE(shows(DateUtil::getTimeRange(holiday.start, holiday.end)));
+    EXPECT_FALSE(shows(DateUtil::getTimeRange(ending.start, ending.end)));
+    EXPECT_TRUE(shows(" ( 0 / 100 ) ")) << "the rebate counts the new holiday's diamonds";
+    EXPECT_FALSE(find("领取奖励"));
 }
 
 TEST_F(MiscActivityHub, TheHolidayMonsterOfTheOpenMapOffersItsInstanceAndCountsForToday) {

@@ -58,7 +58,12 @@ void MiscActivityView::refresh() {
     }
     tabs_->setLabels(labelsOf(list));
     const auto kept = std::ranges::find(list, curId_, &MiscActivityModel::Activity::id);
-    if (kept != list.end()) tabs_->setSelectedIndex(static_cast<int>(kept - list.begin()) + 1);
+    if (kept != list.end()) {
+        const int index = static_cast<int>(kept - list.begin()) + 1;
+        tabs_->setSelectedIndex(index);
+        // The shown activity stays; its dates are the new list's, which a holiday begun while the hub is open moves.
+        showHeader(index);
+    }
     tabs_->refreshBadges();
 }
 

@@ -58,6 +58,8 @@ void DailyRechargeModel::setSingleData(moxproto::m_single_pay_info_toc reply) {
 void DailyRechargeModel::updateSingleData(int64_t id) {
     for (auto& entry : *singleInfo_.mutable_list())
         if (entry.id() == id) entry.set_status(CLAIM_CLAIMED);
+    // The panel lists them in this order, and a claimed gift goes down among the claimed.
+    sortRows(*singleInfo_.mutable_list(), &moxproto::p_single_pay_entry::status, &moxproto::p_single_pay_entry::money);
     single_payinfo_change.emit();
     dispatchEvent<EventType::REQUEST_MODIFY_MAINUI_ICON>({.floor = 3, .key = "singlepay"});
 }

@@ -1,5 +1,9 @@
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "features/recharge/dailyRecharge/DailyRechargeModel.h"
 #include "proto/activity_recharge.pb.h"
 #include "proto/recharge_fangsong.pb.h"
@@ -133,16 +137,21 @@ TEST_F(DailyRecharge, SinglePaymentsAreListedClaimableFirstAndClaimedOnce) {
     deliver<m_single_pay_info_toc>(
         "title: '2' show: '../../etc#3#4' list { id: 1 status: 0 money: 98 } list { id: 2 status: 2 money: 6 } "
         "list { id: 3 status: 1 money: 30 }");
-    const Texts shown = texts();
-    const auto at = [&](const char* piece) { return std::ranges::find(shown, piece) - shown.begin(); };
-    EXPECT_LT(at("单笔充值30元可领取"), at("单笔充值98元可领取"));
-    EXPECT_LT(at("单笔充值98元可领取"), at("单笔充值6元可领取"));
+    const auto shownInOrder = [](std::vector<std::string> pieces) {
+        const Texts shown = texts();
+        std::vector<std::ptrdiff_t> at;
+        for (const auto& piece : pieces) at.push_back(std::ranges::find(shown, piece) - shown.begin());
+        return std::ranges::is_sorted(at) && at.back() < std::ssize(shown);
+    };
+    EXPECT_TRUE(shownInOrder({"单笔充值30元可领取", "单笔充值98元可领取", "单笔充值6元可领取"}));
     EXPECT_EQ(find("decoration"), nullptr);
     EXPECT_TRUE(model().isNotice2());
     tap("领取奖励");
     EXPECT_EQ(requests(), Texts{"m_single_pay_fetch_tos id: 3"});
     deliver<m_single_pay_fetch_toc>("id: 3");
     EXPECT_FALSE(model().isNotice2());
+    // The gift claimed goes down among the claimed, under those still to reach.
+    EXPECT_TRUE(shownInOrder({"单笔充值98元可领取", "单笔充值6元可领取", "单笔充值30元可领取"}));
 }
 
 TEST_F(DailyRecharge, TheRecordOfTodaysRechargeServesTheHalls) {

@@ -183,6 +183,26 @@ TEST_F(OnlineReward, AClockMovedByTheDeveloperCountsTheStayFromTheLogin) {
     EXPECT_NEAR(online(), 360, 5);
 }
 
+// Nothing in the client asks again at midnight: the server's list of the new day is what takes yesterday's gifts, and
+// the red dot of the hall's tab, away from a hall left open.
+TEST_F(OnlineReward, ADayBegunInTheGameStartsTheGiftsAnewInAnOpenHall) {
+    const auto waiting = [] {
+        return OpenServerGiftModel::getInstance().getRewardNumByType(OpenServerGiftModel::ON_LINE_REWARD);
+    };
+    openPanel(EventType::OPEN_CLOSE_ONLINEREWARD_VIEW, {.index = 2});
+    settle();
+    EXPECT_EQ(waiting(), 3) << "the veteran's twenty minutes reach three gifts";
+    EXPECT_EQ(domain<devserver::GameMaster>().run(player(), "time 23:59"), "");
+    settle();
+    EXPECT_THAT(textOf("online"), testing::StartsWith("0时20分"));
+
+    advance(90);
+    EXPECT_EQ(waiting(), 0);
+    EXPECT_THAT(textOf("online"), testing::StartsWith("0时0分")) << "the new day's time, from midnight";
+    EXPECT_EQ(OnlineRewardModel::getInstance().cur_remain_cd,
+              gameconfig::onlineReward().at(1).onlineMinute() * 60 - OnlineRewardModel::getInstance().daily_time);
+}
+
 TEST_F(OnlineReward, TheOnlineGiftsOpenAlsoAsAPanelOfTheirOwn) {
     openPanel(EventType::OPEN_CLOSE_ONLINELIBAO_VIEW);
     openPanel(EventType::OPEN_CLOSE_ONLINELIBAO_VIEW);

@@ -84,9 +84,12 @@ class HolidayRewards : public Domain {
         on(&HolidayRewards::sendLianChong);
         on(&HolidayRewards::fetchLianChong);
         server().changed.connect(*this, [this](Player& player, const std::string& news) {
+            // A new day may begin the next holiday, whose days and diamonds count anew.
             if (news == "day") {
                 loginDays(player);
                 sendLogin(player, {});
+                sendRebate(player, {});
+                sendLianChong(player, {});
             }
             if (news != "recharge") return;
             int64_t& seen = player.counters[RECHARGE_SEEN];

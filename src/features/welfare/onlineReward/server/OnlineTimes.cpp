@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <map>
+#include <string>
 
 #include "config/codes/ClaimStatus.h"
 #include "devserver/domains/Bag.h"
@@ -21,9 +22,15 @@ std::string fetchedMark(int64_t rewardId) {
 }
 
 /// The online-time rewards: a reward is reached by the role's time in the game today, counted from midnight (UTC+8)
-/// over every stay, and each is fetched once a day, into the bag.
+/// over every stay, and each is fetched once a day, into the bag. As a new day begins, each role in the game is told
+/// its list anew, so that yesterday's gifts, and their red dot, go with the hours that reached them.
 class OnlineTimes : public Domain {
-    void init() override { on(&OnlineTimes::request); }
+    void init() override {
+        on(&OnlineTimes::request);
+        server().changed.connect(*this, [this](Player& player, const std::string& subject) {
+            if (subject == "day") tell(player);
+        });
+    }
 
     void onCreateVeteran(Player& player) override { player.daily(ONLINE_SECONDS_TODAY) = VETERAN_SECONDS_TODAY; }
 
@@ -53,6 +60,10 @@ class OnlineTimes : public Domain {
 
     void request(Player& player, const moxproto::m_online_reward_tos& request) {
         if (request.op_type() == ONLINE_FETCH) return fetch(player, request.reward_id());
+        tell(player);
+    }
+
+    void tell(Player& player) {
         const int64_t seconds = secondsToday(player);
         moxproto::m_online_reward_toc reply;
         reply.set_op_type(ONLINE_QUERY);
