@@ -22,18 +22,14 @@ TabBarOptions barOptions(const std::vector<Tab>& tabs, TabHostOptions options) {
 
 // A panel waits off the screen for its pictures, but its tabs choose their pages once it is on it. A page whose own
 // pictures are not decoded yet stays hidden until they are, rather than showing without them for some frames; but for
-// a few small ones (its goods' icons), which the frame that first draws it decodes itself.
+// a few small ones (its goods' icons), which the frame that first draws it decodes itself where they are not in.
 void holdUntilDecoded(Node& page) {
     Stage& stage = Stage::getInstance();
     if (!stage.decodesInBackground()) return;
-    const std::vector<Texture*> undecoded = stage.findWaitedFor(page);
-    if (undecoded.empty()) return;
-    page.setVisible(false);
-    auto left = std::make_shared<size_t>(undecoded.size());
-    for (Texture* texture : undecoded) {
-        texture->decodeInBackground(true, [held = Handle<Node>(page), left] {
-            if (--*left == 0 && held) held->setVisible(true);
-        });
+    if (stage.decodeWaitedFor(page, nullptr, [held = Handle<Node>(page)] {
+            if (held) held->setVisible(true);
+        })) {
+        page.setVisible(false);
     }
 }
 
