@@ -164,39 +164,22 @@ std::vector<Texture*> Stage::findUndecoded(Node& node, const Node* parent) {
     return renderer_->findUndecoded(node, parent);
 }
 
-namespace {
-
-/// Takes out of `undecoded` the few small pictures (goods' icons) that the frame that first draws them decodes itself,
-/// and gives them.
-std::vector<Texture*> takeOutTheFramesOwn(std::vector<Texture*>& undecoded) {
-    std::vector<Texture*> small;
-    size_t smallBytes = 0;
-    std::erase_if(undecoded, [&](Texture* texture) {
-        const bool framesOwn = TextureCache::isSmall(texture->getSize()) &&
-                               (smallBytes += texture->getByteCount()) <= DrawList::SMALL_DECODED_IN_THE_FRAME_BYTES;
-        if (framesOwn) small.push_back(texture);
-        return framesOwn;
-    });
-    return small;
-}
-
-}  // namespace
-
 std::vector<Texture*> Stage::findWaitedFor(Node& node, const Node* parent) {
     std::vector<Texture*> undecoded = findUndecoded(node, parent);
-    takeOutTheFramesOwn(undecoded);
+    size_t smallBytes = 0;
+    std::erase_if(undecoded, [&smallBytes](const Texture* texture) {
+        return TextureCache::isSmall(texture->getSize()) &&
+               (smallBytes += texture->getByteCount()) <= DrawList::SMALL_DECODED_IN_THE_FRAME_BYTES;
+    });
     return undecoded;
 }
 
 bool Stage::decodeWaitedFor(Node& node, const Node* parent, std::function<void()> ready) {
-    std::vector<Texture*> undecoded = findUndecoded(node, parent);
-    const std::vector<Texture*> framesOwn = takeOutTheFramesOwn(undecoded);
-    if (undecoded.empty()) return false;
-    // Behind the large ones, on the same lane: they come in with them, and the frame that shows the view reads none.
-    undecoded.insert(undecoded.end(), framesOwn.begin(), framesOwn.end());
-    auto left = std::make_shared<size_t>(undecoded.size());
+    const std::vector<Texture*> waited = findWaitedFor(node, parent);
+    if (waited.empty()) return false;
+    auto left = std::make_shared<size_t>(waited.size());
     auto whenIn = std::make_shared<std::function<void()>>(std::move(ready));
-    for (Texture* texture : undecoded) {
+    for (Texture* texture : waited) {
         texture->decodeInBackground(true, [left, whenIn] {
             if (--*left == 0) (*whenIn)();
         });

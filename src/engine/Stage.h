@@ -84,9 +84,8 @@ public:
     /// does every small picture that it shows first, sooner than the threads' answer comes on a busy machine.
     std::vector<Texture*> findWaitedFor(Node& node, const Node* parent = nullptr);
     /// Has what a view held off the screen waits for (`findWaitedFor`) decoded on worker threads, and calls `ready` in
-    /// a later frame once it is in; false, with no call, where it waits for nothing. A view that waits for a large
-    /// picture has its few small ones decoded there too, behind it, and waits for them as well: they come in with it,
-    /// and the frame that shows the view then reads none of them itself.
+    /// a later frame once it is in; false, with no call, where it waits for nothing. The few small ones that it does
+    /// not wait for are left to the frame that shows it, which reads them itself (`Texture::getDecodedWhereDrawn`).
     bool decodeWaitedFor(Node& node, const Node* parent, std::function<void()> ready);
     /// Uploads a decoded picture to the window ahead of its first drawing; without a window, nothing.
     void uploadAhead(Texture& texture);

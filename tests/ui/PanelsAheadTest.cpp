@@ -186,10 +186,12 @@ TEST_F(Windows, AFewSmallPicturesHoldNeitherAPanelNorATabsPageForTheFrameThatSho
     ASSERT_TRUE(framesUntil([&] { return icons.getNode() && icons.getNode()->isShown(); }));
     closePanel(EVENT);
     constexpr int FEW = 16, MORE = 17;
+    const uint64_t readBefore = Texture::getDecodedWhereDrawn();
     openPanel(EVENT, {.index = FEW});
     EXPECT_FALSE(icons.isWaitingForPictures()) << "sixteen icons";
     framesUntil([] { return false; }, 1);
     EXPECT_EQ(stage.getPicturesLeftOut(), 0);
+    EXPECT_EQ(Texture::getDecodedWhereDrawn() - readBefore, 16u) << "the frame that showed them read them";
     EXPECT_TRUE(stage.findUndecoded(*icons.getNode()).empty()) << "decoded by the frame that showed them";
     closePanel(EVENT);
     openPanel(EVENT, {.index = MORE, .id = FEW});
@@ -209,56 +211,6 @@ TEST_F(Windows, AFewSmallPicturesHoldNeitherAPanelNorATabsPageForTheFrameThatSho
     ASSERT_TRUE(tabs.getPage());
     EXPECT_FALSE(tabs.getPage()->isVisible()) << "seventeen do";
     EXPECT_TRUE(framesUntil([&] { return tabs.getPage()->isVisible(); }));
-}
-
-/// Eight goods' icons from the `first` of the art's beside a picture of an atlas, which is no small picture.
-std::unique_ptr<Node> iconsBeside(const std::string& atlas, size_t first) {
-    auto node = iconRows(first, 8);
-    node->keep(ui::borrowPlists({atlas}));
-    ui::addChild(*node, ui::newSpr(SpriteFrameCache::texturePathOf(atlas)), {500, 100}).setScale(0.02f);
-    return node;
-}
-
-class IconsBesideAnAtlasView : public BasePanel {
-    void build() override { addChild(iconsBeside(ATLAS, 0)); }
-};
-
-// A panel, or a tab's page, that waits for a large picture has its few small ones decoded on the threads with it: the
-// frame that shows it reads none of them itself. One that lacks only those is shown at once, its frame reading them.
-TEST_F(Windows, WhatWaitsForALargePictureHasItsIconsDecodedWithItAndTheFrameThatShowsItReadsNone) {
-    Stage& stage = Stage::getInstance();
-    stage.openWindow("test");
-    stage.setDecodingInBackground(true);
-    // The files that the frames read by themselves until `shown`, and in one frame after.
-    const auto readByTheFrame = [&](const std::function<bool()>& shown) {
-        const uint64_t before = Texture::getDecodedWhereDrawn();
-        EXPECT_TRUE(framesUntil(shown));
-        framesUntil([] { return false; }, 1);
-        return Texture::getDecodedWhereDrawn() - before;
-    };
-
-    Node& area = LayerManager::uiLayer().addChild(ui::newNode({600, 200}));
-    auto& tabs = LayerManager::uiLayer().addChild(
-        Node::make<TabHost>(area,
-                            std::vector<Tab>{{"甲", [] { return iconsBeside("allPlist/npcleader.plist", 8); }},
-                                             {"乙", [] { return iconRows(16, 8); }}},
-                            TabHostOptions{}));
-    ASSERT_TRUE(tabs.getPage() && !tabs.getPage()->isVisible());
-    EXPECT_EQ(readByTheFrame([&] { return tabs.getPage()->isVisible(); }), 0u);
-    EXPECT_TRUE(stage.findUndecoded(*tabs.getPage()).empty());
-
-    tabs.select(2);
-    ASSERT_TRUE(tabs.getPage() && tabs.getPage()->isVisible());
-    EXPECT_EQ(readByTheFrame([] { return true; }), 8u);
-    tabs.removeFromParent();
-    area.removeFromParent();
-
-    PanelOpener<IconsBesideAnAtlasView> panel;
-    panel.opensOn(EVENT, {.atlases = {ATLAS}});
-    openPanel(EVENT);
-    ASSERT_TRUE(panel.isWaitingForPictures());
-    EXPECT_EQ(readByTheFrame([&] { return !panel.isWaitingForPictures(); }), 0u);
-    EXPECT_TRUE(stage.findUndecoded(*panel.getNode()).empty());
 }
 
 TEST_F(Windows, APanelWaitsForThePicturesAtAllItsCornersNotOnlyForThoseOnTheScreenBeforeItIsPlaced) {

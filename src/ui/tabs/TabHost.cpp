@@ -22,7 +22,7 @@ TabBarOptions barOptions(const std::vector<Tab>& tabs, TabHostOptions options) {
 
 // A panel waits off the screen for its pictures, but its tabs choose their pages once it is on it. A page whose own
 // pictures are not decoded yet stays hidden until they are, rather than showing without them for some frames; but for
-// a few small ones (its goods' icons), which the frame that first draws it decodes itself where they are not in.
+// a few small ones (its goods' icons), which the frame that first draws it decodes itself.
 void holdUntilDecoded(Node& page) {
     Stage& stage = Stage::getInstance();
     if (!stage.decodesInBackground()) return;

@@ -130,7 +130,7 @@ private:
     void placeAsShown(Node& view) const;
     void show(std::unique_ptr<Node> view);
     /// Shows the view once the pictures that its first drawing needs are decoded on worker threads, or at once; a few
-    /// small ones its first frame decodes itself, or takes decoded where it waited (`Stage::decodeWaitedFor`).
+    /// small ones its first frame decodes itself (`Stage::decodeWaitedFor`).
     void showWhenDecoded(std::unique_ptr<Node> view);
     void takeBackKey(Node& view);
 
