@@ -6,6 +6,8 @@
 #include "engine/Texture.h"
 #include "runtime/Hook.h"
 #include "ui/windows/BaseLayer.h"
+#include "ui/windows/PanelOpener.h"
+#include "ui/windows/PanelsAhead.h"
 
 namespace {
 
@@ -26,10 +28,16 @@ TabBarOptions barOptions(const std::vector<Tab>& tabs, TabHostOptions options) {
 void holdUntilDecoded(Node& page) {
     Stage& stage = Stage::getInstance();
     if (!stage.decodesInBackground()) return;
-    if (stage.decodeWaitedFor(page, nullptr, [held = Handle<Node>(page)] {
+    if (!stage.decodeWaitedFor(page, nullptr, [held = Handle<Node>(page)] {
             if (held) held->setVisible(true);
         })) {
-        page.setVisible(false);
+        return;
+    }
+    page.setVisible(false);
+    // The panel waited at its tap as much as one held off the screen: its pictures go before the smaller panels' in
+    // the room ahead from now on.
+    for (PanelSlot* slot : PanelRegistry::all()) {
+        if (slot->getNode() && page.isWithin(*slot->getNode())) PanelsAhead::waited(*slot);
     }
 }
 
