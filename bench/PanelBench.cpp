@@ -197,6 +197,7 @@ std::optional<std::pair<Opening, Opening>> drawnOpeningsOf(const gallery::Sample
         if (!std::getenv("BENCH_VERBOSE")) return runFrame();
         rusage before{}, after{};
         const uint64_t pastesBefore = Renderer::lastDrawn().pastes;
+        const uint64_t readBefore = Texture::getDecodedWhereDrawn();
         ::getrusage(RUSAGE_THREAD, &before);
         const double cpu = threadSeconds();
         const auto start = std::chrono::steady_clock::now();
@@ -208,10 +209,10 @@ std::optional<std::pair<Opening, Opening>> drawnOpeningsOf(const gallery::Sample
         fmt::print(
             "    frame {:.1f} ms, processor {:.1f} ms, faults {} minor {} major, switches {} waited {} taken; {} "
             "regions "
-            "drawn, {:.2f} of the screen, {} pictures pasted\n",
+            "drawn, {:.2f} of the screen, {} pictures pasted, {} files read by the frame itself\n",
             wall, used, after.ru_minflt - before.ru_minflt, after.ru_majflt - before.ru_majflt,
             after.ru_nvcsw - before.ru_nvcsw, after.ru_nivcsw - before.ru_nivcsw, drawn ? what.regions : 0,
-            drawn ? what.share : 0.0, what.pastes - pastesBefore);
+            drawn ? what.share : 0.0, what.pastes - pastesBefore, Texture::getDecodedWhereDrawn() - readBefore);
         return drawn;
     };
     const auto opening = [&](bool isFirst) -> std::optional<Opening> {

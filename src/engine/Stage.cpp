@@ -174,6 +174,19 @@ std::vector<Texture*> Stage::findWaitedFor(Node& node, const Node* parent) {
     return undecoded;
 }
 
+bool Stage::decodeWaitedFor(Node& node, const Node* parent, std::function<void()> ready) {
+    const std::vector<Texture*> waited = findWaitedFor(node, parent);
+    if (waited.empty()) return false;
+    auto left = std::make_shared<size_t>(waited.size());
+    auto whenIn = std::make_shared<std::function<void()>>(std::move(ready));
+    for (Texture* texture : waited) {
+        texture->decodeInBackground(true, [left, whenIn] {
+            if (--*left == 0) (*whenIn)();
+        });
+    }
+    return true;
+}
+
 int Stage::getPicturesLeftOut() const {
     return renderer_->getLeftOutCount();
 }

@@ -83,6 +83,10 @@ public:
     /// background: all but a few small ones (goods' icons), which the frame that first draws it decodes itself, as it
     /// does every small picture that it shows first, sooner than the threads' answer comes on a busy machine.
     std::vector<Texture*> findWaitedFor(Node& node, const Node* parent = nullptr);
+    /// Has what a view held off the screen waits for (`findWaitedFor`) decoded on worker threads, and calls `ready` in
+    /// a later frame once it is in; false, with no call, where it waits for nothing. The few small ones that it does
+    /// not wait for are left to the frame that shows it, which reads them itself (`Texture::getDecodedWhereDrawn`).
+    bool decodeWaitedFor(Node& node, const Node* parent, std::function<void()> ready);
     /// Uploads a decoded picture to the window ahead of its first drawing; without a window, nothing.
     void uploadAhead(Texture& texture);
     /// How many pictures the last frame left out while they are decoded in the background.

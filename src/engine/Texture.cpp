@@ -21,6 +21,8 @@ constexpr size_t DECODING_THREADS = 4;
 /// Of a grey copy made in parts, the pixels pasted round each region, as a page pastes them: smoothing reads them.
 constexpr int GREY_RING = 1;
 
+std::atomic<uint64_t> decodedWhereDrawn{0};
+
 uint64_t nextId() {
     static std::atomic<uint64_t> last{0};
     return ++last;
@@ -245,7 +247,10 @@ void Texture::pastedOnPage() {
 void Texture::decode() {
     if (decoded_->job) stopDecodingInBackground();
     try {
-        if (decoded_->pixels.empty() && !damaged_) decoded_->pixels = Image::load(file_);
+        if (decoded_->pixels.empty() && !damaged_) {
+            decodedWhereDrawn.fetch_add(1, std::memory_order_relaxed);
+            decoded_->pixels = Image::load(file_);
+        }
     } catch (const std::runtime_error& error) {
         damage(error.what());
     }
@@ -270,6 +275,10 @@ bool Texture::greyComesInParts() const {
     const std::vector<PixelRect>& drawn = decoded_->greyRegions;
     return !drawn.empty() &&
            std::ranges::all_of(drawn, [this](const PixelRect& region) { return greyParts_->holds(region); });
+}
+
+uint64_t Texture::getDecodedWhereDrawn() {
+    return decodedWhereDrawn.load(std::memory_order_relaxed);
 }
 
 void Texture::decodeTogether(const std::vector<Texture*>& textures) {

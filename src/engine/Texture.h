@@ -46,6 +46,9 @@ public:
     /// Decodes the files of these textures side by side, for a frame that shows several new pictures at once. A
     /// damaged file is reported here, on the calling thread, as it would be by the upload.
     static void decodeTogether(const std::vector<Texture*>& textures);
+    /// How many files the thread that draws has read by itself so far, in uploads and for pages (not side by side in
+    /// `decodeTogether`): the pictures that a frame found not decoded and decoded on its own time.
+    static uint64_t getDecodedWhereDrawn();
 
     /// Lets a texture from a file be drawn from a page that it shares with others of the pool. Only the `regions`
     /// that are drawn (an atlas's frames, in pixels from the top left) go on the page; none means all of it. The

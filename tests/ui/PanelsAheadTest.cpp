@@ -99,6 +99,26 @@ private:
     }
 };
 
+/// TwoAtlasesView's pictures on the page of its one tab, which it builds once it is on the screen.
+class TabbedTwoAtlasesView : public BaseLayer {
+public:
+    explicit TabbedTwoAtlasesView(const OpenCloseRequest&) { setAnchorPoint(anchor::CENTER); }
+
+private:
+    void build() override {
+        setContentSize({900, 560});
+        Node& area = ui::addChild(*this, ui::newNode({900, 560}), {}, anchor::BOTTOM_LEFT);
+        const auto page = [] {
+            auto node = ui::newNode({900, 560});
+            for (const auto& [atlas, corner] : {std::pair(TwoAtlasesView::ATLASES[0], Vec2{20, 20}),
+                                                std::pair(TwoAtlasesView::ATLASES[1], Vec2{880, 540})})
+                ui::addChild(*node, ui::newSpr(SpriteFrameCache::texturePathOf(atlas)), corner).setScale(0.02f);
+            return node;
+        };
+        addChild(Node::make<TabHost>(area, std::vector<Tab>{{"甲", page}}, TabHostOptions{}));
+    }
+};
+
 TEST_F(Windows, APanelWhosePicturesAreNotDecodedWaitsOffScreenWhileFramesGoOn) {
     Stage& stage = Stage::getInstance();
     stage.openWindow("test");
@@ -186,10 +206,12 @@ TEST_F(Windows, AFewSmallPicturesHoldNeitherAPanelNorATabsPageForTheFrameThatSho
     ASSERT_TRUE(framesUntil([&] { return icons.getNode() && icons.getNode()->isShown(); }));
     closePanel(EVENT);
     constexpr int FEW = 16, MORE = 17;
+    const uint64_t readBefore = Texture::getDecodedWhereDrawn();
     openPanel(EVENT, {.index = FEW});
     EXPECT_FALSE(icons.isWaitingForPictures()) << "sixteen icons";
     framesUntil([] { return false; }, 1);
     EXPECT_EQ(stage.getPicturesLeftOut(), 0);
+    EXPECT_EQ(Texture::getDecodedWhereDrawn() - readBefore, 16u) << "the frame that showed them read them";
     EXPECT_TRUE(stage.findUndecoded(*icons.getNode()).empty()) << "decoded by the frame that showed them";
     closePanel(EVENT);
     openPanel(EVENT, {.index = MORE, .id = FEW});
@@ -573,6 +595,8 @@ protected:
         return std::ranges::all_of(std::span(SMALLER).first(count),
                                    [](const auto& each) { return isReady(each.second); });
     }
+    template <class View>
+    void waitsAtItsTapAndIsGivenTheRoomThatAnotherFrees();
     void offerSmaller() {
         for (const auto& [event, atlas] : SMALLER) {
             openers.emplace_back().opensOn(event, {.atlases = {atlas}});
@@ -650,7 +674,10 @@ TEST_F(WindowsRoomAhead, APanelThatSaysWhichAtlasesEachPageDrawsHasThoseOfThePag
     EXPECT_FALSE(isReady(PAGES[0])) << "only where the room still holds it, after every panel's first pictures";
 }
 
-TEST_F(WindowsRoomAhead, APanelThatWaitedAtItsTapIsGivenTheRoomThatAnotherFreesAndShowsAtItsNextTap) {
+/// A panel that waited at its tap, held off the screen or with its tab's page hidden, is given the room that another
+/// frees before a smaller one.
+template <class View>
+void WindowsRoomAhead::waitsAtItsTapAndIsGivenTheRoomThatAnotherFrees() {
     // Beside the four smaller panels, two more fill the room; of the two after them neither fits, and the room that
     // one of the four frees holds either, not both: by size it goes to the smaller, until the other waits at its tap.
     static constexpr std::pair<EventType, const char*> FILLING[] = {
@@ -681,7 +708,7 @@ TEST_F(WindowsRoomAhead, APanelThatWaitedAtItsTapIsGivenTheRoomThatAnotherFreesA
     openers.emplace_back().opensOn(EventType::OPEN_CLOSE_ACTIVITY_REWARD_VIEW, {.atlases = {SMALLER_AFTER}});
     LayerManager::uiLayer().addChild(
         ui::opensPanel(ui::newCustomButton("#common/helpBtn.png"), EventType::OPEN_CLOSE_ACTIVITY_REWARD_VIEW));
-    PanelOpener<TwoAtlasesView> panel;
+    PanelOpener<View> panel;
     panel.opensOn(EVENT, {.atlases = {WAITED[0], WAITED[1]}});
     auto& waited = LayerManager::uiLayer().addChild(ui::opensPanel(ui::newCustomButton("#common/helpBtn.png"), EVENT));
     const auto filling = [] {
@@ -693,9 +720,18 @@ TEST_F(WindowsRoomAhead, APanelThatWaitedAtItsTapIsGivenTheRoomThatAnotherFreesA
     buttons[0]->removeFromParent();
     EXPECT_TRUE(framesUntil([] { return isReady(SMALLER_AFTER); })) << "the smallest first";
 
+    // Held off the screen, or shown with its tab's page hidden.
+    const auto waits = [&panel] {
+        if (panel.isWaitingForPictures()) return true;
+        Node* tabs =
+            panel.getNode()
+                ? panel.getNode()->findNode([](Node& node) { return dynamic_cast<TabHost*>(&node) != nullptr; })
+                : nullptr;
+        return tabs && !static_cast<TabHost*>(tabs)->getPage()->isVisible();
+    };
     waited.simulateClick();
-    EXPECT_TRUE(panel.isWaitingForPictures()) << "no room held it";
-    ASSERT_TRUE(framesUntil([&] { return panel.getNode() && !panel.isWaitingForPictures(); }));
+    EXPECT_TRUE(panel.isOpen() && waits()) << "no room held it";
+    ASSERT_TRUE(framesUntil([&] { return panel.getNode() && !waits(); }));
     closePanel(EVENT);
     // What is kept for a reopening goes to the panels that the player opens after it.
     TextureCache::getInstance().removeUnusedTextures();
@@ -703,7 +739,15 @@ TEST_F(WindowsRoomAhead, APanelThatWaitedAtItsTapIsGivenTheRoomThatAnotherFreesA
     framesUntil([] { return false; }, 40);
     EXPECT_FALSE(isReady(SMALLER_AFTER));
     waited.simulateClick();
-    EXPECT_TRUE(panel.isOpen() && !panel.isWaitingForPictures()) << "shown in the frame of its tap";
+    EXPECT_TRUE(panel.isOpen() && !waits()) << "shown whole in the frame of its tap";
+}
+
+TEST_F(WindowsRoomAhead, APanelThatWaitedAtItsTapIsGivenTheRoomThatAnotherFreesAndShowsAtItsNextTap) {
+    waitsAtItsTapAndIsGivenTheRoomThatAnotherFrees<TwoAtlasesView>();
+}
+
+TEST_F(WindowsRoomAhead, APanelWhosePageWaitedAtItsTapIsGivenTheRoomThatAnotherFreesAndShowsWholeAtItsNextTap) {
+    waitsAtItsTapAndIsGivenTheRoomThatAnotherFrees<TabbedTwoAtlasesView>();
 }
 
 TEST_F(WindowsRoomAhead, APanelThatWasToOpenByItsOwnDoingAndCameAndWentLeavesItsRoomToTheScreensPanels) {

@@ -6,6 +6,8 @@
 #include "engine/Texture.h"
 #include "runtime/Hook.h"
 #include "ui/windows/BaseLayer.h"
+#include "ui/windows/PanelOpener.h"
+#include "ui/windows/PanelsAhead.h"
 
 namespace {
 
@@ -26,14 +28,16 @@ TabBarOptions barOptions(const std::vector<Tab>& tabs, TabHostOptions options) {
 void holdUntilDecoded(Node& page) {
     Stage& stage = Stage::getInstance();
     if (!stage.decodesInBackground()) return;
-    const std::vector<Texture*> undecoded = stage.findWaitedFor(page);
-    if (undecoded.empty()) return;
+    if (!stage.decodeWaitedFor(page, nullptr, [held = Handle<Node>(page)] {
+            if (held) held->setVisible(true);
+        })) {
+        return;
+    }
     page.setVisible(false);
-    auto left = std::make_shared<size_t>(undecoded.size());
-    for (Texture* texture : undecoded) {
-        texture->decodeInBackground(true, [held = Handle<Node>(page), left] {
-            if (--*left == 0 && held) held->setVisible(true);
-        });
+    // The panel waited at its tap as much as one held off the screen: its pictures go before the smaller panels' in
+    // the room ahead from now on.
+    for (PanelSlot* slot : PanelRegistry::all()) {
+        if (slot->getNode() && page.isWithin(*slot->getNode())) PanelsAhead::waited(*slot);
     }
 }
 

@@ -94,20 +94,17 @@ void PanelSlot::placeAsShown(Node& view) const {
 }
 
 void PanelSlot::showWhenDecoded(std::unique_ptr<Node> view) {
-    const std::vector<Texture*> undecoded = Stage::getInstance().findWaitedFor(*view, &layerOf());
-    if (undecoded.empty()) return show(std::move(view));
     // The frames go on meanwhile; the screen stays as it was until the panel can be drawn whole.
-    PanelsAhead::waited(*this);
+    Node& built = *view;
     waiting_ = std::move(view);
-    awaited_ = undecoded.size();
     const uint64_t opening = ++openings_;
-    for (Texture* texture : undecoded) {
-        texture->decodeInBackground(true, guard([this, opening] {
-                                        if (opening != openings_ || !waiting_ || --awaited_ > 0) return;
-                                        std::unique_ptr<Node> ready = std::move(waiting_);
-                                        if (node_) show(std::move(ready));
-                                    }));
-    }
+    const bool waits = Stage::getInstance().decodeWaitedFor(built, &layerOf(), guard([this, opening] {
+                                                                if (opening != openings_ || !waiting_) return;
+                                                                std::unique_ptr<Node> ready = std::move(waiting_);
+                                                                if (node_) show(std::move(ready));
+                                                            }));
+    if (!waits) return show(std::move(waiting_));
+    PanelsAhead::waited(*this);
 }
 
 void PanelSlot::show(std::unique_ptr<Node> view) {

@@ -130,7 +130,7 @@ private:
     void placeAsShown(Node& view) const;
     void show(std::unique_ptr<Node> view);
     /// Shows the view once the pictures that its first drawing needs are decoded on worker threads, or at once; a few
-    /// small ones its first frame decodes itself (`Stage::findWaitedFor`).
+    /// small ones its first frame decodes itself (`Stage::decodeWaitedFor`).
     void showWhenDecoded(std::unique_ptr<Node> view);
     void takeBackKey(Node& view);
 
@@ -142,7 +142,6 @@ private:
     std::optional<OpenCloseRequest> pending_;
     OpenCloseRequest request_;
     std::unique_ptr<Node> waiting_;
-    size_t awaited_ = 0;
     uint64_t openings_ = 0;
 };
 
