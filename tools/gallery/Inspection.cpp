@@ -306,6 +306,17 @@ bool isHiddenGuide(const Piece& picture, const Piece& piece, Opacity& opacity) {
     return !sprite || opacity.shareOpaque(*sprite, shared) >= COVERING_SHARE;
 }
 
+bool isWhite(Color color) {
+    return color.r == 255 && color.g == 255 && color.b == 255;
+}
+
+/// Whether a coloured text is tinted as well: a node's colour multiplies the text's own, so that a red text tinted
+/// green shows neither, but a dark olive that can hardly be read. A text changes its colour with `setTextColor`.
+bool isTintedTwice(const Piece& piece) {
+    const auto* label = dynamic_cast<const Label*>(piece.node);
+    return label && !isWhite(label->getColor()) && !isWhite(label->getStyle().color);
+}
+
 }  // namespace
 
 const Node* enclosingWindow(const Node& node) {
@@ -332,6 +343,11 @@ std::vector<std::string> inspectLayout(Node& view) {
             continue;
         }
         if (liesOutside(*piece, view)) findings.push_back(describe(*piece, view) + " lies outside its window");
+        if (isTintedTwice(*piece)) {
+            const auto& label = static_cast<const Label&>(*piece->node);
+            findings.push_back(fmt::format("{} is tinted {} over its own colour {}", describe(*piece, view),
+                                           label.getColor().hex(), label.getStyle().color.hex()));
+        }
         for (auto lower = pieces.begin(); lower != piece; ++lower) {
             if (lower->isPicture() || !overlap(*lower, *piece)) continue;
             findings.push_back(describe(*piece, view) + " lies over " + describe(*lower, view));
