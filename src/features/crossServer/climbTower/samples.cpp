@@ -12,10 +12,12 @@ namespace {
 constexpr int64_t FLOOR_7 = 60817;
 constexpr int64_t HOUR_LEFT_SECONDS = 1800;
 
-/// What the tower tells on arrival in its hour: the hour's end, which the side panel counts down to, the way found so
-/// far and the climbers' ranking.
-void publishRoute(LocalWorld& world) {
+/// The tower's hour ends in half an hour, as the map tells on arrival: the side panel counts down to it.
+void tellTheHour(LocalWorld& world) {
     world.push<moxproto::m_map_option_toc>(fmt::format("countdown: {}", gameGlobal().serverTime + HOUR_LEFT_SECONDS));
+}
+
+void publishRoute(LocalWorld& world) {
     world.push<moxproto::m_cross_climb_points_toc>(
         "point { floor: 1 id: 1 } point { floor: 2 id: 2 } point { floor: 3 id: 4 } point { floor: 4 id: 5 } "
         "point { floor: 5 id: 6 } point { floor: 6 id: 7 } point { floor: 7 id: 3 } point { floor: 8 id: 8 }");
@@ -34,7 +36,13 @@ void towerHour(LocalWorld& world) {
 }
 
 const Samples climbTowerSamples{
-    {.name = "CsClimbTowerInfoView", .map = FLOOR_7, .then = publishRoute},
+    {.name = "CsClimbTowerInfoView",
+     .map = FLOOR_7,
+     .then =
+         [](LocalWorld& world) {
+             tellTheHour(world);
+             publishRoute(world);
+         }},
     {
         .name = "CsClimbTowerView",
         .map = FLOOR_7,
