@@ -12,6 +12,7 @@
 #include "support/CrossServerFixture.h"
 #include "support/WorldTest.h"
 #include "tables/npcBaseVo.h"
+#include "ui/windows/PanelOpener.h"
 
 namespace kFEscortTest {
 
@@ -195,6 +196,20 @@ TEST_F(KFEscort, TheActivitysWordsStandInsideTheirInsetClearOfItsEdge) {
     ASSERT_FALSE(inset.empty());
     EXPECT_GE(text.x - inset.x, 8);
     EXPECT_TRUE(inset.contains(text));
+}
+
+TEST_F(KFEscort, TheRewardPreviewsHeadingStandsBelowTheTitleAndAboveItsWordsAndTheirList) {
+    openPanel(EventType::OPEN_CLOSE_KFESCORT_REWARD_VIEW);
+    Node* view = PanelRegistry::find("KFEscortRewardView")->getNode();
+    ASSERT_TRUE(view);
+    const Rect title = pictureBox(*view, "#common/titleBg.png");
+    const Rect heading = pictureBox(*view, "#kfEscort/activityreward.png");
+    ASSERT_FALSE(title.empty() || heading.empty());
+    const Rect words = find("note")->getWorldBox(), list = find("list")->getWorldBox();
+    // Upwards: the title, the heading, the words and the list, none over the next.
+    EXPECT_LE(heading.top(), title.y);
+    EXPECT_LE(words.top(), heading.y);
+    EXPECT_LE(list.top(), words.y);
 }
 
 }  // namespace
