@@ -282,7 +282,7 @@ TEST_F(KFEscortInWorld, ARobbedCartIsToldWithItsRobberAndIsGone) {
     ASSERT_NO_FATAL_FAILURE(takeACommonCart());
     world().play("escort.robbed");
     ASSERT_TRUE(advanceUntil([] { return shows("现返回积分125"); }, 5));
-    EXPECT_TRUE(shows("你押送的普通镖车已被【S2霜原 <b>霜刃</b>】击毁，现返回积分125，钻石0。"));
+    EXPECT_TRUE(shows("你押送的普通镖车已被【S2霜原 霜刃】击毁，现返回积分125，钻石0。"));
     EXPECT_EQ(KFEscortModel::getInstance().monsterInfo->task_type(), 0);
     // The cart is gone on the server too.
     KFEscortController::m_cross_yabiao_monster_info_tos();
