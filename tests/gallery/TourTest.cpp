@@ -114,6 +114,22 @@ TEST(Tour, FindsAColouredTextTintedOverItsOwnColourButNotAWhiteOneTintedOrAColou
                 testing::ElementsAre(ContainsRegex("text twice \"红字染绿\" .* is tinted .* over its own colour")));
 }
 
+/// A name given with markup in it, which the page rightly shows as words, and a comparison that only looks like a tag.
+class TaggedView : public BasePanel {
+public:
+    TaggedView() : BasePanel({.style = 2, .size = {600, 400}}) {
+        ui::addChild(*this, ui::newLabel("【S2霜原 <b>霜刃</b>】"), {150, 300}).setName("tagged");
+        ui::addChild(*this, ui::newLabel("战力 < 10000 > 5000"), {150, 200});
+    }
+};
+
+TEST(Tour, FindsATextThatShowsATagAsWordsButNotOneWithAngleBrackets) {
+    Client::getInstance().boot();
+    const auto open = [](gallery::LocalWorld&) { PanelManager::pushView(std::make_unique<TaggedView>()); };
+    EXPECT_THAT(gallery::Tour({.name = "TaggedView", .beforeLogin = true, .open = open}).run(),
+                testing::ElementsAre(ContainsRegex("text tagged .* shows markup as words")));
+}
+
 /// Rows of buttons, the upper pointed at by a guide in its middle, as a list's first row might be: the hand hides the
 /// caption that says what the tap does, and hangs over the button below and its caption; the same guide at the lower
 /// button's end, with its bubble left of the button, covers nothing but that button.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <regex>
 #include <unordered_map>
 
 #include "base/Containers.h"
@@ -317,6 +318,14 @@ bool isTintedTwice(const Piece& piece) {
     return label && !isWhite(label->getColor()) && !isWhite(label->getStyle().color);
 }
 
+/// Whether a text shows a tag as words, "<b>霜刃</b>": a name that a sample or the local server gave with markup in it
+/// to make a point, which the page rightly escapes but which no player sees.
+bool showsTags(const Piece& piece) {
+    static const std::regex TAG("</?[A-Za-z]+[^<>]*>");
+    const auto* label = dynamic_cast<const Label*>(piece.node);
+    return label && std::regex_search(label->getString(), TAG);
+}
+
 }  // namespace
 
 const Node* enclosingWindow(const Node& node) {
@@ -343,6 +352,7 @@ std::vector<std::string> inspectLayout(Node& view) {
             continue;
         }
         if (liesOutside(*piece, view)) findings.push_back(describe(*piece, view) + " lies outside its window");
+        if (showsTags(*piece)) findings.push_back(describe(*piece, view) + " shows markup as words");
         if (isTintedTwice(*piece)) {
             const auto& label = static_cast<const Label&>(*piece->node);
             findings.push_back(fmt::format("{} is tinted {} over its own colour {}", describe(*piece, view),
