@@ -18,6 +18,7 @@
 #include "runtime/screen/VisibleRect.h"
 #include "runtime/state/DataGlobal.h"
 #include "support/Sandbox.h"
+#include "ui/basics/Colors.h"
 #include "ui/controls/ButtonKind.h"
 #include "ui/notices/GuideTip.h"
 #include "ui/notices/Tips.h"
@@ -91,6 +92,42 @@ TEST(Tour, FindsAPictureOverATextThatItDoesNotBelongToAndNoneLaidThereByDesign) 
     EXPECT_THAT(
         gallery::Tour({.name = "PicturedView", .beforeLogin = true, .open = open}).run(),
         testing::ElementsAre(ContainsRegex("picture stamp \"#common/ylq.png\" .* lies over text .*被盖住的字")));
+}
+
+/// Texts given their colours in two ways: a white text tinted and a coloured one given another colour are drawn as
+/// they mean to be; a red text tinted green is drawn neither red nor green but a dark olive.
+class TintedView : public BasePanel {
+public:
+    TintedView() : BasePanel({.style = 2, .size = {600, 400}}) {
+        ui::addChild(*this, ui::newLabel("白字染绿", 20, ui::color::white), {150, 300}).setColor(ui::color::green);
+        ui::addChild(*this, ui::newLabel("红字改绿", 20, ui::color::red), {150, 200}).setTextColor(ui::color::green);
+        auto& twice = ui::addChild(*this, ui::newLabel("红字染绿", 20, ui::color::red), {150, 100});
+        twice.setName("twice");
+        twice.setColor(ui::color::green);
+    }
+};
+
+TEST(Tour, FindsAColouredTextTintedOverItsOwnColourButNotAWhiteOneTintedOrAColouredOneRecoloured) {
+    Client::getInstance().boot();
+    const auto open = [](gallery::LocalWorld&) { PanelManager::pushView(std::make_unique<TintedView>()); };
+    EXPECT_THAT(gallery::Tour({.name = "TintedView", .beforeLogin = true, .open = open}).run(),
+                testing::ElementsAre(ContainsRegex("text twice \"红字染绿\" .* is tinted .* over its own colour")));
+}
+
+/// A name given with markup in it, which the page rightly shows as words, and a comparison that only looks like a tag.
+class TaggedView : public BasePanel {
+public:
+    TaggedView() : BasePanel({.style = 2, .size = {600, 400}}) {
+        ui::addChild(*this, ui::newLabel("【S2霜原 <b>霜刃</b>】"), {150, 300}).setName("tagged");
+        ui::addChild(*this, ui::newLabel("战力 < 10000 > 5000"), {150, 200});
+    }
+};
+
+TEST(Tour, FindsATextThatShowsATagAsWordsButNotOneWithAngleBrackets) {
+    Client::getInstance().boot();
+    const auto open = [](gallery::LocalWorld&) { PanelManager::pushView(std::make_unique<TaggedView>()); };
+    EXPECT_THAT(gallery::Tour({.name = "TaggedView", .beforeLogin = true, .open = open}).run(),
+                testing::ElementsAre(ContainsRegex("text tagged .* shows markup as words")));
 }
 
 /// Rows of buttons, the upper pointed at by a guide in its middle, as a list's first row might be: the hand hides the

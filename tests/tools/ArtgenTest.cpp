@@ -148,6 +148,21 @@ TEST_F(Artgen, ALongCaptionShowsEveryWordFromItsFirst) {
     }
 }
 
+TEST_F(Artgen, LightsThatChaseRoundAButtonWithoutPicturesCarryItsWord) {
+    // The hat's unlock button is an empty box with such lights on it: without its word it showed an empty frame.
+    run("chase", R"({"skins": {"effect/word": "chase 165x83 gold 解锁", "effect/none": "chase 165x83 gold"}})");
+    const auto brightInTheMiddle = [](const char* file) {
+        const Image sheet = Image::load(scratchFolder() / "chase/build/art/effect" / file);
+        int bright = 0;
+        for (int y = 25; y < 60; ++y) {
+            for (int x = 40; x < 130; ++x) bright += sheet.at(x, y)[3] > 128 && sheet.at(x, y)[0] > 150;
+        }
+        return bright;
+    };
+    EXPECT_GT(brightInTheMiddle("word0.png"), 300);
+    EXPECT_EQ(brightInTheMiddle("none0.png"), 0);
+}
+
 TEST_F(Artgen, ASceneryRecipeMovesItsMoonAwayFromTheTextOfItsPanel) {
     // The moon is the brightest of a backdrop; by default it stands right of the middle, a quarter of the way down.
     run("moons",

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <regex>
 #include <unordered_map>
 
 #include "base/Containers.h"
@@ -306,6 +307,25 @@ bool isHiddenGuide(const Piece& picture, const Piece& piece, Opacity& opacity) {
     return !sprite || opacity.shareOpaque(*sprite, shared) >= COVERING_SHARE;
 }
 
+bool isWhite(Color color) {
+    return color.r == 255 && color.g == 255 && color.b == 255;
+}
+
+/// Whether a coloured text is tinted as well: a node's colour multiplies the text's own, so that a red text tinted
+/// green shows neither, but a dark olive that can hardly be read. A text changes its colour with `setTextColor`.
+bool isTintedTwice(const Piece& piece) {
+    const auto* label = dynamic_cast<const Label*>(piece.node);
+    return label && !isWhite(label->getColor()) && !isWhite(label->getStyle().color);
+}
+
+/// Whether a text shows a tag as words, "<b>霜刃</b>": a name that a sample or the local server gave with markup in it
+/// to make a point, which the page rightly escapes but which no player sees.
+bool showsTags(const Piece& piece) {
+    static const std::regex TAG("</?[A-Za-z]+[^<>]*>");
+    const auto* label = dynamic_cast<const Label*>(piece.node);
+    return label && std::regex_search(label->getString(), TAG);
+}
+
 }  // namespace
 
 const Node* enclosingWindow(const Node& node) {
@@ -332,6 +352,12 @@ std::vector<std::string> inspectLayout(Node& view) {
             continue;
         }
         if (liesOutside(*piece, view)) findings.push_back(describe(*piece, view) + " lies outside its window");
+        if (showsTags(*piece)) findings.push_back(describe(*piece, view) + " shows markup as words");
+        if (isTintedTwice(*piece)) {
+            const auto& label = static_cast<const Label&>(*piece->node);
+            findings.push_back(fmt::format("{} is tinted {} over its own colour {}", describe(*piece, view),
+                                           label.getColor().hex(), label.getStyle().color.hex()));
+        }
         for (auto lower = pieces.begin(); lower != piece; ++lower) {
             if (lower->isPicture() || !overlap(*lower, *piece)) continue;
             findings.push_back(describe(*piece, view) + " lies over " + describe(*lower, view));

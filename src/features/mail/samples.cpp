@@ -21,7 +21,7 @@ void fillInbox(LocalWorld& world) {
     fromPlayer.set_type(2);
     fromPlayer.set_sender_name("云中鹤");
     fromPlayer.set_title("约战");
-    fromPlayer.set_text("今晚八点荣耀之战见，<b>不见不散</b>！带上你的队友，我们一起冲榜。");
+    fromPlayer.set_text("今晚八点荣耀之战见，不见不散！带上你的队友，我们一起冲榜。");
     fromPlayer.set_send_time(SENT_AT);
     letters.send(role, {.title = "荣耀之战奖励",
                         .text = "恭喜你在本次天下第一活动中获胜，获胜奖励请查收附件。",

@@ -77,6 +77,8 @@ void chase(Canvas& canvas, Box box, const Recipe& recipe, double t) {
                 .stroke(colour.light(0.4).alpha(0.9 - 0.9 * i / TRAIL), 2.6);
         sparkle(canvas, along(head), 7, colour);
     }
+    // What the lights go round, when it is a word to tap such as 解锁.
+    caption(canvas, track.inset(track.w * 0.12, track.h * 0.18), recipe, colour.light(0.3), 34);
 }
 
 void twinkle(Canvas& canvas, Box box, const Recipe& recipe, double t) {

@@ -88,7 +88,10 @@ private:
 };
 
 const Samples toolkitSamples{
-    {.name = "WidgetsView", .open = [](LocalWorld&) { PanelManager::pushView(std::make_unique<WidgetsView>()); }},
+    // The rich text shows how a player's tags stand: as words.
+    {.name = "WidgetsView",
+     .open = [](LocalWorld&) { PanelManager::pushView(std::make_unique<WidgetsView>()); },
+     .tolerated = {"shows markup as words"}},
     {.name = "RuleDescView", .request = {.data = 26}},
     {.name = "EventHallSample",
      .open = [](LocalWorld&) { PanelManager::pushView(std::make_unique<EventHallSample>()); }},

@@ -63,6 +63,21 @@ TEST_F(PrerogativeBoss, EachFigureStandsBelowItsLevelHoweverTallTheBoss) {
     }
 }
 
+// The word board runs down the card's left edge, one character a line, and ends above the pedestal's rim.
+TEST_F(PrerogativeBoss, TheWordBoardEndsAboveThePedestal) {
+    openPanel(EventType::OPEN_CLOSE_BOSSFB_VIEW, {.index = 4});
+    for (int tier = 1; tier <= 3; ++tier) {
+        SCOPED_TRACE(tier);
+        const Node* card = find(fmt::format("card{}", tier));
+        ASSERT_TRUE(card);
+        const Node* board = card->getChildByName("board");
+        const Node* pedestal = card->getChildByName("pedestal");
+        ASSERT_TRUE(board && pedestal && board->isShown());
+        EXPECT_GE(board->getWorldBox().y, pedestal->getWorldBox().top());
+        EXPECT_TRUE(card->getWorldBox().contains(board->getWorldBox()));
+    }
+}
+
 }  // namespace
 
 }  // namespace prerogativeBossTest

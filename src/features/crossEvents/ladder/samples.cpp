@@ -36,7 +36,9 @@ const Samples ladderSamples{
              openPanel<EventType::OPEN_CLOSE_CROSSQUALIFYINGRESULT_VIEW>(
                  {.stytle = LadderResult::SEASON, .newStanding = {6, 1, 12}});
          }},
+    // The fight's count-down stands only on its map.
     {.name = "CrossQualifyingFbView",
+     .map = CROSS_QUALIFYING_MAP_ID,
      .open = pushing<moxproto::m_cross_rankmatch_map_enter_toc>("end_attack_time: 1715745660")},
 };
 

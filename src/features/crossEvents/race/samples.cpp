@@ -17,12 +17,16 @@ constexpr const char* FINAL_RANKING =
     "list { rank: 1 role_id: 1 role_name: '试炼者甲' lv: 120 fight_power: 320000 score: 96 } "
     "list { rank: 2 role_id: 2 role_name: '试炼者乙' lv: 116 fight_power: 298000 score: 84 }";
 
+/// The trial under way: the map's entry gives its time left, and the role's standing follows.
+void inTheTrial(LocalWorld& world) {
+    world.push<moxproto::m_map_option_toc>(fmt::format("countdown: {}", gameGlobal().serverTime + 600));
+    world.push<moxproto::m_race_score_toc>("rank: 4 score: 60");
+}
+
 // The side panels stand on their race's map; the rankings show what the last pushes held.
 const Samples raceSamples{
     {.name = "MiJingShiLianView.honour", .view = "MiJingShiLianView", .request = {.type = 2}},
-    {.name = "MiJingShiLianInfoView",
-     .map = SECRET_REALM_MAP_ID,
-     .open = pushing<moxproto::m_race_score_toc>("rank: 4 score: 60")},
+    {.name = "MiJingShiLianInfoView", .map = SECRET_REALM_MAP_ID, .open = inTheTrial},
     // The map's entry during the battle gives its time left, and then the count of those still standing.
     {.name = "BattleOfHonorInfoView",
      .map = BATTLE_OF_HONOR_MAP_ID,

@@ -1,11 +1,21 @@
 #include "gallery/Samples.h"
+#include <fmt/format.h>
+
 #include "devserver/domains/GameMaster.h"
 #include "proto/cross_climb.pb.h"
+#include "proto/map.pb.h"
+#include "runtime/state/GameGlobal.h"
 
 namespace gallery {
 namespace {
 
 constexpr int64_t FLOOR_7 = 60817;
+constexpr int64_t HOUR_LEFT_SECONDS = 1800;
+
+/// The tower's hour ends in half an hour, as the map tells on arrival: the side panel counts down to it.
+void tellTheHour(LocalWorld& world) {
+    world.push<moxproto::m_map_option_toc>(fmt::format("countdown: {}", gameGlobal().serverTime + HOUR_LEFT_SECONDS));
+}
 
 void publishRoute(LocalWorld& world) {
     world.push<moxproto::m_cross_climb_points_toc>(
@@ -26,7 +36,13 @@ void towerHour(LocalWorld& world) {
 }
 
 const Samples climbTowerSamples{
-    {.name = "CsClimbTowerInfoView", .map = FLOOR_7, .then = publishRoute},
+    {.name = "CsClimbTowerInfoView",
+     .map = FLOOR_7,
+     .then =
+         [](LocalWorld& world) {
+             tellTheHour(world);
+             publishRoute(world);
+         }},
     {
         .name = "CsClimbTowerView",
         .map = FLOOR_7,

@@ -12,6 +12,7 @@
 #include "support/CrossServerFixture.h"
 #include "support/WorldTest.h"
 #include "tables/npcBaseVo.h"
+#include "ui/windows/PanelOpener.h"
 
 namespace kFEscortTest {
 
@@ -197,6 +198,20 @@ TEST_F(KFEscort, TheActivitysWordsStandInsideTheirInsetClearOfItsEdge) {
     EXPECT_TRUE(inset.contains(text));
 }
 
+TEST_F(KFEscort, TheRewardPreviewsHeadingStandsBelowTheTitleAndAboveItsWordsAndTheirList) {
+    openPanel(EventType::OPEN_CLOSE_KFESCORT_REWARD_VIEW);
+    Node* view = PanelRegistry::find("KFEscortRewardView")->getNode();
+    ASSERT_TRUE(view);
+    const Rect title = pictureBox(*view, "#common/titleBg.png");
+    const Rect heading = pictureBox(*view, "#kfEscort/activityreward.png");
+    ASSERT_FALSE(title.empty() || heading.empty());
+    const Rect words = find("note")->getWorldBox(), list = find("list")->getWorldBox();
+    // Upwards: the title, the heading, the words and the list, none over the next.
+    EXPECT_LE(heading.top(), title.y);
+    EXPECT_LE(words.top(), heading.y);
+    EXPECT_LE(list.top(), words.y);
+}
+
 }  // namespace
 
 namespace {
@@ -267,7 +282,7 @@ TEST_F(KFEscortInWorld, ARobbedCartIsToldWithItsRobberAndIsGone) {
     ASSERT_NO_FATAL_FAILURE(takeACommonCart());
     world().play("escort.robbed");
     ASSERT_TRUE(advanceUntil([] { return shows("现返回积分125"); }, 5));
-    EXPECT_TRUE(shows("你押送的普通镖车已被【S2霜原 <b>霜刃</b>】击毁，现返回积分125，钻石0。"));
+    EXPECT_TRUE(shows("你押送的普通镖车已被【S2霜原 霜刃】击毁，现返回积分125，钻石0。"));
     EXPECT_EQ(KFEscortModel::getInstance().monsterInfo->task_type(), 0);
     // The cart is gone on the server too.
     KFEscortController::m_cross_yabiao_monster_info_tos();

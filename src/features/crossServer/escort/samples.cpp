@@ -27,7 +27,9 @@ const Samples escortSamples{
      .view = "KFEscortInfoView",
      .map = CROSS_ESCORT_MAP_ID,
      .open = pushing<moxproto::m_cross_yabiao_monster_info_toc>("camp_id: 1 end_time: 1715750000")},
+    // The banner stands only on the escort's map, which hides the city's icons under it.
     {.name = "KFEscortCountdown",
+     .map = CROSS_ESCORT_MAP_ID,
      .open =
          [](LocalWorld&) { PanelRegistry::find("KFEscortCountdown")->open({.data = gameGlobal().serverTime + 4503}); }},
     {.name = "KFEscortRankInfoView", .then = rankCamps},

@@ -8,6 +8,7 @@
 #include "features/mainScreen/skillBar/SkillBarHooks.h"
 #include "game/scene/SceneEvents.h"
 #include "proto/jieri_lianchonghaoli.pb.h"
+#include "proto/jieri_xunbao.pb.h"
 #include "runtime/state/GameGlobal.h"
 #include "runtime/util/Dates.h"
 #include "support/AtlasBytes.h"
@@ -236,6 +237,10 @@ TEST_F(MiscActivityHub, TheTreasureHuntShowsTheServersGoalInLargeDigitsAndItsNew
     settle();
     EXPECT_EQ(dynamic_cast<DigitLabel&>(*find("total")).getString(), "5000");
     EXPECT_TRUE(shows("3260/5000"));
+    EXPECT_TRUE(shows("[北风]抽中极品"));
+    // A name is another player's words, never markup.
+    deliver<m_jieri_xunbao_info_toc>(
+        R"(total_num: 5000 cur_num: 3260 list { time: 1 role_name: "<b>北风</b>" type_id: 22700102 num: 2 })");
     EXPECT_TRUE(shows("[<b>北风</b>]抽中极品"));
 }
 

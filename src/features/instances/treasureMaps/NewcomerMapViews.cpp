@@ -67,7 +67,7 @@ bool isDiamondBossMap(int64_t mapId) {
 
 void offer(Label& label) {
     label.setString("可击杀");
-    label.setColor(ui::color::green);
+    label.setTextColor(ui::color::green);
 }
 
 std::string headerText(const TreasureMapBoss& header) {

@@ -1,10 +1,12 @@
 #include <fmt/format.h>
 
+#include "engine/Label.h"
 #include "game/role/RoleModel.h"
 #include "proto/dabao_fb.pb.h"
 #include "support/ActivityDungeonFixture.h"
 #include "tables/mapServerVO.h"
 #include "tables/monsterVO.h"
+#include "ui/basics/Colors.h"
 
 namespace treasureMapFloorsTest {
 
@@ -47,6 +49,12 @@ TEST_F(TreasureMapFloors, TreasureMapBossesAreListedByFloorWithTheirReturn) {
     EXPECT_TRUE(shows("00:00:00"));
     advance(1);
     EXPECT_EQ(texts(*find("list")).at(6), "可击杀");
+    // Both offered bosses in green, the red of the count-down and of the killed replaced rather than tinted over.
+    for (const int which : {1, 2}) {
+        const auto& label = dynamic_cast<const Label&>(*find("可击杀", which));
+        EXPECT_EQ(label.getStyle().color, ui::color::green);
+        EXPECT_EQ(label.getColor(), ui::color::white);
+    }
 
     deliver<m_dabao_fb_boss_update_toc>("boss_info { typeid: 1 state: 3 time: 5 }");
     EXPECT_EQ(texts(*find("list")).at(1), "乙");
