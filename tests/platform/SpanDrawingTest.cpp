@@ -243,7 +243,7 @@ Image expectEveryWidthDrawsTheMixAlike(std::span<const PixelRect> clips) {
         const spans::NarrowerVectors narrower(most);
         return drawnMix(*canvas, *figures, *stripes, clips);
     };
-    const Image one = drawnWith(spans::Vectors::NONE);
+    Image one = drawnWith(spans::Vectors::NONE);
     for (const spans::Vectors vectors : {spans::Vectors::FOUR, spans::Vectors::EIGHT}) {
         EXPECT_TRUE(drawnWith(vectors).bytes == one.bytes) << static_cast<int>(vectors);
     }

@@ -125,7 +125,7 @@ ForkServer::ForkServer(std::function<void()> start, std::function<void(const std
               shareParentsBlocksFreed();
               return encode(findingsOf(failures));
           },
-          [work = std::move(work), end](const std::string& name) {
+          [work = std::move(work), end = std::move(end)](const std::string& name) {
               childAllocations::start();
               // What the client keeps for the next run stays as the server had it; what the child adds goes with it.
               kept::mark();

@@ -38,7 +38,7 @@ class Sandbox : public testing::EmptyTestEventListener {
 }  // namespace
 
 std::filesystem::path scratchFolder() {
-    const auto folder = sandboxRoot() / "scratch";
+    auto folder = sandboxRoot() / "scratch";
     std::filesystem::create_directories(folder);
     return folder;
 }

@@ -77,7 +77,7 @@ void serverList(std::string_view input) {
 
 /// A file of the writable folder that holds `input`, with a time of its own.
 std::filesystem::path written(const char* name, std::string_view input) {
-    const auto file = Files::getInstance().writableFolder() / name;
+    auto file = Files::getInstance().writableFolder() / name;
     files::write(file, input);
     // Writes follow each other faster than the file system's clock, and an unchanged file is not parsed again.
     static int version = 0;

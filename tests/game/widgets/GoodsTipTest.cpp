@@ -238,7 +238,8 @@ TEST_F(ItemTip, ACellsTipIsBuiltAheadInSpareTimeOnceAKindSoThatItsFirstFrameFind
     Stage& stage = Stage::getInstance();
     stage.openWindow("test");
     const auto cell = [](GoodsRecord record, GoodsItemOptions options = {.clickEnable = true}) -> GoodsItem& {
-        auto item = Node::make<GoodsItem>(GoodsModel::createWithPGoods(makeRecord(record)), std::move(options));
+        auto item =
+            Node::make<GoodsItem>(GoodsModel::createWithPGoods(makeRecord(std::move(record))), std::move(options));
         return ui::addChild(LayerManager::uiLayer(), std::move(item), {100, 100});
     };
     // Frames that decode in the frame prepare nothing, as tests and the gallery draw.

@@ -228,7 +228,7 @@ TEST_F(SharedWidgets, AResultPanelShowsTheOutcomeAndLeavesOnceItsTimeIsUp) {
 TEST_F(SharedWidgets, AnEventHallBuildsEachPageAfreshAndFollowsItsMenuAndIcon) {
     int built = 0;
     bool iconOn = true;
-    const auto page = [&built](std::string caption) {
+    const auto page = [&built](const std::string& caption) {
         return [&built, caption] {
             ++built;
             return ui::newLabel(caption);
