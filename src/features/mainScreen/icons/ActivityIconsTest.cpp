@@ -12,6 +12,7 @@
 #include "config/derived/Activities.h"
 #include "config/derived/Icons.h"
 #include "devserver/domains/GameMaster.h"
+#include "engine/Sprite.h"
 #include "engine/Stage.h"
 #include "features/instances/runtime/BossModel.h"
 #include "features/mainScreen/MainUIModel.h"
@@ -299,7 +300,8 @@ TEST_F(Icons, NoIconCountDownOrDotCoversAnotherAtAnyWindowSize) {
             const Node* icon;
         };
         std::vector<Part> parts;
-        shown("activityArea")->forEachNode([&parts](Node& node) {
+        int pictures = 0;
+        shown("activityArea")->forEachNode([&parts, &pictures](Node& node) {
             auto* button = dynamic_cast<IconButton*>(&node);
             if (!button || !node.isShown()) return;
             parts.push_back({node.getName(), node.getWorldBox(), &node});
@@ -311,12 +313,33 @@ TEST_F(Icons, NoIconCountDownOrDotCoversAnotherAtAnyWindowSize) {
                     const Rect own = node.getWorldBox(), below = child->getWorldBox();
                     EXPECT_TRUE(below.x >= own.x - 0.01f && below.x + below.width <= own.x + own.width + 0.01f)
                         << node.getName() << "'s count-down is " << below.width << " wide under " << own.width;
+                    // It hangs over the bottom rows of its icon's picture, which hold nothing that it would hide.
+                    for (const Node* face : node.getChildren()) {
+                        const auto* picture = dynamic_cast<const NineSlice*>(face);
+                        if (!picture || face == child || dynamic_cast<const RedPoint*>(face)) continue;
+                        const SpriteFrame& frame = picture->getSpriteFrame();
+                        if (!frame || frame.rotated) continue;
+                        const Image& pixels = frame.texture->pixelsForPage();
+                        if (pixels.width == 0) continue;
+                        const float perPixel = frame.rect.height / face->getWorldBox().height;
+                        const int hidden =
+                            static_cast<int>(std::round((below.y + below.height - face->getWorldBox().y) * perPixel));
+                        int drawn = 0;
+                        for (int y = 0; y < hidden; ++y) {
+                            const int row = static_cast<int>(frame.rect.y + frame.rect.height) - 1 - y;
+                            for (int x = static_cast<int>(frame.rect.x); x < frame.rect.x + frame.rect.width; ++x)
+                                drawn += pixels.at(x, row)[3] > 0;
+                        }
+                        EXPECT_EQ(drawn, 0) << node.getName() << "'s picture under its count-down";
+                        ++pictures;
+                    }
                 }
                 if (dynamic_cast<const RedPoint*>(child))
                     parts.push_back({node.getName() + "'s dot", child->getWorldBox(), &node});
             }
         });
         EXPECT_GE(std::ranges::count_if(parts, [](const Part& part) { return part.name.ends_with("count-down"); }), 20);
+        EXPECT_GE(pictures, 20);
         EXPECT_GE(std::ranges::count_if(parts, [](const Part& part) { return part.name.ends_with("dot"); }), 20);
         for (size_t i = 0; i < parts.size(); ++i)
             for (size_t j = i + 1; j < parts.size(); ++j) {
