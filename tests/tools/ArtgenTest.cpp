@@ -109,6 +109,26 @@ TEST_F(Artgen, AnIconsCharacterKeepsClearOfTheCornersThatTheClientMarks) {
     EXPECT_GT(differing, 50);
 }
 
+TEST_F(Artgen, AnEmblemsFootKeepsItsBottomRowsClearOfTheCaption) {
+    // The main screen hangs an activity's count-down over the bottom rows of its icon, which once hid the caption's
+    // foot.
+    run("feet", R"({"files": {"foot.png": "emblem 66x52 开服活动 foot=4", "plain.png": "emblem 66x52 开服活动"}})");
+    const fs::path art = scratchFolder() / "feet/build/art";
+    const Image foot = Image::load(art / "foot.png"), plain = Image::load(art / "plain.png");
+    ASSERT_EQ(foot.height, 52);
+    const auto drawn = [](const Image& image, int from, int to) {
+        int pixels = 0;
+        for (int y = from; y < to; ++y) {
+            for (int x = 0; x < image.width; ++x) pixels += image.at(x, y)[3] > 0;
+        }
+        return pixels;
+    };
+    EXPECT_EQ(drawn(foot, 48, 52), 0);
+    EXPECT_GT(drawn(plain, 48, 52), 50) << "without a foot the caption reaches the bottom";
+    EXPECT_NE(std::vector<uint8_t>(foot.at(0, 0), foot.at(0, 0) + foot.width * foot.height * 4),
+              std::vector<uint8_t>(plain.at(0, 0), plain.at(0, 0) + plain.width * plain.height * 4));
+}
+
 TEST_F(Artgen, AnIconOfAGradedThingBearsTheCharacterOfTheThingNotOfTheGrade) {
     run("graded", R"({"files": {"a.png": "icon 64x64 '3级攻击宝石'", "b.png": "icon 64x64 '攻击宝石'",
         "c.png": "icon 64x64 '一阶贪狼魔印'", "d.png": "icon 64x64 '二阶破军魔印'", "e.png": "icon 64x64 '十分'",

@@ -87,8 +87,9 @@ void emblem(Canvas& canvas, Box box, const Recipe& recipe) {
     } else if (!recipe.caption.empty()) {
         letter(canvas, square.inset(side * 0.18), characters(recipe.caption)[0], GOLD.light(0.3), side);
     }
-    const double height = box.side() * 0.31;
-    caption(canvas, {box.x, box.y + box.h - height, box.w, height}, recipe, rgb(0xffe08a), height);
+    // "foot" keeps that many rows at the bottom free of the caption, for what the client hangs over them.
+    const double height = box.side() * 0.31, foot = recipe.number("foot", 0);
+    caption(canvas, {box.x, box.y + box.h - height - foot, box.w, height}, recipe, rgb(0xffe08a), height);
 }
 
 void ring(Canvas& canvas, Box box, const Recipe& recipe) {

@@ -12,6 +12,7 @@
 #include "config/derived/Activities.h"
 #include "config/derived/Icons.h"
 #include "devserver/domains/GameMaster.h"
+#include "engine/Sprite.h"
 #include "engine/Stage.h"
 #include "features/instances/runtime/BossModel.h"
 #include "features/mainScreen/MainUIModel.h"
@@ -274,6 +275,80 @@ TEST_F(Icons, ACountDownStandsClearOfTheIconsOfTheRowBelowWithEverySwitchOn) {
                     << countDown->getWorldBox().y << " below " << other->getWorldBox().y + other->getWorldBox().height;
         }
         EXPECT_GE(countDowns, 20) << width;
+    }
+}
+
+TEST_F(Icons, NoIconCountDownOrDotCoversAnotherAtAnyWindowSize) {
+    for (const char* name : {
+#define ACT_ICON(name, id) #name,
+#include "config/ActIcons.inc"
+#undef ACT_ICON
+         })
+        ASSERT_EQ(domain<devserver::GameMaster>().run(player(), fmt::format("icon {} on", name)), "") << name;
+    // Long enough that every count-down shows its hours in three digits, the widest it gets.
+    const int64_t end = gameGlobal().serverTime + 155 * 3600;
+    for (const auto& row : gameconfig::activityIcons2()) {
+        ActivityIcons::add(row.key(), {.redDot = [] { return true; }, .endTime = [end] { return end; }});
+        ActivityIcons::refresh({row.key().c_str()});
+    }
+    for (const auto& [width, height] : {std::pair{1280, 720}, {960, 540}, {960, 720}, {1600, 720}}) {
+        Stage::getInstance().setPixelSize(width, height);
+        advance(1.1);
+        struct Part {
+            std::string name;
+            Rect box;
+            const Node* icon;
+        };
+        std::vector<Part> parts;
+        int pictures = 0;
+        shown("activityArea")->forEachNode([&parts, &pictures](Node& node) {
+            auto* button = dynamic_cast<IconButton*>(&node);
+            if (!button || !node.isShown()) return;
+            parts.push_back({node.getName(), node.getWorldBox(), &node});
+            for (const Node* child : node.getChildren()) {
+                if (!child->isShown()) continue;
+                if (child->getName() == "countDown") {
+                    parts.push_back({node.getName() + "'s count-down", child->getWorldBox(), &node});
+                    // No wider than its icon: the count-downs of neighbours stand as far apart as their icons.
+                    const Rect own = node.getWorldBox(), below = child->getWorldBox();
+                    EXPECT_TRUE(below.x >= own.x - 0.01f && below.x + below.width <= own.x + own.width + 0.01f)
+                        << node.getName() << "'s count-down is " << below.width << " wide under " << own.width;
+                    // It hangs over the bottom rows of its icon's picture, which hold nothing that it would hide.
+                    for (const Node* face : node.getChildren()) {
+                        const auto* picture = dynamic_cast<const NineSlice*>(face);
+                        if (!picture || face == child || dynamic_cast<const RedPoint*>(face)) continue;
+                        const SpriteFrame& frame = picture->getSpriteFrame();
+                        if (!frame || frame.rotated) continue;
+                        const Image& pixels = frame.texture->pixelsForPage();
+                        if (pixels.width == 0) continue;
+                        const float perPixel = frame.rect.height / face->getWorldBox().height;
+                        const int hidden =
+                            static_cast<int>(std::round((below.y + below.height - face->getWorldBox().y) * perPixel));
+                        int drawn = 0;
+                        for (int y = 0; y < hidden; ++y) {
+                            const int row = static_cast<int>(frame.rect.y + frame.rect.height) - 1 - y;
+                            for (int x = static_cast<int>(frame.rect.x); x < frame.rect.x + frame.rect.width; ++x)
+                                drawn += pixels.at(x, row)[3] > 0;
+                        }
+                        EXPECT_EQ(drawn, 0) << node.getName() << "'s picture under its count-down";
+                        ++pictures;
+                    }
+                }
+                if (dynamic_cast<const RedPoint*>(child))
+                    parts.push_back({node.getName() + "'s dot", child->getWorldBox(), &node});
+            }
+        });
+        EXPECT_GE(std::ranges::count_if(parts, [](const Part& part) { return part.name.ends_with("count-down"); }), 20);
+        EXPECT_GE(pictures, 20);
+        EXPECT_GE(std::ranges::count_if(parts, [](const Part& part) { return part.name.ends_with("dot"); }), 20);
+        for (size_t i = 0; i < parts.size(); ++i)
+            for (size_t j = i + 1; j < parts.size(); ++j) {
+                if (parts[i].icon == parts[j].icon) continue;
+                const Rect common = parts[i].box.intersection(parts[j].box);
+                EXPECT_FALSE(common.width > 0.5f && common.height > 0.5f)
+                    << parts[i].name << " over " << parts[j].name << " at " << width << " x " << height << " by "
+                    << common.width << " x " << common.height;
+            }
     }
 }
 

@@ -1,5 +1,7 @@
 #include "features/mainScreen/icons/IconButton.h"
 
+#include <algorithm>
+
 #include "base/Text.h"
 #include "features/mainScreen/MainUIModel.h"
 #include "game/animation/AnimationView.h"
@@ -19,6 +21,8 @@ namespace {
 
 constexpr float GLOW_SIDE = 84;
 constexpr float DOT_INSET = 9, DOT_SCALE = 0.85f;
+/// The count-down's background at most; never wider than its icon, so that the count-downs of neighbouring icons stand
+/// as far apart as the icons do, which stays visible where the screen is drawn smaller.
 constexpr Size TIME_BG_SIZE{70, 15};
 constexpr float TIME_BG_OVERLAP = 4, TIME_OVERLAP = 3;
 /// Room kept free at each end of the count-down's background, so that the digits of neighbouring icons stay apart.
@@ -134,12 +138,12 @@ void IconButton::addBtnToCountDown() {
 }
 
 void IconButton::createActCountDownLab() {
-    countDownLab_ = ui::addChild(*this, ui::new9Spr("#mainui/mainui_time_bg.png", TIME_BG_SIZE),
+    const Size background{std::min(TIME_BG_SIZE.width, getWidth()), TIME_BG_SIZE.height};
+    countDownLab_ = ui::addChild(*this, ui::new9Spr("#mainui/mainui_time_bg.png", background),
                                  {getWidth() / 2, TIME_BG_OVERLAP}, anchor::TOP, 1);
     countDownLab_->setName("countDown");
-    auto& row =
-        ui::addChild(*countDownLab_, ui::newRow(0),
-                     {TIME_BG_SIZE.width / 2, TIME_BG_SIZE.height - (TIME_BG_OVERLAP - TIME_OVERLAP)}, anchor::TOP);
+    auto& row = ui::addChild(*countDownLab_, ui::newRow(0),
+                             {background.width / 2, background.height - (TIME_BG_OVERLAP - TIME_OVERLAP)}, anchor::TOP);
     digitRow_ = row;
     for (auto& part : digits_) {
         if (&part != &digits_.front()) row.addItem(ui::newSpr("#mainui/mainui_time_dot.png"));
@@ -155,5 +159,5 @@ void IconButton::tick() {
     const auto parts = text::split(GameUtil::secondFormatTime(endTime_ - now), ":");
     for (size_t part = 0; part < digits_.size(); ++part) digits_[part]->setString(parts.at(part));
     // A hundred hours and more take a digit more than the background holds: the row shrinks to stay inside it.
-    ui::shrinkToFit(*digitRow_, TIME_BG_SIZE.width - 2 * TIME_MARGIN);
+    ui::shrinkToFit(*digitRow_, countDownLab_->getWidth() - 2 * TIME_MARGIN);
 }
