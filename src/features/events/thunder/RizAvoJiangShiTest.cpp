@@ -208,6 +208,19 @@ TEST_F(RizAvoJiangShiInWorld, TheSecondActsCollectionCountsTheAzureDragonPiecesW
     EXPECT_NE(domain<devserver::GameMaster>().run(player(), "thunder 3"), "") << "there is no third act";
 }
 
+TEST_F(RizAvoJiangShiInWorld, TheOpenWindowFollowsTheSpendingAndTheActAsTheyChange) {
+    const auto& model = RizAvoJiangShiModel::getInstance();
+    openPanel(EventType::OPEN_CLOSE_LEI_TIN_JIANG_SHI_VIEW, {.index = 4});
+    settle();
+    const int64_t before = model.getThunderInfo().consume_num;
+    tap("购买");
+    settle();
+    EXPECT_EQ(model.getThunderInfo().consume_num, before + 96000) << "the flash sale's diamonds count as spent";
+    ASSERT_EQ(domain<devserver::GameMaster>().run(player(), "thunder 2"), "");
+    settle();
+    EXPECT_EQ(model.getActId(), 2);
+}
+
 /// A new role on the opening day of a new server.
 class RizAvoJiangShiOnANewServer : public WorldTest {
 protected:
@@ -249,6 +262,14 @@ TEST_F(RizAvoJiangShiOnANewServer, ADayCountsWhenItBeginsWhileTheRolePlaysThough
     settle();
     reopen();
     EXPECT_EQ(info().login_days, 3);
+}
+
+TEST_F(RizAvoJiangShiOnANewServer, ANewDayReachesTheOpenWindow) {
+    reopen();
+    ASSERT_EQ(domain<devserver::GameMaster>().run(player(), "day 2"), "");
+    settle();
+    EXPECT_EQ(info().login_days, 2);
+    EXPECT_EQ(RizAvoJiangShiModel::getInstance().stateOf(THUNDER_LIST_LOGIN, 2), THUNDER_REWARD_CLAIMABLE);
 }
 
 TEST_F(RizAvoJiangShiOnANewServer, TheLoginRowsCountTheDaysOfTheEventsWeekOnWhichTheRoleCameIn) {

@@ -53,13 +53,20 @@ class Thunder : public Domain {
         on(&Thunder::cardStart);
         on(&Thunder::cardOpen);
         on(&Thunder::cardReset);
-        countLoginDays(server(), *this, [this](Player& player) { loginDays(player); });
+        // A new day and spending anywhere move the record's counts: an open window follows them as they change.
+        countLoginDays(
+            server(), *this, [this](Player& player) { loginDays(player); },
+            [this](Player& player) { info(player, {}); });
+        server().changed.connect(*this, [this](Player& player, const std::string& subject) {
+            if (subject == "spend") info(player, {});
+        });
         domain<GameMaster>().add(
             {"thunder ACT", "runs act ACT of the thunder event (雷霆降世): 1 thunder, 2 azure dragon"},
-            [this](Player&, const GameMaster::Arguments& arguments) {
+            [this](Player& player, const GameMaster::Arguments& arguments) {
                 const int64_t act = arguments.number(1);
                 if (!gameconfig::rizavog().find(act)) throw GameMaster::Refusal{"没有这一期活动"};
                 act_ = act;
+                info(player, {});
             });
     }
 
