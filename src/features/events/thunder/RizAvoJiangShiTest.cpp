@@ -1,6 +1,10 @@
+#include <fmt/format.h>
+
 #include "devserver/core/Server.h"
 #include "devserver/domains/Equipment.h"
 #include "devserver/domains/GameMaster.h"
+#include "devserver/domains/Maps.h"
+#include "devserver/domains/Monsters.h"
 #include "features/events/thunder/RizAvoJiangShiModel.h"
 #include "features/mainScreen/icons/ActivityIcons.h"
 #include "proto/thunder.pb.h"
@@ -173,6 +177,21 @@ TEST_F(RizAvoJiangShiInWorld, EnteringTheBossTakesTheRoleIntoTheActsInstanceWith
     EXPECT_EQ(textOf("bosses"), "3/3");
     EXPECT_THAT(textOf("time"), testing::StartsWith("00:")) << "the instance's end time has come";
     EXPECT_THAT(panels(), Not(Contains("RizAvoJiangShiView")));
+}
+
+TEST_F(RizAvoJiangShiInWorld, TheActsBossesStandInTheInstanceAndEachThatFallsIsCounted) {
+    const auto& boss = gameconfig::rizavog_boss().at(1);
+    openPanel(EventType::OPEN_CLOSE_LEI_TIN_JIANG_SHI_VIEW, {.index = 2});
+    settle();
+    tap("进入副本");
+    ASSERT_TRUE(advanceUntilOn(boss.map_id()));
+    settle();
+    auto* copy = domain<devserver::Maps>().copyOf(player());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(domain<devserver::Monsters>().countAlive(*copy), boss.monster_num()) << "the bosses are there to fight";
+    killOnServer(*copy, boss.monster_typeid());
+    settle();
+    EXPECT_EQ(textOf("bosses"), fmt::format("{}/{}", boss.monster_num() - 1, boss.monster_num()));
 }
 
 TEST_F(RizAvoJiangShiInWorld, TheCollectionCountsTheThunderPiecesTheVeteranWears) {

@@ -22,7 +22,19 @@ namespace devserver {
 namespace {
 
 constexpr int64_t THUNDER_EVENT_DAYS = 7;
-constexpr int64_t BOSSES = 3;
+/// Where the bosses of an act's instance stand as it begins.
+const Cell BOSS_CELL{24, 30};
+
+/// The act's boss row whose instance is that map; null for any other map.
+std::optional<gameconfig::rizavog_bossRow> bossOfMap(int64_t mapId) {
+    for (const auto& boss : gameconfig::rizavog_boss())
+        if (boss.map_id() == mapId) return boss;
+    return std::nullopt;
+}
+
+int64_t bossesOf(const gameconfig::rizavog_bossRow& boss) {
+    return std::max<int64_t>(boss.monster_num(), 1);
+}
 
 /// The equipment set whose pieces an act's collection counts, by item kind: the thunder pieces in act 1, the
 /// azure-dragon pieces in act 2.
@@ -53,6 +65,16 @@ class Thunder : public Domain {
         on(&Thunder::cardStart);
         on(&Thunder::cardOpen);
         on(&Thunder::cardReset);
+        // The instance holds the act's bosses; each that falls tells the role how many are left.
+        domain<Instances>().addKind({
+            .covers = [](int64_t mapId) { return bossOfMap(mapId).has_value(); },
+            .plan =
+                [](Player&, InstanceRun& run) {
+                    if (const auto boss = bossOfMap(run.mapId))
+                        run.waves = {{{boss->monster_typeid(), bossesOf(*boss), BOSS_CELL}}};
+                },
+            .killed = [](Player& player, InstanceRun& run, int64_t) { sendBossesLeft(player, run); },
+        });
         // A new day and spending anywhere move the record's counts: an open window follows them as they change.
         countLoginDays(
             server(), *this, [this](Player& player) { loginDays(player); },
@@ -168,9 +190,16 @@ class Thunder : public Domain {
         if (!boss) return refuseByNotice(player, ERR_CONDITION_NOT_MET);
         if (const int refusal = domain<Instances>().enter(player, boss->map_id()))
             return refuseByNotice(player, refusal);
+        if (const InstanceRun* run = domain<Instances>().runOf(player)) sendBossesLeft(player, *run);
+    }
+
+    static void sendBossesLeft(Player& player, const InstanceRun& run) {
+        const auto boss = bossOfMap(run.mapId);
+        if (!boss || run.waves.empty() || run.waves.front().empty()) return;
+        const MonsterGroup& bosses = run.waves.front().front();
         moxproto::m_thunder_enter_toc reply;
-        reply.set_num(BOSSES);
-        reply.set_max_num(BOSSES);
+        reply.set_num(static_cast<int32_t>(std::max<int64_t>(bosses.count - bosses.killed, 0)));
+        reply.set_max_num(static_cast<int32_t>(bosses.count));
         player.send(reply);
     }
 
