@@ -235,6 +235,9 @@ TEST_F(RizAvoJiangShiInWorld, TheOpenWindowFollowsTheSpendingAndTheActAsTheyChan
     tap("购买");
     settle();
     EXPECT_EQ(model.getThunderInfo().consume_num, before + 96000) << "the flash sale's diamonds count as spent";
+    tap("累计消费");
+    settle();
+    EXPECT_TRUE(shows(fmt::format("当日累计消费100000钻石（{}/100000）", before + 96000)));
     ASSERT_EQ(domain<devserver::GameMaster>().run(player(), "thunder 2"), "");
     settle();
     EXPECT_EQ(model.getActId(), 2);
