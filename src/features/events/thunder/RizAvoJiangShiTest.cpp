@@ -1,12 +1,14 @@
 #include <fmt/format.h>
 
 #include "devserver/core/Server.h"
+#include "devserver/domains/Bag.h"
 #include "devserver/domains/Equipment.h"
 #include "devserver/domains/GameMaster.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Monsters.h"
 #include "features/events/thunder/RizAvoJiangShiModel.h"
 #include "features/mainScreen/icons/ActivityIcons.h"
+#include "proto/equip.send.h"
 #include "proto/thunder.pb.h"
 #include "proto/thunder.send.h"
 #include "runtime/state/GameGlobal.h"
@@ -241,6 +243,21 @@ TEST_F(RizAvoJiangShiInWorld, TheOpenWindowFollowsTheSpendingAndTheActAsTheyChan
     ASSERT_EQ(domain<devserver::GameMaster>().run(player(), "thunder 2"), "");
     settle();
     EXPECT_EQ(model.getActId(), 2);
+}
+
+TEST_F(RizAvoJiangShiInWorld, APieceOfTheActsSetPutOnCountsInTheOpenWindow) {
+    const auto& model = RizAvoJiangShiModel::getInstance();
+    ASSERT_EQ(domain<devserver::GameMaster>().run(player(), "thunder 2"), "");
+    openPanel(EventType::OPEN_CLOSE_LEI_TIN_JIANG_SHI_VIEW, {.index = 5});
+    settle();
+    ASSERT_EQ(model.getThunderInfo().collect_num, 0) << "the veteran wears no azure-dragon piece";
+    ASSERT_TRUE(domain<devserver::Bag>().add(player(), 10011001));
+    const auto& bag = devserver::Bag::container(player()).goods();
+    const auto piece = std::ranges::find(bag, 10011001, &devserver::Goods::typeid_);
+    ASSERT_NE(piece, bag.end());
+    send::m_equip_load_tos(piece->id());
+    settle();
+    EXPECT_EQ(model.getThunderInfo().collect_num, 1);
 }
 
 /// A new role on the opening day of a new server.

@@ -82,6 +82,10 @@ class Thunder : public Domain {
         server().changed.connect(*this, [this](Player& player, const std::string& subject) {
             if (subject == "spend") info(player, {});
         });
+        // A piece of the act's set put on counts towards the collection at once.
+        domain<Equipment>().loaded.connect(*this, [this](Player& player, const Goods& goods) {
+            if (isOfActSet(goods)) info(player, {});
+        });
         domain<GameMaster>().add(
             {"thunder ACT", "runs act ACT of the thunder event (雷霆降世): 1 thunder, 2 azure dragon"},
             [this](Player& player, const GameMaster::Arguments& arguments) {
@@ -100,13 +104,14 @@ class Thunder : public Domain {
     /// The days of this week on which the role has been in the game, today among them.
     int64_t loginDays(Player& player) const { return player.daysCameIn("thunder.login", week()); }
 
+    bool isOfActSet(const Goods& goods) const {
+        const auto set = std::ranges::find(ACT_SETS, act_, &ActSet::act);
+        return set != std::end(ACT_SETS) && goods.type() >= set->firstKind && goods.type() <= set->lastKind;
+    }
+
     /// The pieces of the running act's set that the role wears.
     int64_t piecesWorn(Player& player) const {
-        const auto set = std::ranges::find(ACT_SETS, act_, &ActSet::act);
-        if (set == std::end(ACT_SETS)) return 0;
-        return std::ranges::count_if(Equipment::worn(player), [&](const Goods& goods) {
-            return goods.type() >= set->firstKind && goods.type() <= set->lastKind;
-        });
+        return std::ranges::count_if(Equipment::worn(player), [this](const Goods& goods) { return isOfActSet(goods); });
     }
 
     int64_t& fetched(Player& player, int64_t type, int64_t id) const {
