@@ -1,8 +1,14 @@
+#include <fmt/format.h>
+
 #include "devserver/core/Server.h"
+#include "devserver/domains/Bag.h"
 #include "devserver/domains/Equipment.h"
 #include "devserver/domains/GameMaster.h"
+#include "devserver/domains/Maps.h"
+#include "devserver/domains/Monsters.h"
 #include "features/events/thunder/RizAvoJiangShiModel.h"
 #include "features/mainScreen/icons/ActivityIcons.h"
+#include "proto/equip.send.h"
 #include "proto/thunder.pb.h"
 #include "proto/thunder.send.h"
 #include "runtime/state/GameGlobal.h"
@@ -175,6 +181,21 @@ TEST_F(RizAvoJiangShiInWorld, EnteringTheBossTakesTheRoleIntoTheActsInstanceWith
     EXPECT_THAT(panels(), Not(Contains("RizAvoJiangShiView")));
 }
 
+TEST_F(RizAvoJiangShiInWorld, TheActsBossesStandInTheInstanceAndEachThatFallsIsCounted) {
+    const auto& boss = gameconfig::rizavog_boss().at(1);
+    openPanel(EventType::OPEN_CLOSE_LEI_TIN_JIANG_SHI_VIEW, {.index = 2});
+    settle();
+    tap("进入副本");
+    ASSERT_TRUE(advanceUntilOn(boss.map_id()));
+    settle();
+    auto* copy = domain<devserver::Maps>().copyOf(player());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(domain<devserver::Monsters>().countAlive(*copy), boss.monster_num()) << "the bosses are there to fight";
+    killOnServer(*copy, boss.monster_typeid());
+    settle();
+    EXPECT_EQ(textOf("bosses"), fmt::format("{}/{}", boss.monster_num() - 1, boss.monster_num()));
+}
+
 TEST_F(RizAvoJiangShiInWorld, TheCollectionCountsTheThunderPiecesTheVeteranWears) {
     openPanel(EventType::OPEN_CLOSE_LEI_TIN_JIANG_SHI_VIEW, {.index = 5});
     settle();
@@ -206,6 +227,37 @@ TEST_F(RizAvoJiangShiInWorld, TheSecondActsCollectionCountsTheAzureDragonPiecesW
     EXPECT_EQ(model.stateOf(THUNDER_LIST_COLLECT, 1), THUNDER_REWARD_CLAIMABLE) << "act 1's claim is not act 2's";
     EXPECT_EQ(model.stateOf(THUNDER_LIST_COLLECT, 3), THUNDER_REWARD_NOT_REACHED);
     EXPECT_NE(domain<devserver::GameMaster>().run(player(), "thunder 3"), "") << "there is no third act";
+}
+
+TEST_F(RizAvoJiangShiInWorld, TheOpenWindowFollowsTheSpendingAndTheActAsTheyChange) {
+    const auto& model = RizAvoJiangShiModel::getInstance();
+    openPanel(EventType::OPEN_CLOSE_LEI_TIN_JIANG_SHI_VIEW, {.index = 4});
+    settle();
+    const int64_t before = model.getThunderInfo().consume_num;
+    tap("购买");
+    settle();
+    EXPECT_EQ(model.getThunderInfo().consume_num, before + 96000) << "the flash sale's diamonds count as spent";
+    tap("累计消费");
+    settle();
+    EXPECT_TRUE(shows(fmt::format("当日累计消费100000钻石（{}/100000）", before + 96000)));
+    ASSERT_EQ(domain<devserver::GameMaster>().run(player(), "thunder 2"), "");
+    settle();
+    EXPECT_EQ(model.getActId(), 2);
+}
+
+TEST_F(RizAvoJiangShiInWorld, APieceOfTheActsSetPutOnCountsInTheOpenWindow) {
+    const auto& model = RizAvoJiangShiModel::getInstance();
+    ASSERT_EQ(domain<devserver::GameMaster>().run(player(), "thunder 2"), "");
+    openPanel(EventType::OPEN_CLOSE_LEI_TIN_JIANG_SHI_VIEW, {.index = 5});
+    settle();
+    ASSERT_EQ(model.getThunderInfo().collect_num, 0) << "the veteran wears no azure-dragon piece";
+    ASSERT_TRUE(domain<devserver::Bag>().add(player(), 10011001));
+    const auto& bag = devserver::Bag::container(player()).goods();
+    const auto piece = std::ranges::find(bag, 10011001, &devserver::Goods::typeid_);
+    ASSERT_NE(piece, bag.end());
+    send::m_equip_load_tos(piece->id());
+    settle();
+    EXPECT_EQ(model.getThunderInfo().collect_num, 1);
 }
 
 /// A new role on the opening day of a new server.
@@ -249,6 +301,14 @@ TEST_F(RizAvoJiangShiOnANewServer, ADayCountsWhenItBeginsWhileTheRolePlaysThough
     settle();
     reopen();
     EXPECT_EQ(info().login_days, 3);
+}
+
+TEST_F(RizAvoJiangShiOnANewServer, ANewDayReachesTheOpenWindow) {
+    reopen();
+    ASSERT_EQ(domain<devserver::GameMaster>().run(player(), "day 2"), "");
+    settle();
+    EXPECT_EQ(info().login_days, 2);
+    EXPECT_EQ(RizAvoJiangShiModel::getInstance().stateOf(THUNDER_LIST_LOGIN, 2), THUNDER_REWARD_CLAIMABLE);
 }
 
 TEST_F(RizAvoJiangShiOnANewServer, TheLoginRowsCountTheDaysOfTheEventsWeekOnWhichTheRoleCameIn) {

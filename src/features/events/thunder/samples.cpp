@@ -1,4 +1,6 @@
 #include "gallery/Samples.h"
+#include "devserver/domains/Maps.h"
+#include "devserver/domains/Monsters.h"
 #include "features/events/thunder/RizAvoJiangShiModel.h"
 #include "proto/thunder.pb.h"
 
@@ -23,8 +25,16 @@ void flopThreeCards(LocalWorld& world) {
 /// The first act's boss instance (`rizavog_boss`), where the player sees the boss count.
 constexpr int64_t THUNDER_BOSS_MAP = 400010;
 
+/// In the boss instance, with its bosses fought already: the count is the pushed one, and no later fall brings the
+/// side panel back once the tour has closed it.
+void inTheBossInstance(LocalWorld& world) {
+    enterInstance(THUNDER_BOSS_MAP)(world);
+    world.domain<devserver::Monsters>().clear(*world.domain<devserver::Maps>().copyOf(world.player()));
+    world.advance(3);
+}
+
 // Each tab of the window by its place; the boss count inside the first act's boss instance, as the answer to the
-// first entry shows it beside the instance's time left; the role fights the act's bosses there by itself.
+// first entry shows it beside the instance's time left.
 const Samples thunderSamples{
     {.name = "RizAvoJiangShiView.boss", .request = {.index = 2}},
     {.name = "RizAvoJiangShiView.consume", .request = {.index = 3}},
@@ -33,7 +43,7 @@ const Samples thunderSamples{
     {.name = "RizAvoJiangShiView.flop", .request = {.index = 6}},
     {.name = "RizAvoJiangShiView.flopping", .request = {.index = 6}, .then = andLanded(flopThreeCards)},
     {.name = "RizAvoBossInfoView",
-     .prepare = enterInstance(THUNDER_BOSS_MAP),
+     .prepare = inTheBossInstance,
      .open = pushing<moxproto::m_thunder_enter_toc>("num: 2 max_num: 3"),
      .tolerated = COMBAT_TEXT},
 };

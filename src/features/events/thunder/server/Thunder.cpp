@@ -22,7 +22,19 @@ namespace devserver {
 namespace {
 
 constexpr int64_t THUNDER_EVENT_DAYS = 7;
-constexpr int64_t BOSSES = 3;
+/// Where the bosses of an act's instance stand as it begins.
+const Cell BOSS_CELL{24, 30};
+
+/// The act's boss row whose instance is that map; null for any other map.
+std::optional<gameconfig::rizavog_bossRow> bossOfMap(int64_t mapId) {
+    for (const auto& boss : gameconfig::rizavog_boss())
+        if (boss.map_id() == mapId) return boss;
+    return std::nullopt;
+}
+
+int64_t bossesOf(const gameconfig::rizavog_bossRow& boss) {
+    return std::max<int64_t>(boss.monster_num(), 1);
+}
 
 /// The equipment set whose pieces an act's collection counts, by item kind: the thunder pieces in act 1, the
 /// azure-dragon pieces in act 2.
@@ -53,13 +65,34 @@ class Thunder : public Domain {
         on(&Thunder::cardStart);
         on(&Thunder::cardOpen);
         on(&Thunder::cardReset);
-        countLoginDays(server(), *this, [this](Player& player) { loginDays(player); });
+        // The instance holds the act's bosses; each that falls tells the role how many are left.
+        domain<Instances>().addKind({
+            .covers = [](int64_t mapId) { return bossOfMap(mapId).has_value(); },
+            .plan =
+                [](Player&, InstanceRun& run) {
+                    if (const auto boss = bossOfMap(run.mapId))
+                        run.waves = {{{boss->monster_typeid(), bossesOf(*boss), BOSS_CELL}}};
+                },
+            .killed = [](Player& player, InstanceRun& run, int64_t) { sendBossesLeft(player, run); },
+        });
+        // A new day and spending anywhere move the record's counts: an open window follows them as they change.
+        countLoginDays(
+            server(), *this, [this](Player& player) { loginDays(player); },
+            [this](Player& player) { info(player, {}); });
+        server().changed.connect(*this, [this](Player& player, const std::string& subject) {
+            if (subject == "spend") info(player, {});
+        });
+        // A piece of the act's set put on counts towards the collection at once.
+        domain<Equipment>().loaded.connect(*this, [this](Player& player, const Goods& goods) {
+            if (isOfActSet(goods)) info(player, {});
+        });
         domain<GameMaster>().add(
             {"thunder ACT", "runs act ACT of the thunder event (雷霆降世): 1 thunder, 2 azure dragon"},
-            [this](Player&, const GameMaster::Arguments& arguments) {
+            [this](Player& player, const GameMaster::Arguments& arguments) {
                 const int64_t act = arguments.number(1);
                 if (!gameconfig::rizavog().find(act)) throw GameMaster::Refusal{"没有这一期活动"};
                 act_ = act;
+                info(player, {});
             });
     }
 
@@ -71,13 +104,14 @@ class Thunder : public Domain {
     /// The days of this week on which the role has been in the game, today among them.
     int64_t loginDays(Player& player) const { return player.daysCameIn("thunder.login", week()); }
 
+    bool isOfActSet(const Goods& goods) const {
+        const auto set = std::ranges::find(ACT_SETS, act_, &ActSet::act);
+        return set != std::end(ACT_SETS) && goods.type() >= set->firstKind && goods.type() <= set->lastKind;
+    }
+
     /// The pieces of the running act's set that the role wears.
     int64_t piecesWorn(Player& player) const {
-        const auto set = std::ranges::find(ACT_SETS, act_, &ActSet::act);
-        if (set == std::end(ACT_SETS)) return 0;
-        return std::ranges::count_if(Equipment::worn(player), [&](const Goods& goods) {
-            return goods.type() >= set->firstKind && goods.type() <= set->lastKind;
-        });
+        return std::ranges::count_if(Equipment::worn(player), [this](const Goods& goods) { return isOfActSet(goods); });
     }
 
     int64_t& fetched(Player& player, int64_t type, int64_t id) const {
@@ -161,9 +195,16 @@ class Thunder : public Domain {
         if (!boss) return refuseByNotice(player, ERR_CONDITION_NOT_MET);
         if (const int refusal = domain<Instances>().enter(player, boss->map_id()))
             return refuseByNotice(player, refusal);
+        if (const InstanceRun* run = domain<Instances>().runOf(player)) sendBossesLeft(player, *run);
+    }
+
+    static void sendBossesLeft(Player& player, const InstanceRun& run) {
+        const auto boss = bossOfMap(run.mapId);
+        if (!boss || run.waves.empty() || run.waves.front().empty()) return;
+        const MonsterGroup& bosses = run.waves.front().front();
         moxproto::m_thunder_enter_toc reply;
-        reply.set_num(BOSSES);
-        reply.set_max_num(BOSSES);
+        reply.set_num(static_cast<int32_t>(std::max<int64_t>(bosses.count - bosses.killed, 0)));
+        reply.set_max_num(static_cast<int32_t>(bosses.count));
         player.send(reply);
     }
 
