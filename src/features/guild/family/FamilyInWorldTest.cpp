@@ -6,10 +6,14 @@
 #include "features/guild/family/server/Guilds.h"
 #include "game/jump/ConfigEvents.h"
 #include "game/role/RoleModel.h"
+#include "game/scene/ElementsManager.h"
+#include "game/scene/elements/ElementHeadCharacterNode.h"
+#include "game/scene/elements/PlayerElement.h"
 #include "proto/family.pb.h"
 #include "proto/family.send.h"
 #include "proto/gm.pb.h"
 #include "proto/gm.send.h"
+#include "proto/map.pb.h"
 #include "support/SecondPlayerTest.h"
 #include "ui/controls/EditBox.h"
 
@@ -83,6 +87,40 @@ TEST_F(FamilyInWorld, AFoundedGuildTakesAnApplicantWhomTheLeaderApproves) {
     peer_->send(m_family_leave_tos());
     ASSERT_TRUE(advanceUntil([] { return model().getFamilyMembers().size() == 1; }, 5));
     EXPECT_EQ(devserver::Roles::of(*other_).base().family_id(), 0);
+}
+
+TEST_F(FamilyInWorld, TheGuildLineOverAMembersHeadFollowsHisJoiningExpulsionAndLeaving) {
+    foundGuild("寒江雪");
+    const Handle<Label>& ownLine = ElementsManager::getMyPlayer().headCharacterNode->familyName;
+    EXPECT_TRUE(advanceUntil([&] { return ownLine && ownLine->getString() == "寒江雪"; }, 5))
+        << "the founder's own head";
+    peerSends<m_map_enter_tos>();
+    ASSERT_TRUE(advanceUntil([this] { return ElementsManager::alreadyHavePlayer(other_->id) != nullptr; }, 5));
+    PlayerElement* const seen = ElementsManager::alreadyHavePlayer(other_->id);
+    const auto guildLine = [this] {
+        const PlayerElement* element = ElementsManager::alreadyHavePlayer(other_->id);
+        if (!element || !element->headCharacterNode || !element->headCharacterNode->familyName) return std::string();
+        return element->headCharacterNode->familyName->getString();
+    };
+    const auto admitOther = [this] {
+        m_family_request_tos apply;
+        apply.set_family_id(player().id);
+        peer_->send(apply);
+        ASSERT_TRUE(awaitPeer<m_family_request_toc>().return_self());
+        ASSERT_TRUE(advanceUntil([] { return model().getFamilyApplyList().size() == 1; }, 5));
+        send::m_family_agree_f_tos(other_->id);
+    };
+    ASSERT_EQ(guildLine(), "");
+
+    admitOther();
+    EXPECT_TRUE(advanceUntil([&] { return guildLine() == "寒江雪"; }, 5)) << "joined: " << guildLine();
+    send::m_family_fire_tos(other_->id);
+    EXPECT_TRUE(advanceUntil([&] { return guildLine().empty(); }, 5)) << "expelled: " << guildLine();
+    admitOther();
+    EXPECT_TRUE(advanceUntil([&] { return guildLine() == "寒江雪"; }, 5)) << "joined again: " << guildLine();
+    peer_->send(m_family_leave_tos());
+    EXPECT_TRUE(advanceUntil([&] { return guildLine().empty(); }, 5)) << "left: " << guildLine();
+    EXPECT_EQ(ElementsManager::alreadyHavePlayer(other_->id), seen) << "the role stayed on the map all along";
 }
 
 TEST_F(FamilyInWorld, DonationsFillTheFundsAndPayContribution) {

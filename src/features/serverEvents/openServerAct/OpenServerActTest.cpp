@@ -1,9 +1,11 @@
 #include "config/Table.h"
+#include "engine/Stage.h"
 #include "features/mainScreen/icons/ActivityIcons.h"
 #include "features/serverEvents/openServerAct/OpenServerActModel.h"
 #include "proto/open_server_act.pb.h"
 #include "proto/system.pb.h"
 #include "runtime/events/Dispatcher.h"
+#include "runtime/screen/LayerManager.h"
 #include "runtime/state/GameGlobal.h"
 #include "runtime/util/Dates.h"
 #include "support/ClientTest.h"
@@ -177,6 +179,25 @@ TEST_F(OpenServerAct, TheRechargeTipIsReplacedAndTheRewardTipKept) {
     // Without an advancement race among the notices the tip goes.
     deliver<m_open_server_act_fetch_toc>("list: [1]");
     EXPECT_FALSE(shows("前往领取"));
+}
+
+TEST_F(OpenServerAct, BothTipsStandAtTheRightEdgeOfTheMainScreenBeneathThePanels) {
+    // The middle of their side 234 above the bottom, on the main screen's layer: a panel that opens covers them.
+    deliver<m_open_server_act_notify_toc>("next_fetch_id: 71 next_need_gold: 290000 total_gold: 200000");
+    openPanel(EventType::OPEN_CLOSE_RECHARGE_TIPS);
+    deliver<m_open_server_act_fetch_toc>("list: [3]");
+    advance(1);
+    deliver<m_open_server_act_info_toc>("type: 3 list { id: 9 status: 1 }");
+    const Rect screen = Stage::getInstance().getVisibleRect();
+    for (const char* tip : {"RechargeTips", "RewardTips"}) {
+        const PanelSlot* slot = PanelRegistry::find(tip);
+        const Node* shown = slot ? slot->getNode() : nullptr;
+        ASSERT_TRUE(shown) << tip;
+        const Rect box = shown->getWorldBox();
+        EXPECT_FLOAT_EQ(box.right(), screen.right()) << tip;
+        EXPECT_FLOAT_EQ(box.center().y - screen.y, 234) << tip;
+        EXPECT_FALSE(LayerManager::isInAPanel(*shown)) << tip;
+    }
 }
 
 TEST_F(OpenServerAct, TheRewardTipLeadsToTheAdvancementTabWhereItsRewardIsClaimed) {
