@@ -321,6 +321,41 @@ TEST(Tour, TheToastOfARefusedTabIsGoneFromThePicturesAfterIt) {
     EXPECT_THAT(pages, testing::ElementsAre("GatedView", "GatedView-3"));
 }
 
+/// A panel whose way on its first tab redraws a text of it and says in a toast that what it leads to is not open yet,
+/// as a way to a panel that this client lacks does while an answer of the server lands.
+class NotOpenWayView : public BasePanel {
+public:
+    NotOpenWayView() : BasePanel({.style = 2, .size = {600, 400}}) {
+        auto& score = ui::addChild(*this, ui::newLabel("积分：0"), {80, 200});
+        auto& way = ui::addChild(*this,
+                                 ui::newGreen3Button("兑换",
+                                                     [&score] {
+                                                         score.setString("积分：8800");
+                                                         ui::showNotOpenTip();
+                                                     }),
+                                 {300, 200});
+        way.leadsToAView();
+        ui::addChild(
+            *this,
+            ui::newTabBar({.labels = {"一", "二", "三"}, .onSelect = [&way](int tab) { way.setVisible(tab == 1); }}),
+            {30, 330}, anchor::TOP_LEFT);
+    }
+};
+
+TEST(Tour, TheToastOfAWayIsGoneFromThePicturesAfterIt) {
+    Client::getInstance().boot();
+    const auto open = [](gallery::LocalWorld&) { PanelManager::pushView(std::make_unique<NotOpenWayView>()); };
+    gallery::Tour tour({.name = "NotOpenWayView", .beforeLogin = true, .open = open});
+    std::vector<std::string> pages;
+    tour.onPage = [&pages](const std::string& page) {
+        pages.push_back(page);
+        if (page != "NotOpenWayView~1") EXPECT_THAT(screen::findAll("toast"), testing::IsEmpty()) << page;
+    };
+    EXPECT_THAT(tour.run(), testing::IsEmpty());
+    EXPECT_THAT(pages,
+                testing::ElementsAre("NotOpenWayView", "NotOpenWayView~1", "NotOpenWayView-2", "NotOpenWayView-3"));
+}
+
 /// A panel whose second tab refuses without a word, whose third lies under a part of the panel that takes its touches,
 /// and whose fourth closes the panel.
 class TabFaultsView : public BasePanel {

@@ -590,8 +590,9 @@ bool Tour::follow(UIButton& button, const std::string& page, const std::string& 
     }
     if (opened.empty()) {
         if (screen::texts(*view_) != looks) {
-            // Another view of this one: a page of its own.
+            // Another view of this one: a page of its own. A toast that came with it would lie over the pages after.
             show(wayPage);
+            waitOutToasts(world_);
             return true;
         }
         if (!before.anyNewSince()) note(page, fmt::format("button \"{}\" does nothing to be seen", name));
