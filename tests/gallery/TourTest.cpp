@@ -23,6 +23,7 @@
 #include "ui/notices/Tips.h"
 #include "ui/tabs/TabBar.h"
 #include "ui/text/HtmlUtil.h"
+#include "ui/windows/BaseLayer.h"
 #include "ui/windows/BasePanel.h"
 #include "ui/windows/NoThroughLayer.h"
 #include "ui/windows/PanelOpener.h"
@@ -91,6 +92,28 @@ TEST(Tour, FindsAPictureOverATextThatItDoesNotBelongToAndNoneLaidThereByDesign) 
     EXPECT_THAT(
         gallery::Tour({.name = "PicturedView", .beforeLogin = true, .open = open}).run(),
         testing::ElementsAre(ContainsRegex("picture stamp \"#common/ylq.png\" .* lies over text .*被盖住的字")));
+}
+
+/// A show on the screen that lights its first spark a while after it opens, as a layer of effects may.
+class LateShowView : public BaseLayer {
+public:
+    LateShowView() : BaseLayer({.touches = Touches::None}) {}
+
+protected:
+    void build() override {
+        setName("LateShowView");
+        after(2, [this] { ui::addChild(*this, ui::newSpr("#common/ylq.png"), {100, 100}); });
+    }
+};
+
+TEST(Tour, FindsAViewOfWhichNothingIsDrawnWhenItIsPictured) {
+    Client::getInstance().boot();
+    const auto open = [](gallery::LocalWorld&) { LayerManager::topLayer().addChild(std::make_unique<LateShowView>()); };
+    EXPECT_THAT(gallery::Tour({.name = "LateShowView", .beforeLogin = true, .open = open}).run(),
+                testing::Contains(ContainsRegex("LateShowView: nothing of it is drawn")));
+    const auto later = [](gallery::LocalWorld&) { gallery::LocalWorld::advance(2.5); };
+    EXPECT_THAT(gallery::Tour({.name = "LateShowView", .beforeLogin = true, .open = open, .then = later}).run(),
+                testing::Not(testing::Contains(testing::HasSubstr("nothing of it is drawn"))));
 }
 
 /// Rows of buttons, the upper pointed at by a guide in its middle, as a list's first row might be: the hand hides the

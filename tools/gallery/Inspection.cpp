@@ -315,6 +315,8 @@ const Node* enclosingWindow(const Node& node) {
 std::vector<std::string> inspectLayout(Node& view) {
     std::vector<std::string> findings;
     const std::vector<Piece> pieces = collectPieces(view);
+    // As a show that draws its first sparks a while after it opens is, pictured at once.
+    if (pieces.empty()) return {"nothing of it is drawn: not a text, a button or a picture"};
     Opacity opacity;
     for (auto piece = pieces.begin(); piece != pieces.end(); ++piece) {
         if (piece->isPicture()) {

@@ -7,7 +7,8 @@ class Node;
 
 namespace gallery {
 
-/// What is wrong with a view's layout, a line for each text or button that lies outside its window or over another.
+/// What is wrong with a view's layout, a line for each text or button that lies outside its window or over another,
+/// or a line that says that nothing of it is drawn.
 std::vector<std::string> inspectLayout(Node& view);
 
 /// The goods that fly into the bag over the view while it is pictured, given by what came before: a line for each.
