@@ -315,8 +315,6 @@ const Node* enclosingWindow(const Node& node) {
 std::vector<std::string> inspectLayout(Node& view) {
     std::vector<std::string> findings;
     const std::vector<Piece> pieces = collectPieces(view);
-    // As a show that draws its first sparks a while after it opens is, pictured at once.
-    if (pieces.empty()) return {"nothing of it is drawn: not a text, a button or a picture"};
     Opacity opacity;
     for (auto piece = pieces.begin(); piece != pieces.end(); ++piece) {
         if (piece->isPicture()) {
@@ -340,6 +338,12 @@ std::vector<std::string> inspectLayout(Node& view) {
         }
     }
     return findings;
+}
+
+std::vector<std::string> inspectDrawn(Node& view) {
+    // As a show that draws its first sparks a while after it opens is, pictured at once.
+    if (collectPieces(view).empty()) return {"nothing of it is drawn: not a text, a button or a picture"};
+    return {};
 }
 
 std::vector<std::string> inspectFlights(Node& view) {

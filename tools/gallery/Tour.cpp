@@ -773,6 +773,7 @@ void Tour::judge(const Deed& deed, const HoldingsChange& change, bool told, bool
 void Tour::show(const std::string& page) {
     if (!view_) return;
     if (onPage) onPage(page);
+    for (const std::string& finding : inspectDrawn(*view_)) note(page, finding);
     for (const std::string& finding : inspectLayout(*view_)) note(page, finding);
     for (const std::string& finding : inspectSidePanel(*view_)) note(page, finding);
     for (const std::string& finding : inspectFlights(*view_)) note(page, finding);
