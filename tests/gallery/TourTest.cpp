@@ -331,19 +331,6 @@ public:
     }
 };
 
-TEST(Tour, TheToastOfARefusedTabIsGoneFromThePicturesAfterIt) {
-    Client::getInstance().boot();
-    const auto open = [](gallery::LocalWorld&) { PanelManager::pushView(std::make_unique<GatedView>()); };
-    gallery::Tour tour({.name = "GatedView", .beforeLogin = true, .open = open});
-    std::vector<std::string> pages;
-    tour.onPage = [&pages](const std::string& page) {
-        pages.push_back(page);
-        EXPECT_THAT(screen::findAll("toast"), testing::IsEmpty()) << page;
-    };
-    EXPECT_THAT(tour.run(), testing::IsEmpty());
-    EXPECT_THAT(pages, testing::ElementsAre("GatedView", "GatedView-3"));
-}
-
 /// A panel whose way on its first tab redraws a text of it and says in a toast that what it leads to is not open yet,
 /// as a way to a panel that this client lacks does while an answer of the server lands.
 class NotOpenWayView : public BasePanel {
@@ -365,17 +352,24 @@ public:
     }
 };
 
-TEST(Tour, TheToastOfAWayIsGoneFromThePicturesAfterIt) {
+/// The pages of a sound tour of the view, each of which but `toasted` is pictured without a toast.
+template <class View>
+std::vector<std::string> pagesWithoutToasts(const std::string& name, const std::string& toasted = "") {
     Client::getInstance().boot();
-    const auto open = [](gallery::LocalWorld&) { PanelManager::pushView(std::make_unique<NotOpenWayView>()); };
-    gallery::Tour tour({.name = "NotOpenWayView", .beforeLogin = true, .open = open});
+    const auto open = [](gallery::LocalWorld&) { PanelManager::pushView(std::make_unique<View>()); };
+    gallery::Tour tour({.name = name, .beforeLogin = true, .open = open});
     std::vector<std::string> pages;
-    tour.onPage = [&pages](const std::string& page) {
+    tour.onPage = [&](const std::string& page) {
         pages.push_back(page);
-        if (page != "NotOpenWayView~1") EXPECT_THAT(screen::findAll("toast"), testing::IsEmpty()) << page;
+        if (page != toasted) EXPECT_THAT(screen::findAll("toast"), testing::IsEmpty()) << page;
     };
     EXPECT_THAT(tour.run(), testing::IsEmpty());
-    EXPECT_THAT(pages,
+    return pages;
+}
+
+TEST(Tour, TheToastOfARefusedTabOrOfAWayIsGoneFromThePicturesAfterIt) {
+    EXPECT_THAT(pagesWithoutToasts<GatedView>("GatedView"), testing::ElementsAre("GatedView", "GatedView-3"));
+    EXPECT_THAT(pagesWithoutToasts<NotOpenWayView>("NotOpenWayView", "NotOpenWayView~1"),
                 testing::ElementsAre("NotOpenWayView", "NotOpenWayView~1", "NotOpenWayView-2", "NotOpenWayView-3"));
 }
 
