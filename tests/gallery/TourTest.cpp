@@ -24,6 +24,7 @@
 #include "ui/notices/Tips.h"
 #include "ui/tabs/TabBar.h"
 #include "ui/text/HtmlUtil.h"
+#include "ui/windows/BaseLayer.h"
 #include "ui/windows/BasePanel.h"
 #include "ui/windows/NoThroughLayer.h"
 #include "ui/windows/PanelOpener.h"
@@ -128,6 +129,28 @@ TEST(Tour, FindsATextThatShowsATagAsWordsButNotOneWithAngleBrackets) {
     const auto open = [](gallery::LocalWorld&) { PanelManager::pushView(std::make_unique<TaggedView>()); };
     EXPECT_THAT(gallery::Tour({.name = "TaggedView", .beforeLogin = true, .open = open}).run(),
                 testing::ElementsAre(ContainsRegex("text tagged .* shows markup as words")));
+}
+
+/// A show on the screen that lights its first spark a while after it opens, as a layer of effects may.
+class LateShowView : public BaseLayer {
+public:
+    LateShowView() : BaseLayer({.touches = Touches::None}) {}
+
+protected:
+    void build() override {
+        setName("LateShowView");
+        after(2, [this] { ui::addChild(*this, ui::newSpr("#common/ylq.png"), {100, 100}); });
+    }
+};
+
+TEST(Tour, FindsAViewOfWhichNothingIsDrawnWhenItIsPictured) {
+    Client::getInstance().boot();
+    const auto open = [](gallery::LocalWorld&) { LayerManager::topLayer().addChild(std::make_unique<LateShowView>()); };
+    EXPECT_THAT(gallery::Tour({.name = "LateShowView", .beforeLogin = true, .open = open}).run(),
+                testing::Contains(ContainsRegex("LateShowView: nothing of it is drawn")));
+    const auto later = [](gallery::LocalWorld&) { gallery::LocalWorld::advance(2.5); };
+    EXPECT_THAT(gallery::Tour({.name = "LateShowView", .beforeLogin = true, .open = open, .then = later}).run(),
+                testing::Not(testing::Contains(testing::HasSubstr("nothing of it is drawn"))));
 }
 
 /// Rows of buttons, the upper pointed at by a guide in its middle, as a list's first row might be: the hand hides the
@@ -345,17 +368,46 @@ public:
     }
 };
 
-TEST(Tour, TheToastOfARefusedTabIsGoneFromThePicturesAfterIt) {
+/// A panel whose way on its first tab redraws a text of it and says in a toast that what it leads to is not open yet,
+/// as a way to a panel that this client lacks does while an answer of the server lands.
+class NotOpenWayView : public BasePanel {
+public:
+    NotOpenWayView() : BasePanel({.style = 2, .size = {600, 400}}) {
+        auto& score = ui::addChild(*this, ui::newLabel("积分：0"), {80, 200});
+        auto& way = ui::addChild(*this,
+                                 ui::newGreen3Button("兑换",
+                                                     [&score] {
+                                                         score.setString("积分：8800");
+                                                         ui::showNotOpenTip();
+                                                     }),
+                                 {300, 200});
+        way.leadsToAView();
+        ui::addChild(
+            *this,
+            ui::newTabBar({.labels = {"一", "二", "三"}, .onSelect = [&way](int tab) { way.setVisible(tab == 1); }}),
+            {30, 330}, anchor::TOP_LEFT);
+    }
+};
+
+/// The pages of a sound tour of the view, each of which but `toasted` is pictured without a toast.
+template <class View>
+std::vector<std::string> pagesWithoutToasts(const std::string& name, const std::string& toasted = "") {
     Client::getInstance().boot();
-    const auto open = [](gallery::LocalWorld&) { PanelManager::pushView(std::make_unique<GatedView>()); };
-    gallery::Tour tour({.name = "GatedView", .beforeLogin = true, .open = open});
+    const auto open = [](gallery::LocalWorld&) { PanelManager::pushView(std::make_unique<View>()); };
+    gallery::Tour tour({.name = name, .beforeLogin = true, .open = open});
     std::vector<std::string> pages;
-    tour.onPage = [&pages](const std::string& page) {
+    tour.onPage = [&](const std::string& page) {
         pages.push_back(page);
-        EXPECT_THAT(screen::findAll("toast"), testing::IsEmpty()) << page;
+        if (page != toasted) EXPECT_THAT(screen::findAll("toast"), testing::IsEmpty()) << page;
     };
     EXPECT_THAT(tour.run(), testing::IsEmpty());
-    EXPECT_THAT(pages, testing::ElementsAre("GatedView", "GatedView-3"));
+    return pages;
+}
+
+TEST(Tour, TheToastOfARefusedTabOrOfAWayIsGoneFromThePicturesAfterIt) {
+    EXPECT_THAT(pagesWithoutToasts<GatedView>("GatedView"), testing::ElementsAre("GatedView", "GatedView-3"));
+    EXPECT_THAT(pagesWithoutToasts<NotOpenWayView>("NotOpenWayView", "NotOpenWayView~1"),
+                testing::ElementsAre("NotOpenWayView", "NotOpenWayView~1", "NotOpenWayView-2", "NotOpenWayView-3"));
 }
 
 /// A panel whose second tab refuses without a word, whose third lies under a part of the panel that takes its touches,

@@ -366,6 +366,12 @@ std::vector<std::string> inspectLayout(Node& view) {
     return findings;
 }
 
+std::vector<std::string> inspectDrawn(Node& view) {
+    // As a show that draws its first sparks a while after it opens is, pictured at once.
+    if (collectPieces(view).empty()) return {"nothing of it is drawn: not a text, a button or a picture"};
+    return {};
+}
+
 std::vector<std::string> inspectFlights(Node& view) {
     // The bag's flights of gained goods, which set out from the middle of the screen.
     constexpr std::string_view GAINED_GOODS = "gainedGoods";

@@ -10,6 +10,10 @@ namespace gallery {
 /// What is wrong with a view's layout, a line for each text or button that lies outside its window or over another.
 std::vector<std::string> inspectLayout(Node& view);
 
+/// A line when nothing of the view is drawn, as of a page that the tour pictures; a dialog that a tap brings may be a
+/// layer that only dims the screen.
+std::vector<std::string> inspectDrawn(Node& view);
+
 /// The goods that fly into the bag over the view while it is pictured, given by what came before: a line for each.
 std::vector<std::string> inspectFlights(Node& view);
 

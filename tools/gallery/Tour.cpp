@@ -590,8 +590,9 @@ bool Tour::follow(UIButton& button, const std::string& page, const std::string& 
     }
     if (opened.empty()) {
         if (screen::texts(*view_) != looks) {
-            // Another view of this one: a page of its own.
+            // Another view of this one: a page of its own. A toast that came with it would lie over the pages after.
             show(wayPage);
+            waitOutToasts(world_);
             return true;
         }
         if (!before.anyNewSince()) note(page, fmt::format("button \"{}\" does nothing to be seen", name));
@@ -772,6 +773,7 @@ void Tour::judge(const Deed& deed, const HoldingsChange& change, bool told, bool
 void Tour::show(const std::string& page) {
     if (!view_) return;
     if (onPage) onPage(page);
+    for (const std::string& finding : inspectDrawn(*view_)) note(page, finding);
     for (const std::string& finding : inspectLayout(*view_)) note(page, finding);
     for (const std::string& finding : inspectSidePanel(*view_)) note(page, finding);
     for (const std::string& finding : inspectFlights(*view_)) note(page, finding);

@@ -99,7 +99,8 @@ HeFuHuoDongTab::HeFuHuoDongTab(std::unique_ptr<MergePage> (*makePage)())
 
 void HeFuHuoDongTab::build() {
     if (!row_) {
-        page_ = place("body", makePage_());
+        // Without rules above it, the page stands in the middle of the tab.
+        page_ = place("middleBody", makePage_());
         return;
     }
     const gameconfig::hefu_allRow& row = *row_;

@@ -510,6 +510,17 @@ TEST_F(HeFuHuoDong, TheGuidesToTheBossesAndTheHangUpTeleportAndClose) {
     }
 }
 
+TEST_F(HeFuHuoDong, APageWithoutRulesStandsInTheMiddleOfItsTab) {
+    openExtra("合服BOSS");
+    // The page is the tab's child that holds the page's button.
+    const Node* page = find("立即前往");
+    while (page && page->getParent() && !dynamic_cast<const HeFuHuoDongTab*>(page->getParent()))
+        page = page->getParent();
+    ASSERT_TRUE(page && page->getParent());
+    const Rect inner = page->getWorldBox(), outer = page->getParent()->getWorldBox();
+    EXPECT_NEAR(inner.y - outer.y, outer.top() - inner.top(), 1) << "as much room below the page as above it";
+}
+
 /// The rules stand under their caption across the page, so that a rule of a line, such as the nirvana boss's, ends on
 /// it rather than leaving its last words on a line of their own; the caption and the days left share the line above.
 TEST_F(HeFuHuoDong, EachTabsRuleStandsUnderItsCaptionOnOneLine) {
