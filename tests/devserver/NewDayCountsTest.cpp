@@ -1,0 +1,108 @@
+#include "config/derived/Instances.h"
+#include "devserver/domains/GameMaster.h"
+#include "features/bosses/bossFB/BossFBModel.h"
+#include "features/instances/advanceBoss/AdvanceBossModel.h"
+#include "features/instances/dungeon/DungeonModel.h"
+#include "features/instances/temple/TempleModel.h"
+#include "proto/advboss_fb.send.h"
+#include "proto/copy.send.h"
+#include "proto/grade_boss.send.h"
+#include "proto/shendian.send.h"
+#include "proto/team_boss.send.h"
+#include "support/WorldTest.h"
+#include "tables/everyDayFBVO.h"
+#include "tables/teamBoss.h"
+
+#include <fmt/format.h>
+
+namespace newDayCountsTest {
+
+namespace {
+
+using NewDayCounts = WorldTest;
+
+const gameconfig::everyDayFBVORow& anInstance() {
+    for (const auto& [mapId, row] : gameconfig::allEveryDayFBVO()) {
+        if (row.copyType() != gameconfig::CopyType::STAR_SOUL && row.freeNum() > 0) return row;
+    }
+    throw std::logic_error("no instance with free entries");
+}
+
+gameconfig::teamBossRow aTeamBoss() {
+    return *gameconfig::teamBoss().begin();
+}
+
+int64_t teamBossChallenges() {
+    const auto& info = BossFBModel::getInstance().teamBossInfo;
+    if (!info) return -1;
+    for (const auto& entry : *info) {
+        if (entry.key == aTeamBoss().fbID()) return entry.val;
+    }
+    return -1;
+}
+
+/// A count of the day that a panel shows, as the server keeps it and as the client has it.
+struct DayCount {
+    const char* panel;
+    std::function<void(devserver::Player&)> spend;  ///< uses up today's
+    std::function<void()> ask;                      ///< as the panel does when it opens
+    std::function<int64_t()> shown;
+    int64_t spent, fresh;
+};
+
+// Nothing in the client asks for these again at midnight: a panel left open as the day turns shows the new day's
+// counts only because the server tells them, else it offers what the server refuses or refuses what it allows.
+TEST_F(NewDayCounts, APanelLeftOpenAtMidnightShowsTheNewDaysCounts) {
+    const int64_t mapId = anInstance().mapId();
+    const DayCount counts[] = {
+        {"instances' entries",
+         [mapId](devserver::Player& player) {
+             player.daily(fmt::format("copy.used.{}", mapId)) = anInstance().freeNum();
+             player.daily(fmt::format("copy.bought.{}", mapId)) = 0;
+         },
+         [] { send::m_copy_progress_tos(); },
+         [mapId] { return DungeonModel::getInstance().getFBRemainNumByMapId(mapId).value_or(-1); }, 0,
+         anInstance().freeNum()},
+        {"rebirth boss", [](devserver::Player& player) { player.daily("gradeBoss.challenges") = 1; },
+         [] { send::m_grade_boss_info_tos(); },
+         [] {
+             const auto& info = BossFBModel::getInstance().gradeBossInfo.get();
+             return info ? info->left_times : -1;
+         },
+         0, 1},
+        {"team boss",
+         [](devserver::Player& player) {
+             player.daily(fmt::format("teamBoss.challenges.{}", aTeamBoss().fbID())) = aTeamBoss().dailyTimes();
+         },
+         [] { send::m_team_boss_info_tos(0); }, teamBossChallenges, aTeamBoss().dailyTimes(), 0},
+        {"temple", [](devserver::Player& player) { player.daily("temple.1") = 1; }, [] { send::m_shendian_info_tos(); },
+         [] {
+             const auto& left = TempleModel::getInstance().challengesLeft.get();
+             return left.empty() ? -1 : left.front();
+         },
+         0, 1},
+        {"advancement boss's summons", [](devserver::Player& player) { player.daily("advanceBoss.summons") = 3; },
+         [] { send::m_advboss_fb_info_tos(); },
+         [] {
+             const auto& info = AdvanceBossModel::getInstance().summonInfo.get();
+             return info ? int64_t{info->my_summon_times()} : -1;
+         },
+         3, 0},
+    };
+    for (const DayCount& count : counts) {
+        count.spend(player());
+        count.ask();
+    }
+    settle();
+    for (const DayCount& count : counts) EXPECT_EQ(count.shown(), count.spent) << count.panel << ", today";
+
+    ASSERT_EQ(domain<devserver::GameMaster>().run(player(), "time 23:59"), "");
+    settle();
+    for (const DayCount& count : counts) EXPECT_EQ(count.shown(), count.spent) << count.panel << ", before midnight";
+    advance(90);
+    for (const DayCount& count : counts) EXPECT_EQ(count.shown(), count.fresh) << count.panel << ", the next day";
+}
+
+}  // namespace
+
+}  // namespace newDayCountsTest
