@@ -1,17 +1,27 @@
 #include "config/derived/Instances.h"
 #include "devserver/domains/GameMaster.h"
+#include "features/activity/findTreasure/FindTreasureModel.h"
 #include "features/bosses/bossFB/BossFBModel.h"
+#include "features/crossServer/CrossServerModel.h"
+#include "features/guild/family/FamilyModel.h"
 #include "features/instances/advanceBoss/AdvanceBossModel.h"
 #include "features/instances/dungeon/DungeonModel.h"
 #include "features/instances/temple/TempleModel.h"
 #include "proto/advboss_fb.send.h"
 #include "proto/copy.send.h"
+#include "proto/cross_4v4.send.h"
+#include "proto/family.send.h"
 #include "proto/grade_boss.send.h"
+#include "proto/hunt.send.h"
 #include "proto/shendian.send.h"
 #include "proto/team_boss.send.h"
+#include "proto/xinghun_fb.pb.h"
+#include "proto/xinghun_fb.send.h"
 #include "support/WorldTest.h"
 #include "tables/everyDayFBVO.h"
+#include "tables/family_pay.h"
 #include "tables/teamBoss.h"
+#include "tables/xinghunFB.h"
 
 #include <fmt/format.h>
 
@@ -39,6 +49,14 @@ int64_t teamBossChallenges() {
         if (entry.key == aTeamBoss().fbID()) return entry.val;
     }
     return -1;
+}
+
+int64_t starSoulChallenges() {
+    return gameconfig::xinghunFB().at(1).times();
+}
+
+int64_t sacrificesOfTheFirstKind() {
+    return gameconfig::family_pay().at(1).times();
 }
 
 /// A count of the day that a panel shows, as the server keeps it and as the client has it.
@@ -88,7 +106,30 @@ TEST_F(NewDayCounts, APanelLeftOpenAtMidnightShowsTheNewDaysCounts) {
              return info ? int64_t{info->my_summon_times()} : -1;
          },
          3, 0},
+        {"star soul's challenges",
+         [](devserver::Player& player) {
+             player.daily("starSoul.used") = starSoulChallenges();
+             player.daily("starSoul.bought") = 0;
+         },
+         [] { send::m_xinghun_fb_info_tos(); },
+         [] {
+             const auto* info = DungeonModel::getInstance().getXingHunFBInfo();
+             return info ? int64_t{info->tz_num()} : -1;
+         },
+         0, starSoulChallenges()},
+        {"treasure hunt's free draw", [](devserver::Player& player) { player.markToday("hunt.free"); },
+         [] { send::m_hunt_info_tos(); }, [] { return FindTreasureModel::getInstance().huntData.get().free_times; }, 0,
+         1},
+        {"3v3 arena's fights", [](devserver::Player& player) { player.daily("arena3v3.fights") = 2; },
+         [] { send::m_cross_4v4_team_info_tos(); },
+         [] { return int64_t{CrossServerModel::getInstance().teamInfo.get().today_times()}; }, 2, 0},
+        {"guild sacrifice",
+         [](devserver::Player& player) { player.daily("family.sacrifice1") = sacrificesOfTheFirstKind(); },
+         [] { send::m_family_consume_info_tos(); },
+         [] { return FamilyModel::getInstance().getSacrificeLeftTime().at(1); }, 0, sacrificesOfTheFirstKind()},
     };
+    ASSERT_EQ(domain<devserver::GameMaster>().run(player(), "guild"), "");
+    settle();
     for (const DayCount& count : counts) {
         count.spend(player());
         count.ask();
