@@ -2,6 +2,8 @@
 #include "devserver/domains/GameMaster.h"
 #include "features/activity/findTreasure/FindTreasureModel.h"
 #include "features/bosses/bossFB/BossFBModel.h"
+#include "features/bosses/hallOfFame/HallOfFameController.h"
+#include "features/bosses/hallOfFame/HallOfFameModel.h"
 #include "features/crossServer/CrossServerModel.h"
 #include "features/guild/family/FamilyModel.h"
 #include "features/instances/advanceBoss/AdvanceBossModel.h"
@@ -106,6 +108,9 @@ TEST_F(NewDayCounts, APanelLeftOpenAtMidnightShowsTheNewDaysCounts) {
              return info ? int64_t{info->my_summon_times()} : -1;
          },
          3, 0},
+        {"hall of fame's challenges", [](devserver::Player& player) { player.daily("hallOfFame.challenges") = 3; },
+         [] { HallOfFameController::m_halloffame_fb_info_tos(0); },
+         [] { return HallOfFameModel::getInstance().remainTimes(); }, 0, 3},
         {"star soul's challenges",
          [](devserver::Player& player) {
              player.daily("starSoul.used") = starSoulChallenges();
