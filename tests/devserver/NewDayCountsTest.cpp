@@ -6,6 +6,7 @@
 #include "features/bosses/hallOfFame/HallOfFameModel.h"
 #include "features/crossServer/CrossServerModel.h"
 #include "features/guild/family/FamilyModel.h"
+#include "features/guild/family/server/Guilds.h"
 #include "features/instances/advanceBoss/AdvanceBossModel.h"
 #include "features/instances/dungeon/DungeonModel.h"
 #include "features/instances/temple/TempleModel.h"
@@ -13,6 +14,7 @@
 #include "proto/copy.send.h"
 #include "proto/cross_4v4.send.h"
 #include "proto/family.send.h"
+#include "proto/fmlshop.send.h"
 #include "proto/grade_boss.send.h"
 #include "proto/hunt.send.h"
 #include "proto/shendian.send.h"
@@ -21,6 +23,7 @@
 #include "proto/xinghun_fb.send.h"
 #include "support/WorldTest.h"
 #include "tables/everyDayFBVO.h"
+#include "tables/familyShop.h"
 #include "tables/family_pay.h"
 #include "tables/teamBoss.h"
 #include "tables/xinghunFB.h"
@@ -51,6 +54,18 @@ int64_t teamBossChallenges() {
         if (entry.key == aTeamBoss().fbID()) return entry.val;
     }
     return -1;
+}
+
+gameconfig::familyShopRow aGuildShopRow() {
+    return *gameconfig::familyShop().begin();
+}
+
+/// The guild's stock of the row left today, as the open shop lists it (sold out, it is not listed).
+int64_t guildShopStock() {
+    for (const auto& goods : FamilyModel::getInstance().getFamilyShopGoods()) {
+        if (goods.id() == aGuildShopRow().id()) return goods.num();
+    }
+    return 0;
 }
 
 int64_t starSoulChallenges() {
@@ -132,6 +147,13 @@ TEST_F(NewDayCounts, APanelLeftOpenAtMidnightShowsTheNewDaysCounts) {
          [](devserver::Player& player) { player.daily("family.sacrifice1") = sacrificesOfTheFirstKind(); },
          [] { send::m_family_consume_info_tos(); },
          [] { return FamilyModel::getInstance().getSacrificeLeftTime().at(1); }, 0, sacrificesOfTheFirstKind()},
+        {"guild shop's stock",
+         [this](devserver::Player& player) {
+             const auto* guild = domain<devserver::Guilds>().guildOf(player);
+             world().server().findPlayer(guild->family_id())->daily(fmt::format("fmlshop.{}", aGuildShopRow().id())) =
+                 aGuildShopRow().num();
+         },
+         [] { send::m_fmlshop_list_tos(); }, guildShopStock, 0, aGuildShopRow().num()},
     };
     ASSERT_EQ(domain<devserver::GameMaster>().run(player(), "guild"), "");
     settle();
