@@ -62,6 +62,15 @@ protected:
         });
     }
 
+    /// Answers `handler` again, as if the client had asked, to every role in the game as a new day begins: for a
+    /// state counted by the day that a panel left open shows and that nothing in the client asks for at midnight.
+    template <class Self, class Request>
+    void againOnNewDay(void (Self::*handler)(Player&, const Request&)) {
+        server_->changed.connect(*this, [this, handler](Player& player, const std::string& subject) {
+            if (subject == "day") (static_cast<Self*>(this)->*handler)(player, Request::default_instance());
+        });
+    }
+
 private:
     friend class Server;
     Server* server_ = nullptr;

@@ -35,6 +35,7 @@ int64_t& counter(Player& player, std::string_view what, int64_t mapId) {
 class CountedInstances : public Domain {
     void init() override {
         on(&CountedInstances::sendCounts);
+        againOnNewDay(&CountedInstances::sendCounts);
         on(&CountedInstances::buy);
         on(&CountedInstances::sweep);
         on(&CountedInstances::claim);

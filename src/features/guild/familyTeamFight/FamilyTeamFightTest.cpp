@@ -2,6 +2,7 @@
 #include "config/StrikingCells.h"
 #include "devserver/core/LocalPeer.h"
 #include "devserver/domains/Bag.h"
+#include "devserver/domains/GameMaster.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Monsters.h"
 #include "devserver/domains/Peers.h"
@@ -313,7 +314,7 @@ protected:
 
     /// Makes a team with two guild members, one waiting by the demon and the other in the city, takes the mission and
     /// touches the demon by the side panel's link.
-    void touchTheDemonWithATeam() {
+    void touchTheDemonWithATeam(const char* runs = "0/3") {
         openPanel(EventType::OPEN_CLOSE_FAMILY_TEAM_MANAGER_VIEW);
         settle();
         tap("开始诛魔");
@@ -336,7 +337,7 @@ protected:
         tap("开始诛魔");
         ASSERT_TRUE(advanceUntil([] { return model().isOnTask(); }, 5));
         EXPECT_TRUE(model().getTeamFightInfo().is_leader());
-        EXPECT_TRUE(shows("0/3"));
+        EXPECT_TRUE(shows(runs));
         for (devserver::LocalPeer* member : {&*nearPeer_, &*farPeer_}) {
             const auto missions = member->take<m_family_zhumo_mission_toc>();
             ASSERT_EQ(missions.size(), 1u) << "the team takes the mission";
@@ -355,6 +356,17 @@ protected:
     devserver::Player* far_ = nullptr;
     std::optional<devserver::LocalPeer> nearPeer_, farPeer_;
 };
+
+TEST_F(FamilyTeamFightInWorld, AHuntGoingOnAtMidnightCountsTheNewDaysRuns) {
+    player().daily("family.zhumo.runs") = 2;
+    ASSERT_NO_FATAL_FAILURE(touchTheDemonWithATeam("2/3"));
+    ASSERT_EQ(domain<devserver::GameMaster>().run(player(), "time 23:59"), "");
+    settle();
+    EXPECT_TRUE(shows("2/3"));
+    advance(90);
+    EXPECT_TRUE(model().isOnTask()) << "the hunt taken yesterday goes on";
+    EXPECT_TRUE(shows("0/3"));
+}
 
 TEST_F(FamilyTeamFightInWorld, TheLeadersRecruitCallsEveryoneToHisTeamByALink) {
     ASSERT_NO_FATAL_FAILURE(touchTheDemonWithATeam());

@@ -57,6 +57,7 @@ std::string claimedKey(int times) {
 class TreasureHunts : public Domain {
     void init() override {
         on(&TreasureHunts::info);
+        againOnNewDay(&TreasureHunts::info);
         on(&TreasureHunts::claimBox);
         on(&TreasureHunts::draw);
         on(&TreasureHunts::depotInfo);

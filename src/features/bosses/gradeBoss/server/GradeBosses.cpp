@@ -28,6 +28,7 @@ bool isRebirthBossMap(int64_t mapId) {
 class GradeBosses : public Domain {
     void init() override {
         on(&GradeBosses::info);
+        againOnNewDay(&GradeBosses::info);
         on(&GradeBosses::fetch);
         domain<Instances>().addKind({
             .covers = isRebirthBossMap,

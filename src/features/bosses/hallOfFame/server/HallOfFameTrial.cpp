@@ -1,4 +1,5 @@
 #include <map>
+#include <string>
 
 #include "base/Containers.h"
 #include "base/Text.h"
@@ -56,6 +57,14 @@ class HallOfFameTrial : public Domain {
         on(&HallOfFameTrial::reward);
         on(&HallOfFameTrial::check);
         on(&HallOfFameTrial::trust);
+        // The stage that the role's trial last asked for is told again, with the new day's challenges.
+        server().changed.connect(*this, [this](Player& player, const std::string& subject) {
+            const auto asked = lastAsked_.find(player.id);
+            if (subject != "day" || asked == lastAsked_.end()) return;
+            moxproto::m_halloffame_fb_info_tos request;
+            request.set_mission_id(asked->second);
+            info(player, request);
+        });
         domain<Instances>().addKind({
             .covers = isStageMap,
             .plan = [this](Player& player, InstanceRun& run) { plan(player, run); },
@@ -66,8 +75,10 @@ class HallOfFameTrial : public Domain {
     }
 
     void onCreateVeteran(Player& player) override { player.counters[PLACE] = 3; }
+    void onLogout(Player& player) override { lastAsked_.erase(player.id); }
 
     void info(Player& player, const moxproto::m_halloffame_fb_info_tos& request) {
+        lastAsked_[player.id] = request.mission_id();
         const int64_t current = currentPlace(player);
         const auto stage =
             request.mission_id() == 0 ? stageAt(current) : gameconfig::hallOfFameVO().find(request.mission_id());
@@ -165,6 +176,8 @@ class HallOfFameTrial : public Domain {
     }
 
     std::map<int64_t, Record> records_;
+    /// By role: the stage of its last question, 0 for the current one.
+    std::map<int64_t, int64_t> lastAsked_;
     /// The stage that each role is fighting, by role.
     std::map<int64_t, int64_t> stages_;
 };

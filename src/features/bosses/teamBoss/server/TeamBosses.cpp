@@ -77,6 +77,7 @@ struct Roll {
 class TeamBosses : public Domain {
     void init() override {
         on(&TeamBosses::info);
+        againOnNewDay(&TeamBosses::info);  // the day's counts
         on(&TeamBosses::create);
         on(&TeamBosses::join);
         on(&TeamBosses::operate);

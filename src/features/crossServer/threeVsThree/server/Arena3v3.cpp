@@ -46,6 +46,7 @@ struct Fight {
 class Arena3v3 : public Domain {
     void init() override {
         on(&Arena3v3::info);
+        againOnNewDay(&Arena3v3::info);
         on(&Arena3v3::create);
         on(&Arena3v3::join);
         on(&Arena3v3::leave);

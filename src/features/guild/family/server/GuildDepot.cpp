@@ -32,6 +32,7 @@ class GuildDepot : public Domain {
         on(&GuildDepot::destroy);
         on(&GuildDepot::destroyAll);
         on(&GuildDepot::shopList);
+        againOnNewDay(&GuildDepot::shopList);  // the day's stock anew
         on(&GuildDepot::buy);
     }
 

@@ -84,11 +84,13 @@ void Guilds::init() {
                              [this](Player& player, const GameMaster::Arguments& a) {
                                  setLevel(player, a.number(1, std::ssize(gameconfig::familyLevels())));
                              });
-    // A new day brings new missions and the day's escorts again, which the quest tracker counts.
+    // A new day brings new missions and the day's escorts again, which the quest tracker counts, and the sacrifice's
+    // counts anew, which an open statue shows.
     server().changed.connect(*this, [this](Player& player, const std::string& subject) {
         if (subject != "day") return;
         tellMissions(player);
         tellEscort(player);
+        tellStatue(player);
     });
     domain<Peers>().guildFounded.connect(*this, [this](Player& leader) {
         // A guild is founded only by a role of a faction, and takes it, so that the roles of that faction may find

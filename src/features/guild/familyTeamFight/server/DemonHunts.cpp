@@ -1,6 +1,8 @@
 // The guild demon hunt: a guild member in a team takes the day's mission, touches the demon on the field map of his
 // rebirth band and, in the hunt's instance, kills its boss before the time is up.
 
+#include <string>
+
 #include "base/Containers.h"
 #include "base/Text.h"
 #include "config/InstanceMaps.h"
@@ -64,6 +66,10 @@ class DemonHunts : public Domain {
         on(&DemonHunts::enter);
         on(&DemonHunts::gather);
         on(&DemonHunts::recruit);
+        // A hunt taken yesterday goes on; its side panel counts the new day's runs.
+        server().changed.connect(*this, [this](Player& player, const std::string& subject) {
+            if (subject == "day" && player.counters[MISSION] > 0) tellMission(player);
+        });
         domain<Gathering>().take(TOUCH_DEMON, [this](Player& player, const auto&) { touchDemon(player); });
         // Only the boss wins the run; its guards may fall or stand.
         domain<Monsters>().killed.connect(*this, [this](Player&, MapCopy& copy, const auto& monster) {

@@ -35,6 +35,7 @@ gameconfig::jjBossRow todaysRow(int serverDay) {
 class AdvanceBosses : public Domain {
     void init() override {
         on(&AdvanceBosses::info);
+        againOnNewDay(&AdvanceBosses::info);
         on(&AdvanceBosses::summon);
         domain<Maps>().opened.connect(*this, [this](MapCopy& copy) {
             if (copy.mapId == ADVANCE_BOSS_MAP) open(copy);

@@ -38,6 +38,7 @@ int64_t mapOfStage(int64_t stage) {
 class StarSoul : public Domain {
     void init() override {
         on(&StarSoul::sendInfo);
+        againOnNewDay(&StarSoul::sendInfo);
         on(&StarSoul::enter);
         on(&StarSoul::next);
         on(&StarSoul::buy);

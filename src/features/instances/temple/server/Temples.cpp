@@ -26,6 +26,7 @@ int64_t& challengedToday(Player& player, int64_t difficulty) {
 class Temples : public Domain {
     void init() override {
         on(&Temples::sendChallenges);
+        againOnNewDay(&Temples::sendChallenges);
         domain<Instances>().addKind({
             .covers = [](int64_t mapId) { return gameconfig::shendian().find(mapId).has_value(); },
             .admit = [this](Player& player, int64_t mapId) { return admit(player, gameconfig::shendian().at(mapId)); },
