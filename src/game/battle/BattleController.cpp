@@ -139,7 +139,7 @@ void BattleController::startSkill(int64_t sid) {
 
     if (Casting::needsTarget(*skill) && !ElementsManager::getOneTargetForSkillFight()) {
         if (!skill->canclose()) {
-            // The role aimed at stands near, but the PK mode or the map spares it.
+            // The role aimed at is one that the PK mode or the map spares.
             const SceneElement* aimed = ElementsManager::getLockTarget();
             const bool sparedRole =
                 aimed && aimed != me && aimed->eletype == ElementsManager::TYPE_PLAYER && !aimed->isDead;
