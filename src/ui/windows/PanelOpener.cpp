@@ -123,8 +123,8 @@ void PanelSlot::show(std::unique_ptr<Node> view) {
                                                            : rules_.layer().addChild(std::move(view), rules_.zOrder);
     if (BaseLayer* modal = modalWindow(shown)) {
         // It must be answered (a relive dialog, a question): the floating windows, a quick use that comes meanwhile
-        // among them, keep clear of it as of an open panel of the stack, or wait.
-        ScreenRoom::getInstance().standInFront(*modal);
+        // among them, keep clear of it as of an open panel of the stack, or wait; the toasts rise over it as over one.
+        ScreenRoom::getInstance().standInFront(*modal, false);
         takeBackKey(*modal);
     }
 }
