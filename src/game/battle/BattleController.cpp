@@ -138,7 +138,13 @@ void BattleController::startSkill(int64_t sid) {
     if (dataGlobal().isCouldNotFight) return ui::showTip("当前无法攻击");
 
     if (Casting::needsTarget(*skill) && !ElementsManager::getOneTargetForSkillFight()) {
-        if (!skill->canclose()) return ui::showTip("附近没有可攻击的目标");
+        if (!skill->canclose()) {
+            // The role aimed at is one that the PK mode or the map spares.
+            const SceneElement* aimed = ElementsManager::getLockTarget();
+            const bool sparedRole =
+                aimed && aimed != me && aimed->eletype == ElementsManager::TYPE_PLAYER && !aimed->isDead;
+            return sparedRole ? ui::showTip("当前无法攻击该玩家") : ui::showTip("附近没有可攻击的目标");
+        }
         // With nobody to strike, the press works the skill's switch.
         const bool opened = !learnt->opened;
         ui::showTip(HtmlUtil::escape(fmt::format("{}：自动施放已{}", skill->name(), opened ? "开启" : "关闭")));

@@ -141,12 +141,12 @@ ScreenRoom::ScreenRoom() {
     });
 }
 
-void ScreenRoom::standInFront(Node& window) {
+void ScreenRoom::standInFront(Node& window, bool overToasts) {
     const int id = nextId_++;
-    inFront_.emplace_back(id, window);
+    inFront_.push_back({id, Handle<Node>(window), overToasts});
     window.keep(Subscription([this, id, token = life()] {
         if (!token.alive()) return;
-        std::erase_if(inFront_, [id](const auto& entry) { return entry.first == id; });
+        std::erase_if(inFront_, [id](const InFront& entry) { return entry.id == id; });
         moved();
     }));
     moved();
@@ -156,7 +156,7 @@ std::vector<ScreenRoom::Front> ScreenRoom::fronts() const {
     std::vector<Front> fronts;
     for (const Node* panel : openPanels())
         fronts.push_back({.box = panel->getWorldBox(), .window = panel, .alert = false});
-    for (const auto& [id, window] : inFront_) {
+    for (const auto& [id, window, overToasts] : inFront_) {
         const Node* alert = window.get();
         if (!alert || !alert->isOnScreen() || !alert->isShown()) continue;
         // What it shows within its box: a window folded into a corner (the developer console's arrow) stands in
@@ -164,7 +164,7 @@ std::vector<ScreenRoom::Front> ScreenRoom::fronts() const {
         const Rect box = alert->getWorldBox();
         const auto shown = drawnBox(*alert);
         if (shown && shown->intersects(box))
-            fronts.push_back({.box = shown->intersection(box), .window = alert, .alert = true});
+            fronts.push_back({.box = shown->intersection(box), .window = alert, .alert = overToasts});
     }
     return fronts;
 }

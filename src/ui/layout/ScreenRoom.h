@@ -98,8 +98,9 @@ public:
     /// as the panel is in front), and so do the toasts' rooms, which rise over a panel but not over the words of an
     /// alert. For every window of the alert layer, which asks to be read now (`ui::addInFront`); what stands in front
     /// is what it shows within its box. Its coming and going make the arrangement due, so that many that open in one
-    /// frame are arranged once.
-    void standInFront(Node& window);
+    /// frame are arranged once. Without `overToasts`, the toasts rise over it as over a panel: a window to answer
+    /// beside the stack, which the toasts tell about (the relive dialog).
+    void standInFront(Node& window, bool overToasts = true);
 
     /// Places every held window again, the higher ranks first. The open panels of the stack hold no room, but a window
     /// below `Dialog` that would be drawn over one keeps clear of it (one drawn under it is covered, as the panel is in
@@ -162,7 +163,12 @@ private:
     std::vector<std::pair<int, Taken>> takens_;
     std::vector<std::pair<int, std::function<void()>>> afterArranging_;
     std::vector<std::shared_ptr<Holder>> holders_;
-    std::vector<std::pair<int, Handle<Node>>> inFront_;
+    struct InFront {
+        int id;
+        Handle<Node> window;
+        bool overToasts;
+    };
+    std::vector<InFront> inFront_;
     /// The open panels at the last arrangement: a panel that opens or closes makes it due.
     std::vector<const Node*> panelsArranged_;
     struct Slide {

@@ -5,6 +5,7 @@
 #include "runtime/screen/LayerManager.h"
 #include "ui/Toolkit.h"
 #include "ui/basics/Atlases.h"
+#include "ui/layout/ScreenRoom.h"
 #include "ui/windows/BackKey.h"
 #include "ui/windows/BaseLayer.h"
 #include "ui/windows/CoveredPanels.h"
@@ -117,19 +118,30 @@ void PanelSlot::show(std::unique_ptr<Node> view) {
     // What opens onto the alert layer is read before it is answered, as an alert is.
     Node& shown = rules_.layer == LayerManager::alertLayer ? ui::addInFront(std::move(view), rules_.zOrder)
                                                            : rules_.layer().addChild(std::move(view), rules_.zOrder);
-    takeBackKey(shown);
+    if (BaseLayer* modal = modalWindow(shown)) {
+        // It must be answered (a relive dialog, a question): the floating windows, a quick use that comes meanwhile
+        // among them, keep clear of it as of an open panel of the stack, or wait; the toasts rise over it as over one.
+        ScreenRoom::getInstance().standInFront(*modal, false);
+        takeBackKey(*modal);
+    }
 }
 
-void PanelSlot::takeBackKey(Node& view) {
-    // A view off the stack that takes every touch of the screen is a window the player must be able to leave: the back
-    // key closes it as its close button would, when it is the frontmost window that answers the key.
-    // The login's screens on the full layer are no windows to leave, and alerts take the key by themselves.
+BaseLayer* PanelSlot::modalWindow(Node& view) const {
+    // A view off the stack that takes every touch of the screen is a window the player must answer or leave. The
+    // login's screens on the full layer are no windows to leave, and alerts stand in front and take the key by
+    // themselves.
     auto* modal = dynamic_cast<BaseLayer*>(&view);
     if (!modal || !modal->takesEveryTouch() || rules_.layer == LayerManager::fullLayer ||
         rules_.layer == LayerManager::alertLayer) {
-        return;
+        return nullptr;
     }
-    ui::answerBackKey(view, [this, modal] {
+    return modal;
+}
+
+void PanelSlot::takeBackKey(BaseLayer& modal) {
+    // The back key closes it as its close button would, when it is the frontmost window that answers the key.
+    Node& view = modal;
+    ui::answerBackKey(view, [this, modal = &modal] {
         if (node_.get() != modal) return false;
         if (!modal->closeByBackKey()) close();
         return true;

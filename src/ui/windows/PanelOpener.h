@@ -18,6 +18,8 @@ enum class WhenOpen { Keep, BringToFront, Rebuild, Close };
 
 /// The loose pictures that a panel's first page will show of what the client knows now, by the request that opens it
 /// (the tab that it names): a function of the request, or of nothing where every request shows the same page.
+class BaseLayer;
+
 class PicturesAhead {
 public:
     using List = std::vector<std::string>;
@@ -132,7 +134,9 @@ private:
     /// Shows the view once the pictures that its first drawing needs are decoded on worker threads, or at once; a few
     /// small ones its first frame decodes itself (`Stage::decodeWaitedFor`).
     void showWhenDecoded(std::unique_ptr<Node> view);
-    void takeBackKey(Node& view);
+    /// The view as a window that must be answered or left, off the stack and taking every touch; null otherwise.
+    BaseLayer* modalWindow(Node& view) const;
+    void takeBackKey(BaseLayer& modal);
 
     std::string name_;
     std::optional<EventType> event_;

@@ -5,6 +5,7 @@
 
 #include "config/MapGrid.h"
 #include "config/StrikingCells.h"
+#include "devserver/domains/Accounts.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/Buffs.h"
 #include "devserver/domains/Combat.h"
@@ -187,6 +188,25 @@ TEST_F(Fight, MonstersThatGoForTheRoleEndBesideItEachOnACellOfItsOwn) {
     }
     EXPECT_EQ(beside, 2) << "one on each side";
     EXPECT_LT(myRole().fight().hp(), myRole().fight().max_hp()) << "they struck";
+}
+
+// A role in 和平 mode that aims at the role beside it hears that it cannot strike that role, by a tap or by a skill,
+// rather than that nobody stands near.
+TEST_F(Fight, ASkillAtARoleThatTheModeSparesSaysSo) {
+    enterMeadow(110);
+    domain<Monsters>().clear(copy());
+    Player& other = domain<Accounts>().create("bystander", {"路人"});
+    domain<Maps>().moveTo(other, copy(), Cell{WOLF_DEN.x + 1, WOLF_DEN.y});
+    domain<Roles>().change(player(), [](auto& role) { role.mutable_base()->set_pk_mode(PK_MODE_PEACE); });
+    settle();
+    ASSERT_TRUE(alreadyHavePlayer(other.id));
+    SkillModule::manulAttack(*alreadyHavePlayer(other.id));
+    EXPECT_THAT(toasts(), Contains("当前无法攻击该玩家"));
+
+    dispatchEvent<EventType::SKILL_START>(104);
+    EXPECT_THAT(toasts(), testing::Not(Contains("附近没有可攻击的目标")));
+    EXPECT_EQ(toasts().back(), "当前无法攻击该玩家");
+    EXPECT_THAT(sent<moxproto::m_fight_attack_tos>(), testing::IsEmpty());
 }
 
 TEST_F(Fight, ASkillWaitsForItsRangeCoolDownAndMana) {

@@ -28,6 +28,8 @@
 #include "runtime/state/GameGlobal.h"
 #include "support/BagFixture.h"
 #include "support/Waiting.h"
+#include "tables/itemVO.h"
+#include "tables/item_kind_name.h"
 #include "ui/basics/Atlases.h"
 #include "ui/basics/Colors.h"
 #include "ui/basics/Nodes.h"
@@ -190,6 +192,22 @@ TEST_F(ItemTip, SectionsTellWhatTheRecordAndTheTablesSay) {
     for (const auto& [record, section, words] : cases) {
         show(record);
         EXPECT_THAT(textOf(section), HasSubstr(words));
+    }
+}
+
+// The kind line of a faction piece names the place that the piece's own name does: kind 931 is the helmet of the
+// faction's sets ("7转苍龙头盔"), not the weapon of the main wear positions.
+TEST_F(ItemTip, AFactionPiecesKindLineNamesThePlaceItsNameDoes) {
+    show({.typeid_ = 93107101});
+    EXPECT_EQ(textOf("kind1"), "7转阵营头盔");
+    show({.typeid_ = 93207101});
+    EXPECT_EQ(textOf("kind1"), "7转阵营面具");
+    for (const auto row : gameconfig::itemVO()) {
+        if (row.kind() < 931 || row.kind() > 940) continue;
+        const std::string place = gameconfig::item_kind_name().at(row.kind()).name().substr(std::string("阵营").size());
+        // Besides its helmets, kind 931 holds the factions' war blades.
+        if (row.name().find("紫微战刃") != std::string::npos) continue;
+        EXPECT_TRUE(row.name().ends_with(place)) << row.typeid_() << " " << row.name() << " of kind " << row.kind();
     }
 }
 

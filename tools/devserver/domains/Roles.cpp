@@ -28,6 +28,9 @@ struct Currency {
     int lackError;
     /// What is taken once this has run out.
     std::optional<MoneyType> fallback{};
+    /// The refusal when the fallback cannot make up the rest either; `lackError` when 0. A bound-first price of ingots
+    /// that no ingots cover lacks ingots ("元宝不足"), as the client's own shortage texts say of bound ingots.
+    int lackOfBothError = 0;
 };
 
 const Currency& currency(MoneyType type) {
@@ -35,7 +38,7 @@ const Currency& currency(MoneyType type) {
         {MONEY_TYPE_GOLD, {&p_role_attr::gold, &p_role_attr::set_gold, 4}},
         {MONEY_TYPE_BGOLD, {&p_role_attr::gold_bind, &p_role_attr::set_gold_bind, 21, MONEY_TYPE_GOLD}},
         {MONEY_TYPE_SILVER, {&p_role_attr::silver, &p_role_attr::set_silver, 5}},
-        {MONEY_TYPE_BSILVER, {&p_role_attr::silver_bind, &p_role_attr::set_silver_bind, 6, MONEY_TYPE_SILVER}},
+        {MONEY_TYPE_BSILVER, {&p_role_attr::silver_bind, &p_role_attr::set_silver_bind, 6, MONEY_TYPE_SILVER, 5}},
         {MONEY_TYPE_MOJING, {&p_role_attr::mojing, &p_role_attr::set_mojing, 13}},
     };
     return CURRENCIES.at(type);
@@ -249,7 +252,9 @@ void Roles::addMoney(Player& player, MoneyType type, int64_t amount) {
 int Roles::lacks(Player& player, MoneyType type, int64_t amount) {
     const Currency& kind = currency(type);
     const int64_t lack = amount - money(player, type);
-    if (amount < 0 || (lack > 0 && (!kind.fallback || lacks(player, *kind.fallback, lack) != 0))) return kind.lackError;
+    if (amount < 0 || (lack > 0 && !kind.fallback)) return kind.lackError;
+    if (lack > 0 && lacks(player, *kind.fallback, lack) != 0)
+        return kind.lackOfBothError ? kind.lackOfBothError : kind.lackError;
     return 0;
 }
 

@@ -1,4 +1,5 @@
 #include "config/InstanceMaps.h"
+#include "config/codes/RoleConstants.h"
 #include "devserver/domains/Accounts.h"
 #include "devserver/domains/GameMaster.h"
 #include "devserver/domains/Maps.h"
@@ -7,12 +8,16 @@
 #include "engine/Sprite.h"
 #include "engine/Stage.h"
 #include "features/crossEvents/melee/CrossFightModel.h"
+#include "features/crossServer/kuafu/KuafuController.h"
 #include "features/mail/server/Letters.h"
+#include "game/battle/Targeting.h"
 #include "game/role/RoleModel.h"
+#include "game/scene/ElementsManager.h"
 #include "game/widgets/goods/RewardStrip.h"
 #include "proto/cross_fighting.pb.h"
 #include "runtime/screen/LayerManager.h"
 #include "runtime/screen/VisibleRect.h"
+#include "runtime/state/GameGlobal.h"
 #include "support/CrossServerFixture.h"
 #include "support/FullBag.h"
 #include "support/RoleKills.h"
@@ -161,6 +166,25 @@ protected:
         ASSERT_TRUE(advanceUntilOn(CROSS_MELEE_MAP_ID));
     }
 };
+
+// "战场中人人为敌": the melee's map puts every role in 全体 mode, so that one that came in 和平 can strike the role
+// beside it, and the map that it goes back to gives it its own mode again.
+TEST_F(CrossFightInWorld, EveryRoleOnTheBattlefieldIsInAllModeAndCanStrikeTheOthers) {
+    domain<devserver::Roles>().change(player(), [](auto& role) { role.mutable_base()->set_pk_mode(PK_MODE_PEACE); });
+    const int64_t home = gameGlobal().map.mapId;
+    enterMelee();
+    devserver::Player& other = domain<devserver::Accounts>().create("fighter", {"斗士"});
+    domain<devserver::Maps>().moveTo(other, *domain<devserver::Maps>().copyOf(player()));
+    settle();
+    EXPECT_EQ(myRole().pk_mode(), PK_MODE_ALL);
+    const SceneElement* beside = ElementsManager::alreadyHavePlayer(other.id);
+    ASSERT_TRUE(beside);
+    EXPECT_TRUE(ElementsManager::canAttack(*beside));
+
+    KuafuController::m_cross_server_quit_tos(CROSS_MELEE_MAP_ID);
+    ASSERT_TRUE(advanceUntilOn(home));
+    EXPECT_EQ(myRole().pk_mode(), PK_MODE_PEACE);
+}
 
 TEST_F(CrossFightInWorld, TheFinalRankingGivesTheRoleItsOwnLevelAndPower) {
     // Every role was ranked at level 300 with a power made of its score.

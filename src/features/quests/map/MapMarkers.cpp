@@ -64,23 +64,31 @@ constexpr float WORDS_GAP = FONT_SIZE / 2.f;
 /// Words one above the other that come closer than this touch with their outlines.
 constexpr float LINES_GAP = 3;
 
-/// Whether the words come too near other words, or, with `marks`, lie over a marker of it (a point, a portal's ring),
-/// which stands over the picture in the same place as the words' layer.
-bool coversSibling(const Node& words, const Node* marks, bool wordsToo = true) {
+/// What a caption keeps clear of beside the words of its own layer: layers that stand over the picture in the same
+/// place as its own.
+struct KeptClear {
+    const Node* marks = nullptr;  ///< the markers (a point, a portal's ring), which no words cover
+    const Node* words = nullptr;  ///< the words of another layer, kept clear of as those of its own
+};
+
+/// Whether the words come too near other words, or lie over a marker.
+bool coversSibling(const Node& words, KeptClear clear, bool wordsToo = true) {
     Rect room = words.getBoundingBox();
     room = {room.x - WORDS_GAP, room.y - LINES_GAP, room.width + 2 * WORDS_GAP, room.height + 2 * LINES_GAP};
     const auto near = [&words, room](const Node* other) {
         return other != &words && other->getBoundingBox().intersects(room);
     };
-    return (wordsToo && std::ranges::any_of(words.getParent()->getChildren(), near)) ||
-           (marks && std::ranges::any_of(marks->getChildren(), near));
+    const auto nearAnyOf = [&near](const Node* layer) {
+        return layer && std::ranges::any_of(layer->getChildren(), near);
+    };
+    return (wordsToo && (nearAnyOf(words.getParent()) || nearAnyOf(clear.words))) || nearAnyOf(clear.marks);
 }
 
 /// Puts words `line` lines above a cell, or below it, within the picture. Where they would cover other words
-/// or a marker, come so close beside other words that they read as one, or touch the words of the line above or
-/// below, they take the nearest free line.
+/// or a marker that they keep clear of, come so close beside other words that they read as one, or touch the words of
+/// the line above or below, they take the nearest free line.
 template <class Words>
-Words& addCaption(Node& layer, std::unique_ptr<Words> words, Cell cell, float line = 1, const Node* marks = nullptr) {
+Words& addCaption(Node& layer, std::unique_ptr<Words> words, Cell cell, float line = 1, KeptClear clear = {}) {
     Vec2 point = MapSheet::pointOf(cell) + Vec2{0, line * LINE_HEIGHT};
     const float halfWidth = words->getWidth() / 2, halfHeight = words->getHeight() / 2;
     point.x = std::max(halfWidth, std::min(point.x, layer.getWidth() - halfWidth));
@@ -101,7 +109,7 @@ Words& addCaption(Node& layer, std::unique_ptr<Words> words, Cell cell, float li
                 const float y = point.y + shift * LINE_HEIGHT;
                 if (insideOnly && !inside(y)) continue;
                 caption.setPositionY(y);
-                if (!coversSibling(caption, marks, wordsToo)) return caption;
+                if (!coversSibling(caption, clear, wordsToo)) return caption;
             }
         }
     }
@@ -148,9 +156,9 @@ const char* markOf(const MonsterElement& monster) {
     return bossColor || mapMarkersCurrentMap() == WAVE_DEFENCE_MAP_ID ? POINT : nullptr;
 }
 
-void addRebirthCount(Node& layer, Cell cell, int64_t bornTime) {
+void addRebirthCount(Node& layer, Cell cell, int64_t bornTime, KeptClear clear) {
     const auto timeLeft = [bornTime] { return GameUtil::getFormatTimes2(bornTime - gameGlobal().serverTime); };
-    Label& count = addCaption(layer, newWords(timeLeft(), ui::color::red), cell, -2);
+    Label& count = addCaption(layer, newWords(timeLeft(), ui::color::red), cell, -2, clear);
     count.runEvery(1, [&count, timeLeft, bornTime] {
         if (gameGlobal().serverTime >= bornTime) return count.removeFromParent();
         count.setString(timeLeft());
@@ -201,7 +209,7 @@ void MarkedMap::updateEleInf() {
 }
 
 void MarkedMap::addName(std::unique_ptr<Node> words, Cell cell, float line) {
-    named_.emplace_back(&addCaption(*names_, std::move(words), cell, line, markers_), cell);
+    named_.emplace_back(&addCaption(*names_, std::move(words), cell, line, {.marks = markers_}), cell);
 }
 
 std::optional<Cell> MarkedMap::cellNamedAt(Vec2 point) const {
@@ -281,11 +289,13 @@ void MarkedMap::clearLine() {
 void MarkedMap::hefubossinfo(const MergeBossInfo& info) {
     mergeBosses_->removeAllChildren();
     if (info.map_id != mapMarkersCurrentMap()) return;
+    // The bosses come after the map's own names, and keep clear of them as those keep clear of one another.
+    const KeptClear clear{.marks = markers_, .words = names_};
     for (const auto& boss : info.list) {
         const auto type = gameconfig::monsterVO().find(boss.monster_type_id);
         if (!type) continue;
         addMark(*mergeBosses_, POINT, boss.cell, MERGE_BOSS_SCALE).setAnchorPoint(anchor::BOTTOM);
-        addCaption(*mergeBosses_, newWords(type->displayName(), ui::color::green), boss.cell, -1);
-        if (boss.born_time > 0) addRebirthCount(*mergeBosses_, boss.cell, boss.born_time);
+        addCaption(*mergeBosses_, newWords(type->displayName(), ui::color::green), boss.cell, -1, clear);
+        if (boss.born_time > 0) addRebirthCount(*mergeBosses_, boss.cell, boss.born_time, clear);
     }
 }

@@ -1,8 +1,11 @@
 #include <fmt/format.h>
 
+#include <set>
+
 #include "config/WorldConstants.h"
 #include "config/derived/Placements.h"
 #include "devserver/domains/Bag.h"
+#include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "engine/Stage.h"
 #include "features/quests/map/MapHooks.h"
@@ -24,6 +27,10 @@
 #include "runtime/state/DataGlobal.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/WorldTest.h"
+#include "tables/elementpos.h"
+#include "tables/mapClientVO.h"
+#include "tables/mapElementPosInfo.h"
+#include "tables/mapTransferVO.h"
 #include "tables/monsterVO.h"
 
 namespace mapPanelTest {
@@ -53,6 +60,22 @@ protected:
         for (const std::string& name : panels())
             if (name != "MapPanel") PanelManager::popView(PanelManager::getViewByViewName(name));
         frame();
+    }
+    /// The names of the open map panel that cover one another, as "a over b".
+    static Texts namesCovered() {
+        std::vector<Node*> names;
+        find("map")->forEachNode([&names](Node& node) {
+            if (dynamic_cast<Label*>(&node) && node.isShown() && !node.getWorldBox().empty()) names.push_back(&node);
+        });
+        Texts covered;
+        for (size_t i = 0; i < names.size(); ++i) {
+            for (size_t j = i + 1; j < names.size(); ++j) {
+                const Rect both = names[i]->getWorldBox().intersection(names[j]->getWorldBox());
+                if (both.width > 1 && both.height > 1)
+                    covered.push_back(texts(*names[i]).front() + " over " + texts(*names[j]).front());
+            }
+        }
+        return covered;
     }
     static void wearTeleportItem(int64_t coolDown) {
         WornModel::getInstance().putOn(makeRecord(GoodsRecord{
@@ -320,6 +343,40 @@ TEST_F(TheMapPanel, TheNamesOfTheCityStandApartOnEachLineAndFromTheLinesNextToTh
             EXPECT_TRUE(!sameColumns || linesApart) << texts(*names[i]).front() << " over " << texts(*names[j]).front();
         }
     }
+}
+
+// On every map of the world with names to show, at the smallest screen, no name covers another: of a place, an NPC,
+// a spawn or a portal.
+TEST_F(TheMapPanel, OnNoMapDoesANameCoverAnother) {
+    Stage::getInstance().setPixelSize(960, 540);
+    std::set<int64_t> maps;
+    for (const auto placement : gameconfig::elementpos()) maps.insert(placement.mapid());
+    for (const auto spot : gameconfig::mapElementPosInfo()) maps.insert(spot.mapid());
+    for (const auto portal : gameconfig::mapTransferVO()) maps.insert(portal.mapId());
+    for (const int64_t mapId : maps) {
+        if (!gameconfig::mapClientVO().contains(mapId)) continue;
+        world().goTo(mapId);
+        if (gameGlobal().map.mapId != mapId) continue;
+        open();
+        EXPECT_THAT(namesCovered(), testing::IsEmpty()) << mapId;
+        closePanel(EventType::OPEN_CLOSE_MAP_PANEL);
+    }
+}
+
+// The bosses of a merged server stand on the map with their names and counts, which keep clear of the map's own names
+// as those keep clear of one another.
+TEST_F(TheMapPanel, AMergeBossesNameAndCountKeepClearOfTheMapsNames) {
+    open();
+    const auto npc = std::ranges::find_if(gameconfig::elementmapnpc()[MAIN_CITY_MAP_ID],
+                                          [](const auto& row) { return row.id() == 5100314; });
+    ASSERT_TRUE(npc != gameconfig::elementmapnpc()[MAIN_CITY_MAP_ID].end());
+    const Cell cell = gameconfig::cellOf(*npc);
+    MergeBossInfo info{MAIN_CITY_MAP_ID,
+                       {{1, 10030001, cell, gameGlobal().serverTime + 60}, {2, 10030001, {cell.x, cell.y + 2}, 0}}};
+    dispatchEvent<EventType::HEFU_BOSS_INFO_CHNAGE>(info);
+    frame();
+    ASSERT_TRUE(shows(GameUtil::getMonsterName(10030001)));
+    EXPECT_THAT(namesCovered(), testing::IsEmpty());
 }
 
 TEST_F(TheMapPanel, APortalsNameStaysWithinThePictureBesideItsEdge) {

@@ -3,6 +3,7 @@
 #include "config/Table.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/Roles.h"
+#include "engine/Stage.h"
 #include "game/widgets/goods/RewardStrip.h"
 #include "proto/gift_level.pb.h"
 #include "runtime/events/Dispatcher.h"
@@ -75,6 +76,25 @@ TEST_F(LevelReward, ALevelPassedInTheGameHasItsGiftWaitOverThePanelsUntilItIsCla
     advance(1);
     EXPECT_FALSE(isOpen("LevelRewardView")) << "no gift waits below 200";
     EXPECT_EQ(devserver::Bag::count(player(), FIRST_GIFT_ITEM), 7);
+}
+
+// The gift has no close button, only its claim; the back key puts it away unclaimed, and it comes again when the server
+// says that it still waits (the next level-up, the next entry), not before.
+TEST_F(LevelReward, TheBackKeyPutsTheGiftAwayUnclaimedUntilTheServerOffersItAgain) {
+    levelUpTo(60);
+    requests();
+    Stage::getInstance().pressKey(Key::Back);
+    frame();
+    EXPECT_FALSE(isOpen("LevelRewardView"));
+    EXPECT_THAT(claimsSent(), IsEmpty());
+    advance(5);
+    EXPECT_FALSE(isOpen("LevelRewardView")) << "nothing brings it back by itself";
+    EXPECT_EQ(devserver::Bag::count(player(), FIRST_GIFT_ITEM), 0);
+
+    levelUpTo(61);
+    EXPECT_EQ(levelShown(), "50") << "the gift still waits";
+    tap("claim");
+    EXPECT_THAT(claimsSent(), ElementsAre(2));
 }
 
 using LevelRewardOfTheVeteran = WorldTest;

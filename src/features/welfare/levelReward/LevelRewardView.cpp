@@ -9,6 +9,7 @@
 #include "tables/levelGifBag.h"
 #include "ui/controls/ButtonKind.h"
 #include "ui/text/Labels.h"
+#include "ui/windows/BackKey.h"
 
 namespace {
 
@@ -37,6 +38,8 @@ void LevelRewardView::build() {
                                          closePanel(EventType::OPEN_CLOSE_LEVEL_REWARD_PANEL);
                                      }))
         .kind(ButtonKind::Claims);
+    // It has no close button: the back key puts the gift away unclaimed, and the server offers it again while it waits.
+    ui::closeOnBackKey(*this, [] { closePanel(EventType::OPEN_CLOSE_LEVEL_REWARD_PANEL); });
     watch(LevelRewardModel::getInstance().rewardLevel, [&level, &items](int64_t rewardLevel) {
         const auto row = gameconfig::levelGifBag().find(rewardLevel);
         if (!row) return;

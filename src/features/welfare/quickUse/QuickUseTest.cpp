@@ -1,3 +1,4 @@
+#include "config/InstanceMaps.h"
 #include "engine/Stage.h"
 #include "features/inventory/reactions/BagReactions.h"
 #include "features/mainScreen/FuncNotices.h"
@@ -10,6 +11,7 @@
 #include "game/settings/SettingModel.h"
 #include "proto/chat.pb.h"
 #include "proto/item.pb.h"
+#include "proto/relive.pb.h"
 #include "proto/role.pb.h"
 #include "runtime/events/Dispatcher.h"
 #include "runtime/state/GameGlobal.h"
@@ -85,6 +87,32 @@ TEST_F(QuickUse, PromptsWaitUnseenBehindTheUnfoldedFunctionMenu) {
     EXPECT_EQ(std::ranges::count(texts(), "立即装备"), 2) << "both are back once the menu folds";
     tap("立即装备");
     EXPECT_THAT(requests(), testing::Contains(testing::StartsWith("m_equip_load_tos")));
+}
+
+// At 960 x 540 the relive dialog fills the middle down to the prompts' corner: a prompt, whether it came before the
+// death or after, keeps clear of the dialog or waits, and the dialog's choices stay within reach until it is answered.
+TEST_F(QuickUse, APromptGivesWayToTheReliveDialogThatMustBeAnswered) {
+    Stage::getInstance().setPixelSize(960, 540);
+    mapChangedTo(CROSS_MELEE_MAP_ID);
+    frame();
+    for (const bool promptFirst : {true, false}) {
+        const GoodsPtr blade = hold(1, promptFirst ? BLADE : OTHER_BLADE);
+        if (promptFirst) offer(blade);
+        deliver<m_role2_dead_toc>("killer: '敌人' relive_type: 1");
+        if (!promptFirst) offer(blade);
+        advance(0.3);
+        const Node* dialog = PanelRegistry::find("BossRebornView")->getNode();
+        ASSERT_TRUE(dialog) << promptFirst;
+        const Node* prompt = find("立即装备");
+        ASSERT_TRUE(prompt) << promptFirst;
+        if (prompt->isShown()) EXPECT_FALSE(dialog->getWorldBox().intersects(prompt->getWorldBox())) << promptFirst;
+        // Without a role on the map to stand up, the choice closes the dialog: the tap reached it.
+        tap("安全复活");
+        advance(0.3);
+        ASSERT_FALSE(PanelRegistry::find("BossRebornView")->isOpen()) << promptFirst;
+        EXPECT_TRUE(find("立即装备")->isShown()) << "the prompt is back once the dialog is answered";
+        dispatchEvent<EventType::BAG_TIDY_SUCC>();
+    }
 }
 
 TEST_F(QuickUse, NothingIsOfferedWhileADrawTurnsOrAPieceIsInfused) {
