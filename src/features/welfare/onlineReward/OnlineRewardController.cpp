@@ -69,6 +69,8 @@ void OnlineRewardController::init() {
     rules.atlasesAhead = [all, findBack](const OpenCloseRequest& request) {
         return request.index == static_cast<int>(WelfareTab::FindBack) ? findBack : all;
     };
+    // One of its pages' atlases, which the hall's other pages leave for last in the room ahead.
+    rules.pageAtlases.emplace_back(FIND_BACK_ATLAS);
     rules.shownGrey = FIND_BACK_GREY_TABS;
     rules.gate = mayOpen;
     panel_.opensOn(EventType::OPEN_CLOSE_ONLINEREWARD_VIEW, std::move(rules));
