@@ -830,6 +830,38 @@ TEST_F(WindowsRoomAhead, TheLargePicturesThatAPanelShowsAreDecodedAheadInItsTurn
     EXPECT_FALSE(isReady(OTHER)) << "asked for after the sheet, where the atlases of all came before it";
 }
 
+TEST_F(WindowsRoomAhead, APanelWhosePagePlaysALargeSheetOnceShownHasItsAtlasInTheTurnOfItsSizeAndTheSheetAfter) {
+    // Offered with the screen's others, a hub whose first page waits only for its small atlas and plays a boss's
+    // sheet once shown: ranked with the sheet, it came after the six others and the room held not even its atlas.
+    constexpr char SHEET[] = "allPlist/aheadLarge.png";
+    static constexpr char PAGE[] = "allPlist/aheadSixth.plist";
+    static constexpr std::pair<EventType, const char*> MORE[] = {
+        {EventType::OPEN_CLOSE_ACTIVITY_DETAIL_VIEW, "allPlist/aheadFifth.plist"},
+        {EventType::OPEN_CLOSE_ACTIVITY_REWARD_VIEW, "allPlist/aheadAfter.plist"},
+    };
+    TextureCache& textures = TextureCache::getInstance();
+    const size_t room = textures.getRoomForAtlases();
+    size_t others = 0;
+    for (const auto& [event, atlas] : SMALLER) others += bytesOf(atlas);
+    for (const auto& [event, atlas] : MORE) others += bytesOf(atlas);
+    ASSERT_LE(others, room);
+    ASSERT_GT(others + bytesOf(PAGE), room) << "after the others its atlas does not fit";
+    ASSERT_GT(bytesOf(PAGE) + TextureCache::decodedBytes(SHEET), room / 2) << "with its sheet it takes over a share";
+    offerSmaller();
+    for (const auto& [event, atlas] : MORE) {
+        openers.emplace_back().opensOn(event, {.atlases = {atlas}});
+        LayerManager::uiLayer().addChild(ui::opensPanel(ui::newCustomButton("#common/helpBtn.png"), event));
+    }
+    opener.opensOn(EVENT, {.atlases = {PAGE}, .picturesAhead = [SHEET] { return std::vector<std::string>{SHEET}; }});
+    LayerManager::uiLayer().addChild(ui::opensPanel(ui::newCustomButton("#common/helpBtn.png"), EVENT));
+
+    EXPECT_TRUE(framesUntil([] { return isReady(PAGE); })) << "the smallest of what the taps wait for";
+    framesUntil([] { return false; }, 40);
+    EXPECT_TRUE(isReady(PAGE));
+    EXPECT_FALSE(textures.isReadyAhead(SHEET));
+    EXPECT_FALSE(isReady(MORE[1].second)) << "the largest of the others gave up its room";
+}
+
 TEST_F(WindowsRoomAhead, TheButtonsOfferedLastHaveTheirPanelsDecodedAheadFirstHoweverLarge) {
     offerSmaller();
     framesUntil([] { return false; }, 2);

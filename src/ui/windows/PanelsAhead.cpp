@@ -282,17 +282,27 @@ PanelsAhead::Need PanelsAhead::needOf(const PanelSlot& slot, const OpenCloseRequ
         return std::ranges::find(need.large, *part) != need.large.end();
     });
     need.bytes = TextureCache::getInstance().roomTakenBy(wholeSet(need));
+    need.atlasBytes = TextureCache::getInstance().roomTakenBy(atlasSet(need));
     return need;
 }
 
-std::vector<TextureCache::WantedPicture> PanelsAhead::wholeSet(const Need& need) {
+std::vector<TextureCache::WantedPicture> PanelsAhead::atlasSet(const Need& need) {
     std::vector<TextureCache::WantedPicture> set;
     for (const Need::Picture& atlas : need.atlases) {
         set.push_back(
             {.path = *atlas.texture, .bytes = atlas.bytes, .grey = atlas.grey, .greyParts = atlas.greyPartsBytes});
     }
+    return set;
+}
+
+std::vector<TextureCache::WantedPicture> PanelsAhead::wholeSet(const Need& need) {
+    std::vector<TextureCache::WantedPicture> set = atlasSet(need);
     for (const std::string& picture : need.large) set.push_back({.path = picture, .bytes = looseOf(picture).bytes});
     return set;
+}
+
+size_t PanelsAhead::shareOfTheRoom() {
+    return TextureCache::getInstance().getRoomForAtlases() / SHARES_OF_THE_ROOM;
 }
 
 void PanelsAhead::addPicturesAhead(Need& need, const OpenCloseRequest& request) {
@@ -357,10 +367,17 @@ std::vector<PanelsAhead::Need> PanelsAhead::neededOnScreen() {
     // The screen's icons stand side by side, none nearer than another: the smallest first, so that the most of them
     // open at once in the room; but before them the panel that waited last at its tap: the smallest first left it
     // without room, and the player has shown that they open it.
+    // A panel ranks by what the page that its tap shows waits for: the cross-server hub, whose first page plays its
+    // boss's figures once it is shown, by the page's atlas, not with the figures' sheets, which put it after all the
+    // smaller panels, where the room held nothing of it.
+    for (Need& need : needs) {
+        need.atlasesAlone = !need.inFront && need.slot != waited_.get() && need.atlasBytes < need.bytes &&
+                            need.atlasBytes <= shareOfTheRoom();
+    }
     const auto rank = [this](const Need& need) {
         if (need.inFront) return std::pair(0, size_t{0});
         if (need.slot == waited_.get()) return std::pair(1, size_t{0});
-        return std::pair(2, need.bytes);
+        return std::pair(2, need.rankedBytes());
     };
     std::stable_sort(needs.begin(), needs.begin() + static_cast<std::ptrdiff_t>(screens),
                      [&rank](const Need& a, const Need& b) { return rank(a) < rank(b); });
@@ -408,14 +425,16 @@ bool PanelsAhead::wantPictures() {
     // and only where it fits beside them: one such atlas early in the line would take the room of several panels after
     // it. An atlas that does not fit lets go of nothing asked for in this round, and leaves the room to smaller ones
     // after it.
-    const size_t share = textures.getRoomForAtlases() / SHARES_OF_THE_ROOM;
+    // A panel ranked by its atlases alone (`Need::atlasesAlone`) has those in its turn, and its large pictures after
+    // the others' first pictures.
+    const size_t share = shareOfTheRoom();
     std::vector<const Need*> order;
     for (const Need& need : needs) order.push_back(&need);
     const auto large = std::ranges::stable_partition(
-        order, [share](const Need* need) { return need->inFront || need->bytes <= share; });
+        order, [share](const Need* need) { return need->inFront || need->bytes <= share || need->atlasesAlone; });
     std::ranges::stable_sort(large, std::less{}, &Need::bytes);
-    // Its atlases and large pictures, each decoded first where the panel is in front.
-    const auto wantFirstPictures = [&textures](const Need& need) {
+    // Its atlases, each decoded first where the panel is in front.
+    const auto wantAtlases = [&textures](const Need& need) {
         for (const Need::Picture& atlas : need.atlases) {
             // Offered last, before what earlier rounds queued: else it waits behind the screen's panels.
             const bool wanted = atlas.grey || atlas.greyParts->empty()
@@ -423,6 +442,10 @@ bool PanelsAhead::wantPictures() {
                                     : textures.wantWithGreyParts(*atlas.texture, *atlas.greyParts);
             if (wanted && need.inFront) textures.decodeFirst(*atlas.texture);
         }
+    };
+    // Its atlases and large pictures.
+    const auto wantFirstPictures = [&textures, &wantAtlases](const Need& need) {
+        wantAtlases(need);
         for (const std::string& picture : need.large) {
             if (textures.wantLoose(picture) && need.inFront) textures.decodeFirst(picture);
         }
@@ -431,7 +454,10 @@ bool PanelsAhead::wantPictures() {
     for (const Need* need : order) {
         // A panel that lacks one of the pictures that its first page draws waits all the same, so those whose whole
         // set fits go first.
-        if (textures.fitsWhole(wholeSet(*need))) {
+        if (need->atlasesAlone) {
+            if (textures.fitsWhole(atlasSet(*need))) wantAtlases(*need);
+            partly.push_back(need);
+        } else if (textures.fitsWhole(wholeSet(*need))) {
             wantFirstPictures(*need);
         } else {
             partly.push_back(need);

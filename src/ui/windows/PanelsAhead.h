@@ -156,8 +156,18 @@ private:
         /// What its atlases and large pictures add to the room of a round, grey copies included: nothing for those
         /// in use already, such as the screen's own atlas that a panel names too.
         size_t bytes = 0;
+        /// What its atlases alone add: all that the page that a tap on its opener shows waits for, where its large
+        /// pictures (a boss's figure's sheets) are played once the page is on the screen.
+        size_t atlasBytes = 0;
         /// Offered in the newest frame that offered any on screen.
         bool inFront = false;
+        /// A panel of the screen's or the map's, neither in front nor the one that waited last, that shows large
+        /// pictures beside atlases within a share of the room: it is ranked by its atlases and has them in its turn,
+        /// its large pictures after every panel's first pictures, where the room still holds them.
+        bool atlasesAlone = false;
+
+        /// What ranks it among the screen's panels, the smallest first.
+        size_t rankedBytes() const { return atlasesAlone ? atlasBytes : bytes; }
     };
 
     const Atlas& atlasOf(std::string_view atlas);
@@ -190,6 +200,10 @@ private:
     /// Its atlases and large pictures, asked for together where they fit whole, else one by one after every other
     /// panel's.
     std::vector<TextureCache::WantedPicture> wholeSet(const Need& need);
+    /// Its atlases alone, as `wholeSet` gives them.
+    static std::vector<TextureCache::WantedPicture> atlasSet(const Need& need);
+    /// The part of the room for wants above which a panel is asked for after the others.
+    static size_t shareOfTheRoom();
     /// The picture of the part of one of the panel's atlases that holds a frame that its first page shows
     /// ("#dir/name.png"); empty where none does.
     std::string partHolding(const PanelSlot& slot, std::string_view frame);

@@ -23,6 +23,10 @@ namespace {
 
 /// A day online is the most that a reply can mean.
 constexpr int64_t SECONDS_A_DAY = 24 * 3600;
+/// The finding-back page's own atlas, and the weekday tabs of it that the page greys where a day has nothing to find,
+/// as soon as the server's list comes.
+constexpr const char* FIND_BACK_ATLAS = "allPlist/findBack.plist";
+const std::vector<std::string> FIND_BACK_GREY_TABS = {"#findBack/tab1_1.png", "#findBack/tab1_2.png"};
 
 OnlineRewardModel& onlineRewardControllerModel() {
     return OnlineRewardModel::getInstance();
@@ -57,6 +61,17 @@ void OnlineRewardController::init() {
     // The hall may open on the seven-day login's page, whose atlas and first backdrop come ahead with its own.
     PanelRules rules = SevenDayLoginController::pageRules();
     rules.atlases = {"allPlist/rewardSquare.plist"};
+    // The finding-back page, which a tap may open straight, draws its own atlas in place of the seven-day login's,
+    // its greyed tabs from a small grey copy made with it.
+    std::vector<std::string> all = rules.atlases, findBack = rules.atlases;
+    all.insert(all.end(), rules.pageAtlases.begin(), rules.pageAtlases.end());
+    findBack.emplace_back(FIND_BACK_ATLAS);
+    rules.atlasesAhead = [all, findBack](const OpenCloseRequest& request) {
+        return request.index == static_cast<int>(WelfareTab::FindBack) ? findBack : all;
+    };
+    // One of its pages' atlases, which the hall's other pages leave for last in the room ahead.
+    rules.pageAtlases.emplace_back(FIND_BACK_ATLAS);
+    rules.shownGrey = FIND_BACK_GREY_TABS;
     rules.gate = mayOpen;
     panel_.opensOn(EventType::OPEN_CLOSE_ONLINEREWARD_VIEW, std::move(rules));
     listen<EventType::REQUEST_ONLINEREWARD>(&OnlineRewardController::requestOnlineRewards);

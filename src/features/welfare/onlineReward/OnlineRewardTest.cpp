@@ -1,17 +1,25 @@
 #include "devserver/domains/Accounts.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/GameMaster.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/Stage.h"
+#include "engine/Texture.h"
+#include "engine/TextureCache.h"
 #include "features/mainScreen/MainUIHooks.h"
+#include "features/welfare/WelfareHallPages.h"
 #include "features/welfare/onlineReward/OnlineRewardModel.h"
 #include "features/welfare/openServerGift/OpenServerGiftModel.h"
 #include "game/packages/ResourcePackages.h"
 #include "game/widgets/hall/EventHall.h"
 #include "proto/online.pb.h"
 #include "proto/online.send.h"
+#include "runtime/screen/LayerManager.h"
 #include "support/SocketPeer.h"
 #include "support/WorldTest.h"
 #include "tables/onlineReward.h"
+#include "ui/controls/Buttons.h"
 #include "ui/windows/PanelOpener.h"
+#include "ui/windows/PanelsAhead.h"
 
 namespace onlineRewardTest {
 
@@ -201,6 +209,26 @@ TEST_F(OnlineReward, ADayBegunInTheGameStartsTheGiftsAnewInAnOpenHall) {
     EXPECT_THAT(textOf("online"), testing::StartsWith("0时0分")) << "the new day's time, from midnight";
     EXPECT_EQ(OnlineRewardModel::getInstance().cur_remain_cd,
               gameconfig::onlineReward().at(1).onlineMinute() * 60 - OnlineRewardModel::getInstance().daily_time);
+}
+
+TEST_F(OnlineReward, ATapOnTheFindingBackPageHasItsAtlasAndItsGreyTabsDecodedAhead) {
+    Stage& stage = Stage::getInstance();
+    stage.openWindow("test");
+    stage.setDecodingInBackground(true);
+    auto& button = LayerManager::uiLayer().addChild(ui::opensPanel(ui::newCustomButton("#common/helpBtn.png"),
+                                                                   EventType::OPEN_CLOSE_ONLINEREWARD_VIEW,
+                                                                   {.index = static_cast<int>(WelfareTab::FindBack)}));
+    TextureCache& textures = TextureCache::getInstance();
+    const std::string atlas = SpriteFrameCache::texturePathOf("allPlist/findBack.plist");
+    EXPECT_TRUE(framesUntil([&] { return textures.isReadyAhead(atlas); }));
+
+    button.simulateClick();
+    settle();
+    const TexturePtr texture = textures.getTextureForKey(atlas);
+    ASSERT_TRUE(texture);
+    EXPECT_TRUE(texture->getGreyParts()) << "the weekdays greyed once the list comes draw from a small copy";
+    EXPECT_EQ(texture->getGreyByteCount(), 0u) << "no whole grey copy";
+    EXPECT_EQ(stage.getPicturesLeftOut(), 0);
 }
 
 TEST_F(OnlineReward, TheOnlineGiftsOpenAlsoAsAPanelOfTheirOwn) {
