@@ -15,6 +15,7 @@
 #include "proto/online.send.h"
 #include "runtime/screen/LayerManager.h"
 #include "support/SocketPeer.h"
+#include "support/Waiting.h"
 #include "support/WorldTest.h"
 #include "tables/onlineReward.h"
 #include "ui/controls/Buttons.h"
