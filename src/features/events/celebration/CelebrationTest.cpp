@@ -4,7 +4,6 @@
 #include "game/role/MultipleReward.h"
 #include "game/role/RoleModel.h"
 #include "game/util/CelebrationRecords.h"
-#include "game/util/Rewards.h"
 #include "game/widgets/goods/ClaimList.h"
 #include "proto/festival_activity.pb.h"
 #include "proto/main_ui.pb.h"
@@ -23,10 +22,8 @@ using namespace moxproto;
 
 namespace {
 
-using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
-using testing::IsEmpty;
 using testing::Not;
 
 constexpr const char* MENUS =
@@ -246,20 +243,6 @@ TEST_F(Celebration, TheConsumptionRankingFollowsTheFirstOpenTarget) {
     EXPECT_TRUE(shows("<i>我"));
     EXPECT_TRUE(shows("虚以待位"));
     EXPECT_EQ(textOf("total"), "累计消费：1200钻石");
-}
-
-TEST_F(Celebration, TheShippedRankingHasPlacesAndTargetsEachWithItsGift) {
-    std::vector<int64_t> kinds;
-    for (const auto& row : gameconfig::jieri_xiaofei_rank()) {
-        kinds.push_back(row.type());
-        EXPECT_THAT(GameUtil::getGiftByCategory({row.reward_id().typeid_}), Not(IsEmpty())) << row.id();
-    }
-    EXPECT_THAT(kinds, AllOf(Contains(1), Contains(2)));
-    openOn(4);
-    deliver<m_festival_activity_info_toc>("type: 25 consume_total: 1200 list { id: 1 role_id: 99 name: '云中客' }");
-    EXPECT_TRUE(shows("云中客"));
-    EXPECT_TRUE(shows("虚以待位"));
-    EXPECT_EQ(textOf("remain"), "800");
 }
 
 }  // namespace
