@@ -133,6 +133,32 @@ TEST_F(FamilyInWorld, DonationsFillTheFundsAndPayContribution) {
     EXPECT_EQ(myRole().family_contribute(), 10000);
 }
 
+TEST_F(FamilyInWorld, AMembersDonationShowsInTheLeadersOpenMemberListAtOnce) {
+    foundGuild("寒江雪");
+    m_family_request_tos apply;
+    apply.set_family_id(player().id);
+    peer_->send(apply);
+    ASSERT_TRUE(awaitPeer<m_family_request_toc>().return_self());
+    ASSERT_TRUE(advanceUntil([] { return model().getFamilyApplyList().size() == 1; }, 5));
+    send::m_family_agree_f_tos(other_->id);
+    ASSERT_TRUE(advanceUntil([] { return model().getFamilyMembers().size() == 2; }, 5));
+    tap("成员列表");
+    settle();
+
+    domain<devserver::Roles>().change(*other_, [](auto& role) { role.mutable_attr()->set_gold(5000); });
+    m_family_donate_tos donation;
+    donation.set_donate_type(1);
+    donation.set_donate_value(5000);
+    peer_->send(donation);
+    const auto shownContribution = [this] {
+        for (const auto& member : model().getFamilyMembers())
+            if (member.role_id() == other_->id) return member.family_contribution();
+        return int64_t{-1};
+    };
+    EXPECT_TRUE(advanceUntil([&] { return shownContribution() == 10000; }, 5)) << shownContribution();
+    EXPECT_TRUE(advanceUntil([] { return shows("10000"); }, 5)) << "the member's row in the open list";
+}
+
 TEST_F(FamilyInWorld, AGuildDismissedAndFoundedAgainByItsLeaderStartsItsEventLogAnew) {
     const std::string joined = myRole().role_name() + "加入了帮派，帮派实力更加强大，真是可喜可贺！";
     const auto logLines = [&joined] {

@@ -201,6 +201,8 @@ void Guilds::addContribution(Player& player, int64_t amount) {
     domain<Roles>().change(player, [amount](moxproto::p_role_detail& role) {
         role.mutable_attr()->set_family_contribute(std::max<int64_t>(0, role.attr().family_contribute() + amount));
     });
+    // The others' member lists show each member's total contribution.
+    tellRecordOf(player, server().isInGame(player));
 }
 
 // --- Joining and leaving
@@ -273,15 +275,15 @@ void Guilds::onEnterGame(Player& player) {
         tellMissions(player);
     }
     tellEscort(player);
-    tellPresence(player, true);
+    tellRecordOf(player, true);
 }
 
 void Guilds::onLogout(Player& player) {
     player.counters[LAST_LOGIN] = now();
-    tellPresence(player, false);
+    tellRecordOf(player, false);
 }
 
-void Guilds::tellPresence(Player& player, bool online) {
+void Guilds::tellRecordOf(Player& player, bool online) {
     auto* guild = guildOf(player);
     if (!guild) return;
     moxproto::m_family_update_member_toc news;

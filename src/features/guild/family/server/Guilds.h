@@ -82,7 +82,8 @@ private:
     moxproto::p_family_info current(const moxproto::p_family_info& guild);
     void join(moxproto::p_family_info& guild, Player& player);
     void removeMember(moxproto::p_family_info& guild, Player& player);
-    void tellPresence(Player& player, bool online);
+    /// Tells the other members the role's record as it stands, online or not.
+    void tellRecordOf(Player& player, bool online);
     void ensureSampleGuilds(Player& asking);
     std::vector<moxproto::p_family_info*> allGuilds();
 
