@@ -199,6 +199,21 @@ TEST_F(CitySiegeInWorld, ASiegeThatEndsWithANewLeaderMailsTheLeaderAndEveryRoleO
     EXPECT_EQ(leaderLetters(*chief).size(), 2u);
 }
 
+TEST_F(CitySiegeInWorld, AGuildAppliesOnlyWhileTheSignUpOfTheDayIsOpen) {
+    const auto applyAt = [this](const std::string& time) {
+        at("time " + time);
+        m_siege_operate_tos request;
+        request.set_op_type(SIEGE_APPLY);
+        chiefPeer->send(request);
+        const auto replies = chiefPeer->take<m_siege_operate_toc>();
+        return replies.size() == 1 ? replies[0].err_code() : -1;
+    };
+    constexpr int NOT_OPEN = 23;
+    EXPECT_EQ(applyAt("16:00"), NOT_OPEN) << "the sign-up has closed";
+    EXPECT_EQ(applyAt("21:00"), NOT_OPEN) << "the siege is under way";
+    EXPECT_EQ(applyAt("15:59"), 0);
+}
+
 TEST_F(CitySiegeInWorld, ASiegeThatNoGuildOfRolesAppliedForLeavesTheCityToTheWorldAndMailsNothing) {
     at("time 21:30");
     EXPECT_THAT(mailed(player()), IsEmpty());

@@ -3,6 +3,7 @@
 
 #include "config/codes/GuildTitles.h"
 #include "config/codes/SiegeOperations.h"
+#include "devserver/core/ErrorCodes.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/GoodsErrors.h"
 #include "devserver/domains/Roles.h"
@@ -155,11 +156,23 @@ class Sieges : public Domain {
                                  return applicant.familyId == guild->family_id();
                              });
         if (!guild || applied) return refuse<moxproto::m_siege_operate_toc>(player, ERR_CONDITION_NOT_MET);
+        if (!signUpIsOpen()) return refuse<moxproto::m_siege_operate_toc>(player, ERR_ACTIVITY_NOT_OPEN);
         applicants_.push_back({guild->family_id(), guild->family_name()});
         moxproto::m_siege_operate_toc reply;
         reply.set_op_type(SIEGE_APPLY);
         player.send(reply);
         player.send(families());
+    }
+
+    /// Guilds apply on a day of the siege, from the table's opening of the sign-up until its close.
+    bool signUpIsOpen() const {
+        const auto rules = gameconfig::siege().find(1);
+        if (!rules) return false;
+        const auto& calendar = server().calendar();
+        const auto days = rules->weekofday();
+        const int64_t second = calendar.secondsOfDay();
+        return std::ranges::find(days, calendar.weekday()) != days.end() &&
+               rules->applystart().secondsOfDay() <= second && second < rules->applyend().secondsOfDay();
     }
 
     moxproto::m_siege_query_toc families() const {
