@@ -357,6 +357,7 @@ TEST_F(CrossConflictInWorld, OnlyARoleInAGuildIsRankedAndHasRewardsToClaim) {
         tap("王尊帮派");
         settle();
     };
+    advance(4);  // the state that the client asks for after entering has come
     showGradeOne();
     EXPECT_FALSE(model.hasReward_Qu());
     EXPECT_FALSE(model.hasReward_Fu());
@@ -365,7 +366,8 @@ TEST_F(CrossConflictInWorld, OnlyARoleInAGuildIsRankedAndHasRewardsToClaim) {
     closePanel(EventType::OPEN_CLOSE_QUANMINGKUAFU_VIEW);
 
     domain<devserver::Peers>().foundGuild(player());
-    settle();
+    EXPECT_TRUE(advanceUntil([&] { return model.hasReward_Qu() && model.hasReward_Fu(); }, 5))
+        << "the rewards of a guild joined in the game wait without a new login";
     showGradeOne();
     EXPECT_TRUE(shows("我的帮派排名：5"));
     EXPECT_TRUE(shows("[S5]" + domain<devserver::Guilds>().guildOf(player())->family_name()));

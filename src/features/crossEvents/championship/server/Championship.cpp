@@ -77,6 +77,14 @@ class Championship : public Domain {
         domain<Guilds>().dissolved.connect(*this, [this](int64_t id) {
             if (Player* founder = server().findPlayer(id)) founder->weekly(SIGNED_UP_KEY) = 0;
         });
+        // The client asks for the reward state only as it enters the game: joining or leaving a guild, and a new
+        // week, change it.
+        domain<Guilds>().membershipChanged.connect(*this, [this](Player& player) {
+            if (server().isInGame(player)) rewardInfo(player, {});
+        });
+        server().changed.connect(*this, [this](Player& player, const std::string& news) {
+            if (news == "day") rewardInfo(player, {});
+        });
         on(&Championship::apply);
         on(&Championship::fight);
         on(&Championship::rank);
