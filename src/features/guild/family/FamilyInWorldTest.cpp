@@ -11,10 +11,12 @@
 #include "game/scene/elements/PlayerElement.h"
 #include "proto/family.pb.h"
 #include "proto/family.send.h"
+#include "proto/fmlshop.pb.h"
 #include "proto/gm.pb.h"
 #include "proto/gm.send.h"
 #include "proto/map.pb.h"
 #include "support/SecondPlayerTest.h"
+#include "tables/familyShop.h"
 #include "ui/controls/EditBox.h"
 
 namespace familyInWorldTest {
@@ -39,6 +41,17 @@ protected:
         domain<devserver::Roles>().setLevel(createOther(), 60);
         joinOther();
         settle();
+    }
+
+    /// The other role applies and the leader approves it.
+    void admitOther() {
+        m_family_request_tos apply;
+        apply.set_family_id(player().id);
+        peer_->send(apply);
+        ASSERT_TRUE(awaitPeer<m_family_request_toc>().return_self());
+        ASSERT_TRUE(advanceUntil([] { return model().getFamilyApplyList().size() == 1; }, 5));
+        send::m_family_agree_f_tos(other_->id);
+        ASSERT_TRUE(advanceUntil([] { return model().getFamilyMembers().size() == 2; }, 5));
     }
 
     void foundGuild(const std::string& name) {
@@ -135,13 +148,7 @@ TEST_F(FamilyInWorld, DonationsFillTheFundsAndPayContribution) {
 
 TEST_F(FamilyInWorld, AMembersDonationShowsInTheLeadersOpenMemberListAtOnce) {
     foundGuild("寒江雪");
-    m_family_request_tos apply;
-    apply.set_family_id(player().id);
-    peer_->send(apply);
-    ASSERT_TRUE(awaitPeer<m_family_request_toc>().return_self());
-    ASSERT_TRUE(advanceUntil([] { return model().getFamilyApplyList().size() == 1; }, 5));
-    send::m_family_agree_f_tos(other_->id);
-    ASSERT_TRUE(advanceUntil([] { return model().getFamilyMembers().size() == 2; }, 5));
+    admitOther();
     tap("成员列表");
     settle();
 
@@ -157,6 +164,20 @@ TEST_F(FamilyInWorld, AMembersDonationShowsInTheLeadersOpenMemberListAtOnce) {
     };
     EXPECT_TRUE(advanceUntil([&] { return shownContribution() == 10000; }, 5)) << shownContribution();
     EXPECT_TRUE(advanceUntil([] { return shows("10000"); }, 5)) << "the member's row in the open list";
+}
+
+TEST_F(FamilyInWorld, AMembersPurchaseLowersTheStockInTheLeadersOpenShop) {
+    foundGuild("寒江雪");
+    admitOther();
+    openPanel(EventType::OPEN_CLOSE_FAMILY_SHOP_VIEW);
+    ASSERT_TRUE(advanceUntil([] { return shows("剩余：10个"); }, 5));
+
+    domain<devserver::Guilds>().addContribution(*other_, 10000);
+    m_fmlshop_buy_tos purchase;
+    purchase.set_item_id((*gameconfig::familyShop().begin()).id());
+    peer_->send(purchase);
+    EXPECT_TRUE(awaitPeer<m_fmlshop_buy_toc>().succ());
+    EXPECT_TRUE(advanceUntil([] { return shows("剩余：9个"); }, 5)) << "the guild's stock, in the leader's shop";
 }
 
 TEST_F(FamilyInWorld, AGuildDismissedAndFoundedAgainByItsLeaderStartsItsEventLogAnew) {
