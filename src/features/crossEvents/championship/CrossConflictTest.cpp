@@ -455,6 +455,11 @@ protected:
     }
 };
 
+TEST_F(CrossConflictOnSaturdayNight, ARoleEntersTheFinalInTheOwnCamp) {
+    enterBattleOn(CROSS_CONFLICT_FINAL_MAP_ID, "CrossConflictInfoView2");
+    EXPECT_EQ(ElementsManager::getMyPlayer().mdata.battle_team, 1) << "the camp whose flags the map reads as ours";
+}
+
 TEST_F(CrossConflictOnSaturdayNight, TheFinalEndsWithItsTimeAndTheLeaguesRewardComesByMailOnceAWeek) {
     const auto playTheFinal = [this] {
         enterBattleOn(CROSS_CONFLICT_FINAL_MAP_ID, "CrossConflictInfoView2");

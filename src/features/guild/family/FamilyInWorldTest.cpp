@@ -115,14 +115,6 @@ TEST_F(FamilyInWorld, TheGuildLineOverAMembersHeadFollowsHisJoiningExpulsionAndL
         if (!element || !element->headCharacterNode || !element->headCharacterNode->familyName) return std::string();
         return element->headCharacterNode->familyName->getString();
     };
-    const auto admitOther = [this] {
-        m_family_request_tos apply;
-        apply.set_family_id(player().id);
-        peer_->send(apply);
-        ASSERT_TRUE(awaitPeer<m_family_request_toc>().return_self());
-        ASSERT_TRUE(advanceUntil([] { return model().getFamilyApplyList().size() == 1; }, 5));
-        send::m_family_agree_f_tos(other_->id);
-    };
     ASSERT_EQ(guildLine(), "");
 
     admitOther();

@@ -102,9 +102,10 @@ class Championship : public Domain {
             if (!contestDay()) return ERR_ACTIVITY_NOT_OPEN;
             return domain<Guilds>().guildOf(player) ? 0 : ERR_FAMILY_NOT_JOINED;
         });
-        domain<Maps>().describing.connect(*this, [this](Player& player, moxproto::p_map_role& role) {
-            const MapCopy* copy = domain<Maps>().copyOf(player);
-            if (copy && isChampionshipMap(copy->mapId)) role.set_battle_team(OWN_CAMP);
+        // By the map of the role's place, which is stored before the role is described on entering: the copy it
+        // joins is its own only afterwards.
+        domain<Maps>().describing.connect(*this, [](Player& player, moxproto::p_map_role& role) {
+            if (isChampionshipMap(Roles::of(player).pos().map_id())) role.set_battle_team(OWN_CAMP);
         });
     }
 
