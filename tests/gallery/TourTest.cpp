@@ -244,6 +244,34 @@ TEST(Tour, FindsASidePanelOverAButtonOfTheScreenAndNotOneBesideIt) {
                 testing::ElementsAre(ContainsRegex("side panel lies over the screen's button covered")));
 }
 
+/// An information panel with captions: two whose values show nothing, one over the lines below it and one with its
+/// value.
+class CaptionedSidePanel : public FbBaseView {
+public:
+    CaptionedSidePanel() : FbBaseView({.size = {320, 260}}) {}
+
+protected:
+    void build() override {
+        ui::addChild(*this, ui::newLabel("剩余时间："), {50, 200}, anchor::LEFT);
+        ui::addChild(*this, ui::newLabel("我的积分："), {50, 170}, anchor::LEFT);
+        ui::addChild(*this, ui::newLabel(""), {170, 170}, anchor::LEFT);
+        ui::addChild(*this, ui::newLabel("当前："), {50, 140}, anchor::LEFT);
+        ui::addChild(*this, ui::newLabel("魔族神龙"), {130, 140}, anchor::LEFT);
+        ui::addChild(*this, ui::newLabel("击杀要点："), {50, 110}, anchor::LEFT);
+        ui::addChild(*this, ui::newLabel("1、先清小怪"), {50, 80}, anchor::LEFT);
+    }
+};
+
+TEST(Tour, FindsACaptionOfASidePanelWhoseValueShowsNothingButNotAHeadingOverItsLines) {
+    Client::getInstance().boot();
+    PanelOpener<CaptionedSidePanel> side;
+    side.define(FbBaseView::rules());
+    const auto open = [&side](gallery::LocalWorld&) { side.open(); };
+    EXPECT_THAT(gallery::Tour({.name = "CaptionedSidePanel", .beforeLogin = true, .open = open}).run(),
+                UnorderedElementsAre(ContainsRegex("shows nothing after text .*剩余时间："),
+                                     ContainsRegex("shows nothing after text .*我的积分：")));
+}
+
 /// A bubble whose tail points down, drawn upside down, so that its tail points up: the text under what is drawn of
 /// its body is hidden, the one beside its tail is not, though the bubble the right way up would hide that one and
 /// not the other.

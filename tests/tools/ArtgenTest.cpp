@@ -168,6 +168,23 @@ TEST_F(Artgen, ALongCaptionShowsEveryWordFromItsFirst) {
     }
 }
 
+TEST_F(Artgen, APressedButtonIsPlainlyDarkerThanItsNormalFace) {
+    // A column of categories shows the chosen one pressed: on a face barely darker, no tab looked chosen.
+    run("pressed",
+        R"({"files": {"normal.png": "button 160x56 blue", "pressed.png": "button 160x56 blue state=pressed"}})");
+    const auto faceLight = [](const char* file) {
+        const Image face = Image::load(scratchFolder() / "pressed/build/art" / file);
+        double light = 0;
+        int pixels = 0;
+        for (int y = 12; y < face.height - 12; ++y) {
+            for (int x = 20; x < face.width - 20; ++x, ++pixels)
+                light += 0.3 * face.at(x, y)[0] + 0.59 * face.at(x, y)[1] + 0.11 * face.at(x, y)[2];
+        }
+        return light / pixels;
+    };
+    EXPECT_LT(faceLight("pressed.png"), faceLight("normal.png") * 0.7);
+}
+
 TEST_F(Artgen, LightsThatChaseRoundAButtonWithoutPicturesCarryItsWord) {
     // The hat's unlock button is an empty box with such lights on it: without its word it showed an empty frame.
     run("chase", R"({"skins": {"effect/word": "chase 165x83 gold 解锁", "effect/none": "chase 165x83 gold"}})");

@@ -326,6 +326,36 @@ bool showsTags(const Piece& piece) {
     return label && std::regex_search(label->getString(), TAG);
 }
 
+/// The characters of a text, without the spaces at its end.
+std::u32string trimmedText(const Piece& piece) {
+    const auto* label = dynamic_cast<const Label*>(piece.node);
+    std::u32string text = label ? utf8::decode(label->getString()) : std::u32string();
+    while (!text.empty() && (text.back() == U' ' || text.back() == U'\u3000')) text.pop_back();
+    return text;
+}
+
+/// Whether a text is a caption that asks for a value after it: "剩余时间：", "我的积分:".
+bool isCaption(const Piece& piece) {
+    const std::u32string text = trimmedText(piece);
+    return !text.empty() && (text.back() == U'：' || text.back() == U':');
+}
+
+/// Whether a caption's value is left empty: nothing follows it on its line, where a text that shows nothing stands
+/// ("我的积分：" and an empty count) or where a time belongs ("剩余时间：" before its clock is set). A caption over
+/// what follows it on the lines below ("击杀要点：") has neither.
+bool valueLeftEmpty(const Piece& caption, const std::vector<Piece>& pieces, const std::vector<Rect>& blanks) {
+    const Rect& at = caption.box;
+    const auto onItsLine = [&at](const Rect& box) {
+        return box.x >= at.right() - SLACK && box.top() >= at.y && box.y <= at.top();
+    };
+    const std::u32string text = trimmedText(caption);
+    const bool namesATime = text.size() >= 3 && text.substr(text.size() - 3, 2) == U"时间";
+    if (!namesATime && !std::ranges::any_of(blanks, onItsLine)) return false;
+    return std::ranges::none_of(pieces, [&](const Piece& other) {
+        return other.node != caption.node && !other.isPicture() && onItsLine(other.box);
+    });
+}
+
 }  // namespace
 
 const Node* enclosingWindow(const Node& node) {
@@ -426,6 +456,32 @@ std::vector<std::string> inspectSidePanel(Node& view) {
         }
         return false;
     });
+    return findings;
+}
+
+std::vector<std::string> inspectSidePanelValues() {
+    std::vector<std::string> findings;
+    std::vector<Node*> panels;
+    for (Node* layer : {&LayerManager::uiLayer(), &LayerManager::windowLayer()}) {
+        screen::walkVisible(*layer, [&panels](Node& node) {
+            if (ScreenRoom::getInstance().rankOf(node) != RoomRank::Side) return true;
+            panels.push_back(&node);
+            return false;
+        });
+    }
+    for (Node* panel : panels) {
+        const std::vector<Piece> pieces = collectPieces(*panel);
+        std::vector<Rect> blanks;
+        screen::walkVisible(*panel, [&blanks](Node& node) {
+            if (const auto* label = dynamic_cast<const Label*>(&node); label && isBlank(label->getString()))
+                blanks.push_back(label->getWorldBox());
+            return true;
+        });
+        for (const Piece& piece : pieces) {
+            if (isCaption(piece) && valueLeftEmpty(piece, pieces, blanks))
+                findings.push_back("a side panel shows nothing after " + describe(piece, *panel));
+        }
+    }
     return findings;
 }
 

@@ -21,6 +21,10 @@ std::vector<std::string> inspectFlights(Node& view);
 /// side panel) covers of the main screen's buttons around it: a line for each.
 std::vector<std::string> inspectSidePanel(Node& view);
 
+/// The captions of the information panels on the screen whose value shows nothing ("剩余时间：" and an empty clock),
+/// whichever view is pictured: a line for each.
+std::vector<std::string> inspectSidePanelValues();
+
 /// The window that holds the node (a panel, a dialog or a layer that lets no touch through), or null.
 const Node* enclosingWindow(const Node& node);
 

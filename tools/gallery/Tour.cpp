@@ -776,6 +776,7 @@ void Tour::show(const std::string& page) {
     for (const std::string& finding : inspectDrawn(*view_)) note(page, finding);
     for (const std::string& finding : inspectLayout(*view_)) note(page, finding);
     for (const std::string& finding : inspectSidePanel(*view_)) note(page, finding);
+    for (const std::string& finding : inspectSidePanelValues()) note(page, finding);
     for (const std::string& finding : inspectFlights(*view_)) note(page, finding);
 }
 

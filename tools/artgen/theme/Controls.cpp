@@ -13,8 +13,13 @@ constexpr double BUTTON_FRAME = 7, TAB_FRAME = 6;
 constexpr Colour IDLE = rgb(0x4a372e);
 constexpr Colour CHOSEN = rgb(0xb4401f);
 
+bool isPressed(const Recipe& recipe) {
+    return recipe.option("state") == "pressed";
+}
+
+/// A pressed face is plainly darker and loses its gloss: a column of tabs shows its chosen one so.
 Colour faceColour(const Recipe& recipe, Colour fallback) {
-    return recipe.colourOr(fallback).dark(recipe.option("state") == "pressed" ? 0.28 : 0);
+    return recipe.colourOr(fallback).dark(isPressed(recipe) ? 0.4 : 0);
 }
 
 void button(Canvas& canvas, Box box, const Recipe& recipe) {
@@ -26,8 +31,10 @@ void button(Canvas& canvas, Box box, const Recipe& recipe) {
     canvas.chamfer(face, cut - 1.5).stroke(INK.alpha(0.75), 1.6);
     canvas.fill(Paint::down(
         face, {{0, base.light(0.22)}, {0.45, base.dark(0.12)}, {0.85, base.dark(0.42)}, {1, base.dark(0.22)}}));
-    const Box gloss{face.x + 2, face.y + 1.5, face.w - 4, face.h * 0.42};
-    canvas.chamfer(gloss, cut * 0.5).fill(Paint::down(gloss, {{0, WHITE.alpha(0.24)}, {1, WHITE.alpha(0.02)}}));
+    if (!isPressed(recipe)) {
+        const Box gloss{face.x + 2, face.y + 1.5, face.w - 4, face.h * 0.42};
+        canvas.chamfer(gloss, cut * 0.5).fill(Paint::down(gloss, {{0, WHITE.alpha(0.24)}, {1, WHITE.alpha(0.02)}}));
+    }
     canvas.chamfer(face.inset(1), cut - 2).stroke(base.light(0.5).alpha(0.35), 1);
     if (const auto shape = recipe.option("shape"); !shape.empty())
         drawShape(canvas, face.inset(face.side() * 0.17), shape, CREAM);

@@ -1,5 +1,6 @@
 #include "base/Text.h"
 #include "config/codes/ScoreKinds.h"
+#include "devserver/domains/GameMaster.h"
 #include "devserver/domains/Roles.h"
 #include "features/activity/achievement/AchievementController.h"
 #include "features/activity/achievement/AchievementModel.h"
@@ -28,6 +29,19 @@ TEST_F(AchievementInWorld, AClaimOnTheLocalServerMarksTheAchievementClaimed) {
     AchievementController::m_achievement_info_tos();
     settle();
     EXPECT_EQ(model.getHeroTipNum(), waiting - 1) << "it stays claimed";
+}
+
+TEST_F(AchievementInWorld, TheRebirthAchievementsAreReachedByTheRolesRebirthTier) {
+    constexpr int64_t REBIRTHS = 2;
+    auto& model = AchievementModel::getInstance();
+    const auto claimable = [&model] { return model.getAchievementRedNumClassifyID(REBIRTHS); };
+    domain<devserver::GameMaster>().run(player(), "t4_grade 0");
+    AchievementController::m_achievement_info_tos();
+    ASSERT_TRUE(advanceUntil([&claimable] { return claimable() == 0; }));
+    // The first rows ask for 1, 2, 3 and 5 rebirths.
+    domain<devserver::GameMaster>().run(player(), "t4_grade 3");
+    AchievementController::m_achievement_info_tos();
+    EXPECT_TRUE(advanceUntil([&claimable] { return claimable() == 3; })) << claimable();
 }
 
 TEST_F(AchievementInWorld, TheNextMedalCostsItsPointsAndIngotsAndIsHeldAfterwards) {

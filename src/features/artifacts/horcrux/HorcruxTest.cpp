@@ -354,6 +354,10 @@ TEST_F(Horcrux, TheCultivationPagesGuideLeavesBothButtonsAndItsLinesClear) {
         ASSERT_TRUE(find(name)) << name;
         EXPECT_FALSE(bubble.intersects(find(name)->getWorldBox())) << name;
     }
+    // The bubble's picture, its rim too, ends short of the lines' last words: at its edge they seemed cut.
+    const Rect picture = words->getParent()->getWorldBox();
+    for (const char* name : {"timesLeft", "monthCard", "cost", "exp"})
+        EXPECT_FALSE(picture.intersects(find(name)->getWorldBox())) << name;
 }
 
 TEST_F(Horcrux, TheCultivationPanelOpenedBeforeTheListsShowsTheArtifactOnceTheyCome) {

@@ -21,10 +21,10 @@
 namespace {
 
 constexpr int64_t LIAN_HUN_VIEW_ONE_WAN = 10000;
-/// The pointer at "培 养" has its bubble above the hand, right of the lines of times and of the month card: beside the
-/// hand it would cover "一键培养".
+/// The pointer at "培 养" has its bubble above the hand, right of the lines of times and of the month card, with a
+/// margin after the card's last word: beside the hand it would cover "一键培养".
 constexpr int LIAN_HUN_GUIDE_BUBBLE = 3;
-constexpr Vec2 LIAN_HUN_GUIDE_BUBBLE_OFFSET{45, 0};
+constexpr Vec2 LIAN_HUN_GUIDE_BUBBLE_OFFSET{62, 0};
 
 HorcruxModel& lianHunViewModel() {
     return HorcruxModel::getInstance();

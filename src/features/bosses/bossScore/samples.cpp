@@ -20,7 +20,23 @@ void pointAtActivate(LocalWorld&) {
     LocalWorld::settle();
 }
 
+/// Three stars lit by the points given: the page lists what they add.
+void lightThreeStars(LocalWorld& world) {
+    for (int star = 0; star < 3; ++star) {
+        world.tap("activate");
+        LocalWorld::settle();
+    }
+    // The toasts of the stars lit pass.
+    LocalWorld::advance(3);
+    LocalWorld::settle();
+}
+
 const Samples bossScoreSamples{
+    {.name = "BossFBView.bossScore",
+     .view = "BossFBView",
+     .prepare = commanding({"t4_set_score 4 100000"}),
+     .request = {.index = 2},
+     .then = lightThreeStars},
     {.name = "BossFBView.activateGuide",
      .view = "BossFBView",
      .prepare = commanding({"t4_set_score 4 100000"}),

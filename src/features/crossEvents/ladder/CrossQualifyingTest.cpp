@@ -391,6 +391,22 @@ TEST_F(CrossQualifyingInWorld, LeavingAFightLosesItAndComingBackWithoutOneSendsT
     EXPECT_TRUE(advanceUntilOff(CROSS_QUALIFYING_MAP_ID, 5));
 }
 
+/// The developer's record of a season's challenges shows in the record drawer as a player's would: the counts and a
+/// report for each, the won ones first.
+TEST_F(CrossQualifyingInWorld, RecordedFightsShowInTheRecordDrawerWithTheirReports) {
+    domain<devserver::GameMaster>().run(player(), "ladder 3 2 2");
+    domain<devserver::GameMaster>().run(player(), "ladder fights 2 1");
+    openPanel(EventType::OPEN_CLOSE_CROSSQUALIFYING_VIEW);
+    settle();
+    tap("infoBtn");
+    settle();
+    EXPECT_TRUE(shows("胜场：2"));
+    EXPECT_TRUE(shows("场次：3"));
+    const Texts shown = texts();
+    EXPECT_EQ(std::ranges::count_if(shown, [](const std::string& line) { return line.ends_with("你胜利了!"); }), 2);
+    EXPECT_EQ(std::ranges::count_if(shown, [](const std::string& line) { return line.ends_with("你失败了!"); }), 1);
+}
+
 }  // namespace
 
 }  // namespace crossQualifyingTest

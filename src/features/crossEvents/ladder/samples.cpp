@@ -18,9 +18,10 @@ const Samples ladderSamples{
      .then = [](LocalWorld& world) { world.tap("rankBtn"); },
      // A drawer that slides over the view, as a dialog would, and is closed by its arrow.
      .tolerated = {"picture bg "}},
+    // The season's record, with the reports of its challenges.
     {.name = "CrossQualifyingView.info",
      .view = "CrossQualifyingView",
-     .prepare = setStanding,
+     .prepare = commanding({"ladder 3 2 2", "ladder fights 14 9"}),
      .then = [](LocalWorld& world) { world.tap("infoBtn"); },
      .tolerated = {"picture bg "}},
     {.name = "crossQualifyingResultView",

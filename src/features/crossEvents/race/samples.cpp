@@ -35,11 +35,18 @@ const Samples raceSamples{
              world.push<moxproto::m_map_option_toc>(fmt::format("countdown: {}", gameGlobal().serverTime + 600));
              world.push<moxproto::m_war_terminator_info_toc>("role_num: 27");
          }},
+    // The sides are drawn anew during the trial, whose side panel stands with its time left and the role's standing.
     {.name = "EmenyRelationshipView",
      .map = SECRET_REALM_MAP_ID,
+     .prepare = inTheTrial,
      .open = pushing<moxproto::m_race_notify_toc>("type: 10")},
+    // The map's entry gives the battle's time left before its count-down to the fight begins.
     {.name = "CountDownTimeView",
      .map = BATTLE_OF_HONOR_MAP_ID,
+     .prepare =
+         [](LocalWorld& world) {
+             world.push<moxproto::m_map_option_toc>(fmt::format("countdown: {}", gameGlobal().serverTime + 660));
+         },
      .open =
          [](LocalWorld& world) {
              world.push<moxproto::m_race_start_toc>(

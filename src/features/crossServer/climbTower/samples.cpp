@@ -43,9 +43,11 @@ const Samples climbTowerSamples{
              tellTheHour(world);
              publishRoute(world);
          }},
+    // The route's page over the floor, whose side panel counts down the hour that the map told on arrival.
     {
         .name = "CsClimbTowerView",
         .map = FLOOR_7,
+        .prepare = tellTheHour,
         .request = {.index = 2},
         .then = publishRoute,
     },

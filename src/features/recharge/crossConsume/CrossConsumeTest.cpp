@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "engine/Node.h"
+#include "features/crossServer/CrossHubTabs.h"
 #include "features/recharge/crossConsume/CrossConsumeModel.h"
 #include "game/role/RoleModel.h"
 #include "proto/cross_mingrentang.pb.h"
@@ -144,6 +145,35 @@ TEST_F(CrossConsume, TheHallOfFameListsPeriodsNewestFirstOnAPodium) {
     frame();
     EXPECT_TRUE(shows("S4 李"));
     EXPECT_FALSE(find("wins"));
+}
+
+// The page keeps its size in the cross-server hub too, whose page area is lower than the panel's: the periods stand
+// within the inset below the tabs in both.
+TEST_F(CrossConsume, TheHallOfFamesPeriodsStandWithinTheInsetInThePanelAndInTheCrossServerHub) {
+    for (const bool inTheHub : {false, true}) {
+        SCOPED_TRACE(inTheHub ? "in the hub" : "in the panel");
+        const EventType event =
+            inTheHub ? EventType::OPEN_CLOSE_QUANMINGKUAFU_VIEW : EventType::OPEN_CLOSE_CROSSCONSUME_VIEW;
+        if (inTheHub) {
+            openPanel(event, {.index = static_cast<int>(CrossHubTab::CROSS_CONSUME)});
+            frame();
+        } else {
+            open(3);
+        }
+        deliver<m_cross_mingrentang_rank_history_toc>("start_cycle: 1 end_cycle: 3");
+        frame();
+        const Node* inset = find("inset");
+        Node* periods = find("periods");
+        ASSERT_TRUE(inset && periods);
+        const Rect within = inset->getWorldBox();
+        for (const char* tab : {"tab1", "tab2", "tab3"}) {
+            const Node* button = periods->findByName(tab);
+            ASSERT_TRUE(button) << tab;
+            EXPECT_TRUE(within.contains(button->getWorldBox())) << tab;
+        }
+        closePanel(event);
+        frame();
+    }
 }
 
 }  // namespace

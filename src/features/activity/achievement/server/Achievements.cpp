@@ -9,8 +9,8 @@
 namespace devserver {
 namespace {
 
-/// The category whose condition is a role level.
-constexpr int64_t LEVELS = 1;
+/// The categories whose condition is a role level, and a rebirth tier.
+constexpr int64_t LEVELS = 1, REBIRTHS = 2;
 /// The medals' exchange deals, bought in this order; the ready-made role holds the first two.
 constexpr int64_t FIRST_MEDAL = 1110001, MEDALS = 10, VETERAN_MEDALS = 2;
 
@@ -23,8 +23,9 @@ std::string claimKey(int64_t category, int64_t event) {
     return "achievement." + text::number(category) + "." + text::number(event);
 }
 
-/// The role's achievements: those of levels are reached by the role's level, and each reward is claimed once, for its
-/// points and ingots. The medals bought with them in the exchange are those whose deal the role has made.
+/// The role's achievements: those of levels are reached by the role's level and those of rebirths by its rebirth tier,
+/// and each reward is claimed once, for its points and ingots. The medals bought with them in the exchange are those
+/// whose deal the role has made.
 class Achievements : public Domain {
     void init() override {
         on(&Achievements::sendInfo);
@@ -46,8 +47,10 @@ class Achievements : public Domain {
     static int statusOf(Player& player, const gameconfig::achievementRow& row) {
         if (player.counters[claimKey(row.classifyID(), row.eventID())] != 0) return CLAIM_CLAIMED;
         const auto condition = row.condition();
-        const bool reached =
-            row.classifyID() == LEVELS && !condition.empty() && Roles::of(player).attr().level() >= condition.front();
+        if (condition.empty()) return CLAIM_UNMET;
+        const auto& attributes = Roles::of(player).attr();
+        const bool reached = (row.classifyID() == LEVELS && attributes.level() >= condition.front()) ||
+                             (row.classifyID() == REBIRTHS && attributes.grade() >= condition.front());
         return reached ? CLAIM_CLAIMABLE : CLAIM_UNMET;
     }
 

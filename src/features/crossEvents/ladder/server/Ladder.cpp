@@ -27,6 +27,8 @@ constexpr int64_t REFRESH_SECONDS = 1800, SEASON_DAYS = 28;
 constexpr int64_t SETOUT_SECONDS = 4, FIGHT_SECONDS = 6;
 constexpr int64_t TOP_DAN = 6, SEASON_REWARD = 1, WON_CHALLENGE_REWARD = 2, LOST_CHALLENGE_REWARD = 3;
 constexpr int OTHERS_RANKED = 20;
+/// The most challenges that the developer's command records at once.
+constexpr int64_t MOST_RECORDED = 100;
 constexpr const char* SERVERS[] = {"S2", "S3", "S5", "S8"};
 constexpr const char* NAMES[] = {"霜刃", "烬歌", "寒鸦", "北风", "孤狼", "落雪", "长歌", "夜枭"};
 
@@ -63,9 +65,13 @@ class Ladder : public Domain {
         });
         domain<GameMaster>().add({"ladder DAN LEVEL STARS",
                                   "sets the role's standing on the ranked ladder; \"ladder season\" ends its season, "
-                                  "paying the dan's reward"},
+                                  "paying the dan's reward; \"ladder fights WON LOST\" records that many challenges "
+                                  "of the season fought, with their reports"},
                                  [this](Player& player, const GameMaster::Arguments& a) {
                                      if (a.word(1) == "season") return endSeason(player);
+                                     if (a.word(1) == "fights")
+                                         return recordFights(player, a.number(2, MOST_RECORDED),
+                                                             a.number(3, MOST_RECORDED));
                                      auto& standing = standingOf(player);
                                      standing.set_dan(static_cast<int32_t>(a.number(1, TOP_DAN)));
                                      standing.set_dan_level(static_cast<int32_t>(a.number(2, 5)));
@@ -271,6 +277,20 @@ class Ladder : public Domain {
         pay(player, WON_CHALLENGE_REWARD, 0);
         domain<Maps>().sendBack(player);
         tellResult(player, true);
+    }
+
+    /// Challenges of the season fought against others of the ranking, the won ones first, each with its report; the
+    /// standing stays as it is.
+    void recordFights(Player& player, int64_t won, int64_t lost) {
+        player.counters["ladder.wins"] += won;
+        player.counters["ladder.fights"] += won + lost;
+        auto& log = player.saved<moxproto::m_cross_rankmatch_challenge_log_toc>();
+        for (int64_t fight = 0; fight < won + lost; ++fight) {
+            auto& entry = *log.add_log_list();
+            entry.set_server_name(SERVERS[fight % std::size(SERVERS)]);
+            entry.set_role_name(NAMES[fight % std::size(NAMES)]);
+            entry.set_is_win(fight < won);
+        }
     }
 
     /// A role that leaves the ladder's map before its fight ends loses it: no star, and the reward of a lost challenge.
