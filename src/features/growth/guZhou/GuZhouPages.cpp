@@ -118,7 +118,9 @@ void QiegeSubView::updateView() {
     if (row) current = levelOfCut(*row, effectText(row->desc(), 0));
     if (next) coming = levelOfCut(*next, effectText(next->desc(), next->value()));
     showSteps(current, coming, row ? row->star() : 0, row ? row->jie() : record.jie);
-    growth().cost().show(MONEY_TYPE_MOJING, row ? row->cost_gold() : 0);
+    // A star's row prices the step after it; before the first star, the first star's row does, as the server takes it.
+    const auto& pricing = row ? row : next;
+    growth().cost().show(MONEY_TYPE_MOJING, pricing ? pricing->cost_gold() : 0);
 }
 
 ZhenYaoSubView::ZhenYaoSubView()
