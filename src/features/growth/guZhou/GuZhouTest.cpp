@@ -188,7 +188,7 @@ TEST_F(GuZhou, TheCutTabShowsItsStepsAndSendsTheUpgradeAsItStands) {
     EXPECT_TRUE(requests().empty());
 }
 
-TEST_F(GuZhou, BeforeTheFirstStarTheCutTabShowsWhatTheFirstStepCosts) {
+TEST_F(GuZhou, BeforeTheFirstStarTheCutTabShowsWhatTheFirstStepCostsAndThatItGivesNothingYet) {
     atLevel(300);
     hasMojing(1000);
     open();
@@ -199,6 +199,10 @@ TEST_F(GuZhou, BeforeTheFirstStarTheCutTabShowsWhatTheFirstStepCosts) {
     EXPECT_EQ(textOf("jie"), "0阶");
     EXPECT_TRUE(shows("消耗魔晶："));
     EXPECT_TRUE(shows(text::number(first.cost_gold()))) << "a step whose price is not shown";
+    // Its own box says that the line gives nothing yet, where it stood empty.
+    const std::string current = textOf("current");
+    for (const char* caption : {"攻击：", "双防：", "生命："}) EXPECT_THAT(current, testing::HasSubstr(caption));
+    EXPECT_THAT(current, testing::HasSubstr("0"));
 }
 
 TEST_F(GuZhou, AnEffectTextTakesItsValueOnlyAtItsPercentPlace) {
