@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/Text.h"
 #include "devserver/core/ErrorCodes.h"
 #include "devserver/core/Player.h"
 #include "proto/system.pb.h"
@@ -23,13 +24,14 @@ void refuse(Player& player, int code, const std::string& reason = {}) {
 }
 
 /// Tells the role of a refusal whose reply carries no code of its own, by the system's notice, which the client shows
-/// in words: the words of the code's reason, before any link that the client would draw from its markup.
+/// in words: the words of the code's reason, before any link that the client would draw from its markup, with the
+/// item that a reason leaves open named as the client names it ("材料数量不足").
 inline void refuseByNotice(Player& player, int code) {
     moxproto::m_system_error_toc notice;
     notice.set_error_no(code);
     if (const auto row = gameconfig::errorCode().find(code)) {
         const std::string reason = row->codeReason();
-        notice.set_error_info(reason.substr(0, reason.find('<')));
+        notice.set_error_info(text::replaceAll(reason.substr(0, reason.find('<')), "|item|", "材料"));
     }
     player.send(notice);
 }

@@ -53,12 +53,16 @@ Markup effectText(std::string_view desc, int64_t value) {
     return HtmlUtil::fromDesign(text += desc);
 }
 
-template <class Row>
-GrowthLevel levelOf(const Row& row, int64_t hp, Markup effect) {
-    return {.lines = {{.value = row.attack(), .caption = "攻击："},
-                      {.value = row.defence(), .caption = "双防："},
+GrowthLevel attributesOf(int64_t attack, int64_t defence, int64_t hp, Markup effect = {}) {
+    return {.lines = {{.value = attack, .caption = "攻击："},
+                      {.value = defence, .caption = "双防："},
                       {.value = hp, .caption = "生命："}},
             .effect = std::move(effect)};
+}
+
+template <class Row>
+GrowthLevel levelOf(const Row& row, int64_t hp, Markup effect) {
+    return attributesOf(row.attack(), row.defence(), hp, std::move(effect));
 }
 
 /// A gu-curse or demon-seal level: the class's share of the attributes and the text that the add-on selects.
@@ -114,11 +118,14 @@ void QiegeSubView::updateView() {
     const auto levelOfCut = [](const gameconfig::qiegeRow& cut, Markup effect) {
         return levelOf(cut, cut.hp(), std::move(effect));
     };
-    std::optional<GrowthLevel> current, coming;
+    // Before the first star the line gives nothing yet, which its box says as the other lines' first rows do.
+    std::optional<GrowthLevel> current = attributesOf(0, 0, 0), coming;
     if (row) current = levelOfCut(*row, effectText(row->desc(), 0));
     if (next) coming = levelOfCut(*next, effectText(next->desc(), next->value()));
     showSteps(current, coming, row ? row->star() : 0, row ? row->jie() : record.jie);
-    growth().cost().show(MONEY_TYPE_MOJING, row ? row->cost_gold() : 0);
+    // A star's row prices the step after it; before the first star, the first star's row does, as the server takes it.
+    const auto& pricing = row ? row : next;
+    growth().cost().show(MONEY_TYPE_MOJING, pricing ? pricing->cost_gold() : 0);
 }
 
 ZhenYaoSubView::ZhenYaoSubView()

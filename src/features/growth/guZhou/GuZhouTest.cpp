@@ -1,3 +1,5 @@
+#include "base/Text.h"
+#include "config/derived/Growth.h"
 #include "features/growth/guZhou/GuZhouModel.h"
 #include "features/inventory/exchange/ExchangeShopModel.h"
 #include "features/mainScreen/FuncNotices.h"
@@ -184,6 +186,23 @@ TEST_F(GuZhou, TheCutTabShowsItsStepsAndSendsTheUpgradeAsItStands) {
     EXPECT_TRUE(shows("已达最高等级"));
     tap("进阶");
     EXPECT_TRUE(requests().empty());
+}
+
+TEST_F(GuZhou, BeforeTheFirstStarTheCutTabShowsWhatTheFirstStepCostsAndThatItGivesNothingYet) {
+    atLevel(300);
+    hasMojing(1000);
+    open();
+    deliver<m_qiege_info_toc>("jie: 0 star: 0");
+    frame();
+    // No row stands before the first star: the first star's row names the step's price, as the server takes it.
+    const auto first = gameconfig::qiegeByJie().at(0).front();
+    EXPECT_EQ(textOf("jie"), "0阶");
+    EXPECT_TRUE(shows("消耗魔晶："));
+    EXPECT_TRUE(shows(text::number(first.cost_gold()))) << "a step whose price is not shown";
+    // Its own box says that the line gives nothing yet, where it stood empty.
+    const std::string current = textOf("current");
+    for (const char* caption : {"攻击：", "双防：", "生命："}) EXPECT_THAT(current, testing::HasSubstr(caption));
+    EXPECT_THAT(current, testing::HasSubstr("0"));
 }
 
 TEST_F(GuZhou, AnEffectTextTakesItsValueOnlyAtItsPercentPlace) {

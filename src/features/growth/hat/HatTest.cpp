@@ -1,4 +1,5 @@
 #include "config/derived/Growth.h"
+#include "devserver/domains/Bag.h"
 #include "features/growth/hat/HatModel.h"
 #include "features/growth/hat/HatPanel.h"
 #include "game/role/RoleModel.h"
@@ -183,6 +184,35 @@ TEST_F(HatInWorld, CultivationRaisesTheStarAndTheStarsRowIsTheRoles) {
     EXPECT_GT(gain.power, 0);
     expectToldAndShown(player());
     EXPECT_EQ(textIn("currentAttrs", "attack"), "攻击：" + text::number(fourth.attack()));
+}
+
+/// A new role, whose hat is locked, on the local server.
+class HatOfANewRole : public WorldTest {
+protected:
+    void SetUp() override { enterWorld({.veteran = false, .level = 300}); }
+};
+
+TEST_F(HatOfANewRole, TheUnlockSaysWhatIsMissingAndUnlocksOnceTheBagHoldsIt) {
+    openPanel(EventType::OPEN_CLOSE_HAT_VIEW);
+    settle();
+    advance(0.5);
+    ASSERT_EQ(model().getHatData().star(), 0);
+    const config::Item cost = gameconfig::cfg_hatByJie().at(1).front().cost_item2();
+    ASSERT_TRUE(cost);
+    toasts();
+    tap("unlock");
+    settle();
+    EXPECT_EQ(toasts(), Texts{"材料数量不足"}) << "a refusal that says nothing leaves the player guessing";
+    EXPECT_EQ(model().getHatData().star(), 0);
+
+    ASSERT_TRUE(domain<devserver::Bag>().add(player(), cost.typeid_, cost.num));
+    settle();
+    tap("unlock");
+    settle();
+    advance(0.5);
+    EXPECT_EQ(model().getHatData().jie(), 1);
+    EXPECT_EQ(model().getHatData().star(), 1);
+    EXPECT_TRUE(toasts().empty());
 }
 
 }  // namespace

@@ -93,14 +93,18 @@ class HatLine : public Domain {
         player.send(state(player));
     }
 
-    // Unlocks the first tier, or enters the next one once the tenth star's progress is full.
+    // Unlocks the first tier, or enters the next one once the tenth star's progress is full. The request has no reply
+    // of its own: a refusal is told by the system's notice, and the state stays.
     void advance(Player& player, const moxproto::m_hat_upgrade_jie_tos&) {
         auto& hat = state(player);
         const bool locked = hat.star() == 0;
         const auto next = locked ? rowOf(1, 1) : nextOf(hat);
-        if (!next || (!locked && (hat.star() < HAT_LINE_STARS_A_TIER || hat.process() < next->sum()))) return;
+        if (!next) return refuseByNotice(player, ERR_MAX_LEVEL);
+        if (!locked && (hat.star() < HAT_LINE_STARS_A_TIER || hat.process() < next->sum()))
+            return refuseByNotice(player, ERR_CONDITION_NOT_MET);
         const config::Item cost = next->cost_item2();
-        if (cost && !domain<Bag>().remove(player, cost.typeid_, cost.num)) return;
+        if (cost && !domain<Bag>().remove(player, cost.typeid_, cost.num))
+            return refuseByNotice(player, ERR_MATERIAL_NOT_ENOUGH);
         hat.set_jie(locked ? 1 : hat.jie() + 1);
         hat.set_star(1);
         hat.set_process(0);
