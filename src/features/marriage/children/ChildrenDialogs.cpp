@@ -100,7 +100,6 @@ void ChildrenBornView::updateView(bool refreshed) {
 }
 
 void ChildrenBornView::choose(int index) {
-    chosen_ = index;
     for (int each = 1; each <= CANDIDATES; ++each)
         get<BaseLayer>(fmt::format("cell{}", each)).setShown({"selected"}, each == index);
 }

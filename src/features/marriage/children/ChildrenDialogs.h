@@ -9,16 +9,13 @@ public:
     ChildrenBornView() : BasePanel({.style = 1}) {}
     /// Draws the candidates; after a paid refresh a high grade is celebrated.
     void updateView(bool refreshed);
-    /// The chosen cell, 1 to 4: the first after each drawing, else the one last tapped.
-    int chosen() const { return chosen_; }
 
 protected:
     void build() override;
 
 private:
+    /// Marks the chosen cell, 1 to 4: the first after each drawing, else the one last tapped.
     void choose(int index);
-
-    int chosen_ = 1;
 };
 
 /// The rules of birth.
