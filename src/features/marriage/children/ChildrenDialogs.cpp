@@ -70,7 +70,7 @@ std::unique_ptr<EditBox> nameBox(std::string placeholder, std::function<void(con
 
 void ChildrenBornView::build() {
     setTitleTxt("生育子女");
-    place("refresh", ui::newYellow1Button(fmt::format("{}钻石刷新", ChildrenModel::getFefreshGold()), [] {
+    place("refresh", ui::newYellow2Button(fmt::format("{}钻石刷新", ChildrenModel::getFefreshGold()), [] {
               ui::confirm(HtmlUtil::format("是否确定花费{}钻石刷新子女列表？", ChildrenModel::getFefreshGold()),
                           send::m_children_refresh_tos, "children_refresh");
           }));

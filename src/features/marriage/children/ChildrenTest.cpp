@@ -132,6 +132,8 @@ TEST_F(Children, TheRefreshButtonsPriceAndWordsStandClearOfItsFrame) {
     // A caption too wide for the face is shrunk until it touches the gilt edge on either side.
     constexpr float FRAME = 10;
     EXPECT_LE(button.getLabel().getBoundingBox().width + 2 * FRAME, button.getContentSize().width);
+    // And it is not shrunk far below the words beside it, which at 960 x 540 left it hard to read.
+    EXPECT_GE(button.getLabel().getBoundingBox().height, find("rules")->getBoundingBox().height * 0.9F);
 }
 
 // Each figure stands in the middle of the room that its frame leaves below the caption, not at the frame's foot.
