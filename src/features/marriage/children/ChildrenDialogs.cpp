@@ -32,7 +32,9 @@ ChildrenModel& childrenDialogsModel() {
     return ChildrenModel::getInstance();
 }
 
-void fillCandidate(BaseLayer& cell, const BirthCandidate* candidate) {
+/// `choose` selects the cell; its "生育" selects it too before it asks for the gender.
+void fillCandidate(BaseLayer& cell, const BirthCandidate* candidate, const std::function<void()>& choose) {
+    ui::onTap(cell, choose);
     const auto grade = candidate ? ChildrenModel::getDatasByZizhi(candidate->quality()) : std::nullopt;
     if (!grade) return (void)cell.setText("name", "虚位以待", ui::color::dim);
     const Color color = ui::goodsColor(grade->color());
@@ -40,7 +42,10 @@ void fillCandidate(BaseLayer& cell, const BirthCandidate* candidate) {
     cell.setText("name", grade->name(), color);
     cell.setText("talent", fmt::format("悟性 {}", candidate->talent()), color);
     cell.setText("desc", grade->desc(), color);
-    const auto born = [record = *candidate] { openPanel<EventType::OPEN_CLOSE_CHILDREN_SEX_SELECT_VIEW>(record); };
+    const auto born = [choose, record = *candidate] {
+        choose();
+        openPanel<EventType::OPEN_CLOSE_CHILDREN_SEX_SELECT_VIEW>(record);
+    };
     cell.place("born", ui::newGreen1Button("生育", born)).setGrey(candidate->status());
 }
 
@@ -65,7 +70,7 @@ std::unique_ptr<EditBox> nameBox(std::string placeholder, std::function<void(con
 
 void ChildrenBornView::build() {
     setTitleTxt("生育子女");
-    place("refresh", ui::newYellow1Button(fmt::format("{}钻石刷新", ChildrenModel::getFefreshGold()), [] {
+    place("refresh", ui::newYellow2Button(fmt::format("{}钻石刷新", ChildrenModel::getFefreshGold()), [] {
               ui::confirm(HtmlUtil::format("是否确定花费{}钻石刷新子女列表？", ChildrenModel::getFefreshGold()),
                           send::m_children_refresh_tos, "children_refresh");
           }));
@@ -77,9 +82,10 @@ void ChildrenBornView::build() {
 void ChildrenBornView::updateView(bool refreshed) {
     const auto& candidates = *childrenDialogsModel().bornList;
     for (int index = 1; index <= CANDIDATES; ++index) {
-        fillCandidate(place(fmt::format("cell{}", index), ui::newView("ChildrenBornView.cell")),
-                      nth(candidates, index));
+        fillCandidate(place(fmt::format("cell{}", index), ui::newView("ChildrenBornView.cell")), nth(candidates, index),
+                      [this, index] { choose(index); });
     }
+    choose(1);
     const int best = bestFreeGrade(candidates);
     if (!refreshed || best < CELEBRATED_GRADE) return;
     for (int index = 1; index <= CANDIDATES; ++index) {
@@ -91,6 +97,11 @@ void ChildrenBornView::updateView(bool refreshed) {
                   {.type = SHOW_HIGH_GRADE,
                    .options = ShenQiShowOptions{.endPoint = {origin.x + 150, origin.y + 150}, .zizhi = best}});
     }
+}
+
+void ChildrenBornView::choose(int index) {
+    for (int each = 1; each <= CANDIDATES; ++each)
+        get<BaseLayer>(fmt::format("cell{}", each)).setShown({"selected"}, each == index);
 }
 
 void ChildrenBornDescView::build() {

@@ -12,6 +12,10 @@ public:
 
 protected:
     void build() override;
+
+private:
+    /// Marks the chosen cell, 1 to 4: the first after each drawing, else the one last tapped.
+    void choose(int index);
 };
 
 /// The rules of birth.

@@ -10,6 +10,7 @@
 #include "proto/children.send.h"
 #include "tables/itemVO.h"
 #include "ui/controls/ButtonKind.h"
+#include "ui/controls/Buttons.h"
 #include "ui/controls/ProgressBar.h"
 #include "ui/text/MultiLabel.h"
 #include "ui/windows/PanelsAhead.h"
@@ -45,6 +46,8 @@ void ChildrenPropertyView::build() {
     ChildrenFigureTab::build();
     place("exp", ui::newProgress());
     place("levelUp", ui::newGreen1Button("升级", [this] { levelUp(); })).kind(ButtonKind::Changes);
+    // Where the experience comes from: the one place that offers the dialog, beside the level-up that asks for it.
+    place("getExp", ui::opensPanel(ui::newTextButton("获取经验"), EventType::OPEN_CLOSE_GOTO_GET_ITEM_VIEW));
     place("help", ui::newHelpButton(PROPERTY_RULES_ID));
 }
 

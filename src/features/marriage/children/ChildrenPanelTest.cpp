@@ -17,6 +17,7 @@ namespace {
 using namespace moxproto;
 using testing::Contains;
 using testing::IsEmpty;
+using testing::Not;
 
 /// The second child by id comes first in the message.
 constexpr const char* TWO_CHILDREN = R"(children_list { children_id: 8 children_name: "雪儿" children_sex: 2 }
@@ -141,6 +142,17 @@ TEST_F(ChildrenGrowth, TheLevelUpNeedsTheExperienceOfTheNextLevelAndOffersToBuyI
     EXPECT_EQ(textOf("expValue"), "130000/130000");
     tap("升级");
     EXPECT_EQ(requests(), Texts{"m_children_up_level_tos children_id: 7"});
+}
+
+// The attributes tab offers the way to the experience: the children's dungeon, whose NPC the dialog walks to.
+TEST_F(ChildrenGrowth, TheAttributesTabOffersTheWayToTheExperience) {
+    show(ChildrenMainView::PROPERTY_TAB, "children_level: 1 children_exp: 0");
+    tap("获取经验");
+    ASSERT_THAT(panels(), Contains("ChildrenGetItemView"));
+    EXPECT_TRUE(shows("材料副本-子女副本掉落经验丹"));
+    tap("前往");
+    EXPECT_THAT(panels(), Not(Contains("ChildrenGetItemView")));
+    EXPECT_THAT(panels(), Not(Contains("ChildrenMainView")));
 }
 
 TEST_F(ChildrenGrowth, TheTalentLineBarsAndColumnsFollowTalentAndAptitude) {

@@ -15,6 +15,7 @@
 #include "support/ClientTest.h"
 #include "ui/controls/EditBox.h"
 #include "ui/controls/UIButton.h"
+#include "ui/windows/BaseLayer.h"
 
 namespace childrenTest {
 
@@ -100,6 +101,30 @@ TEST_F(Children, APaidRefreshCelebratesEachFreeCandidateOfTheBestHighGrade) {
     EXPECT_THAT(heard, IsEmpty());
 }
 
+TEST_F(Children, TheFirstCandidateIsChosenTillAnotherCellOrItsBirthButtonIsTapped) {
+    openPanel(EventType::OPEN_CLOSE_CHILDREN_BORN_VIEW);
+    const auto chosen = [] {
+        std::vector<int> shown;
+        for (int cell = 1; cell <= 4; ++cell)
+            if (dynamic_cast<BaseLayer&>(*find(fmt::format("cell{}", cell))).get("selected").isVisible())
+                shown.push_back(cell);
+        return shown;
+    };
+    deliver<m_children_open_birth_toc>(
+        "refresh_list { id: 1 quality: 1 } refresh_list { id: 2 quality: 2 } "
+        "refresh_list { id: 3 quality: 3 } refresh_list { id: 4 quality: 4 }");
+    EXPECT_THAT(chosen(), ElementsAre(1));
+    tap("talent", 3);
+    EXPECT_THAT(chosen(), ElementsAre(3));
+    EXPECT_THAT(panels(), Not(Contains("ChildrenSexSelectView"))) << "a tap beside the button only chooses";
+    tap("生育", 2);
+    EXPECT_THAT(chosen(), ElementsAre(2));
+    EXPECT_THAT(panels(), Contains("ChildrenSexSelectView"));
+    closePanel(EventType::OPEN_CLOSE_CHILDREN_SEX_SELECT_VIEW);
+    deliver<m_children_refresh_toc>("refresh_list { id: 5 quality: 1 } refresh_list { id: 6 quality: 1 }");
+    EXPECT_THAT(chosen(), ElementsAre(1)) << "a new list starts at its first cell";
+}
+
 TEST_F(Children, TheRefreshButtonsPriceAndWordsStandClearOfItsFrame) {
     openPanel(EventType::OPEN_CLOSE_CHILDREN_BORN_VIEW);
     auto& button = dynamic_cast<UIButton&>(*find("refresh"));
@@ -107,6 +132,8 @@ TEST_F(Children, TheRefreshButtonsPriceAndWordsStandClearOfItsFrame) {
     // A caption too wide for the face is shrunk until it touches the gilt edge on either side.
     constexpr float FRAME = 10;
     EXPECT_LE(button.getLabel().getBoundingBox().width + 2 * FRAME, button.getContentSize().width);
+    // And it is not shrunk far below the words beside it, which at 960 x 540 left it hard to read.
+    EXPECT_GE(button.getLabel().getBoundingBox().height, find("rules")->getBoundingBox().height * 0.9F);
 }
 
 // Each figure stands in the middle of the room that its frame leaves below the caption, not at the frame's foot.
@@ -149,6 +176,33 @@ TEST_F(Children, ADivorcedRoleStillSeesItsChildrenAndTheFightButtonFollowsTheRep
 
     tap("化灵");
     EXPECT_THAT(panels(), Contains("ChildrenDiscardView"));
+}
+
+// The figure stands on the top of its drum, in the middle, not on the ground in front of it.
+TEST_F(Children, TheChildsFigureStandsOnItsPedestalInTheMarriagePanelAndTheChildrenPanel) {
+    marry(5200, CHILDREN_TEST_TWO_CHILDREN);
+    deliver<m_children_info_toc>(CHILDREN_TEST_TWO_CHILDREN);
+    const auto standsOn = [](std::string_view pedestal) {
+        const Rect box = pictureBox(Stage::getInstance().getRoot(), pedestal);
+        const Node& node = *find("figure");
+        const auto figure = node.getWorldTransform().bounds(dynamic_cast<const Animations&>(node).bodyBox());
+        ASSERT_FALSE(figure.empty());
+        EXPECT_NEAR(figure.center().x, box.center().x, box.width * 0.05F);
+        EXPECT_GE(figure.y, box.y + box.height * 0.4F) << "its feet on the top, not below the rim";
+        EXPECT_LE(figure.y, box.y + box.height * 0.7F) << "not beyond the back of the top";
+    };
+    openPanel(EventType::OPEN_CLOSE_MARRIAGE_VIEW);
+    frame();
+    {
+        SCOPED_TRACE("the marriage panel");
+        standsOn("#marriage/children_bg.png");
+    }
+    closePanel(EventType::OPEN_CLOSE_MARRIAGE_VIEW);
+    openPanel(EventType::OPEN_CLOSE_CHILDREN_MAIN_VIEW);
+    deliver<m_children_info_toc>(CHILDREN_TEST_TWO_CHILDREN);
+    frame();
+    SCOPED_TRACE("the children panel");
+    standsOn("#children/figure_bg.png");
 }
 
 TEST_F(Children, ANameIsCheckedAsItIsTypedAndOnlyTheFirstRenameIsFree) {
