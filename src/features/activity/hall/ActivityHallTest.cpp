@@ -2,12 +2,15 @@
 #include "features/activity/hall/ActivityHallHooks.h"
 #include "features/activity/hall/ActivityModel.h"
 #include "features/quests/escort/EscortModel.h"
+#include "game/scene/SceneEvents.h"
 #include "game/widgets/goods/RewardStrip.h"
 #include "proto/activity.pb.h"
+#include "proto/activity.send.h"
 #include "proto/open_server_act.pb.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/ClientTest.h"
 #include "support/RoleStates.h"
+#include "support/WorldTest.h"
 #include "tables/activityplay.h"
 #include "ui/windows/PanelOpener.h"
 
@@ -19,6 +22,11 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+
+class ActivityHallInWorld : public WorldTest {
+protected:
+    static ActivityModel& model() { return ActivityModel::getInstance(); }
+};
 
 class ActivityHall : public ClientTest {
 protected:
@@ -125,6 +133,19 @@ TEST_F(ActivityHall, TheEscortsRunsLeftAreCountedFromTheCalendarsRecordAndItsDet
     EXPECT_TRUE(shows("剩余次数：2次"));
     deliver<m_activity_addtimes_toc>("id: 25 join_times: 3");
     EXPECT_TRUE(shows("剩余次数：0次"));
+}
+
+TEST_F(ActivityHallInWorld, TheEscortsRunsLeftAreTheDaysRunsNotTaken) {
+    EXPECT_EQ(escortModel().getEscortRemainNum(), 3) << "none taken yet";
+    openPanel<EventType::OPEN_NPC_TALK_VIEW>({.ignoreTask = true}, {.npcid = EscortModel::ESCORT_NPC_ID});
+    settle();
+    EXPECT_TRUE(shows("3")) << "the escort panel counts them so";
+    tap("开始押送");
+    EXPECT_TRUE(advanceUntil([] { return escortModel().getEscortRemainNum() == 2; })) << "one set out on";
+
+    model().saveActivityList({});
+    send::m_activity_list_tos();  // as the next entry asks
+    EXPECT_TRUE(advanceUntil([] { return escortModel().getEscortRemainNum() == 2; })) << "and so the next list says";
 }
 
 TEST_F(ActivityHall, TheDetailsRewardsShowFourWholeIconsAndNoneCutAtTheListsEdge) {
