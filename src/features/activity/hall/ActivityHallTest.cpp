@@ -6,6 +6,7 @@
 #include "game/widgets/goods/RewardStrip.h"
 #include "proto/activity.pb.h"
 #include "proto/activity.send.h"
+#include "proto/mission.pb.h"
 #include "proto/open_server_act.pb.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/ClientTest.h"
@@ -117,6 +118,18 @@ TEST_F(ActivityHall, TheCalendarListsATabAndShowsAnEntrysDetail) {
     tap("返 回");
     tap("icon");
     EXPECT_THAT(toasts(), Contains("高阶系统999级开放！")) << "back to the tab it opened on";
+}
+
+TEST_F(ActivityHall, TheBountysDetailCountsTheRunsLeftOfTheBountyHeld) {
+    config::substitute(gameconfig::activityplay,
+                       "id,actName,actType,specificType,level,startTime,endTime,actMapId,npcId,npcMapId,icon,"
+                       "iconname1,iconname2,eventType,desc,rewardsId,sortIndex\n"
+                       "1,悬赏任务,2,1,1,0:00:00,0:00:00,100002,10000218,100002,107,10701,10701,1,悬赏,604004,1\n");
+    deliver<m_mission_list_toc>("list { id: 85100002 current_status: 1 succ_times: 3 max_times: 10 }");
+    openPanel(EventType::OPEN_CLOSE_ACTIVITY_VIEW, {.index = 1});
+    frame();
+    tap("icon");
+    EXPECT_TRUE(shows("剩余次数：7次")) << "ten a day, three handed in";
 }
 
 TEST_F(ActivityHall, TheEscortsRunsLeftAreCountedFromTheCalendarsRecordAndItsDetailFollowsThem) {
