@@ -110,6 +110,19 @@ TEST_F(AnswerInWorld, EldersAskTheirQuestionsOnceARoundScoreTheAnswersAndTheWind
     EXPECT_FALSE(PanelRegistry::find("AnswerInfoView")->isOpen());
 }
 
+TEST_F(AnswerInWorld, AQuestionAnsweredAfterTheEldersChangedClosesAsTooLateAndCountsNothing) {
+    setClock("12:31");
+    enterTheQuiz();
+    const auto question = askedBy(*elders()[0]);
+    ASSERT_GT(question.right_answer(), 0);
+    setClock("12:32");  // the next round's questions, before the answer
+    settle();
+    tap(question.selection(static_cast<int>(question.right_answer())));
+    EXPECT_TRUE(advanceUntil([] { return !PanelRegistry::find("AnswerView")->isOpen(); }))
+        << "the late answer is told, not left without a word";
+    EXPECT_EQ(textOf("score"), "我的积分：100");
+}
+
 TEST_F(AnswerInWorld, TheLeaveButtonTakesTheRoleOutAndTheScorePanelGoes) {
     setClock("12:31");
     enterTheQuiz();

@@ -2,12 +2,16 @@
 #include "features/activity/hall/ActivityHallHooks.h"
 #include "features/activity/hall/ActivityModel.h"
 #include "features/quests/escort/EscortModel.h"
+#include "game/scene/SceneEvents.h"
 #include "game/widgets/goods/RewardStrip.h"
 #include "proto/activity.pb.h"
+#include "proto/activity.send.h"
+#include "proto/mission.pb.h"
 #include "proto/open_server_act.pb.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/ClientTest.h"
 #include "support/RoleStates.h"
+#include "support/WorldTest.h"
 #include "tables/activityplay.h"
 #include "ui/windows/PanelOpener.h"
 
@@ -19,6 +23,11 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+
+class ActivityHallInWorld : public WorldTest {
+protected:
+    static ActivityModel& model() { return ActivityModel::getInstance(); }
+};
 
 class ActivityHall : public ClientTest {
 protected:
@@ -111,6 +120,18 @@ TEST_F(ActivityHall, TheCalendarListsATabAndShowsAnEntrysDetail) {
     EXPECT_THAT(toasts(), Contains("高阶系统999级开放！")) << "back to the tab it opened on";
 }
 
+TEST_F(ActivityHall, TheBountysDetailCountsTheRunsLeftOfTheBountyHeld) {
+    config::substitute(gameconfig::activityplay,
+                       "id,actName,actType,specificType,level,startTime,endTime,actMapId,npcId,npcMapId,icon,"
+                       "iconname1,iconname2,eventType,desc,rewardsId,sortIndex\n"
+                       "1,悬赏任务,2,1,1,0:00:00,0:00:00,100002,10000218,100002,107,10701,10701,1,悬赏,604004,1\n");
+    deliver<m_mission_list_toc>("list { id: 85100002 current_status: 1 succ_times: 3 max_times: 10 }");
+    openPanel(EventType::OPEN_CLOSE_ACTIVITY_VIEW, {.index = 1});
+    frame();
+    tap("icon");
+    EXPECT_TRUE(shows("剩余次数：7次")) << "ten a day, three handed in";
+}
+
 TEST_F(ActivityHall, TheEscortsRunsLeftAreCountedFromTheCalendarsRecordAndItsDetailFollowsThem) {
     config::substitute(gameconfig::activityplay,
                        "id,actName,actType,specificType,level,startTime,endTime,actMapId,npcId,npcMapId,icon,"
@@ -125,6 +146,19 @@ TEST_F(ActivityHall, TheEscortsRunsLeftAreCountedFromTheCalendarsRecordAndItsDet
     EXPECT_TRUE(shows("剩余次数：2次"));
     deliver<m_activity_addtimes_toc>("id: 25 join_times: 3");
     EXPECT_TRUE(shows("剩余次数：0次"));
+}
+
+TEST_F(ActivityHallInWorld, TheEscortsRunsLeftAreTheDaysRunsNotTaken) {
+    EXPECT_EQ(escortModel().getEscortRemainNum(), 3) << "none taken yet";
+    openPanel<EventType::OPEN_NPC_TALK_VIEW>({.ignoreTask = true}, {.npcid = EscortModel::ESCORT_NPC_ID});
+    settle();
+    EXPECT_TRUE(shows("3")) << "the escort panel counts them so";
+    tap("开始押送");
+    EXPECT_TRUE(advanceUntil([] { return escortModel().getEscortRemainNum() == 2; })) << "one set out on";
+
+    model().saveActivityList({});
+    send::m_activity_list_tos();  // as the next entry asks
+    EXPECT_TRUE(advanceUntil([] { return escortModel().getEscortRemainNum() == 2; })) << "and so the next list says";
 }
 
 TEST_F(ActivityHall, TheDetailsRewardsShowFourWholeIconsAndNoneCutAtTheListsEdge) {

@@ -8,6 +8,7 @@
 #include "features/instances/runtime/BossModel.h"
 #include "features/mainScreen/MainUIModel.h"
 #include "features/quests/escort/EscortModel.h"
+#include "features/quests/mission/MissionModel.h"
 #include "features/welfare/onlineReward/OnlineRewardModel.h"
 #include "features/welfare/openServerGift/OpenServerGiftModel.h"
 #include "game/animation/Effects.h"
@@ -125,6 +126,15 @@ int remainingKindOf(const PlayRow& row) {
 Markup remainingText(std::optional<int64_t> count) {
     return HtmlUtil::font("剩余次数：", "#ffdf5f", 22) +
            HtmlUtil::font(count ? text::number(*count) + "次" : std::string{}, "#23f58b", 22);
+}
+
+/// The runs first shown: the escort's from the calendar's records, the bounties' from the bounty held, which knows its
+/// day's runs; nothing tells the demon ridge's before its answer.
+int64_t firstRemaining(int kind) {
+    if (kind == ESCORT_TIMES) return escortModel().getEscortRemainNum();
+    if (kind != BOUNTY_TIMES) return 0;
+    const auto bounty = MissionModel::getInstance().getCurrStarMission();
+    return bounty ? std::max<int64_t>(0, bounty->maxTimes - bounty->succTimes) : 0;
 }
 
 /// Leaving the hall for an activity: the activity hub, which offers the hall's lists, closes too, as it does when one
@@ -251,8 +261,7 @@ void ActivityView::showDetail(const ActivityModel::CalendarEntry& entry) {
     std::vector<Markup> lines{line("副本入口：", map ? map->mapName() : ""), line("活动时间：", timesOf(entry))};
     if (auto level = levelLine(row)) lines.push_back(*level);
     remainingKind_ = remainingKindOf(row);
-    if (remainingKind_ != 0)
-        lines.push_back(remainingText(remainingKind_ == ESCORT_TIMES ? escortModel().getEscortRemainNum() : 0));
+    if (remainingKind_ != 0) lines.push_back(remainingText(firstRemaining(remainingKind_)));
     lines.push_back(HtmlUtil::font("活动内容：", "#ffdf5f", 21) + HtmlUtil::lineBreak() +
                     HtmlUtil::font(HtmlUtil::fromDesign(row.desc()), "#ffdf5f", 21));
     detailLines_ = lines;

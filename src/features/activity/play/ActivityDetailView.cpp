@@ -78,6 +78,8 @@ void ActivityDetailView::build() {
     place("rewards", ui::newRewardPreview(REWARDS_VIEW, {.gap = 10, .showNum = false}))
         .show(GameUtil::tableItems(record_.rewardIds));
     if (options_.state != ActivityDetailOptions::ENTER) return;
+    // An activity that names no NPC is entered by its own icon or panel: no button here would lead anywhere.
+    if (!record_.isSkyBoxes && !gameconfig::npcBaseVo().find(record_.npcId)) return;
     place("teleport", ui::newGreen1Button("传  送", [this] { teleport(); }));
     place("go", ui::newYellow1Button("前  往", [this] { walk(); }));
 }

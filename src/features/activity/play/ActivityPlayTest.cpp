@@ -149,6 +149,20 @@ TEST_F(ActivityPlay, ThePanelListsTheTimedActivitiesAndLeadsToTheirDetail) {
     EXPECT_THAT(panels(), Not(Contains("ActivityPlayView"))) << "a jump closes the hub";
 }
 
+TEST_F(ActivityPlay, ARunningActivityWithoutAnNpcOffersNoWayThereThatLeadsNowhere) {
+    config::substitute(gameconfig::activity,
+                       "id,actName,actType,level,startTime,endTime,openDay,opera,npcId\n"
+                       "10,钻石BOSS,1,1,08:00:00,23:00:00,0,,0\n");
+    dataGlobal().actlist_list = {{10, ACTIVITY_STATE_RUNNING}};
+    openPanel(EventType::OPEN_CLOSE_ACTIVITY_PLAY_VIEW);
+    frame();
+    tap("进 入");
+    EXPECT_TRUE(shows("活 动 介 绍"));
+    EXPECT_TRUE(shows("08:00:00-23:00:00"));
+    EXPECT_FALSE(shows("传  送"));
+    EXPECT_FALSE(shows("前  往"));
+}
+
 TEST_F(ActivityPlay, AHallOfTheHubClosesItOnlyWhenItLeadsToAnActivity) {
     config::substitute(gameconfig::activityplay,
                        "id,actName,actType,specificType,level,startTime,endTime,actMapId,npcId,npcMapId,icon,"

@@ -174,7 +174,20 @@ TEST_F(MiJingShiLian, LeavingTheRaceMapAsksTheServer) {
 
 using MiJingShiLianInWorld = WorldTest;
 
+TEST_F(MiJingShiLianInWorld, OutsideTheirWindowsTheRacesAreRefusedWithAWord) {
+    for (const int type : {MI_JING_SHI_LIAN, HONOR_OF_BATTLE}) {
+        openPanel(EventType::OPEN_CLOSE_MI_JING_SHI_LIAN_VIEW, {.type = type});
+        settle();
+        tap("进入地图");
+        ASSERT_TRUE(advanceUntil([] { return !toasts().empty(); }, 5));
+        EXPECT_THAT(toasts(), Contains("活动尚未开启"));
+        EXPECT_EQ(gameGlobal().map.mapId, MAIN_CITY_MAP_ID);
+        closePanel(EventType::OPEN_CLOSE_MI_JING_SHI_LIAN_VIEW);
+    }
+}
+
 TEST_F(MiJingShiLianInWorld, TheTrialScoresOnItsMapAndEndsWithItsRanking) {
+    setClock("15:01");
     openPanel(EventType::OPEN_CLOSE_MI_JING_SHI_LIAN_VIEW);
     settle();
     tap("进入地图");
@@ -210,6 +223,7 @@ TEST_F(MiJingShiLianInWorld, TheHonourBattleCountsBeforeTheFightAndEndsWithItsOu
     constexpr int64_t WINNERS = 10000006, TAKING_PARTS = 10000007;
     const BagModel& bag = BagModel::getInstance();
     const int64_t won = bag.getAllGoodsBy410(WINNERS), tookPart = bag.getAllGoodsBy410(TAKING_PARTS);
+    setClock("16:01");
     openPanel(EventType::OPEN_CLOSE_MI_JING_SHI_LIAN_VIEW, {.type = HONOR_OF_BATTLE});
     settle();
     tap("进入地图");

@@ -31,7 +31,7 @@ constexpr int64_t FIRST_SCORE = 100, RIGHT = 3, WRONG = -2;
 /// The elders' questions change each minute; the players are told this many seconds ahead.
 constexpr int64_t ROUND_SECONDS = 60, NOTICE_AHEAD = 6;
 /// What the client's result pictures stand for.
-constexpr int32_t RESULT_RIGHT = 1, RESULT_WRONG = 2;
+constexpr int32_t RESULT_RIGHT = 1, RESULT_WRONG = 2, RESULT_TOO_LATE = 3;
 constexpr int ERR_ASKED_ALREADY = 1;
 constexpr const char* ASKED_ALREADY = "你已回答过这位答题老人的问题，请等待下一轮";
 
@@ -133,13 +133,16 @@ class Quiz : public Domain {
     void submit(Player& player, const moxproto::m_answer_submit_tos& answer) {
         Score* score = findIn(scores_, player.id);
         const auto row = gameconfig::answer().find(answer.question_id());
-        // An answer to another round's question, or a second one to this elder, counts for nothing.
+        moxproto::m_answer_submit_toc result;
+        // An answer to another round's question, or a second one to this elder, counts for nothing; it is told as
+        // too late all the same, so that the question asked just before the elders changed does not stay open.
         if (!score || !row || answer.question_id() != questionOf(answer.npc_id(), round()) ||
-            !score->answered.insert({round(), answer.npc_id()}).second)
-            return;
+            !score->answered.insert({round(), answer.npc_id()}).second) {
+            result.set_result(RESULT_TOO_LATE);
+            return player.send(result);
+        }
         const bool right = answer.answer() == row->right_answer();
         score->points += right ? RIGHT : WRONG;
-        moxproto::m_answer_submit_toc result;
         result.set_result(right ? RESULT_RIGHT : RESULT_WRONG);
         player.send(result);
         for (Player* other : onTheMap()) tell(*other);

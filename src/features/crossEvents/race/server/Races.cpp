@@ -8,6 +8,7 @@
 #include "config/InstanceMaps.h"
 #include "config/codes/RaceNotices.h"
 #include "devserver/core/ErrorCodes.h"
+#include "devserver/domains/ActivityCalendar.h"
 #include "devserver/domains/GameMaster.h"
 #include "devserver/domains/MapCopy.h"
 #include "devserver/domains/Maps.h"
@@ -16,6 +17,7 @@
 #include "proto/map.pb.h"
 #include "proto/race.pb.h"
 #include "proto/war_terminator.pb.h"
+#include "tables/activity.h"
 #include "tables/race.h"
 
 namespace devserver {
@@ -73,7 +75,7 @@ class Races : public Domain {
     void join(Player& player, const moxproto::m_race_join_tos& request) {
         moxproto::m_race_join_toc reply;
         const int64_t activity = request.activity_id();
-        if (activity != HONOUR && activity != TRIAL) {
+        if ((activity != HONOUR && activity != TRIAL) || !runs(activity)) {
             reply.set_err_code(ERR_ACTIVITY_NOT_OPEN);
             return player.send(reply);
         }
@@ -88,6 +90,13 @@ class Races : public Domain {
         if (activity == HONOUR) start.set_countdown(now() + FIGHT_COUNT);
         player.send(start);
         if (activity == TRIAL) report(player, run);
+    }
+
+    /// Whether a window of the race, an activity of that type, is open now.
+    bool runs(int64_t type) const {
+        return std::ranges::any_of(gameconfig::activity(), [this, type](const auto row) {
+            return row.actType2() == type && domain<ActivityCalendar>().running(row.id());
+        });
     }
 
     static int64_t mapOf(int64_t activity) { return activity == TRIAL ? SECRET_REALM_MAP_ID : BATTLE_OF_HONOR_MAP_ID; }
