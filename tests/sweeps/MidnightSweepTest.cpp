@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 
+#include "app/Client.h"
 #include "base/Signal.h"
 #include "devserver/domains/GameMaster.h"
 #include "gallery/Tour.h"
@@ -21,6 +22,7 @@ using gallery::Tour;
 
 /// Ten seconds before the day turns, so that the turn comes while the panel that was just opened stands.
 constexpr const char* BEFORE_MIDNIGHT = "time 23:59:50";
+constexpr int BEFORE_MIDNIGHT_SECOND = 24 * 3600 - 10;
 /// Past the turn, and long enough for what the panel asks on hearing the new day to be answered.
 constexpr double ACROSS_MIDNIGHT_SECONDS = 15;
 constexpr int MIDNIGHTS = 2;
@@ -50,16 +52,22 @@ private:
     std::function<void(std::int64_t, const std::string&)> shown_;
 };
 
+/// Moves the server's clock to ten seconds before midnight, and tells the client in the game so.
+void toBeforeMidnight(const Sample& sample, LocalWorld& world) {
+    if (sample.beforeLogin) return world.server().calendar().setTimeOfDay(BEFORE_MIDNIGHT_SECOND);
+    ASSERT_EQ(world.domain<devserver::GameMaster>().run(world.player(), BEFORE_MIDNIGHT), "") << sample.name;
+}
+
 /// Opens the sample's panel and leaves it standing while the server's clock runs across two midnights.
-void acrossTwoMidnights(const Sample& sample, LocalWorld& world) {
-    Tour tour(sample, world);
+void acrossTwoMidnights(Tour& tour, const Sample& sample) {
+    LocalWorld& world = tour.world();
     tour.arrive();
     tour.requestOpening();
     world.pass(OPENING_SECONDS);
     const Unanswered unanswered(world.server());
     const int dayOpened = world.server().calendar().serverDay();
     for (int night = 1; night <= MIDNIGHTS; ++night) {
-        ASSERT_EQ(world.domain<devserver::GameMaster>().run(world.player(), BEFORE_MIDNIGHT), "") << sample.name;
+        toBeforeMidnight(sample, world);
         world.pass(ACROSS_MIDNIGHT_SECONDS);
     }
     LocalWorld::settle();
@@ -68,17 +76,30 @@ void acrossTwoMidnights(const Sample& sample, LocalWorld& world) {
     EXPECT_THAT(unanswered.unknownCodes, testing::IsEmpty()) << sample.name << " was refused by a code without words";
 }
 
-ForkServer& arrivedAt(Tour::Shared point) {
+/// The server of the samples that arrive at `point`: each goes on from there in a child of its own. Those with a role
+/// or a login of their own (`None`) arrive in the child, from a client that has only been booted.
+ForkServer& serverFor(Tour::Shared point) {
     static std::map<Tour::Shared, std::unique_ptr<ForkServer>> servers;
     std::unique_ptr<ForkServer>& server = servers[point];
-    if (!server) server = arrivalServer(point, acrossTwoMidnights);
+    if (server) return *server;
+    if (point != Tour::Shared::None) {
+        server = arrivalServer(point, [](const Sample& sample, LocalWorld& arrived) {
+            Tour tour(sample, arrived);
+            acrossTwoMidnights(tour, sample);
+        });
+    } else {
+        server = std::make_unique<ForkServer>([] { Client::getInstance().boot(); },
+                                              [](const std::string& name) {
+                                                  Tour tour(panelSample(name));
+                                                  acrossTwoMidnights(tour, panelSample(name));
+                                              });
+    }
     return *server;
 }
 
-/// The sweep in parts, each taking every so-many-th sample of those that arrive as others do (a sample with a role or
-/// a login of its own is the panel sweep's alone); SWEEP_ONLY=Bag keeps the samples whose names begin so.
+/// The sweep in parts, each taking every so-many-th sample; SWEEP_ONLY=Bag keeps the samples whose names begin so.
 int shards() {
-    return static_cast<int>(environment("MIDNIGHT_SHARDS", 4));
+    return static_cast<int>(environment("MIDNIGHT_SHARDS", 6));
 }
 
 using MidnightSweep = testing::TestWithParam<int>;
@@ -89,11 +110,9 @@ TEST_P(MidnightSweep, EveryPanelStaysSoundAcrossTwoMidnights) {
     const std::string only = environment("SWEEP_ONLY", "");
     int index = 0;
     for (const Sample& sample : panelSamples()) {
-        const Tour::Shared point = Tour::sharedArrival(sample);
-        if (point == Tour::Shared::None || !sample.name.starts_with(only)) continue;
-        if (index++ % shards() != GetParam()) continue;
+        if (!sample.name.starts_with(only) || index++ % shards() != GetParam()) continue;
         SCOPED_TRACE(sample.name);
-        arrivedAt(point).run(sample.name, tourSeconds());
+        serverFor(Tour::sharedArrival(sample)).run(sample.name, tourSeconds());
     }
 }
 
