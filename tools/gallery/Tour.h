@@ -42,6 +42,8 @@ public:
     void requestOpening();
     /// The view on the screen, the foremost of its name; null where it is not shown.
     Node* findView() const;
+    /// The world that the tour goes on in, its own or the one it was given.
+    LocalWorld& world() { return world_; }
 
 private:
     struct Stock;

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <algorithm>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "devserver/core/Server.h"
@@ -62,17 +65,40 @@ protected:
         });
     }
 
-    /// Answers `handler` again, as if the client had asked, to every role in the game as a new day begins: for a
-    /// state counted by the day that a panel left open shows and that nothing in the client asks for at midnight.
-    template <class Self, class Request>
-    void againOnNewDay(void (Self::*handler)(Player&, const Request&)) {
-        server_->changed.connect(*this, [this, handler](Player& player, const std::string& subject) {
-            if (subject == "day") (static_cast<Self*>(this)->*handler)(player, Request::default_instance());
+    /// Answers each handler again, in order, as if the client had asked, to every role in the game that hears one of
+    /// the news (`Server::changed`: "day", "recharge", "spend", "monthcard"): for a state that a panel left open shows
+    /// and that nothing in the client asks for again when it changes. A handler takes the role and a request, which
+    /// comes empty, or the role alone.
+    template <class... Handlers>
+    void againOn(std::initializer_list<std::string_view> news, Handlers... handlers) {
+        static_assert(sizeof...(handlers) > 0, "nothing to answer again");
+        server_->changed.connect(*this, [this, subjects = std::vector<std::string>(news.begin(), news.end()),
+                                         handlers...](Player& player, const std::string& subject) {
+            if (std::ranges::find(subjects, subject) != subjects.end()) (answerAgain(handlers, player), ...);
         });
+    }
+    /// The same as a new day begins: for a state counted by the day, such as the day's entries or draws.
+    template <class... Handlers>
+    void againOnNewDay(Handlers... handlers) {
+        againOn({"day"}, handlers...);
     }
 
 private:
     friend class Server;
+
+    template <class Self, class Request>
+    void answerAgain(void (Self::*handler)(Player&, const Request&), Player& player) {
+        (static_cast<Self*>(this)->*handler)(player, Request::default_instance());
+    }
+    template <class Self>
+    void answerAgain(void (Self::*handler)(Player&), Player& player) {
+        (static_cast<Self*>(this)->*handler)(player);
+    }
+    template <class Self>
+    void answerAgain(void (Self::*handler)(Player&) const, Player& player) {
+        (static_cast<const Self*>(this)->*handler)(player);
+    }
+
     Server* server_ = nullptr;
 };
 

@@ -8,12 +8,13 @@ namespace {
 
 constexpr int64_t MOST_DAYS = 9999, MINUTES_AN_HOUR = 60, SECONDS_A_MINUTE = 60;
 
-/// "HH:MM" in seconds after midnight.
+/// "HH:MM", or "HH:MM:SS", in seconds after midnight.
 int64_t timeOfDay(const std::string& text) {
     const GameMaster::Arguments pieces(text::split(text, ":"));
-    if (pieces.size() != 2) throw GameMaster::Refusal{"时间应为 HH:MM"};
+    if (pieces.size() != 2 && pieces.size() != 3) throw GameMaster::Refusal{"时间应为 HH:MM"};
     const int64_t hours = pieces.number(0, 23), minutes = pieces.number(1, MINUTES_AN_HOUR - 1);
-    return (hours * MINUTES_AN_HOUR + minutes) * SECONDS_A_MINUTE;
+    const int64_t seconds = pieces.size() == 3 ? pieces.number(2, SECONDS_A_MINUTE - 1) : 0;
+    return (hours * MINUTES_AN_HOUR + minutes) * SECONDS_A_MINUTE + seconds;
 }
 
 /// Keeps the clients' clocks set and tells them whether the server has been merged. When the day turns, by the clock
@@ -30,10 +31,11 @@ class Heartbeat : public Domain {
                          server().calendar().setServerDay(static_cast<int>(day));
                          tellEveryone();
                      });
-        commands.add({"time HH:MM", "moves the clock within today"}, [this](Player&, const GameMaster::Arguments& a) {
-            server().calendar().setTimeOfDay(static_cast<int>(timeOfDay(a.word(1))));
-            tellEveryone();
-        });
+        commands.add({"time HH:MM[:SS]", "moves the clock within today"},
+                     [this](Player&, const GameMaster::Arguments& a) {
+                         server().calendar().setTimeOfDay(static_cast<int>(timeOfDay(a.word(1))));
+                         tellEveryone();
+                     });
         domain<Switches>().mergedChanged.connect(*this, [this] { tellEveryone(); });
     }
 

@@ -84,6 +84,22 @@ TEST_F(BattleChestInWorld, AChestCollectedIsCounted) {
     EXPECT_TRUE(shows("已采集:0/20"));
 }
 
+/// The side panel showed none collected on each arrival, whatever the role had collected that day, and yesterday's
+/// counts after midnight until the next chest: nothing told it the server's counts but a chest collected.
+TEST_F(BattleChestInWorld, ItShowsTheDaysCountsOnArrivalAndAnewAsTheDayTurns) {
+    player().daily("battleChest.copper") = 3;
+    player().daily("battleChest.iron") = 1;
+    openPanel(EventType::OPEN_CLOSE_CS_BATTLE_CHEST_VIEW);
+    ASSERT_TRUE(advanceUntilOn(CROSS_CHEST_MAP_ID));
+    settle();
+    EXPECT_THAT(texts(), IsSupersetOf({"已采集:1/20", "已采集:3/6"}));
+
+    setClock("23:59");
+    advance(90);
+    ASSERT_TRUE(isOpen("CSBattleChestView"));
+    EXPECT_THAT(texts(), IsSupersetOf({"已采集:0/20", "已采集:0/6"}));
+}
+
 }  // namespace
 
 }  // namespace battleChestTest

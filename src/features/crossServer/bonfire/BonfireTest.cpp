@@ -139,6 +139,35 @@ TEST_F(BonfireInWorld, TheFieldsFiresBurnAndOneWarmsARoleStandingBesideIt) {
     EXPECT_EQ(std::ranges::count(texts(), "剩余1个"), 2);
 }
 
+/// A world whose day turns two minutes after the role comes in, while the fires lit on its arrival burn.
+class BonfireAtMidnight : public WorldTest {
+protected:
+    void SetUp() override {
+        startWorld({.openingDay = gallery::LocalWorld::SERVER_DAY, .startSecondOfDay = 23 * 3600 + 58 * 60});
+        enterWorld();
+    }
+};
+
+/// A fire's panel left open by a role out of its reach showed no gains left after midnight: only a gain told them.
+TEST_F(BonfireAtMidnight, AnOpenPanelShowsTheNewDaysGains) {
+    domain<devserver::Maps>().moveTo(player(), DEVIL_ISLAND_FIELD_MAP_ID);
+    ASSERT_TRUE(advanceUntilOn(DEVIL_ISLAND_FIELD_MAP_ID));
+    settle();
+    const MonsterElement* fire = fireShown("大篝火");
+    ASSERT_NE(fire, nullptr);
+    const Cell at = fire->gridPosition();
+    domain<devserver::Maps>().place(player(), {at.x - 12, at.y + 12});
+    player().daily("bonfire.gains") = 20;
+    openPanel(EventType::OPEN_CLOSE_BON_FIRE_VIEW, {.id = fire->id});
+    ASSERT_TRUE(advanceUntil([] { return shows("0次"); }, 5)) << text::join(texts(), "|");
+
+    const int day = server().calendar().serverDay();
+    ASSERT_TRUE(advanceUntil([this, day] { return server().calendar().serverDay() == day + 1; }, 180));
+    advance(1);
+    EXPECT_TRUE(isOpen("BonFireView"));
+    EXPECT_TRUE(shows("20次")) << text::join(texts(), "|");
+}
+
 }  // namespace
 
 }  // namespace bonfireTest

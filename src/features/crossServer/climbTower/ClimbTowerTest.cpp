@@ -5,6 +5,7 @@
 #include "config/MapGrid.h"
 #include "config/WalkCells.h"
 #include "devserver/domains/Bag.h"
+#include "devserver/domains/GameMaster.h"
 #include "devserver/domains/Maps.h"
 #include "features/crossServer/CrossServerModel.h"
 #include "features/crossServer/climbTower/ClimbTowerController.h"
@@ -14,6 +15,7 @@
 #include "game/scene/SkillModule.h"
 #include "platform/MCAstar.h"
 #include "proto/cross_climb.pb.h"
+#include "proto/cross_climb.send.h"
 #include "support/CrossServerFixture.h"
 #include "support/WorldTest.h"
 #include "tables/crossClimbPoint.h"
@@ -180,6 +182,36 @@ TEST_F(ClimbTower, AStepOntoAnExitAsksForTheJump) {
 }
 
 using ClimbTowerInWorld = WorldTest;
+
+/// A world whose day turns a minute and a half after the role comes in.
+class ClimbTowerAtMidnight : public WorldTest {
+protected:
+    void SetUp() override {
+        startWorld({.openingDay = gallery::LocalWorld::SERVER_DAY, .startSecondOfDay = 23 * 3600 + 58 * 60 + 30});
+        enterWorld();
+    }
+};
+
+/// A role that stood in the tower as the day turned had no route published that day until it moved to another floor:
+/// its first arrival of the new day was counted only on a move.
+TEST_F(ClimbTowerAtMidnight, TheRouteOfARoleInTheTowerAsTheDayTurnsIsPublishedFortyMinutesOn) {
+    openPanel(EventType::OPEN_CLOSE_CS_CLIMB_TOWER_VIEW);
+    ASSERT_TRUE(advanceUntilOn(CROSS_TOWER_FIRST_MAP_ID));
+    const int day = server().calendar().serverDay();
+    ASSERT_TRUE(advanceUntil([this, day] { return server().calendar().serverDay() == day + 1; }, 120));
+    settle();
+    ASSERT_EQ(domain<devserver::GameMaster>().run(player(), "time 00:39"), "");
+    settle();
+    send::m_cross_climb_points_tos();  // as the route panel asks when it is built
+    settle();
+    EXPECT_FALSE(CrossServerModel::getInstance().isCrossCrossLine());
+
+    ASSERT_EQ(domain<devserver::GameMaster>().run(player(), "time 00:41"), "");
+    settle();
+    send::m_cross_climb_points_tos();
+    settle();
+    EXPECT_TRUE(CrossServerModel::getInstance().isCrossCrossLine());
+}
 
 TEST_F(ClimbTowerInWorld, TheSidePanelCountsTheTowersOwnTimeNotThatOfTheMapBefore) {
     // The time of a map left before, an escort's or an arena's, is over.

@@ -45,6 +45,14 @@ void Bonfires::init() {
         for (const BonfireKind* kind : FIRE_KINDS) light(copy, *kind);
     });
     on(&Bonfires::info);
+    // A panel left open shows the gains left today, which start anew with the day, where no gain tells them.
+    server().changed.connect(*this, [this](Player& player, const std::string& subject) {
+        const auto watched = watched_.find(player.id);
+        if (subject != "day" || watched == watched_.end()) return;
+        const auto fire = fires_.find(watched->second);
+        if (fire != fires_.end() && fire->second.copy && fire->second.copy->players.contains(player.id))
+            player.send(report(player, watched->second));
+    });
 }
 
 int64_t Bonfires::cultivation(Player& player) {
@@ -127,6 +135,7 @@ void Bonfires::warm(int64_t id, Fire& fire) {
 }
 
 void Bonfires::info(Player& player, const moxproto::m_cross_bonfire_info_tos& request) {
+    watched_[player.id] = request.monster_id();
     player.send(report(player, request.monster_id()));
 }
 

@@ -47,6 +47,7 @@ private:
     };
 
     void init() override;
+    void onLogout(Player& player) override { watched_.erase(player.id); }
     bool needsTick() const override;
     void tick(double) override;
 
@@ -63,6 +64,8 @@ private:
     std::map<int64_t, Fire> fires_;
     /// The kinds waiting to be lit again on their copy.
     std::vector<Unlit> unlit_;
+    /// The fire whose panel each role opened last, by the role's id: told again as the day's gains start anew.
+    std::map<int64_t, int64_t> watched_;
 };
 
 }  // namespace devserver

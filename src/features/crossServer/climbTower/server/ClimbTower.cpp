@@ -15,6 +15,8 @@ constexpr int FLOORS = 20;
 constexpr int64_t ROUTE_DELAY = 40 * 60;
 constexpr int64_t PIG_PERIOD = 15 * 60;
 constexpr int EXITS = 8;
+/// When the role first came into the tower today, from which its route is published.
+constexpr const char* FIRST_ARRIVAL = "climb.firstArrival";
 
 int floorOf(int64_t mapId) {
     return static_cast<int>(mapId - CROSS_TOWER_FIRST_MAP_ID + 1);
@@ -38,11 +40,21 @@ class ClimbTower : public Domain {
         on(&ClimbTower::way);
         on(&ClimbTower::jump);
         domain<Maps>().entered.connect(*this, [this](Player& player, MapCopy& copy) { arrive(player, copy.mapId); });
+        // A role that stands in the tower as the day turns is there on the new day from its first second: the route
+        // is published forty minutes on, as for a role that came in then.
+        server().changed.connect(*this, [this](Player& player, const std::string& subject) {
+            const MapCopy* copy = domain<Maps>().copyOf(player);
+            if (subject == "day" && copy && isTowerFloor(copy->mapId)) player.daily(FIRST_ARRIVAL) = now();
+        });
+    }
+
+    static bool isTowerFloor(int64_t mapId) {
+        return mapId >= CROSS_TOWER_FIRST_MAP_ID && mapId <= CROSS_TOWER_TOP_MAP_ID;
     }
 
     void arrive(Player& player, int64_t mapId) {
-        if (mapId < CROSS_TOWER_FIRST_MAP_ID || mapId > CROSS_TOWER_TOP_MAP_ID) return;
-        int64_t& firstArrival = player.daily("climb.firstArrival");
+        if (!isTowerFloor(mapId)) return;
+        int64_t& firstArrival = player.daily(FIRST_ARRIVAL);
         if (firstArrival == 0) firstArrival = now();
         const int floor = floorOf(mapId);
         int64_t& reached = player.daily("climb.reached." + std::to_string(floor));
@@ -72,7 +84,7 @@ class ClimbTower : public Domain {
 
     void points(Player& player, const moxproto::m_cross_climb_points_tos&) {
         moxproto::m_cross_climb_points_toc reply;
-        const int64_t firstArrival = player.daily("climb.firstArrival");
+        const int64_t firstArrival = player.daily(FIRST_ARRIVAL);
         if (firstArrival != 0 && now() >= firstArrival + ROUTE_DELAY) {
             // The top's exit too: the route panel walks toward a floor only when its exit is known.
             for (int floor = 1; floor <= FLOORS; ++floor) {
@@ -121,7 +133,7 @@ class ClimbTower : public Domain {
         const int64_t before = std::exchange(pigRound_, round);
         if (before == 0 || before == round) return;
         for (MapCopy* copy : domain<Maps>().copies()) {
-            if (copy->mapId < CROSS_TOWER_FIRST_MAP_ID || copy->mapId > CROSS_TOWER_TOP_MAP_ID) continue;
+            if (!isTowerFloor(copy->mapId)) continue;
             for (const auto& [id, player] : copy->players) tellPig(*player);
         }
     }

@@ -33,8 +33,8 @@ class CelebrationNotices : public Domain {
         server().changed.connect(*this, [this](Player& player, const std::string& subject) {
             if (subject == "recharge") celebrationRecharge().note(server(), player);
             if (subject == "spend") celebrationConsumption().note(server(), player);
-            if (subject == "day" || subject == "recharge" || subject == "spend") push(player);
         });
+        againOn({"day", "recharge", "spend"}, &CelebrationNotices::push);
     }
 
     void onEnterGame(Player& player) override { push(player); }

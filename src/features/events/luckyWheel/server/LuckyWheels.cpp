@@ -27,9 +27,7 @@ class LuckyWheels : public Domain {
     void init() override {
         on(&LuckyWheels::info);
         on(&LuckyWheels::spin);
-        server().changed.connect(*this, [this](Player& player, const std::string& subject) {
-            if (subject == "recharge" || subject == "day") sendInfo(player);
-        });
+        againOn({"recharge", "day"}, &LuckyWheels::sendInfo);
     }
 
     const gameconfig::cfg_lucky_coronaRow* row() const {

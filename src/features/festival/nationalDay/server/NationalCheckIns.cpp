@@ -20,9 +20,7 @@ const std::string CHECKED_DAYS = "nationalday.checked", CLAIMED_TARGETS = "natio
 class NationalCheckIns : public Domain {
     void init() override {
         // A new day is another day of the holiday, or the first of the next week's.
-        server().changed.connect(*this, [this](Player& player, const std::string& subject) {
-            if (subject == "day") sendInfo(player);
-        });
+        againOnNewDay(&NationalCheckIns::sendInfo);
         on(&NationalCheckIns::info);
         on(&NationalCheckIns::checkIn);
         on(&NationalCheckIns::fetch);

@@ -86,12 +86,7 @@ void Guilds::init() {
                              });
     // A new day brings new missions and the day's escorts again, which the quest tracker counts, and the sacrifice's
     // counts anew, which an open statue shows.
-    server().changed.connect(*this, [this](Player& player, const std::string& subject) {
-        if (subject != "day") return;
-        tellMissions(player);
-        tellEscort(player);
-        tellStatue(player);
-    });
+    againOnNewDay(&Guilds::tellMissions, &Guilds::tellEscort, &Guilds::tellStatue);
     domain<Peers>().guildFounded.connect(*this, [this](Player& leader) {
         // A guild is founded only by a role of a faction, and takes it, so that the roles of that faction may find
         // and join it: a leader of none joins the demons first, and so does one whom an earlier command left in a

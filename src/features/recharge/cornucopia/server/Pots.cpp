@@ -29,9 +29,7 @@ class Pots : public Domain {
         on(&Pots::sendInfo);
         on(&Pots::buy);
         on(&Pots::fetch);
-        server().changed.connect(*this, [this](Player& player, const std::string& subject) {
-            if (subject == "recharge" || subject == "day") sendInfo(player, {});
-        });
+        againOn({"recharge", "day"}, &Pots::sendInfo);
     }
 
     void onEnterGame(Player& player) override { sendInfo(player, {}); }

@@ -42,9 +42,7 @@ class CrossConsumes : public Domain {
         on(&CrossConsumes::claim);
         on(&CrossConsumes::sendRanking);
         on(&CrossConsumes::sendHistory);
-        server().changed.connect(*this, [this](Player& player, const std::string& subject) {
-            if (subject == "spend" || subject == "day") sendRewards(player, {});
-        });
+        againOn({"spend", "day"}, &CrossConsumes::sendRewards);
     }
 
     void onEnterGame(Player& player) override { sendRewards(player, {}); }

@@ -25,11 +25,7 @@ class DailyConsumes : public Domain {
     void init() override {
         on(&DailyConsumes::sendInfo);
         on(&DailyConsumes::claim);
-        server().changed.connect(*this, [this](Player& player, const std::string& subject) {
-            if (subject != "spend" && subject != "day") return;
-            sendInfo(player, {});
-            sendNotice(player);
-        });
+        againOn({"spend", "day"}, &DailyConsumes::sendInfo, &DailyConsumes::sendNotice);
     }
 
     void onEnterGame(Player& player) override { sendNotice(player); }

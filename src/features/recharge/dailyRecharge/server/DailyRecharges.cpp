@@ -53,12 +53,9 @@ class DailyRecharges : public Domain {
         on(&DailyRecharges::claimSingle);
         server().changed.connect(*this, [this](Player& player, const std::string& subject) {
             if (subject == "recharge") notePayment(player);
-            if (subject != "recharge" && subject != "day") return;
-            player.send(todayInfo(player));
-            sendActivity(player, {});
-            player.send(fangSongInfo(player));
-            sendSingle(player, {});
         });
+        againOn({"recharge", "day"}, &DailyRecharges::sendToday, &DailyRecharges::sendActivity,
+                &DailyRecharges::sendFangSong, &DailyRecharges::sendSingle);
     }
 
     static int64_t& paidSeen(Player& player) { return player.counters["singlepay.seen"]; }

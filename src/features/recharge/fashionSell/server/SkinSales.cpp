@@ -31,9 +31,7 @@ class SkinSales : public Domain {
     void init() override {
         on(&SkinSales::info);
         on(&SkinSales::pay);
-        server().changed.connect(*this, [this](Player& player, const std::string& news) {
-            if (news == "day") info(player, {});
-        });
+        againOnNewDay(&SkinSales::info);
     }
 
     static int64_t& bought(Player& player, int64_t rmbBuy) {

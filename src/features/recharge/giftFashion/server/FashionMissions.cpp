@@ -24,8 +24,8 @@ class FashionMissions : public Domain {
         on(&FashionMissions::receive);
         server().changed.connect(*this, [this](Player& player, const std::string& subject) {
             if (subject == "recharge") finishNext(player);
-            if (subject == "day") info(player, {});
         });
+        againOnNewDay(&FashionMissions::info);
     }
 
     void onEnterGame(Player& player) override { info(player, {}); }

@@ -68,12 +68,11 @@ class CrossGroupBuys : public Domain {
                 buyer.set_role_name(fmt::format("远方来客{}", n));
                 buyers_[gift.id].push_back(buyer);
             }
-        server().changed.connect(*this, [this](Player& player, const std::string& subject) {
-            if (subject == "spend") sendSpending(player, {});
-            if (subject != "recharge") return;
-            countRecharge(player);
-            sendRecharges(player, {});
+        againOn({"spend"}, &CrossGroupBuys::sendSpending);
+        server().changed.connect(*this, [](Player& player, const std::string& subject) {
+            if (subject == "recharge") countRecharge(player);
         });
+        againOn({"recharge"}, &CrossGroupBuys::sendRecharges);
     }
 
     void onCreateVeteran(Player& player) override {

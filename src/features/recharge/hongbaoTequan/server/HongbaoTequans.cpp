@@ -38,9 +38,7 @@ const std::vector<Privilege>& privileges() {
 class HongbaoTequans : public Domain {
     void init() override {
         on(&HongbaoTequans::fetch);
-        server().changed.connect(*this, [this](Player& player, const std::string& subject) {
-            if (subject == "recharge") sendInfo(player);
-        });
+        againOn({"recharge"}, &HongbaoTequans::sendInfo);
     }
 
     void onEnterGame(Player& player) override {

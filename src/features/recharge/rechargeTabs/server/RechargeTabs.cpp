@@ -27,11 +27,9 @@ class RechargeTabs : public Domain {
         on(&RechargeTabs::funds);
         on(&RechargeTabs::dayRebate);
         on(&RechargeTabs::fetchDayRebate);
-        server().changed.connect(*this, [this](Player& player, const std::string& subject) {
-            if (subject == "monthcard") monthCard(player, {});
-            if (subject == "recharge") history(player, {});
-            if (subject == "recharge" || subject == "day") dayRebate(player, {});
-        });
+        againOn({"monthcard"}, &RechargeTabs::monthCard);
+        againOn({"recharge"}, &RechargeTabs::history);
+        againOn({"recharge", "day"}, &RechargeTabs::dayRebate);
     }
 
     /// The day of the tier that today is for the role, from 1 on the day that its lifetime recharge reached it; none

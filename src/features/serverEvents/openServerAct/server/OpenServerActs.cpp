@@ -62,13 +62,8 @@ class OpenServerActs : public Domain {
             if (server().isInGame(player) && (change.attr().has_level() || change.attr().has_grade()))
                 sendNotices(player, {});
         });
-        server().changed.connect(*this, [this](Player& player, const std::string& subject) {
-            if (subject == "day") sendVersion(player, {});
-            if (subject == "day" || subject == "recharge") {
-                sendRechargeStep(player, {});
-                sendNotices(player, {});
-            }
-        });
+        againOnNewDay(&OpenServerActs::sendVersion);
+        againOn({"day", "recharge"}, &OpenServerActs::sendRechargeStep, &OpenServerActs::sendNotices);
     }
 
     void onEnterGame(Player& player) override {

@@ -27,9 +27,7 @@ std::string fetchedMark(int64_t rewardId) {
 class OnlineTimes : public Domain {
     void init() override {
         on(&OnlineTimes::request);
-        server().changed.connect(*this, [this](Player& player, const std::string& subject) {
-            if (subject == "day") tell(player);
-        });
+        againOnNewDay(&OnlineTimes::tell);
     }
 
     void onCreateVeteran(Player& player) override { player.daily(ONLINE_SECONDS_TODAY) = VETERAN_SECONDS_TODAY; }
