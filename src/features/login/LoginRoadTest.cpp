@@ -157,6 +157,25 @@ TEST_F(ScreensAhead, NoPictureOfTheLoadingScreenIsHeldInTheWorld) {
     }
 }
 
+TEST_F(ScreensAhead, TheLoginKeepsItsPicturesForAReopeningUntilTheWorldBegins) {
+    openLoginInAWindow();
+    logIn("ann");
+    ASSERT_TRUE(reachesRoleCreation());
+    ASSERT_FALSE(PanelRegistry::findByEvent(EventType::OPEN_CLOSE_LOGIN_VIEW)->isOpen());
+    // Decoded and uploaded still, for the role creation's way back: a reopening takes them as they are.
+    TextureCache& textures = TextureCache::getInstance();
+    for (const std::string& picture : LoginView::picturesShown()) EXPECT_TRUE(textures.isKept(picture)) << picture;
+    tap("createBtn");
+    ASSERT_TRUE(entersWorld());
+    const PanelSlot* loading = PanelRegistry::findByEvent(EventType::OPEN_CLOSE_LOGIN_LODING_VIEW);
+    ASSERT_TRUE(advanceUntil([loading] { return !loading->isOpen(); }));
+    // No screen of the world shows them: the city's memory holds none of them.
+    for (const std::string& picture : LoginView::picturesShown()) {
+        EXPECT_FALSE(textures.isKept(picture)) << picture;
+        EXPECT_EQ(textures.getReferenceCount(picture), 0) << picture;
+    }
+}
+
 TEST_F(LoginRoad, AReconnectInTheWorldNeedsNoLoadingScreen) {
     int entries = 0;
     listen<EventType::GAME_ENTER>(this, [&] { ++entries; });
