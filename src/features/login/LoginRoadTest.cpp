@@ -97,7 +97,7 @@ protected:
         return framesUntil([&pictures] {
             return std::ranges::all_of(pictures, [](const std::string& picture) {
                 const TextureCache& textures = TextureCache::getInstance();
-                return textures.isReadyAhead(picture) || textures.getTextureForKey(picture);
+                return textures.isReadyAhead(picture) || textures.isKept(picture) || textures.getTextureForKey(picture);
             });
         });
     }
