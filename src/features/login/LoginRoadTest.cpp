@@ -161,6 +161,7 @@ TEST_F(ScreensAhead, TheLoginKeepsItsPicturesForAReopeningUntilTheWorldBegins) {
     openLoginInAWindow();
     logIn("ann");
     ASSERT_TRUE(reachesRoleCreation());
+    settle();
     ASSERT_FALSE(PanelRegistry::findByEvent(EventType::OPEN_CLOSE_LOGIN_VIEW)->isOpen());
     // Decoded and uploaded still, for the role creation's way back: a reopening takes them as they are.
     TextureCache& textures = TextureCache::getInstance();
