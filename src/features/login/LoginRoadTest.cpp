@@ -166,6 +166,8 @@ TEST_F(ScreensAhead, TheLoginKeepsItsPicturesForAReopeningUntilTheWorldBegins) {
     // Decoded and uploaded still, for the role creation's way back: a reopening takes them as they are.
     TextureCache& textures = TextureCache::getInstance();
     for (const std::string& picture : LoginView::picturesShown()) EXPECT_TRUE(textures.isKept(picture)) << picture;
+    // The loading screen's pictures decoded ahead, as in the tests above, so that busy threads do not hold the way in.
+    ASSERT_TRUE(decodedAhead(LoadingView::picturesShown()));
     tap("createBtn");
     ASSERT_TRUE(entersWorld());
     const PanelSlot* loading = PanelRegistry::findByEvent(EventType::OPEN_CLOSE_LOGIN_LODING_VIEW);
