@@ -14,14 +14,14 @@ namespace {
 /// Released textures kept for a reopening, in decoded pixels: a few panels' atlases.
 constexpr size_t MOST_RELEASED_BYTES = 16 << 20;
 /// Pictures decoded in case they are shown, in decoded pixels: the atlases of the panels that the screen opens. Of it
-/// the shared atlas's small grey copy takes under 1 MiB and the small pictures 2; the 32 left hold the panels of the
-/// city's icons the smallest first up to the qualifier's (5.9 MiB), the bosses' first figure among them, but none of
-/// 8.3 MiB or more. The still city holds about 11 MiB more for it than for 26.5, 155 against its goal of 160; 3 MiB
-/// more would hold the festival panel's too and bring it to the goal. The lottery tower's, the opening gift's and the
-/// continent leaders' atlases, once wanted with whole grey copies, now take 7.6 MiB less with small ones; at 33 MiB,
-/// the qualifier's did not fit beside the city's others. A crowd, whose pictures in use leave no room for wants, holds
-/// nothing more.
-constexpr size_t MOST_WANTED_BYTES = 35 << 20;
+/// the shared atlas's small grey copy takes under 1 MiB and the small pictures 2; the 34 left hold the panels of the
+/// city's icons the smallest first up to the qualifier's (4.2 MiB), the first pages' atlases of the hub and the boss
+/// hall among them, but not the festival skins' sale (5.0). At 35 MiB the first pages that came since (the hub's and
+/// the boss hall's atlases among them) left 2.5 MiB for the qualifier, which waited for its atlas after the
+/// tap; the still city holds 2 to 3 MiB more for it, 155 against its goal of 160. The lottery tower's, the opening
+/// gift's and the continent leaders' atlases, once wanted with whole grey copies, now take 7.6 MiB less with small
+/// ones. A crowd, whose pictures in use leave no room for wants, holds nothing more.
+constexpr size_t MOST_WANTED_BYTES = 37 << 20;
 /// Of those, the room that only small loose pictures take: the icons of a panel's first page, asked for after the
 /// atlases of all the panels that the screen opens, and each, left out, a file decoded in the frame that shows it.
 constexpr size_t SMALL_PICTURES_ROOM = 2 << 20;
@@ -252,6 +252,15 @@ void TextureCache::release(std::string_view path) {
     keepWithinBudget();
 }
 
+bool TextureCache::isKept(std::string_view path) const {
+    return std::ranges::find(released_, keyOf(path), &std::pair<std::string, TexturePtr>::first) != released_.end();
+}
+
+void TextureCache::letGoOfKept() {
+    released_.clear();
+    releasedBytes_ = 0;
+}
+
 size_t TextureCache::heldInUse() const {
     size_t bytes = TexturePage::getHeldBytes();
     // The glyphs' pages are drawn from as the pictures in use are, and grow with the text that has been shown.
@@ -328,7 +337,7 @@ bool TextureCache::want(std::string_view path, bool grey, bool loose, const std:
         if (!texture.isReady() && !texture.isDecodingInBackground()) texture.decodeInBackground(false);
         return true;
     }
-    if (std::ranges::find(released_, key, &std::pair<std::string, TexturePtr>::first) != released_.end()) return true;
+    if (isKept(key)) return true;
     // A crowd that comes on screen takes the room of what was decoded in case it is shown.
     size_t room = roomBesideGrey();
     while (wantedBytes_ > room) dropOne();
@@ -378,7 +387,7 @@ size_t TextureCache::roomTakenBy(std::span<const WantedPicture> set) const {
     for (const WantedPicture& picture : set) {
         std::string key = keyOf(picture.path);
         if (std::ranges::find(counted, key) != counted.end() || textures_.contains(key)) continue;
-        if (std::ranges::find(released_, key, &std::pair<std::string, TexturePtr>::first) != released_.end()) continue;
+        if (isKept(key)) continue;
         if (std::ranges::find(heldAhead_, key, &HeldAhead::key) != heldAhead_.end()) continue;
         const auto known = std::ranges::find(wanted_, key, &Wanted::key);
         if (known == wanted_.end()) {
@@ -604,8 +613,7 @@ void TextureCache::removeIfUnused(std::string_view path) {
 }
 
 void TextureCache::removeUnusedTextures() {
-    released_.clear();
-    releasedBytes_ = 0;
+    letGoOfKept();
     wanted_.clear();
     wantedBytes_ = 0;
     for (HeldAhead& held : heldAhead_) letGo(held);

@@ -45,6 +45,11 @@ public:
     /// the last one even if it is larger; none where the pictures in use leave no room for `want`, and only what
     /// the budget of all that the canvas holds leaves beside the pictures in use and those wanted.
     void release(std::string_view path);
+    /// Whether a released picture is kept for a reopening.
+    bool isKept(std::string_view path) const;
+    /// Lets go of every picture kept for a reopening: the screens before the world, none of which the world shows, as
+    /// it begins.
+    void letGoOfKept();
     /// Decodes the picture on worker threads, and uploads it in spare time, in case it is shown soon: the atlas of a
     /// panel that the screen can open. What is wanted is kept within a bound, which shrinks to nothing as the
     /// pictures in use grow; those of the oldest round are let go first, the last asked for first, but never for what

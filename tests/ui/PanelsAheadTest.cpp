@@ -569,9 +569,24 @@ protected:
     };
     static constexpr char LARGE[] = "allPlist/aheadLarge.plist";
 
+    /// The room for atlases that the sizes above were chosen for.
+    static constexpr size_t ROOM_OF_THE_SIZES = 33 << 20;
+    /// What the room's bound gives beyond it is taken by a picture held ahead, so that the cases hold whatever the
+    /// bound.
+    static void keepTheRoomOfTheSizes() {
+        TextureCache& textures = TextureCache::getInstance();
+        const size_t room = textures.getRoomForAtlases();
+        if (room <= ROOM_OF_THE_SIZES) return;
+        constexpr int WIDTH = 1024;
+        const auto picture = scratchFolder() / "made" / "beyondTheRoom.png";
+        Image(WIDTH, static_cast<int>((room - ROOM_OF_THE_SIZES) / (WIDTH * 4))).savePng(picture);
+        textures.holdAhead("beyondTheRoom.png");
+    }
+
     void SetUp() override {
         Windows::SetUp();
         makeAtlases();
+        keepTheRoomOfTheSizes();
         Stage::getInstance().openWindow("test");
         Stage::getInstance().setDecodingInBackground(true);
         const size_t room = TextureCache::getInstance().getRoomForAtlases();

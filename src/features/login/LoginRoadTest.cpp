@@ -97,7 +97,7 @@ protected:
         return framesUntil([&pictures] {
             return std::ranges::all_of(pictures, [](const std::string& picture) {
                 const TextureCache& textures = TextureCache::getInstance();
-                return textures.isReadyAhead(picture) || textures.getTextureForKey(picture);
+                return textures.isReadyAhead(picture) || textures.isKept(picture) || textures.getTextureForKey(picture);
             });
         });
     }
@@ -154,6 +154,28 @@ TEST_F(ScreensAhead, NoPictureOfTheLoadingScreenIsHeldInTheWorld) {
     // knob is drawn in the world too.)
     for (const char* picture : {"platform/loading.jpg", "platform/loginLogo.png"}) {
         EXPECT_EQ(TextureCache::getInstance().getReferenceCount(picture), 0) << picture;
+    }
+}
+
+TEST_F(ScreensAhead, TheLoginKeepsItsPicturesForAReopeningUntilTheWorldBegins) {
+    openLoginInAWindow();
+    logIn("ann");
+    ASSERT_TRUE(reachesRoleCreation());
+    settle();
+    ASSERT_FALSE(PanelRegistry::findByEvent(EventType::OPEN_CLOSE_LOGIN_VIEW)->isOpen());
+    // Decoded and uploaded still, for the role creation's way back: a reopening takes them as they are.
+    TextureCache& textures = TextureCache::getInstance();
+    for (const std::string& picture : LoginView::picturesShown()) EXPECT_TRUE(textures.isKept(picture)) << picture;
+    // The loading screen's pictures decoded ahead, as in the tests above, so that busy threads do not hold the way in.
+    ASSERT_TRUE(decodedAhead(LoadingView::picturesShown()));
+    tap("createBtn");
+    ASSERT_TRUE(entersWorld());
+    const PanelSlot* loading = PanelRegistry::findByEvent(EventType::OPEN_CLOSE_LOGIN_LODING_VIEW);
+    ASSERT_TRUE(advanceUntil([loading] { return !loading->isOpen(); }));
+    // No screen of the world shows them: the city's memory holds none of them.
+    for (const std::string& picture : LoginView::picturesShown()) {
+        EXPECT_FALSE(textures.isKept(picture)) << picture;
+        EXPECT_EQ(textures.getReferenceCount(picture), 0) << picture;
     }
 }
 

@@ -5,7 +5,9 @@
 #include "devserver/domains/GameMaster.h"
 #include "devserver/domains/Roles.h"
 #include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
 #include "engine/Stage.h"
+#include "engine/TextureCache.h"
 #include "features/crossEvents/ladder/CrossQualifyingEvents.h"
 #include "features/crossEvents/ladder/CrossQualifyingFight.h"
 #include "features/mail/server/Letters.h"
@@ -14,9 +16,11 @@
 #include "proto/cross_rankmatch.pb.h"
 #include "runtime/screen/VisibleRect.h"
 #include "support/CrossServerFixture.h"
+#include "support/Waiting.h"
 #include "support/WorldTest.h"
 #include "ui/Toolkit.h"
 #include "ui/controls/UIButton.h"
+#include "ui/windows/PanelsAhead.h"
 
 namespace crossQualifyingTest {
 
@@ -353,6 +357,20 @@ TEST_P(CrossQualifyingPaid, AWonChallengeRaisesTheDanPaysWhatItsResultShowsAndTh
         EXPECT_GT(domain<devserver::Bag>().count(player(), SEASON_ITEM), held);
         EXPECT_TRUE(letters.empty());
     }
+}
+
+/// In the veteran's city the room ahead holds the screen's panels the smallest first, up to the qualifier's atlas: it
+/// is decoded before a tap on its icon, which shows the panel in the tap's frame. With the room short of it by the
+/// atlases that later panels brought, the panel waited for it after the tap.
+TEST_F(CrossQualifyingInWorld, TheRoomAheadHoldsTheQualifiersAtlasBesideTheCitysSmallerPanels) {
+    domain<devserver::GameMaster>().run(player(), "ladder 3 2 2");
+    Stage& stage = Stage::getInstance();
+    stage.openWindow("test");
+    stage.setDecodingInBackground(true);
+    const std::string atlas = SpriteFrameCache::texturePathOf("allPlist/crossQualifying.plist");
+    ASSERT_TRUE(framesUntil([] { return PanelsAhead::offers(EventType::OPEN_CLOSE_CROSSQUALIFYING_VIEW); }))
+        << "the city's screen offers the qualifier";
+    EXPECT_TRUE(framesUntil([&atlas] { return TextureCache::getInstance().isReadyAhead(atlas); }, 600));
 }
 
 /// A role that left the ladder's map before its fight ended was taken back there, or to its last field, at the fight's

@@ -105,8 +105,10 @@ void LoginView::onEnter() {
 void LoginView::onExit() {
     GameMusicManager::stopMusic();
     if (auto* run = LoginRun::existing()) run->hasLeftLoginView = true;
+    // Kept for a reopening (the role creation's way back), not decoded again; the world's entry lets go of them
+    // (`LoadingView::onExit`).
     if (auto* textures = TextureCache::existing()) {
-        for (const char* texture : LOGIN_VIEW_OWN_TEXTURES) textures->removeTextureForKey(texture);
+        for (const char* texture : LOGIN_VIEW_OWN_TEXTURES) textures->release(texture);
     }
 }
 

@@ -104,6 +104,8 @@ void LoadingView::onExit() {
         // The login has let go of its logo before the loading screen ends, which was its last user: no screen of the
         // world shows it again, and the cache would hold it for as long as the world stands.
         textures->removeTextureForKey(LOGO);
+        // Nor does it show what the screens before it kept for a reopening: the login's backdrop, their atlases.
+        textures->letGoOfKept();
     }
 }
 
