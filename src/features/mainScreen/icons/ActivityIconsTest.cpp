@@ -807,6 +807,44 @@ TEST_F(Icons, TheNoticeShowsNoActivityByAnotherActivitysPicture) {
     EXPECT_NE(celebration.icon(), faction.icon());
 }
 
+/// The caption that the stand-in art writes on a picture of the main screen's icons, from its recipe.
+std::string standInCaption(std::string picture) {
+    if (picture.starts_with('#')) picture.erase(0, 1);
+    const std::string recipes = documentPart("src/features/mainScreen/icons/art.json", '"' + picture + '"', "\n");
+    // "file": "emblem WxH CAPTION options…"
+    const std::vector<std::string> words = text::split(recipes, " ");
+    return words.size() > 3 ? words[3] : "";
+}
+
+// A notice's picture names the activity that a tap on it brings up; both cross-server bosses share one, which once
+// read "进阶首领", an activity that no table holds.
+TEST_F(Icons, TheNoticesPictureNamesTheActivityWhosePromptATapBringsUp) {
+    const struct {
+        int64_t actId;
+        const char* prompt;
+    } cases[] = {{40, "跨服神殿BOSS于20:30-21:00开启，进入地图，开启战斗！"},
+                 {35, "跨服BOSS于21:30-22:00开启，进入地图，开启战斗！"}};
+    auto& model = BossModel::getInstance();
+    for (const auto& [actId, prompt] : cases) {
+        SCOPED_TRACE(actId);
+        model.addActNoticeShowId(actId);
+        dispatchEvent<EventType::MAINUI_ACTNOTICE_CHANGE>();
+        Node* button = shown("actNoticeBtn");
+        ASSERT_TRUE(button);
+        std::string picture;
+        button->forEachNode([&picture](Node& node) {
+            if (const auto* sprite = dynamic_cast<Sprite*>(&node); sprite && picture.empty())
+                picture = sprite->getPicture();
+        });
+        EXPECT_EQ(standInCaption(picture), "跨服首领") << picture;
+        tap(*button);
+        settle();
+        EXPECT_TRUE(shows(prompt));
+        tap("取 消");
+        model.deleteActNoticeShowId(actId);
+    }
+}
+
 }  // namespace
 
 }  // namespace activityIconsTest
