@@ -181,6 +181,13 @@ TEST_F(DisillusionInWorld, TheStrengtheningAndSublimationTotalsAreThoseOfTheForg
     expectToldAndShown(player());
 }
 
+TEST_F(DisillusionInWorld, TheFunctionBarMarksASkillReadyBeforeTheWindowWasEverOpened) {
+    settle();
+    EXPECT_EQ(model().stateOf(JUDGEMENT), AWAKENING_READY);
+    EXPECT_TRUE(FuncNotices::get("disillusion").shown);
+    EXPECT_THAT(panels(), Not(Contains("DisillusionView")));
+}
+
 TEST_F(DisillusionInWorld, TheFunctionBarOpensTheWindowAndMarksASkillReady) {
     tap("menuArrow");
     settle();

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <set>
 
 #include "base/Containers.h"
 #include "base/Text.h"
+#include "base/Utf8.h"
 #include "config/WorldConstants.h"
 #include "config/derived/Activities.h"
 #include "config/derived/Icons.h"
@@ -805,6 +807,73 @@ TEST_F(Icons, TheNoticeShowsNoActivityByAnotherActivitysPicture) {
     }
     const auto celebration = gameconfig::activityById().at(34), faction = gameconfig::activityById().at(79);
     EXPECT_NE(celebration.icon(), faction.icon());
+}
+
+/// The caption that the stand-in art writes on a picture of the main screen's icons, from its recipe.
+std::string standInCaption(std::string picture) {
+    if (picture.starts_with('#')) picture.erase(0, 1);
+    const std::string recipes = documentPart("src/features/mainScreen/icons/art.json", '"' + picture + '"', "\n");
+    // "file": "emblem WxH CAPTION options…"
+    const std::vector<std::string> words = text::split(recipes, " ");
+    return words.size() > 3 ? words[3] : "";
+}
+
+/// Whether the characters of `caption` stand in `name` in their order, a "首领" of the caption standing for "BOSS".
+bool isDrawnFrom(std::string_view caption, std::string_view name) {
+    const std::u32string wanted = utf8::decode(text::replaceAll(caption, "首领", "BOSS")), in = utf8::decode(name);
+    size_t at = 0;
+    for (const char32_t character : wanted) {
+        at = in.find(character, at);
+        if (at == std::u32string::npos) return false;
+        ++at;
+    }
+    return !wanted.empty();
+}
+
+// Each notice picture's caption is drawn from the name of an activity that it announces, whose prompt or panel a tap
+// brings up: the cross-server bosses' once read "进阶首领", an activity that no table holds.
+TEST_F(Icons, EachNoticePictureIsCaptionedFromAnActivityThatItAnnounces) {
+    auto& model = BossModel::getInstance();
+    std::map<std::string, std::set<std::string>> announced;
+    for (const auto activity : gameconfig::activity()) {
+        model.addActNoticeShowId(activity.id());
+        dispatchEvent<EventType::MAINUI_ACTNOTICE_CHANGE>();
+        if (Node* button = shown("actNoticeBtn")) {
+            std::string picture;
+            button->forEachNode([&picture](Node& node) {
+                if (const auto* sprite = dynamic_cast<Sprite*>(&node); sprite && picture.empty())
+                    picture = sprite->getPicture();
+            });
+            announced[picture].insert(activity.actName());
+        }
+        model.deleteActNoticeShowId(activity.id());
+    }
+    ASSERT_GE(announced.size(), 15u);
+    for (const auto& [picture, names] : announced) {
+        const std::string caption = standInCaption(picture);
+        EXPECT_TRUE(std::ranges::any_of(names, [&](const std::string& name) { return isDrawnFrom(caption, name); }))
+            << picture << " reads " << caption << ", announcing " << text::join({names.begin(), names.end()}, ", ");
+    }
+}
+
+// Those of the table that no panel of their own answers bring up their own travel prompt.
+TEST_F(Icons, ATapOnTheCrossServerBossesNoticeBringsUpThatBosssPrompt) {
+    const struct {
+        int64_t actId;
+        const char* prompt;
+    } cases[] = {{40, "跨服神殿BOSS于20:30-21:00开启，进入地图，开启战斗！"},
+                 {35, "跨服BOSS于21:30-22:00开启，进入地图，开启战斗！"}};
+    auto& model = BossModel::getInstance();
+    for (const auto& [actId, prompt] : cases) {
+        SCOPED_TRACE(actId);
+        model.addActNoticeShowId(actId);
+        dispatchEvent<EventType::MAINUI_ACTNOTICE_CHANGE>();
+        tap("actNoticeBtn");
+        settle();
+        EXPECT_TRUE(shows(prompt));
+        tap("取 消");
+        model.deleteActNoticeShowId(actId);
+    }
 }
 
 }  // namespace

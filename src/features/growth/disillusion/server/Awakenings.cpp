@@ -66,7 +66,12 @@ class Awakenings : public Domain {
         return met ? AWAKENING_READY : AWAKENING_UNMET;
     }
 
-    void info(Player& player, const moxproto::m_disillusion_info_tos&) {
+    /// The states go out at login too, so the function bar marks a skill ready before the window is first opened.
+    void onEnterGame(Player& player) override { sendStates(player); }
+
+    void info(Player& player, const moxproto::m_disillusion_info_tos&) { sendStates(player); }
+
+    static void sendStates(Player& player) {
         moxproto::m_disillusion_info_toc reply;
         reply.set_is_open(true);
         for (const auto row : gameconfig::disillusion()) {
