@@ -640,7 +640,7 @@ protected:
 // The round of a couple in the groom's window: after each of the children panel's tabs and their popups, closed by
 // the back key, and after a divorce, an engagement called off and a second wedding, 培养 opens the children's panel.
 TEST_F(MarriageInAWindow, RaiseOpensTheChildrenPanelAfterTheTabsPopupsDivorceAndSecondWedding) {
-    constexpr int64_t WEAPON = 20051101;
+    constexpr int64_t WEAPON = 20051101, CLOTHES = 20051201;
     devserver::Player& intended = suitor().player();
     suitor_.reset();
     marriages().engage(player(), intended);
@@ -674,6 +674,15 @@ TEST_F(MarriageInAWindow, RaiseOpensTheChildrenPanelAfterTheTabsPopupsDivorceAnd
     domain<devserver::GameMaster>().run(player(), fmt::format("give {} 1", WEAPON));
     settle();
     tapWhenThere("装备");
+    domain<devserver::GameMaster>().run(player(), fmt::format("give {} 1", CLOTHES));
+    settle();
+    auto piece = GoodsModel::createWithPGoods(
+        std::make_shared<GoodsRecord>(*BagModel::getInstance().getBagGoodsByTypeid(CLOTHES).at(0)->record()));
+    piece->isInChildrenBag = true;
+    dispatchEvent<EventType::CHILDREN_EQUIP_LOAD>(piece);
+    tapWhenThere("confirm");
+    settle();
+    EXPECT_THAT(toasts(), Contains("穿戴成功"));
     tapWhenThere("装备进阶");
     tapWhenThere("分解装备");
     ASSERT_TRUE(advanceWithPicturesUntil([] { return find("fenjieGrid") != nullptr; }));
