@@ -30,6 +30,7 @@
 #include "runtime/events/Dispatcher.h"
 #include "runtime/state/DataGlobal.h"
 #include "runtime/state/GameGlobal.h"
+#include "support/Waiting.h"
 #include "support/WorldTest.h"
 #include "tables/children_level.h"
 #include "tables/children_quality.h"
@@ -604,6 +605,118 @@ TEST_F(Marriage, AChildSentToFightWalksBesideItsRoleToAnotherMapUntilItIsCalledH
     domain<devserver::Maps>().moveTo(player(), MAIN_CITY_MAP_ID);
     settle();
     EXPECT_THAT(childrenInMap(), IsEmpty()) << "called home, it stays there";
+}
+
+/// The marriage in the player's window, where a panel waits off the screen for its pictures and a tab's page for its
+/// own.
+class MarriageInAWindow : public InAWindow<Marriage> {
+protected:
+    static bool childrenShown() {
+        const Node* panel = PanelRegistry::find("ChildrenMainView")->getNode();
+        return panel && panel->isShown();
+    }
+    static void tapWhenThere(std::string_view name) {
+        ASSERT_TRUE(advanceWithPicturesUntil([name] { return find(name) != nullptr; })) << name;
+        tap(name);
+    }
+    static void back() {
+        Stage::getInstance().pressKey(Key::Back);
+        framesUntil([] { return false; }, 3);
+    }
+    /// 培养 in the marriage panel: whether the children's panel comes.
+    static bool raise() {
+        openPanel(EventType::OPEN_CLOSE_MARRIAGE_VIEW);
+        tapWhenThere("培养");
+        return advanceWithPicturesUntil(childrenShown) && !isOpen("MarriageView");
+    }
+    static void wed() {
+        openPanel(EventType::OPEN_CLOSE_MARRIAGE_NPC_VIEW);
+        tapWhenThere("完婚");
+        tapWhenThere("确 定");
+        settle();
+    }
+};
+
+// The round of a couple in the groom's window: after each of the children panel's tabs and their popups, closed by
+// the back key, and after a divorce, an engagement called off and a second wedding, 培养 opens the children's panel.
+TEST_F(MarriageInAWindow, RaiseOpensTheChildrenPanelAfterTheTabsPopupsDivorceAndSecondWedding) {
+    constexpr int64_t WEAPON = 20051101, CLOTHES = 20051201;
+    devserver::Player& intended = suitor().player();
+    suitor_.reset();
+    marriages().engage(player(), intended);
+    wed();
+    ASSERT_EQ(model().status(), MARRIAGE_STATUS_MARRIED);
+    EXPECT_EQ(domain<devserver::GameMaster>().run(player(), "love 5200"), "");
+    settle();
+    tapWhenThere("生育");
+    tapWhenThere("born");
+    tapWhenThere("小女孩");
+    tapWhenThere("确定");
+    settle();
+    ASSERT_EQ(model().getChildrenNum(), 1);
+
+    ASSERT_TRUE(raise());
+    tapWhenThere("升级");
+    ASSERT_TRUE(advanceWithPicturesUntil([] { return isOpen("GoodsBuyView"); }));
+    back();
+    EXPECT_FALSE(isOpen("GoodsBuyView"));
+    tapWhenThere("资质");
+    tapWhenThere("提升");
+    ASSERT_TRUE(advanceWithPicturesUntil([] { return isOpen("GoodsBuyView"); }));
+    back();
+    tapWhenThere("gift");
+    tapWhenThere("购买");
+    settle();
+    EXPECT_THAT(toasts(), Contains("购买成功"));
+    back();
+    EXPECT_FALSE(isOpen("ShenQiZheKouBuyView"));
+    tapWhenThere("技能");
+    domain<devserver::GameMaster>().run(player(), fmt::format("give {} 1", WEAPON));
+    settle();
+    tapWhenThere("装备");
+    domain<devserver::GameMaster>().run(player(), fmt::format("give {} 1", CLOTHES));
+    settle();
+    auto piece = GoodsModel::createWithPGoods(
+        std::make_shared<GoodsRecord>(*BagModel::getInstance().getBagGoodsByTypeid(CLOTHES).at(0)->record()));
+    piece->isInChildrenBag = true;
+    dispatchEvent<EventType::CHILDREN_EQUIP_LOAD>(piece);
+    tapWhenThere("confirm");
+    settle();
+    EXPECT_THAT(toasts(), Contains("穿戴成功"));
+    tapWhenThere("装备进阶");
+    tapWhenThere("分解装备");
+    ASSERT_TRUE(advanceWithPicturesUntil([] { return find("fenjieGrid") != nullptr; }));
+    tap(*dynamic_cast<TableView&>(*find("fenjieGrid")).getCellByIndex(1));
+    tap("分 解");
+    settle();
+    EXPECT_EQ(devserver::Bag::count(player(), WEAPON), 0) << "decomposed";
+    back();
+    back();
+    ASSERT_TRUE(childrenShown());
+    tap("closeBtn");
+    settle();
+    EXPECT_FALSE(childrenShown());
+    EXPECT_TRUE(raise()) << "after the tabs";
+    back();
+
+    openPanel(EventType::OPEN_CLOSE_MARRIAGE_VIEW);
+    settle();
+    send::m_marriage_divorce_tos();
+    settle();
+    ASSERT_EQ(model().status(), MARRIAGE_STATUS_SINGLE);
+    EXPECT_EQ(model().getChildrenNum(), 1) << "the child is kept";
+    marriages().engage(player(), intended);
+    settle();
+    send::m_marriage_divorce_tos();
+    settle();
+    EXPECT_TRUE(raise()) << "single, with the child";
+    back();
+    marriages().engage(player(), intended);
+    wed();
+    ASSERT_EQ(model().status(), MARRIAGE_STATUS_MARRIED);
+    closePanel(EventType::OPEN_CLOSE_MARRIAGE_VIEW);
+    settle();
+    EXPECT_TRUE(raise()) << "after the second wedding";
 }
 
 }  // namespace
