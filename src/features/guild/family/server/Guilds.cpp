@@ -188,12 +188,21 @@ void Guilds::tellMembers(const moxproto::p_family_info& guild, const google::pro
     for (Player* each : membersOf(guild)) each->send(message);
 }
 
+std::vector<Player*> Guilds::othersInGame(const moxproto::p_family_info& guild, const Player& except) {
+    std::vector<Player*> others = membersOf(guild);
+    std::erase_if(others, [&](const Player* each) { return each == &except || !server().isInGame(*each); });
+    return others;
+}
+
+void Guilds::tellOthers(const moxproto::p_family_info& guild, const Player& except,
+                        const google::protobuf::Message& message) {
+    for (Player* each : othersInGame(guild, except)) each->send(message);
+}
+
 int Guilds::call(Player& caller) {
     const auto* guild = guildOf(caller);
     if (!guild) return ERR_FAMILY_NOT_JOINED;
-    const auto summons = domain<ItemUse>().callFrom(caller, GUILD_CALL);
-    for (Player* each : membersOf(*guild))
-        if (each != &caller && server().isInGame(*each)) each->send(summons);
+    tellOthers(*guild, caller, domain<ItemUse>().callFrom(caller, GUILD_CALL));
     return 0;
 }
 
@@ -245,8 +254,7 @@ void Guilds::join(moxproto::p_family_info& guild, Player& player) {
     });
     moxproto::m_family_member_join_toc news;
     *news.mutable_member() = memberRecord(player, FAMILY_TITLE_MEMBER);
-    for (Player* each : membersOf(guild))
-        if (each != &player) each->send(news);
+    tellOthers(guild, player, news);
     tellMissions(player);
     membershipChanged.emit(player);
 }
@@ -289,8 +297,7 @@ void Guilds::tellRecordOf(Player& player, bool online) {
     moxproto::m_family_update_member_toc news;
     *news.mutable_member() = memberRecord(player, titleOf(*guild, player));
     news.mutable_member()->set_online(online);
-    for (Player* each : membersOf(*guild))
-        if (each != &player) each->send(news);
+    tellOthers(*guild, player, news);
 }
 
 // --- The list and founding

@@ -50,6 +50,11 @@ public:
     void addContribution(Player& player, int64_t amount);
     /// Sends to every member in the world.
     void tellMembers(const moxproto::p_family_info& guild, const google::protobuf::Message& message);
+    /// The members in the game but `except`: those whom news of `except` reaches.
+    std::vector<Player*> othersInGame(const moxproto::p_family_info& guild, const Player& except);
+    /// Sends to every member in the game but `except`.
+    void tellOthers(const moxproto::p_family_info& guild, const Player& except,
+                    const google::protobuf::Message& message);
     /// Makes `leader` the leader of a new guild of that name, with whoever else `members` names.
     moxproto::p_family_info& found(Player& leader, const std::string& name, const std::vector<Player*>& members = {});
     /// Writes an entry of the guild's event log, of a kind and with the numbers that the client reads.
