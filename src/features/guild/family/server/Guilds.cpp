@@ -211,7 +211,7 @@ void Guilds::addContribution(Player& player, int64_t amount) {
         role.mutable_attr()->set_family_contribute(std::max<int64_t>(0, role.attr().family_contribute() + amount));
     });
     // The others' member lists show each member's total contribution.
-    tellRecordOf(player, server().isInGame(player));
+    tellRecordOf(player);
 }
 
 // --- Joining and leaving
@@ -283,20 +283,19 @@ void Guilds::onEnterGame(Player& player) {
         tellMissions(player);
     }
     tellEscort(player);
-    tellRecordOf(player, true);
+    tellRecordOf(player);
 }
 
 void Guilds::onLogout(Player& player) {
     player.counters[LAST_LOGIN] = now();
-    tellRecordOf(player, false);
+    tellRecordOf(player);
 }
 
-void Guilds::tellRecordOf(Player& player, bool online) {
+void Guilds::tellRecordOf(Player& player) {
     auto* guild = guildOf(player);
     if (!guild) return;
     moxproto::m_family_update_member_toc news;
     *news.mutable_member() = memberRecord(player, titleOf(*guild, player));
-    news.mutable_member()->set_online(online);
     tellOthers(*guild, player, news);
 }
 

@@ -87,8 +87,9 @@ private:
     moxproto::p_family_info current(const moxproto::p_family_info& guild);
     void join(moxproto::p_family_info& guild, Player& player);
     void removeMember(moxproto::p_family_info& guild, Player& player);
-    /// Tells the other members the role's record as it stands, online or not.
-    void tellRecordOf(Player& player, bool online);
+    /// Tells the other members the role's record as it stands, its presence with it: the server counts a role in the
+    /// game before its entry is told and out of it before its logout is.
+    void tellRecordOf(Player& player);
     void ensureSampleGuilds(Player& asking);
     std::vector<moxproto::p_family_info*> allGuilds();
 
