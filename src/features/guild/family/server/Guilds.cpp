@@ -28,6 +28,20 @@ void eraseMember(moxproto::p_family_info& guild, int64_t roleId) {
                   members.end());
 }
 
+/// One of the guild's notices, changed by the leader, a deputy or an elder and told to every member.
+template <class Reply>
+void changeNotice(Guilds& guilds, Player& player, const std::string& content,
+                  std::string* (moxproto::p_family_info::*notice)()) {
+    auto* guild = guilds.guildOf(player);
+    if (!guild || Guilds::titleOf(*guild, player) > FAMILY_TITLE_ELDER)
+        return refuseGuildRequest<Reply>(player, "没有权限修改公告");
+    *(guild->*notice)() = content;
+    Reply reply;
+    reply.set_succ(true);
+    reply.set_content(content);
+    guilds.tellMembers(*guild, reply);
+}
+
 }  // namespace
 
 moxproto::p_family_member* Guilds::memberIn(moxproto::p_family_info& guild, int64_t roleId) {
@@ -433,27 +447,13 @@ void Guilds::rename(Player& player, const moxproto::m_family_rename_tos& request
 }
 
 void Guilds::publicNotice(Player& player, const moxproto::m_family_update_pub_notice_tos& request) {
-    using Reply = moxproto::m_family_update_pub_notice_toc;
-    auto* guild = guildOf(player);
-    if (!guild || titleOf(*guild, player) > FAMILY_TITLE_ELDER)
-        return refuseGuildRequest<Reply>(player, "没有权限修改公告");
-    guild->set_public_notice(request.content());
-    Reply reply;
-    reply.set_succ(true);
-    reply.set_content(request.content());
-    tellMembers(*guild, reply);
+    changeNotice<moxproto::m_family_update_pub_notice_toc>(*this, player, request.content(),
+                                                           &moxproto::p_family_info::mutable_public_notice);
 }
 
 void Guilds::privateNotice(Player& player, const moxproto::m_family_update_pri_notice_tos& request) {
-    using Reply = moxproto::m_family_update_pri_notice_toc;
-    auto* guild = guildOf(player);
-    if (!guild || titleOf(*guild, player) > FAMILY_TITLE_ELDER)
-        return refuseGuildRequest<Reply>(player, "没有权限修改公告");
-    guild->set_private_notice(request.content());
-    Reply reply;
-    reply.set_succ(true);
-    reply.set_content(request.content());
-    tellMembers(*guild, reply);
+    changeNotice<moxproto::m_family_update_pri_notice_toc>(*this, player, request.content(),
+                                                           &moxproto::p_family_info::mutable_private_notice);
 }
 
 DEVSERVER_DOMAIN(Guilds);
