@@ -8,12 +8,14 @@
 #include "devserver/domains/Monsters.h"
 #include "devserver/domains/Payments.h"
 #include "devserver/domains/Peers.h"
+#include "devserver/domains/Roles.h"
 #include "features/guild/FamilyEvents.h"
 #include "features/guild/family/FamilyModel.h"
 #include "game/jump/ConfigEvents.h"
 #include "game/role/RoleModel.h"
 #include "proto/equip_recycle.pb.h"
 #include "proto/equip_slot_foster.pb.h"
+#include "proto/family.pb.h"
 #include "proto/hunqi.pb.h"
 #include "support/ClientTest.h"
 #include "support/GuildMember.h"
@@ -241,6 +243,34 @@ TEST_F(GuildMissionsOnServer, StrengtheningSublimationAndCultivationCountAsTheyA
     refine.set_goods_id(0);
     peer.send(refine);
     EXPECT_TRUE(news().empty());
+}
+
+TEST_F(GuildMissionsOnServer, AClaimOfAnUnfinishedMissionOrAnotherPostsRewardIsRefusedWithItsReason) {
+    constexpr int64_t STRENGTHEN_MISSION = 3, LEADERS_REWARD = 1, DEPUTIES_REWARD = 2;
+    const auto contribution = [this] { return devserver::Roles::of(veteran).attr().family_contribute(); };
+    const int64_t before = contribution();
+    m_family_mission_fetch_tos mission;
+    mission.set_id(STRENGTHEN_MISSION);
+    peer.send(mission);
+    const auto missionRefused = peer.take<m_family_mission_fetch_toc>().at(0);
+    EXPECT_EQ(missionRefused.err_code(), 1);
+    EXPECT_EQ(missionRefused.reason(), "任务未完成或奖励已领取");
+
+    m_family_job_reward_fetch_tos reward;
+    reward.set_id(DEPUTIES_REWARD);
+    peer.send(reward);
+    const auto rewardRefused = peer.take<m_family_job_reward_fetch_toc>().at(0);
+    EXPECT_EQ(rewardRefused.err_code(), 1);
+    EXPECT_EQ(rewardRefused.reason(), "职位不符或无奖励可领取");
+    EXPECT_EQ(contribution(), before);
+
+    // The leader's own reward is taken once a day.
+    reward.set_id(LEADERS_REWARD);
+    peer.send(reward);
+    EXPECT_EQ(peer.take<m_family_job_reward_fetch_toc>().at(0).err_code(), 0);
+    peer.send(reward);
+    EXPECT_EQ(peer.take<m_family_job_reward_fetch_toc>().at(0).reason(), "职位不符或无奖励可领取");
+    EXPECT_EQ(contribution(), before + 20000);
 }
 
 TEST_F(GuildMissionsOnServer, ARecycledPieceCountsForTheMissionOfItsRebirthTier) {

@@ -25,6 +25,9 @@ void refuseGuildRequest(Player& player, const std::string& reason) {
     player.send(reply);
 }
 
+/// The error code of a guild reply refused with a reason of its own, which the client shows.
+constexpr int GUILD_REFUSED = 1;
+
 /// The guilds of the world: their members, posts, applications, notices, funds and level. A guild's record is saved
 /// with the role that founded it, whose id is the guild's; each member's guild is its `Peers::GUILD` count, and its
 /// contribution the role's `family_contribute`.
