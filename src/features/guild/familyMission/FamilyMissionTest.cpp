@@ -195,6 +195,15 @@ protected:
         peer.take<m_family_mission_info_toc>();
     }
 
+    /// The reply to the veteran's claim of that id.
+    template <class Request, class Reply>
+    Reply claim(int64_t id) {
+        Request request;
+        request.set_id(id);
+        peer.send(request);
+        return peer.take<Reply>().at(0);
+    }
+
     /// Each mission's progress as the latest news of the missions gives it; empty when none came.
     std::map<int64_t, int32_t> news() {
         std::map<int64_t, int32_t> progress;
@@ -249,27 +258,18 @@ TEST_F(GuildMissionsOnServer, AClaimOfAnUnfinishedMissionOrAnotherPostsRewardIsR
     constexpr int64_t STRENGTHEN_MISSION = 3, LEADERS_REWARD = 1, DEPUTIES_REWARD = 2;
     const auto contribution = [this] { return devserver::Roles::of(veteran).attr().family_contribute(); };
     const int64_t before = contribution();
-    m_family_mission_fetch_tos mission;
-    mission.set_id(STRENGTHEN_MISSION);
-    peer.send(mission);
-    const auto missionRefused = peer.take<m_family_mission_fetch_toc>().at(0);
-    EXPECT_EQ(missionRefused.err_code(), 1);
-    EXPECT_EQ(missionRefused.reason(), "任务未完成或奖励已领取");
-
-    m_family_job_reward_fetch_tos reward;
-    reward.set_id(DEPUTIES_REWARD);
-    peer.send(reward);
-    const auto rewardRefused = peer.take<m_family_job_reward_fetch_toc>().at(0);
-    EXPECT_EQ(rewardRefused.err_code(), 1);
-    EXPECT_EQ(rewardRefused.reason(), "职位不符或无奖励可领取");
+    const auto mission = claim<m_family_mission_fetch_tos, m_family_mission_fetch_toc>(STRENGTHEN_MISSION);
+    EXPECT_EQ(mission.err_code(), 1);
+    EXPECT_EQ(mission.reason(), "任务未完成或奖励已领取");
+    const auto reward = claim<m_family_job_reward_fetch_tos, m_family_job_reward_fetch_toc>(DEPUTIES_REWARD);
+    EXPECT_EQ(reward.err_code(), 1);
+    EXPECT_EQ(reward.reason(), "职位不符或无奖励可领取");
     EXPECT_EQ(contribution(), before);
 
     // The leader's own reward is taken once a day.
-    reward.set_id(LEADERS_REWARD);
-    peer.send(reward);
-    EXPECT_EQ(peer.take<m_family_job_reward_fetch_toc>().at(0).err_code(), 0);
-    peer.send(reward);
-    EXPECT_EQ(peer.take<m_family_job_reward_fetch_toc>().at(0).reason(), "职位不符或无奖励可领取");
+    EXPECT_EQ((claim<m_family_job_reward_fetch_tos, m_family_job_reward_fetch_toc>(LEADERS_REWARD).err_code()), 0);
+    EXPECT_EQ((claim<m_family_job_reward_fetch_tos, m_family_job_reward_fetch_toc>(LEADERS_REWARD).reason()),
+              "职位不符或无奖励可领取");
     EXPECT_EQ(contribution(), before + 20000);
 }
 
