@@ -62,6 +62,28 @@ protected:
         tap("确 定");
         ASSERT_TRUE(advanceUntil([] { return model().hasFamily(); }, 5));
     }
+
+    /// The leader changes one of the guild's notices, which the other member hears; that member, of the lowest post,
+    /// may not change it.
+    template <class Request, class Reply>
+    void expectOnlyOfficersChange(void (*leaderSends)(const std::string&),
+                                  const std::string& (p_family_info::*notice)() const) {
+        SCOPED_TRACE(Request::descriptor()->name());
+        const auto stored = [this, notice] { return (domain<devserver::Guilds>().guildOf(player())->*notice)(); };
+        leaderSends("今晚八点帮战");
+        const Reply heard = awaitPeer<Reply>();
+        EXPECT_TRUE(heard.succ());
+        EXPECT_EQ(heard.content(), "今晚八点帮战");
+        EXPECT_EQ(stored(), "今晚八点帮战");
+
+        Request request;
+        request.set_content("解散吧");
+        peer_->send(request);
+        const Reply refused = awaitPeer<Reply>();
+        EXPECT_FALSE(refused.succ());
+        EXPECT_EQ(refused.reason(), "没有权限修改公告");
+        EXPECT_EQ(stored(), "今晚八点帮战");
+    }
 };
 
 TEST_F(FamilyInWorld, AFoundedGuildTakesAnApplicantWhomTheLeaderApproves) {
@@ -156,6 +178,15 @@ TEST_F(FamilyInWorld, AMembersDonationShowsInTheLeadersOpenMemberListAtOnce) {
     };
     EXPECT_TRUE(advanceUntil([&] { return shownContribution() == 10000; }, 5)) << shownContribution();
     EXPECT_TRUE(advanceUntil([] { return shows("10000"); }, 5)) << "the member's row in the open list";
+}
+
+TEST_F(FamilyInWorld, EachNoticeIsChangedByAnOfficerForTheWholeGuildAndNotByAMember) {
+    foundGuild("寒江雪");
+    admitOther();
+    expectOnlyOfficersChange<m_family_update_pub_notice_tos, m_family_update_pub_notice_toc>(
+        send::m_family_update_pub_notice_tos, &p_family_info::public_notice);
+    expectOnlyOfficersChange<m_family_update_pri_notice_tos, m_family_update_pri_notice_toc>(
+        send::m_family_update_pri_notice_tos, &p_family_info::private_notice);
 }
 
 TEST_F(FamilyInWorld, AMembersPurchaseLowersTheStockInTheLeadersOpenShop) {

@@ -8,12 +8,14 @@
 #include "devserver/domains/Monsters.h"
 #include "devserver/domains/Payments.h"
 #include "devserver/domains/Peers.h"
+#include "devserver/domains/Roles.h"
 #include "features/guild/FamilyEvents.h"
 #include "features/guild/family/FamilyModel.h"
 #include "game/jump/ConfigEvents.h"
 #include "game/role/RoleModel.h"
 #include "proto/equip_recycle.pb.h"
 #include "proto/equip_slot_foster.pb.h"
+#include "proto/family.pb.h"
 #include "proto/hunqi.pb.h"
 #include "support/ClientTest.h"
 #include "support/GuildMember.h"
@@ -193,6 +195,15 @@ protected:
         peer.take<m_family_mission_info_toc>();
     }
 
+    /// The reply to the veteran's claim of that id.
+    template <class Request, class Reply>
+    Reply claim(int64_t id) {
+        Request request;
+        request.set_id(id);
+        peer.send(request);
+        return peer.take<Reply>().at(0);
+    }
+
     /// Each mission's progress as the latest news of the missions gives it; empty when none came.
     std::map<int64_t, int32_t> news() {
         std::map<int64_t, int32_t> progress;
@@ -241,6 +252,25 @@ TEST_F(GuildMissionsOnServer, StrengtheningSublimationAndCultivationCountAsTheyA
     refine.set_goods_id(0);
     peer.send(refine);
     EXPECT_TRUE(news().empty());
+}
+
+TEST_F(GuildMissionsOnServer, AClaimOfAnUnfinishedMissionOrAnotherPostsRewardIsRefusedWithItsReason) {
+    constexpr int64_t STRENGTHEN_MISSION = 3, LEADERS_REWARD = 1, DEPUTIES_REWARD = 2;
+    const auto contribution = [this] { return devserver::Roles::of(veteran).attr().family_contribute(); };
+    const int64_t before = contribution();
+    const auto mission = claim<m_family_mission_fetch_tos, m_family_mission_fetch_toc>(STRENGTHEN_MISSION);
+    EXPECT_EQ(mission.err_code(), 1);
+    EXPECT_EQ(mission.reason(), "任务未完成或奖励已领取");
+    const auto reward = claim<m_family_job_reward_fetch_tos, m_family_job_reward_fetch_toc>(DEPUTIES_REWARD);
+    EXPECT_EQ(reward.err_code(), 1);
+    EXPECT_EQ(reward.reason(), "职位不符或无奖励可领取");
+    EXPECT_EQ(contribution(), before);
+
+    // The leader's own reward is taken once a day.
+    EXPECT_EQ((claim<m_family_job_reward_fetch_tos, m_family_job_reward_fetch_toc>(LEADERS_REWARD).err_code()), 0);
+    EXPECT_EQ((claim<m_family_job_reward_fetch_tos, m_family_job_reward_fetch_toc>(LEADERS_REWARD).reason()),
+              "职位不符或无奖励可领取");
+    EXPECT_EQ(contribution(), before + 20000);
 }
 
 TEST_F(GuildMissionsOnServer, ARecycledPieceCountsForTheMissionOfItsRebirthTier) {

@@ -187,8 +187,7 @@ class GuildDepot : public Domain {
         domain<Guilds>().addContribution(player, -entry->price());
         domain<Guilds>().note(*guild, Guilds::NOTE_BOUGHT, player.name, {entry->id()});
         // The stock is the guild's: the other members' shops show what is left.
-        for (Player* member : domain<Guilds>().membersOf(*guild))
-            if (member != &player && server().isInGame(*member)) member->send(offerOf(*member));
+        for (Player* member : domain<Guilds>().othersInGame(*guild, player)) member->send(offerOf(*member));
     }
 };
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "config/codes/ClaimStatus.h"
+#include "devserver/domains/GoodsErrors.h"
 #include "devserver/domains/Monsters.h"
 #include "devserver/domains/Roles.h"
 #include "features/guild/family/server/Guilds.h"
@@ -118,16 +119,13 @@ void Guilds::missions(Player& player, const moxproto::m_family_mission_info_tos&
 }
 
 void Guilds::claimMission(Player& player, const moxproto::m_family_mission_fetch_tos& request) {
-    moxproto::m_family_mission_fetch_toc reply;
+    using Reply = moxproto::m_family_mission_fetch_toc;
     const auto row = gameconfig::family_mission().find(request.id());
     int64_t& taken = player.daily(claimKey("mission", request.id()));
-    if (!guildOf(player) || !row || !isDaily(*row) || taken > 0 || missionProgress(player, row->index()) < row->num()) {
-        reply.set_err_code(1);
-        reply.set_reason("任务未完成或奖励已领取");
-        return player.send(reply);
-    }
+    if (!guildOf(player) || !row || !isDaily(*row) || taken > 0 || missionProgress(player, row->index()) < row->num())
+        return refuse<Reply>(player, GUILD_REFUSED, "任务未完成或奖励已领取");
     ++taken;
-    player.send(reply);
+    player.send(Reply());
     addContribution(player, row->reward());
     tellMissions(player);
 }
@@ -147,17 +145,14 @@ void Guilds::jobRewards(Player& player, const moxproto::m_family_job_reward_info
 }
 
 void Guilds::claimJobReward(Player& player, const moxproto::m_family_job_reward_fetch_tos& request) {
-    moxproto::m_family_job_reward_fetch_toc reply;
+    using Reply = moxproto::m_family_job_reward_fetch_toc;
     const auto* guild = guildOf(player);
     const auto row = gameconfig::family_mission_job().find(request.id());
     int64_t& claimed = player.daily(claimKey("jobReward", request.id()));
-    if (!guild || !row || titleOf(*guild, player) != row->type() || claimed >= row->num()) {
-        reply.set_err_code(1);
-        reply.set_reason("职位不符或无奖励可领取");
-        return player.send(reply);
-    }
+    if (!guild || !row || titleOf(*guild, player) != row->type() || claimed >= row->num())
+        return refuse<Reply>(player, GUILD_REFUSED, "职位不符或无奖励可领取");
     ++claimed;
-    player.send(reply);
+    player.send(Reply());
     addContribution(player, row->reward());
     jobRewards(player, {});
 }

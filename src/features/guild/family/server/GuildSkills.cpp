@@ -5,6 +5,7 @@
 #include "base/Text.h"
 #include "config/codes/GuildTitles.h"
 #include "config/derived/Guild.h"
+#include "devserver/domains/GoodsErrors.h"
 #include "devserver/domains/Roles.h"
 #include "features/guild/family/server/Guilds.h"
 
@@ -49,24 +50,21 @@ void Guilds::skills(Player& player, const moxproto::m_family_skill_list_tos&) {
 }
 
 void Guilds::raiseSkill(Player& player, const moxproto::m_family_skill_upgrade_tos& request) {
-    moxproto::m_family_skill_upgrade_toc reply;
-    const auto refuse = [&](const char* reason) {
-        reply.set_err_code(1);
-        reply.set_reason(reason);
-        player.send(reply);
-    };
+    using Reply = moxproto::m_family_skill_upgrade_toc;
+    const auto refused = [&](const char* reason) { refuse<Reply>(player, GUILD_REFUSED, reason); };
     const auto rows = levelsOf(request.id());
-    if (rows.empty()) return refuse("技能不存在");
-    if (!guildOf(player)) return refuse("您还没有加入帮派");
+    if (rows.empty()) return refused("技能不存在");
+    if (!guildOf(player)) return refused("您还没有加入帮派");
     const moxproto::p_family_skill skill = skillOf(player, request.id());
-    if (!skill.active()) return refuse("帮派等级不足");
-    if (skill.level() + 1 >= std::ssize(rows)) return refuse("技能已满级");
+    if (!skill.active()) return refused("帮派等级不足");
+    if (skill.level() + 1 >= std::ssize(rows)) return refused("技能已满级");
     const auto& next = rows[skill.level() + 1];
-    if (Roles::of(player).attr().grade() < next.needGrade()) return refuse("转生等级不足");
-    if (Roles::of(player).attr().family_contribute() < next.payvalua()) return refuse("帮派贡献不足");
+    if (Roles::of(player).attr().grade() < next.needGrade()) return refused("转生等级不足");
+    if (Roles::of(player).attr().family_contribute() < next.payvalua()) return refused("帮派贡献不足");
     addContribution(player, -next.payvalua());
     player.counters[levelKey(request.id())] = skill.level() + 1;
     if (rows.back().CD() > 0) player.counters[refreshKey(request.id())] = now() + rows.back().CD();
+    Reply reply;
     reply.set_id(request.id());
     reply.set_level(skill.level() + 1);
     reply.set_next_reflesh_time(player.counters[refreshKey(request.id())]);
@@ -75,23 +73,19 @@ void Guilds::raiseSkill(Player& player, const moxproto::m_family_skill_upgrade_t
 
 /// The older skills: the leader or the deputy activates one for the whole guild with the guild's funds.
 void Guilds::activateOlderSkill(Player& player, const moxproto::m_family_skill_active_tos& request) {
-    moxproto::m_family_skill_active_toc reply;
-    const auto refuse = [&](const char* reason) {
-        reply.set_err_code(1);
-        reply.set_reason(reason);
-        player.send(reply);
-    };
+    using Reply = moxproto::m_family_skill_active_toc;
+    const auto refused = [&](const char* reason) { refuse<Reply>(player, GUILD_REFUSED, reason); };
     auto* guild = guildOf(player);
-    if (!guild) return refuse("您还没有加入帮派");
-    if (titleOf(*guild, player) > FAMILY_TITLE_DEPUTY) return refuse("需要帮主或者副帮主激活");
+    if (!guild) return refused("您还没有加入帮派");
+    if (titleOf(*guild, player) > FAMILY_TITLE_DEPUTY) return refused("需要帮主或者副帮主激活");
     const auto first = gameconfig::familySkillByLevel()[request.id()].find(1);
-    if (!first) return refuse("技能不存在");
+    if (!first) return refused("技能不存在");
     auto& active = activeOlderSkills_[guild->family_id()];
-    if (active.contains(request.id())) return refuse("技能已激活");
-    if (guild->money() < first->actvalue()) return refuse("帮派资金不足");
+    if (active.contains(request.id())) return refused("技能已激活");
+    if (guild->money() < first->actvalue()) return refused("帮派资金不足");
     guild->set_money(guild->money() - first->actvalue());
     active.insert(request.id());
-    player.send(reply);
+    player.send(Reply());
     moxproto::m_family_money_toc funds;
     funds.set_new_money(guild->money());
     tellMembers(*guild, funds);

@@ -28,6 +28,20 @@ void eraseMember(moxproto::p_family_info& guild, int64_t roleId) {
                   members.end());
 }
 
+/// One of the guild's notices, changed by the leader, a deputy or an elder and told to every member.
+template <class Reply>
+void changeNotice(Guilds& guilds, Player& player, const std::string& content,
+                  std::string* (moxproto::p_family_info::*notice)()) {
+    auto* guild = guilds.guildOf(player);
+    if (!guild || Guilds::titleOf(*guild, player) > FAMILY_TITLE_ELDER)
+        return refuseGuildRequest<Reply>(player, "没有权限修改公告");
+    *(guild->*notice)() = content;
+    Reply reply;
+    reply.set_succ(true);
+    reply.set_content(content);
+    guilds.tellMembers(*guild, reply);
+}
+
 }  // namespace
 
 moxproto::p_family_member* Guilds::memberIn(moxproto::p_family_info& guild, int64_t roleId) {
@@ -183,12 +197,21 @@ void Guilds::tellMembers(const moxproto::p_family_info& guild, const google::pro
     for (Player* each : membersOf(guild)) each->send(message);
 }
 
+std::vector<Player*> Guilds::othersInGame(const moxproto::p_family_info& guild, const Player& except) {
+    std::vector<Player*> others = membersOf(guild);
+    std::erase_if(others, [&](const Player* each) { return each == &except || !server().isInGame(*each); });
+    return others;
+}
+
+void Guilds::tellOthers(const moxproto::p_family_info& guild, const Player& except,
+                        const google::protobuf::Message& message) {
+    for (Player* each : othersInGame(guild, except)) each->send(message);
+}
+
 int Guilds::call(Player& caller) {
     const auto* guild = guildOf(caller);
     if (!guild) return ERR_FAMILY_NOT_JOINED;
-    const auto summons = domain<ItemUse>().callFrom(caller, GUILD_CALL);
-    for (Player* each : membersOf(*guild))
-        if (each != &caller && server().isInGame(*each)) each->send(summons);
+    tellOthers(*guild, caller, domain<ItemUse>().callFrom(caller, GUILD_CALL));
     return 0;
 }
 
@@ -197,7 +220,7 @@ void Guilds::addContribution(Player& player, int64_t amount) {
         role.mutable_attr()->set_family_contribute(std::max<int64_t>(0, role.attr().family_contribute() + amount));
     });
     // The others' member lists show each member's total contribution.
-    tellRecordOf(player, server().isInGame(player));
+    tellRecordOf(player);
 }
 
 // --- Joining and leaving
@@ -240,8 +263,7 @@ void Guilds::join(moxproto::p_family_info& guild, Player& player) {
     });
     moxproto::m_family_member_join_toc news;
     *news.mutable_member() = memberRecord(player, FAMILY_TITLE_MEMBER);
-    for (Player* each : membersOf(guild))
-        if (each != &player) each->send(news);
+    tellOthers(guild, player, news);
     tellMissions(player);
     membershipChanged.emit(player);
 }
@@ -270,22 +292,20 @@ void Guilds::onEnterGame(Player& player) {
         tellMissions(player);
     }
     tellEscort(player);
-    tellRecordOf(player, true);
+    tellRecordOf(player);
 }
 
 void Guilds::onLogout(Player& player) {
     player.counters[LAST_LOGIN] = now();
-    tellRecordOf(player, false);
+    tellRecordOf(player);
 }
 
-void Guilds::tellRecordOf(Player& player, bool online) {
+void Guilds::tellRecordOf(Player& player) {
     auto* guild = guildOf(player);
     if (!guild) return;
     moxproto::m_family_update_member_toc news;
     *news.mutable_member() = memberRecord(player, titleOf(*guild, player));
-    news.mutable_member()->set_online(online);
-    for (Player* each : membersOf(*guild))
-        if (each != &player) each->send(news);
+    tellOthers(*guild, player, news);
 }
 
 // --- The list and founding
@@ -422,27 +442,13 @@ void Guilds::rename(Player& player, const moxproto::m_family_rename_tos& request
 }
 
 void Guilds::publicNotice(Player& player, const moxproto::m_family_update_pub_notice_tos& request) {
-    using Reply = moxproto::m_family_update_pub_notice_toc;
-    auto* guild = guildOf(player);
-    if (!guild || titleOf(*guild, player) > FAMILY_TITLE_ELDER)
-        return refuseGuildRequest<Reply>(player, "没有权限修改公告");
-    guild->set_public_notice(request.content());
-    Reply reply;
-    reply.set_succ(true);
-    reply.set_content(request.content());
-    tellMembers(*guild, reply);
+    changeNotice<moxproto::m_family_update_pub_notice_toc>(*this, player, request.content(),
+                                                           &moxproto::p_family_info::mutable_public_notice);
 }
 
 void Guilds::privateNotice(Player& player, const moxproto::m_family_update_pri_notice_tos& request) {
-    using Reply = moxproto::m_family_update_pri_notice_toc;
-    auto* guild = guildOf(player);
-    if (!guild || titleOf(*guild, player) > FAMILY_TITLE_ELDER)
-        return refuseGuildRequest<Reply>(player, "没有权限修改公告");
-    guild->set_private_notice(request.content());
-    Reply reply;
-    reply.set_succ(true);
-    reply.set_content(request.content());
-    tellMembers(*guild, reply);
+    changeNotice<moxproto::m_family_update_pri_notice_toc>(*this, player, request.content(),
+                                                           &moxproto::p_family_info::mutable_private_notice);
 }
 
 DEVSERVER_DOMAIN(Guilds);

@@ -25,6 +25,9 @@ void refuseGuildRequest(Player& player, const std::string& reason) {
     player.send(reply);
 }
 
+/// The error code of a guild reply refused with a reason of its own, which the client shows.
+constexpr int GUILD_REFUSED = 1;
+
 /// The guilds of the world: their members, posts, applications, notices, funds and level. A guild's record is saved
 /// with the role that founded it, whose id is the guild's; each member's guild is its `Peers::GUILD` count, and its
 /// contribution the role's `family_contribute`.
@@ -50,6 +53,11 @@ public:
     void addContribution(Player& player, int64_t amount);
     /// Sends to every member in the world.
     void tellMembers(const moxproto::p_family_info& guild, const google::protobuf::Message& message);
+    /// The members in the game but `except`: those whom news of `except` reaches.
+    std::vector<Player*> othersInGame(const moxproto::p_family_info& guild, const Player& except);
+    /// Sends to every member in the game but `except`.
+    void tellOthers(const moxproto::p_family_info& guild, const Player& except,
+                    const google::protobuf::Message& message);
     /// Makes `leader` the leader of a new guild of that name, with whoever else `members` names.
     moxproto::p_family_info& found(Player& leader, const std::string& name, const std::vector<Player*>& members = {});
     /// Writes an entry of the guild's event log, of a kind and with the numbers that the client reads.
@@ -82,8 +90,9 @@ private:
     moxproto::p_family_info current(const moxproto::p_family_info& guild);
     void join(moxproto::p_family_info& guild, Player& player);
     void removeMember(moxproto::p_family_info& guild, Player& player);
-    /// Tells the other members the role's record as it stands, online or not.
-    void tellRecordOf(Player& player, bool online);
+    /// Tells the other members the role's record as it stands, its presence with it: the server counts a role in the
+    /// game before its entry is told and out of it before its logout is.
+    void tellRecordOf(Player& player);
     void ensureSampleGuilds(Player& asking);
     std::vector<moxproto::p_family_info*> allGuilds();
 
