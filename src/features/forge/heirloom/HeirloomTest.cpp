@@ -1,6 +1,9 @@
+#include "engine/Stage.h"
+#include "engine/TextureCache.h"
 #include "features/forge/heirloom/HeirloomController.h"
 #include "features/forge/heirloom/HeirloomEvents.h"
 #include "features/forge/heirloom/HeirloomModel.h"
+#include "features/forge/heirloom/HeirloomSetView.h"
 #include "game/items/BagModel.h"
 #include "game/items/WornModel.h"
 #include "game/role/RoleModel.h"
@@ -12,9 +15,12 @@
 #include "runtime/events/Dispatcher.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/BagFixture.h"
+#include "support/Waiting.h"
 #include "support/WorldTest.h"
 #include "tables/itemVO.h"
+#include "ui/basics/Atlases.h"
 #include "ui/text/Labels.h"
+#include "ui/windows/PanelsAhead.h"
 
 namespace heirloomTest {
 
@@ -176,6 +182,24 @@ TEST_F(HeirloomRules, EachSetsButtonTurnsToItsPageAndTheShownOneTakesNoTouch) {
     EXPECT_NE(find("content"), first) << "the other set's page";
     EXPECT_TRUE(takesTouches(HEIRLOOM_ZHANSHEN));
     EXPECT_FALSE(takesTouches(HEIRLOOM_SHENGMO));
+}
+
+// Either set's page draws the combat power's digits, a loose picture outside the panel's atlases: an opener of the
+// sets' page has them decoded ahead, so that the page is not held hidden for them, and one of the recycle has not.
+TEST_F(HeirloomRules, AnOpenerOfTheSetsHasTheCombatPowersDigitsDecodedAhead) {
+    Stage& stage = Stage::getInstance();
+    stage.openWindow("test");
+    stage.setDecodingInBackground(true);
+    TextureCache& textures = TextureCache::getInstance();
+    const auto digits = [&textures] { return textures.isReadyAhead(HeirloomSetView::POWER_DIGITS); };
+    const std::string atlas = ui::atlasTexture("allPlist/heirloom.plist");
+    PanelsAhead::mayOpen(LayerManager::uiLayer().addChild(Node::create()), EventType::OPEN_CLOSE_HEIRLOOM_VIEW,
+                         {.request = {.index = HEIRLOOM_TAB_RECYCLE}});
+    ASSERT_TRUE(framesUntil([&] { return textures.isReadyAhead(atlas); }));
+    framesUntil([] { return false; }, 40);
+    EXPECT_FALSE(digits()) << "the recycle's page draws none";
+    PanelsAhead::mayOpen(LayerManager::uiLayer().addChild(Node::create()), EventType::OPEN_CLOSE_HEIRLOOM_VIEW);
+    EXPECT_TRUE(framesUntil(digits)) << "the sets' page";
 }
 
 TEST_F(HeirloomRules, TheRecycleListPutsHeldPiecesFirstAndBreaksDownOneOrAll) {
