@@ -1,8 +1,6 @@
 #include <fmt/format.h>
 
 #include "engine/Node.h"
-#include "engine/Stage.h"
-#include "engine/TextureCache.h"
 #include "features/bosses/BossHallPages.h"
 #include "features/bosses/bossScore/BossScoreModel.h"
 #include "features/bosses/bossScore/BossScoreView.h"
@@ -12,11 +10,10 @@
 #include "proto/boss_score.pb.h"
 #include "runtime/events/Dispatcher.h"
 #include "support/ClientTest.h"
-#include "support/Waiting.h"
+#include "support/PicturesAhead.h"
 #include "support/WorldTest.h"
 #include "tables/bossScore.h"
 #include "ui/windows/PanelOpener.h"
-#include "ui/windows/PanelsAhead.h"
 
 namespace bossScoreTest {
 
@@ -121,11 +118,8 @@ TEST_F(BossScore, EitherHallNamesTheLevelsDigitsAheadForItsScorePage) {
         EXPECT_THAT(PanelRegistry::find(hall)->getPicturesAhead({}), Contains(std::string(BossScorePage::LEVEL_DIGITS)))
             << hall;
     }
-    Stage& stage = Stage::getInstance();
-    stage.openWindow("test");
-    stage.setDecodingInBackground(true);
-    PanelsAhead::mayOpen(LayerManager::uiLayer().addChild(Node::create()), EventType::OPEN_CLOSE_BOSSFB_VIEW);
-    EXPECT_TRUE(framesUntil([] { return TextureCache::getInstance().isReadyAhead(BossScorePage::LEVEL_DIGITS); }));
+    offerFromAnOpener(EventType::OPEN_CLOSE_BOSSFB_VIEW);
+    EXPECT_TRUE(decodedAhead(BossScorePage::LEVEL_DIGITS));
 }
 
 TEST_F(BossScore, TheHallsTabsAndItsCloseButtonTakeATapOverTheScorePage) {

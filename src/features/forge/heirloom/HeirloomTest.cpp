@@ -1,5 +1,3 @@
-#include "engine/Stage.h"
-#include "engine/TextureCache.h"
 #include "features/forge/heirloom/HeirloomController.h"
 #include "features/forge/heirloom/HeirloomEvents.h"
 #include "features/forge/heirloom/HeirloomModel.h"
@@ -15,12 +13,11 @@
 #include "runtime/events/Dispatcher.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/BagFixture.h"
-#include "support/Waiting.h"
+#include "support/PicturesAhead.h"
 #include "support/WorldTest.h"
 #include "tables/itemVO.h"
 #include "ui/basics/Atlases.h"
 #include "ui/text/Labels.h"
-#include "ui/windows/PanelsAhead.h"
 
 namespace heirloomTest {
 
@@ -187,19 +184,13 @@ TEST_F(HeirloomRules, EachSetsButtonTurnsToItsPageAndTheShownOneTakesNoTouch) {
 // Either set's page draws the combat power's digits, a loose picture outside the panel's atlases: an opener of the
 // sets' page has them decoded ahead, so that the page is not held hidden for them, and one of the recycle has not.
 TEST_F(HeirloomRules, AnOpenerOfTheSetsHasTheCombatPowersDigitsDecodedAhead) {
-    Stage& stage = Stage::getInstance();
-    stage.openWindow("test");
-    stage.setDecodingInBackground(true);
-    TextureCache& textures = TextureCache::getInstance();
-    const auto digits = [&textures] { return textures.isReadyAhead(HeirloomSetView::POWER_DIGITS); };
-    const std::string atlas = ui::atlasTexture("allPlist/heirloom.plist");
-    PanelsAhead::mayOpen(LayerManager::uiLayer().addChild(Node::create()), EventType::OPEN_CLOSE_HEIRLOOM_VIEW,
-                         {.request = {.index = HEIRLOOM_TAB_RECYCLE}});
-    ASSERT_TRUE(framesUntil([&] { return textures.isReadyAhead(atlas); }));
+    offerFromAnOpener(EventType::OPEN_CLOSE_HEIRLOOM_VIEW, {.index = HEIRLOOM_TAB_RECYCLE});
+    ASSERT_TRUE(decodedAhead(ui::atlasTexture("allPlist/heirloom.plist")));
     framesUntil([] { return false; }, 40);
-    EXPECT_FALSE(digits()) << "the recycle's page draws none";
-    PanelsAhead::mayOpen(LayerManager::uiLayer().addChild(Node::create()), EventType::OPEN_CLOSE_HEIRLOOM_VIEW);
-    EXPECT_TRUE(framesUntil(digits)) << "the sets' page";
+    EXPECT_FALSE(TextureCache::getInstance().isReadyAhead(HeirloomSetView::POWER_DIGITS))
+        << "the recycle's page draws none";
+    offerFromAnOpener(EventType::OPEN_CLOSE_HEIRLOOM_VIEW);
+    EXPECT_TRUE(decodedAhead(HeirloomSetView::POWER_DIGITS)) << "the sets' page";
 }
 
 TEST_F(HeirloomRules, TheRecycleListPutsHeldPiecesFirstAndBreaksDownOneOrAll) {
