@@ -140,7 +140,8 @@ void BossFBController::init() {
     instancePanel_.opensOn(EventType::OPEN_CLOSE_BOSSFB_VIEW,
                            {.atlases = {HALL_ATLAS},
                             .pageAtlases = {SCORE_ATLAS, "allPlist/personalBoss.plist", "allPlist/gradeBoss.plist",
-                                            "allPlist/aliveBoss.plist"}});
+                                            "allPlist/aliveBoss.plist"},
+                            .picturesAhead = [] { return BossHallPages::picturesAhead(BossHall::Instance); }});
     // Its pages' first figures are read, and its title's and tabs' glyphs asked for, while an opener is on screen,
     // whichever page it opens.
     ui::readsAhead(EventType::OPEN_CLOSE_BOSS_ALL_VIEW, [] {

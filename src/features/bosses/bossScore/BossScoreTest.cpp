@@ -3,14 +3,17 @@
 #include "engine/Node.h"
 #include "features/bosses/BossHallPages.h"
 #include "features/bosses/bossScore/BossScoreModel.h"
+#include "features/bosses/bossScore/BossScoreView.h"
 #include "features/inventory/exchange/ExchangeShopModel.h"
 #include "game/items/ShopEvents.h"
 #include "game/role/RoleModel.h"
 #include "proto/boss_score.pb.h"
 #include "runtime/events/Dispatcher.h"
 #include "support/ClientTest.h"
+#include "support/PicturesAhead.h"
 #include "support/WorldTest.h"
 #include "tables/bossScore.h"
+#include "ui/windows/PanelOpener.h"
 
 namespace bossScoreTest {
 
@@ -106,6 +109,17 @@ TEST_F(BossScore, PagesHoldTenLevelsAndOpenOnTheNextOne) {
     deliver<m_boss_score_info_toc>("level: 11");
     EXPECT_EQ(textOf("cost1"), "BOSS积分已是最高等级");
     EXPECT_FALSE(find("right")) << "the last level's page is the last";
+}
+
+// The level's digits are a loose picture outside the score's atlas: either hall names them, so that its score page is
+// not held hidden for them, and an opener of the instance hall has them decoded ahead.
+TEST_F(BossScore, EitherHallNamesTheLevelsDigitsAheadForItsScorePage) {
+    for (const char* hall : {"BossAllPanel", "BossFBView"}) {
+        EXPECT_THAT(PanelRegistry::find(hall)->getPicturesAhead({}), Contains(std::string(BossScorePage::LEVEL_DIGITS)))
+            << hall;
+    }
+    offerFromAnOpener(EventType::OPEN_CLOSE_BOSSFB_VIEW);
+    EXPECT_TRUE(decodedAhead(BossScorePage::LEVEL_DIGITS));
 }
 
 TEST_F(BossScore, TheHallsTabsAndItsCloseButtonTakeATapOverTheScorePage) {

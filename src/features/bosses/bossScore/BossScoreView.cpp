@@ -134,7 +134,7 @@ void BossScorePage::onLevel() {
     told_ = true;
     level_ = bossScoreViewModel().getCurrLevel();
     totalPage_ = pagesFor(level_);
-    place("level", ui::newLabelAtlas(text::number(level_), {"number/bossScore.png"}));
+    place("level", ui::newLabelAtlas(text::number(level_), {LEVEL_DIGITS}));
     updateAttrView();
     createPageView();
 }

@@ -17,6 +17,9 @@ struct BossScoreLook {
 /// one and the button that activates it.
 class BossScorePage : public BaseLayer {
 public:
+    /// The level's digits, a loose picture that either hall's score page draws.
+    static constexpr const char* LEVEL_DIGITS = "number/bossScore.png";
+
     explicit BossScorePage(BossScoreLook look);
 
     /// The tutorial's finger on the activate button, when the next level can be activated now; then the pages anew.

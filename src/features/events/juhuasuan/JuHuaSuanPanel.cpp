@@ -76,7 +76,7 @@ void JuHuaSuanPanel::build() {
                   .kind(ButtonKind::Changes);
     place("close2", ui::newCustomButton("#juhuasuan/close.png", [this] { close(); }));
     bonus_ = place("box", ui::newSpr("#juhuasuan/box.png"));
-    remain_ = place("remain", ui::newLabelAtlas("0", {.picture = "number/dailyrechargenum1.png", .cell = DIGIT}));
+    remain_ = place("remain", ui::newLabelAtlas("0", {.picture = REMAINING_DIGITS, .cell = DIGIT}));
     juHuaSuanPanelModel().setRedPoint(false);
     watch(juHuaSuanPanelModel().datainfo_change, [this] { updateTable(); });
     send::m_zhigou_juhuasuan_info_tos();

@@ -10,6 +10,9 @@ class UIButton;
 /// the bonus and how many are left, and the time until every bundle is refreshed.
 class JuHuaSuanPanel : public BasePanel {
 public:
+    /// The bundles left to buy, a loose picture beside the panel's atlas.
+    static constexpr const char* REMAINING_DIGITS = "number/dailyrechargenum1.png";
+
     JuHuaSuanPanel();
 
 protected:

@@ -4,12 +4,14 @@
 #include "devserver/domains/Bag.h"
 #include "engine/Sprite.h"
 #include "features/events/juhuasuan/JuHuaSuanModel.h"
+#include "features/events/juhuasuan/JuHuaSuanPanel.h"
 #include "proto/main_ui.pb.h"
 #include "proto/zhigou_juhuasuan.pb.h"
 #include "proto/zhigou_juhuasuan.send.h"
 #include "runtime/events/Dispatcher.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/ClientTest.h"
+#include "support/PicturesAhead.h"
 #include "support/WorldTest.h"
 #include "ui/windows/PanelOpener.h"
 
@@ -67,6 +69,12 @@ TEST_F(JuHuaSuan, TheBadgeIsOnUntilTheWindowIsFirstOpened) {
     closePanel(EventType::OPEN_CLOSE_JUHUASUAN_VIEW);
     frame();
     EXPECT_FALSE(model().isNotice());
+}
+
+// The count of bundles left is drawn in a loose picture beside the atlas, which its first frame waited for.
+TEST_F(JuHuaSuan, AnOpenerHasTheBundlesLeftDigitsDecodedAhead) {
+    offerFromAnOpener(EventType::OPEN_CLOSE_JUHUASUAN_VIEW);
+    EXPECT_TRUE(decodedAhead(JuHuaSuanPanel::REMAINING_DIGITS));
 }
 
 TEST_F(JuHuaSuan, BundlesAreBoughtOneByOneOrAllAtOnce) {

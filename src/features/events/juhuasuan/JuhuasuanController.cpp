@@ -23,7 +23,10 @@ bool isOpen(const OpenCloseRequest&) {
 }  // namespace
 
 void JuhuasuanController::init() {
-    panel_.opensOn(EventType::OPEN_CLOSE_JUHUASUAN_VIEW, {.atlases = {"allPlist/juhuasuan.plist"}, .gate = isOpen});
+    panel_.opensOn(EventType::OPEN_CLOSE_JUHUASUAN_VIEW,
+                   {.atlases = {"allPlist/juhuasuan.plist"},
+                    .picturesAhead = [] { return std::vector<std::string>{JuHuaSuanPanel::REMAINING_DIGITS}; },
+                    .gate = isOpen});
     onMessage<moxproto::m_zhigou_juhuasuan_info_toc>(
         [](const auto& record) { juhuasuanControllerModel().setData(record); });
     // A refused purchase shows its code's text; a purchase that went through changes nothing until the next record.

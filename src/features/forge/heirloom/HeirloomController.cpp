@@ -46,7 +46,9 @@ void HeirloomController::init() {
     onMessage(m_equip_heirloom_recycle_toc);
     FuncNotices::add("heirloom", [] { return HeirloomModel::getInstance().isNotice(); });
     panel_.opensOn(EventType::OPEN_CLOSE_HEIRLOOM_VIEW,
-                   {.atlases = {"allPlist/heirloom.plist", "allPlist/equipicon.plist"}, .gate = isOpenOrTip});
+                   {.atlases = {"allPlist/heirloom.plist", "allPlist/equipicon.plist"},
+                    .picturesAhead = HeirloomView::picturesAhead,
+                    .gate = isOpenOrTip});
 }
 
 void HeirloomController::upgrade(const HeirloomSet& set, int64_t goodsId) {

@@ -164,7 +164,7 @@ std::unique_ptr<Node> HeirloomSetView::createNode(int64_t level, const gameconfi
     }
     const auto item = entry ? gameconfig::itemVO().find(entry->type_id) : std::nullopt;
     if (!item) return lines;
-    auto power = ui::newLabelAtlas(text::number(item->combatPower()), {"number/powernum.png"});
+    auto power = ui::newLabelAtlas(text::number(item->combatPower()), {POWER_DIGITS});
     power->setScale(POWER_SCALE);
     lines->addItem(ui::newRow(6, ui::newLabel("战力", ui::FONT_SIZE, ui::color::yellow), std::move(power)));
     const std::pair<const char*, int64_t> attrs[] = {

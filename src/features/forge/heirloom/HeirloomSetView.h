@@ -22,6 +22,9 @@ struct HeirloomSetLook {
 /// cost against the bag, and a pop-up of the set's tier and bonus.
 class HeirloomSetView : public BaseLayer {
 public:
+    /// The combat power's digits, drawn by either set's levels.
+    static constexpr const char* POWER_DIGITS = "number/powernum.png";
+
     explicit HeirloomSetView(const HeirloomSetLook& look);
 
     /// The first position that can advance or be worn, else the weapon.

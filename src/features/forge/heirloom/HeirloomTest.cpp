@@ -1,6 +1,7 @@
 #include "features/forge/heirloom/HeirloomController.h"
 #include "features/forge/heirloom/HeirloomEvents.h"
 #include "features/forge/heirloom/HeirloomModel.h"
+#include "features/forge/heirloom/HeirloomSetView.h"
 #include "game/items/BagModel.h"
 #include "game/items/WornModel.h"
 #include "game/role/RoleModel.h"
@@ -12,8 +13,10 @@
 #include "runtime/events/Dispatcher.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/BagFixture.h"
+#include "support/PicturesAhead.h"
 #include "support/WorldTest.h"
 #include "tables/itemVO.h"
+#include "ui/basics/Atlases.h"
 #include "ui/text/Labels.h"
 
 namespace heirloomTest {
@@ -176,6 +179,18 @@ TEST_F(HeirloomRules, EachSetsButtonTurnsToItsPageAndTheShownOneTakesNoTouch) {
     EXPECT_NE(find("content"), first) << "the other set's page";
     EXPECT_TRUE(takesTouches(HEIRLOOM_ZHANSHEN));
     EXPECT_FALSE(takesTouches(HEIRLOOM_SHENGMO));
+}
+
+// Either set's page draws the combat power's digits, a loose picture outside the panel's atlases: an opener of the
+// sets' page has them decoded ahead, so that the page is not held hidden for them, and one of the recycle has not.
+TEST_F(HeirloomRules, AnOpenerOfTheSetsHasTheCombatPowersDigitsDecodedAhead) {
+    offerFromAnOpener(EventType::OPEN_CLOSE_HEIRLOOM_VIEW, {.index = HEIRLOOM_TAB_RECYCLE});
+    ASSERT_TRUE(decodedAhead(ui::atlasTexture("allPlist/heirloom.plist")));
+    framesUntil([] { return false; }, 40);
+    EXPECT_FALSE(TextureCache::getInstance().isReadyAhead(HeirloomSetView::POWER_DIGITS))
+        << "the recycle's page draws none";
+    offerFromAnOpener(EventType::OPEN_CLOSE_HEIRLOOM_VIEW);
+    EXPECT_TRUE(decodedAhead(HeirloomSetView::POWER_DIGITS)) << "the sets' page";
 }
 
 TEST_F(HeirloomRules, TheRecycleListPutsHeldPiecesFirstAndBreaksDownOneOrAll) {

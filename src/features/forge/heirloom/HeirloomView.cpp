@@ -4,6 +4,7 @@
 #include "features/forge/heirloom/HeirloomEvents.h"
 #include "features/forge/heirloom/HeirloomModel.h"
 #include "features/forge/heirloom/HeirloomRecycleView.h"
+#include "features/forge/heirloom/HeirloomSetView.h"
 #include "game/items/ItemEvents.h"
 #include "ui/tabs/TabHost.h"
 
@@ -16,6 +17,11 @@ HeirloomModel& heirloomViewModel() {
 }  // namespace
 
 HeirloomView::HeirloomView(const OpenCloseRequest& request) : BasePanel({.style = 1}), param_(request) {}
+
+std::vector<std::string> HeirloomView::picturesAhead(const OpenCloseRequest& request) {
+    if (request.index.value_or(HEIRLOOM_TAB_EQUIP) != HEIRLOOM_TAB_EQUIP) return {};
+    return {HeirloomSetView::POWER_DIGITS};
+}
 
 // Only the first page built follows the request's recycle kind; every later visit starts on the first.
 std::unique_ptr<Node> HeirloomView::firstPageOnce(std::unique_ptr<Node> page) {

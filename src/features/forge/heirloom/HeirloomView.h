@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "runtime/events/EventArgs.h"
 #include "ui/windows/BasePanel.h"
 
@@ -9,6 +12,10 @@ class TabHost;
 class HeirloomView : public BasePanel {
 public:
     explicit HeirloomView(const OpenCloseRequest& request);
+
+    /// The loose pictures that the page opened by the request draws: the sets' page draws the combat power's digits,
+    /// whichever set is shown.
+    static std::vector<std::string> picturesAhead(const OpenCloseRequest& request);
 
 protected:
     void build() override;

@@ -20,5 +20,7 @@ void BloodSystemController::init() {
     onMessage<moxproto::m_blood2_up_toc>([] {});
     // A role of level 0 is shown its first tier's frames grey.
     panel_.opensOn(EventType::OPEN_CLOSE_BLOOD_SYSTEM_VIEW,
-                   {.atlases = {"allPlist/bloodSystem.plist"}, .shownGrey = BloodSystemView::greyFrames()});
+                   {.atlases = {"allPlist/bloodSystem.plist"},
+                    .shownGrey = BloodSystemView::greyFrames(),
+                    .picturesAhead = [] { return std::vector<std::string>{BloodSystemView::LEVEL_DIGITS}; }});
 }

@@ -1,11 +1,14 @@
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/Roles.h"
 #include "features/growth/bloodSystem/BloodSystemModel.h"
+#include "features/growth/bloodSystem/BloodSystemView.h"
 #include "game/role/RoleModel.h"
 #include "proto/blood2.pb.h"
 #include "proto/role.pb.h"
 #include "runtime/events/Dispatcher.h"
 #include "support/BagFixture.h"
+#include "support/ClientTest.h"
+#include "support/PicturesAhead.h"
 #include "support/WorldTest.h"
 
 namespace bloodSystemTest {
@@ -44,6 +47,15 @@ TEST_F(BloodSystem, ThePanelAsksForTheLevelAndShowsPlaceholdersUntilItComes) {
     EXPECT_EQ(textOf("cost"), "强化消耗：+28级血脉丹 * 1");
     tap("upBtn");
     EXPECT_THAT(requests(), Contains("m_blood2_up_tos"));
+}
+
+/// The blood-line panel not yet open.
+using BloodSystemAhead = ClientTest;
+
+// The level is drawn in a loose picture beside the atlas, which the panel waited for off the screen.
+TEST_F(BloodSystemAhead, AnOpenerHasTheLevelsDigitsDecodedAhead) {
+    offerFromAnOpener(EventType::OPEN_CLOSE_BLOOD_SYSTEM_VIEW);
+    EXPECT_TRUE(decodedAhead(BloodSystemView::LEVEL_DIGITS));
 }
 
 TEST_F(BloodSystem, LevelZeroShowsOneGreyAndTheFirstRaisesCost) {

@@ -68,8 +68,7 @@ void BloodSystemView::refresh(const BloodSystemModel::BloodInfo& info) {
 }
 
 void BloodSystemView::showNumber(int64_t level) {
-    place("number",
-          ui::newLabelAtlas(text::number(level), {.picture = "number/bloodnum.png", .cell = {47, 61}, .spacing = 6}));
+    place("number", ui::newLabelAtlas(text::number(level), {.picture = LEVEL_DIGITS, .cell = {47, 61}, .spacing = 6}));
 }
 
 // Level 0 shows the first tier's frames in grey; from level 1 the tier's effect runs, started anew only when the

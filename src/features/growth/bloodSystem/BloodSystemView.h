@@ -10,6 +10,9 @@
 /// what a raise costs, and the raise button.
 class BloodSystemView : public BasePanel {
 public:
+    /// The level's digits, a loose picture beside the panel's atlas.
+    static constexpr const char* LEVEL_DIGITS = "number/bloodnum.png";
+
     BloodSystemView() : BasePanel({.style = 2}) {}
     /// The first tier's frames, which a role of level 0 is shown grey: those of them that the atlas holds.
     static std::vector<std::string> greyFrames();

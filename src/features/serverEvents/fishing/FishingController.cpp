@@ -33,7 +33,9 @@ void openCatch(std::optional<int> type, bool succ, const ItemList& rewards) {
 }  // namespace
 
 void FishingController::init() {
-    panel_.opensOn(EventType::OPEN_CLOSE_FISHING_VIEW, {.atlases = {FISHING_CONTROLLER_ATLAS}});
+    panel_.opensOn(EventType::OPEN_CLOSE_FISHING_VIEW, {.atlases = {FISHING_CONTROLLER_ATLAS}, .picturesAhead = [] {
+                                                            return std::vector<std::string>{FishingView::REWARD_DIGITS};
+                                                        }});
     records_.define({.atlases = {FISHING_CONTROLLER_ATLAS}, .whenOpen = WhenOpen::Rebuild});
     catch_.opensOn(EventType::OPEN_CLOSE_FISHING_REWARD_VIEW, {.atlases = {FISHING_CONTROLLER_ATLAS}});
     onMessage(m_hefu_fish_info_toc);

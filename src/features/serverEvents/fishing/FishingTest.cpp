@@ -1,9 +1,11 @@
 #include "engine/Node.h"
 #include "features/serverEvents/fishing/FishingModel.h"
+#include "features/serverEvents/fishing/FishingViews.h"
 #include "proto/hefu_fish.pb.h"
 #include "runtime/events/Dispatcher.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/ClientTest.h"
+#include "support/PicturesAhead.h"
 #include "support/RoleStates.h"
 
 namespace fishingTest {
@@ -59,6 +61,15 @@ TEST_F(Fishing, TheCastsOfTheDayGrowByEachAnsweredCastAndOnlyOneOrTenShowTheLine
     deliver<m_hefu_fish_event_toc>("type: 3 rewards { key: 2000754 val: 40 }");
     EXPECT_THAT(panels(), Contains("FishingRewardView"));
     EXPECT_FALSE(visible("water"));
+}
+
+/// The pond not yet open.
+using FishingAhead = ClientTest;
+
+// The rewards' casts are drawn in a loose picture beside the atlas, which the list of the day's rewards waited for.
+TEST_F(FishingAhead, AnOpenerHasTheRewardsDigitsDecodedAhead) {
+    offerFromAnOpener(EventType::OPEN_CLOSE_FISHING_VIEW);
+    EXPECT_TRUE(decodedAhead(FishingView::REWARD_DIGITS));
 }
 
 TEST_F(Fishing, ACastNeedsItsPriceInDiamondsAndBoundDiamondsTogether) {

@@ -192,13 +192,12 @@ void FishingView::crateLfetReward() {
     std::vector<gameconfig::hefuFishTimesRewardRow> rows;
     for (const auto& row : gameconfig::hefuFishTimesReward())
         if (row.type() != *fishingViewsModel().activityType) rows.push_back(row);
-    auto& list =
-        place("rewardList",
-              ui::newList<gameconfig::hefuFishTimesRewardRow>(
-                  {.cell = "FishingView.reward"}, [](TableCell& cell, const auto& row) {
-                      cell.place("icon", ui::newGoodsIcon({row.item1(), row.num1(), row.bind1() != 0}));
-                      cell.place("count", ui::newLabelAtlas(text::number(row.condition()), {"number/fishingnum.png"}));
-                  }));
+    auto& list = place("rewardList",
+                       ui::newList<gameconfig::hefuFishTimesRewardRow>(
+                           {.cell = "FishingView.reward"}, [](TableCell& cell, const auto& row) {
+                               cell.place("icon", ui::newGoodsIcon({row.item1(), row.num1(), row.bind1() != 0}));
+                               cell.place("count", ui::newLabelAtlas(text::number(row.condition()), {REWARD_DIGITS}));
+                           }));
     list.show(rows);
     const auto [days, color] = daysLeft();
     setText("daysLeft", days, color);

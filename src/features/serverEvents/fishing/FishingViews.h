@@ -10,6 +10,9 @@ class UIButton;
 /// in, the rewards for many casts, the days left and the records.
 class FishingView : public BasePanel {
 public:
+    /// The casts that each reward of the day asks for, a loose picture beside the panel's atlas.
+    static constexpr const char* REWARD_DIGITS = "number/fishingnum.png";
+
     FishingView() : BasePanel({.style = 1}) {}
 
     /// The gauge starts here and ends at either end.
