@@ -21,6 +21,16 @@ const Samples achievementSamples{
              LocalWorld::advance(1);
          },
      .then = [](LocalWorld&) { LocalWorld::advance(3); }},
+    // The same role claiming its first day's achievement, its last to claim: the hero tab points at the medal tab.
+    {.name = "AchievementView.heroGuide",
+     .view = "AchievementView",
+     .role = {.veteran = false},
+     .prepare = commanding({"t4_set_score 1 100000", "t4_silver 10000000"}),
+     .then =
+         [](LocalWorld&) {
+             LocalWorld::tap("领取奖励");
+             LocalWorld::advance(3);
+         }},
 };
 
 }  // namespace
