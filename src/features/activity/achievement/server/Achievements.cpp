@@ -1,5 +1,6 @@
 #include <array>
 #include <limits>
+#include <utility>
 
 #include "base/Text.h"
 #include "config/codes/ClaimStatus.h"
