@@ -1,6 +1,8 @@
 #include "base/Text.h"
 #include "config/codes/ScoreKinds.h"
 #include "devserver/domains/GameMaster.h"
+#include "devserver/domains/Maps.h"
+#include "devserver/domains/Monsters.h"
 #include "devserver/domains/Roles.h"
 #include "features/activity/achievement/AchievementController.h"
 #include "features/activity/achievement/AchievementModel.h"
@@ -42,6 +44,28 @@ TEST_F(AchievementInWorld, TheRebirthAchievementsAreReachedByTheRolesRebirthTier
     domain<devserver::GameMaster>().run(player(), "t4_grade 3");
     AchievementController::m_achievement_info_tos();
     EXPECT_TRUE(advanceUntil([&claimable] { return claimable() == 3; })) << claimable();
+}
+
+// The tenth kill reaches the first achievement of monsters: the open panel and the red dot follow without asking.
+TEST_F(AchievementInWorld, AKillThatReachesAnAchievementLightsTheOpenPanelAtOnce) {
+    constexpr int64_t MONSTERS = 4, GUARD = 6400101;
+    auto& model = AchievementModel::getInstance();
+    ASSERT_TRUE(advanceUntil([&model] { return model.getIsInit(); }));
+    player().counters["achievement.monsters"] = 9;
+    openPanel(EventType::OPEN_CLOSE_ACHIEVEMENT_VIEW, {.index = 1});
+    settle();
+    const int waiting = model.getHeroTipNum();
+    ASSERT_EQ(model.getAchievementRedNumClassifyID(MONSTERS), 0);
+
+    auto& copy = *domain<devserver::Maps>().copyOf(player());
+    auto& monsters = domain<devserver::Monsters>();
+    const int64_t id = monsters.spawn(copy, GUARD, domain<devserver::Maps>().cellOf(player())).monsterid();
+    monsters.provoke(id, player());
+    monsters.kill(copy, id);
+    ASSERT_TRUE(advanceUntil([&model] { return model.getAchievementRedNumClassifyID(MONSTERS) == 1; }));
+    settle();
+    EXPECT_EQ(model.getHeroTipNum(), waiting + 1);
+    EXPECT_TRUE(shows("累计击败10只怪物"));
 }
 
 TEST_F(AchievementInWorld, TheNextMedalCostsItsPointsAndIngotsAndIsHeldAfterwards) {

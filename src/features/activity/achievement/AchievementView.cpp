@@ -25,6 +25,8 @@ constexpr int HERO_TAB = 1, MEDAL_TAB = 2;
 constexpr int MEDAL_FIRST_BELOW_LEVEL = 100;
 constexpr int64_t MEDAL_RULES = 58;
 constexpr const char* ACHIEVEMENT_VIEW_GUIDE = "guide";
+/// Where the words of the finger on the medal tab stand, from their place beside it.
+constexpr Vec2 MEDAL_GUIDE_WORDS{260, 95};
 const char* const CATEGORY_NAMES[] = {"初入江湖", "累计登陆", "等级修炼", "斩妖除魔", "系统开启", "系统进阶"};
 const Color LIGHT_YELLOW{255, 240, 160};
 /// The column of categories beside the list; the chosen one looks pressed.
@@ -47,9 +49,9 @@ int64_t achievementViewSecondOf(const std::vector<int64_t>& cost) {
     return cost.size() >= 2 ? cost[1] : 0;
 }
 
-void placeGuide(Node& target, const std::string& say, int dir) {
+void placeGuide(Node& target, const std::string& say, int dir, Vec2 bubbleOffset = {}) {
     target.removeChildByName(ACHIEVEMENT_VIEW_GUIDE);
-    auto guide = ui::newGuideTip({.dir = dir, .say = say});
+    auto guide = ui::newGuideTip({.dir = dir, .bubbleOffset = bubbleOffset, .say = say});
     guide->setName(ACHIEVEMENT_VIEW_GUIDE);
     ui::addCentered(target, std::move(guide));
 }
@@ -90,7 +92,8 @@ AchievementView::AchievementView(const OpenCloseRequest& request) : openTab_(req
 void AchievementView::build() {
     setTitleTxt("成就");
     setText("score", text::number(points()), ui::color::green);
-    place("anchor", ui::newNode({40, 40}));
+    // On the medal tab, and above the pages, so that the finger that leads there stands over whatever tab is shown.
+    place("anchor", ui::newNode({40, 40})).setZOrder(1);
     place("tabs", ui::newTabBar({.labels = {"英雄成就", "成就勋章"},
                                  .style = ui::SIDE_TABS,
                                  .defaultSelected = openTab_,
@@ -132,7 +135,8 @@ void AchievementView::showGuide() {
     if (currIndex_ == HERO_TAB && claimable) return;
     if (currIndex_ == HERO_TAB && achievementViewModel().getScoreTipNum() > 0) {
         isGuided_ = true;
-        return placeGuide(get<Node>("anchor"), "升级成就勋章", 2);
+        // The words stand up in the row of the points, clear of the categories beside the tab.
+        return placeGuide(get<Node>("anchor"), "升级成就勋章", 2, MEDAL_GUIDE_WORDS);
     }
     if (isGuided_ && !claimable && achievementViewModel().getScoreTipNum() == 0)
         placeGuide(getCloseBtn(), "关闭界面", 5);
