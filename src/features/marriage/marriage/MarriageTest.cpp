@@ -34,6 +34,7 @@
 #include "support/WorldTest.h"
 #include "tables/children_level.h"
 #include "tables/children_quality.h"
+#include "ui/lists/TableView.h"
 #include "ui/windows/PanelOpener.h"
 
 namespace marriageTest {
