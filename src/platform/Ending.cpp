@@ -88,6 +88,12 @@ void onCrash(int number) {
 }
 
 void onRequest(int number) {
+    // A second one ends a game that does not end, as the signal would have.
+    if (askingSignal != nullptr) {
+        std::signal(number, SIG_DFL);
+        std::raise(number);
+        return;
+    }
     for (const Signal& request : REQUESTS) {
         if (request.number == number) askingSignal = request.name;
     }

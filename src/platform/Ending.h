@@ -13,9 +13,9 @@ inline constexpr char LOG_NAME[] = "endings.log";
 
 /// Starts watching for the endings that come from outside the game's own loop: a crash (SIGSEGV, SIGBUS, SIGFPE,
 /// SIGILL, SIGABRT) says which signal it was and where, an exception that nothing caught says what it was, a library's
-/// exit() says so. SIGINT, SIGTERM and SIGHUP ask the game to end as the window's closing does (`askedBy`); SIGPIPE
-/// is ignored, so that a write to a closed pipe or socket fails instead of ending the game. Called once, before the
-/// window opens; the log is kept in `dataFolder`.
+/// exit() says so. SIGINT, SIGTERM and SIGHUP ask the game to end as the window's closing does (`askedBy`), and a
+/// second one ends it at once, as the signal would have; SIGPIPE is ignored, so that a write to a closed pipe or socket
+/// fails instead of ending the game. Called once, before the window opens; the log is kept in `dataFolder`.
 void watch(const std::string& dataFolder);
 
 /// The signal that has asked the game to end ("SIGTERM"), or null while none has.

@@ -61,7 +61,7 @@ TEST(Ending, EveryWayOutBehindTheGamesLoopSaysWhyOnItsErrorStreamAndInItsLog) {
     }
 }
 
-TEST(Ending, ASignalAsksTheGameToEndAndAClosedPipeDoesNotEndItAndAnEndingIsToldOnce) {
+TEST(Ending, ASignalAsksTheGameToEndASecondEndsItAClosedPipeDoesNotAndAnEndingIsToldOnce) {
     const std::filesystem::path folder = scratchFolder();
     const auto run = [&folder] {
         ending::watch(folder.string());
@@ -78,4 +78,12 @@ TEST(Ending, ASignalAsksTheGameToEndAndAClosedPipeDoesNotEndItAndAnEndingIsToldO
     };
     EXPECT_EXIT(run(), testing::ExitedWithCode(0), "");
     EXPECT_EQ(logIn(folder), "embersong: the game ends: the process was asked to end by SIGTERM\n");
+
+    const auto twice = [&folder] {
+        ending::watch(folder.string());
+        std::raise(SIGTERM);
+        std::raise(SIGTERM);
+        std::_Exit(0);
+    };
+    EXPECT_EXIT(twice(), testing::KilledBySignal(SIGTERM), "") << "a game that does not end is ended by the second";
 }
