@@ -74,15 +74,15 @@ void onCrash(int number) {
         // A second crash while this one is told ends the game as the signal would have.
         ::sigaction(number, &previousCrashHandlers[crash], nullptr);
     }
-    if (!told.exchange(true)) {
-        writeBoth("embersong: the game ends: it crashed with ");
-        writeBoth(name);
-        writeBoth("; where:\n");
-        void* frames[FRAMES_TOLD];
-        const int count = ::backtrace(frames, FRAMES_TOLD);
-        ::backtrace_symbols_fd(frames, count, STDERR_FILENO);
-        if (logFile >= 0) ::backtrace_symbols_fd(frames, count, logFile);
-    }
+    // Told even after another ending was: a crash on the way out is a finding too.
+    told = true;
+    writeBoth("embersong: the game ends: it crashed with ");
+    writeBoth(name);
+    writeBoth("; where:\n");
+    void* frames[FRAMES_TOLD];
+    const int count = ::backtrace(frames, FRAMES_TOLD);
+    ::backtrace_symbols_fd(frames, count, STDERR_FILENO);
+    if (logFile >= 0) ::backtrace_symbols_fd(frames, count, logFile);
     // Blocked until this returns, and then taken as it was before; a fault's instruction faults again.
     std::raise(number);
 }
@@ -110,7 +110,9 @@ void onRequest(int number) {
             why = "an exception that nothing caught, of an unknown kind";
         }
     }
-    tell(why);
+    // Told even after another ending was, as a crash is.
+    told = true;
+    sayLine(why);
     std::signal(SIGABRT, SIG_DFL);
     std::abort();
 }

@@ -36,6 +36,12 @@ struct WayOut {
 constexpr WayOut WAYS_OUT[] = {
     {"crash", [] { std::raise(SIGSEGV); }, "embersong: the game ends: it crashed with SIGSEGV; where:\n"},
     {"abort", [] { std::abort(); }, "embersong: the game ends: it crashed with SIGABRT; where:\n"},
+    {"crash on the way out",
+     [] {
+         ending::tell("the window was closed");
+         std::raise(SIGBUS);
+     },
+     "embersong: the game ends: the window was closed\nembersong: the game ends: it crashed with SIGBUS; where:\n"},
     {"uncaught", [] { std::thread([] { throw std::runtime_error("the socket went away"); }).join(); },
      "embersong: the game ends: an exception that nothing caught: the socket went away\n"},
     {"exit", [] { std::exit(3); },
