@@ -110,15 +110,13 @@ void onRequest(int number) {
             why = "an exception that nothing caught, of an unknown kind";
         }
     }
-    // Told even after another ending was, as a crash is.
-    told = true;
-    sayLine(why);
+    tell(why);
     std::signal(SIGABRT, SIG_DFL);
     std::abort();
 }
 
 void atExit() {
-    tell("exit() was called before the game's loop ended (by a library?)");
+    if (!told) tell("exit() was called before the game's loop ended (by a library?)");
 }
 
 void openLog(const std::string& dataFolder) {
@@ -154,7 +152,8 @@ const char* askedBy() {
 }
 
 void tell(std::string_view why) {
-    if (!told.exchange(true)) sayLine(why);
+    told = true;
+    sayLine(why);
 }
 
 void tellRestart(std::string_view why) {

@@ -21,7 +21,7 @@ void watch(const std::string& dataFolder);
 /// The signal that has asked the game to end ("SIGTERM"), or null while none has.
 const char* askedBy();
 
-/// Says why the game ends, once: later calls say nothing, though a crash or an uncaught exception after it is told.
+/// Says why the game ends. An exit() after it says nothing more; a crash or an exception that nothing caught does.
 void tell(std::string_view why);
 /// Says that the game starts afresh in the same window, and why: the next ending is told again.
 void tellRestart(std::string_view why);
