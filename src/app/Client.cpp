@@ -65,7 +65,7 @@ void Client::connectToPlatform() {
 
     NetManager::getInstance().login.rebootApp = guard([this] {
         wantsRestart_ = true;
-        Stage::getInstance().quit();
+        Stage::getInstance().quit("the account was left, and the login comes again");
     });
 
     Stage::getInstance().enteredBackground.connect(*this, GameMusicManager::pauseSound);

@@ -74,5 +74,7 @@ void SystemDialog::addButton(const Button& button, Vec2 position) {
 void SystemDialog::serveExit() {
     MessageDispatcher& platform = MessageDispatcher::getInstance();
     if (std::exchange(platform.handlers.exitDialog, showExitDialog)) return;
-    platform.exitRequested.connect(Stage::getInstance().getRoot(), [] { Stage::getInstance().quit(); });
+    platform.exitRequested.connect(Stage::getInstance().getRoot(), [] {
+        Stage::getInstance().quit("the player chose to leave in the system's exit dialog");
+    });
 }

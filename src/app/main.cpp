@@ -1,4 +1,5 @@
 #include <SDL_misc.h>
+#include <fmt/format.h>
 
 #include <array>
 #include <cstdio>
@@ -11,6 +12,7 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/Stage.h"
 #include "engine/TextureCache.h"
+#include "platform/Ending.h"
 #include "platform/Files.h"
 #include "platform/LaunchOptions.h"
 #include "platform/MessageDispatcher.h"
@@ -48,6 +50,11 @@ bool play() {
     launch();
 
     stage.run();
+    if (client.wantsRestart()) {
+        ending::tellRestart(stage.getQuitReason());
+    } else {
+        ending::tell(stage.getQuitReason());
+    }
     return client.wantsRestart();
 }
 
@@ -76,13 +83,16 @@ int main(int argc, char** argv) {
         const WindowKeeper keeper;
         for (bool again = true; again; Singletons::destroyAll()) {
             if (const auto exitCode = LaunchOptions::getInstance().parse(argc, argv)) return *exitCode;
-            if (!claim) tellFolder(claim.emplace());
+            if (!claim) {
+                tellFolder(claim.emplace());
+                ending::watch(claim->folder());
+            }
             LaunchOptions::getInstance().dataFolder = claim->folder();
             again = play();
         }
         return 0;
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "embersong: %s\n", error.what());
+        ending::tell(fmt::format("an error: {}", error.what()));
         return 1;
     }
 }

@@ -154,7 +154,8 @@ void Stage::handle(const WindowEvent& event) {
             renderer_->invalidate();
             if (std::exchange(inBackground_, false)) enteredForeground.emit();
             return;
-        case Kind::Quit: return quit();
+        case Kind::Quit:
+            return quit(event.text.empty() ? "the window was closed" : "the process was asked to end by " + event.text);
     }
 }
 

@@ -3,6 +3,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/Signal.h"
@@ -59,8 +61,13 @@ public:
     bool hasWindow() const { return window_ != nullptr; }
     /// Input, tick and drawing in real time until quit() or the window is closed.
     void run();
-    void quit() { quitting_ = true; }
+    /// Ends `run` after this frame; `why` is told as the game ends (the first of several).
+    void quit(std::string_view why) {
+        if (!std::exchange(quitting_, true)) quitReason_ = why;
+    }
     bool isQuitting() const { return quitting_; }
+    /// Why `quit` was called.
+    const std::string& getQuitReason() const { return quitReason_; }
 
     // --- Pictures
 
@@ -162,6 +169,7 @@ private:
     long frameCount_ = 0;
     uint64_t changeCount_ = 0;
     bool quitting_ = false;
+    std::string quitReason_;
     bool answeringTap_ = false;
     bool inBackground_ = false;
     bool decodingInBackground_ = false;

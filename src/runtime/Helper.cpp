@@ -52,12 +52,13 @@ std::string errorText(std::int64_t code) {
 void exitConfirm() {
     auto& alert = ExitQuestion::getInstance().alert;
     if (alert) return;
-    alert =
-        callHook(Prompts::getInstance().showAlert, Prompts::Alert{.tag = "exit",
-                                                                  .text = "你确定要退出游戏吗？",
-                                                                  .confirmLabel = "确定",
-                                                                  .cancelLabel = "取消",
-                                                                  .onConfirm = [] { Stage::getInstance().quit(); }});
+    alert = callHook(
+        Prompts::getInstance().showAlert,
+        Prompts::Alert{.tag = "exit",
+                       .text = "你确定要退出游戏吗？",
+                       .confirmLabel = "确定",
+                       .cancelLabel = "取消",
+                       .onConfirm = [] { Stage::getInstance().quit("the player confirmed 你确定要退出游戏吗？"); }});
 }
 
 bool isClickInTarget(const Node& node, Vec2 point) {

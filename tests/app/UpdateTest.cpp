@@ -385,6 +385,7 @@ TEST_F(Update, TheBackKeyOffersToLeaveBeforeTheCoreHasBooted) {
     stage.pressKey(Key::Back);
     tap("确定");
     EXPECT_TRUE(stage.isQuitting());
+    EXPECT_EQ(stage.getQuitReason(), "the player chose to leave in the system's exit dialog") << "as the end tells it";
 }
 
 // --- The start movie and the screen that follows it

@@ -1,10 +1,13 @@
 #include <SDL.h>
 #include <fmt/format.h>
+#include <csignal>
+#include <cstdlib>
 #include <cstring>
 
 #include "engine/ClippingNode.h"
 #include "engine/EngineFixture.h"
 #include "engine/TouchDispatcher.h"
+#include "platform/Ending.h"
 
 namespace {
 
@@ -170,7 +173,21 @@ TEST_F(EngineInputTest, TheWindowsMouseKeysAndInputMethodReachTheNodes) {
 
     stage.run();
     EXPECT_TRUE(stage.isQuitting());
+    EXPECT_EQ(stage.getQuitReason(), "the window was closed");
     EXPECT_EQ(log, "button wheel-2 composing:shuang composing: typed:霜原 back");
+}
+
+// SIGTERM, SIGINT and SIGHUP end the game as the window's closing does, and are named. In a child process, since the
+// watch is the whole process's.
+TEST_F(EngineInputTest, ASignalThatAsksTheGameToEndEndsItsLoopAndIsNamed) {
+    stage.openWindow("test");
+    const auto run = [this] {
+        ending::watch(scratchFolder().string());
+        std::raise(SIGHUP);
+        stage.run();
+        std::_Exit(stage.getQuitReason() == "the process was asked to end by SIGHUP" ? 0 : 1);
+    };
+    EXPECT_EXIT(run(), testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -120,6 +120,7 @@ TEST_F(Screen, TheBackKeyClosesTheTopPanelElseAsksToLeave) {
         EXPECT_FALSE(Stage::getInstance().isQuitting());
         Stage::getInstance().pressKey(Key::Back);
         EXPECT_TRUE(Stage::getInstance().isQuitting());
+        EXPECT_EQ(Stage::getInstance().getQuitReason(), "the player confirmed 你确定要退出游戏吗？");
     }
 }
 

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "platform/Ending.h"
 #include "platform/LaunchOptions.h"
 #include "platform/window/RendererChoice.h"
 #include "platform/window/Sdl.h"
@@ -196,6 +197,8 @@ float Window::getDensity() const {
 }
 
 std::optional<WindowEvent> Window::poll() {
+    // Such a signal asks the game to end as the window's closing does.
+    if (const char* signal = ending::askedBy()) return WindowEvent{.kind = Kind::Quit, .text = signal};
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (auto translated = translate(event)) return translated;
     }

@@ -1,18 +1,26 @@
+#include "base/Containers.h"
+#include "engine/Stage.h"
 #include "features/activity/hall/ActivityEvents.h"
 #include "features/activity/hall/ActivityHallHooks.h"
 #include "features/activity/hall/ActivityModel.h"
 #include "features/quests/escort/EscortModel.h"
+#include "gallery/Screen.h"
+#include "game/scene/ElementsManager.h"
 #include "game/scene/SceneEvents.h"
+#include "game/scene/Travel.h"
+#include "game/scene/elements/NpcElement.h"
 #include "game/widgets/goods/RewardStrip.h"
 #include "proto/activity.pb.h"
 #include "proto/activity.send.h"
 #include "proto/mission.pb.h"
 #include "proto/open_server_act.pb.h"
+#include "runtime/screen/VisibleRect.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/ClientTest.h"
 #include "support/RoleStates.h"
 #include "support/WorldTest.h"
 #include "tables/activityplay.h"
+#include "tables/npcBaseVo.h"
 #include "ui/windows/PanelOpener.h"
 
 namespace activityHallTest {
@@ -200,6 +208,68 @@ TEST_F(ActivityHall, TheDetailsTextKeepsClearOfItsFramesBorder) {
     EXPECT_GE(textBox.x, frameBox.x + BORDER);
     EXPECT_LE(textBox.right(), frameBox.right() - BORDER + 4) << "the scroll bar may come closer";
     EXPECT_TRUE(frameBox.contains(textBox));
+}
+
+// The calendar's divine tree leads to the crystal realm's envoy, whose realm this client lacks. A player who taps her
+// at any moment of the teleport, while the city is entered again or after, hears that it is not open, and plays on.
+class TheCalendarsEnvoy : public ActivityHallInWorld {
+protected:
+    static constexpr int64_t GUARDIAN_TREE = 20, MEADOW = 100003;
+
+    void SetUp() override {
+        ActivityHallInWorld::SetUp();
+        const auto tree = gameconfig::activityplay().at(GUARDIAN_TREE);
+        envoy = tree.npcId();
+        ASSERT_EQ(gameconfig::npcBaseVo().at(envoy).name(), "水晶秘境使者");
+        // The calendar's first tab holds only the tree, as its first icon.
+        config::substitute(gameconfig::activityplay,
+                           fmt::format("id,actName,actType,specificType,level,actMapId,npcId,npcMapId,npcX,npcY,icon,"
+                                       "iconname1,iconname2\n{},守卫神树,2,1,1,{},{},{},{},{},{},{},{}\n",
+                                       GUARDIAN_TREE, tree.actMapId(), envoy, tree.npcMapId(), tree.npcX(), tree.npcY(),
+                                       tree.icon(), tree.iconname1(), tree.iconname2()));
+    }
+
+    /// From the city, away from her, or from the meadow, whence the city is entered anew: the calendar's go button,
+    /// then `frames` frames, then a tap on her, or where she will stand while she is not there yet.
+    void goAndTapHer(bool fromTheMeadow, int frames) {
+        SCOPED_TRACE(fmt::format("from {}, tapped {} frames after the teleport began",
+                                 fromTheMeadow ? "the meadow" : "the city", frames));
+        if (fromTheMeadow) {
+            world().goTo(MEADOW);
+            ASSERT_EQ(gameGlobal().map.mapId, MEADOW);
+        } else {
+            GameUtil::carryToNpc(EscortModel::ESCORT_NPC_ID);
+        }
+        ASSERT_TRUE(advanceUntil([] { return !contains(toasts(), "该功能暂未开放"); })) << "the last one's tip leaves";
+        openPanel(EventType::OPEN_CLOSE_ACTIVITY_VIEW, {.index = 1});
+        world().tap("icon");
+        ASSERT_TRUE(advanceUntil([] { return screen::findTappable("go") != nullptr; }));
+        screen::tap(*screen::findTappable("go"));
+        for (int left = frames; left > 0; --left) frame();
+        const NpcElement* shown = ElementsManager::getNpcByKey(envoy);
+        Stage::getInstance().tap(shown ? shown->convertToWorldSpace({0, 60}) : VisibleRect::center());
+        EXPECT_TRUE(advanceUntil([] { return contains(toasts(), "该功能暂未开放"); }, 10));
+        EXPECT_EQ(gameGlobal().map.mapId, gameconfig::npcBaseVo().at(envoy).mapid());
+        EXPECT_TRUE(ElementsManager::getNpcByKey(envoy)) << "she stands in the city after it";
+    }
+
+    void tapHerAtEveryMoment() {
+        for (const bool fromTheMeadow : {false, true}) {
+            for (const int frames : {0, 1, 2, 3, 5, 8, 13, 30, 90}) goAndTapHer(fromTheMeadow, frames);
+        }
+    }
+
+    int64_t envoy = 0;
+};
+
+TEST_F(TheCalendarsEnvoy, TappedAtAnyMomentOfTheTeleportToHerSaysHerRealmIsNotOpen) {
+    tapHerAtEveryMoment();
+}
+
+using TheCalendarsEnvoyInAWindow = InAWindow<TheCalendarsEnvoy>;
+
+TEST_F(TheCalendarsEnvoyInAWindow, TappedAtAnyMomentOfTheTeleportToHerWhilePicturesDecodeOnThreads) {
+    tapHerAtEveryMoment();
 }
 
 }  // namespace
