@@ -69,8 +69,13 @@ struct KeptTillReopened {
     const char* why;
 };
 const std::vector<KeptTillReopened> KEPT_TILL_REOPENED{
+    {"ActivityPlayView",
+     "its rows are ordered and greyed by the time of day as they are built, and not again as it goes on"},
     {"FamilySacrificeView", "its opening sacrifices three times more"},
     {"LoadingView", "shows a tip chosen at random"},
+    {"OnlineRewardView.findBack",
+     "the retrieval page keeps the day it shows while that day has anything left; a "
+     "reopening chooses again from yesterday back"},
     {"PlotTalkView", "the talk goes on by itself"},
     {"UpdateView", "tells how the connection stands at the moment"},
 };
