@@ -74,8 +74,7 @@ const std::vector<KeptTillReopened> KEPT_TILL_REOPENED{
     {"FamilySacrificeView", "its opening sacrifices three times more"},
     {"LoadingView", "shows a tip chosen at random"},
     {"OnlineRewardView.findBack",
-     "the retrieval page keeps the day it shows while that day has anything left; a "
-     "reopening chooses again from yesterday back"},
+     "the retrieval page keeps the day it shows while that day has anything left; a reopening chooses again"},
     {"PlotTalkView", "the talk goes on by itself"},
     {"UpdateView", "tells how the connection stands at the moment"},
 };
