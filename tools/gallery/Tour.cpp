@@ -423,6 +423,10 @@ bool Tour::openAgain() {
     return false;
 }
 
+std::vector<Node*> Tour::overlays() {
+    return overlayViews();
+}
+
 void Tour::close(Node& view) {
     const auto slots = PanelRegistry::all();
     const auto* slot = findIf(slots, [&](const PanelSlot* each) { return each->getNode() == &view; });

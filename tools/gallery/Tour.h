@@ -42,6 +42,10 @@ public:
     void requestOpening();
     /// The view on the screen, the foremost of its name; null where it is not shown.
     Node* findView() const;
+    /// The views on every layer but the map's, toasts aside.
+    static std::vector<Node*> overlays();
+    /// Closes a view as a player would: a panel by its event, any other by dismissing it.
+    void close(Node& view);
     /// The world that the tour goes on in, its own or the one it was given.
     LocalWorld& world() { return world_; }
 
@@ -53,7 +57,6 @@ private:
     void open();
     /// Opens the view again, to see what the closing after it leaves; false, and a finding, when it does not show.
     bool openAgain();
-    void close(Node& view);
     void visitTabs(const std::string& page, std::vector<Handle<TabBar>> passed);
     static std::vector<std::string> captionsOf(TabBar& bar);
     /// The bar of the view with these tabs, as a choice may have built it anew.

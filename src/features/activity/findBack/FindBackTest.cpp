@@ -234,6 +234,30 @@ TEST_F(FindBackPage, AnEmptyWeekShowsTodayAndRefusesTheOneClick) {
     EXPECT_THAT(requests(), Not(Contains(testing::HasSubstr("m_retrieve_all_tos"))));
 }
 
+/// The page left open as the day turns, two minutes after the role comes in.
+class FindBackAtMidnight : public FindBackPage {
+protected:
+    void SetUp() override {
+        startWorld({.openingDay = gallery::LocalWorld::SERVER_DAY, .startSecondOfDay = 23 * 3600 + 58 * 60});
+        enterWorld();
+    }
+};
+
+/// The page left open across midnight kept yesterday's week: the day just ended showed nothing to retrieve, and a
+/// retrieval of the day that had aged out of the week was refused.
+TEST_F(FindBackAtMidnight, AnOpenPageShowsTheWeekAsTheDayTurns) {
+    openPage();
+    const int ending = server().calendar().weekday();
+    ASSERT_EQ(model().rewardNum(ending), 0) << "today has nothing to retrieve";
+
+    const int day = server().calendar().serverDay();
+    ASSERT_TRUE(advanceUntil([this, day] { return server().calendar().serverDay() == day + 1; }, 180));
+    advance(1);
+    ASSERT_TRUE(isOpen("OnlineRewardView"));
+    EXPECT_GT(model().rewardNum(ending), 0) << "the day just ended is yesterday now";
+    EXPECT_TRUE(find(textOfTab(ending)) && find(textOfTab(ending))->isTouchEnabled());
+}
+
 }  // namespace
 
 }  // namespace findBackTest

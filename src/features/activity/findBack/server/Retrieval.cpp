@@ -20,6 +20,8 @@ class Retrieval : public Domain {
         on(&Retrieval::info);
         on(&Retrieval::reward);
         on(&Retrieval::all);
+        // The week moves on with the day: the day just ended becomes yesterday's, and the oldest ages out.
+        againOnNewDay(&Retrieval::sendInfo);
     }
 
     /// The number of the last day that was that weekday, today excluded; 0 for today or no weekday.
