@@ -26,6 +26,9 @@ bool endedAbnormally(int status) {
     return !WIFEXITED(status) || WEXITSTATUS(status) != 0;
 }
 
+/// Where a child that starts the test afresh writes its log: the parent's scratch folder.
+constexpr const char* FOLDER_OF_THE_PARENT = "EMBERSONG_ENDING_TEST_FOLDER";
+
 /// Each way, in a child process of its own, ends it behind the game's loop.
 struct WayOut {
     const char* name;
@@ -68,7 +71,12 @@ TEST(Ending, EveryWayOutBehindTheGamesLoopSaysWhyOnItsErrorStreamAndInItsLog) {
 }
 
 TEST(Ending, ASignalAsksTheGameToEndASecondEndsItAClosedPipeDoesNotAndTheExitAfterTheEndingAddsNothing) {
-    const std::filesystem::path folder = scratchFolder();
+    // The exit runs the destructors of what earlier tests left: a child forked from this process would find the
+    // threads of those gone and crash joining them, so the child starts afresh and is told the folder to write in.
+    const std::string style = GTEST_FLAG_GET(death_test_style);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    if (!std::getenv(FOLDER_OF_THE_PARENT)) ::setenv(FOLDER_OF_THE_PARENT, scratchFolder().c_str(), 1);
+    const std::filesystem::path folder = std::getenv(FOLDER_OF_THE_PARENT);
     const auto run = [&folder] {
         ending::watch(folder.string());
         if (ending::askedBy() != nullptr) std::_Exit(2);
@@ -95,4 +103,6 @@ TEST(Ending, ASignalAsksTheGameToEndASecondEndsItAClosedPipeDoesNotAndTheExitAft
         std::_Exit(0);
     };
     EXPECT_EXIT(twice(), testing::KilledBySignal(SIGTERM), "") << "a game that does not end is ended by the second";
+    ::unsetenv(FOLDER_OF_THE_PARENT);
+    GTEST_FLAG_SET(death_test_style, style);
 }
