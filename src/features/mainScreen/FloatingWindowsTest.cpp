@@ -19,6 +19,7 @@
 #include "game/battle/BattleController.h"
 #include "game/items/BagModel.h"
 #include "game/items/ItemActionEvents.h"
+#include "game/items/ShopEvents.h"
 #include "game/scene/ElementsManager.h"
 #include "game/scene/Travel.h"
 #include "game/scene/elements/MyPlayer.h"
@@ -33,6 +34,7 @@
 #include "runtime/state/GameGlobal.h"
 #include "support/WorldTest.h"
 #include "tables/npcBaseVo.h"
+#include "tables/shop2.h"
 #include "ui/controls/UIButton.h"
 #include "ui/layout/ScreenRoom.h"
 #include "ui/notices/BroadcastMessage.h"
@@ -48,6 +50,8 @@ namespace {
 
 constexpr int WIDTHS[] = {1280, 960, 1600};
 constexpr int64_t BLADE_ID = 9001, BLADE = 1011001, PLAIN_NPC = 7, UNSTACKED_ITEM = 510101;
+/// A mount's advancement pill, which the quick-buy dialog sells.
+constexpr int64_t PILL_GOODS = 1003001;
 
 struct Shown {
     std::string name;
@@ -359,11 +363,16 @@ TEST_F(FloatingWindows, AToastNeverMeetsAnAlertNorLeavesTheScreen) {
 
 /// The windows that other code opens onto the alert layer are read as an alert is: the item trace's dialog, whose
 /// refusals come as toasts while it stays open, and the developer console unfolded. Before, a toast rose over both.
-TEST_F(FloatingWindows, AToastStandsClearOfEveryWindowOnTheAlertLayer) {
+/// So is the quick-buy dialog, which often opens with a toast that says why it did ("免战牌不足，请通过商城购买"):
+/// before, the toast rose over its total and count.
+TEST_F(FloatingWindows, AToastStandsClearOfEveryWindowOnTheAlertLayerAndOfTheQuickBuyDialog) {
     struct Case {
         const char* window;
         std::function<const Node*()> open;
         std::function<void()> toast, close;
+        /// The width at which the window leaves the toast no room on this screen: it waits, and is seen once the
+        /// window is answered.
+        int waitsAt = 0;
     };
     const Case cases[] = {
         {"the item trace",
@@ -382,6 +391,13 @@ TEST_F(FloatingWindows, AToastStandsClearOfEveryWindowOnTheAlertLayer) {
              return console && console->isOpen() ? console->getNode()->findByName("panel") : nullptr;
          },
          [] { NotifyOnScreen::add("命令已执行"); }, [] { tap("button"); }},
+        {"the quick-buy dialog",
+         [] {
+             openPanel<EventType::OPEN_CLOSE_GOODS_BUY_VIEW>(GoodsBuyOptions::of(gameconfig::shop2().at(PILL_GOODS)));
+             advance(0.1);
+             return panel("GoodsBuyView");
+         },
+         [] { NotifyOnScreen::add("免战牌不足，请通过商城购买"); }, [] { tap("取 消"); }, 1280},
     };
     for (const Case& each : cases) {
         for (const int width : WIDTHS) {
@@ -390,10 +406,12 @@ TEST_F(FloatingWindows, AToastStandsClearOfEveryWindowOnTheAlertLayer) {
             const Node* window = each.open();
             ASSERT_TRUE(window && window->isShown());
             each.toast();
-            EXPECT_TRUE(watchToasts(20, [&](const Rect& toast, int step) {
+            const bool seen = watchToasts(20, [&](const Rect& toast, int step) {
                 EXPECT_FALSE(toast.intersects(window->getWorldBox())) << step;
-            }));
+            });
+            EXPECT_EQ(seen, width != each.waitsAt);
             each.close();
+            if (!seen) EXPECT_TRUE(watchToasts(20, [](const Rect&, int) {}));
             advance(2);
         }
     }

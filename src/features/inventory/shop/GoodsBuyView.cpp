@@ -9,6 +9,7 @@
 #include "game/widgets/goods/RewardStrip.h"
 #include "ui/controls/ButtonKind.h"
 #include "ui/controls/NumberSelect.h"
+#include "ui/layout/ScreenRoom.h"
 
 GoodsBuyView::GoodsBuyView(const OpenCloseRequest& request)
     : BasePanel({.style = 5}), options_(optionsOf<EventType::OPEN_CLOSE_GOODS_BUY_VIEW>(request)) {}
@@ -38,6 +39,9 @@ void GoodsBuyView::build() {
     if (!options_.tips.empty()) setText("tips", options_.tips, ui::color::yellow);
     place("cancelBtn", ui::newYellow1Button("取 消", [this] { close(); })).kind(ButtonKind::Closes);
     place("buyBtn", ui::newGreen1Button("购 买", [this, &count] { buy(count.getValue()); })).kind(ButtonKind::Buys);
+    // It often opens with a toast that says why (the goods that a button needs ran out): the price and the total are
+    // read before it is answered, so the toasts keep clear of it as of an alert.
+    ScreenRoom::getInstance().standInFront(*this);
 }
 
 int64_t GoodsBuyView::mostAtOnce() const {
