@@ -74,6 +74,8 @@ void FamilyInfoView::build() {
         if (kind == FAMILY_LEVEL) level_ = std::max<int64_t>(1, familyInfoViewModel().getFamilyInfo().level());
         if (kind == FAMILY_LEVEL || kind == FAMILY_MONEY) showValues();
     });
+    // A member who leaves or is expelled changes the count without a new record of the guild.
+    watch(familyInfoViewModel().member, [this] { showValues(); });
     listen<EventType::BAG_GOODS_CHANGE2>(&FamilyInfoView::showIcons);
 }
 

@@ -49,7 +49,7 @@ protected:
             if (post != title)
                 members += fmt::format(" members {{ role_id: {} role_name: '{}' title: {} online: true }}", 10 + post,
                                        names[post], post);
-        deliver<m_family_self_toc>("succ: true family_info { family_id: 900 level: 1 " + members +
+        deliver<m_family_self_toc>("succ: true family_info { family_id: 900 level: 1 cur_members: 5 " + members +
                                    " request_list { role_id: 30 role_name: '申一' } request_list { role_id: 31 } }");
         frame();
         requests();
@@ -209,6 +209,25 @@ TEST_F(FamilyPanel, OnlyOfficersRaiseTheGuildAndOnlyWithTheFunds) {
     deliver<m_family_uplevel_toc>("succ: true new_level: 2 money: 0");
     EXPECT_TRUE(shows("当前等级：2"));
     EXPECT_TRUE(shows("升级资金：100000000"));
+}
+
+/// The information page counts the members as they come and go. Before, one who left or was expelled was still
+/// counted until the tab was chosen again.
+TEST_F(FamilyPanel, TheInformationPageCountsAMemberWhoJoinsLeavesOrIsExpelled) {
+    openAt(FAMILY_TITLE_LEADER, 1);
+    const auto limit = FamilyModel::configOfLevel(1);
+    ASSERT_TRUE(limit);
+    const auto members = [] { return find("members")->getText(); };
+    const auto of = [&limit](int count) { return fmt::format("{}/{}", count, limit->member_limit()); };
+    EXPECT_EQ(members(), of(5));
+    deliver<m_family_member_join_toc>("member { role_id: 40 role_name: '新人' title: 5 }");
+    EXPECT_EQ(members(), of(6));
+    deliver<m_family_leave_toc>("succ: true role_id: 40");
+    EXPECT_EQ(members(), of(5));
+    deliver<m_family_fire_toc>("succ: true role_id: 15");
+    EXPECT_EQ(members(), of(4));
+    deliver<m_family_leave_toc>("succ: true role_id: 99");
+    EXPECT_EQ(members(), of(4)) << "one who was no member";
 }
 
 TEST_F(FamilyPanel, ANoticeOfMoreThanNinetyBytesIsRefused) {
