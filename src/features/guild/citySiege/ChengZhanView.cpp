@@ -71,6 +71,12 @@ void ChengZhanView::createChengZhanBaoMingPage() {
     page.place("reward", ui::newYellow2Button("#common/fetchreward.png",
                                               [] { ChengZhanController::m_siege_operate_tos(SIEGE_FETCH_REWARD); }))
         .kind(ButtonKind::Claims);
+    shownHolder_.reset();
+    showVacantOffices(page);
+    showJoinButton();
+}
+
+void ChengZhanView::showVacantOffices(BaseLayer& page) {
     for (int office = 1; office <= std::ssize(SIEGE_OFFICE_SLOTS); ++office) {
         showOffice(page, office,
                    {.category = 1,
@@ -80,7 +86,6 @@ void ChengZhanView::createChengZhanBaoMingPage() {
                     .honoured = office == 1},
                    VACANT);
     }
-    showJoinButton();
 }
 
 void ChengZhanView::createChengZhanRulePage() {
@@ -112,6 +117,10 @@ void ChengZhanView::showJoinButton() {
 void ChengZhanView::updateSiegeRoles(const moxproto::m_siege_office_roles_toc& reply) {
     auto* page = find<BaseLayer>("page");
     if (!page || !page->find<Node>("holder")) return;
+    // A slot that the reply leaves empty keeps what it showed, but not the officers of a guild that lost the city
+    // meanwhile (the siege ended while the panel was open).
+    if (shownHolder_ && *shownHolder_ != reply.family_name()) showVacantOffices(*page);
+    shownHolder_ = reply.family_name();
     page->setText("holder", "皇城公会：" + reply.family_name(), ui::color::yellow);
     std::array<bool, SIEGE_OFFICE_SLOTS.size()> filled{};
     for (const auto& holder : reply.list()) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "proto/siege.pb.h"
@@ -31,8 +33,11 @@ private:
     void createChengZhanBaoMingPage();
     void createChengZhanRulePage();
     void showJoinButton();
+    void showVacantOffices(BaseLayer& page);
 
     std::vector<SiegeFamilyEntry> joinList_;
+    /// The guild that the page names as the holder, once a reply has named one.
+    std::optional<std::string> shownHolder_;
     bool is_join_ = false;
     Handle<Node> joinListView_;
 };

@@ -170,9 +170,8 @@ TEST_F(CitySiegeInWorld, ASiegeThatEndsWithANewLeaderMailsTheLeaderAndEveryRoleO
     EXPECT_EQ(iceWorldLeader(), "踏雪寻梅") << "the world's own";
     at("time 21:30");
     EXPECT_EQ(iceWorldLeader(), "<b>甲</b>&") << "the statues show the new leader";
-    chiefPeer->send(m_siege_office_roles_tos());
     const auto offices = chiefPeer->take<m_siege_office_roles_toc>();
-    ASSERT_EQ(offices.size(), 1u);
+    ASSERT_EQ(offices.size(), 1u) << "every role is told, unasked";
     EXPECT_EQ(offices[0].family_name(), "霜原帮");
     ASSERT_EQ(offices[0].list_size(), 1);
     EXPECT_EQ(offices[0].list(0).title(), 1);
@@ -197,6 +196,21 @@ TEST_F(CitySiegeInWorld, ASiegeThatEndsWithANewLeaderMailsTheLeaderAndEveryRoleO
     at("time 21:31");
     EXPECT_EQ(leaderLetters(player()), toAll) << "other events' ends may have mailed meanwhile";
     EXPECT_EQ(leaderLetters(*chief).size(), 2u);
+}
+
+/// The panel open over the siege's end names the taker and its leader. Before, it named the world's guild that had held
+/// the city, and its officers, until it was opened again.
+TEST_F(CitySiegeInWorld, ThePanelOpenOverTheSiegesEndNamesTheNewHolder) {
+    apply();
+    at("time 21:29");
+    openPanel(EventType::OPEN_CLOSE_CHENGZHAN_VIEW);
+    settle();
+    ASSERT_TRUE(shows("皇城公会：凌霄殿"));
+    at("time 21:30");
+    EXPECT_TRUE(shows("皇城公会：霜原帮"));
+    EXPECT_TRUE(shows("<b>甲</b>&")) << "the taker's leader in the first office";
+    EXPECT_FALSE(shows("凌霄剑客"));
+    EXPECT_FALSE(shows("紫霞仙子")) << "the second office that the taker leaves empty stands vacant";
 }
 
 TEST_F(CitySiegeInWorld, AGuildAppliesOnlyWhileTheSignUpOfTheDayIsOpen) {

@@ -200,9 +200,10 @@ class Sieges : public Domain {
         return std::nullopt;
     }
 
-    /// Once for each siege as it ends: the city goes to its taker. A leader new to the seat is sent the seat's letter
-    /// to the leader, and every role the letter to all; a holder that keeps the city, or a city that no role leads,
-    /// sends nothing. A role counts the siege heard either way, so that none is mailed twice for it.
+    /// Once for each siege as it ends: the city goes to its taker, which every role is told. A leader new to the seat
+    /// is sent the seat's letter to the leader, and every role the letter to all; a holder that keeps the city, or a
+    /// city that no role leads, sends nothing. A role counts the siege heard either way, so that none is mailed twice
+    /// for it.
     void endSiege() {
         const auto start = lastEnded();
         // The sieges that ended before the server started were decided by none of its roles.
@@ -214,6 +215,13 @@ class Sieges : public Domain {
         if (!start || *start <= decided_) return;
         decided_ = *start;
         const Player* leader = takeTheCity();
+        // Who holds the city now, and that the applications ended, reach a siege panel that is open meanwhile.
+        if (leader) {
+            for (Player* each : server().players()) {
+                officeRoles(*each, {});
+                each->send(families());
+            }
+        }
         const auto seat = leader ? openSeat() : std::nullopt;
         const int64_t seatId = seat ? seat->lingxiu_id() : 0;
         const bool newLeader = seat && (leader->id != leader_.roleId || seatId != leader_.seat);
