@@ -81,6 +81,21 @@ TEST_F(CitySiege, ThePanelShowsTheOfficeHoldersAndApplies) {
     EXPECT_EQ(siege(), Texts{"m_siege_operate_tos op_type: 2"});
 }
 
+// A reply keeps what the slots that it leaves empty showed while the holder stays, and empties them for a new holder.
+TEST_F(CitySiege, AnotherHoldersRepliesEmptyTheOfficesThatItLeavesUnfilled) {
+    openPanel(EventType::OPEN_CLOSE_CHENGZHAN_VIEW);
+    deliver<m_siege_office_roles_toc>(
+        "family_name: '凌霄殿' list { title: 1 rolename: '甲' } list { title: 2 rolename: '乙' }");
+    deliver<m_siege_office_roles_toc>("family_name: '凌霄殿' list { title: 1 rolename: '丙' }");
+    EXPECT_TRUE(shows("丙"));
+    EXPECT_TRUE(shows("乙")) << "the same holder's second office stays";
+    deliver<m_siege_office_roles_toc>("family_name: '霜原帮' list { title: 1 rolename: '丁' }");
+    EXPECT_TRUE(shows("皇城公会：霜原帮"));
+    EXPECT_TRUE(shows("丁"));
+    EXPECT_FALSE(shows("乙")) << "the former holder's officer";
+    EXPECT_FALSE(shows("丙"));
+}
+
 // The applicants' list stands in front of the panel: the back key closes it first, and the panel with the next press.
 TEST_F(CitySiege, TheBackKeyClosesTheApplicantsBeforeThePanel) {
     joinGuild(7);
