@@ -5,7 +5,9 @@
 #include "devserver/core/Player.h"
 #include "devserver/domains/GameMaster.h"
 #include "devserver/domains/Instances.h"
+#include "proto/map.pb.h"
 #include "proto/role.pb.h"
+#include "runtime/state/GameGlobal.h"
 #include "ui/windows/PanelOpener.h"
 
 namespace gallery {
@@ -33,6 +35,10 @@ std::function<void(LocalWorld&)> enterInstance(int64_t mapId) {
         world.domain<devserver::Instances>().enter(world.player(), mapId);
         world.settle();
     };
+}
+
+void tellTimeLeft(LocalWorld& world, int64_t seconds) {
+    world.push<moxproto::m_map_option_toc>("countdown: " + std::to_string(gameGlobal().serverTime + seconds));
 }
 
 std::function<void(LocalWorld&)> commanding(std::vector<std::string> lines) {

@@ -66,6 +66,10 @@ std::function<void(LocalWorld&)> commanding(std::vector<std::string> lines);
 /// the panel: `.prepare = andLanded(commanding({"give 20505014 12"}))`.
 std::function<void(LocalWorld&)> andLanded(std::function<void(LocalWorld&)> step);
 
+/// The map's entry as the server tells it: the stay ends `seconds` from now, which a side panel counts down to. A
+/// sample of a side panel gives it where the map's entry does, so that its time left is not pictured empty.
+void tellTimeLeft(LocalWorld& world, int64_t seconds);
+
 /// A step that pushes a reply as the server would.
 template <class Reply>
 std::function<void(LocalWorld&)> pushing(std::string fields) {

@@ -1,11 +1,8 @@
 #include "gallery/Samples.h"
-#include <fmt/format.h>
 
 #include "config/InstanceMaps.h"
 #include "features/activity/answer/AnswerEvents.h"
 #include "gallery/LocalWorld.h"
-#include "proto/map.pb.h"
-#include "runtime/state/GameGlobal.h"
 
 namespace gallery {
 namespace {
@@ -20,7 +17,7 @@ AnswerInfo scoreInfo() {
 /// The quiz's window closes ten minutes on: the server tells the map's end time on entry, which the side panel counts
 /// down to.
 void windowOpen(LocalWorld& world) {
-    world.push<moxproto::m_map_option_toc>(fmt::format("countdown: {}", gameGlobal().serverTime + QUIZ_LEFT_SECONDS));
+    tellTimeLeft(world, QUIZ_LEFT_SECONDS);
 }
 
 const Samples answerSamples{

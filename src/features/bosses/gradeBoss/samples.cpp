@@ -5,8 +5,6 @@
 #include "features/bosses/gradeBoss/GradeBossEvents.h"
 #include "gallery/Samples.h"
 #include "proto/grade_boss.pb.h"
-#include "proto/map.pb.h"
-#include "runtime/state/GameGlobal.h"
 #include "ui/windows/PanelOpener.h"
 
 namespace gallery {
@@ -15,7 +13,7 @@ namespace {
 constexpr int64_t REBIRTH_BOSS_MAP = 620007;
 
 void timeAndKill(LocalWorld& world) {
-    world.push<moxproto::m_map_option_toc>("countdown: " + std::to_string(gameGlobal().serverTime + 600));
+    tellTimeLeft(world, 600);
     world.push<moxproto::m_grade_boss_result_toc>("result: 1");
     world.settle();
 }

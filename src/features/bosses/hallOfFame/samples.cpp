@@ -5,6 +5,9 @@
 namespace gallery {
 namespace {
 
+/// The stay in a stage's map (its row's count-down).
+constexpr int64_t HALL_STAY_SECONDS = 1800;
+
 const Samples hallOfFameSamples{
     {.name = "HallOfFameView"},
     {.name = "HallOfFameTestView", .request = {.options = HallOfFameTrial{.mission_id = 101, .failure = true}}},
@@ -16,7 +19,12 @@ const Samples hallOfFameSamples{
     {.name = "HallOfFameFailView"},
     {.name = "HallOfFameInfoView",
      .map = 510002,
-     .open = pushing<moxproto::m_halloffame_fb_enter_toc>("mission_id: 101"),
+     // The map's entry tells the stay's half hour, as the instances' entry does, before the stage's own answer.
+     .open =
+         [](LocalWorld& world) {
+             tellTimeLeft(world, HALL_STAY_SECONDS);
+             world.push<moxproto::m_halloffame_fb_enter_toc>("mission_id: 101");
+         },
      .tolerated = COMBAT_TEXT},
     {.name = "DominateView.hallOfFame", .view = "DominateView", .then = [](LocalWorld& world) { world.tap("名人堂"); }},
 };

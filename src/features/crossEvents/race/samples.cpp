@@ -2,7 +2,6 @@
 
 #include "config/InstanceMaps.h"
 #include "gallery/Samples.h"
-#include "proto/map.pb.h"
 #include "proto/race.pb.h"
 #include "proto/war_terminator.pb.h"
 #include "runtime/state/GameGlobal.h"
@@ -19,7 +18,7 @@ constexpr const char* FINAL_RANKING =
 
 /// The trial under way: the map's entry gives its time left, and the role's standing follows.
 void inTheTrial(LocalWorld& world) {
-    world.push<moxproto::m_map_option_toc>(fmt::format("countdown: {}", gameGlobal().serverTime + 600));
+    tellTimeLeft(world, 600);
     world.push<moxproto::m_race_score_toc>("rank: 4 score: 60");
 }
 
@@ -32,7 +31,7 @@ const Samples raceSamples{
      .map = BATTLE_OF_HONOR_MAP_ID,
      .open =
          [](LocalWorld& world) {
-             world.push<moxproto::m_map_option_toc>(fmt::format("countdown: {}", gameGlobal().serverTime + 600));
+             tellTimeLeft(world, 600);
              world.push<moxproto::m_war_terminator_info_toc>("role_num: 27");
          }},
     // The sides are drawn anew during the trial, whose side panel stands with its time left and the role's standing.
@@ -43,10 +42,7 @@ const Samples raceSamples{
     // The map's entry gives the battle's time left before its count-down to the fight begins.
     {.name = "CountDownTimeView",
      .map = BATTLE_OF_HONOR_MAP_ID,
-     .prepare =
-         [](LocalWorld& world) {
-             world.push<moxproto::m_map_option_toc>(fmt::format("countdown: {}", gameGlobal().serverTime + 660));
-         },
+     .prepare = [](LocalWorld& world) { tellTimeLeft(world, 660); },
      .open =
          [](LocalWorld& world) {
              world.push<moxproto::m_race_start_toc>(

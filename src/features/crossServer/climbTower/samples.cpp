@@ -1,10 +1,7 @@
 #include "gallery/Samples.h"
-#include <fmt/format.h>
 
 #include "devserver/domains/GameMaster.h"
 #include "proto/cross_climb.pb.h"
-#include "proto/map.pb.h"
-#include "runtime/state/GameGlobal.h"
 
 namespace gallery {
 namespace {
@@ -14,7 +11,7 @@ constexpr int64_t HOUR_LEFT_SECONDS = 1800;
 
 /// The tower's hour ends in half an hour, as the map tells on arrival: the side panel counts down to it.
 void tellTheHour(LocalWorld& world) {
-    world.push<moxproto::m_map_option_toc>(fmt::format("countdown: {}", gameGlobal().serverTime + HOUR_LEFT_SECONDS));
+    tellTimeLeft(world, HOUR_LEFT_SECONDS);
 }
 
 void publishRoute(LocalWorld& world) {

@@ -1,8 +1,6 @@
 #include "gallery/Samples.h"
 #include "features/instances/InstanceHooks.h"
 #include "proto/copy.pb.h"
-#include "proto/map.pb.h"
-#include "runtime/state/GameGlobal.h"
 
 namespace gallery {
 namespace {
@@ -15,7 +13,7 @@ void enterHunterMap(LocalWorld& world) {
     instanceHooks().getIsTreasureHunterMap = [](int64_t mapId) { return mapId == HUNTER_MAP; };
     world.goTo(HUNTER_MAP);
     world.push<moxproto::m_copy_enter_toc>("map_id: 520002 monster_list: [52000201, 3, 1]");
-    world.push<moxproto::m_map_option_toc>("countdown: " + std::to_string(gameGlobal().serverTime + STAY_SECONDS));
+    tellTimeLeft(world, STAY_SECONDS);
 }
 
 const Samples treasureHunterSamples{
