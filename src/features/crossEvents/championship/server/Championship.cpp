@@ -82,8 +82,8 @@ class Championship : public Domain {
         domain<Guilds>().membershipChanged.connect(*this, [this](Player& player) {
             if (server().isInGame(player)) rewardInfo(player, {});
         });
-        server().changed.connect(*this, [this](Player& player, const std::string& news) {
-            if (news == "day") rewardInfo(player, {});
+        server().changed.connect(*this, [this](Player& player, News news) {
+            if (news == News::Day) rewardInfo(player, {});
         });
         on(&Championship::apply);
         on(&Championship::fight);

@@ -51,10 +51,10 @@ class DailyRecharges : public Domain {
         on(&DailyRecharges::claimFangSong);
         on(&DailyRecharges::sendSingle);
         on(&DailyRecharges::claimSingle);
-        server().changed.connect(*this, [this](Player& player, const std::string& subject) {
-            if (subject == "recharge") notePayment(player);
+        server().changed.connect(*this, [this](Player& player, News subject) {
+            if (subject == News::Recharge) notePayment(player);
         });
-        againOn({"recharge", "day"}, &DailyRecharges::sendToday, &DailyRecharges::sendActivity,
+        againOn({News::Recharge, News::Day}, &DailyRecharges::sendToday, &DailyRecharges::sendActivity,
                 &DailyRecharges::sendFangSong, &DailyRecharges::sendSingle);
     }
 

@@ -22,8 +22,8 @@ class FashionMissions : public Domain {
     void init() override {
         on(&FashionMissions::info);
         on(&FashionMissions::receive);
-        server().changed.connect(*this, [this](Player& player, const std::string& subject) {
-            if (subject == "recharge") finishNext(player);
+        server().changed.connect(*this, [this](Player& player, News subject) {
+            if (subject == News::Recharge) finishNext(player);
         });
         againOnNewDay(&FashionMissions::info);
     }

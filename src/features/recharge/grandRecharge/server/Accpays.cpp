@@ -41,8 +41,8 @@ class Accpays : public Domain {
     void init() override {
         on(&Accpays::info);
         on(&Accpays::fetch);
-        server().changed.connect(*this, [this](Player& player, const std::string& subject) {
-            if (subject != "recharge" && subject != "day") return;
+        server().changed.connect(*this, [this](Player& player, News subject) {
+            if (subject != News::Recharge && subject != News::Day) return;
             count(player);
             info(player, {});
         });

@@ -68,11 +68,11 @@ class CrossGroupBuys : public Domain {
                 buyer.set_role_name(fmt::format("远方来客{}", n));
                 buyers_[gift.id].push_back(buyer);
             }
-        againOn({"spend"}, &CrossGroupBuys::sendSpending);
-        server().changed.connect(*this, [](Player& player, const std::string& subject) {
-            if (subject == "recharge") countRecharge(player);
+        againOn({News::Spend}, &CrossGroupBuys::sendSpending);
+        server().changed.connect(*this, [](Player& player, News subject) {
+            if (subject == News::Recharge) countRecharge(player);
         });
-        againOn({"recharge"}, &CrossGroupBuys::sendRecharges);
+        againOn({News::Recharge}, &CrossGroupBuys::sendRecharges);
     }
 
     void onCreateVeteran(Player& player) override {

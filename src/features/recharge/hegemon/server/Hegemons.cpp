@@ -65,8 +65,8 @@ class Hegemons : public Domain {
         on(&Hegemons::rebirth);
         on(&Hegemons::advancement);
         on(&Hegemons::gems);
-        server().changed.connect(*this, [this](Player& player, const std::string& subject) {
-            if (subject != "recharge" && subject != "day") return;
+        server().changed.connect(*this, [this](Player& player, News subject) {
+            if (subject != News::Recharge && subject != News::Day) return;
             count(player);
             lianchong(player, {});
         });

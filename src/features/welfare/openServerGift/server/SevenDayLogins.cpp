@@ -29,8 +29,8 @@ class SevenDayLogins : public Domain {
     void init() override {
         on(&SevenDayLogins::query);
         on(&SevenDayLogins::fetch);
-        server().changed.connect(*this, [this](Player& player, const std::string& news) {
-            if (news != "day") return;
+        server().changed.connect(*this, [this](Player& player, News news) {
+            if (news != News::Day) return;
             countToday(player);
             query(player, {});
         });
