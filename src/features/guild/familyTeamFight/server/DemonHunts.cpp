@@ -66,8 +66,8 @@ class DemonHunts : public Domain {
         on(&DemonHunts::gather);
         on(&DemonHunts::recruit);
         // A hunt taken yesterday goes on; its side panel counts the new day's runs.
-        server().changed.connect(*this, [this](Player& player, News subject) {
-            if (subject == News::Day && player.counters[MISSION] > 0) tellMission(player);
+        onNews({News::Day}, [this](Player& player) {
+            if (player.counters[MISSION] > 0) tellMission(player);
         });
         domain<Gathering>().take(TOUCH_DEMON, [this](Player& player, const auto&) { touchDemon(player); });
         // Only the boss wins the run; its guards may fall or stand.

@@ -51,9 +51,7 @@ class DailyRecharges : public Domain {
         on(&DailyRecharges::claimFangSong);
         on(&DailyRecharges::sendSingle);
         on(&DailyRecharges::claimSingle);
-        server().changed.connect(*this, [this](Player& player, News subject) {
-            if (subject == News::Recharge) notePayment(player);
-        });
+        onNews({News::Recharge}, [this](Player& player) { notePayment(player); });
         againOn({News::Recharge, News::Day}, &DailyRecharges::sendToday, &DailyRecharges::sendActivity,
                 &DailyRecharges::sendFangSong, &DailyRecharges::sendSingle);
     }

@@ -22,9 +22,7 @@ class FashionMissions : public Domain {
     void init() override {
         on(&FashionMissions::info);
         on(&FashionMissions::receive);
-        server().changed.connect(*this, [this](Player& player, News subject) {
-            if (subject == News::Recharge) finishNext(player);
-        });
+        onNews({News::Recharge}, [this](Player& player) { finishNext(player); });
         againOnNewDay(&FashionMissions::info);
     }
 

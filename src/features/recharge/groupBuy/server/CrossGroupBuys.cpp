@@ -69,9 +69,7 @@ class CrossGroupBuys : public Domain {
                 buyers_[gift.id].push_back(buyer);
             }
         againOn({News::Spend}, &CrossGroupBuys::sendSpending);
-        server().changed.connect(*this, [](Player& player, News subject) {
-            if (subject == News::Recharge) countRecharge(player);
-        });
+        onNews({News::Recharge}, [](Player& player) { countRecharge(player); });
         againOn({News::Recharge}, &CrossGroupBuys::sendRecharges);
     }
 

@@ -65,8 +65,7 @@ class Hegemons : public Domain {
         on(&Hegemons::rebirth);
         on(&Hegemons::advancement);
         on(&Hegemons::gems);
-        server().changed.connect(*this, [this](Player& player, News subject) {
-            if (subject != News::Recharge && subject != News::Day) return;
+        onNews({News::Recharge, News::Day}, [this](Player& player) {
             count(player);
             lianchong(player, {});
         });

@@ -29,8 +29,7 @@ class SevenDayLogins : public Domain {
     void init() override {
         on(&SevenDayLogins::query);
         on(&SevenDayLogins::fetch);
-        server().changed.connect(*this, [this](Player& player, News news) {
-            if (news != News::Day) return;
+        onNews({News::Day}, [this](Player& player) {
             countToday(player);
             query(player, {});
         });
