@@ -46,15 +46,13 @@ void Label::setStyle(const TextStyle& style) {
 void Label::setTextColor(Color color) {
     style_.color = color;
     style_.gradientTo.reset();
-    kept_.forget();
-    pictureChanged();
+    repaint();
 }
 
 void Label::setGradient(Color top, Color bottom) {
     style_.color = top;
     style_.gradientTo = bottom;
-    kept_.forget();
-    pictureChanged();
+    repaint();
 }
 
 void Label::setFontSize(int fontSize) {
@@ -65,8 +63,7 @@ void Label::setFontSize(int fontSize) {
 void Label::setOutline(Color color, int width) {
     style_.outlineColor = color;
     style_.outline = width;
-    kept_.forget();
-    pictureChanged();
+    repaint();
 }
 
 void Label::setDimensions(float width, float height) {
@@ -75,9 +72,13 @@ void Label::setDimensions(float width, float height) {
     layOut();
 }
 
-void Label::layOut() {
+void Label::repaint() {
     kept_.forget();
     pictureChanged();
+}
+
+void Label::layOut() {
+    repaint();
     lines_ = font::breakLines(characters_, style_.fontSize, style_.width);
     setContentSize(style_.width > 0 ? style_.width : std::ranges::max(lines_, {}, &TextLine::width).width,
                    style_.height > 0 ? style_.height : textHeight());

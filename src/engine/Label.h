@@ -58,6 +58,9 @@ protected:
     void draw(Painter& painter) override;
 
 private:
+    /// Drops the kept quads and has the label drawn again, after a change of how its text looks.
+    void repaint();
+    /// Breaks the text into lines and sizes the box after a change of the text, its size or the box; repaints.
     void layOut();
     float textHeight() const;
     Vec2 lineOrigin(size_t index) const;

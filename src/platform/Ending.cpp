@@ -127,6 +127,13 @@ void openLog(const std::string& dataFolder) {
     logFile = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | (tooLong ? O_TRUNC : 0), 0644);
 }
 
+/// The C library's first backtrace loads the unwinder, which allocates and takes the loader's lock: not something for
+/// a signal handler, which may have interrupted the allocator itself. Once done, a backtrace does neither.
+void warmUpBacktrace() {
+    void* frames[1];
+    ::backtrace(frames, 1);
+}
+
 void handle(int number, void (*handler)(int), struct sigaction* previous = nullptr) {
     struct sigaction action {};
     action.sa_handler = handler;
@@ -138,6 +145,7 @@ void handle(int number, void (*handler)(int), struct sigaction* previous = nullp
 
 void watch(const std::string& dataFolder) {
     openLog(dataFolder);
+    warmUpBacktrace();
     for (size_t crash = 0; crash < std::size(CRASHES); ++crash)
         handle(CRASHES[crash].number, onCrash, &previousCrashHandlers[crash]);
     // Before the window's library starts: it then leaves these to us rather than taking them.

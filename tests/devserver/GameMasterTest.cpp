@@ -152,13 +152,13 @@ TEST_F(Commands, MoveTheClockAndTellEveryClientWhatTimeItIs) {
     EXPECT_EQ(beats.back().server_time(), server_.calendar().now());
     EXPECT_TRUE(beats.back().is_merge());
 
-    std::vector<std::string> news;
+    std::vector<News> news;
     const Owner hearing;
-    server_.changed.connect(hearing, [&](Player&, const std::string& what) { news.push_back(what); });
+    server_.changed.connect(hearing, [&](Player&, News what) { news.push_back(what); });
     Clock::advance(61);
     server_.poll();
     EXPECT_EQ(server_.calendar().serverDay(), 9);
-    EXPECT_THAT(news, ElementsAre("day"));
+    EXPECT_THAT(news, ElementsAre(News::Day));
 }
 
 TEST_F(Commands, SwitchActivityIconsByNameWhateverTheDay) {

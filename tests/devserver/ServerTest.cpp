@@ -320,7 +320,7 @@ TEST(Devserver, ARoleHearsNothingOfTheWorldUntilItsClientEntersTheMap) {
                 testing::Contains(testing::Property(&moxproto::p_map_role::role_id, other.id)));
 }
 
-TEST(Devserver, EveryShippedScriptFitsTheSchemaAndEndsEachCycleOnItsLastSecond) {
+TEST(Devserver, EveryShippedScriptFitsTheSchemaHearsOnlyToldNewsAndEndsEachCycleOnItsLastSecond) {
     Server server;
     server.scripts().checkAll();
     server.scripts().checkEnds();
@@ -329,6 +329,17 @@ TEST(Devserver, EveryShippedScriptFitsTheSchemaAndEndsEachCycleOnItsLastSecond) 
     server.scripts().add("wrong", "\nrule { send { m_no_such_toc {} } }");
     EXPECT_THAT([&] { server.scripts().checkAll(); },
                 testing::ThrowsMessage<std::runtime_error>(testing::StartsWith("wrong:2")));
+
+    // A news that nobody tells would never be heard: its name is refused as the scripts are read.
+    for (const char* unheard : {R"(rule { on: "days" send { m_example_info_toc {} } })",
+                                R"(state { request { m_example_info_tos {} } after: "day" after: "Recharge" })"}) {
+        server.scripts().add("wrong", unheard);
+        EXPECT_THAT([&] { server.scripts().checkAll(); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::StartsWith("wrong: no news is named")))
+            << unheard;
+    }
+    server.scripts().add("wrong", R"(rule { on: "monthcard" send { m_example_info_toc {} } })");
+    EXPECT_NO_THROW(server.scripts().checkAll());
 }
 
 }  // namespace

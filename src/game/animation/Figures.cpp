@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "base/Text.h"
+#include "config/derived/Monsters.h"
 #include "game/animation/Effects.h"
 #include "runtime/screen/LayerManager.h"
 #include "tables/monsterVO.h"
@@ -9,7 +10,6 @@
 namespace {
 
 constexpr int64_t UNCONFIGURED_MONSTER_SKIN = 10005;
-constexpr int HIGHEST_COMMON_MONSTER_COLOR = 3;
 
 /// Adds the first of the pictures that has a showcase loop on the device. The first is the one asked for: when it has
 /// none, that is reported, and the next ones stand in for it.
@@ -85,7 +85,7 @@ RoleSkin ui::monsterSkin(int64_t monsterTypeId) {
         AnimationManager::reportMissingSkin(AnimationManager::TYPE_MONSTER, "",
                                             fmt::format("{}的怪物没有配置形象", monsterTypeId));
     }
-    const bool boss = row && row->displayColor() > HIGHEST_COMMON_MONSTER_COLOR;
+    const bool boss = row && gameconfig::isBoss(*row);
     return {.skinid = skinid.value_or(UNCONFIGURED_MONSTER_SKIN),
             .stone_effect = boss ? AnimationManager::MONSTER_SKIN_BOSS : AnimationManager::MONSTER_SKIN_NOBOSS};
 }

@@ -65,22 +65,25 @@ protected:
         });
     }
 
-    /// Answers each handler again, in order, as if the client had asked, to every role in the game that hears one of
-    /// the news (`Server::changed`: "day", "recharge", "spend", "monthcard"): for a state that a panel left open shows
-    /// and that nothing in the client asks for again when it changes. A handler takes the role and a request, which
-    /// comes empty, or the role alone.
-    template <class... Handlers>
-    void againOn(std::initializer_list<std::string_view> news, Handlers... handlers) {
-        static_assert(sizeof...(handlers) > 0, "nothing to answer again");
-        server_->changed.connect(*this, [this, subjects = std::vector<std::string>(news.begin(), news.end()),
-                                         handlers...](Player& player, const std::string& subject) {
-            if (std::ranges::find(subjects, subject) != subjects.end()) (answerAgain(handlers, player), ...);
+    /// Calls the handler for every role that hears one of the news (`Server::changed`).
+    template <class Handler>
+    void onNews(std::initializer_list<News> news, Handler handler) {
+        server_->changed.connect(*this, [subjects = std::vector<News>(news), handler](Player& player, News subject) {
+            if (std::ranges::find(subjects, subject) != subjects.end()) handler(player);
         });
+    }
+    /// Answers each handler again, in order, as if the client had asked, to every role in the game that hears one of
+    /// the news: for a state that a panel left open shows and that nothing in the client asks for again when it
+    /// changes. A handler takes the role and a request, which comes empty, or the role alone.
+    template <class... Handlers>
+    void againOn(std::initializer_list<News> news, Handlers... handlers) {
+        static_assert(sizeof...(handlers) > 0, "nothing to answer again");
+        onNews(news, [this, handlers...](Player& player) { (answerAgain(handlers, player), ...); });
     }
     /// The same as a new day begins: for a state counted by the day, such as the day's entries or draws.
     template <class... Handlers>
     void againOnNewDay(Handlers... handlers) {
-        againOn({"day"}, handlers...);
+        againOn({News::Day}, handlers...);
     }
 
 private:

@@ -16,12 +16,11 @@ namespace devserver {
 inline void countLoginDays(Server& server, const Owner& owner, std::function<void(Player&)> count,
                            std::function<void(Player&)> push = {}) {
     server.entered.connect(owner, count);
-    server.changed.connect(
-        owner, [count = std::move(count), push = std::move(push)](Player& player, const std::string& subject) {
-            if (subject != "day") return;
-            count(player);
-            if (push) push(player);
-        });
+    server.changed.connect(owner, [count = std::move(count), push = std::move(push)](Player& player, News subject) {
+        if (subject != News::Day) return;
+        count(player);
+        if (push) push(player);
+    });
 }
 
 }  // namespace devserver

@@ -96,11 +96,26 @@ std::optional<std::string> endOnAFirstSecond(const Message& message, int64_t sin
 /// Words without which a script has no timed rule.
 const std::vector<std::string> TIMED_WORDS = {"every", "at:", "after:"};
 
+/// Throws, naming the file, where a rule's `on` or a state's `after` names no news.
+void checkNewsNames(const std::string& fileName, const Message& script) {
+    std::vector<std::string> names;
+    for (const Message* rule : entriesOf(script, "rule")) {
+        if (ScriptRule(*rule).has("on")) names.push_back(ScriptRule(*rule).text("on"));
+    }
+    for (const Message* state : entriesOf(script, "state"))
+        std::ranges::copy(ScriptRule(*state).texts("after"), std::back_inserter(names));
+    try {
+        for (const std::string& name : names) newsNamed(name);
+    } catch (const std::invalid_argument& error) {
+        throw std::runtime_error(fileName + ": " + error.what());
+    }
+}
+
 }  // namespace
 
 Scripts::Scripts(Server& server) : server_(server), texts_(shippedScripts()) {
     for (const auto& [fileName, source] : texts_) unread_.insert(fileName);
-    server_.changed.connect(*this, [this](Player& player, const std::string& subject) { hear(player, subject); });
+    server_.changed.connect(*this, [this](Player& player, News subject) { hear(player, subject); });
 }
 
 const Calendar& Scripts::calendar() const {
@@ -239,11 +254,12 @@ void Scripts::greet(Player& player) {
     pushStates(player, [](const std::string&, const std::vector<std::string>&) { return true; });
 }
 
-void Scripts::hear(Player& player, const std::string& subject) {
+void Scripts::hear(Player& player, News news) {
     if (!server_.isInGame(player)) return;
-    forEachRule(player, {subject}, [&](const ScriptRule& rule) { return rule.text("on") == subject; });
+    const std::string name(nameOf(news));
+    forEachRule(player, {name}, [&](const ScriptRule& rule) { return rule.text("on") == name; });
     pushStates(player, [&](const std::string&, const std::vector<std::string>& after) {
-        return std::ranges::find(after, subject) != after.end();
+        return std::ranges::find(after, name) != after.end();
     });
 }
 
@@ -340,7 +356,8 @@ bool Scripts::forEachRule(Player& player, const std::vector<std::string>& words,
 
 void Scripts::checkAll() const {
     Player nobody;
-    for (const auto& [fileName, source] : texts_) parseScript(fileName, source, valuesOf(nobody));
+    for (const auto& [fileName, source] : texts_)
+        checkNewsNames(fileName, *parseScript(fileName, source, valuesOf(nobody)));
 }
 
 void Scripts::checkEnds() const {

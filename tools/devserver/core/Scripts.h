@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/Signal.h"
+#include "devserver/core/News.h"
 #include "devserver/core/Player.h"
 #include "devserver/core/ScriptRule.h"
 
@@ -35,7 +36,8 @@ public:
     void add(const std::string& fileName, std::string text);
     /// Forgets every script: for a test that brings its own.
     void clear();
-    /// Throws, naming file and line, when a script is malformed.
+    /// Throws, naming file and line, when a script is malformed; naming the file, when a rule's `on` or a state's
+    /// `after` names no news (`NEWS_NAMES`), which it would never hear.
     void checkAll() const;
     /// Throws, naming file and field, where a script's end of something (`end_time`, `end_date`) falls on a day's
     /// first second: an end is the last second of its day or cycle (`$cycle_end.N`, `$days_end.N`), so that a date
@@ -90,7 +92,7 @@ private:
     /// Goes on as if the client had asked for each state so chosen.
     void pushStates(Player& player, const StateFilter& wanted);
     /// News of a change: follows the rules `on` it and pushes the states `after` it.
-    void hear(Player& player, const std::string& subject);
+    void hear(Player& player, News news);
     /// Finds the timed rules of the scripts added or replaced since the last look.
     void readTimedRules();
     bool isDue(const TimedRule& rule, int64_t entered, int64_t last) const;

@@ -51,6 +51,11 @@ Server::Server(ServerOptions options)
         domainsByType_[typeid(domain)] = &domain;
     }
     for (const auto& domain : domains_) domain->init();
+#ifndef NDEBUG
+    // A developer's server and the tests read every shipped script at the start, once a process, as they are the same
+    // for all: a misspelt news (`on`, `after`) or field fails there rather than going unheard.
+    [[maybe_unused]] static const bool checked = (scripts_->checkAll(), true);
+#endif
     constructing_.reset();
 }
 

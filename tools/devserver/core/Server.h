@@ -15,6 +15,7 @@
 #include "devserver/core/Calendar.h"
 #include "devserver/core/Deeds.h"
 #include "devserver/core/HeapShare.h"
+#include "devserver/core/News.h"
 #include "devserver/core/Player.h"
 #include "devserver/core/Session.h"
 
@@ -116,9 +117,9 @@ public:
     Signal<Player&> entered;
     /// A request that neither a domain nor a script answered, by name.
     Signal<const std::string&> unanswered;
-    /// News that something a role's state follows has changed: a subject such as "day", "recharge", "spend", "vip"
-    /// or "monthcard". The scripts push the states that follow it; domains may connect as well.
-    Signal<Player&, const std::string&> changed;
+    /// News that something a role's state follows has changed: a new day, a recharge, gold spent. The scripts push the
+    /// states that follow it; domains may connect as well.
+    Signal<Player&, News> changed;
     /// A deed done by a role, raised where it is done, for the domains that count such deeds.
     Signal<Player&, const Deed&> did;
 

@@ -18,7 +18,7 @@ int64_t timeOfDay(const std::string& text) {
 }
 
 /// Keeps the clients' clocks set and tells them whether the server has been merged. When the day turns, by the clock
-/// or by a developer's `day` or `time`, every role hears the news "day".
+/// or by a developer's `day` or `time`, every role hears the news `News::Day`.
 class Heartbeat : public Domain {
     void init() override {
         on(&Heartbeat::beat);
@@ -55,7 +55,7 @@ class Heartbeat : public Domain {
         const bool newDay = std::exchange(day_, today()) != day_;
         for (Player* player : server().playersInGame()) {
             beat(*player->session, {});
-            if (newDay) server().changed.emit(*player, "day");
+            if (newDay) server().changed.emit(*player, News::Day);
         }
     }
 

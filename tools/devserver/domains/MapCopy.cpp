@@ -10,6 +10,7 @@
 #include "base/Random.h"
 #include "base/Text.h"
 #include "config/MapGrid.h"
+#include "config/derived/Monsters.h"
 #include "platform/Files.h"
 #include "proto/move.pb.h"
 #include "tables/monsterVO.h"
@@ -72,13 +73,12 @@ bool servesNobody(const moxproto::p_map_monster& monster) {
 }
 
 Stature statureOf(const moxproto::p_map_monster& monster) {
-    constexpr int BOSS_COLOR = 4;
     const auto type = gameconfig::monsterVO().find(monster.typeid_());
     const auto skin = type ? text::toInt(type->npcPicId()) : std::nullopt;
     const FigureSize size = skin ? figureSizeOfSkin(*skin) : FigureSize{};
     const int width = std::max(Stature::PLAIN_WIDTH, size.width.value_or(0));
     // A boss stands as tall as its picture, its tag above it; a boss of no known picture as tall as most.
-    if (type && type->displayColor() >= BOSS_COLOR)
+    if (type && gameconfig::isBoss(*type))
         return {.figure = std::max(Stature::PLAIN_FIGURE, size.height.value_or(Stature::BOSS_FIGURE)),
                 .tag = Stature::PLAIN_TAG + Stature::LINE,
                 .width = width};

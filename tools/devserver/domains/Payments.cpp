@@ -56,7 +56,7 @@ void Payments::init() {
         player.daily(SPENT_GOLD) += amount;
         player.weekly(SPENT_GOLD_THIS_WEEK) += amount;
         player.counters[SPENT_GOLD] += amount;
-        server().changed.emit(player, "spend");
+        server().changed.emit(player, News::Spend);
     });
 }
 
@@ -97,7 +97,7 @@ void Payments::recharge(Player& player, int64_t yuan) {
     }
     reachSuperVip(player);
     sendRecharges(player, {});
-    server().changed.emit(player, "recharge");
+    server().changed.emit(player, News::Recharge);
 }
 
 void Payments::sendRecharges(Player& player, const moxproto::m_recharge_info_tos&) {
@@ -129,12 +129,12 @@ void Payments::grantMonthCard(Player& player, int tier) {
         player.marks.erase(MONTH_CARD_MARK);
     }
     domain<Roles>().change(player, [tier](auto& role) { role.mutable_attr()->set_month_vip_level(tier); });
-    server().changed.emit(player, "monthcard");
+    server().changed.emit(player, News::MonthCard);
 }
 
 void Payments::setVip(Player& player, int level) {
     domain<Roles>().change(player, [level](auto& role) { role.mutable_attr()->set_vip_level(level); });
-    server().changed.emit(player, "vip");
+    server().changed.emit(player, News::Vip);
 }
 
 DEVSERVER_DOMAIN(Payments);

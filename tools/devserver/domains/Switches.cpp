@@ -134,8 +134,7 @@ void Switches::init() {
          "merges this server today, or unmerges it; its events (合服活动) and the clients in the game count their "
          "days from the merge"},
         [this](Player&, const GameMaster::Arguments& a) { merge(a.onOff(1)); });
-    server().changed.connect(*this, [this](Player& player, const std::string& subject) {
-        if (subject != "day") return;
+    onNews({News::Day}, [this](Player& player) {
         // A clock moved across the merge's day merges or unmerges the server.
         domain<Accounts>().handAgainIfMoved(player);
         sendIcons(player);

@@ -6,6 +6,7 @@
 #include "config/Table.h"
 #include "config/codes/ClaimStatus.h"
 #include "config/codes/ScoreKinds.h"
+#include "config/derived/Monsters.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Monsters.h"
 #include "devserver/domains/Roles.h"
@@ -31,7 +32,7 @@ constexpr int64_t LEVELS = 1, REBIRTHS = 2, STRENGTHENING = 3, MONSTERS = 4, BOS
 /// A monster to fight of the map's kind: a boss, whose name shows in colour 4 or above, or a plain one.
 int64_t monsterType(bool boss) {
     for (const auto row : gameconfig::monsterVO())
-        if (row.type() == 1 && row.hp() > 0 && (row.displayColor() >= 4) == boss) return row.typeid_();
+        if (row.type() == 1 && row.hp() > 0 && gameconfig::isBoss(row) == boss) return row.typeid_();
     return 0;
 }
 

@@ -1,6 +1,8 @@
 #include "features/guild/familyNote/FamilyNoteView.h"
 
 #include "base/Text.h"
+#include "config/codes/FamilyNoteKinds.h"
+#include "config/codes/GuildTitles.h"
 #include "features/guild/FamilyEvents.h"
 #include "game/util/Names.h"
 #include "proto/family.pb.h"
@@ -14,21 +16,6 @@
 namespace {
 
 constexpr int FONT_SIZE = 20, LINE_WIDTH = 900;
-
-enum NoteKind {
-    JOINED = 1,
-    LEFT = 2,
-    EXPELLED = 3,
-    APPOINTED = 4,
-    DONATED = 5,
-    ITEM_DONATED = 7,
-    ITEM_EXCHANGED = 8,
-    ITEM_DESTROYED = 9,
-    CONTRIBUTION_EXCHANGED = 10,
-    SHOP_BOUGHT = 11,
-    RED_PACKET_SENT = 20,
-    RED_PACKET_TAKEN = 21,
-};
 constexpr int64_t DISMISSAL = 5, DIAMONDS = 1;
 
 /// `args` n, counted from 1; 0 when the entry has fewer.
@@ -39,10 +26,10 @@ int64_t arg(const FamilyLogEntry& entry, int n) {
 /// The post that an entry names; nothing for a value that is none of them.
 std::string postOf(int64_t title, bool withElders) {
     switch (title) {
-        case 1: return "帮主";
-        case 2: return "副帮主";
-        case 3: return withElders ? "长老 " : "";
-        case 4: return withElders ? "精英" : "";
+        case FAMILY_TITLE_LEADER: return "帮主";
+        case FAMILY_TITLE_DEPUTY: return "副帮主";
+        case FAMILY_TITLE_ELDER: return withElders ? "长老 " : "";
+        case FAMILY_TITLE_ELITE: return withElders ? "精英" : "";
         default: return "";
     }
 }
@@ -64,12 +51,12 @@ std::vector<HtmlUtil::Run> wordsOf(const FamilyLogEntry& entry) {
     const std::string& name = entry.role_name();
     const auto number = [&](int n) { return HtmlUtil::Run{text::number(arg(entry, n)), green}; };
     switch (entry.type()) {
-        case JOINED: return {{name, green}, {"加入了帮派，帮派实力更加强大，真是可喜可贺！", white}};
-        case LEFT: return {{name, green}, {"离开了帮派，真是可惜！ ", white}};
-        case EXPELLED:
+        case FAMILY_NOTE_JOINED: return {{name, green}, {"加入了帮派，帮派实力更加强大，真是可喜可贺！", white}};
+        case FAMILY_NOTE_LEFT: return {{name, green}, {"离开了帮派，真是可惜！ ", white}};
+        case FAMILY_NOTE_EXPELLED:
             return {
                 {name, green}, {"被", white}, {postOf(arg(entry, 1), false), green}, {"踢出帮派，真是可惜！", white}};
-        case APPOINTED: {
+        case FAMILY_NOTE_APPOINTED: {
             std::vector<HtmlUtil::Run> runs{{name, green}, {"被", white}, {postOf(arg(entry, 3), false), green}};
             if (arg(entry, 2) == DISMISSAL) {
                 runs.push_back({"解除职务！", white});
@@ -79,27 +66,28 @@ std::vector<HtmlUtil::Run> wordsOf(const FamilyLogEntry& entry) {
             }
             return runs;
         }
-        case DONATED:
+        case FAMILY_NOTE_DONATED:
             return {{name, green}, {"捐献", white},
                     number(2),     {arg(entry, 1) == DIAMONDS ? "钻石，获得" : "元宝，获得", white},
                     number(3),     {"点帮派贡献，帮派资金增加", white},
                     number(4)};
-        case ITEM_DONATED: return {{name, green}, {"捐献了物品", white}, {itemOf(entry), green}};
-        case ITEM_EXCHANGED: return {{name, green}, {"在帮派仓库，兑换了物品", white}, {itemOf(entry), green}};
-        case ITEM_DESTROYED: return {{name, green}, {"销毁了物品", white}, {itemOf(entry), green}};
-        case CONTRIBUTION_EXCHANGED:
+        case FAMILY_NOTE_ITEM_DONATED: return {{name, green}, {"捐献了物品", white}, {itemOf(entry), green}};
+        case FAMILY_NOTE_ITEM_EXCHANGED:
+            return {{name, green}, {"在帮派仓库，兑换了物品", white}, {itemOf(entry), green}};
+        case FAMILY_NOTE_ITEM_DESTROYED: return {{name, green}, {"销毁了物品", white}, {itemOf(entry), green}};
+        case FAMILY_NOTE_CONTRIBUTION_EXCHANGED:
             return {{name, green}, {"用", white}, number(1), {"贡献度兑换了", white}, number(2), {"元宝", white}};
-        case SHOP_BOUGHT:
+        case FAMILY_NOTE_SHOP_BOUGHT:
             return {{name, green},
                     {"在帮派商店，购买了一个", white},
                     {"【" + GameUtil::getItemName(arg(entry, 1)) + "】", green}};
-        case RED_PACKET_SENT: {
+        case FAMILY_NOTE_RED_PACKET_SENT: {
             const auto packet = gameconfig::family_hongbao().find(arg(entry, 1));
             return {{name, green},
                     {"发放一组红包，价值", white},
                     {(packet ? text::number(packet->gold()) : std::string()) + "钻石", green}};
         }
-        case RED_PACKET_TAKEN:
+        case FAMILY_NOTE_RED_PACKET_TAKEN:
             return {{name, green}, {"抢到一个红包，价值", white}, {text::number(arg(entry, 1)) + "钻石", green}};
         default: return {};
     }

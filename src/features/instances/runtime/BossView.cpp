@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "config/derived/Monsters.h"
 #include "features/instances/InstanceEvents.h"
 #include "features/instances/runtime/BossController.h"
 #include "game/scene/SceneEvents.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr int64_t GUILD_BOSS_MIN_COLOR = 4;
 constexpr int64_t TRIAL_CLOSING_SECONDS = 5;
 
 struct Boss {
@@ -32,7 +32,7 @@ std::vector<Boss> bossesOf(const moxproto::m_world_boss_fb_info_toc& info, BossS
     std::vector<Boss> bosses;
     for (const auto& count : info.monster_statistic()) {
         const auto monster = gameconfig::monsterVO().find(count.typeid_());
-        if (monster && (style != BossStyle::FAMILY_BOSS || monster->displayColor() >= GUILD_BOSS_MIN_COLOR))
+        if (monster && (style != BossStyle::FAMILY_BOSS || gameconfig::isBoss(*monster)))
             bosses.push_back({count, monster->level()});
     }
     std::ranges::stable_sort(bosses, std::greater(),

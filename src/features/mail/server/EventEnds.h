@@ -31,8 +31,8 @@ public:
     EventEnds(Server& server, const Owner& owner, std::string key, LastEnded lastEnded, Settle settle, EndOf endOf = {})
         : key_(std::move(key)), lastEnded_(std::move(lastEnded)), settle_(std::move(settle)), endOf_(std::move(endOf)) {
         server.entered.connect(owner, [this](Player& player) { settleOnce(player); });
-        server.changed.connect(owner, [this](Player& player, const std::string& subject) {
-            if (subject == "day") settleOnce(player);
+        server.changed.connect(owner, [this](Player& player, News subject) {
+            if (subject == News::Day) settleOnce(player);
         });
     }
     /// An event that runs in rounds of that many days from the opening day, one after another.

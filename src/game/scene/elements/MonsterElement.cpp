@@ -1,6 +1,7 @@
 #include "game/scene/elements/MonsterElement.h"
 
 #include "config/WorldConstants.h"
+#include "config/derived/Monsters.h"
 #include "game/animation/Animations.h"
 #include "game/animation/Figures.h"
 #include "game/scene/ElementsManager.h"
@@ -30,6 +31,7 @@ void MonsterElement::updateData(const moxproto::p_map_monster& monster, bool kee
         if (mdata.monster_type == 0) mdata.monster_type = static_cast<int>(type->type());
         mdata.level = static_cast<int>(type->level());
         displayColor_ = static_cast<int>(type->displayColor());
+        boss_ = gameconfig::isBoss(*type);
         if (type->moveInterval() > 0) pace_ = static_cast<float>(type->moveInterval()) / 1000;
     }
     eletype = kindOf(mdata);

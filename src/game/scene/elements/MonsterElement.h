@@ -13,7 +13,7 @@ public:
     void updateOwner(const std::string& ownerName);
     /// The class of one that looks like a player.
     int getCategory() const { return mdata.category; }
-    bool isBoss() const { return displayColor_ >= BOSS_COLOR; }
+    bool isBoss() const { return boss_; }
     void toDie() override;
 
 protected:
@@ -23,8 +23,7 @@ protected:
     void onLeaveCell(Cell left) override;
 
 private:
-    static constexpr int BOSS_COLOR = 4;
-
     int displayColor_ = 1;
+    bool boss_ = false;
     float pace_ = 0.7f;
 };

@@ -6,6 +6,7 @@
 #include "config/codes/ClaimStatus.h"
 #include "config/codes/RoleConstants.h"
 #include "config/codes/ScoreKinds.h"
+#include "config/derived/Monsters.h"
 #include "devserver/core/LoginDays.h"
 #include "devserver/domains/Monsters.h"
 #include "devserver/domains/Roles.h"
@@ -21,8 +22,6 @@ namespace {
 /// slots summed, the monsters and the bosses it has killed, and the days it has come into the game.
 enum Category : int64_t { LEVELS = 1, REBIRTHS, STRENGTHENING, MONSTERS, BOSSES, LOGIN_DAYS };
 constexpr std::array CATEGORIES = {LEVELS, REBIRTHS, STRENGTHENING, MONSTERS, BOSSES, LOGIN_DAYS};
-/// A monster whose name shows in this colour or above is a boss.
-constexpr int64_t BOSS_NAME_COLOUR = 4;
 /// The medals' exchange deals, bought in this order; the ready-made role holds the first two.
 constexpr int64_t FIRST_MEDAL = 1110001, MEDALS = 10, VETERAN_MEDALS = 2;
 
@@ -74,7 +73,7 @@ class Achievements : public Domain {
             ++kills(player, MONSTERS);
             follow(player, MONSTERS);
             const auto type = gameconfig::monsterVO().find(dead.typeid_());
-            if (!type || type->displayColor() < BOSS_NAME_COLOUR) return;
+            if (!type || !gameconfig::isBoss(*type)) return;
             ++kills(player, BOSSES);
             follow(player, BOSSES);
         });

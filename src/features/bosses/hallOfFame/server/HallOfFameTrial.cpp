@@ -58,9 +58,9 @@ class HallOfFameTrial : public Domain {
         on(&HallOfFameTrial::check);
         on(&HallOfFameTrial::trust);
         // The stage that the role's trial last asked for is told again, with the new day's challenges.
-        server().changed.connect(*this, [this](Player& player, const std::string& subject) {
+        server().changed.connect(*this, [this](Player& player, News subject) {
             const auto asked = lastAsked_.find(player.id);
-            if (subject != "day" || asked == lastAsked_.end()) return;
+            if (subject != News::Day || asked == lastAsked_.end()) return;
             moxproto::m_halloffame_fb_info_tos request;
             request.set_mission_id(asked->second);
             info(player, request);

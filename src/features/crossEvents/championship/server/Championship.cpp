@@ -82,9 +82,7 @@ class Championship : public Domain {
         domain<Guilds>().membershipChanged.connect(*this, [this](Player& player) {
             if (server().isInGame(player)) rewardInfo(player, {});
         });
-        server().changed.connect(*this, [this](Player& player, const std::string& news) {
-            if (news == "day") rewardInfo(player, {});
-        });
+        onNews({News::Day}, [this](Player& player) { rewardInfo(player, {}); });
         on(&Championship::apply);
         on(&Championship::fight);
         on(&Championship::rank);

@@ -25,9 +25,9 @@ class BattleChest : public Domain {
             ++player.daily(iron ? IRON_TAKEN : COPPER_TAKEN);
             player.send(counts(player));
         });
-        server().changed.connect(*this, [this](Player& player, const std::string& subject) {
+        server().changed.connect(*this, [this](Player& player, News subject) {
             const MapCopy* copy = domain<Maps>().copyOf(player);
-            if (subject == "day" && copy && copy->mapId == CROSS_CHEST_MAP_ID) player.send(counts(player));
+            if (subject == News::Day && copy && copy->mapId == CROSS_CHEST_MAP_ID) player.send(counts(player));
         });
     }
 

@@ -46,9 +46,9 @@ void Bonfires::init() {
     });
     on(&Bonfires::info);
     // A panel left open shows the gains left today, which start anew with the day, where no gain tells them.
-    server().changed.connect(*this, [this](Player& player, const std::string& subject) {
+    server().changed.connect(*this, [this](Player& player, News subject) {
         const auto watched = watched_.find(player.id);
-        if (subject != "day" || watched == watched_.end()) return;
+        if (subject != News::Day || watched == watched_.end()) return;
         const auto fire = fires_.find(watched->second);
         if (fire != fires_.end() && fire->second.copy && fire->second.copy->players.contains(player.id))
             player.send(report(player, watched->second));

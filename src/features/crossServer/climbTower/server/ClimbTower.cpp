@@ -42,9 +42,9 @@ class ClimbTower : public Domain {
         domain<Maps>().entered.connect(*this, [this](Player& player, MapCopy& copy) { arrive(player, copy.mapId); });
         // A role that stands in the tower as the day turns is there on the new day from its first second: the route
         // is published forty minutes on, as for a role that came in then.
-        server().changed.connect(*this, [this](Player& player, const std::string& subject) {
+        server().changed.connect(*this, [this](Player& player, News subject) {
             const MapCopy* copy = domain<Maps>().copyOf(player);
-            if (subject == "day" && copy && isTowerFloor(copy->mapId)) player.daily(FIRST_ARRIVAL) = now();
+            if (subject == News::Day && copy && isTowerFloor(copy->mapId)) player.daily(FIRST_ARRIVAL) = now();
         });
     }
 

@@ -30,11 +30,11 @@ constexpr CelebrationClaimableTab CLAIMABLE_TABS[] = {
 class CelebrationNotices : public Domain {
     void init() override {
         on(&CelebrationNotices::claim);
-        server().changed.connect(*this, [this](Player& player, const std::string& subject) {
-            if (subject == "recharge") celebrationRecharge().note(server(), player);
-            if (subject == "spend") celebrationConsumption().note(server(), player);
+        server().changed.connect(*this, [this](Player& player, News subject) {
+            if (subject == News::Recharge) celebrationRecharge().note(server(), player);
+            if (subject == News::Spend) celebrationConsumption().note(server(), player);
         });
-        againOn({"day", "recharge", "spend"}, &CelebrationNotices::push);
+        againOn({News::Day, News::Recharge, News::Spend}, &CelebrationNotices::push);
     }
 
     void onEnterGame(Player& player) override { push(player); }

@@ -24,8 +24,7 @@ namespace {
 /// returned.
 class CelebrationRechargeGifts : public Domain {
     void init() override {
-        server().changed.connect(*this, [this](Player& player, const std::string& subject) {
-            if (subject != "recharge") return;
+        onNews({News::Recharge}, [this](Player& player) {
             const int64_t recharged = Payments::paidSinceHeard(player, Payments::RECHARGED_GOLD, "celebration.gifts");
             if (recharged <= 0) return;
             rebate(player, recharged);

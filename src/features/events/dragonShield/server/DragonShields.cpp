@@ -80,8 +80,7 @@ class DragonShields : public Domain {
         on(&DragonShields::accFetch);
         countLoginDays(
             server(), *this, [this](Player& player) { loginDays(player); }, [this](Player& player) { tip(player); });
-        server().changed.connect(*this, [this](Player& player, const std::string& subject) {
-            if (subject != "recharge") return;
+        onNews({News::Recharge}, [this](Player& player) {
             // A tier counts a day once, on the first recharge that reaches it.
             for (const int64_t rmb : {int64_t{100}, int64_t{300}}) {
                 int64_t& counted = player.daily(key("lianToday", rmb));

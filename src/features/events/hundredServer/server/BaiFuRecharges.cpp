@@ -76,12 +76,13 @@ class BaiFuRecharges : public Domain {
     void init() override {
         on(&BaiFuRecharges::info);
         on(&BaiFuRecharges::fetch);
-        server().changed.connect(*this, [this](Player& player, const std::string& subject) {
-            if (subject == "recharge") {
+        server().changed.connect(*this, [this](Player& player, News subject) {
+            if (subject == News::Recharge) {
                 countDay(player);
                 recharged(player) += Payments::paidSinceHeard(player, Payments::RECHARGED_GOLD, "baifu");
             }
-            if (subject == "spend") spent(player) += Payments::paidSinceHeard(player, Payments::SPENT_GOLD, "baifu");
+            if (subject == News::Spend)
+                spent(player) += Payments::paidSinceHeard(player, Payments::SPENT_GOLD, "baifu");
         });
     }
 

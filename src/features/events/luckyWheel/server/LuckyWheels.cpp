@@ -27,7 +27,7 @@ class LuckyWheels : public Domain {
     void init() override {
         on(&LuckyWheels::info);
         on(&LuckyWheels::spin);
-        againOn({"recharge", "day"}, &LuckyWheels::sendInfo);
+        againOn({News::Recharge, News::Day}, &LuckyWheels::sendInfo);
     }
 
     const gameconfig::cfg_lucky_coronaRow* row() const {

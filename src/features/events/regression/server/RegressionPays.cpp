@@ -59,8 +59,7 @@ class RegressionPays : public Domain {
         on(&RegressionPays::firstPayFetch);
         on(&RegressionPays::totalPayInfo);
         on(&RegressionPays::totalPayFetch);
-        server().changed.connect(*this, [this](Player& player, const std::string& subject) {
-            if (subject != "recharge") return;
+        onNews({News::Recharge}, [this](Player& player) {
             if (player.daily(Payments::RECHARGED_GOLD) > 0) paidThisWeek(player) = 1;
         });
     }

@@ -79,7 +79,7 @@ class Thunder : public Domain {
         countLoginDays(
             server(), *this, [this](Player& player) { loginDays(player); },
             [this](Player& player) { info(player, {}); });
-        againOn({"spend"}, &Thunder::info);
+        againOn({News::Spend}, &Thunder::info);
         // A piece of the act's set put on counts towards the collection at once.
         domain<Equipment>().loaded.connect(*this, [this](Player& player, const Goods& goods) {
             if (isOfActSet(goods)) info(player, {});

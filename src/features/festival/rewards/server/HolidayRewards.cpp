@@ -83,15 +83,15 @@ class HolidayRewards : public Domain {
         on(&HolidayRewards::fetchLogin);
         on(&HolidayRewards::sendLianChong);
         on(&HolidayRewards::fetchLianChong);
-        server().changed.connect(*this, [this](Player& player, const std::string& news) {
+        server().changed.connect(*this, [this](Player& player, News news) {
             // A new day may begin the next holiday, whose days and diamonds count anew.
-            if (news == "day") {
+            if (news == News::Day) {
                 loginDays(player);
                 sendLogin(player, {});
                 sendRebate(player, {});
                 sendLianChong(player, {});
             }
-            if (news != "recharge") return;
+            if (news != News::Recharge) return;
             int64_t& seen = player.counters[RECHARGE_SEEN];
             const int64_t total = player.counters[Payments::RECHARGED_GOLD];
             claimed(player, "recharged") += std::max<int64_t>(total - std::exchange(seen, total), 0);

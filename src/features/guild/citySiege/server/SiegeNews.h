@@ -2,9 +2,8 @@
 
 namespace devserver::siege {
 
-/// The news (of `Server::changed`) by which the siege hands on operation 10, the first castellan's reward after a
-/// merge, to the merge events, which keep that reward.
-constexpr const char* FIRST_CASTELLAN_CLAIM = "siege.firstCastellan";
+/// The operation of the first castellan's reward after a merge, which the siege hands on to the merge events by the
+/// news `News::FirstCastellanClaim`.
 constexpr int FIRST_CASTELLAN_OPERATION = 10;
 
 }  // namespace devserver::siege

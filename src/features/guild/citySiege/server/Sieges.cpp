@@ -140,7 +140,7 @@ class Sieges : public Domain {
     void operate(Player& player, const moxproto::m_siege_operate_tos& request) {
         if (request.op_type() == SIEGE_APPLY) return apply(player);
         if (request.op_type() == siege::FIRST_CASTELLAN_OPERATION)
-            return server().changed.emit(player, siege::FIRST_CASTELLAN_CLAIM);
+            return server().changed.emit(player, News::FirstCastellanClaim);
         if (request.op_type() != SIEGE_FETCH_REWARD)
             return refuse<moxproto::m_siege_operate_toc>(player, ERR_CONDITION_NOT_MET);
         if (const int code = domain<Bag>().giveOnce(player, player.daily("siege.reward"), {{SIEGE_REWARD, 1}}))

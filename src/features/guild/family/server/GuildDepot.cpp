@@ -90,7 +90,7 @@ class GuildDepot : public Domain {
         *reply.mutable_item() = *goods;
         player.send(reply);
         domain<Guilds>().addContribution(player, contributionOf(goods->typeid_()));
-        domain<Guilds>().noteItem(*domain<Guilds>().guildOf(player), Guilds::NOTE_ITEM_DONATED, player.name, *goods);
+        domain<Guilds>().noteItem(*domain<Guilds>().guildOf(player), FAMILY_NOTE_ITEM_DONATED, player.name, *goods);
     }
 
     void takeOut(Player& player, const moxproto::m_fmldepot_takeout_tos& request) {
@@ -112,7 +112,7 @@ class GuildDepot : public Domain {
         reply.set_is_suit(goods.is_suit());
         player.send(reply);
         domain<Guilds>().addContribution(player, -price);
-        domain<Guilds>().noteItem(*domain<Guilds>().guildOf(player), Guilds::NOTE_ITEM_TAKEN, player.name, goods);
+        domain<Guilds>().noteItem(*domain<Guilds>().guildOf(player), FAMILY_NOTE_ITEM_EXCHANGED, player.name, goods);
     }
 
     void destroy(Player& player, const moxproto::m_fmldepot_destroy_tos& request) {
@@ -126,7 +126,7 @@ class GuildDepot : public Domain {
         reply.set_item_id(goods->id());
         reply.set_is_suit(goods->is_suit());
         player.send(reply);
-        domain<Guilds>().noteItem(*domain<Guilds>().guildOf(player), Guilds::NOTE_ITEM_DESTROYED, player.name, *goods);
+        domain<Guilds>().noteItem(*domain<Guilds>().guildOf(player), FAMILY_NOTE_ITEM_DESTROYED, player.name, *goods);
     }
 
     void destroyAll(Player& player, const moxproto::m_fmldepot_destroy_all_tos& request) {
@@ -143,7 +143,7 @@ class GuildDepot : public Domain {
             const auto goods = removeFrom(*items, id);
             if (!goods) continue;
             reply.add_item_id_list(id);
-            domain<Guilds>().noteItem(guild, Guilds::NOTE_ITEM_DESTROYED, player.name, *goods);
+            domain<Guilds>().noteItem(guild, FAMILY_NOTE_ITEM_DESTROYED, player.name, *goods);
         }
         player.send(reply);
     }
@@ -185,7 +185,7 @@ class GuildDepot : public Domain {
         reply.set_item_num(entry->num() - 1);
         player.send(reply);
         domain<Guilds>().addContribution(player, -entry->price());
-        domain<Guilds>().note(*guild, Guilds::NOTE_BOUGHT, player.name, {entry->id()});
+        domain<Guilds>().note(*guild, FAMILY_NOTE_SHOP_BOUGHT, player.name, {entry->id()});
         // The stock is the guild's: the other members' shops show what is left.
         for (Player* member : domain<Guilds>().othersInGame(*guild, player)) member->send(offerOf(*member));
     }

@@ -55,7 +55,7 @@ void Guilds::donate(Player& player, const moxproto::m_family_donate_tos& request
         return refuseGuildRequest<Reply>(player, "钻石不足");
     const int64_t gained = request.donate_value() * CONTRIBUTION_A_DIAMOND;
     guild->set_money(guild->money() + request.donate_value() * FUNDS_A_DIAMOND);
-    note(*guild, NOTE_DONATED, player.name,
+    note(*guild, FAMILY_NOTE_DONATED, player.name,
          {request.donate_type(), request.donate_value(), gained, request.donate_value() * FUNDS_A_DIAMOND});
     Reply reply;
     reply.set_succ(true);
@@ -76,7 +76,7 @@ void Guilds::exchange(Player& player, const moxproto::m_family_exchange_tos& req
     const int64_t points = request.consume_value();
     if (points <= 0 || points > Roles::of(player).attr().family_contribute())
         return refuseGuildRequest<Reply>(player, "帮派贡献不足");
-    note(*guild, NOTE_EXCHANGED, player.name, {points, points * INGOTS_A_POINT});
+    note(*guild, FAMILY_NOTE_CONTRIBUTION_EXCHANGED, player.name, {points, points * INGOTS_A_POINT});
     Reply reply;
     reply.set_succ(true);
     reply.set_gain_value(points * INGOTS_A_POINT);

@@ -88,9 +88,7 @@ void Guilds::countMissions() {
     domain<Monsters>().killed.connect(*this, [count](Player& player, MapCopy&, const moxproto::p_map_monster& dead) {
         count(player, KILL_KIND, 1, named(dead.typeid_()));
     });
-    server().changed.connect(*this, [count](Player& player, const std::string& subject) {
-        if (subject == "recharge") count(player, RECHARGE_KIND, 1, {});
-    });
+    onNews({News::Recharge}, [count](Player& player) { count(player, RECHARGE_KIND, 1, {}); });
     server().did.connect(*this, [count](Player& player, const Deed& deed) {
         count(player, missionKindOf(deed.kind), deed.times,
               deed.kind == DeedKind::Recycle ? withinBand(deed.band) : Fits{});

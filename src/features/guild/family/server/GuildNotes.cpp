@@ -22,7 +22,7 @@ void refuseHorn(Player& player, const char* reason) {
 
 }  // namespace
 
-void Guilds::note(const moxproto::p_family_info& guild, int32_t type, const std::string& roleName,
+void Guilds::note(const moxproto::p_family_info& guild, FamilyNoteKind type, const std::string& roleName,
                   std::vector<int64_t> args) {
     auto& log = logs_[guild.family_id()];
     moxproto::p_family_log entry;
@@ -34,7 +34,7 @@ void Guilds::note(const moxproto::p_family_info& guild, int32_t type, const std:
     if (log.size() > LOG_LENGTH) log.resize(LOG_LENGTH);
 }
 
-void Guilds::noteItem(const moxproto::p_family_info& guild, int32_t type, const std::string& roleName,
+void Guilds::noteItem(const moxproto::p_family_info& guild, FamilyNoteKind type, const std::string& roleName,
                       const moxproto::p_goods& goods) {
     note(guild, type, roleName, {goods.typeid_()});
     auto& entry = logs_[guild.family_id()].front();

@@ -66,7 +66,7 @@ void Guilds::setTitle(Player& player, const moxproto::m_family_set_title_tos& re
     if (isFull(*guild, request.title()))
         return refuseGuildRequest<Reply>(player, fmt::format("{}人数已满", POST_NAMES[request.title()]));
     member->set_title(request.title());
-    note(*guild, NOTE_APPOINTED, member->role_name(), {0, request.title(), mine});
+    note(*guild, FAMILY_NOTE_APPOINTED, member->role_name(), {0, request.title(), mine});
     Reply reply;
     reply.set_succ(true);
     reply.set_role_id(request.role_id());
@@ -97,7 +97,7 @@ void Guilds::fire(Player& player, const moxproto::m_family_fire_tos& request) {
     Player* fired = server().findPlayer(request.role_id());
     if (!member || !fired || titleOf(*guild, player) > FAMILY_TITLE_DEPUTY || member->title() <= FAMILY_TITLE_DEPUTY)
         return refuseGuildRequest<Reply>(player, "您没有权限开除该成员");
-    note(*guild, NOTE_EXPELLED, member->role_name(), {titleOf(*guild, player)});
+    note(*guild, FAMILY_NOTE_EXPELLED, member->role_name(), {titleOf(*guild, player)});
     Reply reply;
     reply.set_succ(true);
     reply.set_role_id(request.role_id());
@@ -119,7 +119,7 @@ void Guilds::leave(Player& player, const moxproto::m_family_leave_tos&) {
     reply.set_succ(true);
     reply.set_role_id(player.id);
     tellMembers(*guild, reply);
-    note(*guild, NOTE_LEFT, player.name);
+    note(*guild, FAMILY_NOTE_LEFT, player.name);
     removeMember(*guild, player);
 }
 

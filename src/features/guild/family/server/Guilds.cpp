@@ -253,7 +253,7 @@ void Guilds::join(moxproto::p_family_info& guild, Player& player) {
     player.counters[Peers::GUILD] = guild.family_id();
     eraseApplicant(guild, player.id);
     *guild.add_members() = memberRecord(player, FAMILY_TITLE_MEMBER);
-    note(guild, NOTE_JOINED, player.name);
+    note(guild, FAMILY_NOTE_JOINED, player.name);
     guild.set_cur_members(guild.members_size());
     const std::string name = guild.family_name();
     const int64_t id = guild.family_id();

@@ -8,6 +8,7 @@
 
 #include "base/Geometry.h"
 #include "base/Signal.h"
+#include "config/codes/FamilyNoteKinds.h"
 #include "devserver/core/Domain.h"
 #include "devserver/domains/Followers.h"
 #include "proto/equip_token.pb.h"
@@ -61,20 +62,15 @@ public:
     /// Makes `leader` the leader of a new guild of that name, with whoever else `members` names.
     moxproto::p_family_info& found(Player& leader, const std::string& name, const std::vector<Player*>& members = {});
     /// Writes an entry of the guild's event log, of a kind and with the numbers that the client reads.
-    void note(const moxproto::p_family_info& guild, int32_t type, const std::string& roleName,
+    void note(const moxproto::p_family_info& guild, FamilyNoteKind type, const std::string& roleName,
               std::vector<int64_t> args = {});
-    /// The kinds of the log's entries that name an item, and the purchase in the guild's shop.
-    static constexpr int32_t NOTE_ITEM_DONATED = 7, NOTE_ITEM_TAKEN = 8, NOTE_ITEM_DESTROYED = 9, NOTE_BOUGHT = 11;
     /// An entry of one of the item kinds, for the item as the depot holds it: its type, smelt level and set.
-    void noteItem(const moxproto::p_family_info& guild, int32_t type, const std::string& roleName,
+    void noteItem(const moxproto::p_family_info& guild, FamilyNoteKind type, const std::string& roleName,
                   const moxproto::p_goods& goods);
 
 private:
     /// The role's record of the guild's own.
     static constexpr const char* RECORD = "family";
-    /// The kinds of the event log that the server writes.
-    static constexpr int32_t NOTE_JOINED = 1, NOTE_LEFT = 2, NOTE_EXPELLED = 3, NOTE_APPOINTED = 4, NOTE_DONATED = 5,
-                             NOTE_EXCHANGED = 10;
 
     void init() override;
     void onEnterGame(Player& player) override;

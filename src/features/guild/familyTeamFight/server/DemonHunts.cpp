@@ -6,6 +6,7 @@
 #include "base/Containers.h"
 #include "base/Text.h"
 #include "config/InstanceMaps.h"
+#include "config/derived/Monsters.h"
 #include "config/derived/Placements.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/Chat.h"
@@ -35,8 +36,6 @@ constexpr int64_t EXIT_AFTER = 10;
 constexpr int32_t TOUCH_DEMON = 13;
 /// How many cells from the demon a member may stand and still count as there.
 constexpr int DEMON_REACH = 10;
-/// A monster whose name has this colour or a higher one is a boss.
-constexpr int64_t BOSS_NAME_COLOUR = 4;
 constexpr int32_t ERR_REFUSED = 1;
 /// Whom the demon on the field serves: nobody that the automatic fight or a tap sets about, since it is touched.
 constexpr int64_t WAITS_FOR_ITS_HUNTERS = -1;
@@ -55,7 +54,7 @@ std::optional<gameconfig::family_killevilRow> bandOf(int64_t grade) {
 std::optional<int64_t> huntedBoss() {
     for (const auto& placement : gameconfig::elementmapmonster()[DEMON_SLAYING_MAP_ID]) {
         const auto type = gameconfig::monsterVO().find(placement.id());
-        if (type && type->displayColor() >= BOSS_NAME_COLOUR) return placement.id();
+        if (type && gameconfig::isBoss(*type)) return placement.id();
     }
     return std::nullopt;
 }
@@ -67,8 +66,8 @@ class DemonHunts : public Domain {
         on(&DemonHunts::gather);
         on(&DemonHunts::recruit);
         // A hunt taken yesterday goes on; its side panel counts the new day's runs.
-        server().changed.connect(*this, [this](Player& player, const std::string& subject) {
-            if (subject == "day" && player.counters[MISSION] > 0) tellMission(player);
+        onNews({News::Day}, [this](Player& player) {
+            if (player.counters[MISSION] > 0) tellMission(player);
         });
         domain<Gathering>().take(TOUCH_DEMON, [this](Player& player, const auto&) { touchDemon(player); });
         // Only the boss wins the run; its guards may fall or stand.

@@ -62,8 +62,8 @@ class Guardians : public Domain {
         domain<Guilds>().membershipChanged.connect(*this, [this](Player& player) { domain<Roles>().refresh(player); });
         domain<Guilds>().levelChanged.connect(*this,
                                               [this](const moxproto::p_family_info& guild) { refreshMembers(guild); });
-        server().changed.connect(*this, [this](Player& player, const std::string& subject) {
-            if (subject == "day" && domain<Guilds>().guildOf(player)) domain<Roles>().refresh(player);
+        onNews({News::Day}, [this](Player& player) {
+            if (domain<Guilds>().guildOf(player)) domain<Roles>().refresh(player);
         });
         domain<Guilds>().dissolved.connect(*this, [this](int64_t familyId) {
             guardians_.erase(familyId);

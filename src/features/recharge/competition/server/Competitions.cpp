@@ -101,9 +101,9 @@ class Competitions : public Domain {
                 player.send(list);
                 player.send(suitInfo(player));
             });
-        server().changed.connect(*this, [this](Player& player, const std::string& subject) {
-            if (subject != "recharge" && subject != "day") return;
-            if (subject == "recharge") countRecharge(player);
+        server().changed.connect(*this, [this](Player& player, News subject) {
+            if (subject != News::Recharge && subject != News::Day) return;
+            if (subject == News::Recharge) countRecharge(player);
             for (int64_t type : PAY_TYPES) player.send(payInfo(player, type));
         });
     }

@@ -29,7 +29,7 @@ class Pots : public Domain {
         on(&Pots::sendInfo);
         on(&Pots::buy);
         on(&Pots::fetch);
-        againOn({"recharge", "day"}, &Pots::sendInfo);
+        againOn({News::Recharge, News::Day}, &Pots::sendInfo);
     }
 
     void onEnterGame(Player& player) override { sendInfo(player, {}); }

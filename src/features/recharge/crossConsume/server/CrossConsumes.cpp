@@ -42,7 +42,7 @@ class CrossConsumes : public Domain {
         on(&CrossConsumes::claim);
         on(&CrossConsumes::sendRanking);
         on(&CrossConsumes::sendHistory);
-        againOn({"spend", "day"}, &CrossConsumes::sendRewards);
+        againOn({News::Spend, News::Day}, &CrossConsumes::sendRewards);
     }
 
     void onEnterGame(Player& player) override { sendRewards(player, {}); }

@@ -44,8 +44,8 @@ class CrossWheels : public Domain {
         on(&CrossWheels::close);
         on(&CrossWheels::lottery);
         seedLog();
-        server().changed.connect(*this, [this](Player& player, const std::string& subject) {
-            if (subject != "day" || !watching_.contains(player.id)) return;
+        server().changed.connect(*this, [this](Player& player, News subject) {
+            if (subject != News::Day || !watching_.contains(player.id)) return;
             info(player, {});
             sendPool(player);
         });

@@ -25,7 +25,7 @@ class DailyConsumes : public Domain {
     void init() override {
         on(&DailyConsumes::sendInfo);
         on(&DailyConsumes::claim);
-        againOn({"spend", "day"}, &DailyConsumes::sendInfo, &DailyConsumes::sendNotice);
+        againOn({News::Spend, News::Day}, &DailyConsumes::sendInfo, &DailyConsumes::sendNotice);
     }
 
     void onEnterGame(Player& player) override { sendNotice(player); }

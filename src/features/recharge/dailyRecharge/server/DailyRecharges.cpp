@@ -51,10 +51,8 @@ class DailyRecharges : public Domain {
         on(&DailyRecharges::claimFangSong);
         on(&DailyRecharges::sendSingle);
         on(&DailyRecharges::claimSingle);
-        server().changed.connect(*this, [this](Player& player, const std::string& subject) {
-            if (subject == "recharge") notePayment(player);
-        });
-        againOn({"recharge", "day"}, &DailyRecharges::sendToday, &DailyRecharges::sendActivity,
+        onNews({News::Recharge}, [this](Player& player) { notePayment(player); });
+        againOn({News::Recharge, News::Day}, &DailyRecharges::sendToday, &DailyRecharges::sendActivity,
                 &DailyRecharges::sendFangSong, &DailyRecharges::sendSingle);
     }
 

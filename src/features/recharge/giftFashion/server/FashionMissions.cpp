@@ -22,9 +22,7 @@ class FashionMissions : public Domain {
     void init() override {
         on(&FashionMissions::info);
         on(&FashionMissions::receive);
-        server().changed.connect(*this, [this](Player& player, const std::string& subject) {
-            if (subject == "recharge") finishNext(player);
-        });
+        onNews({News::Recharge}, [this](Player& player) { finishNext(player); });
         againOnNewDay(&FashionMissions::info);
     }
 

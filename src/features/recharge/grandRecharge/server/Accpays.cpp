@@ -41,8 +41,7 @@ class Accpays : public Domain {
     void init() override {
         on(&Accpays::info);
         on(&Accpays::fetch);
-        server().changed.connect(*this, [this](Player& player, const std::string& subject) {
-            if (subject != "recharge" && subject != "day") return;
+        onNews({News::Recharge, News::Day}, [this](Player& player) {
             count(player);
             info(player, {});
         });

@@ -68,11 +68,9 @@ class CrossGroupBuys : public Domain {
                 buyer.set_role_name(fmt::format("远方来客{}", n));
                 buyers_[gift.id].push_back(buyer);
             }
-        againOn({"spend"}, &CrossGroupBuys::sendSpending);
-        server().changed.connect(*this, [](Player& player, const std::string& subject) {
-            if (subject == "recharge") countRecharge(player);
-        });
-        againOn({"recharge"}, &CrossGroupBuys::sendRecharges);
+        againOn({News::Spend}, &CrossGroupBuys::sendSpending);
+        onNews({News::Recharge}, [](Player& player) { countRecharge(player); });
+        againOn({News::Recharge}, &CrossGroupBuys::sendRecharges);
     }
 
     void onCreateVeteran(Player& player) override {

@@ -65,8 +65,7 @@ class Hegemons : public Domain {
         on(&Hegemons::rebirth);
         on(&Hegemons::advancement);
         on(&Hegemons::gems);
-        server().changed.connect(*this, [this](Player& player, const std::string& subject) {
-            if (subject != "recharge" && subject != "day") return;
+        onNews({News::Recharge, News::Day}, [this](Player& player) {
             count(player);
             lianchong(player, {});
         });

@@ -38,7 +38,7 @@ const std::vector<Privilege>& privileges() {
 class HongbaoTequans : public Domain {
     void init() override {
         on(&HongbaoTequans::fetch);
-        againOn({"recharge"}, &HongbaoTequans::sendInfo);
+        againOn({News::Recharge}, &HongbaoTequans::sendInfo);
     }
 
     void onEnterGame(Player& player) override {

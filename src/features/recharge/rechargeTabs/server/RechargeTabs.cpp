@@ -27,9 +27,9 @@ class RechargeTabs : public Domain {
         on(&RechargeTabs::funds);
         on(&RechargeTabs::dayRebate);
         on(&RechargeTabs::fetchDayRebate);
-        againOn({"monthcard"}, &RechargeTabs::monthCard);
-        againOn({"recharge"}, &RechargeTabs::history);
-        againOn({"recharge", "day"}, &RechargeTabs::dayRebate);
+        againOn({News::MonthCard}, &RechargeTabs::monthCard);
+        againOn({News::Recharge}, &RechargeTabs::history);
+        againOn({News::Recharge, News::Day}, &RechargeTabs::dayRebate);
     }
 
     /// The day of the tier that today is for the role, from 1 on the day that its lifetime recharge reached it; none

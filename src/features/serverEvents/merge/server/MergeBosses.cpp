@@ -1,6 +1,7 @@
 // The bosses of the merge's nirvana map on the local server, which the map panel marks: those standing on the role's
 // copy of the map it asks about. A boss that has fallen is not listed until it stands again.
 
+#include "config/derived/Monsters.h"
 #include "devserver/core/Server.h"
 #include "devserver/domains/Maps.h"
 #include "proto/hefu.pb.h"
@@ -8,9 +9,6 @@
 
 namespace devserver {
 namespace {
-
-/// A monster type whose name has this colour or a higher one is a boss.
-constexpr int64_t BOSS_NAME_COLOUR = 4;
 
 class MergeBosses : public Domain {
     void init() override { on(&MergeBosses::sendBosses); }
@@ -22,7 +20,7 @@ class MergeBosses : public Domain {
         if (copy && copy->mapId == request.map_id()) {
             for (const auto& [id, monster] : copy->monsters) {
                 const auto type = gameconfig::monsterVO().find(monster.typeid_());
-                if (monster.hp() <= 0 || !type || type->displayColor() < BOSS_NAME_COLOUR) continue;
+                if (monster.hp() <= 0 || !type || !gameconfig::isBoss(*type)) continue;
                 auto& boss = *reply.add_list();
                 boss.set_monster_type_id(monster.typeid_());
                 boss.set_monster_id(id);

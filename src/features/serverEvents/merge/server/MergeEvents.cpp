@@ -86,14 +86,14 @@ class MergeEvents : public Domain {
         on(&MergeEvents::sendActivity);
         on(&MergeEvents::sendRechargeGift);
         on(&MergeEvents::claimRechargeGift);
-        server().changed.connect(*this, [this](Player& player, const std::string& subject) {
-            if (subject == "recharge") count(player, mergeAct::RECHARGE, Payments::RECHARGED_GOLD);
-            if (subject == "spend") count(player, mergeAct::CONSUME_GIFT, Payments::SPENT_GOLD);
-            if (subject == "recharge") sendInfo(player, ofType(mergeAct::RECHARGE));
-            if (subject == "recharge" && domain<Switches>().isMerged()) sendRechargeGift(player, giftKind());
-            if (subject == "spend") sendInfo(player, ofType(mergeAct::CONSUME_GIFT));
-            if (subject == "day" && domain<Switches>().isMerged()) sendRechargeGift(player, giftKind());
-            if (subject == siege::FIRST_CASTELLAN_CLAIM) claimFirstCastellan(player);
+        server().changed.connect(*this, [this](Player& player, News subject) {
+            if (subject == News::Recharge) count(player, mergeAct::RECHARGE, Payments::RECHARGED_GOLD);
+            if (subject == News::Spend) count(player, mergeAct::CONSUME_GIFT, Payments::SPENT_GOLD);
+            if (subject == News::Recharge) sendInfo(player, ofType(mergeAct::RECHARGE));
+            if (subject == News::Recharge && domain<Switches>().isMerged()) sendRechargeGift(player, giftKind());
+            if (subject == News::Spend) sendInfo(player, ofType(mergeAct::CONSUME_GIFT));
+            if (subject == News::Day && domain<Switches>().isMerged()) sendRechargeGift(player, giftKind());
+            if (subject == News::FirstCastellanClaim) claimFirstCastellan(player);
         });
         // A client asks for the daily recharge gift only as it enters a merged server, so a merge under way tells it.
         domain<Switches>().mergedChanged.connect(*this, [this] {

@@ -63,7 +63,7 @@ class OpenServerActs : public Domain {
                 sendNotices(player, {});
         });
         againOnNewDay(&OpenServerActs::sendVersion);
-        againOn({"day", "recharge"}, &OpenServerActs::sendRechargeStep, &OpenServerActs::sendNotices);
+        againOn({News::Day, News::Recharge}, &OpenServerActs::sendRechargeStep, &OpenServerActs::sendNotices);
     }
 
     void onEnterGame(Player& player) override {

@@ -29,8 +29,7 @@ class SevenDayLogins : public Domain {
     void init() override {
         on(&SevenDayLogins::query);
         on(&SevenDayLogins::fetch);
-        server().changed.connect(*this, [this](Player& player, const std::string& news) {
-            if (news != "day") return;
+        onNews({News::Day}, [this](Player& player) {
             countToday(player);
             query(player, {});
         });
