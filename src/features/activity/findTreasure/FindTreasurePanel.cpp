@@ -93,6 +93,8 @@ void FindTreasurePanel::build() {
         {.index = 1});
     place("help", ui::newHelpButton(HELP_TEXT));
     place("record", ui::opensPanel(ui::newTextButton("寻宝记录"), EventType::OPEN_CLOSE_TREASURE_RECORD_VIEW));
+    // The points that every draw earns are spent at the exchange, which nothing else in the game offers.
+    place("exchange", ui::opensPanel(ui::newTextButton("积分装备"), EventType::OPEN_CLOSE_EXCHANGE_EQUIP_VIEW));
     watch(findTreasurePanelModel().depotGoodsData, [this] { tabs_->refreshBadges(); });
 }
 

@@ -207,6 +207,14 @@ TEST_F(FindTreasure, TheDepotFillsItsCellsInOrderOfPosition) {
     EXPECT_EQ(model().getDepotGoodsNum(), 1);
 }
 
+// Every draw earns treasure points: the hunt offers the exchange that spends them, which nothing else opens.
+TEST_F(FindTreasure, TheHuntOffersTheExchangeOfItsPoints) {
+    openHunt();
+    tap("积分装备");
+    EXPECT_TRUE(isOpen("ExchangeEquipView"));
+    EXPECT_TRUE(shows("积 分 装 备"));
+}
+
 TEST_F(FindTreasure, TheRecordsShowTheLatestFirst) {
     const int64_t me = myRole().role_id();
     openHunt(history(me, PLAIN_ITEM) + history(me, 710001) + history(me, FINE_ITEM));

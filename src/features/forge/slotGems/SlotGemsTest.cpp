@@ -1,8 +1,10 @@
+#include "devserver/domains/Bag.h"
 #include "features/forge/ForgeEvents.h"
 #include "features/forge/slotGems/SlotGemRules.h"
 #include "game/items/SuitModel.h"
 #include "game/role/RoleModel.h"
 #include "proto/equip_slot_stone.pb.h"
+#include "proto/equip_slot_stone.send.h"
 #include "proto/role.pb.h"
 #include "runtime/events/Dispatcher.h"
 #include "support/BagFixture.h"
@@ -219,6 +221,42 @@ TEST_F(SlotGemsInWorld, AGemTakenOutAndInlaidTakesAndGivesTheRoleItsAttributes) 
     EXPECT_GT(given.attack, 0);
     EXPECT_GT(given.power, 0);
     expectToldAndShown(player());
+}
+
+/// Whether the bag holds a gem of the type, and whether it is bound.
+std::optional<bool> boundInBag(devserver::Player& player, int64_t typeId) {
+    for (const auto& goods : devserver::Bag::container(player).goods())
+        if (goods.typeid_() == typeId) return goods.bind();
+    return std::nullopt;
+}
+
+// The holes keep only the gem's type: a bound gem, inlaid and taken out again, or put back by a gem that takes its
+// hole, once came back free to trade.
+TEST_F(SlotGemsInWorld, AGemComesBackFromItsHoleAsBoundAsItWent) {
+    constexpr int64_t WEAPON = 101, VETERAN_ATTACK_GEM = 28610103, BOUND_GEM = 28610105, FREE_GEM = 28610106;
+    ASSERT_TRUE(domain<devserver::Bag>().add(player(), BOUND_GEM, 1, true));
+    ASSERT_TRUE(domain<devserver::Bag>().add(player(), FREE_GEM, 1, false));
+    const auto idOf = [this](int64_t typeId) {
+        for (const auto& goods : devserver::Bag::container(player()).goods())
+            if (goods.typeid_() == typeId) return goods.id();
+        return int64_t{0};
+    };
+    settle();
+    send::m_equip_slot_stone_load_tos(WEAPON, idOf(BOUND_GEM), 1);
+    settle();
+    EXPECT_EQ(boundInBag(player(), VETERAN_ATTACK_GEM), false) << "the gem that was there";
+    send::m_equip_slot_stone_unload_tos(WEAPON, 1);
+    settle();
+    EXPECT_EQ(boundInBag(player(), BOUND_GEM), true) << "taken out";
+
+    send::m_equip_slot_stone_load_tos(WEAPON, idOf(BOUND_GEM), 1);
+    settle();
+    send::m_equip_slot_stone_load_tos(WEAPON, idOf(FREE_GEM), 1);
+    settle();
+    EXPECT_EQ(boundInBag(player(), BOUND_GEM), true) << "put back by another gem";
+    send::m_equip_slot_stone_unload_tos(WEAPON, 1);
+    settle();
+    EXPECT_EQ(boundInBag(player(), FREE_GEM), false) << "a free gem stays free in the hole that a bound one left";
 }
 
 }  // namespace

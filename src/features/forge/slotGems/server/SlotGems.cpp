@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/GoodsErrors.h"
 #include "devserver/domains/Roles.h"
@@ -77,6 +79,25 @@ class SlotGems : public Domain {
         return nullptr;
     }
 
+    /// The holes' record names only the gem's type, so whether the gem was bound is kept beside it, for the gem to
+    /// go back to the bag as it came: a bound gem taken out must not come back free to trade.
+    static std::string boundKey(int64_t slot, int hole) {
+        return fmt::format("forge.slotStoneBound {}.{}", slot, hole);
+    }
+
+    static bool isBound(Player& player, int64_t slot, int hole) {
+        const auto found = player.counters.find(boundKey(slot, hole));
+        return found != player.counters.end() && found->second > 0;
+    }
+
+    static void setBound(Player& player, int64_t slot, int hole, bool bound) {
+        if (bound) {
+            player.counters[boundKey(slot, hole)] = 1;
+        } else {
+            player.counters.erase(boundKey(slot, hole));
+        }
+    }
+
     void load(Player& player, const moxproto::m_equip_slot_stone_load_tos& request) {
         using Reply = moxproto::m_equip_slot_stone_load_toc;
         if (!gameconfig::cfg_slot_stone().find(request.slot()) || !isOpen(player, request.slot(), request.hole()))
@@ -85,11 +106,13 @@ class SlotGems : public Domain {
         const auto item = gem ? gameconfig::itemVO().find(gem->typeid_()) : std::nullopt;
         if (!item || item->kind() != SLOT_GEMS_GEM_KIND) return refuse<Reply>(player, ERR_GOODS_NOT_FOUND);
         const int64_t typeId = gem->typeid_();
+        const bool bound = gem->bind();
         auto& slot = slotOf(player, request.slot());
         auto* hole = holeOf(slot, request.hole());
         // A gem in the hole goes back to the bag, where the new gem's cell may make room for it.
         const std::vector<config::Item> back =
-            hole ? std::vector<config::Item>{{hole->val(), 1}} : std::vector<config::Item>{};
+            hole ? std::vector<config::Item>{{hole->val(), 1, isBound(player, request.slot(), request.hole())}}
+                 : std::vector<config::Item>{};
         if (!domain<Bag>().fits(player, back, {{.id = request.goods_id(), .num = 1}}))
             return refuse<Reply>(player, ERR_BAG_POS_NOT_ENOUGH);
         domain<Bag>().consume(player, request.goods_id(), 1);
@@ -100,6 +123,7 @@ class SlotGems : public Domain {
             hole->set_key(request.hole());
         }
         hole->set_val(typeId);
+        setBound(player, request.slot(), request.hole(), bound);
         domain<Roles>().refresh(player);
         Reply reply;
         *reply.mutable_data() = slot;
@@ -111,7 +135,9 @@ class SlotGems : public Domain {
         auto& slot = slotOf(player, request.slot());
         const auto* hole = holeOf(slot, request.hole());
         if (!hole) return refuse<Reply>(player, ERR_GOODS_NOT_FOUND);
-        if (!domain<Bag>().add(player, hole->val())) return refuse<Reply>(player, ERR_BAG_POS_NOT_ENOUGH);
+        if (!domain<Bag>().add(player, hole->val(), 1, isBound(player, request.slot(), request.hole())))
+            return refuse<Reply>(player, ERR_BAG_POS_NOT_ENOUGH);
+        setBound(player, request.slot(), request.hole(), false);
         for (int at = 0; at < slot.list_size(); ++at) {
             if (slot.list(at).key() == request.hole()) slot.mutable_list()->DeleteSubrange(at--, 1);
         }
