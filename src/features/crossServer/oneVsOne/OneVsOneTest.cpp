@@ -257,6 +257,18 @@ protected:
         return slot && slot->isOpen();
     }
 
+    /// Another role, played by the peer, that asks from the main city to come into the wait room.
+    devserver::Player& otherEnters(devserver::LocalPeer& peer) {
+        devserver::Player& other = domain<devserver::Accounts>().create("other", {"对手", 2, SEX_FEMALE});
+        domain<devserver::Roles>().setLevel(other, myRole().level());
+        peer.play(other);
+        domain<devserver::Maps>().moveTo(other, MAIN_CITY_MAP_ID);
+        moxproto::m_cross_server_enter_tos enter;
+        enter.set_map_id(WAIT_MAP);
+        peer.send(enter);
+        return other;
+    }
+
     /// Waits out a stay on the wait map and the duel that follows it, to its result.
     void fightADuel(int64_t duelMap) {
         ASSERT_TRUE(advanceUntil([duelMap] { return mapId() == duelMap; }, 40)) << "no duel on " << duelMap;
@@ -432,14 +444,8 @@ TEST_F(OneVsOneInWorld, TheDevelopersArenaCommandBringsTheContestsStepsForward) 
 
 /// Two roles who come into the wait room stood on one cell, the names of both drawn over each other.
 TEST_F(OneVsOneInWorld, TwoRolesComingIntoTheWaitRoomStandSideBySide) {
-    devserver::Player& other = domain<devserver::Accounts>().create("other", {"对手", 2, SEX_FEMALE});
-    domain<devserver::Roles>().setLevel(other, myRole().level());
     devserver::LocalPeer peer(server());
-    peer.play(other);
-    domain<devserver::Maps>().moveTo(other, MAIN_CITY_MAP_ID);
-    moxproto::m_cross_server_enter_tos enter;
-    enter.set_map_id(WAIT_MAP);
-    peer.send(enter);
+    devserver::Player& other = otherEnters(peer);
     const auto entered = peer.take<moxproto::m_cross_server_enter_toc>();
     ASSERT_EQ(entered.size(), 1u);
     ASSERT_EQ(entered[0].error_code(), 0) << entered[0].reason();
@@ -452,14 +458,8 @@ TEST_F(OneVsOneInWorld, TwoRolesComingIntoTheWaitRoomStandSideBySide) {
 /// Each role's ranking held the stand-ins and itself alone: two roles of one contest, in one wait room, never found
 /// each other there, and each saw a place that left the other out.
 TEST_F(OneVsOneInWorld, TheRankingHoldsEveryRoleOfTheContestAndMovesAsEachScores) {
-    devserver::Player& other = domain<devserver::Accounts>().create("other", {"对手", 2, SEX_FEMALE});
-    domain<devserver::Roles>().setLevel(other, myRole().level());
     devserver::LocalPeer peer(server());
-    peer.play(other);
-    domain<devserver::Maps>().moveTo(other, MAIN_CITY_MAP_ID);
-    moxproto::m_cross_server_enter_tos enter;
-    enter.set_map_id(WAIT_MAP);
-    peer.send(enter);
+    devserver::Player& other = otherEnters(peer);
     ASSERT_EQ(domain<devserver::GameMaster>().run(other, "arena 1"), "");  // a won preliminary: 60
 
     KuafuController::m_cross_server_enter_tos(WAIT_MAP);
