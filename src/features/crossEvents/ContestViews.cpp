@@ -14,6 +14,7 @@
 #include "tables/activity.h"
 #include "tables/gameDesc.h"
 #include "ui/basics/Atlases.h"
+#include "ui/layout/ScreenRoom.h"
 #include "ui/lists/ScrollText.h"
 #include "ui/lists/TableView.h"
 #include "ui/text/Labels.h"
@@ -86,6 +87,9 @@ void ContestCountView::build() {
 void showContestCount(std::unique_ptr<ContestCountView> view, const std::string& atlas) {
     if (!ui::addPlist(atlas)) return;
     auto& shown = ui::addCentered(LayerManager::uiLayer(), std::move(view));
+    // The count is what the player watches for its few seconds: a prompt or a gift that comes meanwhile makes way.
+    ScreenRoom::getInstance().hold(
+        shown, {.wish = ScreenRoom::whereItIs(shown), .rank = RoomRank::Dialog, .onRoom = [](bool) {}});
     ui::usePlist(shown, atlas);
     ui::removePlist(atlas);
 }

@@ -1,6 +1,7 @@
 #include "config/InstanceMaps.h"
 #include "config/codes/RoleConstants.h"
 #include "devserver/domains/Accounts.h"
+#include "devserver/domains/Bag.h"
 #include "devserver/domains/GameMaster.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Roles.h"
@@ -23,6 +24,7 @@
 #include "support/RoleKills.h"
 #include "support/WorldTest.h"
 #include "ui/basics/Colors.h"
+#include "ui/layout/ScreenRoom.h"
 #include "ui/windows/PanelOpener.h"
 
 namespace crossFightTest {
@@ -166,6 +168,28 @@ protected:
         ASSERT_TRUE(advanceUntilOn(CROSS_MELEE_MAP_ID));
     }
 };
+
+/// At 960 x 540 the prompt to open a box that came into the bag stood over the right half of "阵营重组" and its count.
+TEST_F(CrossFightInWorld, APromptMakesWayForTheRegroupingsCount) {
+    Stage::getInstance().setPixelSize(960, 540);
+    enterMelee();
+    constexpr int64_t POTION_BOX = 2430040;  // 新手药品箱
+    ASSERT_TRUE(domain<devserver::Bag>().add(player(), POTION_BOX));
+    settle();
+    const Node* use = find("use");
+    ASSERT_TRUE(use && use->getParent());
+    const Node& prompt = *use->getParent();
+    deliver<m_cross_fighting_battle_change_toc>();
+    advance(0.3);
+    const Node* count = LayerManager::uiLayer().getChildByName("CrossFightCoutTimeView");
+    ASSERT_TRUE(count);
+    const auto drawn = ScreenRoom::drawnBox(*count);
+    ASSERT_TRUE(drawn);
+    if (prompt.isShown()) EXPECT_FALSE(drawn->intersects(prompt.getWorldBox()));
+    advance(5);
+    EXPECT_EQ(LayerManager::uiLayer().getChildByName("CrossFightCoutTimeView"), nullptr);
+    EXPECT_TRUE(prompt.isShown()) << "the prompt is back once the count is over";
+}
 
 // "战场中人人为敌": the melee's map puts every role in 全体 mode, so that one that came in 和平 can strike the role
 // beside it, and the map that it goes back to gives it its own mode again.

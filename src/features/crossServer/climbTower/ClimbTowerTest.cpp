@@ -4,14 +4,18 @@
 #include "config/InstanceMaps.h"
 #include "config/MapGrid.h"
 #include "config/WalkCells.h"
+#include "devserver/core/LocalPeer.h"
+#include "devserver/domains/Accounts.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/GameMaster.h"
 #include "devserver/domains/Maps.h"
+#include "devserver/domains/Roles.h"
 #include "features/crossServer/CrossServerModel.h"
 #include "features/crossServer/climbTower/ClimbTowerController.h"
 #include "features/instances/runtime/BossModel.h"
 #include "features/mail/server/Letters.h"
 #include "game/items/BagModel.h"
+#include "game/role/RoleModel.h"
 #include "game/scene/SkillModule.h"
 #include "platform/MCAstar.h"
 #include "proto/cross_climb.pb.h"
@@ -329,6 +333,38 @@ TEST_F(ClimbTowerInWorld, AFullBagGetsTheFloorsAndTheTopsRewardsByMail) {
     EXPECT_EQ(letters[0].goods(0).key(), TOP_REWARD) << "the last, first in the inbox";
     EXPECT_EQ(letters[1].goods(0).key(), FLOOR_REWARD);
     EXPECT_EQ(letters[1].goods(0).val(), 10);
+}
+
+/// The climbers' ranking held three stand-ins and the role, always in that order: a role at the top stood fourth, below
+/// a climber on floor 9, and another role in the tower was not there at all.
+TEST_F(ClimbTowerInWorld, TheClimbersAreEveryRoleInTheTowerRankedByTheirFloor) {
+    devserver::Player& other = domain<devserver::Accounts>().create("other", {"对手", 2, SEX_FEMALE});
+    domain<devserver::Roles>().setLevel(other, myRole().level());
+    devserver::LocalPeer peer(server());
+    peer.play(other);
+    domain<devserver::Maps>().moveTo(other, CROSS_TOWER_FIRST_MAP_ID + 1);
+
+    openPanel(EventType::OPEN_CLOSE_CS_CLIMB_TOWER_VIEW);
+    ASSERT_TRUE(advanceUntilOn(CROSS_TOWER_FIRST_MAP_ID));
+    for (int floor = 1; floor < 18; ++floor) {
+        ClimbTowerController::m_cross_climb_jump_tos((floor * 3) % 8 + 1);  // the local server's correct exit
+        ASSERT_TRUE(advanceUntilOn(CROSS_TOWER_FIRST_MAP_ID + floor)) << "no way up from floor " << floor;
+    }
+    settle();
+    while (find("alert")) tap("confirm");
+    openPanel(EventType::OPEN_CLOSE_CS_CLIMB_TOWER_VIEW, {.index = 2});
+    settle();
+
+    // Each climber's row: its place, its name and its floor.
+    const Texts shown = texts(*PanelRegistry::find("CsClimbTowerView")->getNode());
+    const auto rowOf = [&shown](const std::string& name) {
+        const auto at = std::ranges::find(shown, name);
+        return at == shown.end() || at == shown.begin() || shown.end() - at < 2 ? Texts{} : Texts(at - 1, at + 2);
+    };
+    EXPECT_EQ(rowOf("S1_" + myRole().role_name()), (Texts{"1", "S1_" + myRole().role_name(), "18"}))
+        << text::join(shown, "|");
+    EXPECT_EQ(rowOf("S2_霜刃"), (Texts{"2", "S2_霜刃", "17"}));
+    EXPECT_EQ(rowOf("S1_对手"), (Texts{"5", "S1_对手", "2"}));
 }
 
 }  // namespace

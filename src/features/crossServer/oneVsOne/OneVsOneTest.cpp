@@ -2,6 +2,7 @@
 
 #include "base/Text.h"
 #include "config/WorldConstants.h"
+#include "config/codes/Arena1v1Codes.h"
 #include "config/codes/RoleConstants.h"
 #include "config/codes/ScoreKinds.h"
 #include "devserver/core/LocalPeer.h"
@@ -256,6 +257,18 @@ protected:
         return slot && slot->isOpen();
     }
 
+    /// Another role, played by the peer, that asks from the main city to come into the wait room.
+    devserver::Player& otherEnters(devserver::LocalPeer& peer) {
+        devserver::Player& other = domain<devserver::Accounts>().create("other", {"对手", 2, SEX_FEMALE});
+        domain<devserver::Roles>().setLevel(other, myRole().level());
+        peer.play(other);
+        domain<devserver::Maps>().moveTo(other, MAIN_CITY_MAP_ID);
+        moxproto::m_cross_server_enter_tos enter;
+        enter.set_map_id(WAIT_MAP);
+        peer.send(enter);
+        return other;
+    }
+
     /// Waits out a stay on the wait map and the duel that follows it, to its result.
     void fightADuel(int64_t duelMap) {
         ASSERT_TRUE(advanceUntil([duelMap] { return mapId() == duelMap; }, 40)) << "no duel on " << duelMap;
@@ -431,14 +444,8 @@ TEST_F(OneVsOneInWorld, TheDevelopersArenaCommandBringsTheContestsStepsForward) 
 
 /// Two roles who come into the wait room stood on one cell, the names of both drawn over each other.
 TEST_F(OneVsOneInWorld, TwoRolesComingIntoTheWaitRoomStandSideBySide) {
-    devserver::Player& other = domain<devserver::Accounts>().create("other", {"对手", 2, SEX_FEMALE});
-    domain<devserver::Roles>().setLevel(other, myRole().level());
     devserver::LocalPeer peer(server());
-    peer.play(other);
-    domain<devserver::Maps>().moveTo(other, MAIN_CITY_MAP_ID);
-    moxproto::m_cross_server_enter_tos enter;
-    enter.set_map_id(WAIT_MAP);
-    peer.send(enter);
+    devserver::Player& other = otherEnters(peer);
     const auto entered = peer.take<moxproto::m_cross_server_enter_toc>();
     ASSERT_EQ(entered.size(), 1u);
     ASSERT_EQ(entered[0].error_code(), 0) << entered[0].reason();
@@ -446,6 +453,45 @@ TEST_F(OneVsOneInWorld, TwoRolesComingIntoTheWaitRoomStandSideBySide) {
     ASSERT_TRUE(advanceUntil([] { return mapId() == WAIT_MAP; }));
     ASSERT_EQ(domain<devserver::Maps>().copyOf(other), domain<devserver::Maps>().copyOf(player()));
     EXPECT_NE(domain<devserver::Maps>().cellOf(other), domain<devserver::Maps>().cellOf(player()));
+}
+
+/// Each role's ranking held the stand-ins and itself alone: two roles of one contest, in one wait room, never found
+/// each other there, and each saw a place that left the other out.
+TEST_F(OneVsOneInWorld, TheRankingHoldsEveryRoleOfTheContestAndMovesAsEachScores) {
+    devserver::LocalPeer peer(server());
+    devserver::Player& other = otherEnters(peer);
+    ASSERT_EQ(domain<devserver::GameMaster>().run(other, "arena 1"), "");  // a won preliminary: 60
+
+    KuafuController::m_cross_server_enter_tos(WAIT_MAP);
+    ASSERT_TRUE(advanceUntil([] { return mapId() == WAIT_MAP; }));
+    settle();
+    // Fifteen stand-ins and the other role stand above a role that has fought nothing.
+    EXPECT_THAT(texts(), Contains("我的排名：17")) << text::join(texts(), "|");
+    tap("查看排名");
+    ASSERT_TRUE(isOpen("CSOneVsOneRankView"));
+    auto* list =
+        dynamic_cast<TableView*>(PanelRegistry::find("CSOneVsOneRankView")->getNode()->findNode([](Node& node) {
+            return dynamic_cast<TableView*>(&node) != nullptr;
+        }));
+    ASSERT_TRUE(list);
+    list->scrollToIndex(16);
+    settle();
+    EXPECT_THAT(texts(), IsSupersetOf<Texts>({"[S1本服]对手", "60", "[S1本服]" + myRole().role_name()}))
+        << text::join(texts(), "|");
+
+    // The role's win is told to the other at once, with the other's own place.
+    peer.take<moxproto::m_cross_1v1_rank_toc>();
+    ASSERT_EQ(domain<devserver::GameMaster>().run(player(), "arena 1"), "");
+    const auto told = peer.take<moxproto::m_cross_1v1_rank_toc>();
+    const auto whole = std::ranges::find(told, int32_t{ARENA1V1_RANK_WHOLE}, &moxproto::m_cross_1v1_rank_toc::type);
+    ASSERT_NE(whole, told.end());
+    const auto mine = std::ranges::find(whole->rank(), player().id, &moxproto::p_cross_1v1_rank::role_id);
+    ASSERT_NE(mine, whole->rank().end());
+    EXPECT_EQ(mine->score(), 60);
+    const auto own = std::ranges::find(told, int32_t{ARENA1V1_RANK_OWN}, &moxproto::m_cross_1v1_rank_toc::type);
+    ASSERT_NE(own, told.end());
+    ASSERT_EQ(own->rank_size(), 1);
+    EXPECT_EQ(own->rank(0).role_id(), other.id);
 }
 
 }  // namespace

@@ -258,6 +258,20 @@ TEST_F(CrossWheelWorld, ADrawIntoAFullBagSaysWhyAndFreesTheWheelWithTheDiamondsK
     EXPECT_EQ(devserver::Roles::money(player(), MONEY_TYPE_GOLD), diamonds);
 }
 
+/// A draw that the role's diamonds did not cover was refused in silence: the tap seemed to do nothing.
+TEST_F(CrossWheelWorld, ADrawThatTheDiamondsDoNotCoverSaysWhyAndFreesTheWheel) {
+    domain<devserver::Roles>().addMoney(player(), MONEY_TYPE_GOLD,
+                                        50 - devserver::Roles::money(player(), MONEY_TYPE_GOLD));
+    openPanel(EventType::OPEN_CLOSE_CROSS_WHEEL_VIEW);
+    settle();
+    toasts();
+    tap("抽 奖");
+    settle();
+    EXPECT_THAT(toasts(), Contains(testing::StartsWith("钻石不足")));
+    EXPECT_FALSE(CrossWheelController::getInstance().isrunning);
+    EXPECT_EQ(devserver::Roles::money(player(), MONEY_TYPE_GOLD), 50);
+}
+
 }  // namespace
 
 }  // namespace crossWheelTest

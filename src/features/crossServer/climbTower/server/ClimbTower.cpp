@@ -96,24 +96,33 @@ class ClimbTower : public Domain {
         player.send(reply);
     }
 
+    /// The climbers by the floor they stand on, the highest first: the stand-ins of other servers, every role in the
+    /// tower and the role that asks, wherever it is.
     void rank(Player& player, const moxproto::m_cross_climb_rank_tos&) {
-        moxproto::m_cross_climb_rank_toc reply;
-        const auto* copy = domain<Maps>().copyOf(player);
-        const int own = copy ? std::max(1, floorOf(copy->mapId)) : 1;
-        const std::pair<const char*, int> others[] = {{"霜刃", 17}, {"烬歌", 12}, {"寒鸦", 9}};
-        int place = 1;
-        for (const auto& [name, floor] : others) {
-            auto& climber = *reply.add_list();
-            climber.set_rank(place++);
-            climber.set_server_name("cn_S2_霜原");
+        std::vector<moxproto::p_climb_rank> climbers;
+        const auto add = [&climbers](const char* server, const std::string& name, int floor) {
+            auto& climber = climbers.emplace_back();
+            climber.set_server_name(server);
             climber.set_role_name(name);
             climber.set_floor(floor);
+        };
+        const std::pair<const char*, int> others[] = {{"霜刃", 17}, {"烬歌", 12}, {"寒鸦", 9}};
+        for (const auto& [name, floor] : others) add("cn_S2_霜原", name, floor);
+        bool asking = false;
+        for (MapCopy* copy : domain<Maps>().copies()) {
+            if (!isTowerFloor(copy->mapId)) continue;
+            for (const auto& [id, climber] : copy->players) {
+                asking = asking || id == player.id;
+                add("cn_S1_本服", Roles::of(*climber).base().role_name(), floorOf(copy->mapId));
+            }
         }
-        auto& self = *reply.add_list();
-        self.set_rank(place);
-        self.set_server_name("cn_S1_本服");
-        self.set_role_name(Roles::of(player).base().role_name());
-        self.set_floor(own);
+        if (!asking) add("cn_S1_本服", Roles::of(player).base().role_name(), 1);
+        std::ranges::stable_sort(climbers, std::ranges::greater(), &moxproto::p_climb_rank::floor);
+        moxproto::m_cross_climb_rank_toc reply;
+        for (int place = 1; auto& climber : climbers) {
+            climber.set_rank(place++);
+            *reply.add_list() = std::move(climber);
+        }
         player.send(reply);
     }
 

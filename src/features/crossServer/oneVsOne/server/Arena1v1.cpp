@@ -309,12 +309,20 @@ class Arena1v1 : public Domain {
         return notice;
     }
 
+    /// Tells the role its standing and the ranking, and every other role of the contest theirs, which its war
+    /// merit may have moved.
     void sendStanding(Player& player, const Entrant& entrant) const {
         player.send(ranking(player, entrant, ARENA1V1_RANK_OWN));
         player.send(ranking(player, entrant, ARENA1V1_RANK_WHOLE));
+        for (const auto& [roleId, other] : entrants_) {
+            Player* each = roleId == player.id ? nullptr : server().findPlayer(roleId);
+            if (!each || !server().isInGame(*each)) continue;
+            each->send(ranking(*each, other, ARENA1V1_RANK_OWN));
+            each->send(ranking(*each, other, ARENA1V1_RANK_WHOLE));
+        }
     }
 
-    /// The rivals and the role, by war merit.
+    /// The rivals, the role and every other role of the contest, by war merit.
     moxproto::m_cross_1v1_rank_toc ranking(Player& player, const Entrant& entrant, int type) const {
         std::vector<moxproto::p_cross_1v1_rank> lines;
         for (const Rival& rival : std::span(ARENA1V1_RIVALS).first(CONTEST_RIVALS)) {
@@ -324,11 +332,16 @@ class Arena1v1 : public Domain {
             line.set_role_name(rival.name);
             line.set_score(rival.score);
         }
-        auto& own = lines.emplace_back();
-        own.set_role_id(player.id);
-        own.set_server_name(OWN_SERVER);
-        own.set_role_name(Roles::of(player).base().role_name());
-        own.set_score(entrant.score);
+        const auto addRole = [&lines](Player& role, int64_t score) {
+            auto& line = lines.emplace_back();
+            line.set_role_id(role.id);
+            line.set_server_name(OWN_SERVER);
+            line.set_role_name(Roles::of(role).base().role_name());
+            line.set_score(score);
+        };
+        addRole(player, entrant.score);
+        for (const auto& [roleId, other] : entrants_)
+            if (Player* each = roleId == player.id ? nullptr : server().findPlayer(roleId)) addRole(*each, other.score);
         std::ranges::stable_sort(lines, std::ranges::greater(), &moxproto::p_cross_1v1_rank::score);
         moxproto::m_cross_1v1_rank_toc reply;
         reply.set_type(type);

@@ -104,7 +104,11 @@ class CrossWheels : public Domain {
         if (request.type() < 0 || request.type() >= static_cast<int>(std::size(DRAWS))) return player.send(reply);
         const int64_t draws = DRAWS[request.type()];
         const int64_t price = request.type() == 0 ? COST1 : COST10 * (draws / 10);
-        if (Roles::lacks(player, MONEY_TYPE_GOLD, price) != 0) return player.send(reply);
+        // The reply carries no reason: the notice tells the role why nothing was drawn.
+        if (const int lacking = Roles::lacks(player, MONEY_TYPE_GOLD, price)) {
+            refuseByNotice(player, lacking);
+            return player.send(reply);
+        }
         std::vector<const Slot*> drawn;
         std::vector<config::Item> items;
         for (int64_t i = 0; i < draws; ++i) {
