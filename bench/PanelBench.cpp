@@ -281,7 +281,7 @@ std::optional<std::pair<Opening, Opening>> drawnOpeningsOf(const gallery::Sample
             if (wait == Wait::LeftOut) ++result.framesLeftOut;
             if (wait == Wait::Page) ++result.framesPageHidden;
             if (std::getenv("BENCH_VERBOSE")) {
-                for (const Texture* texture : stage.findUndecoded(LayerManager::windowLayer()))
+                for (const Texture* texture : stage.findUndecoded(stage.getRoot()))
                     fmt::print("  left out: {}\n", describe(*texture));
                 // The hidden page is surveyed by its parts, which are drawn as it will be.
                 Node* page = wait == Wait::Page ? heldPage(*slot->getNode()) : nullptr;

@@ -169,7 +169,7 @@ std::vector<Texture*> Stage::findWaitedFor(Node& node, const Node* parent) {
     std::vector<Texture*> undecoded = findUndecoded(node, parent);
     size_t smallBytes = 0;
     std::erase_if(undecoded, [&smallBytes](const Texture* texture) {
-        return TextureCache::isSmall(texture->getSize()) &&
+        return TextureCache::isOfFewPixels(texture->getSize()) &&
                (smallBytes += texture->getByteCount()) <= DrawList::SMALL_DECODED_IN_THE_FRAME_BYTES;
     });
     return undecoded;

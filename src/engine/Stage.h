@@ -87,8 +87,9 @@ public:
     /// under its own parent, if it has one): what lies off the screen there is not drawn, and needs none.
     std::vector<Texture*> findUndecoded(Node& node, const Node* parent = nullptr);
     /// Of those, what a view held off the screen (a panel, a tab's page) waits for where pictures are decoded in the
-    /// background: all but a few small ones (goods' icons), which the frame that first draws it decodes itself, as it
-    /// does every small picture that it shows first, sooner than the threads' answer comes on a busy machine.
+    /// background: all but a few small ones (goods' icons, a label's digit strip: `TextureCache::isOfFewPixels`),
+    /// which the frame that first draws it decodes itself, as it does every such picture that it shows first, sooner
+    /// than the threads' answer comes on a busy machine.
     std::vector<Texture*> findWaitedFor(Node& node, const Node* parent = nullptr);
     /// Has what a view held off the screen waits for (`findWaitedFor`) decoded on worker threads, and calls `ready` in
     /// a later frame once it is in; false, with no call, where it waits for nothing. The few small ones that it does

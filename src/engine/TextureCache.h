@@ -93,7 +93,12 @@ public:
     bool wantLoose(std::string_view path);
     /// Whether a loose picture of this size shares a page with others: icons and the like, of which a panel shows
     /// many beside its atlases' pictures, in few calls when they share pages.
-    static bool isSmall(Size size) { return std::max(size.width, size.height) <= 128; }
+    static bool isSmall(Size size) { return std::max(size.width, size.height) <= SMALL_SIDE; }
+    static constexpr int SMALL_SIDE = 128;
+    /// Whether a picture has no more pixels than the largest small one: the frame that first shows it decodes it
+    /// itself (`DrawList::SMALL_DECODED_IN_THE_FRAME_BYTES`), as it costs no more to decode than an icon, though a
+    /// strip such as a label's digits (200 x 30) is too wide to share a page.
+    static bool isOfFewPixels(Size size) { return size.width * size.height <= SMALL_SIDE * SMALL_SIDE; }
     /// Makes on a worker thread of the frame's priority a small grey copy of these regions of a picture in use
     /// (`Texture::wantGreyParts`), and uploads it in spare time, in case they are drawn grey soon: the greyed buttons
     /// and cells of the atlas that every panel shares. A frame that draws them grey before it is in waits for it

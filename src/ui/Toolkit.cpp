@@ -80,6 +80,7 @@ public:
         rulePopup_.opensOn(EventType::OPEN_CLOSE_RULE_DESC_VIEW, {.whenOpen = WhenOpen::Rebuild});
         itemSources_.opensOn(EventType::OPEN_CLOSE_GUIDE_GET_ITEM_VIEW, {.whenOpen = WhenOpen::Rebuild});
         listenAny(this, {EventType::GAME_ENTER}, [] {
+            NotifyOnScreen::holdBackdropAhead();
             BroadcastMessage::notifyOn();
             BroadcastMessageVer::notifyOn();
         });

@@ -195,6 +195,34 @@ TEST_F(EngineDrawingTest, DecodingInTheBackgroundAFrameDecodesAFewSmallPicturesI
     }
 }
 
+// A label's digit strip is wider than a small picture and was left to the threads: a boss hall's page stood hidden,
+// and a layer with its score stood without it, for 1 to 20 frames while they came to a strip of 180 x 26. One of no
+// more pixels than the largest small picture costs the frame as little as an icon.
+TEST_F(EngineDrawingTest, DecodingInTheBackgroundAFrameDecodesItselfAStripOfNoMorePixelsThanASmallPicture) {
+    prepareLargePicture(stage);
+    struct Case {
+        int width, height;
+        bool byTheFrame;
+    };
+    for (const auto [width, height, byTheFrame] : {Case{200, 30, true}, Case{16, 1024, true}, Case{300, 60, false}}) {
+        SCOPED_TRACE(fmt::format("{} x {}", width, height));
+        Image strip(width, height);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) std::memcpy(strip.at(x, y), &RED, sizeof RED);
+        }
+        const std::string file = fmt::format("strip{}x{}.png", width, height);
+        strip.savePng(scratchFolder() / file);
+        auto& page = place(Node::create(), {40, 40});
+        page.addChild(Sprite::create(file));
+        EXPECT_EQ(stage.findWaitedFor(page).empty(), byTheFrame) << "a tab's page held for it";
+        stage.tick(0);
+        stage.draw();
+        EXPECT_EQ(stage.getPicturesLeftOut(), byTheFrame ? 0 : 1);
+        EXPECT_TRUE(drawUntilAllShown(stage));
+        root.removeAllChildren();
+    }
+}
+
 TEST_F(EngineDrawingTest, DecodingInTheBackgroundAFrameLeavesOutALargePictureUntilItsThreadHasDecodedIt) {
     prepareLargePicture(stage);
     place(Sprite::create("large.png"));

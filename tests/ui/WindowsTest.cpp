@@ -1,9 +1,11 @@
 #include "ui/WindowsTest.h"
 
+#include "engine/TextureCache.h"
 #include "gallery/WidgetsView.h"
 #include "runtime/Helper.h"
 #include "runtime/Prompts.h"
 #include "runtime/screen/LayerManager.h"
+#include "support/Waiting.h"
 #include "tables/gameDesc.h"
 #include "ui/basics/Nodes.h"
 #include "ui/notices/NotifyOnScreen.h"
@@ -384,6 +386,20 @@ TEST_F(Windows, AtMostTwoToastsShowAndEachLeavesInTime) {
     EXPECT_NEAR(toastHeight(1), 320, 0.1);
     advance(0.25);
     EXPECT_EQ(toasts(), Texts{"四"});
+}
+
+// The first toast of a session, such as the answer to a panel's button, stood without its backdrop for 10 to 20
+// frames while a thread decoded it.
+TEST_F(Windows, OnceInTheWorldTheToastsBackdropIsDecodedAheadAndTheFirstToastIsDrawnWhole) {
+    Stage& stage = Stage::getInstance();
+    stage.openWindow("test");
+    stage.setDecodingInBackground(true);
+    enterGame();
+    EXPECT_TRUE(framesUntil([] { return TextureCache::getInstance().isReadyHeldAhead("other/tishitiaoBJ.png"); }));
+    NotifyOnScreen::add("报名成功");
+    stage.tick(0);
+    stage.draw();
+    EXPECT_EQ(stage.getPicturesLeftOut(), 0);
 }
 
 TEST_F(Windows, ATipStandsLongEnoughToBeReadWhereANoticeHasItsShortHold) {

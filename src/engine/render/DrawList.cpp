@@ -689,8 +689,9 @@ void DrawList::Layout::decodeNewPictures(const Canvas& canvas) const {
                 return batch.material.texture == texture;
             });
             if (!alone) return false;
-            // One drawn by itself, such as an icon drawn grey (a page is never grey), would else be left out.
-            if (TextureCache::isSmall(texture->getSize()) &&
+            // One drawn by itself, such as an icon drawn grey (a page is never grey) or a label's digit strip, would
+            // else be left out.
+            if (TextureCache::isOfFewPixels(texture->getSize()) &&
                 (smallBytes += texture->getByteCount()) <= SMALL_DECODED_IN_THE_FRAME_BYTES)
                 return true;
             texture->decodeInBackground(true, whenDecoded_);
@@ -706,7 +707,7 @@ void DrawList::Layout::decodeNewPictures(const Canvas& canvas) const {
     });
     const bool fewAndSmall =
         std::ranges::all_of(undecoded,
-                            [](const Texture* texture) { return TextureCache::isSmall(texture->getSize()); }) &&
+                            [](const Texture* texture) { return TextureCache::isOfFewPixels(texture->getSize()); }) &&
         smallBytes + bytes <= SMALL_DECODED_IN_THE_FRAME_BYTES;
     if (!fewAndSmall) Texture::decodeTogether(undecoded);
 }

@@ -30,9 +30,9 @@ struct Material {
 /// under it, so the picture is that of drawing in order, in far fewer calls.
 class DrawList {
 public:
-    /// The small pictures (`TextureCache::isSmall`) that a frame shows for the first time and decodes on its own
-    /// thread, neither side by side on threads nor, decoding in the background, left out where drawn by themselves:
-    /// sixteen icons of 64 pixels, under a millisecond.
+    /// The small pictures, and those of as few pixels (`TextureCache::isOfFewPixels`), that a frame shows for the
+    /// first time and decodes on its own thread, neither side by side on threads nor, decoding in the background, left
+    /// out where drawn by themselves: sixteen icons of 64 pixels, under a millisecond.
     static constexpr size_t SMALL_DECODED_IN_THE_FRAME_BYTES = 16 * 64 * 64 * 4;
     /// A quad as the list took it, with its digest.
     struct Piece {

@@ -3,6 +3,7 @@
 #include "base/Containers.h"
 #include "base/Singleton.h"
 #include "base/Text.h"
+#include "engine/TextureCache.h"
 #include "runtime/events/Dispatcher.h"
 #include "runtime/screen/LayerManager.h"
 #include "runtime/screen/VisibleRect.h"
@@ -316,6 +317,10 @@ void add(const Markup& markup, const ToastOptions& options) {
     adjustPos(toasts, options.clearOthers || toast.standsAlone());
     toast.riseTo(NEWEST_Y);
     toasts.emplace_back(toast);
+}
+
+void holdBackdropAhead() {
+    TextureCache::getInstance().holdAhead(TOAST_PICTURE);
 }
 
 void clearMapDes() {

@@ -20,6 +20,10 @@ namespace NotifyOnScreen {
 
 /// A toast in rich text, which rises below the middle of the screen. At most two show at once.
 void add(const Markup& markup, const ToastOptions& options = {});
+/// Has the usual toast's backdrop decoded ahead, and again whenever it has been let go, for as long as the process
+/// runs: in the world any message may bring a toast, and the first one stood without its backdrop while a thread
+/// decoded it, as a panel's button's answer that showed one did.
+void holdBackdropAhead();
 /// Removes the toasts that were added with `clearOthers`.
 void clearMapDes();
 /// A small line at the lower left.
