@@ -63,26 +63,11 @@ void toBeforeMidnight(const Sample& sample, LocalWorld& world) {
     ASSERT_EQ(world.domain<devserver::GameMaster>().run(world.player(), BEFORE_MIDNIGHT), "") << sample.name;
 }
 
-/// The panels that keep what they showed until they are opened again, and why that is meant.
-struct KeptTillReopened {
-    const char* sample;
-    const char* why;
-};
-const std::vector<KeptTillReopened> KEPT_TILL_REOPENED{
-    {"ActivityPlayView",
-     "its rows are ordered and greyed by the time of day as they are built, and not again as it goes on"},
-    {"FamilySacrificeView", "its opening sacrifices three times more"},
-    {"LoadingView", "shows a tip chosen at random"},
-    {"OnlineRewardView.findBack",
-     "the retrieval page keeps the day it shows while that day has anything left; a reopening chooses again"},
-    {"PlotTalkView", "the talk goes on by itself"},
-    {"UpdateView", "tells how the connection stands at the moment"},
-};
-
 /// A text as the comparison reads it: one that shows what moves by itself while a panel stands, a clock or a
-/// count-down, with its numbers left out.
+/// count-down, with its numbers left out. The expression reads bytes, so the full-width colon, three of them, is an
+/// alternative rather than a member of a bracket.
 std::string steadyPart(const std::string& text) {
-    static const std::regex moving(R"(\d[:：]\d\d|\d\s*(天|小时|分钟|秒|s\b|s后))");
+    static const std::regex moving(R"(\d(:|：)\d\d|\d\s*(天|时|小时|分钟|秒|s\b|s后))");
     static const std::regex numbers(R"(\d+)");
     return std::regex_search(text, moving) ? std::regex_replace(text, numbers, "#") : text;
 }
@@ -102,10 +87,22 @@ std::vector<std::string> missingFrom(const std::vector<std::string>& these, cons
     return missing;
 }
 
-/// Whether each panel is compared with a reopening after the turn (`MIDNIGHT_REOPEN=1`): a tool run on demand, since
-/// its findings are not all read yet.
-bool comparesWithAReopening() {
-    return environment("MIDNIGHT_REOPEN", int64_t{0}) != 0;
+/// How each panel is compared with a reopening of it (`MIDNIGHT_REOPEN`).
+enum class Reopening : int64_t {
+    /// 0: it is not.
+    None,
+    /// 1, the sweep's own: after the two turns of the day, unless the sample tells why its view is meant to differ.
+    AfterTheTurns,
+    /// 2: after a stand as long with no turn of the day, and every sample: what differs then is the opening's own
+    /// doing rather than the day's, which tells a new finding's kind.
+    WithoutATurn,
+};
+
+Reopening reopening() {
+    static const auto chosen = static_cast<Reopening>(
+        std::clamp<int64_t>(environment("MIDNIGHT_REOPEN", static_cast<int64_t>(Reopening::AfterTheTurns)), 0,
+                            static_cast<int64_t>(Reopening::WithoutATurn)));
+    return chosen;
 }
 
 /// Reads the view that stood across the turn, closes it, opens it again as the sample opened it and reads it again:
@@ -139,12 +136,10 @@ void comparedWithAReopening(Tour& tour, const Sample& sample, const std::vector<
     if (!view) return;
     const std::vector<std::string> reopened = steadyTexts(*view);
     if (stood == reopened) return;
-    const auto* kept = findIf(KEPT_TILL_REOPENED, [&](const auto& each) { return sample.name == each.sample; });
-    if (kept) return;
-    ADD_FAILURE() << sample.name
-                  << " shows otherwise when opened again after the turn of the day: the open panel had \""
-                  << text::join(missingFrom(stood, reopened), " | ") << "\", the reopened one \""
-                  << text::join(missingFrom(reopened, stood), " | ") << "\"";
+    ADD_FAILURE() << sample.name << " shows otherwise when opened again"
+                  << (reopening() == Reopening::WithoutATurn ? ", with no turn of the day between" : " after the turn")
+                  << ": the open panel had \"" << text::join(missingFrom(stood, reopened), " | ")
+                  << "\", the reopened one \"" << text::join(missingFrom(reopened, stood), " | ") << "\"";
 }
 
 /// Opens the sample's panel and leaves it standing while the server's clock runs across two midnights; then compares
@@ -160,16 +155,19 @@ void acrossTwoMidnights(Tour& tour, const Sample& sample) {
     const std::vector<Handle<Node>> beforeTheTurn(opened.begin(), opened.end());
     const Unanswered unanswered(world.server());
     const int dayOpened = world.server().calendar().serverDay();
+    const bool turns = reopening() != Reopening::WithoutATurn;
     for (int night = 1; night <= MIDNIGHTS; ++night) {
-        toBeforeMidnight(sample, world);
+        if (turns) toBeforeMidnight(sample, world);
         world.pass(ACROSS_MIDNIGHT_SECONDS);
     }
     LocalWorld::settle();
-    ASSERT_EQ(world.server().calendar().serverDay(), dayOpened + MIDNIGHTS) << sample.name;
+    ASSERT_EQ(world.server().calendar().serverDay(), dayOpened + (turns ? MIDNIGHTS : 0)) << sample.name;
     EXPECT_THAT(unanswered.requests, testing::IsEmpty()) << sample.name << " asked, and nothing answered";
     EXPECT_THAT(unanswered.unknownCodes, testing::IsEmpty()) << sample.name << " was refused by a code without words";
     // The steps of `then` bring a state that an opening again would not bring.
-    if (comparesWithAReopening() && !standing && !sample.then) comparedWithAReopening(tour, sample, beforeTheTurn);
+    const bool meantToDiffer = !sample.differsOnReopening.empty() && reopening() == Reopening::AfterTheTurns;
+    if (reopening() != Reopening::None && !standing && !sample.then && !meantToDiffer)
+        comparedWithAReopening(tour, sample, beforeTheTurn);
 }
 
 /// The server of the samples that arrive at `point`: each goes on from there in a child of its own. Those with a role
@@ -201,7 +199,8 @@ int shards() {
 using MidnightSweep = testing::TestWithParam<int>;
 
 // Every panel left open as the day turns, twice: the news of the new day, what the panel asks again on hearing it and
-// the counts and dates that it shows anew may crash nothing, log no caught error, and leave no request unanswered.
+// the counts and dates that it shows anew may crash nothing, log no caught error, and leave no request unanswered; and
+// then it shows what it shows when opened again, unless its sample tells why it is meant to differ.
 TEST_P(MidnightSweep, EveryPanelStaysSoundAcrossTwoMidnights) {
     const std::string only = environment("SWEEP_ONLY", "");
     int index = 0;

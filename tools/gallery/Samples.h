@@ -36,6 +36,9 @@ struct Sample {
     std::function<void()> opener{};
     /// A finding whose text holds one of these is intended.
     std::vector<std::string> tolerated{};
+    /// Why the view, left open across the turn of the day, is meant to show otherwise than when opened again after
+    /// it: the midnight sweep then compares the two no further.
+    std::string differsOnReopening{};
 };
 
 /// Enters samples in the gallery. Each file of samples/, and each samples.cpp of a feature folder, has one:
@@ -46,6 +49,13 @@ struct Samples {
 
 /// A bubble of the guide, which reaches beyond the panel it points into: a finding that names it is intended.
 constexpr const char* GUIDE_POINTER = "guideTip";
+
+/// Why an idle practice panel left open across the midnight sweep's two turns shows more experience than a reopening:
+/// between the server's reports it counts the practice on by the clock, and the clock that the sweep sets to just
+/// before midnight leaps nearly a day, which the local server, practising a second at a time as they pass, never
+/// practised.
+constexpr const char* PRACTICE_COUNTED_THROUGH_A_LEAP =
+    "the count goes on by the clock through the day that the clock leapt, which the local server never practised";
 
 /// The numbers of blows, and the flight of loot picked up, that a fight on arrival leaves flying when its panel closes:
 /// findings that name them are intended.

@@ -141,9 +141,10 @@ const Samples guildSamples{
     {.name = "FamilyShopView", .prepare = leadAGuild, .open = overGuildPanel([] {
                                                           openPanel(EventType::OPEN_CLOSE_FAMILY_SHOP_VIEW);
                                                       })},
-    {.name = "FamilyDepotView", .prepare = stockTheDepot, .open = overGuildPanel([] {
-                                                              FamilyController::getInstance().openDepot();
-                                                          })},
+    {.name = "FamilyDepotView",
+     .prepare = stockTheDepot,
+     .open = overGuildPanel([] { FamilyController::getInstance().openDepot(); }),
+     .differsOnReopening = "its guide to the donation is shown once"},
     {.name = "FamilyRenameView",
      .prepare =
          [](LocalWorld& world) {
@@ -168,7 +169,11 @@ const Samples guildSamples{
              LocalWorld::advance(3);
              LocalWorld::settle();
          }},
-    {.name = "FamilySacrificeView", .prepare = sacrificeThrice, .open = openStatue, .tolerated = {GUIDE_POINTER}},
+    {.name = "FamilySacrificeView",
+     .prepare = sacrificeThrice,
+     .open = openStatue,
+     .tolerated = {GUIDE_POINTER},
+     .differsOnReopening = "its opening sacrifices three times more"},
     {.name = "FamilySacrificeRewardView",
      .prepare = sacrificeThrice,
      .open =

@@ -95,7 +95,8 @@ const Samples loginSamples{
              openPanel(OPEN_CLOSE_LOGIN_LODING_VIEW);
              LocalWorld::advance(0.075);
              dispatchEvent<STOP_GAME>();
-         }},
+         },
+     .differsOnReopening = "it shows a tip chosen at random"},
     {.name = "NoticeInfoview", .beforeLogin = true},
     {.name = "AgreementView", .beforeLogin = true},
     {.name = "AgreementView2",

@@ -34,7 +34,10 @@ void fillInbox(LocalWorld& world) {
 }
 
 const Samples samples{
-    {.name = "MailView", .prepare = fillInbox},
+    {.name = "MailView",
+     .prepare = fillInbox,
+     .differsOnReopening = "the letter being read stays chosen as the flower round's prize arrives at the turn; a "
+                           "reopening chooses the newest"},
     {.name = "MailView.fromPlayer", .prepare = fillInbox, .request = {.options = MailTo{.id = PLAYERS_LETTER}}},
     {.name = "MailView.write", .request = {.options = MailTo{.defaultchannel = MAIL_CHANNEL_WRITE, .name = "云中鹤"}}},
 };

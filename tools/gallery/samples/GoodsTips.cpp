@@ -41,6 +41,11 @@ Sample scrolledBy(float offset, Sample sample) {
     return sample;
 }
 
+Sample differing(std::string why, Sample sample) {
+    sample.differsOnReopening = std::move(why);
+    return sample;
+}
+
 void wearEnhancedSet(LocalWorld&) {
     ItemHooks::getInstance().slotLevels = [](int64_t, bool) { return SlotLevels{12, 5}; };
     for (const GoodsPtr& worn : WornModel::getInstance().getAllLoadEquips()) {
@@ -62,11 +67,13 @@ const GoodsRecord REFINED_SWORD{.typeid_ = 1011017,
 
 const Samples goodsTipsSamples{
     tipOf("potion", {.typeid_ = ItemId::MEDICINE, .num = 20}),
-    tipOf("giftBox", {.typeid_ = 188001, .keep_days = 3, .start_time = 5400}),
+    differing("the box it shows is usable an hour and a half after each opening: the open tip's wait has run out",
+              tipOf("giftBox", {.typeid_ = 188001, .keep_days = 3, .start_time = 5400})),
     tipOf("bead", {.typeid_ = ItemId::EXP_BEAD, .bead_acc_exp = 5000}),
     tipOf("title", {.typeid_ = 22000001}),
     tipOf("gem", {.typeid_ = 28610101, .num = 3}),
-    tipOf("horcrux", {.typeid_ = 1440032, .reinforce_result = 1}),
+    differing("its guide to wearing comes once the artifacts are known, which they are only after the first opening",
+              tipOf("horcrux", {.typeid_ = 1440032, .reinforce_result = 1})),
     tipOf("plain", {.typeid_ = 1011006}),
     tipOf("enhanced", REFINED_SWORD, wearEnhancedSet),
     scrolledBy(380, tipOf("enhancedMiddle", REFINED_SWORD, wearEnhancedSet)),

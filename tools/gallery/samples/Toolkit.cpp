@@ -94,7 +94,8 @@ const Samples toolkitSamples{
      .tolerated = {"shows markup as words"}},
     {.name = "RuleDescView", .request = {.data = 26}},
     {.name = "EventHallSample",
-     .open = [](LocalWorld&) { PanelManager::pushView(std::make_unique<EventHallSample>()); }},
+     .open = [](LocalWorld&) { PanelManager::pushView(std::make_unique<EventHallSample>()); },
+     .differsOnReopening = "its period is set from the moment it is built"},
     {.name = "AlertView",
      .open =
          [](LocalWorld&) {

@@ -8,6 +8,9 @@ namespace {
 constexpr int64_t LOGIN_DAYS = 6;
 
 const Samples achievementSamples{
+    {.name = "AchievementView",
+     .differsOnReopening = "the login days that the turn brings take the open panel to their category, as any change "
+                           "of a category's achievements does; a reopening starts from the first category"},
     // A new role that has claimed its first day's achievement, with the points and money that the next medal asks
     // for: the panel opens on the medal tab, whose button the finger points at, and the hero tab points at the medal
     // tab.

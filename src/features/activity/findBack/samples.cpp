@@ -17,7 +17,10 @@ GoodsBuyOptions shopRow() {
 }
 
 const Samples findBackSamples{
-    {.name = "OnlineRewardView.findBack", .request = {.index = 6}},
+    {.name = "OnlineRewardView.findBack",
+     .request = {.index = 6},
+     .differsOnReopening =
+         "the retrieval page keeps the day it shows while that day has anything left; a reopening chooses again"},
     {.name = "FindBackTipView", .request = {.options = escortEntry()}},
     {.name = "FindBackBuyView", .request = {.options = shopRow()}},
 };

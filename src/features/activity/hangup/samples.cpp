@@ -14,7 +14,7 @@ void openWithPractice(LocalWorld& world) {
 }
 
 const Samples hangupSamples{
-    {.name = "HangupPracticePanel", .open = openWithPractice},
+    {.name = "HangupPracticePanel", .open = openWithPractice, .differsOnReopening = PRACTICE_COUNTED_THROUGH_A_LEAP},
 };
 
 }  // namespace

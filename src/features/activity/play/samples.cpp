@@ -19,6 +19,9 @@ void showLayer(LocalWorld&) {
 }
 
 const Samples playSamples{
+    {.name = "ActivityPlayView",
+     .differsOnReopening =
+         "its rows are ordered and greyed by the time of day as they are built, and not again as it goes on"},
     {.name = "ActivityDetailView",
      .request = {.options = ActivityDetailOptions{._type = ActivityPlayModel::TIMING, .activityId = SKY_BOXES}}},
     {.name = "ActivityDetailView.dungeon",

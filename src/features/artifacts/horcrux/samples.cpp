@@ -12,9 +12,14 @@ namespace {
 const RoleChoice HORCRUX_REBORN = rebornTo(20);
 
 const Samples horcruxSamples{
-    {.name = "HorcruxView", .role = HORCRUX_REBORN},
+    {.name = "HorcruxView",
+     .role = HORCRUX_REBORN,
+     .differsOnReopening = "the first opening, before the artifacts are known, opens on the hunt; a later one on the "
+                           "wearing of the artifact that waits to be worn"},
     {.name = "LieHunPanel", .role = HORCRUX_REBORN},
-    {.name = "LianHunPanel", .role = HORCRUX_REBORN},
+    {.name = "LianHunPanel",
+     .role = HORCRUX_REBORN,
+     .differsOnReopening = "the first opening, before the artifacts are known, chooses another one to cultivate"},
     {.name = "HunCeView", .role = HORCRUX_REBORN},
     {.name = "HorcruxShareView",
      .role = HORCRUX_REBORN,

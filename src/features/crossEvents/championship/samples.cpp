@@ -22,7 +22,11 @@ const Samples championshipSamples{
     {.name = "CrossConflictResultView.loss",
      .view = "CrossConflictResultView",
      .open = pushing<moxproto::m_cross_familylol_round_result_toc>("exp: 260")},
-    {.name = "QuanMingKuaFuView.championship", .view = "QuanMingKuaFuView", .request = {.index = CHAMPIONSHIP_TAB}},
+    {.name = "QuanMingKuaFuView.championship",
+     .view = "QuanMingKuaFuView",
+     .request = {.index = CHAMPIONSHIP_TAB},
+     .differsOnReopening = "the bracket is asked for as the page is built, and the rounds of the week's later days are "
+                           "drawn on them"},
     {.name = "QuanMingKuaFuView.championshipRanking",
      .view = "QuanMingKuaFuView",
      .request = {.index = CHAMPIONSHIP_TAB},

@@ -49,7 +49,9 @@ const Samples raceSamples{
                  fmt::format("activity_id: 8 countdown: {}", gameGlobal().serverTime + 60));
          }},
     {.name = "SeeMjslRankView", .prepare = pushing<moxproto::m_race_rank_toc>(LIVE_RANKING)},
-    {.name = "MjslRankView", .prepare = pushing<moxproto::m_race_rank2_toc>(FINAL_RANKING)},
+    {.name = "MjslRankView",
+     .prepare = pushing<moxproto::m_race_rank2_toc>(FINAL_RANKING),
+     .differsOnReopening = "the final ranking is pushed once, before the first opening; the server holds none"},
 };
 
 }  // namespace

@@ -22,6 +22,10 @@ const Samples flowersSamples{
     {.name = "ReceiveFlowerView", .request = giftOf999()},
     {.name = "FlowerView", .request = cardFor()},
     {.name = "SelectFlowerTarget", .request = {.type = roses::ROSE_999}},
+    // The two midnights end the flower round; nothing pushes the boards, which the panel asks for as it opens and as a
+    // tab is chosen.
+    {.name = "MiscRankView",
+     .differsOnReopening = "it shows the round it asked for, which has ended; a reopening asks for the new round's"},
 };
 
 }  // namespace

@@ -17,7 +17,8 @@ const Samples citySiegeSamples{
                              world.tap("join");
                              world.settle();
                              world.tap("join");
-                         })},
+                         }),
+     .differsOnReopening = "the applicants are those of the day asked on; by the second turn their siege is over"},
 };
 
 }  // namespace

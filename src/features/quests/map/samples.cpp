@@ -22,7 +22,8 @@ const Samples mapSamples{
     // The pointer stands on the ground where the guided NPC is, over the names of the map as they come.
     {.name = "MapPanel.tutorial",
      .prepare = [](LocalWorld&) { dataGlobal().isGuideOpenMapPanel = true; },
-     .tolerated = {"点击地面", "picture guideTip", MARKS[0], MARKS[1]}},
+     .tolerated = {"点击地面", "picture guideTip", MARKS[0], MARKS[1]},
+     .differsOnReopening = "the guide is asked for once, before the first opening, and the first opening spends it"},
     // A tap on the ground sends the role on its way, and the pointer moves to the close button. The role walks on to
     // the NPC once the map is closed, under the screen's sign of a walk under way.
     {.name = "MapPanel.tutorialClose",

@@ -22,7 +22,7 @@ void waitForTheLines(LocalWorld& world) {
 }
 
 const Samples storySamples{
-    {.name = "PlotTalkView", .open = openTalk},
+    {.name = "PlotTalkView", .open = openTalk, .differsOnReopening = "the talk goes on by itself"},
     {.name = "PlotTalkView.ownRole", .open = openTalk, .then = showSecondSpeaker},
     {.name = "PlotClosingView", .map = STORY_MAP_IDS[0], .then = waitForTheLines},
     {.name = "PlotMissionView", .map = STORY_MAP_IDS[0]},

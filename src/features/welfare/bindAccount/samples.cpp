@@ -6,7 +6,10 @@ namespace {
 
 const Samples bindAccountSamples{
     {.name = "BindAccountView"},
-    {.name = "BindAccountView.drawCode", .request = {.options = BindAccountOptions{.showtype = 1}}},
+    {.name = "BindAccountView.drawCode",
+     .request = {.options = BindAccountOptions{.showtype = 1}},
+     .differsOnReopening = "the first page hides the code drawn until its button is tapped; a later one shows the code "
+                           "kept at once"},
 };
 
 }  // namespace
