@@ -234,6 +234,35 @@ TEST_F(FindBackPage, AnEmptyWeekShowsTodayAndRefusesTheOneClick) {
     EXPECT_THAT(requests(), Not(Contains(testing::HasSubstr("m_retrieve_all_tos"))));
 }
 
+/// Which server and role: the days of the week on which that role can have missed something.
+struct NewStart {
+    int openingDay;
+    bool veteran;
+    int daysWithSomething;
+};
+
+/// A new server, or a role made today, missed nothing in the days before: the page offered a role that had just been
+/// made on a server opened that morning six days of activities to buy back.
+class FindBackOnANewServer : public FindBackPage, public testing::WithParamInterface<NewStart> {
+protected:
+    void SetUp() override {
+        startWorld({.openingDay = GetParam().openingDay});
+        enterWorld({.veteran = GetParam().veteran});
+    }
+};
+
+TEST_P(FindBackOnANewServer, NothingIsMissedBeforeTheServerOpenedOrTheRoleWasMade) {
+    openPage();
+    int days = 0;
+    for (int week = 1; week <= 7; ++week) days += model().rewardNum(week) > 0 ? 1 : 0;
+    EXPECT_EQ(days, GetParam().daysWithSomething);
+    if (GetParam().daysWithSomething == 0) EXPECT_TRUE(shows("资源找回只能找回上一星期的资源"));
+}
+
+INSTANTIATE_TEST_SUITE_P(ServerAndRole, FindBackOnANewServer,
+                         testing::Values(NewStart{1, false, 0}, NewStart{10, false, 0}, NewStart{1, true, 0},
+                                         NewStart{3, true, 2}));
+
 /// The page left open as the day turns, two minutes after the role comes in.
 class FindBackAtMidnight : public FindBackPage {
 protected:

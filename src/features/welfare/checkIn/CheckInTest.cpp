@@ -1,4 +1,6 @@
 #include "devserver/core/Player.h"
+#include "devserver/domains/Bag.h"
+#include "devserver/domains/GameMaster.h"
 #include "features/welfare/WelfareEvents.h"
 #include "features/welfare/checkIn/CheckInModel.h"
 #include "features/welfare/openServerGift/OpenServerGiftModel.h"
@@ -79,6 +81,33 @@ TEST_F(CheckIn, TheSignInGoesFromTheServersStateToTheClaimAndStaysClaimed) {
     settle();
     EXPECT_THAT(requests(), Contains("m_sign_in_op_tos"));
     EXPECT_EQ(textOf("count"), "4") << "the server refuses a second sign-in";
+}
+
+/// The sign-in paid the first day's reward whatever day it signed: from the eighth day on, the bag got another item
+/// than the one that the panel previewed. A signed cycle begins again at its first day.
+TEST_F(CheckIn, EachSignInPaysTheDayThatThePanelPreviews) {
+    const struct {
+        int64_t signedBefore;
+        int64_t signs;
+    } cases[] = {{7, 8}, {28, 29}, {30, 1}};
+    int day = gallery::LocalWorld::SERVER_DAY;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.signedBefore);
+        // The next day, with the cycle signed so far.
+        ASSERT_EQ(domain<devserver::GameMaster>().run(player(), "day " + std::to_string(++day)), "");
+        player().counters["checkIn.days"] = c.signedBefore;
+        settle();
+        closePanel(EventType::OPEN_CLOSE_DAILY_RECHARGE_VIEW);
+        closePanel(EventType::OPEN_CLOSE_ONLINEREWARD_VIEW);
+        openPanel(EventType::OPEN_CLOSE_ONLINEREWARD_VIEW);
+        settle();
+        const config::Item reward = gameconfig::sign_in().at(c.signs).reward1();
+        const int64_t held = devserver::Bag::count(player(), reward.typeid_);
+        tap("签到");
+        settle();
+        EXPECT_EQ(textOf("count"), std::to_string(c.signs));
+        EXPECT_EQ(devserver::Bag::count(player(), reward.typeid_), held + reward.num);
+    }
 }
 
 /// A role just made has signed nothing: it counts its own sign-ins from 0.

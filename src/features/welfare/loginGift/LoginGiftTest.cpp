@@ -1,3 +1,5 @@
+#include "devserver/domains/Bag.h"
+#include "devserver/domains/Roles.h"
 #include "features/mainScreen/MainUIModel.h"
 #include "features/quests/guide/PlayerGuideModule.h"
 #include "features/welfare/loginGift/LoginGiftPanel.h"
@@ -50,6 +52,29 @@ TEST_F(LoginGift, TheOfferHidesTheScreenAndTheClaimGivesItBackOnce) {
     openPanel(EventType::OPEN_CLOSE_ONLINEREWARD_VIEW);
     deliver<m_level_reward_fetch_toc>();
     EXPECT_THAT(panels(), IsEmpty()) << "the taken gift clears the panel stack";
+}
+
+/// A role with room in its bag, which the offer finds on its first entry.
+class LoginGiftOfANewRole : public LoginGift {
+protected:
+    void SetUp() override {
+        enterWorld({.veteran = false, .prepare = gallery::playing("loginGiftOffered")});
+        settle();
+    }
+};
+
+/// The claim paid the offer's diamonds and not its red packets, which the offer showed beside them.
+TEST_F(LoginGiftOfANewRole, TheClaimPaysEveryItemThatTheOfferShows) {
+    ASSERT_THAT(panels(), Contains("LoginGiftPanel"));
+    ASSERT_EQ(strip().icons().size(), 2u);
+    const int64_t packet = strip().icons()[1]->getModel()->typeId();
+    const int64_t packets = devserver::Bag::count(player(), packet) + strip().icons()[1]->getModel()->num();
+    // The diamonds go into the role's money as they come.
+    const int64_t gold = devserver::Roles::of(player()).attr().gold() + strip().icons()[0]->getModel()->num();
+    tap("claim");
+    settle();
+    EXPECT_EQ(devserver::Roles::of(player()).attr().gold(), gold);
+    EXPECT_EQ(devserver::Bag::count(player(), packet), packets);
 }
 
 TEST_F(LoginGift, TheCloseButtonClaimsTooAndARefusalShowsTheTableText) {

@@ -2,6 +2,7 @@
 
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/GameMaster.h"
+#include "devserver/domains/Roles.h"
 #include "features/mainScreen/MainUIHooks.h"
 #include "features/welfare/openServerGift/OpenServerGiftModel.h"
 #include "features/welfare/sevenDayLogin/DayGiftCellView.h"
@@ -12,6 +13,7 @@
 #include "runtime/screen/LayerManager.h"
 #include "support/ClearWorldTest.h"
 #include "support/RoleStates.h"
+#include "ui/basics/RedPoint.h"
 #include "ui/controls/UIButton.h"
 
 namespace sevenDayLoginTest {
@@ -140,6 +142,30 @@ TEST_F(SevenDayLogin, TheSevenDayTabIsNotBuiltAgainWhenItIsChosenAgain) {
     tap("七天登录");
     settle();
     EXPECT_THAT(requests(), Not(Contains("m_welfare_query_tos welfare_type: 3")));
+}
+
+/// A role made on a new server, below the level from which the main screen's seven-day button stands.
+class SevenDayLoginOfANewRole : public WorldTest {
+protected:
+    void SetUp() override {
+        startWorld({.openingDay = 1});
+        enterWorld({.veteran = false});
+    }
+};
+
+/// The button was drawn only as the seven-day state came, at the login and at midnight: a role that levelled past it
+/// on its first day saw none until the next.
+TEST_F(SevenDayLoginOfANewRole, TheMainScreensButtonComesWithTheLevelThatShowsIt) {
+    advance(1);
+    ASSERT_TRUE(callHook(mainUIHooks().get7DayServerData)) << "the state asked for at the entry has come";
+    Node* button = find("sevenDayLoginBtn");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->getChildrenCount(), 0u) << "level " << myRole().level();
+
+    domain<devserver::Roles>().change(player(), [](auto& role) { role.mutable_attr()->set_level(100); });
+    settle();
+    ASSERT_GT(button->getChildrenCount(), 0u);
+    EXPECT_TRUE(ui::hasRedPoint(*button->findByName("button"))) << "the first day is due";
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "base/Containers.h"
 #include "config/codes/ActivityDays.h"
 #include "config/codes/RoleConstants.h"
 #include "devserver/core/ErrorCodes.h"
@@ -12,10 +13,18 @@ namespace {
 
 enum Buy { INGOTS = 1, SINGLE = 2, TRIPLE = 3 };
 
+/// The day a role was made, from which it can have missed something; a ready-made role has none and counts from the
+/// server's opening.
+constexpr const char* FIRST_DAY = "retrieve.firstDay";
+
 /// The missed activities of the last six days, which can be bought back. Which activities each day missed, and how
 /// often, follows from the day and the kind, so that every day of the week has something different; a retrieval
-/// counts against that day, which ages out of the week by itself.
+/// counts against that day, which ages out of the week by itself. A day before the server opened, or before the role
+/// was made, missed nothing.
 class Retrieval : public Domain {
+    void onCreate(Player& player) override { player.counters[FIRST_DAY] = today(); }
+    void onCreateVeteran(Player& player) override { player.counters.erase(FIRST_DAY); }
+
     void init() override {
         on(&Retrieval::info);
         on(&Retrieval::reward);
@@ -40,8 +49,14 @@ class Retrieval : public Domain {
         return spread == 0 ? 0 : spread + 1;
     }
 
-    static int64_t remaining(Player& player, int64_t day, int64_t type) {
-        if (day == 0) return 0;
+    /// The first day that this role can have missed.
+    int64_t firstDay(const Player& player) const {
+        const int64_t opened = today() - server().calendar().serverDay() + 1;
+        return std::max(opened, valueOr(player.counters, FIRST_DAY));
+    }
+
+    int64_t remaining(Player& player, int64_t day, int64_t type) const {
+        if (day == 0 || day < firstDay(player)) return 0;
         return std::max<int64_t>(0, missed(day, type) - player.counters[usedKey(day, type)]);
     }
 

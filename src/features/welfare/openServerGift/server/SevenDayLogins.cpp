@@ -24,7 +24,8 @@ std::string fetchedKey(int64_t day) {
 }
 
 /// The seven-day login: each server day on which the role is in the game, at its login or when the day turns, makes
-/// the next day's reward due; a due reward is fetched once, into the bag, of the role's class.
+/// the next day's reward due; a due reward is fetched once, into the bag, of the role's class. The state is told again
+/// as the day turns and as the role's level changes.
 class SevenDayLogins : public Domain {
     void init() override {
         on(&SevenDayLogins::query);
@@ -32,6 +33,11 @@ class SevenDayLogins : public Domain {
         onNews({News::Day}, [this](Player& player) {
             countToday(player);
             query(player, {});
+        });
+        // The main screen's button for it stands from a level on and is drawn again only on this news, so a role that
+        // levels up in the game is told it anew.
+        domain<Roles>().changed.connect(*this, [this](Player& player, const moxproto::m_role_attr_change_toc& change) {
+            if (server().isInGame(player) && change.attr().has_level()) query(player, {});
         });
     }
 
