@@ -133,8 +133,12 @@ TEST_F(Head, TheEndOfAProtectionIsAnnouncedAndATruceOffersRenewalOnItsMaps) {
     setBuffs({"buff_id: 142000"});
     setBuffs({});
     tap("confirm");
-    EXPECT_THAT(toasts(), Contains("免战牌不足，请通过商城购买"));
     EXPECT_EQ(panels().size(), 1u);
+    // The quick-buy dialog stands in front of the toasts: where it leaves the refusal no room, the refusal is seen
+    // once the dialog is answered.
+    tap("取 消");
+    advance(0.5);
+    EXPECT_THAT(toasts(), Contains("免战牌不足，请通过商城购买"));
 }
 
 TEST_F(Head, TheSevenDayButtonFollowsLevelAndRecord) {
