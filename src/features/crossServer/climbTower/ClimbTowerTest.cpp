@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <set>
 
+#include "base/Text.h"
 #include "config/InstanceMaps.h"
 #include "config/MapGrid.h"
 #include "config/WalkCells.h"
