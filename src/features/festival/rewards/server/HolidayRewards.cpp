@@ -2,6 +2,8 @@
 #include <functional>
 #include <utility>
 
+#include "features/festival/rewards/server/HolidayRewards.h"
+
 #include "config/codes/ClaimStatus.h"
 #include "devserver/core/ErrorCodes.h"
 #include "devserver/core/Scripts.h"
@@ -51,8 +53,6 @@ const std::vector<Tier> TIERS = {
 
 /// Diamonds that the veteran recharged in the holiday before this server kept count.
 constexpr int64_t VETERAN_RECHARGED = 1500;
-/// The holiday runs in cycles of ten days from the opening day, as the hub's list of its activities gives them.
-constexpr int64_t HOLIDAY_DAYS = 10;
 /// The days of the holiday on which the role came into the game, and the login rows it claimed, of each holiday.
 constexpr const char* LOGIN_DAYS = "jieri.login";
 /// The role's recharged diamonds in all when the holiday last counted them: what it recharges after adds to the
