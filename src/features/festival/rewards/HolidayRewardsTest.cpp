@@ -27,6 +27,13 @@ int32_t codeOf(LocalPeer& peer, const Request& request) {
     return replies.empty() ? -1 : replies.back().err_code();
 }
 
+/// A new role, in the game.
+Player& playNewRole(Server& server, LocalPeer& peer) {
+    Player& player = server.domain<Accounts>().create("holiday", {"过节人"});
+    peer.play(player);
+    return player;
+}
+
 // The veteran has recharged 1500 diamonds in the holiday, logged in on three of its days, and recharged 500 on two
 // days and 2000 on one.
 TEST(HolidayRewards, TheServerGivesEachRowOnceAndOnlyOnceReached) {
@@ -73,8 +80,7 @@ TEST(HolidayRewards, TheServerGivesEachRowOnceAndOnlyOnceReached) {
 TEST(HolidayRewards, TheLoginAndTheRechargeCountEachHolidayAndADayBegunInPlayCountsTooAndTheNextStartsAtNone) {
     Server server{{.openingDay = 10, .startSecondOfDay = 23 * 3600 + 59 * 60}};
     LocalPeer peer(server);
-    Player& player = server.domain<Accounts>().create("holiday", {"过节人"});
-    peer.play(player);
+    Player& player = playNewRole(server, peer);
     const auto days = [&] {
         peer.take<m_jieri_denglu_info_toc>();
         peer.send(m_jieri_denglu_info_tos());
@@ -121,8 +127,7 @@ TEST(HolidayRewards, TheLoginAndTheRechargeCountEachHolidayAndADayBegunInPlayCou
 TEST(HolidayRewards, TheHubsListMarksAPageOnlyWhileARowOfItWaits) {
     Server server{{.openingDay = 10}};
     LocalPeer peer(server);
-    Player& player = server.domain<Accounts>().create("holiday", {"过节人"});
-    peer.play(player);
+    Player& player = playNewRole(server, peer);
     const auto marked = [&] {
         peer.take<m_jieri_desc_toc>();
         peer.send(m_jieri_desc_tos());
