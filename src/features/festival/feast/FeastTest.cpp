@@ -1,5 +1,8 @@
+#include "devserver/core/LocalPeer.h"
+#include "devserver/domains/Accounts.h"
 #include "devserver/domains/Bag.h"
 #include "features/festival/hub/MiscActivityModel.h"
+#include "proto/jieri_jidc.pb.h"
 #include "support/HolidayHubTest.h"
 #include "ui/windows/PanelOpener.h"
 
@@ -50,6 +53,40 @@ TEST_F(Feast, TicketsShortOfTheTastesAreMadeUpInDiamondsOnlyAfterAskingAndTheSpo
     requests();
     tap("品尝1次");
     EXPECT_TRUE(shows("您当前只有0张餐券，还需要消耗100钻石才可品尝1次菜品"));
+}
+
+// The completions and the achievements' rewards are the holiday's: the next holiday starts at none, whatever the
+// last one bought and claimed.
+TEST(FeastServer, CompletionsAndClaimsAreEachHolidaysOwn) {
+    devserver::Server server{{.openingDay = 8}};
+    devserver::LocalPeer peer(server);
+    devserver::Player& player = server.domain<devserver::Accounts>().veteran();
+    peer.play(player);
+    const auto state = [&] {
+        peer.take<moxproto::m_jieri_jidc_info_toc>();
+        peer.send(moxproto::m_jieri_jidc_info_tos());
+        const auto info = peer.take<moxproto::m_jieri_jidc_info_toc>().at(0);
+        return std::pair(info.chengjiu_cur_num(), info.chengjiu_state_list(0).state());
+    };
+    const auto buy = [&] {
+        peer.send(moxproto::m_jieri_jidc_chengjiu_buy_tos());
+        return peer.take<moxproto::m_jieri_jidc_chengjiu_buy_toc>().at(0).err_code();
+    };
+    const auto claimFirst = [&] {
+        moxproto::m_jieri_jidc_chengjiu_fetch_tos request;
+        request.set_id(1);
+        peer.send(request);
+        return peer.take<moxproto::m_jieri_jidc_chengjiu_fetch_toc>().at(0).err_code();
+    };
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(buy(), 0) << "completion " << i + 1;
+    EXPECT_NE(buy(), 0) << "the most the holiday grants";
+    EXPECT_EQ(claimFirst(), 0);
+    EXPECT_EQ(state(), (std::pair<int64_t, int32_t>(3, 2)));
+
+    server.calendar().setServerDay(11);
+    EXPECT_EQ(state(), (std::pair<int64_t, int32_t>(0, 0))) << "the next holiday";
+    EXPECT_EQ(buy(), 0);
+    EXPECT_EQ(claimFirst(), 0);
 }
 
 }  // namespace

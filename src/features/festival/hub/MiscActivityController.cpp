@@ -134,6 +134,8 @@ void MiscActivityController::init() {
     onMessage<moxproto::m_jieri_xunbao_info_toc>(&MiscActivityModel::setXunBaoInfo);
 
     ActivityIcons::add("miscActivity", {.redDot = [] { return miscActivityControllerModel().isNotice(); }});
+    // The icon stands on the fourth floor, which the list's refresh of the third leaves as it was.
+    miscActivityControllerModel().miscActivity.connect(*this, [] { ActivityIcons::refresh({"miscActivity"}); });
     skillBarHooks().getBombItems = bombItems;
     skillBarHooks().m_jieri_nianshou_bomb_tos = send::m_jieri_nianshou_bomb_tos;
 }

@@ -291,6 +291,7 @@ TEST_F(MiscActivityHub, ItsAtlasHoldsNoPagesBackdropSoThatItFitsAmongThePictures
 TEST_F(MiscActivityHub, TheMainScreenIconOpensTheHub) {
     closePanel(EventType::OPEN_CLOSE_MISC_ACTIVITY_VIEW);
     settle();
+    EXPECT_TRUE(ui::hasRedPoint(*find("miscActivity"))) << "the veteran's rebate and login wait";
     tap("miscActivity");
     settle();
     EXPECT_THAT(panels(), Contains("MiscActivityView"));

@@ -1,5 +1,9 @@
+#include "config/codes/PrayerOperations.h"
+#include "devserver/core/LocalPeer.h"
+#include "devserver/domains/Accounts.h"
 #include "features/festival/hub/MiscActivityModel.h"
 #include "game/animation/Animations.h"
+#include "proto/jieri_qifu.pb.h"
 #include "support/HolidayHubTest.h"
 #include "ui/controls/UIButton.h"
 #include "ui/windows/BaseLayer.h"
@@ -78,6 +82,36 @@ TEST_F(Prayer, FireworksLastThirtySecondsAndEndOnLeavingTheirMap) {
     EXPECT_THAT(panels(), Contains("ShowFireWorkEffect").Times(1));
     advance(21);
     EXPECT_THAT(panels(), Not(Contains("ShowFireWorkEffect")));
+}
+
+// The prayers and the progress reward are the holiday's: the next holiday counts its prayers from none and has its
+// reward to claim again once they reach the target.
+TEST(PrayerServer, PrayersAndTheClaimAreEachHolidaysOwn) {
+    devserver::Server server{{.openingDay = 8}};
+    devserver::LocalPeer peer(server);
+    peer.play(server.domain<devserver::Accounts>().veteran());
+    const auto act = [&](PrayerOperation operation) {
+        moxproto::m_jieri_qifu_tos request;
+        request.set_type(operation);
+        peer.send(request);
+        const auto reply = peer.take<moxproto::m_jieri_qifu_toc>().at(0);
+        return std::tuple(reply.err_code(), reply.time(), reply.is_reward());
+    };
+    const auto state = [&] {
+        peer.take<moxproto::m_jieri_qifu_info_toc>();
+        peer.send(moxproto::m_jieri_qifu_info_tos());
+        const auto info = peer.take<moxproto::m_jieri_qifu_info_toc>().at(0);
+        return std::pair(info.time(), info.is_reward());
+    };
+    using Reply = std::tuple<int32_t, int64_t, bool>;
+    EXPECT_EQ(act(PRAY_TEN), (Reply{0, 37, false}));
+    EXPECT_EQ(act(PRAYER_CLAIM), (Reply{0, 37, true}));
+
+    server.calendar().setServerDay(11);
+    EXPECT_EQ(state(), (std::pair<int64_t, bool>(0, false))) << "the next holiday";
+    EXPECT_NE(std::get<0>(act(PRAYER_CLAIM)), 0) << "not reached yet";
+    for (int ten = 0; ten < 3; ++ten) act(PRAY_TEN);
+    EXPECT_EQ(act(PRAYER_CLAIM), (Reply{0, 30, true}));
 }
 
 }  // namespace

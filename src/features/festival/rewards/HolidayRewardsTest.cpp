@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "base/Clock.h"
 #include "devserver/core/LocalPeer.h"
 #include "devserver/domains/Accounts.h"
@@ -23,6 +25,13 @@ int32_t codeOf(LocalPeer& peer, const Request& request) {
     peer.send(request);
     const auto replies = peer.take<Reply>();
     return replies.empty() ? -1 : replies.back().err_code();
+}
+
+/// A new role, in the game.
+Player& playNewRole(Server& server, LocalPeer& peer) {
+    Player& player = server.domain<Accounts>().create("holiday", {"过节人"});
+    peer.play(player);
+    return player;
 }
 
 // The veteran has recharged 1500 diamonds in the holiday, logged in on three of its days, and recharged 500 on two
@@ -71,8 +80,7 @@ TEST(HolidayRewards, TheServerGivesEachRowOnceAndOnlyOnceReached) {
 TEST(HolidayRewards, TheLoginAndTheRechargeCountEachHolidayAndADayBegunInPlayCountsTooAndTheNextStartsAtNone) {
     Server server{{.openingDay = 10, .startSecondOfDay = 23 * 3600 + 59 * 60}};
     LocalPeer peer(server);
-    Player& player = server.domain<Accounts>().create("holiday", {"过节人"});
-    peer.play(player);
+    Player& player = playNewRole(server, peer);
     const auto days = [&] {
         peer.take<m_jieri_denglu_info_toc>();
         peer.send(m_jieri_denglu_info_tos());
@@ -111,6 +119,38 @@ TEST(HolidayRewards, TheLoginAndTheRechargeCountEachHolidayAndADayBegunInPlayCou
     server.calendar().setServerDay(12);
     peer.play(player);
     EXPECT_EQ(days(), 2);
+}
+
+// The hub's list marks the rebate, the login and the consecutive recharge only while one of their rows waits to be
+// claimed: a new role has its first login to claim and nothing recharged, and the next holiday starts with nothing
+// to claim but its first login.
+TEST(HolidayRewards, TheHubsListMarksAPageOnlyWhileARowOfItWaits) {
+    Server server{{.openingDay = 10}};
+    LocalPeer peer(server);
+    Player& player = playNewRole(server, peer);
+    const auto marked = [&] {
+        peer.take<m_jieri_desc_toc>();
+        peer.send(m_jieri_desc_tos());
+        std::map<int64_t, bool> marks;
+        const m_jieri_desc_toc list = peer.take<m_jieri_desc_toc>().at(0);
+        for (const auto& activity : list.jieri_list()) {
+            if (activity.id() == 101 || activity.id() == 107 || activity.id() == 114) {
+                marks[activity.id()] = activity.is_reward();
+            }
+        }
+        return marks;
+    };
+    using Marks = std::map<int64_t, bool>;
+    EXPECT_EQ(marked(), (Marks{{101, false}, {107, true}, {114, false}}));
+
+    m_jieri_denglu_fetch_tos first;
+    first.set_days(1);
+    EXPECT_EQ(codeOf<m_jieri_denglu_fetch_toc>(peer, first), GIVEN);
+    EXPECT_EQ(server.domain<GameMaster>().run(player, "recharge 1"), "");
+    EXPECT_EQ(marked(), (Marks{{101, true}, {107, false}, {114, true}}));
+
+    server.calendar().setServerDay(11);
+    EXPECT_EQ(marked(), (Marks{{101, false}, {107, true}, {114, false}})) << "the next holiday";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "devserver/core/ErrorCodes.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/Roles.h"
+#include "features/festival/rewards/server/HolidayRewards.h"
 #include "game/items/ItemConstant.h"
 #include "proto/jieri_jidc.pb.h"
 
@@ -27,7 +28,8 @@ struct Achievement {
 const std::vector<Achievement> ACHIEVEMENTS = {{1, 1, 22700101, 5}, {2, 2, 22700102, 5}, {3, 3, 20503003, 1}};
 
 /// The holiday feast: each taste takes a meal ticket or its share of the bundle's diamonds and serves a dish at
-/// random; all eight in a day complete the 【食神】 achievement once, and completions can be bought.
+/// random; all eight in a day complete the 【食神】 achievement once, and completions can be bought. The completions
+/// and the claimed rewards are of one holiday: the next starts at none.
 class Feasts : public Domain {
     void init() override {
         on(&Feasts::sendInfo);
@@ -36,15 +38,20 @@ class Feasts : public Domain {
         on(&Feasts::buy);
     }
 
-    static int64_t& completions(Player& player) { return player.counters["jieri.feast.completions"]; }
+    Calendar::Cycle holiday() const { return server().calendar().cycle(HOLIDAY_DAYS); }
+
+    int64_t& completions(Player& player) const { return player.ofCycle("jieri.feast.completions", holiday()); }
+
+    int64_t& claimed(Player& player, const Achievement& achievement) const {
+        return player.ofCycle("jieri.feast.claimed." + std::to_string(achievement.id), holiday());
+    }
 
     void sendInfo(Player& player, const moxproto::m_jieri_jidc_info_tos&) {
         moxproto::m_jieri_jidc_info_toc info;
         for (const Achievement& achievement : ACHIEVEMENTS) {
             auto& row = *info.add_chengjiu_state_list();
             row.set_id(achievement.id);
-            const bool claimed = player.counters["jieri.feast.claimed." + std::to_string(achievement.id)] != 0;
-            row.set_state(claimed ? 2 : completions(player) >= achievement.completions ? 1 : 0);
+            row.set_state(claimed(player, achievement) ? 2 : completions(player) >= achievement.completions ? 1 : 0);
             row.set_desc("达成" + std::to_string(achievement.completions) + "次【食神】成就");
             auto& reward = *row.add_list();
             reward.set_type_id(achievement.item);
@@ -118,9 +125,9 @@ class Feasts : public Domain {
         if (achievement == ACHIEVEMENTS.end()) {
             reply.set_err_code(ERR_CONDITION_NOT_MET);
         } else {
-            reply.set_err_code(domain<Bag>().giveOnce(
-                player, player.counters["jieri.feast.claimed." + std::to_string(achievement->id)],
-                {{achievement->item, achievement->num, true}}, completions(player) >= achievement->completions));
+            reply.set_err_code(domain<Bag>().giveOnce(player, claimed(player, *achievement),
+                                                      {{achievement->item, achievement->num, true}},
+                                                      completions(player) >= achievement->completions));
         }
         player.send(reply);
     }

@@ -3,6 +3,7 @@
 #include "devserver/core/ErrorCodes.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/Roles.h"
+#include "features/festival/rewards/server/HolidayRewards.h"
 #include "proto/jieri_qifu.pb.h"
 #include "proto/jieri_qxjf.pb.h"
 
@@ -15,7 +16,8 @@ constexpr int64_t PROGRESS_REWARD = 21000202;
 const std::vector<int64_t> PRAYER_ITEMS = {22700101, 22700102, 20503004, 20503001, 20503005, 20503006};
 
 /// The magpie-bridge prayer: prayers paid in diamonds count towards a target whose reward is claimed once; each
-/// prayer gives one of the prayer items at random. The blessing in the main city only names what it can give.
+/// prayer gives one of the prayer items at random. The prayers and the claim are of one holiday: the next starts at
+/// none. The blessing in the main city only names what it can give.
 class Prayers : public Domain {
     void init() override {
         on(&Prayers::sendInfo);
@@ -23,12 +25,18 @@ class Prayers : public Domain {
         on(&Prayers::sendBlessing);
     }
 
-    void onCreateVeteran(Player& player) override { player.counters["jieri.qifu.time"] = 27; }
+    void onCreateVeteran(Player& player) override { prayers(player) = 27; }
+
+    int64_t& prayers(Player& player) const { return ofHoliday(player, "jieri.qifu.time"); }
+    int64_t& claimed(Player& player) const { return ofHoliday(player, "jieri.qifu.claimed"); }
+    int64_t& ofHoliday(Player& player, const std::string& key) const {
+        return player.ofCycle(key, server().calendar().cycle(HOLIDAY_DAYS));
+    }
 
     void sendInfo(Player& player, const moxproto::m_jieri_qifu_info_tos&) {
         moxproto::m_jieri_qifu_info_toc info;
-        info.set_is_reward(player.counters["jieri.qifu.claimed"] != 0);
-        info.set_time(player.counters["jieri.qifu.time"]);
+        info.set_is_reward(claimed(player) != 0);
+        info.set_time(prayers(player));
         info.set_target(TARGET);
         for (int64_t item : PRAYER_ITEMS) info.add_reward_list(item);
         info.set_item_id(PROGRESS_REWARD);
@@ -39,11 +47,11 @@ class Prayers : public Domain {
 
     void pray(Player& player, const moxproto::m_jieri_qifu_tos& request) {
         moxproto::m_jieri_qifu_toc reply;
-        int64_t& times = player.counters["jieri.qifu.time"];
-        int64_t& claimed = player.counters["jieri.qifu.claimed"];
+        int64_t& times = prayers(player);
+        int64_t& claim = claimed(player);
         moxproto::m_jieri_qifu_usebox_toc won;
         if (request.type() == PRAYER_CLAIM) {
-            reply.set_err_code(domain<Bag>().giveOnce(player, claimed, {{PROGRESS_REWARD, 1, true}}, times >= TARGET));
+            reply.set_err_code(domain<Bag>().giveOnce(player, claim, {{PROGRESS_REWARD, 1, true}}, times >= TARGET));
         } else if (request.type() == PRAY_ONCE || request.type() == PRAY_TEN) {
             const int count = request.type() == PRAY_ONCE ? 1 : 10;
             const int64_t price = count == 1 ? ONE_PRICE : TEN_PRICE;
@@ -65,7 +73,7 @@ class Prayers : public Domain {
         } else {
             reply.set_err_code(ERR_CONDITION_NOT_MET);
         }
-        reply.set_is_reward(claimed != 0);
+        reply.set_is_reward(claim != 0);
         reply.set_target(TARGET);
         reply.set_time(times);
         player.send(reply);

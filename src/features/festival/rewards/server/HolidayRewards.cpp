@@ -1,8 +1,12 @@
 #include <algorithm>
+#include <functional>
 #include <utility>
+
+#include "features/festival/rewards/server/HolidayRewards.h"
 
 #include "config/codes/ClaimStatus.h"
 #include "devserver/core/ErrorCodes.h"
+#include "devserver/core/Scripts.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/Payments.h"
 #include "proto/jieri_denglu.pb.h"
@@ -49,8 +53,6 @@ const std::vector<Tier> TIERS = {
 
 /// Diamonds that the veteran recharged in the holiday before this server kept count.
 constexpr int64_t VETERAN_RECHARGED = 1500;
-/// The holiday runs in cycles of ten days from the opening day, as the hub's list of its activities gives them.
-constexpr int64_t HOLIDAY_DAYS = 10;
 /// The days of the holiday on which the role came into the game, and the login rows it claimed, of each holiday.
 constexpr const char* LOGIN_DAYS = "jieri.login";
 /// The role's recharged diamonds in all when the holiday last counted them: what it recharges after adds to the
@@ -83,6 +85,28 @@ class HolidayRewards : public Domain {
         on(&HolidayRewards::fetchLogin);
         on(&HolidayRewards::sendLianChong);
         on(&HolidayRewards::fetchLianChong);
+        // The hub's list marks each page while one of its rows waits to be claimed, as the page's own state says, and
+        // none for a role that no server keeps.
+        const auto offer = [this](const std::string& word, std::function<bool(Player&)> waits) {
+            server().scripts().offer(word,
+                                     [waits](Player& player) -> int64_t { return player.clock && waits(player); });
+        };
+        offer("jieri_rebate_waits", [this](Player& player) {
+            return std::ranges::any_of(REBATES,
+                                       [&](const Row& row) { return rebateState(player, row) == CLAIM_CLAIMABLE; });
+        });
+        offer("jieri_login_waits", [this](Player& player) {
+            return std::ranges::any_of(LOGINS,
+                                       [&](const Row& row) { return loginState(player, row) == CLAIM_CLAIMABLE; });
+        });
+        offer("jieri_lianchong_waits", [this](Player& player) {
+            return std::ranges::any_of(TIERS, [&](const Tier& tier) {
+                for (size_t day = 1; day <= tier.days.size(); ++day) {
+                    if (lianChongState(player, tier, day) == CLAIM_CLAIMABLE) return true;
+                }
+                return false;
+            });
+        });
         server().changed.connect(*this, [this](Player& player, News news) {
             // A new day may begin the next holiday, whose days and diamonds count anew.
             if (news == News::Day) {
@@ -140,14 +164,13 @@ class HolidayRewards : public Domain {
     }
 
     void sendRebate(Player& player, const moxproto::m_jieri_recharge_tos&) {
-        const int64_t total = recharged(player);
         moxproto::m_jieri_recharge_toc reply;
-        reply.set_pay_total(total);
+        reply.set_pay_total(recharged(player));
         for (const Row& row : REBATES) {
             auto& entry = *reply.add_list();
             entry.set_id(row.id);
             entry.set_need_gold(row.need);
-            entry.set_state(stateOf(total >= row.need, claimed(player, "rebate." + std::to_string(row.id)) != 0));
+            entry.set_state(rebateState(player, row));
             addItems(entry, row.rewards);
         }
         player.send(reply);
@@ -164,13 +187,12 @@ class HolidayRewards : public Domain {
     }
 
     void sendLogin(Player& player, const moxproto::m_jieri_denglu_info_tos&) {
-        const int64_t days = loginDays(player);
         moxproto::m_jieri_denglu_info_toc reply;
-        reply.set_days(days);
+        reply.set_days(loginDays(player));
         for (const Row& row : LOGINS) {
             auto& entry = *reply.add_list();
             entry.set_days(row.need);
-            entry.set_state(stateOf(days >= row.need, loginClaimed(player, row) != 0));
+            entry.set_state(loginState(player, row));
             for (const Reward& reward : row.rewards) {
                 auto& item = *entry.add_items();
                 item.set_key(reward.typeId);
@@ -193,14 +215,12 @@ class HolidayRewards : public Domain {
     void sendLianChong(Player& player, const moxproto::m_jieri_lianchonghaoli_info_tos&) {
         moxproto::m_jieri_lianchonghaoli_info_toc reply;
         for (const Tier& tier : TIERS) {
-            const int64_t days = claimed(player, "lianchong.days." + std::to_string(tier.pay));
             for (size_t day = 1; day <= tier.days.size(); ++day) {
                 auto& entry = *reply.add_list();
                 entry.set_pay(tier.pay);
                 entry.set_day(static_cast<int64_t>(day));
                 entry.set_tag(tier.tag);
-                entry.set_state(
-                    stateOf(days >= static_cast<int64_t>(day), claimed(player, dayKey(tier.pay, day)) != 0));
+                entry.set_state(lianChongState(player, tier, day));
                 for (const Reward& reward : tier.days[day - 1]) {
                     auto& item = *entry.add_item_list();
                     item.set_key(reward.typeId);
@@ -227,6 +247,19 @@ class HolidayRewards : public Domain {
     }
 
     int64_t recharged(Player& player) const { return claimed(player, "recharged"); }
+
+    int rebateState(Player& player, const Row& row) const {
+        return stateOf(recharged(player) >= row.need, claimed(player, "rebate." + std::to_string(row.id)) != 0);
+    }
+
+    int loginState(Player& player, const Row& row) const {
+        return stateOf(loginDays(player) >= row.need, loginClaimed(player, row) != 0);
+    }
+
+    int lianChongState(Player& player, const Tier& tier, size_t day) const {
+        const int64_t days = claimed(player, "lianchong.days." + std::to_string(tier.pay));
+        return stateOf(days >= static_cast<int64_t>(day), claimed(player, dayKey(tier.pay, day)) != 0);
+    }
 
     static std::string dayKey(int64_t pay, size_t day) {
         return "lianchong." + std::to_string(pay) + "." + std::to_string(day);
