@@ -88,11 +88,10 @@ TEST_F(Mail, TakeAllSaysWhenNothingWaitsAndTakesEveryAttachmentOnce) {
     settle();
     openPanel(EventType::OPEN_CLOSE_MAIL_VIEW);
     settle();
-    requests();
     tap("一键领取");
     settle();
     EXPECT_THAT(toasts(), Contains("没有可领取的附件"));
-    EXPECT_THAT(requests(), Not(Contains(testing::HasSubstr("m_letter_accept_goods_tos"))));
+    EXPECT_THAT(requests("m_letter_accept_goods_tos"), testing::IsEmpty());
 
     letters().send(player(), {.title = "甲", .text = "", .goods = {{ARMOUR, 1, true}}});
     letters().send(player(), {.title = "乙", .text = "", .goods = {{ARMOUR, 2, true}}});
