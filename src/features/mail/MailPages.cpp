@@ -73,7 +73,8 @@ void MailInboxPage::refresh() {
     auto& list = get<ListView<p_letter>>("list");
     list.show(letters);
     setText("count", fmt::format("邮件：{}/{}", letters.size(), *model.capacity), ui::color::def1);
-    get<UIButton>("takeAll").setGrey(model.withGoodsToTake().empty());
+    // Grey in look only: with nothing to take, its tap still says so.
+    get<UIButton>("takeAll").setGreyEffect(model.withGoodsToTake().empty());
     const p_letter* letter = model.find(shown_);
     if (!letter && !letters.empty()) letter = &letters.front();
     if (!letter) return show(nullptr);

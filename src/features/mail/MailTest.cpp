@@ -82,6 +82,31 @@ TEST_F(Mail, ALetterThatComesShowsThePushAndTheDotUntilItIsReadAndItsAttachmentT
     EXPECT_TRUE(shows("暂无邮件"));
 }
 
+// "一键领取" answers with words when nothing waits, and takes every waiting attachment in one request otherwise.
+TEST_F(Mail, TakeAllSaysWhenNothingWaitsAndTakesEveryAttachmentOnce) {
+    letters().send(player(), {.title = "公告", .text = "无附件"});
+    settle();
+    openPanel(EventType::OPEN_CLOSE_MAIL_VIEW);
+    settle();
+    tap("一键领取");
+    settle();
+    EXPECT_THAT(toasts(), Contains("没有可领取的附件"));
+    EXPECT_THAT(requests("m_letter_accept_goods_tos"), testing::IsEmpty());
+
+    letters().send(player(), {.title = "甲", .text = "", .goods = {{ARMOUR, 1, true}}});
+    letters().send(player(), {.title = "乙", .text = "", .goods = {{ARMOUR, 2, true}}});
+    settle();
+    const int64_t held = BagModel::getInstance().getAllGoodsBy410(ARMOUR);
+    tap("一键领取");
+    settle();
+    EXPECT_EQ(BagModel::getInstance().getAllGoodsBy410(ARMOUR), held + 3);
+    EXPECT_TRUE(model().withGoodsToTake().empty());
+    tap("一键领取");
+    settle();
+    EXPECT_THAT(toasts(), Contains("没有可领取的附件"));
+    EXPECT_EQ(BagModel::getInstance().getAllGoodsBy410(ARMOUR), held + 3);
+}
+
 // Another player's title and words are shown as typed, tags and all, and never as markup.
 TEST_F(Mail, AnotherPlayersWordsShowAsTheyWereTyped) {
     deliver<moxproto::m_letter_list_toc>(
