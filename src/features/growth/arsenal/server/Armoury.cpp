@@ -7,6 +7,7 @@
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/Equipment.h"
 #include "devserver/domains/GoodsErrors.h"
+#include "devserver/domains/HeldAside.h"
 #include "devserver/domains/Roles.h"
 #include "proto/equip.pb.h"
 #include "tables/equip_fursuit_fight.h"
@@ -80,24 +81,10 @@ std::vector<config::Row> wornLevels(Player& player) {
     return rows;
 }
 
-/// A piece's stone record names only the stone's type, so whether the stone was bound is kept beside it, under the
-/// piece's goods id: a bound stone taken out, or put back by the stone that takes its place, must not come back free
-/// to trade.
+/// A piece's stone record names only the stone's type, so whether the stone was bound is held aside under the
+/// piece's goods id.
 std::string stoneBoundKey(const Goods& piece) {
     return "arsenal.stoneBound " + std::to_string(piece.id());
-}
-
-bool stoneIsBound(Player& player, const Goods& piece) {
-    const auto found = player.counters.find(stoneBoundKey(piece));
-    return found != player.counters.end() && found->second > 0;
-}
-
-void keepStoneBound(Player& player, const Goods& piece, bool bound) {
-    if (bound) {
-        player.counters[stoneBoundKey(piece)] = 1;
-    } else {
-        player.counters.erase(stoneBoundKey(piece));
-    }
 }
 
 }  // namespace
@@ -177,9 +164,9 @@ void Armoury::inlay(Player& player, const moxproto::m_equip_fursuit_stone_up_tos
     const std::optional<int64_t> previous =
         piece->fursuit_stone_list_size() > 0 ? std::optional(piece->fursuit_stone_list(0).type_id()) : std::nullopt;
     // The stone that was set goes back to the bag, into the cell of the new one if it was the last of its stack.
-    const std::vector<config::Item> back = previous
-                                               ? std::vector<config::Item>{{*previous, 1, stoneIsBound(player, *piece)}}
-                                               : std::vector<config::Item>{};
+    const std::vector<config::Item> back =
+        previous ? std::vector<config::Item>{{*previous, 1, heldAside::isBound(player, stoneBoundKey(*piece))}}
+                 : std::vector<config::Item>{};
     if (!domain<Bag>().fits(player, back, {{.id = request.stone_id(), .num = 1}}))
         return refuse<Reply>(player, ERR_BAG_POS_NOT_ENOUGH);
     const bool bound = held->bind();
@@ -188,7 +175,7 @@ void Armoury::inlay(Player& player, const moxproto::m_equip_fursuit_stone_up_tos
     piece = findPiece(player, request.equip_id(), request.is_load());
     if (!piece) return refuse<Reply>(player, ERR_GOODS_NOT_FOUND);
     setStone(*piece, *stone);
-    keepStoneBound(player, *piece, bound);
+    heldAside::hold(player, stoneBoundKey(*piece), bound);
     tell(player, *piece, request.is_load());
     Reply reply;
     *reply.mutable_new_equip() = *piece;
@@ -201,14 +188,14 @@ void Armoury::remove(Player& player, const moxproto::m_equip_fursuit_stone_down_
     if (!piece || piece->fursuit_stone_list_size() == 0) return refuse<Reply>(player, ERR_GOODS_NOT_FOUND);
     const int64_t stoneId = piece->fursuit_stone_list(0).type_id();
     const auto stone = gameconfig::equip_fursuit_stone().find(stoneId);
-    const std::vector<config::Item> back{{stoneId, 1, stoneIsBound(player, *piece)}};
+    const std::vector<config::Item> back{{stoneId, 1, heldAside::isBound(player, stoneBoundKey(*piece))}};
     if (!domain<Bag>().fits(player, back)) return refuse<Reply>(player, ERR_BAG_POS_NOT_ENOUGH);
     if (const int error = domain<Roles>().pay(player, MONEY_TYPE_GOLD, stone ? stone->gold() : 0))
         return refuse<Reply>(player, error);
     domain<Bag>().addFitted(player, back);
     piece = findPiece(player, request.equip_id(), request.loaded());
     if (!piece) return refuse<Reply>(player, ERR_GOODS_NOT_FOUND);
-    keepStoneBound(player, *piece, false);
+    heldAside::hold(player, stoneBoundKey(*piece), false);
     piece->clear_fursuit_stone_list();
     piece->clear_fursuit_suit_attr_list();
     tell(player, *piece, request.loaded());
