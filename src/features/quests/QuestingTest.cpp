@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <vector>
+
 #include <gmock/gmock.h>
 
 #include "config/WorldConstants.h"
@@ -13,6 +16,7 @@
 #include "game/scene/ElementsManager.h"
 #include "game/scene/SceneView.h"
 #include "game/scene/Travel.h"
+#include "proto/drop.send.h"
 #include "proto/mission.send.h"
 #include "proto/monster.pb.h"
 #include "runtime/screen/PanelManager.h"
@@ -130,14 +134,34 @@ TEST_F(Questing, ARoleThatLeftThePracticeInstanceEarlyIsLedBackByTheTracker) {
     EXPECT_EQ(missionModel().getMainMission()->status(), STATUS_INDO);
 }
 
-TEST_F(Questing, ARewardThatFindsNoRoomFallsToTheGround) {
+// The ground's record names only the type: a bound reward that fell there once came into the bag free to trade, and
+// anybody could pick it up.
+TEST_F(Questing, ARewardThatFindsNoRoomFallsToTheGroundAsBoundAsItWasAndForTheRoleAlone) {
     startBefore(10000101, 100);
-    constexpr int64_t HELMET = 1061003;
-    while (domain<devserver::Bag>().add(player(), HELMET)) continue;
+    constexpr int64_t RING = 1071003, HELMET = 1061003, BOOTS = 1051003;  // the rewards are bound
+    int64_t rings = 0;
+    while (domain<devserver::Bag>().add(player(), RING)) ++rings;
     for (int step = 0; step < 2; ++step) MissionController::sendMissionDo(10000101);
     settle();
     EXPECT_EQ(mainId(), 10000102);
     EXPECT_EQ(ElementsManager::getAllDrops().size(), 2u);
+
+    const devserver::MapCopy* copy = domain<devserver::Maps>().copyOf(player());
+    ASSERT_NE(copy, nullptr);
+    std::vector<int64_t> dropped;
+    for (const auto& [id, drop] : copy->drops) {
+        EXPECT_THAT(drop.roles(), testing::ElementsAre(player().id));
+        dropped.push_back(id);
+    }
+    ASSERT_TRUE(domain<devserver::Bag>().remove(player(), RING, rings));
+    for (const int64_t id : dropped) send::m_map_dropthing_pick_tos(id);
+    settle();
+    for (const int64_t typeId : {HELMET, BOOTS}) {
+        const auto& goods = devserver::Bag::container(player()).goods();
+        const auto found = std::ranges::find(goods, typeId, &moxproto::p_goods::typeid_);
+        ASSERT_NE(found, goods.end()) << typeId;
+        EXPECT_TRUE(found->bind()) << typeId;
+    }
 }
 
 class Gathering : public Questing {

@@ -170,8 +170,9 @@ Stature MapCopy::statureOfMonster(int64_t id) const {
     return found == tall_.end() ? Stature{} : found->second;
 }
 
-moxproto::p_map_dropthing& MapCopy::addDrop(moxproto::p_map_dropthing drop) {
+moxproto::p_map_dropthing& MapCopy::addDrop(moxproto::p_map_dropthing drop, bool bound) {
     drop.set_id(++lastId_);
+    if (bound) boundDrops_.insert(lastId_);
     moxproto::m_map_slice_enter_toc news;
     *news.mutable_contents()->add_drops() = drop;
     broadcast(news);
@@ -182,6 +183,7 @@ moxproto::p_map_dropthing& MapCopy::addDrop(moxproto::p_map_dropthing drop) {
 void MapCopy::removeDrop(int64_t id) {
     const auto found = drops.find(id);
     if (found == drops.end()) return;
+    boundDrops_.erase(id);
     occupancy_.release(cellOf(found->second.pos()));
     drops.erase(found);
     tellGone(ACTOR_DROP, id);

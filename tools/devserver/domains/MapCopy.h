@@ -14,6 +14,8 @@ class MapGrid;
 namespace devserver {
 
 enum ActorType { ACTOR_ROLE = 1, ACTOR_MONSTER = 2, ACTOR_DROP = 5 };
+/// The `drop_mode` of a drop that only the roles it names may pick up.
+constexpr int DROP_FOR_ROLES = 2;
 
 Cell cellOf(const moxproto::p_pos& pos);
 moxproto::p_pos posOf(Cell cell, int dir = 4);
@@ -52,9 +54,11 @@ public:
     void removeMonster(int64_t id);
     /// The stature that the monster was placed with, which its steps and its removal keep.
     Stature statureOfMonster(int64_t id) const;
-    /// Gives it its id.
-    moxproto::p_map_dropthing& addDrop(moxproto::p_map_dropthing drop);
+    /// Gives it its id. The record names only the type, so whether the goods are bound is kept beside it, for them to
+    /// go into the bag as they fell.
+    moxproto::p_map_dropthing& addDrop(moxproto::p_map_dropthing drop, bool bound = false);
     void removeDrop(int64_t id);
+    bool isBoundDrop(int64_t id) const { return boundDrops_.contains(id); }
     /// When the stay ends, in seconds since 1970. It is only told, to those who come later too.
     void setEndTime(int64_t time);
     int64_t endTime() const { return endTime_; }
@@ -82,6 +86,8 @@ private:
     Occupancy occupancy_;
     /// The monsters that outlive the copy (`Maps::keepPlaced`).
     std::set<int64_t> kept_;
+    /// The drops of bound goods, by id.
+    std::set<int64_t> boundDrops_;
     /// The monsters placed taller than plain, by id.
     std::map<int64_t, Stature> tall_;
 };

@@ -248,15 +248,20 @@ int Quests::handIn(Player& player, Quest quest, int option, Update& update) {
     return 0;
 }
 
-/// A refusal would stop the main line without a word, so what finds no room is laid at the role's feet.
+/// A refusal would stop the main line without a word, so what finds no room is laid at the role's feet. Bound
+/// goods stay bound there, and are the role's alone to pick up.
 void Quests::give(Player& player, const config::Item& item) {
     MapCopy* copy = domain<Maps>().copyOf(player);
     if (domain<Bag>().add(player, {item}) || !copy) return;
     moxproto::p_map_dropthing drop;
     drop.set_goodstypeid(item.typeid_);
     drop.set_num(item.num);
+    if (item.bind) {
+        drop.set_drop_mode(DROP_FOR_ROLES);
+        drop.add_roles(player.id);
+    }
     *drop.mutable_pos() = posOf(copy->freeCellNear(domain<Maps>().cellOf(player), 1));
-    copy->addDrop(drop);
+    copy->addDrop(drop, item.bind);
 }
 
 void Quests::raiseStar(Player& player, const moxproto::m_mission_star_tos& request) {

@@ -22,7 +22,6 @@ namespace {
 using moxproto::p_map_dropthing;
 
 constexpr int ERR_MAP_PICK_PROTECTED = 302, ERR_MAP_TOO_FAR = 303;
-constexpr int DROP_FOR_ROLES = 2;
 constexpr int PICK_REACH = 3;
 constexpr int64_t LIFETIME_MS = 120'000;
 /// How far from its monster a drop may lie when the cells nearer are too close to other drops.
@@ -105,16 +104,16 @@ class Spoils : public Domain {
         const p_map_dropthing* drop = copy ? findIn(copy->drops, request.id()) : nullptr;
         if (!drop) return;
         moxproto::m_map_dropthing_pick_toc reply;
-        reply.set_err_code(take(player, *drop));
+        reply.set_err_code(take(player, *drop, copy->isBoundDrop(request.id())));
         if (reply.err_code() == 0) copy->removeDrop(request.id());
         player.send(reply);
     }
 
-    int take(Player& player, const p_map_dropthing& drop) {
+    int take(Player& player, const p_map_dropthing& drop, bool bound) {
         if (drop.drop_mode() != 0 && !contains(drop.roles(), player.id)) return ERR_MAP_PICK_PROTECTED;
         if (getGridDistance(domain<Maps>().cellOf(player), cellOf(drop.pos())) > PICK_REACH) return ERR_MAP_TOO_FAR;
         if (!drop.ismoney())
-            return domain<Bag>().add(player, drop.goodstypeid(), drop.num()) ? 0 : ERR_BAG_POS_NOT_ENOUGH;
+            return domain<Bag>().add(player, drop.goodstypeid(), drop.num(), bound) ? 0 : ERR_BAG_POS_NOT_ENOUGH;
         domain<Roles>().addMoney(player, MONEY_TYPE_BSILVER, drop.num());
         return 0;
     }

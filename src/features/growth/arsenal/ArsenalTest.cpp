@@ -1,5 +1,9 @@
 #include <array>
+#include <optional>
+#include <utility>
 
+#include "devserver/domains/Bag.h"
+#include "devserver/domains/Equipment.h"
 #include "features/growth/arsenal/ArsenalComposeView.h"
 #include "features/growth/arsenal/ArsenalModel.h"
 #include "features/growth/arsenal/server/Armoury.h"
@@ -7,6 +11,7 @@
 #include "game/role/RoleModel.h"
 #include "proto/equip.pb.h"
 #include "proto/equip_fursuit.pb.h"
+#include "proto/equip_fursuit.send.h"
 #include "proto/item.pb.h"
 #include "proto/role.pb.h"
 #include "support/BagFixture.h"
@@ -208,6 +213,45 @@ TEST_F(ArsenalInWorld, APieceRisesTenLevelsAndAWornStoneCountsTowardsTheSuit) {
     settle();
     EXPECT_THAT(toasts(), Contains("镶嵌成功！"));
     EXPECT_TRUE(shows("1阶风元晶套装（2/10）"));
+}
+
+/// The goods id of the first stack of a type in the bag, and whether it is bound; nothing when the bag has none.
+std::optional<std::pair<int64_t, bool>> inBag(devserver::Player& player, int64_t typeId) {
+    for (const auto& goods : devserver::Bag::container(player).goods())
+        if (goods.typeid_() == typeId) return std::pair{goods.id(), goods.bind()};
+    return std::nullopt;
+}
+
+// A piece's stone record names only the type: a bound stone, set and taken out again, or put back by the stone that
+// takes its place, once came back free to trade.
+TEST_F(ArsenalInWorld, AStoneComesBackFromItsPieceAsBoundAsItWent) {
+    constexpr int64_t ARMOUR_POSITION = 922, BOUND_STONE = 20041303, FREE_STONE = 20041304;
+    ASSERT_TRUE(domain<devserver::Bag>().add(player(), BOUND_STONE, 1, true));
+    ASSERT_TRUE(domain<devserver::Bag>().add(player(), FREE_STONE, 1, false));
+    int64_t armour = 0;
+    for (const auto& goods : devserver::Equipment::worn(player()))
+        if (goods.loadposition() == ARMOUR_POSITION) armour = goods.id();
+    ASSERT_NE(armour, 0);
+    settle();
+
+    send::m_equip_fursuit_stone_up_tos(armour, true, inBag(player(), BOUND_STONE)->first);
+    settle();
+    EXPECT_EQ(inBag(player(), BOUND_STONE), std::nullopt) << "set";
+    send::m_equip_fursuit_stone_down_tos(armour, true);
+    settle();
+    ASSERT_TRUE(inBag(player(), BOUND_STONE));
+    EXPECT_TRUE(inBag(player(), BOUND_STONE)->second) << "taken out";
+
+    send::m_equip_fursuit_stone_up_tos(armour, true, inBag(player(), BOUND_STONE)->first);
+    settle();
+    send::m_equip_fursuit_stone_up_tos(armour, true, inBag(player(), FREE_STONE)->first);
+    settle();
+    ASSERT_TRUE(inBag(player(), BOUND_STONE));
+    EXPECT_TRUE(inBag(player(), BOUND_STONE)->second) << "put back by another stone";
+    send::m_equip_fursuit_stone_down_tos(armour, true);
+    settle();
+    ASSERT_TRUE(inBag(player(), FREE_STONE));
+    EXPECT_FALSE(inBag(player(), FREE_STONE)->second) << "a free stone stays free on the piece that a bound one left";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/GoodsErrors.h"
+#include "devserver/domains/HeldAside.h"
 #include "devserver/domains/Roles.h"
 #include "proto/equip_slot_stone.pb.h"
 #include "tables/cfg_slot_stone.h"
@@ -79,23 +80,17 @@ class SlotGems : public Domain {
         return nullptr;
     }
 
-    /// The holes' record names only the gem's type, so whether the gem was bound is kept beside it, for the gem to
-    /// go back to the bag as it came: a bound gem taken out must not come back free to trade.
+    /// The holes' record names only the gem's type, so whether the gem was bound is held aside under this key.
     static std::string boundKey(int64_t slot, int hole) {
         return fmt::format("forge.slotStoneBound {}.{}", slot, hole);
     }
 
     static bool isBound(Player& player, int64_t slot, int hole) {
-        const auto found = player.counters.find(boundKey(slot, hole));
-        return found != player.counters.end() && found->second > 0;
+        return heldAside::isBound(player, boundKey(slot, hole));
     }
 
     static void setBound(Player& player, int64_t slot, int hole, bool bound) {
-        if (bound) {
-            player.counters[boundKey(slot, hole)] = 1;
-        } else {
-            player.counters.erase(boundKey(slot, hole));
-        }
+        heldAside::hold(player, boundKey(slot, hole), bound);
     }
 
     void load(Player& player, const moxproto::m_equip_slot_stone_load_tos& request) {

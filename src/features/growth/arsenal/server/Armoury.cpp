@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <map>
+#include <string>
 
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/Equipment.h"
 #include "devserver/domains/GoodsErrors.h"
+#include "devserver/domains/HeldAside.h"
 #include "devserver/domains/Roles.h"
 #include "proto/equip.pb.h"
 #include "tables/equip_fursuit_fight.h"
@@ -77,6 +79,12 @@ std::vector<config::Row> wornLevels(Player& player) {
             rows.push_back(*row);
     }
     return rows;
+}
+
+/// A piece's stone record names only the stone's type, so whether the stone was bound is held aside under the
+/// piece's goods id.
+std::string stoneBoundKey(const Goods& piece) {
+    return "arsenal.stoneBound " + std::to_string(piece.id());
 }
 
 }  // namespace
@@ -157,14 +165,17 @@ void Armoury::inlay(Player& player, const moxproto::m_equip_fursuit_stone_up_tos
         piece->fursuit_stone_list_size() > 0 ? std::optional(piece->fursuit_stone_list(0).type_id()) : std::nullopt;
     // The stone that was set goes back to the bag, into the cell of the new one if it was the last of its stack.
     const std::vector<config::Item> back =
-        previous ? std::vector<config::Item>{{*previous, 1}} : std::vector<config::Item>{};
+        previous ? std::vector<config::Item>{{*previous, 1, heldAside::isBound(player, stoneBoundKey(*piece))}}
+                 : std::vector<config::Item>{};
     if (!domain<Bag>().fits(player, back, {{.id = request.stone_id(), .num = 1}}))
         return refuse<Reply>(player, ERR_BAG_POS_NOT_ENOUGH);
+    const bool bound = held->bind();
     domain<Bag>().consume(player, request.stone_id(), 1);
     domain<Bag>().addFitted(player, back);
     piece = findPiece(player, request.equip_id(), request.is_load());
     if (!piece) return refuse<Reply>(player, ERR_GOODS_NOT_FOUND);
     setStone(*piece, *stone);
+    heldAside::hold(player, stoneBoundKey(*piece), bound);
     tell(player, *piece, request.is_load());
     Reply reply;
     *reply.mutable_new_equip() = *piece;
@@ -177,12 +188,14 @@ void Armoury::remove(Player& player, const moxproto::m_equip_fursuit_stone_down_
     if (!piece || piece->fursuit_stone_list_size() == 0) return refuse<Reply>(player, ERR_GOODS_NOT_FOUND);
     const int64_t stoneId = piece->fursuit_stone_list(0).type_id();
     const auto stone = gameconfig::equip_fursuit_stone().find(stoneId);
-    if (!domain<Bag>().fits(player, {{stoneId, 1}})) return refuse<Reply>(player, ERR_BAG_POS_NOT_ENOUGH);
+    const std::vector<config::Item> back{{stoneId, 1, heldAside::isBound(player, stoneBoundKey(*piece))}};
+    if (!domain<Bag>().fits(player, back)) return refuse<Reply>(player, ERR_BAG_POS_NOT_ENOUGH);
     if (const int error = domain<Roles>().pay(player, MONEY_TYPE_GOLD, stone ? stone->gold() : 0))
         return refuse<Reply>(player, error);
-    domain<Bag>().addFitted(player, {{stoneId, 1}});
+    domain<Bag>().addFitted(player, back);
     piece = findPiece(player, request.equip_id(), request.loaded());
     if (!piece) return refuse<Reply>(player, ERR_GOODS_NOT_FOUND);
+    heldAside::hold(player, stoneBoundKey(*piece), false);
     piece->clear_fursuit_stone_list();
     piece->clear_fursuit_suit_attr_list();
     tell(player, *piece, request.loaded());
