@@ -278,6 +278,33 @@ TEST_F(CrossFightInWorld, AKillScoresForTheKillerAtOnceAndRaisesItsPlace) {
     EXPECT_EQ(line(other.id), "13 0");
 }
 
+// Two roles level on score read the two places that the ranking gives them, and a role that another passes by a
+// kill hears its lower place at once: each report tells every role its place out of one count of the scores.
+TEST_F(CrossFightInWorld, EveryRoleReadsThePlaceThatTheRankingGivesIt) {
+    enterMelee();
+    ASSERT_TRUE(advanceUntil([] { return isOpen("CrossFightInforView"); }));
+    devserver::Player& other = domain<devserver::Accounts>().create("fighter", {"斗士"});
+    domain<devserver::Maps>().moveTo(other, *domain<devserver::Maps>().copyOf(player()));
+    ASSERT_TRUE(advanceUntil([] { return textOf("score") == "15"; }, 11)) << "a report of 15 points to each";
+    EXPECT_EQ(textOf("rank"), "12") << "level with the other role, and listed before it";
+
+    killRole(server(), player(), other);
+    settle();
+    EXPECT_EQ(textOf("score"), "15");
+    EXPECT_EQ(textOf("rank"), "13") << "the other's kill put it above";
+
+    domain<devserver::GameMaster>().run(player(), "melee");
+    ASSERT_TRUE(advanceUntil([] { return isOpen("CrossFightRankView"); }));
+    const auto& ranking = CrossFightModel::getInstance().getScoreRankData();
+    const auto placeOf = [&](int64_t id) {
+        const auto found = std::ranges::find(ranking, id, &p_cross_fighting_rank::role_id);
+        return found == ranking.end() ? int64_t{0} : found->rank();
+    };
+    EXPECT_EQ(placeOf(other.id), 11) << "above the others' 40";
+    EXPECT_EQ(placeOf(player().id), 13);
+    EXPECT_EQ(textOf("rank"), "13");
+}
+
 }  // namespace
 
 }  // namespace crossFightTest
