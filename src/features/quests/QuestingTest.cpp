@@ -20,9 +20,11 @@
 #include "proto/mission.send.h"
 #include "proto/monster.pb.h"
 #include "runtime/screen/PanelManager.h"
+#include "runtime/screen/VisibleRect.h"
 #include "runtime/state/DataGlobal.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/WorldTest.h"
+#include "ui/layout/ScreenRoom.h"
 
 namespace questingTest {
 
@@ -186,6 +188,31 @@ TEST_F(Gathering, OneAtATimeEvenWhenTheBarIsClearedAway) {
 
     CollectController::send_Collect(1);
     EXPECT_THAT(toasts(), Contains("采集物没有刷新"));
+}
+
+// A gathering that starts while the chat panel is open (the quests gather by themselves) has its bar drawn over the
+// panel: it stands aside, in sight, rather than over the lines being read.
+TEST_F(Gathering, TheBarStandsClearOfTheChatPanelThatItWouldCover) {
+    openPanel(EventType::OPEN_CLOSE_CHAT_VIEW);
+    settle();
+    deliver<moxproto::m_monster_touch_toc>("status: 1 countdown: 3000");
+    settle();
+    const Node* chat = PanelRegistry::find("ChatView")->getNode();
+    const Node* back = find("back");
+    ASSERT_TRUE(chat && back);
+    ASSERT_TRUE(back->getParent()->isDrawnOver(*chat));
+    const auto drawn = ScreenRoom::drawnBox(*back->getParent());
+    ASSERT_TRUE(drawn);
+    EXPECT_FALSE(drawn->intersects(chat->getWorldBox()));
+    EXPECT_TRUE(VisibleRect::getVisibleRect().contains(*drawn));
+
+    closePanel(EventType::OPEN_CLOSE_CHAT_VIEW);
+    settle();
+    const Node* box = find("chatBox");
+    ASSERT_TRUE(box);
+    Rect withHorn = box->getWorldBox();
+    withHorn.height += 40;  // the horn line stands on it
+    EXPECT_FALSE(ScreenRoom::drawnBox(*find("back")->getParent())->intersects(withHorn));
 }
 
 TEST_F(Gathering, AnErrorEndsItWithItsBar) {

@@ -167,6 +167,12 @@ protected:
         tap("进入战场");
         ASSERT_TRUE(advanceUntilOn(CROSS_MELEE_MAP_ID));
     }
+    /// The role's place and score in the ranking last shown, "none" where it has no line.
+    static std::string rankingLine(int64_t roleId) {
+        const auto& ranking = CrossFightModel::getInstance().getScoreRankData();
+        const auto found = std::ranges::find(ranking, roleId, &p_cross_fighting_rank::role_id);
+        return found == ranking.end() ? std::string("none") : fmt::format("{} {}", found->rank(), found->score());
+    }
 };
 
 /// At 960 x 540 the prompt to open a box that came into the bag stood over the right half of "阵营重组" and its count.
@@ -269,13 +275,30 @@ TEST_F(CrossFightInWorld, AKillScoresForTheKillerAtOnceAndRaisesItsPlace) {
 
     domain<devserver::GameMaster>().run(player(), "melee");
     ASSERT_TRUE(advanceUntil([] { return isOpen("CrossFightRankView"); }));
-    const auto& ranking = CrossFightModel::getInstance().getScoreRankData();
-    const auto line = [&](int64_t id) {
-        const auto found = std::ranges::find(ranking, id, &p_cross_fighting_rank::role_id);
-        return found == ranking.end() ? std::string("none") : fmt::format("{} {}", found->rank(), found->score());
-    };
-    EXPECT_EQ(line(player().id), "11 60");
-    EXPECT_EQ(line(other.id), "13 0");
+    EXPECT_EQ(rankingLine(player().id), "11 60");
+    EXPECT_EQ(rankingLine(other.id), "13 0");
+}
+
+// Two roles level on score read the two places that the ranking gives them, and a role that another passes by a
+// kill hears its lower place at once: each report tells every role its place out of one count of the scores.
+TEST_F(CrossFightInWorld, EveryRoleReadsThePlaceThatTheRankingGivesIt) {
+    enterMelee();
+    ASSERT_TRUE(advanceUntil([] { return isOpen("CrossFightInforView"); }));
+    devserver::Player& other = domain<devserver::Accounts>().create("fighter", {"斗士"});
+    domain<devserver::Maps>().moveTo(other, *domain<devserver::Maps>().copyOf(player()));
+    ASSERT_TRUE(advanceUntil([] { return textOf("score") == "15"; }, 11)) << "a report of 15 points to each";
+    EXPECT_EQ(textOf("rank"), "12") << "level with the other role, and listed before it";
+
+    killRole(server(), player(), other);
+    settle();
+    EXPECT_EQ(textOf("score"), "15");
+    EXPECT_EQ(textOf("rank"), "13") << "the other's kill put it above";
+
+    domain<devserver::GameMaster>().run(player(), "melee");
+    ASSERT_TRUE(advanceUntil([] { return isOpen("CrossFightRankView"); }));
+    EXPECT_EQ(rankingLine(other.id), "11 45") << "above the others' 40";
+    EXPECT_EQ(rankingLine(player().id), "13 15");
+    EXPECT_EQ(textOf("rank"), "13");
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "runtime/Helper.h"
 #include "runtime/state/DataGlobal.h"
 #include "runtime/state/GameGlobal.h"
+#include "ui/layout/ScreenRoom.h"
 #include "ui/notices/NotifyOnScreen.h"
 #include "ui/notices/Tips.h"
 
@@ -98,7 +99,16 @@ void CollectController::monster_touchHandler(const moxproto::m_monster_touch_toc
 
 void CollectController::create_progress(float seconds) {
     just_remove_progress();
-    bar_ = PanelManager::pushView(Node::make<CollectBar>(seconds), PanelManager::Guide::Skip);
+    auto& bar = PanelManager::pushView(Node::make<CollectBar>(seconds), PanelManager::Guide::Skip);
+    bar_ = bar;
+    // Below the role, where the stack centres it; a panel that it is drawn over (the chat's, opened before it) it keeps
+    // clear of, over the screen's own parts if it must, and where nothing leaves it room it stays there and in sight.
+    const auto drawn = [&bar] { return ScreenRoom::drawnBox(bar).value_or(bar.getWorldBox()); };
+    ScreenRoom::getInstance().hold(bar, {.wish = ScreenRoom::drawnAt(
+                                             bar, [home = bar.getPosition()] { return home; }, drawn),
+                                         .drawn = drawn,
+                                         .rank = RoomRank::Standing,
+                                         .onRoom = [](bool) {}});
     // Not the bar's own timer: the panel stack may be emptied meanwhile.
     finish_ = after(seconds, [this] {
         const auto monsterId = dataGlobal().collect_monster_id;

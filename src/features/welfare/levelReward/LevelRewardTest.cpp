@@ -79,7 +79,8 @@ TEST_F(LevelReward, ALevelPassedInTheGameHasItsGiftWaitOverThePanelsUntilItIsCla
 }
 
 // The gift has no close button, only its claim; the back key puts it away unclaimed, and it comes again when the server
-// says that it still waits (the next level-up, the next entry), not before.
+// says that it still waits (as the next gift comes due, at the next entry), not at every level on the way: a new role
+// levels every few minutes.
 TEST_F(LevelReward, TheBackKeyPutsTheGiftAwayUnclaimedUntilTheServerOffersItAgain) {
     levelUpTo(60);
     requests();
@@ -91,8 +92,12 @@ TEST_F(LevelReward, TheBackKeyPutsTheGiftAwayUnclaimedUntilTheServerOffersItAgai
     EXPECT_FALSE(isOpen("LevelRewardView")) << "nothing brings it back by itself";
     EXPECT_EQ(devserver::Bag::count(player(), FIRST_GIFT_ITEM), 0);
 
-    levelUpTo(61);
-    EXPECT_EQ(levelShown(), "50") << "the gift still waits";
+    domain<devserver::Roles>().setLevel(player(), 61);
+    advance(3);
+    EXPECT_FALSE(isOpen("LevelRewardView")) << "a level on the way brings no gift due";
+
+    levelUpTo(100);
+    EXPECT_EQ(levelShown(), "50") << "the lowest gift still waits";
     tap("claim");
     EXPECT_THAT(claimsSent(), ElementsAre(2));
 }
@@ -106,7 +111,7 @@ TEST_F(LevelRewardOfTheVeteran, LevelsGivenWhileAwayBringNoGiftAtTheNextLevelUp)
     EXPECT_FALSE(PanelRegistry::find("LevelRewardView")->isOpen());
 }
 
-TEST_F(LevelReward, AGiftThatTheBagCannotHoldIsRefusedAndWaitsAgainAtTheNextLevel) {
+TEST_F(LevelReward, AGiftThatTheBagCannotHoldIsRefusedAndWaitsForTheNextGiftDue) {
     while (domain<devserver::Bag>().add(player(), UNSTACKED_ITEM)) {
     }
     settle();
@@ -117,7 +122,7 @@ TEST_F(LevelReward, AGiftThatTheBagCannotHoldIsRefusedAndWaitsAgainAtTheNextLeve
     EXPECT_FALSE(isOpen("LevelRewardView"));
     EXPECT_EQ(devserver::Bag::count(player(), FIRST_GIFT_ITEM), 0);
 
-    levelUpTo(61);
+    levelUpTo(100);
     EXPECT_EQ(levelShown(), "50");
 }
 

@@ -50,17 +50,18 @@ class MeleeBattlefield : public Domain {
             if (melee.endTime == 0) melee.endTime = melee.windowEnd = domain<TimedMaps>().endOf(copy.mapId);
             melee.scores.try_emplace(player.id, 0);
             melee.arrivedAt.try_emplace(player.id, now());
-            report(player, melee);
+            reportAll(copy, melee);
         });
         domain<Combat>().roleDied.connect(*this, [this](Player& player, const Killer& killer) {
             const MapCopy* copy = domain<Maps>().copyOf(player);
             Melee* melee = copy && copy->mapId == CROSS_MELEE_MAP_ID ? melees_.find(*copy) : nullptr;
             if (!melee || melee->over || !killer.player) return;
             melee->deeds.fell(player, *killer.player);
-            // The killer hears its new score and place at once, not at the next report.
+            // The killer hears its new score and place at once, not at the next report, and those it passed their
+            // places.
             if (killer.player == &player || !melee->scores.contains(killer.player->id)) return;
             melee->scores[killer.player->id] += MELEE_SCORE_A_KILL;
-            report(*killer.player, *melee);
+            reportAll(*copy, *melee);
         });
         domain<GameMaster>().add({"melee", "ends the cross-server melee on the role's map now, with its final ranking"},
                                  [this](Player& player, const GameMaster::Arguments&) {
@@ -92,10 +93,10 @@ class MeleeBattlefield : public Domain {
         melee.sinceReport += seconds;
         if (melee.sinceReport < MELEE_REPORT_EVERY) return;
         melee.sinceReport = 0;
-        for (auto& [id, player] : copy.players) {
-            melee.scores[id] += MELEE_SCORE_A_REPORT;
-            report(*player, melee);
-        }
+        // Every score counts before any place is told, so that two roles level on score read the places that the
+        // ranking gives them.
+        for (const auto& [id, player] : copy.players) melee.scores[id] += MELEE_SCORE_A_REPORT;
+        reportAll(copy, melee);
     }
 
     /// The roles on the map and the others of the battle, best first.
@@ -129,16 +130,18 @@ class MeleeBattlefield : public Domain {
         return reply;
     }
 
-    void report(Player& player, const Melee& melee) {
-        const MapCopy* copy = domain<Maps>().copyOf(player);
-        if (!copy) return;
-        const auto ranking = rankingOf(*copy, melee, BATTLE_RANK_ON_DEMAND);
-        moxproto::m_cross_fighting_info_toc info;
-        info.set_score(melee.scores.at(player.id));
-        for (const auto& entry : ranking.rank_list())
-            if (entry.role_id() == player.id) info.set_rank(entry.rank());
-        info.set_remain_time(std::max<int64_t>(0, melee.endTime - now()));
-        player.send(info);
+    /// Tells each role on the map its score and its place, all from one ranking.
+    void reportAll(const MapCopy& copy, const Melee& melee) {
+        const auto ranking = rankingOf(copy, melee, BATTLE_RANK_ON_DEMAND);
+        for (const auto& entry : ranking.rank_list()) {
+            const auto found = copy.players.find(entry.role_id());
+            if (found == copy.players.end()) continue;
+            moxproto::m_cross_fighting_info_toc info;
+            info.set_score(entry.score());
+            info.set_rank(entry.rank());
+            info.set_remain_time(std::max<int64_t>(0, melee.endTime - now()));
+            found->second->send(info);
+        }
     }
 
     void rank(Player& player, const moxproto::m_cross_fighting_rank_tos&) {
@@ -150,7 +153,7 @@ class MeleeBattlefield : public Domain {
     void finish(MapCopy& copy, Melee& melee) {
         melee.over = true;
         melee.endTime = now();
-        for (auto& [id, player] : copy.players) report(*player, melee);
+        reportAll(copy, melee);
         const auto ranking = rankingOf(copy, melee, BATTLE_RANK_FINAL);
         copy.broadcast(ranking);
         for (const auto& entry : ranking.rank_list()) {

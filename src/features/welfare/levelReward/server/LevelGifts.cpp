@@ -15,19 +15,25 @@ namespace {
 constexpr int NO_NOTICE = 0;
 
 /// The level gifts: a level of the table that the role passes in the game makes its gift due, and the lowest due
-/// gift waits, from each level-up and on entering the world, until it is claimed; a claim puts the gift of the role's
-/// class into the bag, or is refused when the bag has no room for it, and the gift waits again at the next entry or
-/// level-up. Levels that a role was given while away (a test's or the gallery's role, the veteran) bring none.
+/// gift is offered, as a level-up makes a gift due and on entering the world, until it is claimed; a claim puts the
+/// gift of the role's class into the bag, or is refused when the bag has no room for it, and the gift is offered again
+/// at the next entry or as the next gift comes due. Levels that a role was given while away (a test's or the gallery's
+/// role, the veteran) bring none.
 class LevelGifts : public Domain {
     void init() override {
         on(&LevelGifts::claim);
         domain<Roles>().levelChanged.connect(*this, [](Player& player) {
             if (!player.session) return;
             int64_t& counted = countedFrom(player);
+            bool newlyDue = false;
             for (const auto row : gameconfig::levelGifBag())
-                if (counted < row.level() && row.level() <= level(player)) due(player, row.level()) = 1;
+                if (counted < row.level() && row.level() <= level(player)) {
+                    due(player, row.level()) = 1;
+                    newlyDue = true;
+                }
             counted = std::max(counted, level(player));
-            tell(player);
+            // A gift put away unclaimed is offered again as another comes due, not at every level on the way.
+            if (newlyDue) tell(player);
         });
     }
 
