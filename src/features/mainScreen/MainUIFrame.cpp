@@ -36,9 +36,9 @@ constexpr const char* WHOLE_PARTS[] = {"head", "chatBox", "skillBar", "joystick"
 constexpr const char* HELD_PARTS[] = {"pushStrip", "leftButtons", "questTracker"};
 /// After the longest slide of a part, when a state changes.
 
-/// The server's time of day on its own clock, whatever the device's zone.
+/// The server's time as the device's zone reads it.
 std::string clockText() {
-    const DateRecord now = GameUtil::getServerDate(gameGlobal().serverTime);
+    const DateRecord now = DateUtil::getDate(gameGlobal().serverTime);
     return fmt::format("{:02}:{:02}", now.hour, now.min);
 }
 
