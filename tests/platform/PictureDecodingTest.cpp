@@ -9,6 +9,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -359,62 +360,37 @@ std::pair<std::vector<uint32_t>, std::vector<uint8_t>> drawnFrom(const SoftwareP
 // pixels. A picture with any alpha, and a printer's JPEG, are read as pixels, into the room, as before.
 TEST(PictureDecoding, AnOpaquePictureReadIntoTheCanvassWordsIsTheOneConvertedWithoutRoomForItsPixels) {
     using Transparency = PngKind::Transparency;
+    // A PNG of the kind where one is named, else a JPEG.
     const struct {
         const char* name;
-        std::function<void(const fs::path&)> write;
+        std::optional<PngKind> png;
+        JpegKind jpeg;
         bool opaque;
     } kinds[] = {
-        {"jpeg", [](const fs::path& file) { writeJpeg(file, {.width = 29, .height = 17}); }, true},
-        {"jpeg, progressive", [](const fs::path& file) { writeJpeg(file, {.progressive = true}); }, true},
-        {"jpeg of grey", [](const fs::path& file) { writeJpeg(file, {.colorSpace = JCS_GRAYSCALE, .components = 1}); },
-         true},
-        {"printer's jpeg", [](const fs::path& file) { writeJpeg(file, {.colorSpace = JCS_CMYK, .components = 4}); },
-         false},
-        {"rgb",
-         [](const fs::path& file) {
-             writePng(file, {"", PNG_COLOR_TYPE_RGB, 8});
-         },
-         true},
-        {"rgb of 16 bits, interlaced",
-         [](const fs::path& file) {
-             writePng(file, {"", PNG_COLOR_TYPE_RGB, 16, true});
-         },
-         true},
-        {"grey of 2 bits",
-         [](const fs::path& file) {
-             writePng(file, {"", PNG_COLOR_TYPE_GRAY, 2});
-         },
-         true},
-        {"palette",
-         [](const fs::path& file) {
-             writePng(file, {"", PNG_COLOR_TYPE_PALETTE, 8});
-         },
-         true},
-        {"rgba",
-         [](const fs::path& file) {
-             writePng(file, {"", PNG_COLOR_TYPE_RGBA, 8});
-         },
-         false},
-        {"grey and alpha",
-         [](const fs::path& file) {
-             writePng(file, {"", PNG_COLOR_TYPE_GRAY_ALPHA, 8});
-         },
-         false},
+        {"jpeg", {}, {.width = 29, .height = 17}, true},
+        {"jpeg, progressive", {}, {.progressive = true}, true},
+        {"jpeg of grey", {}, {.colorSpace = JCS_GRAYSCALE, .components = 1}, true},
+        {"printer's jpeg", {}, {.colorSpace = JCS_CMYK, .components = 4}, false},
+        {"rgb", PngKind{"", PNG_COLOR_TYPE_RGB, 8}, {}, true},
+        {"rgb of 16 bits, interlaced", PngKind{"", PNG_COLOR_TYPE_RGB, 16, true}, {}, true},
+        {"grey of 2 bits", PngKind{"", PNG_COLOR_TYPE_GRAY, 2}, {}, true},
+        {"palette", PngKind{"", PNG_COLOR_TYPE_PALETTE, 8}, {}, true},
+        {"rgba", PngKind{"", PNG_COLOR_TYPE_RGBA, 8}, {}, false},
+        {"grey and alpha", PngKind{"", PNG_COLOR_TYPE_GRAY_ALPHA, 8}, {}, false},
         {"palette, one entry transparent",
-         [](const fs::path& file) {
-             writePng(file, {"", PNG_COLOR_TYPE_PALETTE, 8, false, Transparency::OneEntry});
-         },
+         PngKind{"", PNG_COLOR_TYPE_PALETTE, 8, false, Transparency::OneEntry},
+         {},
          false},
-        {"rgb, one colour transparent",
-         [](const fs::path& file) {
-             writePng(file, {"", PNG_COLOR_TYPE_RGB, 8, false, Transparency::OneColor});
-         },
-         false},
+        {"rgb, one colour transparent", PngKind{"", PNG_COLOR_TYPE_RGB, 8, false, Transparency::OneColor}, {}, false},
     };
     for (const auto& kind : kinds) {
         SCOPED_TRACE(kind.name);
         const fs::path file = scratchFolder() / (kind.name + std::string(".picture"));
-        kind.write(file);
+        if (kind.png) {
+            writePng(file, *kind.png);
+        } else {
+            writeJpeg(file, kind.jpeg);
+        }
         const Image pixels = Image::load(file);
         int roomAsked = 0;
         PictureReading reading(
