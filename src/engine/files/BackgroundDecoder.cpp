@@ -15,14 +15,12 @@
 namespace {
 
 /// Inflating a picture is one thread's work. Behind the frame, a few threads, so that a panel's atlases come in
-/// parallel in the frames' spare time; at the frame's priority two, so that a small picture that a shown frame waits
-/// for beside a large one (a screen's title beside its backdrop) is decoded alongside it rather than after it. (While
-/// the pixels were converted after they were decoded, a second one made the frames after a map's entry longer on two
-/// cores.) The loads in the background one,
+/// parallel in the frames' spare time; at the frame's priority one, since it takes a core from the frame while it
+/// decodes: on two cores a second one made the frames after a map's entry longer. The loads in the background one,
 /// behind the frame too, in the order asked: a map's slices read at the frame's priority took the cores from the frames
 /// after the entry that draw the small map stretched meanwhile, and those frames came out longer.
 constexpr size_t THREADS_AHEAD = 3;
-constexpr size_t THREADS_NOW = 2;
+constexpr size_t THREADS_NOW = 1;
 constexpr size_t THREADS_LOADING = 1;
 
 /// What the threads keep, while they have work, of the pixels that they let go of: the decoded pixels and their grey
