@@ -9,6 +9,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -19,6 +20,7 @@
 
 #include <SDL_image.h>
 
+#include "platform/window/Canvas.h"
 #include "platform/window/Image.h"
 #include "platform/window/ImageInto.h"
 #include "platform/window/Sdl.h"
@@ -341,18 +343,102 @@ TEST(PictureDecoding, APictureIsDecodedIntoTheBufferThatTheRoomGives) {
     EXPECT_TRUE(image.bytes == decodedBySdl(file));
 }
 
+/// The words and blocks of a picture in software, as a canvas draws from them.
+std::pair<std::vector<uint32_t>, std::vector<uint8_t>> drawnFrom(const SoftwarePicture& picture) {
+    const spans::Coverage coverage = picture.coverage();
+    std::vector<uint32_t> words;
+    std::vector<uint8_t> blocks;
+    for (int y = 0; y < picture.getHeight(); ++y) {
+        words.insert(words.end(), picture.row(y), picture.row(y) + picture.getWidth());
+        blocks.insert(blocks.end(), coverage.row(y), coverage.row(y) + coverage.stride);
+    }
+    return {words, blocks};
+}
+
+// An opaque picture read for a canvas in software goes straight into the words that the canvas draws from, in rows
+// read a few at a time across threads: the same words and blocks as its pixels converted, and no room asked for its
+// pixels. A picture with any alpha, and a printer's JPEG, are read as pixels, into the room, as before.
+TEST(PictureDecoding, AnOpaquePictureReadIntoTheCanvassWordsIsTheOneConvertedWithoutRoomForItsPixels) {
+    using Transparency = PngKind::Transparency;
+    // A PNG of the kind where one is named, else a JPEG.
+    const struct {
+        const char* name;
+        std::optional<PngKind> png;
+        JpegKind jpeg;
+        bool opaque;
+    } kinds[] = {
+        {"jpeg", {}, {.width = 29, .height = 17}, true},
+        {"jpeg, progressive", {}, {.progressive = true}, true},
+        {"jpeg of grey", {}, {.colorSpace = JCS_GRAYSCALE, .components = 1}, true},
+        {"printer's jpeg", {}, {.colorSpace = JCS_CMYK, .components = 4}, false},
+        {"rgb", PngKind{"", PNG_COLOR_TYPE_RGB, 8}, {}, true},
+        {"rgb of 16 bits, interlaced", PngKind{"", PNG_COLOR_TYPE_RGB, 16, true}, {}, true},
+        {"grey of 2 bits", PngKind{"", PNG_COLOR_TYPE_GRAY, 2}, {}, true},
+        {"palette", PngKind{"", PNG_COLOR_TYPE_PALETTE, 8}, {}, true},
+        {"rgba", PngKind{"", PNG_COLOR_TYPE_RGBA, 8}, {}, false},
+        {"grey and alpha", PngKind{"", PNG_COLOR_TYPE_GRAY_ALPHA, 8}, {}, false},
+        {"palette, one entry transparent",
+         PngKind{"", PNG_COLOR_TYPE_PALETTE, 8, false, Transparency::OneEntry},
+         {},
+         false},
+        {"rgb, one colour transparent", PngKind{"", PNG_COLOR_TYPE_RGB, 8, false, Transparency::OneColor}, {}, false},
+    };
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        const fs::path file = scratchFolder() / (kind.name + std::string(".picture"));
+        if (kind.png) {
+            writePng(file, *kind.png);
+        } else {
+            writeJpeg(file, kind.jpeg);
+        }
+        const Image pixels = Image::load(file);
+        int roomAsked = 0;
+        PictureReading reading(
+            file.string(), [&roomAsked](size_t) { return ++roomAsked, Image::Bytes(); }, true);
+        for (bool whole = false, apart = false; !whole; apart = !apart) {
+            if (apart) {
+                std::thread([&] { whole = reading.read(3); }).join();
+            } else {
+                whole = reading.read(3);
+            }
+        }
+        const Image read = reading.take();
+        const SoftwarePicture words = reading.takeWords();
+        EXPECT_EQ(words.empty(), !kind.opaque);
+        EXPECT_EQ(roomAsked, kind.opaque ? 0 : 1);
+        EXPECT_EQ(read.width, pixels.width);
+        EXPECT_EQ(read.height, pixels.height);
+        if (!kind.opaque) {
+            EXPECT_TRUE(read.bytes == pixels.bytes);
+            continue;
+        }
+        EXPECT_TRUE(read.bytes.empty());
+        EXPECT_EQ(words.getWidth(), pixels.width);
+        EXPECT_EQ(words.getHeight(), pixels.height);
+        EXPECT_EQ(drawnFrom(words), drawnFrom(SoftwarePicture(pixels)));
+    }
+}
+
 // The guard of the client's own decoders: every picture of the art, as the picture library decoded it.
 TEST(PictureDecoding, EveryPictureOfTheArtDecodesToThePixelsThatThePictureLibraryGave) {
     const fs::path art = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "art";
-    size_t pictures = 0;
+    size_t pictures = 0, opaque = 0;
     for (const auto& entry : fs::recursive_directory_iterator(art)) {
         const fs::path& file = entry.path();
         if (file.extension() != ".png" && file.extension() != ".jpg") continue;
         ++pictures;
         const Image image = Image::load(file);
         if (image.bytes != decodedBySdl(file)) ADD_FAILURE() << file;
+        // And an opaque one read straight into a canvas's words, as converted from those pixels.
+        PictureReading reading(file.string(), {}, true);
+        reading.read(image.height);
+        const SoftwarePicture words = reading.takeWords();
+        if (words.empty()) continue;
+        ++opaque;
+        if (drawnFrom(words) != drawnFrom(SoftwarePicture(image))) ADD_FAILURE() << file << " in words";
     }
     EXPECT_GT(pictures, 1000);
+    EXPECT_GT(opaque, 10);
 }
 
 }  // namespace

@@ -175,7 +175,7 @@ bool BackgroundDecoder::stepInSpareTime() {
             ++decodings_;
             const PixelRoom room =
                 staysHere ? PixelRoom([this](size_t bytes) { return room_.take(SPARE_TIME, bytes); }) : PixelRoom();
-            spare_.reading = std::make_unique<PictureReading>(job.file, room);
+            spare_.reading = std::make_unique<PictureReading>(job.file, room, convertedAlone);
         }
         const int rows = std::max(1, static_cast<int>(BYTES_AT_A_TIME / (size_t{4} * spare_.reading->getWidth())));
         ++steps_;
@@ -186,7 +186,14 @@ bool BackgroundDecoder::stepInSpareTime() {
         --inFlight_;
         return true;
     }
-    Image read = std::exchange(spare_.reading, {})->take();
+    const std::unique_ptr<PictureReading> whole = std::exchange(spare_.reading, {});
+    Image read = whole->take();
+    if (SoftwarePicture words = whole->takeWords(); !words.empty()) {
+        ++decodedInSpareTime_;
+        finish(std::move(spare_.job), std::move(read), {}, SPARE_TIME, std::move(words));
+        --inFlight_;
+        return true;
+    }
     if (convertedAlone && !read.empty()) {
         spare_.converted = SoftwarePicture(read.width, read.height);
         spare_.rowsConverted = 0;
@@ -265,6 +272,8 @@ void BackgroundDecoder::answer(JobPtr job, size_t thread, bool atTheFrames, bool
     const bool converting = converting_;
     const bool plainHandedOver = job->plain && !(job->mayConvert && converting);
     const bool staysHere = !plainHandedOver && !(job->grey && !converting);
+    // What is handed over is the plain picture converted and nothing else: an opaque one is written straight into it.
+    const bool convertedAlone = job->plain && !plainHandedOver && !job->grey && !job->making;
     const PixelRoom room =
         staysHere ? PixelRoom([this, thread](size_t bytes) { return room_.take(thread, bytes); }) : PixelRoom();
     std::unique_ptr<PictureReading> reading;
@@ -272,7 +281,7 @@ void BackgroundDecoder::answer(JobPtr job, size_t thread, bool atTheFrames, bool
         if (begun) reading = waitForLeft(*job);
         if (!reading) {
             ++decodings_;
-            reading = std::make_unique<PictureReading>(job->file, room);
+            reading = std::make_unique<PictureReading>(job->file, room, convertedAlone);
         }
         const int rows = std::max(1, static_cast<int>(BYTES_AT_A_TIME / (size_t{4} * reading->getWidth())));
         while (!reading->read(rows)) {
@@ -292,11 +301,14 @@ void BackgroundDecoder::answer(JobPtr job, size_t thread, bool atTheFrames, bool
     } catch (const std::exception& failure) {
         return finish(std::move(job), {}, failure.what(), thread);
     }
-    finish(std::move(job), reading->take(), {}, thread);
+    Image image = reading->take();
+    finish(std::move(job), std::move(image), {}, thread, reading->takeWords());
 }
 
 void BackgroundDecoder::finish(JobPtr job, Image image, std::string error, size_t thread, SoftwarePicture converted) {
-    const bool plain = job->plain, grey = job->grey;
+    // A picture written straight into its converted form has no pixels to grey: a grey copy asked for after its
+    // thread took the job is found missing when the answer comes, as one that it did not make.
+    const bool plain = job->plain, grey = job->grey && !image.empty();
     const bool converting = converting_;
     const bool plainHandedOver = plain && !(job->mayConvert && converting);
     const bool greyHandedOver = grey && !converting;

@@ -116,6 +116,15 @@ public:
 
     /// Converts `count` rows of `image`, of this picture's size, from row `first`; those past the last are none.
     void convertRows(const Image& image, int first, int count);
+    /// Row `y`'s words, for a decoder that writes an opaque picture's rows straight into them as blue, green, red and
+    /// an alpha of 255 (the words' bytes, low first): such colours are their own products by their alpha. Each row so
+    /// written is told after (`rowsWritten`).
+    uint32_t* row(int y) { return words_.get() + static_cast<size_t>(y) * width_; }
+    const uint32_t* row(int y) const { return words_.get() + static_cast<size_t>(y) * width_; }
+    /// What the blocks of its rows hold.
+    spans::Coverage coverage() const;
+    /// Works out what the blocks of `count` rows from row `first`, written through `row`, hold.
+    void rowsWritten(int first, int count);
 
     bool empty() const { return words_ == nullptr; }
     int getWidth() const { return width_; }

@@ -102,6 +102,16 @@ void SoftwarePicture::convertRows(const Image& image, int first, int count) {
     coverage.update(into, {0, first, width_, rows});
 }
 
+spans::Coverage SoftwarePicture::coverage() const {
+    return coverageOf(words_.get(), width_, height_);
+}
+
+void SoftwarePicture::rowsWritten(int first, int count) {
+    const int rows = std::min(count, height_ - first);
+    if (rows <= 0) return;
+    coverage().update({words_.get(), width_, height_, width_}, {0, first, width_, rows});
+}
+
 CanvasTexture::CanvasTexture(int width, int height, std::shared_ptr<CanvasLink> link, int rows)
     : width_(std::max(width, 1)), height_(std::max(height, 1)), rows_(std::max(rows, height_)), link_(std::move(link)) {
     pixels_ = softwareWords(width_, height_, rows_);

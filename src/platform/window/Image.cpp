@@ -113,13 +113,15 @@ Image loadImageInto(const std::string& file, const PixelRoom& room) {
     return reading.take();
 }
 
-PictureReading::PictureReading(const std::string& file, const PixelRoom& room)
+PictureReading::PictureReading(const std::string& file, const PixelRoom& room) : PictureReading(file, room, false) {}
+
+PictureReading::PictureReading(const std::string& file, const PixelRoom& room, bool opaqueIntoWords)
     : stream_(std::fopen(file.c_str(), "rbe"), &std::fclose) {
     if (!stream_) pictureDecoders::failToRead(file, "it cannot be opened");
     // Put back rather than sought back to, so that a file that cannot be sought in (a pipe) reads whole.
     const int first = std::ungetc(std::fgetc(stream_.get()), stream_.get());
-    rows_ = first == JPEG_START ? pictureDecoders::jpeg(stream_.get(), file, room)
-                                : pictureDecoders::png(stream_.get(), file, room);
+    rows_ = first == JPEG_START ? pictureDecoders::jpeg(stream_.get(), file, room, opaqueIntoWords)
+                                : pictureDecoders::png(stream_.get(), file, room, opaqueIntoWords);
 }
 
 PictureReading::~PictureReading() = default;
@@ -138,6 +140,10 @@ int PictureReading::getWidth() const {
 
 Image PictureReading::take() {
     return std::move(rows_->getImage());
+}
+
+SoftwarePicture PictureReading::takeWords() {
+    return std::move(rows_->getWords());
 }
 
 void endDecodingThread() {

@@ -16,6 +16,8 @@ using PixelRoom = std::function<Image::Bytes(size_t bytes)>;
 /// As `Image::load`, its pixels written into the buffer that `room` gives, where it has the room for them.
 Image loadImageInto(const std::string& file, const PixelRoom& room);
 
+class SoftwarePicture;
+
 namespace pictureDecoders {
 class Rows;
 }
@@ -28,6 +30,9 @@ public:
     /// Opens the file and reads its header, its pixels' room taken from `room` (which may be empty): throws as
     /// `Image::load` does.
     PictureReading(const std::string& file, const PixelRoom& room);
+    /// With `opaqueIntoWords`, an opaque picture is written straight into the words that a canvas in software draws
+    /// from (`takeWords`), without the room, a second buffer or a pass that multiplies its colours by an alpha of 255.
+    PictureReading(const std::string& file, const PixelRoom& room, bool opaqueIntoWords);
     ~PictureReading();
     PictureReading(const PictureReading&) = delete;
     PictureReading& operator=(const PictureReading&) = delete;
@@ -38,8 +43,10 @@ public:
     /// The rows read so far, of every pass.
     int getRowsRead() const;
     int getWidth() const;
-    /// The picture, once whole.
+    /// The picture, once whole: its size and no pixels where they went into the words.
     Image take();
+    /// The picture written into the canvas's words, once whole; empty where it was not.
+    SoftwarePicture takeWords();
 
 private:
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream_;

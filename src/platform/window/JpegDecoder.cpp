@@ -60,11 +60,11 @@ bool readHeader(Reading& reading, std::FILE* file) {
 }
 
 /// Four components are the printer's cyan, magenta, yellow and black, which the library gives as they stand; all
-/// else it gives as red, green, blue and an opaque alpha.
-bool start(Reading& reading) {
+/// else it gives as red, green, blue and an opaque alpha, or `intoWords` in the canvas's words' order.
+bool start(Reading& reading, bool intoWords) {
     if (setjmp(reading.failed)) return false;
     jpeg_decompress_struct& info = reading.info;
-    info.out_color_space = info.num_components == 4 ? JCS_CMYK : JCS_EXT_RGBA;
+    info.out_color_space = info.num_components == 4 ? JCS_CMYK : intoWords ? JCS_EXT_BGRA : JCS_EXT_RGBA;
     info.quantize_colors = FALSE;
     jpeg_start_decompress(&info);
     return true;
@@ -82,15 +82,21 @@ void cmykToRgba(uint8_t* row, int width, bool inverted) {
     }
 }
 
-/// The picture grows by a row at a time as it is decoded, by up to `count` rows.
-bool readRows(Reading& reading, int count, Image& image) {
+/// The picture grows by a row at a time as it is decoded, by up to `count` rows; or they go into `words` where it has
+/// them.
+bool readRows(Reading& reading, int count, Image& image, SoftwarePicture& words) {
     if (setjmp(reading.failed)) return false;
     jpeg_decompress_struct& info = reading.info;
     const size_t rowBytes = size_t{4} * image.width;
     const bool cmyk = info.out_color_space == JCS_CMYK;
     for (; info.output_scanline < info.output_height && count > 0; --count) {
-        image.bytes.resize(image.bytes.size() + rowBytes);
-        JSAMPROW row = image.bytes.data() + rowBytes * info.output_scanline;
+        JSAMPROW row = nullptr;
+        if (words.empty()) {
+            image.bytes.resize(image.bytes.size() + rowBytes);
+            row = image.bytes.data() + rowBytes * info.output_scanline;
+        } else {
+            row = reinterpret_cast<JSAMPROW>(words.row(static_cast<int>(info.output_scanline)));
+        }
         if (jpeg_read_scanlines(&info, &row, 1) != 1) return false;
         if (cmyk) cmykToRgba(row, image.width, info.saw_Adobe_marker);
     }
@@ -100,7 +106,7 @@ bool readRows(Reading& reading, int count, Image& image) {
 /// The library's structures refer to the reading by its address, which therefore stays where it was made.
 class JpegRows final : public pictureDecoders::Rows {
 public:
-    JpegRows(std::FILE* file, const std::string& name, const PixelRoom& room) : name_(name) {
+    JpegRows(std::FILE* file, const std::string& name, const PixelRoom& room, bool opaqueIntoWords) : name_(name) {
         reading_.info.err = jpeg_std_error(&reading_.errors);
         reading_.errors.error_exit = &onError;
         reading_.errors.emit_message = &onMessage;
@@ -108,20 +114,30 @@ public:
         reading_.progress.progress_monitor = &onProgress;
         if (!readHeader(reading_, file)) pictureDecoders::failToRead(name, reading_.error);
         pictureDecoders::checkSize(name, reading_.info.image_width, reading_.info.image_height);
-        if (!start(reading_)) pictureDecoders::failToRead(name, reading_.error);
+        // The printers' inks are converted after they are read, in the picture's own bytes.
+        const bool intoWords = opaqueIntoWords && reading_.info.num_components != 4;
+        if (!start(reading_, intoWords)) pictureDecoders::failToRead(name, reading_.error);
         const jpeg_decompress_struct& info = reading_.info;
         if (info.output_components != 4 || info.output_width != info.image_width ||
             info.output_height != info.image_height) {
             pictureDecoders::failToRead(name, "its pixels do not become four bytes each");
         }
-        image_ =
-            pictureDecoders::roomFor(static_cast<int>(info.output_width), static_cast<int>(info.output_height), room);
+        const auto width = static_cast<int>(info.output_width), height = static_cast<int>(info.output_height);
+        if (intoWords) {
+            image_.width = width;
+            image_.height = height;
+            words_ = SoftwarePicture(width, height);
+        } else {
+            image_ = pictureDecoders::roomFor(width, height, room);
+        }
     }
 
     bool read(int count) override {
         const auto before = static_cast<int>(reading_.info.output_scanline);
-        if (!readRows(reading_, count, image_)) pictureDecoders::failToRead(name_, reading_.error);
-        rowsRead_ += static_cast<int>(reading_.info.output_scanline) - before;
+        if (!readRows(reading_, count, image_, words_)) pictureDecoders::failToRead(name_, reading_.error);
+        const int read = static_cast<int>(reading_.info.output_scanline) - before;
+        if (!words_.empty()) words_.rowsWritten(before, read);
+        rowsRead_ += read;
         return reading_.info.output_scanline >= reading_.info.output_height;
     }
 
@@ -133,6 +149,6 @@ private:
 }  // namespace jpegReading
 
 std::unique_ptr<pictureDecoders::Rows> pictureDecoders::jpeg(std::FILE* file, const std::string& name,
-                                                             const PixelRoom& room) {
-    return std::make_unique<jpegReading::JpegRows>(file, name, room);
+                                                             const PixelRoom& room, bool opaqueIntoWords) {
+    return std::make_unique<jpegReading::JpegRows>(file, name, room, opaqueIntoWords);
 }

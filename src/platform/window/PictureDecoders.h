@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/window/Canvas.h"
 #include "platform/window/ImageInto.h"
 
 /// The PNG and JPEG decoders, each writing a picture's rows straight into the buffer that the room gives, in the
@@ -24,15 +25,21 @@ public:
     /// The rows read so far, of every pass.
     int getRowsRead() const { return rowsRead_; }
     Image& getImage() { return image_; }
+    /// The picture written straight into the canvas's words, where it was asked for and the picture is opaque; the
+    /// image then holds its size and no pixels.
+    SoftwarePicture& getWords() { return words_; }
 
 protected:
     Image image_;
+    SoftwarePicture words_;
     int rowsRead_ = 0;
 };
 
-/// `file` is open at its start and stays open while the rows are read; `name` is for the errors.
-std::unique_ptr<Rows> png(std::FILE* file, const std::string& name, const PixelRoom& room);
-std::unique_ptr<Rows> jpeg(std::FILE* file, const std::string& name, const PixelRoom& room);
+/// `file` is open at its start and stays open while the rows are read; `name` is for the errors. With `opaqueIntoWords`
+/// a picture that its header says is opaque (a JPEG of colour or grey, a PNG without alpha or a transparent colour) is
+/// written into the words of a `SoftwarePicture` instead, taking no room: the same words as converting its pixels.
+std::unique_ptr<Rows> png(std::FILE* file, const std::string& name, const PixelRoom& room, bool opaqueIntoWords);
+std::unique_ptr<Rows> jpeg(std::FILE* file, const std::string& name, const PixelRoom& room, bool opaqueIntoWords);
 
 [[noreturn]] void failToRead(const std::string& name, std::string_view reason);
 /// Refuses a side under 1 or over `Image::MAX_SIDE`.

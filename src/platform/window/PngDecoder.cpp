@@ -36,10 +36,12 @@ bool readHeader(Reading& reading, png_uint_32& width, png_uint_32& height) {
 
 /// Every kind of PNG becomes red, green, blue and alpha of 8 bits: 16 bits keep their high byte, a palette or a grey
 /// of fewer bits is widened, a transparent colour or palette entry becomes an alpha channel, and a picture without
-/// one is opaque. `passes` is 7 for an interlaced picture, else 1.
-bool prepare(Reading& reading, int& passes, size_t& rowBytes) {
+/// one is opaque. `passes` is 7 for an interlaced picture, else 1. `intoWords` has the colours in the canvas's words'
+/// order, blue first.
+bool prepare(Reading& reading, bool intoWords, int& passes, size_t& rowBytes) {
     if (setjmp(png_jmpbuf(reading.png))) return false;
     png_structp png = reading.png;
+    if (intoWords) png_set_bgr(png);
     png_set_strip_16(png);
     png_set_packing(png);
     png_set_expand(png);
@@ -54,11 +56,16 @@ bool prepare(Reading& reading, int& passes, size_t& rowBytes) {
 /// A picture in one pass grows by a row at a time as it is decoded; an interlaced one's passes each write some of
 /// every row, so that one has its room whole from the start. `pass` and `y` say where the reading stands, and move on
 /// by up to `count` rows.
-bool readRows(Reading& reading, int passes, int& pass, int& y, int count, Image& image) {
+/// Where `words` has the picture, its rows go there.
+bool readRows(Reading& reading, int passes, int& pass, int& y, int count, Image& image, SoftwarePicture& words) {
     if (setjmp(png_jmpbuf(reading.png))) return false;
     const size_t rowBytes = size_t{4} * image.width;
     for (; pass < passes && count > 0; ++pass, y = 0) {
         for (; y < image.height && count > 0; ++y, --count) {
+            if (!words.empty()) {
+                png_read_row(reading.png, reinterpret_cast<png_bytep>(words.row(y)), nullptr);
+                continue;
+            }
             if (passes == 1) image.bytes.resize(image.bytes.size() + rowBytes);
             png_read_row(reading.png, image.bytes.data() + rowBytes * y, nullptr);
         }
@@ -70,7 +77,7 @@ bool readRows(Reading& reading, int passes, int& pass, int& y, int count, Image&
 /// The library's structures refer to the reading by its address, which therefore stays where it was made.
 class PngRows final : public pictureDecoders::Rows {
 public:
-    PngRows(std::FILE* file, const std::string& name, const PixelRoom& room) : name_(name) {
+    PngRows(std::FILE* file, const std::string& name, const PixelRoom& room, bool opaqueIntoWords) : name_(name) {
         reading_.png =
             png_create_read_struct(PNG_LIBPNG_VER_STRING, &reading_, &pngReading::onError, &pngReading::onWarning);
         if (reading_.png) reading_.info = png_create_info_struct(reading_.png);
@@ -79,18 +86,32 @@ public:
         png_uint_32 width = 0, height = 0;
         if (!readHeader(reading_, width, height)) pictureDecoders::failToRead(name, reading_.error);
         pictureDecoders::checkSize(name, width, height);
+        // Opaque: no alpha channel, and no colour or palette entry marked transparent.
+        const bool intoWords = opaqueIntoWords &&
+                               (png_get_color_type(reading_.png, reading_.info) & PNG_COLOR_MASK_ALPHA) == 0 &&
+                               png_get_valid(reading_.png, reading_.info, PNG_INFO_tRNS) == 0;
         size_t rowBytes = 0;
-        if (!prepare(reading_, passes_, rowBytes)) pictureDecoders::failToRead(name, reading_.error);
+        if (!prepare(reading_, intoWords, passes_, rowBytes)) pictureDecoders::failToRead(name, reading_.error);
         if (rowBytes != size_t{4} * width)
             pictureDecoders::failToRead(name, "its pixels do not become four bytes each");
+        if (intoWords) {
+            image_.width = static_cast<int>(width);
+            image_.height = static_cast<int>(height);
+            words_ = SoftwarePicture(image_.width, image_.height);
+            return;
+        }
         image_ = pictureDecoders::roomFor(static_cast<int>(width), static_cast<int>(height), room);
         if (passes_ > 1) image_.bytes.resize(rowBytes * height);
     }
 
     bool read(int count) override {
         const int before = pass_ * image_.height + y_;
-        if (!readRows(reading_, passes_, pass_, y_, count, image_)) pictureDecoders::failToRead(name_, reading_.error);
+        if (!readRows(reading_, passes_, pass_, y_, count, image_, words_))
+            pictureDecoders::failToRead(name_, reading_.error);
         rowsRead_ += pass_ * image_.height + y_ - before;
+        if (!words_.empty() && passes_ == 1) words_.rowsWritten(before, rowsRead_ - before);
+        // An interlaced picture's passes write some of every row: its blocks are worked out once it is whole.
+        if (!words_.empty() && passes_ > 1 && pass_ == passes_) words_.rowsWritten(0, image_.height);
         return pass_ == passes_;
     }
 
@@ -105,6 +126,6 @@ private:
 }  // namespace pngReading
 
 std::unique_ptr<pictureDecoders::Rows> pictureDecoders::png(std::FILE* file, const std::string& name,
-                                                            const PixelRoom& room) {
-    return std::make_unique<pngReading::PngRows>(file, name, room);
+                                                            const PixelRoom& room, bool opaqueIntoWords) {
+    return std::make_unique<pngReading::PngRows>(file, name, room, opaqueIntoWords);
 }
