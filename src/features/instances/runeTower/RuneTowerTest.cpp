@@ -129,7 +129,7 @@ TEST_F(RuneTowerPlay, ATowerFloorIsWonAndTheNextOneOffered) {
 }
 
 /// The count stands in the middle of the screen, over the role, and the line below the role that says it fights by
-/// itself makes way for it while it counts, then comes back.
+/// itself makes way for it while it counts.
 TEST_F(RuneTowerPlay, TheAutoFightLineMakesWayForTheStartCount) {
     open(EventType::OPEN_CLOSE_INFINITE_TOWER_VIEW);
     advance(1.1);
