@@ -115,6 +115,26 @@ TEST(Tour, FindsAColouredTextTintedOverItsOwnColourButNotAWhiteOneTintedOrAColou
                 testing::ElementsAre(ContainsRegex("text twice \"红字染绿\" .* is tinted .* over its own colour")));
 }
 
+/// Texts on a pale patch: a pale grey one that melts into it, the same outlined, and a dark one.
+class PaleView : public BasePanel {
+public:
+    PaleView() : BasePanel({.style = 2, .size = {600, 400}}) {
+        ui::addChild(*this, ui::newLayer(Color::rgb(0xD8C8A8), {400, 240}), {100, 80});
+        ui::addChild(*this, ui::newLabel("淡字难读", 20, Color::rgb(0xC0C0C0)), {300, 260}).setName("pale");
+        ui::addChild(*this, ui::newLabel("淡字描边", 20, Color::rgb(0xC0C0C0)), {300, 200})
+            .setOutline(ui::color::black);
+        ui::addChild(*this, ui::newLabel("深字易读", 20, Color::rgb(0x402010)), {300, 140});
+    }
+};
+
+TEST(Tour, FindsAPlainTextAsPaleAsItsBackdropButNotAnOutlinedOneOrADarkOne) {
+    Client::getInstance().boot();
+    const auto open = [](gallery::LocalWorld&) { PanelManager::pushView(std::make_unique<PaleView>()); };
+    EXPECT_THAT(gallery::Tour({.name = "PaleView", .beforeLogin = true, .open = open}).run(),
+                testing::ElementsAre(
+                    ContainsRegex("text pale \"淡字难读\" .* stands out from its backdrop by 1\\.[0-9]+ only")));
+}
+
 /// A name given with markup in it, which the page rightly shows as words, and a comparison that only looks like a tag.
 class TaggedView : public BasePanel {
 public:
@@ -424,7 +444,7 @@ std::vector<std::string> pagesWithoutToasts(const std::string& name, const std::
     const auto open = [](gallery::LocalWorld&) { PanelManager::pushView(std::make_unique<View>()); };
     gallery::Tour tour({.name = name, .beforeLogin = true, .open = open});
     std::vector<std::string> pages;
-    tour.onPage = [&](const std::string& page) {
+    tour.onPage = [&](const std::string& page, const Image&) {
         pages.push_back(page);
         if (page != toasted) EXPECT_THAT(screen::findAll("toast"), testing::IsEmpty()) << page;
     };
@@ -493,7 +513,7 @@ TEST(Tour, FollowsABarThatAChoiceBuildsAnewAndLeavesADialogOverTheTabsInPlace) {
     const auto rebuilt = [](gallery::LocalWorld&) { PanelManager::pushView(std::make_unique<RebuiltTabsView>()); };
     gallery::Tour tour({.name = "RebuiltTabsView", .beforeLogin = true, .open = rebuilt});
     std::vector<std::string> pages;
-    tour.onPage = [&pages](const std::string& page) { pages.push_back(page); };
+    tour.onPage = [&pages](const std::string& page, const Image&) { pages.push_back(page); };
     EXPECT_THAT(tour.run(), testing::IsEmpty());
     EXPECT_THAT(pages, testing::ElementsAre("RebuiltTabsView", "RebuiltTabsView-2", "RebuiltTabsView-3"));
 
@@ -552,7 +572,7 @@ TEST(Tour, FollowsTheButtonsThatLeadToAViewAndFindsTheirFaults) {
     const auto open = [](gallery::LocalWorld&) { PanelManager::pushView(std::make_unique<WaysView>(false)); };
     gallery::Tour tour({.name = "WaysView", .beforeLogin = true, .open = open});
     std::vector<std::string> pages;
-    tour.onPage = [&pages](const std::string& page) { pages.push_back(page); };
+    tour.onPage = [&pages](const std::string& page, const Image&) { pages.push_back(page); };
     EXPECT_THAT(tour.run(), UnorderedElementsAre(ContainsRegex("WaysView~1: .*出界的说明.* lies outside"),
                                                  ContainsRegex("WaysView: button \"无用\" does nothing to be seen"),
                                                  ContainsRegex("WaysView: button \"压住\" cannot be tapped: .*cover")));

@@ -16,6 +16,7 @@
 #include "platform/Files.h"
 #include "platform/window/Image.h"
 #include "runtime/screen/LayerManager.h"
+#include "runtime/screen/VisibleRect.h"
 #include "ui/controls/UIButton.h"
 #include "ui/layout/ScreenRoom.h"
 #include "ui/notices/GuideTip.h"
@@ -392,6 +393,80 @@ std::vector<std::string> inspectLayout(Node& view) {
             if (lower->isPicture() || !overlap(*lower, *piece)) continue;
             findings.push_back(describe(*piece, view) + " lies over " + describe(*lower, view));
         }
+    }
+    return findings;
+}
+
+namespace {
+
+/// Under this ratio of lightness, a plain text cannot be told from what lies beneath it at a glance.
+constexpr double LEAST_CONTRAST = 1.8;
+/// How far outside its letters the backdrop of a text is read, in pixels.
+constexpr int BACKDROP_RING = 3;
+
+/// The relative lightness of a colour, from 0 (black) to 1 (white), as the eye weighs its parts.
+double lightness(double r, double g, double b) {
+    const auto linear = [](double channel) {
+        const double c = channel / 255;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b);
+}
+
+double contrast(double one, double other) {
+    return (std::max(one, other) + 0.05) / (std::min(one, other) + 0.05);
+}
+
+/// The colour in which the label's letters are drawn: its own, tinted by the node's.
+double lightnessOfLetters(const Label& label) {
+    const Color own = label.getStyle().color, tint = label.getColor();
+    return lightness(own.r * tint.r / 255.0, own.g * tint.g / 255.0, own.b * tint.b / 255.0);
+}
+
+/// The lightness of what lies around the box on the screen: the median of a thin ring just outside it, where the
+/// letters do not reach. None when the ring is off the picture.
+std::optional<double> lightnessAround(const Rect& box, const Image& shot) {
+    const Rect visible = VisibleRect::getVisibleRect();
+    const double across = shot.width / visible.width, down = shot.height / visible.height;
+    const int left = static_cast<int>((box.x - visible.x) * across) - BACKDROP_RING;
+    const int right = static_cast<int>((box.right() - visible.x) * across) + BACKDROP_RING;
+    const int top = static_cast<int>((visible.top() - box.top()) * down) - BACKDROP_RING;
+    const int bottom = static_cast<int>((visible.top() - box.y) * down) + BACKDROP_RING;
+    if (left < 0 || top < 0 || right >= shot.width || bottom >= shot.height) return std::nullopt;
+    std::vector<double> ring;
+    for (int y = top; y <= bottom; ++y) {
+        for (int x = left; x <= right; ++x) {
+            const bool inside = x >= left + BACKDROP_RING && x <= right - BACKDROP_RING && y >= top + BACKDROP_RING &&
+                                y <= bottom - BACKDROP_RING;
+            if (inside) continue;
+            const uint8_t* pixel = shot.at(x, y);
+            ring.push_back(lightness(pixel[0], pixel[1], pixel[2]));
+        }
+    }
+    if (ring.empty()) return std::nullopt;
+    std::ranges::nth_element(ring, ring.begin() + static_cast<std::ptrdiff_t>(ring.size() / 2));
+    return ring[ring.size() / 2];
+}
+
+}  // namespace
+
+std::vector<std::string> inspectContrast(Node& view, const Image& shot) {
+    std::vector<std::string> findings;
+    if (shot.empty()) return findings;
+    for (const Piece& piece : collectPieces(view)) {
+        const auto* label = dynamic_cast<const Label*>(piece.node);
+        if (!label || piece.kind != Kind::Text) continue;
+        const TextStyle& style = label->getStyle();
+        // An outline or a shadow keeps the letters apart from any backdrop; a gradient has no one colour.
+        if (style.outline > 0 || style.shadow || style.gradientTo) continue;
+        // Of words that show no letter (the room of a picture in a line), there is nothing to read.
+        if (screen::texts(*piece.node).empty()) continue;
+        const auto around = lightnessAround(piece.box, shot);
+        if (!around) continue;
+        const double ratio = contrast(lightnessOfLetters(*label), *around);
+        if (ratio < LEAST_CONTRAST)
+            findings.push_back(
+                fmt::format("{} stands out from its backdrop by {:.2f} only", describe(piece, view), ratio));
     }
     return findings;
 }

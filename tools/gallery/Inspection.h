@@ -4,6 +4,7 @@
 #include <vector>
 
 class Node;
+struct Image;
 
 namespace gallery {
 
@@ -24,6 +25,10 @@ std::vector<std::string> inspectSidePanel(Node& view);
 /// The captions of the information panels on the screen whose value shows nothing ("剩余时间：" and an empty clock),
 /// whichever view is pictured: a line for each.
 std::vector<std::string> inspectSidePanelValues();
+
+/// The texts of the view, neither outlined nor shadowed, whose colour is too close to that of the picture beneath them
+/// to be read: a line for each, with the contrast found. `shot` is the screen as it is drawn now.
+std::vector<std::string> inspectContrast(Node& view, const Image& shot);
 
 /// The window that holds the node (a panel, a dialog or a layer that lets no touch through), or null.
 const Node* enclosingWindow(const Node& node);

@@ -776,12 +776,14 @@ void Tour::judge(const Deed& deed, const HoldingsChange& change, bool told, bool
 
 void Tour::show(const std::string& page) {
     if (!view_) return;
-    if (onPage) onPage(page);
+    const Image shot = Stage::getInstance().screenshot();
+    if (onPage) onPage(page, shot);
     for (const std::string& finding : inspectDrawn(*view_)) note(page, finding);
     for (const std::string& finding : inspectLayout(*view_)) note(page, finding);
     for (const std::string& finding : inspectSidePanel(*view_)) note(page, finding);
     for (const std::string& finding : inspectSidePanelValues()) note(page, finding);
     for (const std::string& finding : inspectFlights(*view_)) note(page, finding);
+    for (const std::string& finding : inspectContrast(*view_, shot)) note(page, finding);
 }
 
 Tour::Stock Tour::closeAll(const Stock& before, const Stock* settled) {

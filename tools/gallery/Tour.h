@@ -7,6 +7,7 @@
 
 #include "gallery/Holdings.h"
 #include "gallery/Samples.h"
+#include "platform/window/Image.h"
 #include "ui/controls/UIButton.h"
 
 class Node;
@@ -30,8 +31,9 @@ public:
     /// Goes on from a world that `arriveAt` brought to the sample's `sharedArrival`.
     Tour(Sample sample, LocalWorld& arrived);
 
-    /// Called while each page is on the screen, with a name for it: "BagView", "BagView-2", "BagView-2-3".
-    std::function<void(const std::string& page)> onPage;
+    /// Called while each page is on the screen, with a name for it ("BagView", "BagView-2", "BagView-2-3") and the
+    /// picture of the screen that the inspections read.
+    std::function<void(const std::string& page, const Image& shot)> onPage;
 
     /// What is wrong with the view: faults of layout, and whatever closing it left behind. Throws when it does not
     /// open. Caught errors and missing pictures or positions go to `Failures` as ever.

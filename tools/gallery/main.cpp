@@ -45,9 +45,9 @@ std::vector<std::string> takePictures(const gallery::Sample& sample, const Optio
         listener, [&](const Failure& failure) { findings.push_back(sample.name + ": " + failure.text); });
     guarded("the tour", [&] {
         gallery::Tour tour = makeTour();
-        tour.onPage = [&](const std::string& page) {
+        tour.onPage = [&](const std::string& page, const Image& shot) {
             const fs::path file = options.folder / (page + ".png");
-            Stage::getInstance().saveScreenshot(file);
+            shot.savePng(file);
             fmt::print("{}\n", file.native());
         };
         std::ranges::move(tour.run(), std::back_inserter(findings));

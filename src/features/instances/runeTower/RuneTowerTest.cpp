@@ -4,6 +4,7 @@
 #include "engine/Node.h"
 #include "features/instances/runeTower/InfiniteTowerModel.h"
 #include "features/mainScreen/SystemOpenEvents.h"
+#include "game/battle/BattleModule.h"
 #include "proto/copy.pb.h"
 #include "proto/rune.pb.h"
 #include "runtime/state/GameGlobal.h"
@@ -125,6 +126,26 @@ TEST_F(RuneTowerPlay, ATowerFloorIsWonAndTheNextOneOffered) {
     EXPECT_EQ(currentMap(), MAIN_CITY_MAP_ID);
     EXPECT_FALSE(shows("战斗奖励"));
     EXPECT_EQ(textOf("rewardTitle"), "通关第二层奖励预览");
+}
+
+/// The count stands in the middle of the screen, over the role, and the line below the role that says it fights by
+/// itself makes way for it while it counts.
+TEST_F(RuneTowerPlay, TheAutoFightLineMakesWayForTheStartCount) {
+    open(EventType::OPEN_CLOSE_INFINITE_TOWER_VIEW);
+    advance(1.1);
+    tap("挑 战");
+    advance(1);
+    BattleModule::setAutoFight(true);
+    settle();
+    ASSERT_TRUE(isOpen("TowerStartCountView"));
+    const Node* words = find("fight");
+    const Node* line = find("自动战斗中…");
+    ASSERT_TRUE(words);
+    ASSERT_TRUE(line);
+    EXPECT_FALSE(line->getWorldBox().intersects(words->getWorldBox()));
+    const Node* count = find("number");
+    ASSERT_TRUE(count);
+    EXPECT_FALSE(line->getWorldBox().intersects(count->getWorldBox()));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "gallery/Samples.h"
 #include "devserver/domains/Chat.h"
-#include "devserver/domains/Roles.h"
+#include "devserver/domains/Peers.h"
 #include "features/mainScreen/chat/ChatModel.h"
 #include "features/mainScreen/chat/VoiceController.h"
 
@@ -19,7 +19,9 @@ void say(LocalWorld& world, const std::string& role, const std::string& fields) 
 }
 
 void chatter(LocalWorld& world) {
-    world.domain<devserver::Roles>().change(world.player(), [](auto& role) { role.mutable_base()->set_family_id(5); });
+    // The guild channel's lines are the role's own guild's: a guild that the server knows, which answers what the
+    // screen asks of it.
+    world.domain<devserver::Peers>().foundGuild(world.player());
     say(world, HEALER, "channel_type: 3 system_flag: true msg: '青鸾加入了帮派'");
     say(world, HEALER, "channel_type: 3 msg: '今晚八点帮派集合' voice_guid: 'v1' voice_len: 6");
     say(world, HEALER, "channel_type: 21 msg: '有人一起去矿洞吗'");

@@ -100,6 +100,23 @@ TEST_F(OpenServerActWorld, TheCopiesLeftCountEveryRolesClaimAndATierWithNoneLeft
     EXPECT_THAT(toasts(), Contains("奖励已被领完"));
 }
 
+/// The rebirth welfare sets the server no limit: each role has its own copy of a tier, one left until it claims it,
+/// so a claimable tier never reads as none left beside its enabled button.
+TEST_F(OpenServerActWorld, ARebirthWelfareTierWithoutALimitLeavesEachRoleItsOwnCopy) {
+    constexpr int64_t REBIRTH_WELFARE = 35;
+    ASSERT_EQ(domain<devserver::GameMaster>().run(player(), "t4_grade 1"), "");
+    openPanel(EventType::OPEN_CLOSE_OPEN_SERVER_ACT_VIEW, {.type = REBIRTH_WELFARE});
+    settle();
+    EXPECT_TRUE(shows("1转    奖励剩余: 1份"));
+    EXPECT_TRUE(shows("3转    奖励剩余: 1份")) << "a tier not reached yet";
+    tap("领取奖励");
+    settle();
+    EXPECT_THAT(toasts(), Contains("成功领取奖励"));
+    const auto& first = model().getInfoByType(REBIRTH_WELFARE)->list(0);
+    EXPECT_EQ(first.status(), CLAIM_CLAIMED);
+    EXPECT_EQ(first.remain_num(), 0) << "the role's own copy claimed";
+}
+
 /// The notices follow the role's level as it rises, not only the day and the recharges: the tier of a level just
 /// reached lights the level rush's tab at once.
 TEST_F(OpenServerActWorld, ALevelReachedLightsTheLevelRushAtOnce) {

@@ -93,10 +93,12 @@ class OpenServerActs : public Domain {
     static int64_t& claimedOf(Player& player, int64_t rewardId) { return player.counters[claimKey(rewardId)]; }
 
     /// How many of the row's copies are left for the whole server, first come first served: its number less the roles
-    /// that have claimed it, none below 0. A row without a number (-1) hands out copies without end and says so.
-    int64_t copiesLeft(int64_t type, const Row& row) const {
-        if (row.maxFetchNum() < 0) return row.maxFetchNum();
-        const std::string key = claimKey(type * REWARD_ID_BASE + row.id());
+    /// that have claimed it, none below 0. A row without a number (-1) sets the server no limit, so each role has a
+    /// copy of its own, left until it claims it: a claimable row never reads as none left.
+    int64_t copiesLeft(Player& player, int64_t type, const Row& row) const {
+        const int64_t rewardId = type * REWARD_ID_BASE + row.id();
+        if (row.maxFetchNum() < 0) return claimedOf(player, rewardId) > 0 ? 0 : 1;
+        const std::string key = claimKey(rewardId);
         const auto claims = std::ranges::count_if(server().players(), [&key](const Player* role) {
             const auto claimed = role->counters.find(key);
             return claimed != role->counters.end() && claimed->second > 0;
@@ -124,7 +126,7 @@ class OpenServerActs : public Domain {
         entry.set_id(row.id());
         const int64_t claimed = claimedOf(player, type * REWARD_ID_BASE + row.id());
         // A sale's number is each role's own limit, which its progress counts.
-        entry.set_remain_num(type == SALE ? row.maxFetchNum() : copiesLeft(type, row));
+        entry.set_remain_num(type == SALE ? row.maxFetchNum() : copiesLeft(player, type, row));
         if (type == SALE) {
             entry.set_progress(claimed);
             entry.set_max_progress(std::max<int64_t>(row.maxFetchNum(), 1));
