@@ -388,7 +388,7 @@ TEST_F(Windows, AtMostTwoToastsShowAndEachLeavesInTime) {
     EXPECT_EQ(toasts(), Texts{"四"});
 }
 
-// The first toast of a session, such as the answer to a panel's button, stood without its backdrop for 10 to 20
+// The first toast since the game began, such as the answer to a panel's button, stood without its backdrop for 10 to 20
 // frames while a thread decoded it.
 TEST_F(Windows, OnceInTheWorldTheToastsBackdropIsDecodedAheadAndTheFirstToastIsDrawnWhole) {
     Stage& stage = Stage::getInstance();
