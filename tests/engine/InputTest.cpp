@@ -8,6 +8,7 @@
 #include "engine/EngineFixture.h"
 #include "engine/TouchDispatcher.h"
 #include "platform/Ending.h"
+#include "support/FreshChildren.h"
 
 namespace {
 
@@ -180,6 +181,7 @@ TEST_F(EngineInputTest, TheWindowsMouseKeysAndInputMethodReachTheNodes) {
 // SIGTERM, SIGINT and SIGHUP end the game as the window's closing does, and are named. In a child process, since the
 // watch is the whole process's.
 TEST_F(EngineInputTest, ASignalThatAsksTheGameToEndEndsItsLoopAndIsNamed) {
+    const FreshChildren fresh;
     stage.openWindow("test");
     const auto run = [this] {
         ending::watch(scratchFolder().string());

@@ -12,6 +12,7 @@
 #include <string>
 #include <thread>
 
+#include "support/FreshChildren.h"
 #include "support/Sandbox.h"
 
 namespace {
@@ -25,9 +26,6 @@ std::string logIn(const std::filesystem::path& folder) {
 bool endedAbnormally(int status) {
     return !WIFEXITED(status) || WEXITSTATUS(status) != 0;
 }
-
-/// Where a child that starts the test afresh writes its log: the parent's scratch folder.
-constexpr const char* FOLDER_OF_THE_PARENT = "EMBERSONG_ENDING_TEST_FOLDER";
 
 /// Each way, in a child process of its own, ends it behind the game's loop.
 struct WayOut {
@@ -54,9 +52,10 @@ constexpr WayOut WAYS_OUT[] = {
 }  // namespace
 
 TEST(Ending, EveryWayOutBehindTheGamesLoopSaysWhyOnItsErrorStreamAndInItsLog) {
+    const FreshChildren fresh;
     for (const WayOut& way : WAYS_OUT) {
         SCOPED_TRACE(way.name);
-        const std::filesystem::path folder = scratchFolder() / way.name;
+        const std::filesystem::path folder = FreshChildren::parentsFolder() / way.name;
         std::filesystem::create_directories(folder);
         EXPECT_EXIT(
             {
@@ -71,12 +70,10 @@ TEST(Ending, EveryWayOutBehindTheGamesLoopSaysWhyOnItsErrorStreamAndInItsLog) {
 }
 
 TEST(Ending, ASignalAsksTheGameToEndASecondEndsItAClosedPipeDoesNotAndTheExitAfterTheEndingAddsNothing) {
-    // The exit runs the destructors of what earlier tests left: a child forked from this process would find the
-    // threads of those gone and crash joining them, so the child starts afresh and is told the folder to write in.
-    const std::string style = GTEST_FLAG_GET(death_test_style);
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    if (!std::getenv(FOLDER_OF_THE_PARENT)) ::setenv(FOLDER_OF_THE_PARENT, scratchFolder().c_str(), 1);
-    const std::filesystem::path folder = std::getenv(FOLDER_OF_THE_PARENT);
+    // The exit runs the destructors of what earlier tests left, too: a child forked from this process would find the
+    // threads of those gone and crash joining them.
+    const FreshChildren fresh;
+    const std::filesystem::path folder = FreshChildren::parentsFolder();
     const auto run = [&folder] {
         ending::watch(folder.string());
         if (ending::askedBy() != nullptr) std::_Exit(2);
@@ -103,6 +100,4 @@ TEST(Ending, ASignalAsksTheGameToEndASecondEndsItAClosedPipeDoesNotAndTheExitAft
         std::_Exit(0);
     };
     EXPECT_EXIT(twice(), testing::KilledBySignal(SIGTERM), "") << "a game that does not end is ended by the second";
-    ::unsetenv(FOLDER_OF_THE_PARENT);
-    GTEST_FLAG_SET(death_test_style, style);
 }

@@ -20,6 +20,7 @@
 #include "platform/window/RendererChoice.h"
 #include "platform/window/Sdl.h"
 #include "platform/window/Window.h"
+#include "support/FreshChildren.h"
 #include "support/Sandbox.h"
 
 namespace {
@@ -70,6 +71,7 @@ TEST(DesktopWindow, WithoutAKeeperAClosedWindowIsGone) {
 /// A canvas on a graphics driver that needs no display, where the machine has one. It runs in a child process that
 /// ends without the leak check: the driver keeps memory to the end of the process.
 void onAGraphicsDriver(const std::function<void(Canvas&, SDL_Renderer*)>& body) {
+    const FreshChildren fresh;
     ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
     const auto run = [&] {
         std::optional<Window> window;
@@ -143,6 +145,7 @@ TEST(RendererChoice, MesasRasterisersAreTheProcessorDrawingAndOnlyAnUnnamedRende
 TEST(OnAGraphicsDriver, OneThatDrawsOnTheProcessorIsLeftForAFreshWindowThatDrawsInSoftware) {
     // A machine with a render node under a display without one: SDL's OpenGL renderer there is Mesa's rasteriser.
     // The window that tried it is left for a fresh one, since the software renderer in it would show nothing.
+    const FreshChildren fresh;
     ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
     const auto run = [] {
         const auto openGlName = [] {
