@@ -11,6 +11,7 @@
 
 #include "base/Kept.h"
 #include "base/Singleton.h"
+#include "platform/window/Bands.h"
 #include "support/ChildAllocations.h"
 
 #if defined(__has_feature)
@@ -140,6 +141,9 @@ ForkServer::ForkServer(std::function<void()> start, std::function<void(const std
               if (end) end();
               Singletons::destroyAll();
               kept::forgetSinceMark();
+              // What the drawing threads keep for themselves is theirs, not a leak: ended, they free it, so that the
+              // check need not find it through each thread's own memory, where under load it did not always.
+              bands::stopThreads();
               checkForLeaks(name);
               return encode(findingsOf(collected()));
           }) {}

@@ -100,6 +100,12 @@ private:
     bool stopping_ = false;
 };
 
+/// Made when first needed: a process that never draws in software starts no thread.
+std::unique_ptr<Pool>& pool() {
+    static std::unique_ptr<Pool> made;
+    return made;
+}
+
 /// The cores that the process may run on.
 int coreCount() {
     cpu_set_t cores;
@@ -120,13 +126,15 @@ void forEach(int count, const std::function<void(int band)>& work) {
         for (int band = 0; band < count; ++band) work(band);
         return;
     }
-    // Made when first needed: a process that never draws in software starts no thread. A fork ends it first, and
-    // the parent and the child each make their own when they next draw.
-    static std::unique_ptr<Pool> pool;
+    // A fork ends the threads first, and the parent and the child each make their own when they next draw.
     static const Owner forks;
-    [[maybe_unused]] static const bool watched = (forking::watch(forks, {.prepare = [] { pool.reset(); }}), true);
-    if (!pool) pool = std::make_unique<Pool>(threadCount() - 1);
-    pool->run(count, work);
+    [[maybe_unused]] static const bool watched = (forking::watch(forks, {.prepare = stopThreads}), true);
+    if (!pool()) pool() = std::make_unique<Pool>(threadCount() - 1);
+    pool()->run(count, work);
+}
+
+void stopThreads() {
+    pool().reset();
 }
 
 }  // namespace bands

@@ -13,4 +13,8 @@ int threadCount();
 /// have returned. With one thread, or one band, all run on the caller's thread, in order.
 void forEach(int count, const std::function<void(int band)>& work);
 
+/// Ends the pool's threads, with what each keeps for itself; the next `forEach` makes them again. Main thread only,
+/// and never during a `forEach`.
+void stopThreads();
+
 }  // namespace bands
