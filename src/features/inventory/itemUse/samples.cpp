@@ -1,5 +1,4 @@
 #include "gallery/Samples.h"
-#include "devserver/domains/Bag.h"
 #include "game/items/BagModel.h"
 #include "game/items/ItemEvents.h"
 
@@ -19,10 +18,9 @@ const Samples itemUseSamples{
     {.name = "BatchUseOrSplitItemsView.split", .open = openFor<EventType::OPEN_CLOSE_SPLIT_ITEMS_VIEW>(GEM)},
     {.name = "BoxSelectUseView", .open = openFor<EventType::OPEN_CLOSE_BOXSELECT_VIEW>(CHOICE_BOX)},
     {.name = "BoxSelectUseView.choiceTable",
+     .prepare = andLanded(commanding({"give " + std::to_string(CHOICE_TABLE_BOX) + " 1"})),
      .open =
-         [](LocalWorld& world) {
-             world.domain<devserver::Bag>().addFitted(world.player(), CHOICE_TABLE_BOX);
-             LocalWorld::settle();
+         [](LocalWorld&) {
              const GoodsPtr box = BagModel::getInstance().findFirst(CHOICE_TABLE_BOX);
              openPanel(EventType::OPEN_CLOSE_SELECTGIT_VIEW, {.id = box ? box->id() : 0, .data = CHOICE_TABLE_BOX});
          }},
