@@ -2,8 +2,6 @@
 #include <optional>
 #include <utility>
 
-#include "devserver/core/LocalPeer.h"
-#include "devserver/domains/Accounts.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/Equipment.h"
 #include "devserver/domains/Roles.h"
@@ -20,6 +18,7 @@
 #include "proto/role.pb.h"
 #include "support/BagFixture.h"
 #include "support/RoleFigures.h"
+#include "support/TradingRoles.h"
 #include "support/WorldTest.h"
 #include "tables/equip_fursuit_fight.h"
 #include "ui/lists/TableView.h"
@@ -263,14 +262,10 @@ TEST_F(ArsenalInWorld, AStoneComesBackFromItsPieceAsBoundAsItWent) {
 TEST(ArsenalTrade, APieceHoldingABoundStoneStaysAndOneWithAFreeStoneGoesAsTheNewOwners) {
     constexpr int64_t CAP = 20192101, ARMOUR = 20192201, BOUND_STONE = 20041303, FREE_STONE = 20041304;
     using devserver::Bag;
-    devserver::Server server;
-    devserver::Player& seller = server.domain<devserver::Accounts>().create("seller", {"卖家"});
-    devserver::Player& buyer = server.domain<devserver::Accounts>().create("buyer", {"买家"});
-    devserver::LocalPeer sellerPeer{server}, buyerPeer{server};
-    for (auto& [player, peer] : {std::pair{&seller, &sellerPeer}, {&buyer, &buyerPeer}}) {
-        server.logIn(peer->session(), *player);
-        server.enterGame(*player);
-    }
+    TradingRoles trade;
+    devserver::Server& server = trade.server_;
+    devserver::Player &seller = trade.seller_, &buyer = trade.buyer_;
+    devserver::LocalPeer &sellerPeer = trade.sellerPeer_, &buyerPeer = trade.buyerPeer_;
     server.domain<devserver::Roles>().addMoney(buyer, MONEY_TYPE_GOLD, 1000000);
     ASSERT_TRUE(server.domain<Bag>().add(seller, {{CAP, 1}, {ARMOUR, 1}, {BOUND_STONE, 1, true}, {FREE_STONE, 1}}));
     const auto idOf = [](devserver::Player& role, int64_t typeId) { return inBag(role, typeId).value().first; };
@@ -283,12 +278,6 @@ TEST(ArsenalTrade, APieceHoldingABoundStoneStaysAndOneWithAFreeStoneGoesAsTheNew
     }
     ASSERT_EQ(sellerPeer.take<m_equip_fursuit_stone_up_toc>().size(), 2);
 
-    m_exchange_request_tos ask;
-    ask.set_target_roleid(buyer.id);
-    sellerPeer.send(ask);
-    m_exchange_agree_tos agree;
-    agree.set_src_roleid(seller.id);
-    buyerPeer.send(agree);
     for (const int64_t piece : {cap, armour}) {
         m_exchange_lock_tos lock;
         lock.add_goods(piece);
