@@ -10,9 +10,12 @@
 #include "config/derived/Maps.h"
 #include "config/derived/Placements.h"
 #include "tables/bossInfo.h"
+#include "tables/chuangshiboss_info.h"
 #include "tables/chuangshiboss_monster.h"
 #include "tables/chuangshiboss_npc.h"
+#include "tables/chuangshiboss_type.h"
 #include "tables/gold_offer.h"
+#include "tables/itemVO.h"
 #include "tables/jieri_boss.h"
 #include "tables/mapServerVO.h"
 #include "tables/monsterVO.h"
@@ -20,6 +23,9 @@
 #include "tables/npcLevelMap.h"
 #include "tables/random_boss.h"
 #include "tables/svip_map.h"
+#include "tables/teamBoss.h"
+#include "tables/yueka_boss.h"
+#include "tables/zhuansheng_boss.h"
 #include "tables/zuanShiBoss.h"
 
 /// Every boss that a boss panel names stands where its row says on the local server, and each row's transfer leads
@@ -54,6 +60,16 @@ std::set<int64_t> mapsByPortal() {
     return seen;
 }
 
+/// The month-card bosses, which the boss table lists for their cards' drops only.
+const std::set<int64_t>& prerogativeBosses() {
+    static const std::set<int64_t> bosses = [] {
+        std::set<int64_t> all;
+        for (auto row : yueka_boss()) std::ranges::copy(row.boss_id(), std::inserter(all, all.end()));
+        return all;
+    }();
+    return bosses;
+}
+
 bool stands(int64_t mapId, int64_t bossId) {
     return elementpos3().contains({PLACEMENT_MONSTER, mapId, bossId});
 }
@@ -86,6 +102,7 @@ void expectLeadsTo(int64_t npcId, int64_t mapId) {
 
 TEST(BossReach, TheFieldBossesStandOnTheirMapsAndTheirTransfersLeadThere) {
     for (auto row : bossInfo()) {
+        if (prerogativeBosses().contains(row.bossId())) continue;
         SCOPED_TRACE(row.bossName());
         const int64_t mapId = mapOf(row.bossId());
         EXPECT_TRUE(stands(mapId, row.bossId())) << mapId;
@@ -136,6 +153,44 @@ TEST(BossReach, EachCreationGodStandsOnItsSpawnPointsCell) {
         const auto npc = npcBaseVo().find(row.npc_id());
         ASSERT_TRUE(npc) << row.id();
         EXPECT_TRUE(mapsByPortal().contains(npc->mapid())) << npc->name();
+    }
+}
+
+// Each boss card shows the drops of its row: the field and month-card bosses' rows of the boss table, the creation
+// gods' kinds and spawn points, the rare bosses', the rebirth, team and high-explosive bosses'.
+TEST(BossReach, EveryBossThatABossPanelOffersShowsItsDrops) {
+    constexpr int64_t CREATION_KINDS = 1;
+    std::vector<std::pair<std::string, std::vector<int64_t>>> cards;
+    const auto dropsOf = [](int64_t monster) {
+        const auto row = monsterVO().find(monster);
+        return row ? std::vector<int64_t>(row->DropShowId()) : std::vector<int64_t>{};
+    };
+    for (auto row : bossInfo()) cards.emplace_back("field boss " + row.bossName(), row.rewardsId());
+    for (auto row : yueka_boss()) {
+        for (const int64_t boss : row.boss_id()) {
+            const auto* info = bossInfo2().find(boss);
+            cards.emplace_back("month-card boss " + std::to_string(boss),
+                               info ? info->rewardsId() : std::vector<int64_t>{});
+        }
+    }
+    // A creation god shows the drops of its kind, a rare boss its own.
+    std::set<int64_t> rareKinds;
+    for (auto row : chuangshiboss_type()) {
+        if (row.kind_type() == CREATION_KINDS) {
+            cards.emplace_back("creation kind " + row.name(), row.drop_show());
+        } else {
+            rareKinds.insert(row.kind());
+        }
+    }
+    for (auto row : chuangshiboss_info()) cards.emplace_back("creation spawn " + std::to_string(row.id()), row.show());
+    for (auto row : chuangshiboss_monster())
+        if (rareKinds.contains(row.kind())) cards.emplace_back("rare boss " + row.monster_name(), row.drop_show());
+    for (auto row : zhuansheng_boss()) cards.emplace_back("rebirth boss " + row.grade(), row.drop_show());
+    for (auto row : teamBoss()) cards.emplace_back("team boss " + row.fbName(), dropsOf(row.bossid()));
+    for (auto row : svip_map()) cards.emplace_back("high-explosive boss " + row.displayName(), row.DropShowId());
+    for (const auto& [card, drops] : cards) {
+        EXPECT_FALSE(drops.empty()) << card;
+        for (const int64_t item : drops) EXPECT_TRUE(itemVO().contains(item)) << card << ": " << item;
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/CellValues.h"
 #include "config/Index.h"
 #include "tables/equipRecycleShow.h"
 #include "tables/itemVO.h"
@@ -18,5 +19,9 @@ const config::Groups<int64_t, equipRecycleShowRow>& equipRecycleShowByCareer();
 const std::vector<equipRecycleShowRow>& equipRecycleShowFor(int64_t career);
 /// The server day from which every category can be recycled.
 const int64_t& maxRecyleLimitDay();
+
+/// What each box of the choice table (`box2`) offers to choose from, by the box's item: each filled slot's goods and
+/// count, as bound as the box's row says.
+const config::Index<int64_t, std::vector<config::Item>>& boxChoices();
 
 }  // namespace gameconfig

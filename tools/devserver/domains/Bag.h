@@ -83,6 +83,15 @@ public:
     /// For an item that never lies in the bag, such as money or a score: `add` hands it to `absorber`.
     void absorb(int64_t typeId, Absorber absorber) { absorbers_[typeId] = std::move(absorber); }
 
+    /// Whether goods hold, beside their own record, something bound that a domain keeps for them (a stone on a
+    /// piece): such goods are as bound as their record's flag would make them.
+    using HoldsBound = std::function<bool(const Player&, const Goods&)>;
+    void holdsBoundToo(HoldsBound test) { holdsBound_.push_back(std::move(test)); }
+    /// Whether the goods must stay with the role: bound themselves, or holding something bound.
+    bool isBound(const Player& player, const Goods& goods) const {
+        return goods.bind() || std::ranges::any_of(holdsBound_, [&](const auto& test) { return test(player, goods); });
+    }
+
     Signal<Player&> changed;
 
 private:
@@ -101,6 +110,7 @@ private:
     void addStones(Player& player, int64_t stones);
 
     std::map<int64_t, Absorber> absorbers_;
+    std::vector<HoldsBound> holdsBound_;
 };
 
 }  // namespace devserver

@@ -3,6 +3,7 @@
 #include "base/Containers.h"
 #include "base/Text.h"
 #include "config/WorldConstants.h"
+#include "config/derived/Items.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/GoodsErrors.h"
 #include "devserver/domains/Maps.h"
@@ -111,12 +112,23 @@ int ItemUse::apply(const Use& use) {
     if (const int error = whyUnfit(use.player, use.item)) return error;
     if (const auto* effect = findIn(itemEffects_, use.item.typeid_())) return (*effect)(use);
     if (const auto* effect = findIn(effects_, use.item.kind())) return (*effect)(use);
+    if (gameconfig::boxChoices().contains(use.item.typeid_())) return openChoiceBox(use);
     return gameconfig::gift().contains(use.item.typeid_()) ? openGift(use) : ERR_GOODS_CANNOT_USE;
 }
 
 bool ItemUse::hasEffect(const gameconfig::itemVORow& item) const {
     return itemEffects_.contains(item.typeid_()) || effects_.contains(item.kind()) ||
-           gameconfig::gift().contains(item.typeid_());
+           gameconfig::boxChoices().contains(item.typeid_()) || gameconfig::gift().contains(item.typeid_());
+}
+
+// A box of the choice table gives the slot whose goods the request chose, once for each box used.
+int ItemUse::openChoiceBox(const Use& use) {
+    const auto& choices = gameconfig::boxChoices().at(use.item.typeid_());
+    const auto chosen = std::ranges::find(choices, use.choice, &config::Item::typeid_);
+    if (chosen == choices.end()) return ERR_GOODS_CANNOT_USE;
+    config::Item given = *chosen;
+    given.num *= use.count;
+    return domain<Bag>().add(use.player, {given}) ? 0 : ERR_BAG_POS_NOT_ENOUGH;
 }
 
 int ItemUse::openGift(const Use& use) {

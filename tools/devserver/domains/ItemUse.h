@@ -30,7 +30,8 @@ public:
     void setEffectOf(int64_t typeId, Effect effect) { itemEffects_[typeId] = std::move(effect); }
     /// For one item that nothing here gives a use: its use is refused with this text.
     void refuseUseOf(int64_t typeId, std::string reason) { refusals_[typeId] = std::move(reason); }
-    /// Whether using the item does something here: an effect of its own or of its kind, or a gift's contents.
+    /// Whether using the item does something here: an effect of its own or of its kind, a choice box's slots or a
+    /// gift's contents.
     bool hasEffect(const gameconfig::itemVORow& item) const;
     /// 0, or why the role's class, level or rebirth tier forbids the item.
     static int whyUnfit(Player& player, const gameconfig::itemVORow& item);
@@ -46,6 +47,7 @@ private:
 
     int apply(const Use& use);
     int openGift(const Use& use);
+    int openChoiceBox(const Use& use);
     int emptyBead(const Use& use);
     int travel(const Use& use);
     int giveTitle(const Use& use);

@@ -1,8 +1,10 @@
 #include "base/Containers.h"
 #include "config/InstanceMaps.h"
 #include "config/MapGrid.h"
+#include "devserver/domains/Bag.h"
 #include "devserver/domains/Maps.h"
 #include "features/mainScreen/icons/IconEvents.h"
+#include "game/items/BagModel.h"
 #include "game/scene/ElementsManager.h"
 #include "game/scene/elements/MonsterElement.h"
 #include "runtime/state/GameGlobal.h"
@@ -19,6 +21,8 @@ using testing::HasSubstr;
 
 /// The elder who asks on the quiz map.
 constexpr int64_t ELDER = 30000190;
+/// The first of the rewards that the entry panel shows: BOSS积分卷轴.
+constexpr int64_t QUIZ_REWARD = 21000212;
 
 class AnswerInWorld : public WorldTest {
 protected:
@@ -105,9 +109,12 @@ TEST_F(AnswerInWorld, EldersAskTheirQuestionsOnceARoundScoreTheAnswersAndTheWind
     EXPECT_FALSE(PanelRegistry::find("AnswerView")->isOpen()) << "the question left open ends with the round";
     EXPECT_EQ(textOf("score"), "我的积分：101");
 
+    const int64_t scrollsBefore = devserver::Bag::count(player(), QUIZ_REWARD);
     setClock("12:45");
     EXPECT_TRUE(advanceUntilOff(QUIZ_MAP_ID)) << "the quiz ends with its window";
     EXPECT_FALSE(PanelRegistry::find("AnswerInfoView")->isOpen());
+    EXPECT_EQ(devserver::Bag::count(player(), QUIZ_REWARD), scrollsBefore + 1) << "the window's end pays the rewards";
+    EXPECT_TRUE(advanceUntil([&] { return BagModel::getInstance().getAllGoodsBy410(QUIZ_REWARD) > scrollsBefore; }));
 }
 
 TEST_F(AnswerInWorld, AQuestionAnsweredAfterTheEldersChangedClosesAsTooLateAndCountsNothing) {

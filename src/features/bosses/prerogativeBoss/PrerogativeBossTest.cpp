@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "game/role/RoleModel.h"
+#include "game/widgets/goods/GoodsItem.h"
 #include "proto/copy.pb.h"
 #include "proto/role.pb.h"
 #include "runtime/events/Dispatcher.h"
@@ -75,6 +76,25 @@ TEST_F(PrerogativeBoss, TheWordBoardEndsAboveThePedestal) {
         ASSERT_TRUE(board && pedestal && board->isShown());
         EXPECT_GE(board->getWorldBox().y, pedestal->getWorldBox().top());
         EXPECT_TRUE(card->getWorldBox().contains(board->getWorldBox()));
+    }
+}
+
+// Each card lists its boss's drops, the first three whole within the strip and the card, the rest by scrolling.
+TEST_F(PrerogativeBoss, EachCardShowsItsBossesDropsThreeWhole) {
+    openPanel(EventType::OPEN_CLOSE_BOSSFB_VIEW, {.index = 4});
+    for (int tier = 1; tier <= 3; ++tier) {
+        SCOPED_TRACE(tier);
+        Node* card = find(fmt::format("card{}", tier));
+        ASSERT_TRUE(card);
+        Node* drops = card->getChildByName("drops");
+        ASSERT_TRUE(drops);
+        std::vector<const GoodsItem*> icons;
+        drops->forEachNode([&icons](Node& node) {
+            if (const auto* icon = dynamic_cast<GoodsItem*>(&node)) icons.push_back(icon);
+        });
+        ASSERT_GE(icons.size(), 3u);
+        EXPECT_TRUE(card->getWorldBox().contains(drops->getWorldBox()));
+        for (size_t n = 0; n < 3; ++n) EXPECT_TRUE(drops->getWorldBox().contains(icons[n]->getWorldBox())) << n;
     }
 }
 

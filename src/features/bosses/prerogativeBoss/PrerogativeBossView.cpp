@@ -11,6 +11,7 @@
 #include "features/bosses/bossFB/BossFBModel.h"
 #include "features/instances/dungeon/DungeonController.h"
 #include "features/instances/dungeon/DungeonModel.h"
+#include "game/widgets/goods/GoodsItem.h"
 #include "game/widgets/goods/RewardStrip.h"
 #include "runtime/state/DataGlobal.h"
 #include "tables/monsterVO.h"
@@ -20,7 +21,11 @@ namespace {
 
 constexpr int TIERS = 3;
 constexpr int64_t PREROGATIVE_BOSS_VIEW_HELP_TEXT_ID = 115;
-constexpr Size PREROGATIVE_BOSS_VIEW_DROPS_SIZE{230, 76};
+/// The drops strip shows three icons whole and scrolls to the rest.
+constexpr int DROPS_SHOWN = 3;
+constexpr float DROPS_GAP = 8;
+constexpr Size PREROGATIVE_BOSS_VIEW_DROPS_SIZE{DROPS_SHOWN * GoodsItem::SIZE + (DROPS_SHOWN - 1) * DROPS_GAP,
+                                                GoodsItem::SIZE};
 constexpr const char* CARD_BOARDS[] = {"贵\n族\n月\n卡", "王\n者\n月\n卡", "至\n尊\n月\n卡"};
 
 int monthCard() {
@@ -59,7 +64,7 @@ void PrerogativeBossView::buildCard(int tier, int64_t bossId) {
     card.setText("board", fmt::format("开\n启\n{}\n可\n挑\n战", CARD_BOARDS[tier - 1]));
     card.setShown({"board"}, monthCard() < tier);
     const auto info = gameconfig::bossInfo2().find(bossId);
-    card.place("drops", ui::newRewardPreview(PREROGATIVE_BOSS_VIEW_DROPS_SIZE, {.showNum = false}))
+    card.place("drops", ui::newRewardPreview(PREROGATIVE_BOSS_VIEW_DROPS_SIZE, {.gap = DROPS_GAP, .showNum = false}))
         .show(BossDrops::asItemRows(info ? info->rewardsId() : std::vector<int64_t>{}));
 }
 

@@ -4,11 +4,13 @@
 
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/Equipment.h"
+#include "devserver/domains/Roles.h"
 #include "features/growth/arsenal/ArsenalComposeView.h"
 #include "features/growth/arsenal/ArsenalModel.h"
 #include "features/growth/arsenal/server/Armoury.h"
 #include "game/items/WornModel.h"
 #include "game/role/RoleModel.h"
+#include "proto/deal.pb.h"
 #include "proto/equip.pb.h"
 #include "proto/equip_fursuit.pb.h"
 #include "proto/equip_fursuit.send.h"
@@ -16,6 +18,7 @@
 #include "proto/role.pb.h"
 #include "support/BagFixture.h"
 #include "support/RoleFigures.h"
+#include "support/TradingRoles.h"
 #include "support/WorldTest.h"
 #include "tables/equip_fursuit_fight.h"
 #include "ui/lists/TableView.h"
@@ -252,6 +255,51 @@ TEST_F(ArsenalInWorld, AStoneComesBackFromItsPieceAsBoundAsItWent) {
     settle();
     ASSERT_TRUE(inBag(player(), FREE_STONE));
     EXPECT_FALSE(inBag(player(), FREE_STONE)->second) << "a free stone stays free on the piece that a bound one left";
+}
+
+// The note that a piece's stone was bound stays with the role that set it: a piece holding a bound stone once went to
+// another role, who took the stone out free. Such a piece stays; one with a free stone goes, and is the new owner's.
+TEST(ArsenalTrade, APieceHoldingABoundStoneStaysAndOneWithAFreeStoneGoesAsTheNewOwners) {
+    constexpr int64_t CAP = 20192101, ARMOUR = 20192201, BOUND_STONE = 20041303, FREE_STONE = 20041304;
+    using devserver::Bag;
+    TradingRoles trade;
+    devserver::Server& server = trade.server_;
+    devserver::Player &seller = trade.seller_, &buyer = trade.buyer_;
+    devserver::LocalPeer &sellerPeer = trade.sellerPeer_, &buyerPeer = trade.buyerPeer_;
+    server.domain<devserver::Roles>().addMoney(buyer, MONEY_TYPE_GOLD, 1000000);
+    ASSERT_TRUE(server.domain<Bag>().add(seller, {{CAP, 1}, {ARMOUR, 1}, {BOUND_STONE, 1, true}, {FREE_STONE, 1}}));
+    const auto idOf = [](devserver::Player& role, int64_t typeId) { return inBag(role, typeId).value().first; };
+    const int64_t cap = idOf(seller, CAP), armour = idOf(seller, ARMOUR);
+    for (const auto& [piece, stone] : {std::pair{cap, BOUND_STONE}, {armour, FREE_STONE}}) {
+        m_equip_fursuit_stone_up_tos inlay;
+        inlay.set_equip_id(piece);
+        inlay.set_stone_id(idOf(seller, stone));
+        sellerPeer.send(inlay);
+    }
+    ASSERT_EQ(sellerPeer.take<m_equip_fursuit_stone_up_toc>().size(), 2);
+
+    for (const int64_t piece : {cap, armour}) {
+        m_exchange_lock_tos lock;
+        lock.add_goods(piece);
+        sellerPeer.send(lock);
+    }
+    const auto locks = sellerPeer.take<m_exchange_lock_toc>();
+    ASSERT_EQ(locks.size(), 2);
+    EXPECT_EQ(locks[0].reason(), "该物品不能交易") << "the cap holds a bound stone";
+    EXPECT_TRUE(locks[1].succ()) << "the armour holds a free one";
+    buyerPeer.send(m_exchange_lock_tos());
+    sellerPeer.send(m_exchange_confirm_tos());
+    buyerPeer.send(m_exchange_confirm_tos());
+
+    EXPECT_TRUE(Bag::container(seller).find(cap));
+    const auto* traded = Bag::container(buyer).find(armour);
+    ASSERT_TRUE(traded);
+    EXPECT_EQ(traded->roleid(), buyer.id);
+    m_equip_fursuit_stone_down_tos takeOut;
+    takeOut.set_equip_id(armour);
+    buyerPeer.send(takeOut);
+    ASSERT_TRUE(inBag(buyer, FREE_STONE));
+    EXPECT_FALSE(inBag(buyer, FREE_STONE)->second);
 }
 
 }  // namespace

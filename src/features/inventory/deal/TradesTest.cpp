@@ -2,11 +2,10 @@
 
 #include <functional>
 
-#include "devserver/core/LocalPeer.h"
-#include "devserver/domains/Accounts.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/Roles.h"
 #include "proto/deal.pb.h"
+#include "support/TradingRoles.h"
 
 namespace tradesTest {
 
@@ -17,21 +16,11 @@ using namespace moxproto;
 
 constexpr int64_t TRADES_TEST_GEM_BAG = 22700102;
 
-/// Two roles on the local server, each played by a peer, who have agreed to trade.
-struct Trade {
+/// Two roles who have agreed to trade, the seller holding a gem bag and the buyer 500 diamonds.
+struct Trade : TradingRoles {
     Trade() {
-        for (auto& [player, peer] : {std::pair{&seller_, &sellerPeer_}, {&buyer_, &buyerPeer_}}) {
-            server_.logIn(peer->session(), *player);
-            server_.enterGame(*player);
-        }
         EXPECT_TRUE(server_.domain<Bag>().add(seller_, TRADES_TEST_GEM_BAG));
         server_.domain<Roles>().addMoney(buyer_, MONEY_TYPE_GOLD, 500);
-        m_exchange_request_tos request;
-        request.set_target_roleid(buyer_.id);
-        sellerPeer_.send(request);
-        m_exchange_agree_tos agree;
-        agree.set_src_roleid(seller_.id);
-        buyerPeer_.send(agree);
     }
 
     int64_t gem() const {
@@ -51,11 +40,6 @@ struct Trade {
         sellerPeer_.send(m_exchange_confirm_tos());
         buyerPeer_.send(m_exchange_confirm_tos());
     }
-
-    Server server_;
-    Player& seller_ = server_.domain<Accounts>().create("seller", {"卖家"});
-    Player& buyer_ = server_.domain<Accounts>().create("buyer", {"买家"});
-    LocalPeer sellerPeer_{server_}, buyerPeer_{server_};
 };
 
 TEST(Trades, ExchangeWhatWasLocked) {

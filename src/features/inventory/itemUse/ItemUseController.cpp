@@ -76,6 +76,11 @@ void ItemUseController::addDialogs() {
     boxChoice_.opensOn(EventType::OPEN_CLOSE_BOXSELECT_VIEW,
                        {.atlases = {"allPlist/boxselect.plist"}, .gate = hasGoods});
     beadDialog_.opensOn(EventType::USE_GOODS_TIPS_VIEW, {.gate = hasGoods});
+    // A box of the choice table asks for its choice in the same panel, by the box's goods id.
+    listenPanel(this, EventType::OPEN_CLOSE_SELECTGIT_VIEW, [this](OpenCloseRequest request) {
+        request.options = BagModel::getInstance().getBagGoodsById(request.id.value_or(0));
+        boxChoice_.handle(request);
+    });
 
     const auto openCountDialog = [this](int mode, OpenCloseRequest request) {
         request.type = mode;

@@ -5,6 +5,7 @@
 
 #include "base/Geometry.h"
 #include "base/Text.h"
+#include "config/derived/Items.h"
 #include "devserver/core/LocalPeer.h"
 #include "devserver/domains/Accounts.h"
 #include "devserver/domains/Bag.h"
@@ -274,6 +275,36 @@ TEST_F(ItemUseInWorld, ACallItemCallsTheOtherMembersToTheCaller) {
     ASSERT_EQ(guildCalls.size(), 1u);
     EXPECT_EQ(guildCalls[0].type(), 2);
     EXPECT_EQ(guildCalls[0].src_role_name(), calls[0].src_role_name());
+}
+
+// A box of the choice table once opened nothing: its use asked for a panel that nobody listened for.
+TEST_F(ItemUseInWorld, EachBoxOfTheChoiceTableGivesTheSlotChosen) {
+    const auto& boxes = gameconfig::boxChoices();
+    ASSERT_FALSE(boxes.empty());
+    for (const auto& [box, choices] : boxes) {
+        for (size_t n = 0; n < choices.size(); ++n) {
+            const config::Item& choice = choices[n];
+            SCOPED_TRACE(fmt::format("box {} slot {}", box, n + 1));
+            ASSERT_TRUE(domain<devserver::Bag>().add(player(), box));
+            settle();
+            const int64_t held = devserver::Bag::count(player(), choice.typeid_);
+            const GoodsPtr goods = BagModel::getInstance().findFirst(box);
+            ASSERT_TRUE(goods);
+            const auto button = useButton(*goods);
+            ASSERT_TRUE(button);
+            button->action(goods);
+            settle();
+            tap("radio", static_cast<int>(n) + 1);
+            tap("领取");
+            settle();
+            EXPECT_EQ(devserver::Bag::count(player(), box), 0);
+            EXPECT_EQ(devserver::Bag::count(player(), choice.typeid_), held + choice.num);
+            const auto& bag = devserver::Bag::container(player()).goods();
+            const auto given = std::ranges::find(bag, choice.typeid_, &moxproto::p_goods::typeid_);
+            ASSERT_NE(given, bag.end());
+            EXPECT_EQ(given->bind(), choice.bind);
+        }
+    }
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ namespace {
 using namespace moxproto;
 using testing::Contains;
 constexpr int64_t GEM_BAG = 22700102, DOUBLE_EXP = 20310001, TRIPLE_EXP = 20310002, CHOICE_BOX = 29900001,
-                  PAID_BOX = 30000001;
+                  PAID_BOX = 30000001, CHOICE_TABLE_BOX = 2440023;
 
 class ItemUse : public BagFixture {
 protected:
@@ -156,6 +156,16 @@ TEST_F(ItemUse, ABoxOpensOnlyForAChoice) {
 
     use(hold(2, 29900002));
     EXPECT_TRUE(shows("加入阵营后才可显示使用物品"));
+}
+
+// A box of the choice table lists its slots in the same panel and sends the choice with its own use.
+TEST_F(ItemUse, ABoxOfTheChoiceTableOffersItsSlots) {
+    use(hold(1, CHOICE_TABLE_BOX, 2));
+    EXPECT_TRUE(shows("奖励选择"));
+    EXPECT_TRUE(shows("龙吟法杖"));
+    tap("radio", 2);
+    tap("领取");
+    EXPECT_EQ(requests(), Texts{"m_item_use_tos itemid: 1 usenum: 2 effect_ids: [1012005]"});
 }
 
 TEST_F(ItemUse, TheBeadMustBeFullAndHaveAClaimLeft) {

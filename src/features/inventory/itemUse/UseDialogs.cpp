@@ -1,6 +1,7 @@
 #include "features/inventory/itemUse/UseDialogs.h"
 
 #include "base/Text.h"
+#include "config/derived/Items.h"
 #include "features/inventory/itemUse/ItemUseController.h"
 #include "game/items/BagModel.h"
 #include "game/widgets/goods/RewardStrip.h"
@@ -73,7 +74,8 @@ BoxSelectUseView::BoxSelectUseView(const OpenCloseRequest& request)
 
 void BoxSelectUseView::build() {
     setTitleTxt("奖励选择");
-    const ItemList choices = GameUtil::getGiftById(box_->typeId());
+    const auto* slots = gameconfig::boxChoices().find(box_->typeId());
+    const ItemList choices = slots ? *slots : GameUtil::getGiftById(box_->typeId());
     if (choices.empty()) {
         setText("noChoice", "加入阵营后才可显示使用物品");
         return;
@@ -90,7 +92,12 @@ void BoxSelectUseView::build() {
 
 void BoxSelectUseView::claim(int64_t boxes) {
     if (selectId_ <= 0) return ui::showTip("请选择领取的奖励");
-    ItemUseController::getInstance().sendUseGoodsHandler(*box_, boxes, {selectId_});
+    // A box of the choice table would come back here through the general use, so it sends its use itself.
+    if (gameconfig::boxChoices().contains(box_->typeId())) {
+        ItemUseController::m_item_use_tos(box_->id(), boxes, {selectId_});
+    } else {
+        ItemUseController::getInstance().sendUseGoodsHandler(*box_, boxes, {selectId_});
+    }
     close();
 }
 

@@ -25,7 +25,8 @@ private:
     bool splits_;
 };
 
-/// Lets the player choose what some gift boxes shall hold.
+/// Lets the player choose what some gift boxes shall hold: a choice gift's entries, or the slots of a box of the choice
+/// table.
 class BoxSelectUseView : public BasePanel {
 public:
     explicit BoxSelectUseView(const OpenCloseRequest& request);

@@ -40,8 +40,9 @@ inline GameLetter forAFullBag(std::string title, const std::string& what) {
 // room for them: the faction war's, a team boss's clear and the drops its dice give, a hall of fame stage's first
 // clear, a realm-token instance's token, the climbing tower's floors and top, a won 3v3 fight's item, a guild demon
 // hunt's pieces, the ladder's challenge and season rewards, a guild escort's cart handed in, a temple cleared and the
-// gift of a faction joined at random.
+// gift of a faction joined at random, and the quiz's at its window's end.
 inline const GameLetter FACTION_WAR = forAFullBag("阵营战奖励", "阵营战结束时");
+inline const GameLetter QUIZ = forAFullBag("答题竞赛奖励", "答题竞赛结束时");
 inline const GameLetter TEAM_BOSS = forAFullBag("组队BOSS奖励", "组队BOSS");
 inline const GameLetter HALL_OF_FAME = forAFullBag("名人堂奖励", "名人堂首胜");
 inline const GameLetter REALM_COPY = forAFullBag("境界令牌副本奖励", "境界令牌副本");

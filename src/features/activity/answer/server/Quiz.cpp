@@ -12,8 +12,10 @@
 #include "devserver/domains/Instances.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Monsters.h"
+#include "features/mail/server/RewardLetters.h"
 #include "proto/answer.pb.h"
 #include "proto/monster.pb.h"
+#include "tables/activity.h"
 #include "tables/answer.h"
 
 namespace devserver {
@@ -34,6 +36,9 @@ constexpr int64_t ROUND_SECONDS = 60, NOTICE_AHEAD = 6;
 constexpr int32_t RESULT_RIGHT = 1, RESULT_WRONG = 2, RESULT_TOO_LATE = 3;
 constexpr int ERR_ASKED_ALREADY = 1;
 constexpr const char* ASKED_ALREADY = "你已回答过这位答题老人的问题，请等待下一轮";
+/// The activity row whose rewards the entry panel shows, and the one of them that it shows unbound.
+constexpr int64_t REWARDS_ROW = 47;
+constexpr int64_t EXPERIENCE_ITEM = 22800100;
 
 /// 答题竞赛 on its own map, in the window of its activity: elders stand round the entry, each with a question of the
 /// table that changes every minute; a role answers each elder once a round, for three points or the loss of two, from a
@@ -61,6 +66,22 @@ class Quiz : public Domain {
             scores_.clear();
             noticedRound_.reset();
         });
+        domain<ActivityCalendar>().ended.connect(*this, [this](int64_t activity) {
+            if (activity == QUIZ_ACTIVITY) reward();
+        });
+    }
+
+    /// At the window's end every role that took part and is in the game receives the rewards that the entry panel
+    /// shows, one of each, bound but for the experience; into the bag, or by mail when it is full. No table says
+    /// how a higher rank adds to them.
+    void reward() {
+        const auto row = gameconfig::activity().find(REWARDS_ROW);
+        if (!row) return;
+        std::vector<config::Item> rewards;
+        for (const int64_t typeId : row->rewardsId()) rewards.push_back({typeId, 1, typeId != EXPERIENCE_ITEM});
+        for (const auto& [id, score] : scores_)
+            if (Player* player = server().findPlayer(id); player && score.entered)
+                domain<Letters>().giveOrSend(*player, rewards, rewardLetters::QUIZ);
     }
 
     bool needsTick() const override {

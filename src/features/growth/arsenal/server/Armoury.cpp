@@ -115,6 +115,10 @@ void Armoury::init() {
     on(&Armoury::upgrade);
     on(&Armoury::inlay);
     on(&Armoury::remove);
+    // The note of a bound stone stays with the role that set it, so the piece that holds one may not leave that role.
+    domain<Bag>().holdsBoundToo([](const Player& player, const Goods& goods) {
+        return isPiece(goods) && heldAside::isBound(player, stoneBoundKey(goods));
+    });
     using Line = AttributeLine;
     domain<Roles>().addLine({
         .columns = Line::itemColumns({{"hp", attribute::LIFE, Line::ByClass::SUFFIX}}),

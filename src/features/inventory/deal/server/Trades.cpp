@@ -115,14 +115,14 @@ class Trades : public Domain {
 
     /// Why the offer cannot stand, or nothing. Asked when it is locked and again when the trade is carried out, as
     /// the goods or the money may have gone in between.
-    static std::string checkOffer(Player& player, const Offer& offer) {
+    std::string checkOffer(Player& player, const Offer& offer) const {
         if (std::ssize(offer.goods) > MOST_GOODS) return "一次只能交易12个物品";
         const std::set<int64_t> distinct(offer.goods.begin(), offer.goods.end());
         if (distinct.size() != offer.goods.size()) return "物品重复";
         const Container bag = Bag::container(player);
         for (const int64_t id : offer.goods) {
             const Goods* goods = bag.find(id);
-            if (!goods || goods->bind()) return "该物品不能交易";
+            if (!goods || domain<Bag>().isBound(player, *goods)) return "该物品不能交易";
         }
         const auto fits = [](int64_t amount, int64_t owned) {
             return amount >= 0 && amount <= MOST_MONEY && amount <= owned;
@@ -178,7 +178,7 @@ class Trades : public Domain {
     }
 
     /// Why the trade cannot be carried out now, or nothing.
-    static std::string whyNot(Player& one, Player& other, const Offer& ofOne, const Offer& ofOther) {
+    std::string whyNot(Player& one, Player& other, const Offer& ofOne, const Offer& ofOther) const {
         for (const std::string& why : {checkOffer(one, ofOne), checkOffer(other, ofOther)})
             if (!why.empty()) return why;
         return hasRoom(one, ofOne, ofOther) && hasRoom(other, ofOther, ofOne) ? "" : "背包已满";
