@@ -28,6 +28,11 @@ public:
     Record& saved(const std::string& key = "") {
         return static_cast<Record&>(saved(Record::default_instance(), key));
     }
+    /// That record, or null while the role has none: to read another role's without giving it one.
+    template <class Record>
+    const Record* findSaved(const std::string& key = "") const {
+        return static_cast<const Record*>(findSaved(Record::default_instance(), key));
+    }
 
     /// The count of that name for today, or for this week: 0 again from midnight UTC+8, or from Monday's. Claims,
     /// purchases and entries a day are kept here, by every domain and script.
@@ -82,6 +87,7 @@ private:
     static constexpr const char* CYCLE_MARK = "cycle mark ";
 
     Message& saved(const Message& prototype, const std::string& key);
+    const Message* findSaved(const Message& prototype, const std::string& key) const;
 
     struct Periodic {
         int64_t period = 0;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "devserver/domains/GameMaster.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Roles.h"
+#include "devserver/domains/Standings.h"
 #include "features/mail/server/RewardLetters.h"
 #include "proto/cross_rankmatch.pb.h"
 #include "tables/cross_rankmatch.h"
@@ -109,36 +112,56 @@ class Ladder : public Domain {
         player.send(reply);
     }
 
-    /// Others above and below, and the role at the place its stars earn.
+    /// What the ranking shows of each contestant beside its standing.
+    struct Shown {
+        std::string name, server;
+        int32_t category = 0, sex = 0;
+        int64_t level = 0;
+    };
+    /// Dan, its level and the stars, the higher first in that order.
+    using Rank = std::tuple<int32_t, int32_t, int64_t>;
+
+    /// The stand-ins of the ladder and every role that stands on it, the role that asks among them, by standing.
     template <class Reply>
     void ranking(Player& player, bool crossServer) {
-        Reply reply;
-        const auto& own = standingOf(player);
-        const auto& base = Roles::of(player);
+        Standings<Rank, Shown> ranking;
         for (int place = 1; place <= OTHERS_RANKED; ++place) {
-            auto& entry = *reply.add_mirror_list();
-            entry.set_role_id(-place);
-            entry.set_rank_index(place < 11 ? place : place + 1);
-            entry.set_role_name(NAMES[place % std::size(NAMES)]);
-            entry.set_server_name(crossServer ? SERVERS[place % std::size(SERVERS)] : "本服");
-            entry.set_category(place % 3 + 1);
-            entry.set_sex(place % 2 + 1);
-            entry.set_dan(static_cast<int32_t>(std::max<int64_t>(1, TOP_DAN - place / 4)));
-            entry.set_dan_level(1);
-            entry.set_star_num(30 - place);
-            entry.set_role_level(400 - place);
+            const auto dan = static_cast<int32_t>(std::max<int64_t>(1, TOP_DAN - place / 4));
+            ranking.standIn(-place, {dan, 1, 30 - place},
+                            {.name = NAMES[place % std::size(NAMES)],
+                             .server = crossServer ? SERVERS[place % std::size(SERVERS)] : "本服",
+                             .category = place % 3 + 1,
+                             .sex = place % 2 + 1,
+                             .level = 400 - place});
         }
-        auto& mine = *reply.add_mirror_list();
-        mine.set_role_id(player.id);
-        mine.set_rank_index(11);
-        mine.set_role_name(player.name);
-        mine.set_server_name("本服");
-        mine.set_category(base.attr().category());
-        mine.set_sex(base.base().sex());
-        mine.set_dan(own.dan());
-        mine.set_dan_level(own.dan_level());
-        mine.set_star_num(own.star_num());
-        mine.set_role_level(base.attr().level());
+        const auto add = [&ranking](Player& role, const moxproto::m_cross_rankmatch_info_toc& standing) {
+            const auto& base = Roles::of(role);
+            ranking.role(role, {standing.dan(), standing.dan_level(), standing.star_num()},
+                         {.name = role.name,
+                          .server = "本服",
+                          .category = base.attr().category(),
+                          .sex = base.base().sex(),
+                          .level = base.attr().level()});
+        };
+        add(player, standingOf(player));
+        for (Player* role : server().players())
+            if (const auto* standing = role->findSaved<moxproto::m_cross_rankmatch_info_toc>();
+                standing && standing->dan() > 0)
+                add(*role, *standing);
+        Reply reply;
+        for (const auto& placed : ranking.places()) {
+            auto& entry = *reply.add_mirror_list();
+            entry.set_role_id(placed.id);
+            entry.set_rank_index(placed.place);
+            entry.set_role_name(placed.line.name);
+            entry.set_server_name(placed.line.server);
+            entry.set_category(placed.line.category);
+            entry.set_sex(placed.line.sex);
+            entry.set_dan(std::get<0>(placed.score));
+            entry.set_dan_level(std::get<1>(placed.score));
+            entry.set_star_num(std::get<2>(placed.score));
+            entry.set_role_level(static_cast<int32_t>(placed.line.level));
+        }
         player.send(reply);
     }
 
