@@ -39,6 +39,15 @@ public:
         return add({.id = player.id, .role = &player, .score = std::move(score), .line = std::move(line)});
     }
 
+    /// Each of those roles whose value (`valueOf(Player&)`) is above 0, at that value: a ranking of what roles have
+    /// counted, where a role that has counted nothing is not ranked.
+    template <class ValueOf>
+    Standings& rolesAbove0(const std::vector<Player*>& roles, ValueOf valueOf) {
+        for (Player* each : roles)
+            if (const Score value = valueOf(*each); value > Score{}) role(*each, value);
+        return *this;
+    }
+
     const std::vector<Entry>& places() const { return entries_; }
     /// The first `count` places, or all there are.
     std::vector<Entry> first(size_t count) const {
