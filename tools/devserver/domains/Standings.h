@@ -9,21 +9,23 @@
 
 namespace devserver {
 
-/// One ranking of a contest: the stand-ins of other servers and every role of this server that takes part, by score.
-/// The higher score comes first; among equal scores a stand-in comes before a role (a role passes a stand-in only by
-/// more), the stand-ins in the order given and the roles the older (the lower id) first, so that the same scores always
-/// give the same places, whatever order the roles were found in. A role's own place and score are read from the same
-/// list that the others see, and a domain that keeps the ranking it told last learns from `movedSince` whom a change
-/// of score moved. `Score` compares with `>` (a number, or a tuple such as dan, level and stars); `Line` is what the
-/// domain shows of each contestant beside its score.
+/// One ranking of a contest: the stand-ins of other servers and every role of this server that takes part (or every
+/// guild), by score. The higher score comes first; among equal scores a stand-in comes before a role (a role passes a
+/// stand-in only by more), the stand-ins in the order given and the roles the older (the lower id) first, so that the
+/// same scores always give the same places, whatever order the roles were found in. A role's own place and score are
+/// read from the same list that the others see, and a domain that keeps the ranking it told last learns from
+/// `movedSince` whom a change of score moved. `Score` compares with `>` (a number, or a tuple such as dan, level and
+/// stars); `Line` is what the domain shows of each contestant beside its score.
 template <class Score, class Line = std::monostate>
 class Standings {
 public:
     struct Entry {
         /// The role's id, or the stand-in's own.
         int64_t id = 0;
-        /// Null for a stand-in.
+        /// Null for a stand-in, and for a contestant of this server that is not a role (a guild).
         Player* role = nullptr;
+        /// Of this server: a role, or a guild of roles.
+        bool ours = false;
         Score score{};
         Line line{};
         /// From 1.
@@ -36,7 +38,13 @@ public:
     /// A role of the contest; a role given again keeps its first score.
     Standings& role(Player& player, Score score, Line line = {}) {
         if (of(player.id)) return *this;
-        return add({.id = player.id, .role = &player, .score = std::move(score), .line = std::move(line)});
+        return add(
+            {.id = player.id, .role = &player, .ours = true, .score = std::move(score), .line = std::move(line)});
+    }
+    /// A contestant of this server that is not a role, such as a guild, ranked as a role is.
+    Standings& ours(int64_t id, Score score, Line line = {}) {
+        if (of(id)) return *this;
+        return add({.id = id, .ours = true, .score = std::move(score), .line = std::move(line)});
     }
 
     /// Each of those roles whose value (`valueOf(Player&)`) is above 0, at that value: a ranking of what roles have
@@ -58,11 +66,12 @@ public:
         return found == entries_.end() ? nullptr : &*found;
     }
     const Entry* of(const Player& player) const { return of(player.id); }
-    /// The role's place, 0 while it is not ranked.
-    int placeOf(const Player& player) const {
-        const Entry* entry = of(player);
+    /// The contestant's place, 0 while it is not ranked.
+    int placeOf(int64_t id) const {
+        const Entry* entry = of(id);
         return entry ? entry->place : 0;
     }
+    int placeOf(const Player& player) const { return placeOf(player.id); }
 
     /// The roles whose place or score is not what `before` told them, those new to the ranking among them: whom a
     /// change of score has to tell.
@@ -81,9 +90,9 @@ private:
     bool above(const Entry& a, const Entry& b) const {
         if (a.score > b.score) return true;
         if (b.score > a.score) return false;
-        if ((a.role == nullptr) != (b.role == nullptr)) return a.role == nullptr;
-        // Stand-ins keep the order given, which insertion after their equals keeps; roles go by id.
-        return a.role && a.id < b.id;
+        if (a.ours != b.ours) return b.ours;
+        // Stand-ins keep the order given, which insertion after their equals keeps; ours go by id.
+        return a.ours && a.id < b.id;
     }
 
     Standings& add(Entry entry) {
