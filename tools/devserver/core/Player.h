@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -38,6 +39,8 @@ public:
     /// purchases and entries a day are kept here, by every domain and script.
     int64_t& daily(const std::string& key);
     int64_t& weekly(const std::string& key);
+    /// How many times more the role may do today what `daily(key)` counts, at most `most` a day: never below 0.
+    int64_t leftToday(const std::string& key, int64_t most) { return std::max<int64_t>(0, most - daily(key)); }
     /// A count that starts again from 0 whenever `period` differs from the one it was last read in.
     int64_t& counted(const std::string& key, int64_t period);
     /// A count that starts again from 0 with each cycle of an event (`Calendar::cycle`): its claims of the cycle.

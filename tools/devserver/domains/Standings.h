@@ -1,7 +1,9 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -20,7 +22,7 @@ template <class Score, class Line = std::monostate>
 class Standings {
 public:
     struct Entry {
-        /// The role's id, or the stand-in's own.
+        /// The role's id, the guild's, or the stand-in's own.
         int64_t id = 0;
         /// Null for a stand-in, and for a contestant of this server that is not a role (a guild).
         Player* role = nullptr;

@@ -112,36 +112,38 @@ class Ladder : public Domain {
         player.send(reply);
     }
 
-    /// What the ranking shows of each contestant beside its standing.
-    struct Shown {
-        std::string name, server;
-        int32_t category = 0, sex = 0;
-        int64_t level = 0;
-    };
     /// Dan, its level and the stars, the higher first in that order.
     using Rank = std::tuple<int32_t, int32_t, int64_t>;
+
+    /// A line of the ranking as it goes out, but for its place and standing.
+    static moxproto::p_rankmatch_rank lineOf(int64_t roleId, std::string name, std::string server, int category,
+                                             int sex, int64_t level) {
+        moxproto::p_rankmatch_rank line;
+        line.set_role_id(roleId);
+        line.set_role_name(std::move(name));
+        line.set_server_name(std::move(server));
+        line.set_category(category);
+        line.set_sex(sex);
+        line.set_role_level(static_cast<int32_t>(level));
+        return line;
+    }
 
     /// The stand-ins of the ladder and every role that stands on it, the role that asks among them, by standing.
     template <class Reply>
     void ranking(Player& player, bool crossServer) {
-        Standings<Rank, Shown> ranking;
+        Standings<Rank, moxproto::p_rankmatch_rank> ranking;
         for (int place = 1; place <= OTHERS_RANKED; ++place) {
             const auto dan = static_cast<int32_t>(std::max<int64_t>(1, TOP_DAN - place / 4));
             ranking.standIn(-place, {dan, 1, 30 - place},
-                            {.name = NAMES[place % std::size(NAMES)],
-                             .server = crossServer ? SERVERS[place % std::size(SERVERS)] : "本服",
-                             .category = place % 3 + 1,
-                             .sex = place % 2 + 1,
-                             .level = 400 - place});
+                            lineOf(-place, NAMES[place % std::size(NAMES)],
+                                   crossServer ? SERVERS[place % std::size(SERVERS)] : "本服", place % 3 + 1,
+                                   place % 2 + 1, 400 - place));
         }
         const auto add = [&ranking](Player& role, const moxproto::m_cross_rankmatch_info_toc& standing) {
             const auto& base = Roles::of(role);
-            ranking.role(role, {standing.dan(), standing.dan_level(), standing.star_num()},
-                         {.name = role.name,
-                          .server = "本服",
-                          .category = base.attr().category(),
-                          .sex = base.base().sex(),
-                          .level = base.attr().level()});
+            ranking.role(
+                role, {standing.dan(), standing.dan_level(), standing.star_num()},
+                lineOf(role.id, role.name, "本服", base.attr().category(), base.base().sex(), base.attr().level()));
         };
         add(player, standingOf(player));
         for (Player* role : server().players())
@@ -150,17 +152,12 @@ class Ladder : public Domain {
                 add(*role, *standing);
         Reply reply;
         for (const auto& placed : ranking.places()) {
-            auto& entry = *reply.add_mirror_list();
-            entry.set_role_id(placed.id);
+            auto& entry = *reply.add_mirror_list() = placed.line;
             entry.set_rank_index(placed.place);
-            entry.set_role_name(placed.line.name);
-            entry.set_server_name(placed.line.server);
-            entry.set_category(placed.line.category);
-            entry.set_sex(placed.line.sex);
-            entry.set_dan(std::get<0>(placed.score));
-            entry.set_dan_level(std::get<1>(placed.score));
-            entry.set_star_num(std::get<2>(placed.score));
-            entry.set_role_level(static_cast<int32_t>(placed.line.level));
+            const auto& [dan, danLevel, stars] = placed.score;
+            entry.set_dan(dan);
+            entry.set_dan_level(danLevel);
+            entry.set_star_num(stars);
         }
         player.send(reply);
     }
@@ -199,8 +196,8 @@ class Ladder : public Domain {
         auto& mirrors = mirrorsOf(player);
         if (now() >= mirrors.auto_refresh_now()) offerMirrors(player, mirrors);
         mirrors.set_free_mirror_num(
-            static_cast<int32_t>(FREE_REFRESHES + player.daily("ladder.bought") - player.daily("ladder.refreshes")));
-        mirrors.set_free_challenge_num(static_cast<int32_t>(CHALLENGES_A_DAY - player.daily("ladder.challenges")));
+            static_cast<int32_t>(player.leftToday("ladder.refreshes", FREE_REFRESHES + player.daily("ladder.bought"))));
+        mirrors.set_free_challenge_num(static_cast<int32_t>(player.leftToday("ladder.challenges", CHALLENGES_A_DAY)));
         player.send(mirrors);
     }
 
