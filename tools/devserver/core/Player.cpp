@@ -30,6 +30,11 @@ Message& Player::saved(const Message& prototype, const std::string& key) {
     return *record;
 }
 
+const Message* Player::findSaved(const Message& prototype, const std::string& key) const {
+    const auto found = records_.find(prototype.GetTypeName() + "/" + key);
+    return found == records_.end() ? nullptr : found->second.get();
+}
+
 const Calendar& Player::calendar() const {
     if (!clock) throw std::logic_error("no server keeps " + name);
     return *clock;

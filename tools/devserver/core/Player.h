@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -28,11 +29,18 @@ public:
     Record& saved(const std::string& key = "") {
         return static_cast<Record&>(saved(Record::default_instance(), key));
     }
+    /// That record, or null while the role has none: to read another role's without giving it one.
+    template <class Record>
+    const Record* findSaved(const std::string& key = "") const {
+        return static_cast<const Record*>(findSaved(Record::default_instance(), key));
+    }
 
     /// The count of that name for today, or for this week: 0 again from midnight UTC+8, or from Monday's. Claims,
     /// purchases and entries a day are kept here, by every domain and script.
     int64_t& daily(const std::string& key);
     int64_t& weekly(const std::string& key);
+    /// How many times more the role may do today what `daily(key)` counts, at most `most` a day: never below 0.
+    int64_t leftToday(const std::string& key, int64_t most) { return std::max<int64_t>(0, most - daily(key)); }
     /// A count that starts again from 0 whenever `period` differs from the one it was last read in.
     int64_t& counted(const std::string& key, int64_t period);
     /// A count that starts again from 0 with each cycle of an event (`Calendar::cycle`): its claims of the cycle.
@@ -82,6 +90,7 @@ private:
     static constexpr const char* CYCLE_MARK = "cycle mark ";
 
     Message& saved(const Message& prototype, const std::string& key);
+    const Message* findSaved(const Message& prototype, const std::string& key) const;
 
     struct Periodic {
         int64_t period = 0;

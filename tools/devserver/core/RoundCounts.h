@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -39,21 +38,6 @@ public:
             }
         }
         return player.counters[key_ + "." + name];
-    }
-
-    struct Standing {
-        Player* player;
-        int64_t count;
-    };
-    /// The roles that counted anything in the round, the most first; of equal counts, the older role first.
-    std::vector<Standing> ranking(const std::vector<Player*>& players, const std::string& name, int64_t round) const {
-        std::vector<Standing> standings;
-        for (Player* player : players)
-            if (const int64_t count = in(*player, name, round); count > 0) standings.push_back({player, count});
-        std::ranges::sort(standings, [](const Standing& a, const Standing& b) {
-            return a.count != b.count ? a.count > b.count : a.player->id < b.player->id;
-        });
-        return standings;
     }
 
 private:

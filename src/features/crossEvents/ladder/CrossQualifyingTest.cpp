@@ -1,6 +1,8 @@
 #include <algorithm>
 
+#include "base/Text.h"
 #include "config/InstanceMaps.h"
+#include "devserver/domains/Accounts.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/GameMaster.h"
 #include "devserver/domains/Roles.h"
@@ -407,6 +409,22 @@ TEST_F(CrossQualifyingInWorld, LeavingAFightLosesItAndComingBackWithoutOneSendsT
     tap("重连");
     ASSERT_TRUE(advanceUntil([] { return gameGlobal().alreadyEnterGame; }, 10));
     EXPECT_TRUE(advanceUntilOff(CROSS_QUALIFYING_MAP_ID, 5));
+}
+
+/// The ladder's rankings held the stand-ins and the asking role alone, always eleventh whatever its stars: another
+/// role of the server on the ladder was missing, and the own place was not the one its standing earns.
+TEST_F(CrossQualifyingInWorld, TheRankingsPlaceEveryRoleOfTheLadderAmongTheStandInsByTheirStanding) {
+    devserver::Player& other = domain<devserver::Accounts>().create("other", {"攀登者"});
+    ASSERT_EQ(domain<devserver::GameMaster>().run(other, "ladder 6 1 30"), "");
+    // Level with the second stand-in, whom a role passes only by more.
+    ASSERT_EQ(domain<devserver::GameMaster>().run(player(), "ladder 6 1 28"), "");
+    openPanel(EventType::OPEN_CLOSE_CROSSQUALIFYING_VIEW);
+    settle();
+    EXPECT_EQ(model().isInRank(CrossQualifyingModel::CROSS_RANK), 4);
+    EXPECT_EQ(model().isInRank(CrossQualifyingModel::CROSS_RANK + 1), 4) << "the own server's";
+    tap("rankBtn");
+    settle();
+    EXPECT_TRUE(shows("攀登者")) << text::join(texts(), "|");
 }
 
 /// The developer's record of a season's challenges shows in the record drawer as a player's would: the counts and a

@@ -1,4 +1,5 @@
 #include "config/InstanceMaps.h"
+#include "devserver/domains/Accounts.h"
 #include "engine/Stage.h"
 #include "features/crossServer/escort/KFEscortController.h"
 #include "features/crossServer/escort/KFEscortModel.h"
@@ -276,6 +277,24 @@ TEST_F(KFEscortInWorld, TheDepositAndTheRewardMoveTheRanksOfTheRoleAndItsCamp) {
     KFEscortController::m_cross_yabiao_end_tos(2, 0);
     settle();
     EXPECT_EQ(ranks(), std::tuple(2, 7, 6275));
+}
+
+/// The camp held the camp-mates of other servers and the asking role alone: another role of the server that had
+/// escorted that day neither added to the camp's score nor stood among its escorts.
+TEST_F(KFEscortInWorld, EveryRoleThatEscortedTodayAddsToTheCampAndRanksAmongItsEscorts) {
+    ASSERT_NO_FATAL_FAILURE(takeACommonCart());
+    devserver::Player& other = domain<devserver::Accounts>().create("other", {"镖师"});
+    other.daily("escort.contribution") = 3000;
+    KFEscortController::m_cross_yabiao_info_tos();
+    send::m_cross_yabiao_rank_score_tos();
+    settle();
+    const auto& camps = KFEscortModel::getInstance().allRankInfo.get();
+    const auto own = std::ranges::find(camps, 1, &moxproto::p_yabiao_camp_score::camp_id);
+    ASSERT_NE(own, camps.end());
+    EXPECT_EQ(own->score(), 6150 + 3000);
+    const auto& rank = KFEscortModel::getInstance().rankInfo.get();
+    EXPECT_EQ(rank.rank_key(), 1) << "past the second camp's 6500";
+    EXPECT_EQ(rank.rank_val(), 8) << "below the six camp-mates and the other role";
 }
 
 TEST_F(KFEscortInWorld, ARobbedCartIsToldWithItsRobberAndIsGone) {

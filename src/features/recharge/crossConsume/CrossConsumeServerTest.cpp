@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <string>
+#include <vector>
+
 #include "devserver/core/LocalPeer.h"
 #include "devserver/domains/Accounts.h"
 #include "devserver/domains/Bag.h"
@@ -88,6 +91,24 @@ TEST(CrossConsumeServer, SpendingAndClaimsCountForTheWeekFromMonday) {
         EXPECT_EQ(info.end_time(), Calendar::lastSecondOf(calendar.midnight(), 8 - calendar.weekday()))
             << "the period ends on Sunday night";
     }
+}
+
+/// The ranking placed the asking role alone among the players of other servers: another role of the server that had
+/// spent more was missing from it, and from its own, the asking role.
+TEST(CrossConsumeServer, TheRankingPlacesEveryRoleThatSpentAmongTheOthersByWhatEachSpent) {
+    Server server;
+    LocalPeer peer(server);
+    Player& player = server.domain<Accounts>().create("spender", {"花钱"});
+    Player& other = server.domain<Accounts>().create("other", {"豪掷"});
+    peer.play(player);
+    player.weekly(Payments::SPENT_GOLD_THIS_WEEK) = 12000;  // between the third of the others and the fourth
+    other.weekly(Payments::SPENT_GOLD_THIS_WEEK) = 30000;   // between the first and the second
+    peer.send(moxproto::m_cross_mingrentang_rank_info_tos());
+    const auto ranking = peer.take<moxproto::m_cross_mingrentang_rank_info_toc>().back();
+    std::vector<std::string> names;
+    for (const auto& row : ranking.list()) names.push_back(row.role_name());
+    EXPECT_THAT(names, testing::ElementsAre("豪客1", "豪掷", "豪客2", "豪客3", "花钱", "豪客4", "", "", "", ""));
+    EXPECT_EQ(ranking.total_consume(), 12000);
 }
 
 }  // namespace

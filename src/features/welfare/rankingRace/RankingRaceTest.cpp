@@ -1,5 +1,9 @@
 #include <fmt/format.h>
 
+#include <algorithm>
+
+#include "devserver/domains/Accounts.h"
+#include "devserver/domains/Roles.h"
 #include "features/welfare/WelfareEvents.h"
 #include "features/welfare/rankingRace/ChongJiDaRenView.h"
 #include "features/welfare/rankingRace/CurRankView.h"
@@ -131,20 +135,32 @@ protected:
         advance(0.5);
         closePanel(EventType::OPEN_CLOSE_OFFLINE_REWARD_VIEW);
     }
+
+    /// The texts of the level ranking's popup that are among `shown`, in its order.
+    Texts rankingRows(const Texts& shown) {
+        openRace();
+        deliverLevelRace(100);
+        tap("查看排行");
+        settle();
+        EXPECT_THAT(panels(), Contains("CurRankView"));
+        Texts rows;
+        for (const auto& text : texts(*PanelRegistry::find("CurRankView")->getNode()))
+            if (std::ranges::find(shown, text) != shown.end()) rows.push_back(text);
+        return rows;
+    }
 };
 
 TEST_F(RankingRaceOfANewRole, TheLevelRankingPlacesTheRoleByItsOwnLevel) {
-    openRace();
-    deliverLevelRace(100);
-    tap("查看排行");
-    settle();
-    ASSERT_THAT(panels(), Contains("CurRankView"));
-    Texts rows;
-    for (const auto& text : texts(*PanelRegistry::find("CurRankView")->getNode()))
-        if (text == "北风烈" || text == "踏雪寻梅" || text == myRole().role_name() || text.starts_with("11") ||
-            text == "121")
-            rows.push_back(text);
-    EXPECT_THAT(rows, ElementsAre("北风烈", "121", myRole().role_name(), "119", "踏雪寻梅", "118"));
+    const Texts places{"北风烈", "121", myRole().role_name(), "119", "踏雪寻梅", "118"};
+    EXPECT_EQ(rankingRows(places), places);
+}
+
+/// The race ranked the asking role alone among the rivals: another role of the server never showed in it.
+TEST_F(RankingRaceOfANewRole, TheLevelRankingHoldsEveryRoleOfTheServer) {
+    devserver::Player& other = domain<devserver::Accounts>().create("other", {"后来者"});
+    domain<devserver::Roles>().setLevel(other, 120);
+    const Texts places{"北风烈", "121", "后来者", "120", myRole().role_name(), "119", "踏雪寻梅", "118"};
+    EXPECT_EQ(rankingRows(places), places);
 }
 
 TEST_F(RankingRace, TheRankingPopupNamesRebirthLevelsOnTheRebirthRace) {

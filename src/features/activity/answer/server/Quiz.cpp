@@ -12,6 +12,7 @@
 #include "devserver/domains/Instances.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Monsters.h"
+#include "devserver/domains/Standings.h"
 #include "features/mail/server/RewardLetters.h"
 #include "proto/answer.pb.h"
 #include "proto/monster.pb.h"
@@ -171,17 +172,16 @@ class Quiz : public Domain {
 
     /// The role's score and rank, the ranking and the time left.
     void tell(Player& player) {
-        std::vector<std::pair<int64_t, const Score*>> ranked;
-        for (const auto& [id, score] : scores_) ranked.emplace_back(id, &score);
-        std::ranges::stable_sort(ranked, std::greater<>(), [](const auto& entry) { return entry.second->points; });
+        Standings<int64_t, const Score*> ranked;
+        for (const auto& [id, score] : scores_)
+            if (Player* role = server().findPlayer(id)) ranked.role(*role, score.points, &score);
         moxproto::m_answer_info_toc info;
-        for (size_t place = 0; place < ranked.size(); ++place) {
-            const auto& [id, score] = ranked[place];
-            if (id == player.id) info.set_my_score(score->points), info.set_my_rank(static_cast<int64_t>(place) + 1);
+        if (const auto* own = ranked.of(player)) info.set_my_score(own->score), info.set_my_rank(own->place);
+        for (const auto& placed : ranked.places()) {
             auto& line = *info.add_ranks();
-            line.set_rank(static_cast<int64_t>(place) + 1);
-            line.set_role_name(score->name);
-            line.set_score(score->points);
+            line.set_rank(placed.place);
+            line.set_role_name(placed.line->name);
+            line.set_score(placed.score);
         }
         if (const auto end = domain<ActivityCalendar>().endOf(QUIZ_ACTIVITY)) info.set_left_time(*end - now());
         player.send(info);

@@ -88,7 +88,7 @@ class ActivityBoxes : public Domain {
         if (const auto activity = waves.runningRow(plan_)) {
             state.set_seq(waves.wavesSoFar(plan_));
             state.set_box_num(waves.standing(plan_));
-            state.set_collect_num(std::max<int64_t>(MOST_A_ROLE - player.daily(takenIn(*activity)), 0));
+            state.set_collect_num(player.leftToday(takenIn(*activity), MOST_A_ROLE));
             state.set_next_time(waves.nextWaveAt(plan_).value_or(0));
         }
         player.send(state);

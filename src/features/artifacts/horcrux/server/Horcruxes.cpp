@@ -248,7 +248,7 @@ class Horcruxes : public Domain {
 
     void refineTimes(Player& player, const moxproto::m_hunqi_refine_times_tos&) {
         moxproto::m_hunqi_refine_times_toc reply;
-        reply.set_left_refine_times(static_cast<int32_t>(REFINES_A_DAY - player.daily("hunqi.refines")));
+        reply.set_left_refine_times(static_cast<int32_t>(player.leftToday("hunqi.refines", REFINES_A_DAY)));
         player.send(reply);
     }
 
@@ -275,7 +275,7 @@ class Horcruxes : public Domain {
             return refuse<Reply>(player, code);
         player.daily("hunqi.refines") -= request.num();
         Reply reply;
-        reply.set_left_refine_times(static_cast<int32_t>(REFINES_A_DAY - player.daily("hunqi.refines")));
+        reply.set_left_refine_times(static_cast<int32_t>(player.leftToday("hunqi.refines", REFINES_A_DAY)));
         player.send(reply);
     }
 

@@ -49,8 +49,7 @@ class GradeBosses : public Domain {
     void info(Player& player, const moxproto::m_grade_boss_info_tos&) {
         moxproto::m_grade_boss_info_toc reply;
         reply.set_map_id((*gameconfig::zhuansheng_boss().begin()).map());
-        reply.set_left_times(
-            static_cast<int32_t>(std::max<int64_t>(0, REBIRTH_CHALLENGES_A_DAY - player.daily(REBIRTH_CHALLENGES))));
+        reply.set_left_times(static_cast<int32_t>(player.leftToday(REBIRTH_CHALLENGES, REBIRTH_CHALLENGES_A_DAY)));
         player.send(reply);
     }
 

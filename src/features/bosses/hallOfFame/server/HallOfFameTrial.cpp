@@ -86,7 +86,7 @@ class HallOfFameTrial : public Domain {
         moxproto::m_halloffame_fb_info_toc reply;
         reply.set_mission_id(stage->id());
         reply.set_status(stage->arrayOrder() < current ? HALL_OF_FAME_WON : 0);
-        const int64_t left = std::max<int64_t>(0, CHALLENGES_A_DAY - player.daily(CHALLENGES));
+        const int64_t left = player.leftToday(CHALLENGES, CHALLENGES_A_DAY);
         reply.set_remain_times(static_cast<int32_t>(left));
         reply.set_has_challenge(stage->arrayOrder() <= current && left > 0);
         if (const auto* record = findIn(records_, stage->id())) {

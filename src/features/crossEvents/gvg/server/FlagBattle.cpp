@@ -8,6 +8,7 @@
 #include "devserver/domains/GameMaster.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Roles.h"
+#include "devserver/domains/Standings.h"
 #include "devserver/domains/TimedMaps.h"
 #include "features/crossEvents/server/ContestDeeds.h"
 #include "features/crossEvents/server/CopyStates.h"
@@ -145,18 +146,26 @@ class FlagBattle : public Domain {
         for (const auto& [id, player] : copy.players) report(*player, battle);
     }
 
-    static std::vector<Guild> ranked(const FlagBattleBattle& battle) {
-        std::vector<Guild> guilds = battle.guilds;
-        std::ranges::stable_sort(guilds, std::greater{}, &Guild::score);
+    /// The guilds of other servers and those of the roles, by score.
+    static Standings<int64_t, const Guild*> ranked(const FlagBattleBattle& battle) {
+        Standings<int64_t, const Guild*> guilds;
+        for (const Guild& guild : battle.guilds) {
+            if (guild.ownerPower)
+                guilds.ours(guild.id, guild.score, &guild);
+            else
+                guilds.standIn(guild.id, guild.score, &guild);
+        }
         return guilds;
     }
 
     static moxproto::m_cross_gvg_rank_toc rankingOf(const FlagBattleBattle& battle, int kind) {
         moxproto::m_cross_gvg_rank_toc reply;
         reply.set_kind(kind);
-        for (int place = 1; const Guild& guild : ranked(battle)) {
+        const auto guilds = ranked(battle);
+        for (const auto& placed : guilds.places()) {
+            const Guild& guild = *placed.line;
             auto& entry = *reply.add_rank_list();
-            entry.set_rank(place++);
+            entry.set_rank(placed.place);
             entry.set_family_id(guild.id);
             entry.set_server_name(guild.server);
             entry.set_family_name(guild.name);
@@ -170,12 +179,10 @@ class FlagBattle : public Domain {
     void report(Player& player, const FlagBattleBattle& battle) {
         moxproto::m_cross_gvg_info_toc info;
         const int64_t guildId = Roles::of(player).base().family_id();
-        for (int place = 1; const Guild& guild : ranked(battle)) {
-            if (guild.id == guildId) {
-                info.set_score(guild.score);
-                info.set_rank(place);
-            }
-            ++place;
+        const auto guilds = ranked(battle);
+        if (const auto* own = guildId == 0 ? nullptr : guilds.of(guildId)) {
+            info.set_score(own->score);
+            info.set_rank(own->place);
         }
         info.set_remain_time(std::max<int64_t>(0, battle.endTime - now()));
         player.send(info);
@@ -223,10 +230,8 @@ class FlagBattle : public Domain {
     /// the same window after a developer's early end is paid nothing more.
     void pay(Player& player, const FlagBattleBattle& battle) {
         if (!firstPayment(player, FLAG_BATTLE_PAID_KEY, battle.windowEnd)) return;
-        const auto guilds = ranked(battle);
         const int64_t guildId = Roles::of(player).base().family_id();
-        const auto own = std::ranges::find(guilds, guildId, &Guild::id);
-        const int64_t place = guildId != 0 && own != guilds.end() ? own - guilds.begin() + 1 : 0;
+        const int64_t place = guildId == 0 ? 0 : ranked(battle).placeOf(guildId);
         const std::map<std::string, int64_t, std::less<>> reached{
             {"enter", 1},
             {"kill_role", ContestDeeds::of(battle.deeds.kills, player)},

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "devserver/domains/GameMaster.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Roles.h"
+#include "devserver/domains/Standings.h"
 #include "features/mail/server/RewardLetters.h"
 #include "proto/cross_rankmatch.pb.h"
 #include "tables/cross_rankmatch.h"
@@ -109,36 +112,53 @@ class Ladder : public Domain {
         player.send(reply);
     }
 
-    /// Others above and below, and the role at the place its stars earn.
+    /// Dan, its level and the stars, the higher first in that order.
+    using Rank = std::tuple<int32_t, int32_t, int64_t>;
+
+    /// A line of the ranking as it goes out, but for its place and standing.
+    static moxproto::p_rankmatch_rank lineOf(int64_t roleId, std::string name, std::string server, int category,
+                                             int sex, int64_t level) {
+        moxproto::p_rankmatch_rank line;
+        line.set_role_id(roleId);
+        line.set_role_name(std::move(name));
+        line.set_server_name(std::move(server));
+        line.set_category(category);
+        line.set_sex(sex);
+        line.set_role_level(static_cast<int32_t>(level));
+        return line;
+    }
+
+    /// The stand-ins of the ladder and every role that stands on it, the role that asks among them, by standing.
     template <class Reply>
     void ranking(Player& player, bool crossServer) {
-        Reply reply;
-        const auto& own = standingOf(player);
-        const auto& base = Roles::of(player);
+        Standings<Rank, moxproto::p_rankmatch_rank> ranking;
         for (int place = 1; place <= OTHERS_RANKED; ++place) {
-            auto& entry = *reply.add_mirror_list();
-            entry.set_role_id(-place);
-            entry.set_rank_index(place < 11 ? place : place + 1);
-            entry.set_role_name(NAMES[place % std::size(NAMES)]);
-            entry.set_server_name(crossServer ? SERVERS[place % std::size(SERVERS)] : "本服");
-            entry.set_category(place % 3 + 1);
-            entry.set_sex(place % 2 + 1);
-            entry.set_dan(static_cast<int32_t>(std::max<int64_t>(1, TOP_DAN - place / 4)));
-            entry.set_dan_level(1);
-            entry.set_star_num(30 - place);
-            entry.set_role_level(400 - place);
+            const auto dan = static_cast<int32_t>(std::max<int64_t>(1, TOP_DAN - place / 4));
+            ranking.standIn(-place, {dan, 1, 30 - place},
+                            lineOf(-place, NAMES[place % std::size(NAMES)],
+                                   crossServer ? SERVERS[place % std::size(SERVERS)] : "本服", place % 3 + 1,
+                                   place % 2 + 1, 400 - place));
         }
-        auto& mine = *reply.add_mirror_list();
-        mine.set_role_id(player.id);
-        mine.set_rank_index(11);
-        mine.set_role_name(player.name);
-        mine.set_server_name("本服");
-        mine.set_category(base.attr().category());
-        mine.set_sex(base.base().sex());
-        mine.set_dan(own.dan());
-        mine.set_dan_level(own.dan_level());
-        mine.set_star_num(own.star_num());
-        mine.set_role_level(base.attr().level());
+        const auto add = [&ranking](Player& role, const moxproto::m_cross_rankmatch_info_toc& standing) {
+            const auto& base = Roles::of(role);
+            ranking.role(
+                role, {standing.dan(), standing.dan_level(), standing.star_num()},
+                lineOf(role.id, role.name, "本服", base.attr().category(), base.base().sex(), base.attr().level()));
+        };
+        add(player, standingOf(player));
+        for (Player* role : server().players())
+            if (const auto* standing = role->findSaved<moxproto::m_cross_rankmatch_info_toc>();
+                standing && standing->dan() > 0)
+                add(*role, *standing);
+        Reply reply;
+        for (const auto& placed : ranking.places()) {
+            auto& entry = *reply.add_mirror_list() = placed.line;
+            entry.set_rank_index(placed.place);
+            const auto& [dan, danLevel, stars] = placed.score;
+            entry.set_dan(dan);
+            entry.set_dan_level(danLevel);
+            entry.set_star_num(stars);
+        }
         player.send(reply);
     }
 
@@ -176,8 +196,8 @@ class Ladder : public Domain {
         auto& mirrors = mirrorsOf(player);
         if (now() >= mirrors.auto_refresh_now()) offerMirrors(player, mirrors);
         mirrors.set_free_mirror_num(
-            static_cast<int32_t>(FREE_REFRESHES + player.daily("ladder.bought") - player.daily("ladder.refreshes")));
-        mirrors.set_free_challenge_num(static_cast<int32_t>(CHALLENGES_A_DAY - player.daily("ladder.challenges")));
+            static_cast<int32_t>(player.leftToday("ladder.refreshes", FREE_REFRESHES + player.daily("ladder.bought"))));
+        mirrors.set_free_challenge_num(static_cast<int32_t>(player.leftToday("ladder.challenges", CHALLENGES_A_DAY)));
         player.send(mirrors);
     }
 

@@ -6,6 +6,7 @@
 #include "devserver/domains/GameMaster.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Roles.h"
+#include "devserver/domains/Standings.h"
 #include "devserver/domains/TimedMaps.h"
 #include "features/crossEvents/server/ContestDeeds.h"
 #include "features/crossEvents/server/CopyStates.h"
@@ -102,30 +103,29 @@ class MeleeBattlefield : public Domain {
     /// The roles on the map and the others of the battle, best first.
     moxproto::m_cross_fighting_rank_toc rankingOf(const MapCopy& copy, const Melee& melee, int kind) const {
         struct Line {
-            int64_t score, roleId;
             std::string server, name;
-            int64_t level, power;
+            int64_t level = 0, power = 0;
         };
-        std::vector<Line> lines;
+        Standings<int64_t, Line> lines;
         for (int other = 1; other <= MELEE_OTHERS; ++other)
-            lines.push_back({other * 40, -other, fmt::format("S{}", other), fmt::format("斗士{}", other),
-                             MELEE_OTHERS_LEVEL, 2'000'000 + other * 40'000});
+            lines.standIn(-other, other * 40,
+                          {fmt::format("S{}", other), fmt::format("斗士{}", other), MELEE_OTHERS_LEVEL,
+                           2'000'000 + other * 40'000});
         for (const auto& [id, player] : copy.players) {
             const auto& attr = Roles::of(*player).attr();
-            lines.push_back({melee.scores.at(id), id, "本服", player->name, attr.level(), attr.combat_power()});
+            lines.role(*player, melee.scores.at(id), {"本服", player->name, attr.level(), attr.combat_power()});
         }
-        std::ranges::stable_sort(lines, std::greater{}, &Line::score);
         moxproto::m_cross_fighting_rank_toc reply;
         reply.set_kind(kind);
-        for (int place = 1; const Line& line : lines) {
+        for (const auto& placed : lines.places()) {
             auto& entry = *reply.add_rank_list();
-            entry.set_rank(place++);
-            entry.set_role_id(line.roleId);
-            entry.set_server_name(line.server);
-            entry.set_role_name(line.name);
-            entry.set_role_level(line.level);
-            entry.set_power(line.power);
-            entry.set_score(line.score);
+            entry.set_rank(placed.place);
+            entry.set_role_id(placed.id);
+            entry.set_server_name(placed.line.server);
+            entry.set_role_name(placed.line.name);
+            entry.set_role_level(placed.line.level);
+            entry.set_power(placed.line.power);
+            entry.set_score(placed.score);
         }
         return reply;
     }

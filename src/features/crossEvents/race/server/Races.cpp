@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "devserver/domains/MapCopy.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Roles.h"
+#include "devserver/domains/Standings.h"
 #include "features/mail/server/RewardLetters.h"
 #include "proto/map.pb.h"
 #include "proto/race.pb.h"
@@ -165,24 +167,25 @@ class Races : public Domain {
 
     /// The role and the others, best first.
     moxproto::m_race_rank2_toc ranking(Player& player, const Run& run) const {
+        struct Shown {
+            std::string name;
+            int64_t level = 0, power = 0;
+        };
+        Standings<int64_t, Shown> ranked;
+        for (int other = 1; other <= RACES_OTHERS; ++other)
+            ranked.standIn(-other, other * 20, {fmt::format("试炼者{}", other), 100 + other, 200000 + other * 1000});
+        const auto& role = Roles::of(player);
+        ranked.role(player, run.score, {role.base().role_name(), role.attr().level(), role.attr().combat_power()});
         moxproto::m_race_rank2_toc table;
-        for (int other = 1; other <= RACES_OTHERS; ++other) {
+        for (const auto& placed : ranked.places()) {
             auto& entry = *table.add_list();
-            entry.set_role_id(-other);
-            entry.set_role_name(fmt::format("试炼者{}", other));
-            entry.set_lv(100 + other);
-            entry.set_fight_power(200000 + other * 1000);
-            entry.set_score(other * 20);
+            entry.set_rank(placed.place);
+            entry.set_role_id(placed.id);
+            entry.set_role_name(placed.line.name);
+            entry.set_lv(static_cast<int32_t>(placed.line.level));
+            entry.set_fight_power(placed.line.power);
+            entry.set_score(placed.score);
         }
-        auto& own = *table.add_list();
-        own.set_role_id(player.id);
-        own.set_role_name(Roles::of(player).base().role_name());
-        own.set_lv(static_cast<int32_t>(Roles::of(player).attr().level()));
-        own.set_fight_power(Roles::of(player).attr().combat_power());
-        own.set_score(run.score);
-        std::stable_sort(table.mutable_list()->begin(), table.mutable_list()->end(),
-                         [](const auto& a, const auto& b) { return a.score() > b.score(); });
-        for (int place = 0; place < table.list_size(); ++place) table.mutable_list(place)->set_rank(place + 1);
         return table;
     }
 

@@ -143,7 +143,7 @@ void Bonfires::info(Player& player, const moxproto::m_cross_bonfire_info_tos& re
 moxproto::m_cross_bonfire_info_toc Bonfires::report(Player& player, int64_t fireId) const {
     moxproto::m_cross_bonfire_info_toc reply;
     reply.set_monster_id(fireId);
-    reply.set_remain_times(std::max<int64_t>(GAINS_A_DAY - player.daily(GAINS_TODAY), 0));
+    reply.set_remain_times(player.leftToday(GAINS_TODAY, GAINS_A_DAY));
     if (const auto fire = fires_.find(fireId); fire != fires_.end()) {
         const Fire& burning = fire->second;
         reply.set_interval(GAIN_INTERVAL);

@@ -2,6 +2,7 @@
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Roles.h"
+#include "devserver/domains/Standings.h"
 #include "features/mail/server/RewardLetters.h"
 #include "proto/cross_climb.pb.h"
 #include "tables/crossClimbFirst.h"
@@ -97,31 +98,22 @@ class ClimbTower : public Domain {
     }
 
     /// The climbers by the floor they stand on, the highest first: the stand-ins of other servers, every role in the
-    /// tower and the role that asks, wherever it is.
+    /// tower and the role that asks, wherever it is (at the first floor when outside).
     void rank(Player& player, const moxproto::m_cross_climb_rank_tos&) {
-        std::vector<moxproto::p_climb_rank> climbers;
-        const auto add = [&climbers](const char* server, const std::string& name, int floor) {
-            auto& climber = climbers.emplace_back();
-            climber.set_server_name(server);
-            climber.set_role_name(name);
-            climber.set_floor(floor);
-        };
+        Standings<int, const char*> climbers;
         const std::pair<const char*, int> others[] = {{"霜刃", 17}, {"烬歌", 12}, {"寒鸦", 9}};
-        for (const auto& [name, floor] : others) add("cn_S2_霜原", name, floor);
-        bool asking = false;
-        for (MapCopy* copy : domain<Maps>().copies()) {
-            if (!isTowerFloor(copy->mapId)) continue;
-            for (const auto& [id, climber] : copy->players) {
-                asking = asking || id == player.id;
-                add("cn_S1_本服", Roles::of(*climber).base().role_name(), floorOf(copy->mapId));
-            }
-        }
-        if (!asking) add("cn_S1_本服", Roles::of(player).base().role_name(), 1);
-        std::ranges::stable_sort(climbers, std::ranges::greater(), &moxproto::p_climb_rank::floor);
+        for (int64_t id = 0; const auto& [name, floor] : others) climbers.standIn(--id, floor, name);
+        for (MapCopy* copy : domain<Maps>().copies())
+            if (isTowerFloor(copy->mapId))
+                for (const auto& [id, climber] : copy->players) climbers.role(*climber, floorOf(copy->mapId));
+        climbers.role(player, 1);
         moxproto::m_cross_climb_rank_toc reply;
-        for (int place = 1; auto& climber : climbers) {
-            climber.set_rank(place++);
-            *reply.add_list() = std::move(climber);
+        for (const auto& placed : climbers.places()) {
+            auto& climber = *reply.add_list();
+            climber.set_server_name(placed.role ? "cn_S1_本服" : "cn_S2_霜原");
+            climber.set_role_name(placed.role ? Roles::of(*placed.role).base().role_name() : placed.line);
+            climber.set_floor(placed.score);
+            climber.set_rank(placed.place);
         }
         player.send(reply);
     }

@@ -19,6 +19,7 @@
 #include "devserver/domains/MapCopy.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Roles.h"
+#include "devserver/domains/Standings.h"
 #include "features/crossServer/kuafu/server/CrossServers.h"
 #include "proto/cross_yabiao.pb.h"
 #include "tables/activityplay.h"
@@ -172,9 +173,21 @@ class CrossEscorts : public Domain {
         player.counters.erase(held);
     }
 
+    /// The escorts of this server's camp by what each has brought today: the camp-mates of other servers, the role
+    /// and every other role that has escorted today.
+    Standings<int64_t> escortsOf(Player& player) {
+        Standings<int64_t> escorts;
+        for (int64_t id = 0; const int64_t mate : ESCORT_CAMP_MATES) escorts.standIn(--id, mate);
+        escorts.role(player, player.daily(ESCORT_CONTRIBUTION));
+        for (Player* role : server().players())
+            if (const int64_t brought = role->daily(ESCORT_CONTRIBUTION); brought != 0) escorts.role(*role, brought);
+        return escorts;
+    }
+
     int64_t ownCampScore(Player& player) {
-        int64_t total = player.daily(ESCORT_CONTRIBUTION);
-        for (const int64_t mate : ESCORT_CAMP_MATES) total += mate;
+        int64_t total = 0;
+        const auto escorts = escortsOf(player);
+        for (const auto& escort : escorts.places()) total += escort.score;
         return total;
     }
 
@@ -182,14 +195,13 @@ class CrossEscorts : public Domain {
     /// camp's escorts by what each has brought.
     void rank(Player& player, const moxproto::m_cross_yabiao_info_tos&) {
         settleLostCart(player);
-        const int64_t own = ownCampScore(player), mine = player.daily(ESCORT_CONTRIBUTION);
+        const int64_t own = ownCampScore(player);
         moxproto::m_cross_yabiao_info_toc reply;
         reply.mutable_item()->set_rank_key(
             1 + static_cast<int>(std::ranges::count_if(ESCORT_RIVAL_CAMPS, [own](const EscortCamp& camp) {
                 return camp.score > own || (camp.score == own && camp.id < OWN_CAMP);
             })));
-        reply.mutable_item()->set_rank_val(1 + static_cast<int>(std::ranges::count_if(
-                                                   ESCORT_CAMP_MATES, [mine](int64_t mate) { return mate > mine; })));
+        reply.mutable_item()->set_rank_val(escortsOf(player).placeOf(player));
         player.send(reply);
     }
 

@@ -8,6 +8,7 @@
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Monsters.h"
 #include "devserver/domains/Roles.h"
+#include "devserver/domains/Standings.h"
 #include "devserver/domains/TimedMaps.h"
 #include "features/mail/server/RewardLetters.h"
 #include "proto/cross_faction.pb.h"
@@ -116,33 +117,26 @@ class FactionWar : public Domain {
         return info;
     }
 
-    /// The fighters by score, the higher first, the earlier entrant first among equals.
-    std::vector<std::pair<int64_t, const Fighter*>> ranking() const {
-        std::vector<std::pair<int64_t, const Fighter*>> order;
-        for (const auto& [id, fighter] : fighters_) order.emplace_back(id, &fighter);
-        std::ranges::stable_sort(order, std::greater{}, [](const auto& entry) { return entry.second->score; });
-        return order;
-    }
-
-    int rankOf(int64_t roleId) const {
-        const auto order = ranking();
-        const auto found = std::ranges::find(order, roleId, &std::pair<int64_t, const Fighter*>::first);
-        return found == order.end() ? 0 : static_cast<int>(found - order.begin()) + 1;
+    /// The fighters by score, the higher first, the older role first among equals.
+    Standings<int64_t, const Fighter*> ranking() const {
+        Standings<int64_t, const Fighter*> ranking;
+        for (const auto& [id, fighter] : fighters_)
+            if (Player* role = server().findPlayer(id)) ranking.role(*role, fighter.score, &fighter);
+        return ranking;
     }
 
     moxproto::m_cross_faction_rank_toc rankFor(const Player& player) const {
         moxproto::m_cross_faction_rank_toc reply;
-        const auto found = fighters_.find(player.id);
-        reply.set_my_score(found == fighters_.end() ? 0 : found->second.score);
-        int place = 0;
-        for (const auto& [id, fighter] : ranking()) {
-            if (++place > RANKED) break;
+        const auto ranked = ranking();
+        const auto* own = ranked.of(player);
+        reply.set_my_score(own ? own->score : 0);
+        for (const auto& placed : ranked.first(RANKED)) {
             auto& entry = *reply.add_rank_list();
-            entry.set_rank(place);
-            entry.set_role_id(id);
-            entry.set_faction_id(fighter->faction);
-            entry.set_role_name(fighter->name);
-            entry.set_score(fighter->score);
+            entry.set_rank(placed.place);
+            entry.set_role_id(placed.id);
+            entry.set_faction_id(placed.line->faction);
+            entry.set_role_name(placed.line->name);
+            entry.set_score(placed.score);
         }
         return reply;
     }
@@ -158,10 +152,11 @@ class FactionWar : public Domain {
     void finish() {
         const int64_t demons = sides_[0].score, gods = sides_[1].score;
         const int winner = demons > gods ? DEMONS : gods > demons ? GODS : 0;
-        for (const auto& [id, fighter] : fighters_) {
-            Player* player = server().findPlayer(id);
-            if (!player) continue;
-            const int place = rankOf(id);
+        const auto ranked = ranking();
+        for (const auto& placed : ranked.places()) {
+            Player* player = placed.role;
+            const Fighter& fighter = *placed.line;
+            const int place = placed.place;
             moxproto::m_cross_faction_finish_toc result;
             result.set_is_win(fighter.faction == winner);
             result.set_total_score1(demons);

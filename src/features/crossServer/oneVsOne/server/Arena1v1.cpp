@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <map>
 #include <span>
+#include <string>
 
 #include "config/codes/Arena1v1Codes.h"
 #include "config/codes/ScoreKinds.h"
@@ -10,6 +11,7 @@
 #include "devserver/domains/MapCopy.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Roles.h"
+#include "devserver/domains/Standings.h"
 #include "proto/cross_1v1.pb.h"
 #include "proto/map.pb.h"
 #include "tables/cross1V1.h"
@@ -235,7 +237,7 @@ class Arena1v1 : public Domain {
             ++entrant.stage;
             wait(player, entrant, row.promoteRestTime());
         }
-        sendStanding(player, entrant);
+        sendStanding(player);
     }
 
     /// Counts up to `count` preliminaries as fought, never the last: the role goes on waiting, for the next one.
@@ -246,7 +248,7 @@ class Arena1v1 : public Domain {
         for (int64_t at = 0; at < count && entrant.played + 1 < row.primaryNum(); ++at)
             award(player, entrant, preliminaryResult(++entrant.played) == ARENA1V1_RESULT_LOST);
         wait(player, entrant, row.primaryRestTime());
-        sendStanding(player, entrant);
+        sendStanding(player);
     }
 
     /// What a duel gives: the war merit that the ranking counts and the exchange spends, and experience.
@@ -309,47 +311,55 @@ class Arena1v1 : public Domain {
         return notice;
     }
 
-    /// Tells the role its standing and the ranking, and every other role of the contest theirs, which its war
-    /// merit may have moved.
-    void sendStanding(Player& player, const Entrant& entrant) const {
-        player.send(ranking(player, entrant, ARENA1V1_RANK_OWN));
-        player.send(ranking(player, entrant, ARENA1V1_RANK_WHOLE));
-        for (const auto& [roleId, other] : entrants_) {
-            Player* each = roleId == player.id ? nullptr : server().findPlayer(roleId);
-            if (!each || !server().isInGame(*each)) continue;
-            each->send(ranking(*each, other, ARENA1V1_RANK_OWN));
-            each->send(ranking(*each, other, ARENA1V1_RANK_WHOLE));
-        }
+    /// What the ranking shows of each contestant beside its war merit.
+    struct Named {
+        std::string server, name;
+    };
+    using Ranking = Standings<int64_t, Named>;
+
+    /// The rivals and every role of the contest by war merit; a role that asks from outside the contest stands among
+    /// them at none.
+    Ranking standings(Player* asking = nullptr) const {
+        Ranking ranking;
+        for (const Rival& rival : std::span(ARENA1V1_RIVALS).first(CONTEST_RIVALS))
+            ranking.standIn(rival.roleId, rival.score, {rival.server, rival.name});
+        const auto add = [&ranking](Player& role, int64_t score) {
+            ranking.role(role, score, {OWN_SERVER, Roles::of(role).base().role_name()});
+        };
+        for (const auto& [roleId, entrant] : entrants_)
+            if (Player* each = server().findPlayer(roleId)) add(*each, entrant.score);
+        if (asking) add(*asking, 0);
+        return ranking;
     }
 
-    /// The rivals, the role and every other role of the contest, by war merit.
-    moxproto::m_cross_1v1_rank_toc ranking(Player& player, const Entrant& entrant, int type) const {
-        std::vector<moxproto::p_cross_1v1_rank> lines;
-        for (const Rival& rival : std::span(ARENA1V1_RIVALS).first(CONTEST_RIVALS)) {
-            auto& line = lines.emplace_back();
-            line.set_role_id(rival.roleId);
-            line.set_server_name(rival.server);
-            line.set_role_name(rival.name);
-            line.set_score(rival.score);
-        }
-        const auto addRole = [&lines](Player& role, int64_t score) {
-            auto& line = lines.emplace_back();
-            line.set_role_id(role.id);
-            line.set_server_name(OWN_SERVER);
-            line.set_role_name(Roles::of(role).base().role_name());
-            line.set_score(score);
-        };
-        addRole(player, entrant.score);
-        for (const auto& [roleId, other] : entrants_)
-            if (Player* each = roleId == player.id ? nullptr : server().findPlayer(roleId)) addRole(*each, other.score);
-        std::ranges::stable_sort(lines, std::ranges::greater(), &moxproto::p_cross_1v1_rank::score);
+    static moxproto::m_cross_1v1_rank_toc rankingFor(const Player& player, const Ranking& ranking, int type) {
         moxproto::m_cross_1v1_rank_toc reply;
         reply.set_type(type);
-        for (int place = 1; auto& line : lines) {
-            line.set_rank_id(place++);
-            if (type == ARENA1V1_RANK_WHOLE || line.role_id() == player.id) *reply.add_rank() = line;
+        for (const auto& entry : ranking.places()) {
+            if (type != ARENA1V1_RANK_WHOLE && entry.id != player.id) continue;
+            auto& line = *reply.add_rank();
+            line.set_rank_id(entry.place);
+            line.set_role_id(entry.id);
+            line.set_server_name(entry.line.server);
+            line.set_role_name(entry.line.name);
+            line.set_score(entry.score);
         }
         return reply;
+    }
+
+    static void tell(Player& player, const Ranking& ranking) {
+        player.send(rankingFor(player, ranking, ARENA1V1_RANK_OWN));
+        player.send(rankingFor(player, ranking, ARENA1V1_RANK_WHOLE));
+    }
+
+    /// Tells the role its standing and the ranking, and every other role of the contest whose place or merit has
+    /// moved since the ranking was last told theirs.
+    void sendStanding(Player& player) {
+        Ranking ranking = standings();
+        tell(player, ranking);
+        for (Player* each : ranking.movedSince(told_))
+            if (each != &player && server().isInGame(*each)) tell(*each, ranking);
+        told_ = std::move(ranking);
     }
 
     const Entrant* entrantOf(const Player& player) const {
@@ -358,10 +368,8 @@ class Arena1v1 : public Domain {
     }
 
     void rank(Player& player, const moxproto::m_cross_1v1_rank_tos& request) {
-        const Entrant none;
-        const Entrant* entrant = entrantOf(player);
-        player.send(ranking(player, entrant ? *entrant : none,
-                            request.type() == ARENA1V1_RANK_OWN ? ARENA1V1_RANK_OWN : ARENA1V1_RANK_WHOLE));
+        player.send(rankingFor(player, standings(&player),
+                               request.type() == ARENA1V1_RANK_OWN ? ARENA1V1_RANK_OWN : ARENA1V1_RANK_WHOLE));
     }
 
     void state(Player& player, const moxproto::m_cross_1v1_state_tos&) {
@@ -469,6 +477,8 @@ class Arena1v1 : public Domain {
     }
 
     std::map<int64_t, Entrant> entrants_;
+    /// The ranking as the contest's roles were last told it; only its ids, places and merits are read.
+    Ranking told_;
 };
 
 }  // namespace

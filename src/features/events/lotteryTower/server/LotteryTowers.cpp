@@ -53,8 +53,7 @@ class LotteryTowers : public Domain {
 
     void sendInfo(Player& player) {
         auto reply = climb(player);
-        reply.set_has_fetch_num(
-            static_cast<int32_t>(std::max<int64_t>(0, KEYS_A_DAY - player.daily(LOTTERY_TOWERS_CLAIMED))));
+        reply.set_has_fetch_num(static_cast<int32_t>(player.leftToday(LOTTERY_TOWERS_CLAIMED, KEYS_A_DAY)));
         reply.set_end_time(Calendar::lastSecondOf(server().calendar().midnight(), LOTTERY_TOWERS_EVENT_DAYS));
         player.send(reply);
     }

@@ -16,6 +16,7 @@
 #include "devserver/domains/ItemUse.h"
 #include "devserver/domains/Rankings.h"
 #include "devserver/domains/Roles.h"
+#include "devserver/domains/Standings.h"
 #include "features/mail/server/EventEnds.h"
 #include "features/mail/server/Letters.h"
 #include "features/mail/server/RewardLetters.h"
@@ -65,7 +66,7 @@ std::vector<FlowerTierRow> tiers() {
 }
 
 const RoundCounts FLOWER_COUNTS("flowers", {CHARM_BOARD.count, BOLDNESS_BOARD.count});
-using FlowerPlace = RoundCounts::Standing;
+using FlowerPlace = Standings<int64_t>::Entry;
 
 /// Roses given to another role who is in the world, by id or by name: the receiver hears of them with the giver's name
 /// unless the gift is anonymous, and both count them for the flower boards of the round, charm received and boldness
@@ -116,10 +117,14 @@ class Flowers : public Domain {
 
     /// The board's places in the round of that start.
     std::vector<FlowerPlace> placesIn(const FlowerBoard& board, int64_t round) {
-        const auto roles = FLOWER_COUNTS.ranking(server().players(), board.count, round);
+        const std::vector<FlowerPlace> roles =
+            Standings<int64_t>()
+                .rolesAbove0(server().players(),
+                             [&](const Player& role) { return FLOWER_COUNTS.in(role, board.count, round); })
+                .places();
         const auto rows = tiers();
         std::vector<FlowerPlace> places;
-        for (size_t i = 0; i < roles.size() && i < rows.size() && roles[i].count >= (rows[i].*board.threshold)(); ++i)
+        for (size_t i = 0; i < roles.size() && i < rows.size() && roles[i].score >= (rows[i].*board.threshold)(); ++i)
             places.push_back(roles[i]);
         return places;
     }
@@ -128,11 +133,11 @@ class Flowers : public Domain {
         const auto places = placesIn(board, round());
         moxproto::m_ranking_list_toc reply;
         for (size_t i = 0; i < places.size(); ++i) {
-            const auto& role = Roles::of(*places[i].player);
-            reply.add_ranking_list(fmt::format("{}|{}|{}|{}|{}", i + 1, places[i].player->name,
+            const auto& role = Roles::of(*places[i].role);
+            reply.add_ranking_list(fmt::format("{}|{}|{}|{}|{}", i + 1, places[i].role->name,
                                                GameConstants::categoryName(role.attr().category()), role.attr().level(),
-                                               places[i].count));
-            if (places[i].player == &player) reply.set_self_ranking(static_cast<int32_t>(i + 1));
+                                               places[i].score));
+            if (places[i].role == &player) reply.set_self_ranking(static_cast<int32_t>(i + 1));
         }
         reply.mutable_ext()->set_val(FLOWER_COUNTS.in(player, board.count, round()));
         // Past a full board, one rose more than its last place's enters it.
@@ -140,7 +145,7 @@ class Flowers : public Domain {
         if (places.size() < rows.size()) {
             reply.mutable_ext()->set_val2((rows[places.size()].*board.threshold)());
         } else if (!places.empty()) {
-            reply.mutable_ext()->set_val2(places.back().count + 1);
+            reply.mutable_ext()->set_val2(places.back().score + 1);
         }
         return reply;
     }
@@ -149,7 +154,7 @@ class Flowers : public Domain {
         const auto rows = tiers();
         for (const FlowerBoard& board : FLOWER_BOARDS) {
             const auto places = placesIn(board, start);
-            const auto mine = std::ranges::find(places, &player, &FlowerPlace::player);
+            const auto mine = std::ranges::find(places, &player, &FlowerPlace::role);
             if (mine == places.end()) continue;
             const auto place = mine - places.begin();
             const FlowerTierRow& tier = rows[place];

@@ -10,6 +10,7 @@
 #include "devserver/domains/Combat.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Monsters.h"
+#include "devserver/domains/Standings.h"
 #include "features/mail/server/EventEnds.h"
 #include "features/mail/server/Letters.h"
 #include "features/mail/server/RewardLetters.h"
@@ -90,10 +91,11 @@ class NewYearBeasts : public Domain {
     }
 
     /// The places of the week of that start.
-    std::vector<RoundCounts::Standing> placesIn(int64_t start) const {
-        auto places = BEAST_COUNTS.ranking(server().players(), BEAST_DAMAGE, start);
-        places.resize(std::min(places.size(), std::rbegin(BEAST_TIERS)->lastPlace), {nullptr, 0});
-        return places;
+    std::vector<Standings<int64_t>::Entry> placesIn(int64_t start) const {
+        return Standings<int64_t>()
+            .rolesAbove0(server().players(),
+                         [start](const Player& role) { return BEAST_COUNTS.in(role, BEAST_DAMAGE, start); })
+            .first(std::rbegin(BEAST_TIERS)->lastPlace);
     }
 
     moxproto::m_yuan_dan_fb_rank_toc rankingFor(Player& player) const {
@@ -102,16 +104,16 @@ class NewYearBeasts : public Domain {
         for (size_t i = 0; i < places.size(); ++i) {
             auto& entry = *ranking.add_list();
             entry.set_index(static_cast<int32_t>(i + 1));
-            entry.set_role_name(places[i].player->name);
-            entry.set_damage(places[i].count);
-            if (places[i].player == &player) *ranking.mutable_my_info() = entry;
+            entry.set_role_name(places[i].role->name);
+            entry.set_damage(places[i].score);
+            if (places[i].role == &player) *ranking.mutable_my_info() = entry;
         }
         return ranking;
     }
 
     void settle(Player& player, int64_t start) {
         const auto places = placesIn(start);
-        if (const auto mine = std::ranges::find(places, &player, &RoundCounts::Standing::player);
+        if (const auto mine = std::ranges::find(places, &player, &Standings<int64_t>::Entry::role);
             mine != places.end()) {
             const size_t place = mine - places.begin() + 1;
             const BeastTier& tier =

@@ -58,8 +58,7 @@ void Guilds::watchEscorts() {
 void Guilds::tellEscort(Player& player) {
     moxproto::m_family_yabiao_info_toc record;
     record.set_end_time(player.counters[GUILD_ESCORT_END]);
-    record.set_remain_times(
-        static_cast<int32_t>(std::max<int64_t>(0, rules().time() - player.daily(GUILD_ESCORT_RUNS))));
+    record.set_remain_times(static_cast<int32_t>(player.leftToday(GUILD_ESCORT_RUNS, rules().time())));
     player.send(record);
 }
 

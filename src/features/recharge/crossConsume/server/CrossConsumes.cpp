@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "base/Text.h"
@@ -8,6 +9,7 @@
 #include "devserver/core/Server.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/Payments.h"
+#include "devserver/domains/Standings.h"
 #include "features/recharge/server/RewardItems.h"
 #include "proto/cross_mingrentang.pb.h"
 
@@ -88,26 +90,29 @@ class CrossConsumes : public Domain {
         reply.set_end_time(end());
         reply.set_desc("活动结束时按累计消费排名发放奖励，上榜需达到该名次的最低消费。");
         reply.set_total_consume(spent(player));
-        const int64_t mine = spent(player);
-        bool placed = false;
-        for (int64_t place = 1, other = 1; place <= RANKED; ++place) {
+        // The players of other servers and every role of this one that has spent in the period, each at the first
+        // place from its own on whose least spending it reaches; a place that the next one does not reach stays empty.
+        struct Shown {
+            std::string server, name;
+        };
+        Standings<int64_t, Shown> ranking;
+        for (int64_t other = 1; other <= OTHERS; ++other)
+            ranking.standIn(100 + other, othersSpent(other),
+                            {fmt::format("S{}", 10 + other), fmt::format("豪客{}", other)});
+        for (Player* role : server().players())
+            if (const int64_t each = spent(*role); each > 0) ranking.role(*role, each, {"S1", role->name});
+        auto next = ranking.places().begin();
+        for (int64_t place = 1; place <= RANKED; ++place) {
             auto& row = *reply.add_list();
             row.set_rank_index(place);
             row.set_rank_consume_limit(place <= 3 ? 20000 / place : 1000);
             addRewardItems(*row.mutable_items(), {{22700101, 11 - place, true}, {22700102, place <= 3 ? 2 : 1, true}});
-            if (!placed && mine >= row.rank_consume_limit() && (other > OTHERS || mine >= othersSpent(other))) {
-                placed = true;
-                row.set_role_id(player.id);
-                row.set_server_name("S1");
-                row.set_role_name(player.name);
-                row.set_total_consume(mine);
-            } else if (other <= OTHERS) {
-                row.set_role_id(100 + other);
-                row.set_server_name(fmt::format("S{}", 10 + other));
-                row.set_role_name(fmt::format("豪客{}", other));
-                row.set_total_consume(othersSpent(other));
-                ++other;
-            }
+            if (next == ranking.places().end() || next->score < row.rank_consume_limit()) continue;
+            row.set_role_id(next->id);
+            row.set_server_name(next->line.server);
+            row.set_role_name(next->line.name);
+            row.set_total_consume(next->score);
+            ++next;
         }
         player.send(reply);
     }

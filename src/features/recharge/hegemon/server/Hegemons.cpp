@@ -13,6 +13,7 @@
 #include "devserver/domains/GoodsErrors.h"
 #include "devserver/domains/Payments.h"
 #include "devserver/domains/Roles.h"
+#include "devserver/domains/Standings.h"
 #include "features/recharge/server/RewardItems.h"
 #include "proto/bazhu.pb.h"
 
@@ -96,51 +97,47 @@ class Hegemons : public Domain {
         return RoundClaims::status(claimed(player, tier, day), days(player, tier) >= day);
     }
 
-    /// A place in one of the server's rankings: a rival, or a role of this server with what the ranking compares.
-    struct Standing {
-        int64_t roleId;
-        std::string name;
-        int64_t value;
-    };
+    /// One of the server's rankings: the rivals, each with its name, and the roles of this server, by what the
+    /// ranking compares.
+    using Ranking = Standings<int64_t, std::string>;
+    static const std::string& nameOf(const Ranking::Entry& standing) {
+        return standing.role ? standing.role->name : standing.line;
+    }
 
     /// One ranking for the server, most first: the rivals with their values, and every role whose value is above 0. A
     /// role passes a rival only by more.
     template <class ValueOf>
-    std::vector<Standing> standings(std::span<const int64_t> rivalValues, ValueOf valueOf) const {
-        std::vector<Standing> ranked;
+    Ranking standings(std::span<const int64_t> rivalValues, ValueOf valueOf) const {
+        Ranking ranked;
         for (size_t i = 0; i < rivalValues.size(); ++i)
-            ranked.push_back({static_cast<int64_t>(i) + 2, RIVALS[i], rivalValues[i]});
-        for (Player* role : server().players())
-            if (const int64_t value = valueOf(*role); value > 0) ranked.push_back({role->id, role->name, value});
-        std::ranges::stable_sort(ranked, std::greater{}, &Standing::value);
-        return ranked;
+            ranked.standIn(static_cast<int64_t>(i) + 2, rivalValues[i], RIVALS[i]);
+        return ranked.rolesAbove0(server().players(), valueOf);
     }
-    std::vector<Standing> rechargeStandings() const {
+    Ranking rechargeStandings() const {
         return standings(RIVAL_RECHARGES, [this](Player& role) { return rechargedThisRound(role); });
     }
 
     /// The ranking's first places, each with its value where the reply's row has one.
     template <class Rows>
-    static void fillPlaces(Rows& rows, const std::vector<Standing>& ranked,
-                           void (moxproto::p_bazhu_rank::*setValue)(int64_t)) {
+    static void fillPlaces(Rows& rows, const Ranking& ranked, void (moxproto::p_bazhu_rank::*setValue)(int64_t)) {
+        const auto first = ranked.first(PLACES);
         for (int place = 1; place <= PLACES; ++place) {
             auto& row = *rows.Add();
             row.set_rank_index(place);
-            if (place <= static_cast<int>(ranked.size())) {
-                const Standing& standing = ranked[place - 1];
-                row.set_role_id(standing.roleId);
-                row.set_role_name(standing.name);
-                if (setValue) (row.*setValue)(standing.value);
+            if (place <= static_cast<int>(first.size())) {
+                const auto& standing = first[place - 1];
+                row.set_role_id(standing.id);
+                row.set_role_name(nameOf(standing));
+                if (setValue) (row.*setValue)(standing.score);
             }
             addRewardItems(*row.mutable_item_list(), PLACE_REWARDS);
         }
     }
 
     /// The role's place among the ranking's first places; 0 while it is not among them.
-    static int placeOf(const Player& player, const std::vector<Standing>& ranked) {
-        for (int place = 1; place <= std::min<int>(PLACES, static_cast<int>(ranked.size())); ++place)
-            if (ranked[place - 1].roleId == player.id) return place;
-        return 0;
+    static int placeOf(const Player& player, const Ranking& ranked) {
+        const int place = ranked.placeOf(player);
+        return place <= PLACES ? place : 0;
     }
 
     void menus(Player& player, const moxproto::m_bazhu_act_info_tos&) {
@@ -158,8 +155,7 @@ class Hegemons : public Domain {
     void naming(Player& player, const moxproto::m_bazhu_guanming_info_tos&) {
         moxproto::m_bazhu_guanming_info_toc reply;
         const auto ranked = rechargeStandings();
-        for (size_t place = 0; place < std::min(NAMED_PLACES, ranked.size()); ++place)
-            reply.add_list()->set_role_name(ranked[place].name);
+        for (const auto& placed : ranked.first(NAMED_PLACES)) reply.add_list()->set_role_name(nameOf(placed));
         player.send(reply);
     }
 
