@@ -231,6 +231,7 @@ void printMemoryParts() {
                cache.getHeldBytes() / MIB, TexturePage::getHeldBytes() / MIB,
                Stage::getInstance().getGlyphBytes() / MIB, cache.getWantedBytes() / MIB, cache.getTextureCount(),
                decoder != nullptr ? decoder->getRoom().heldBytes() / MIB : 0.0);
+    fmt::print(stderr, "resident: {}\n", residentByKind("self"));
     ::malloc_stats();
 }
 

@@ -11,6 +11,7 @@
 #include <csignal>
 #include <fstream>
 #include <optional>
+#include <sstream>
 #include <thread>
 
 #include "Frames.h"
@@ -80,6 +81,10 @@ double RunningProgram::residentMebibytes() const {
     return figure("statm", 2) * ::getpagesize() / (1 << 20);
 }
 
+std::string RunningProgram::residentParts() const {
+    return residentByKind(std::to_string(process_));
+}
+
 double RunningProgram::cpuSeconds() const {
     return figure("schedstat", 1) / 1e9;
 }
@@ -89,6 +94,46 @@ double RunningProgram::figure(const char* file, int place) const {
     double number = 0;
     while (place-- > 0) numbers >> number;
     return number;
+}
+
+std::string residentByKind(const std::string& process) {
+    enum Kind { PROGRAM, LIBRARIES, FILES, SHARED, STACKS, ANONYMOUS, KINDS };
+    constexpr const char* NAMES[KINDS] = {"the program",   "libraries", "fonts and other files",
+                                          "shared memory", "stacks",    "heap and other anonymous pages"};
+    const std::string program = fs::read_symlink(fmt::format("/proc/{}/exe", process)).native();
+    std::ifstream maps(fmt::format("/proc/{}/smaps", process));
+    double kibibytes[KINDS] = {};
+    Kind kind = ANONYMOUS;
+    for (std::string line; std::getline(maps, line);) {
+        if (line.starts_with("Rss:")) {
+            kibibytes[kind] += std::atof(line.c_str() + 4);
+            continue;
+        }
+        // A mapping's first line: its range, then the permissions, offset, device, inode and the name if any.
+        const size_t dash = line.find('-'), space = line.find(' ');
+        if (dash == std::string::npos || space == std::string::npos || dash > space) continue;
+        std::istringstream fields(line);
+        std::string range, permissions, offset, device, inode, name;
+        fields >> range >> permissions >> offset >> device >> inode;
+        std::getline(fields >> std::ws, name);
+        if (name == program)
+            kind = PROGRAM;
+        else if (name.find(".so") != std::string::npos)
+            kind = LIBRARIES;
+        else if (name.starts_with("/dev/shm") || name.starts_with("/SYSV") || permissions.ends_with('s'))
+            kind = SHARED;
+        else if (name.starts_with("[stack"))
+            kind = STACKS;
+        else if (name.starts_with("/"))
+            kind = FILES;
+        else
+            kind = ANONYMOUS;
+    }
+    std::string parts;
+    for (int each = 0; each < KINDS; ++each) {
+        parts += fmt::format("{}{} {:.1f}", each == 0 ? "" : ", ", NAMES[each], kibibytes[each] / 1024);
+    }
+    return parts + " MiB";
 }
 
 double median(std::vector<double> figures) {

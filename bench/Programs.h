@@ -29,6 +29,8 @@ public:
 
     std::string log() const;
     double residentMebibytes() const;
+    /// What is resident, by kind (`residentByKind`).
+    std::string residentParts() const;
     double cpuSeconds() const;
 
 private:
@@ -39,6 +41,11 @@ private:
     std::filesystem::path log_;
     pid_t process_ = 0;
 };
+
+/// The resident memory of a process ("self" for this one) by kind of mapping, in MiB, read from its `smaps`: the
+/// program's own file, the libraries, the fonts and other files mapped, shared memory (a window's picture under X),
+/// the stacks, and the heap with every other anonymous page (pictures, pages, glyphs, tables). One line.
+std::string residentByKind(const std::string& process);
 
 /// The middle figure, or the mean of the middle two; 0 for none.
 double median(std::vector<double> figures);

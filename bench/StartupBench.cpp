@@ -62,6 +62,7 @@ void memoryAtLoginScreen(benchmark::State& state) {
     atLoginScreen(state, [&](RunningClient& client, double) {
         client.serve(0.5);
         figures.push_back(client.residentMebibytes());
+        if (std::getenv("LOGIN_MEMORY_PARTS")) fmt::print(stderr, "{}\n", client.residentParts());
     });
     if (figures.empty()) return;
     target(state, {"Resident memory at the login screen, median", 100, "MiB", bare::residentMebibytes()},

@@ -165,6 +165,33 @@ TEST_F(EngineIdleWorkTest, CommonGlyphsRasterisedInSpareTimeNeedNothingMoreWhenS
     EXPECT_GT(screen->getPasteCount(), pastes) << "a rare character";
 }
 
+TEST_F(EngineIdleWorkTest, CommonGlyphsOfTheStylesLeftOutWaitUntilTheLimitIsRaisedAndTakeNoRoomMeanwhile) {
+    // At the design's size, one pixel to the unit, as the login screen is drawn.
+    std::unique_ptr<Canvas> screen = Canvas::createOffscreen(1280, 720);
+    Renderer renderer;
+    renderer.setScreen(*screen);
+    renderer.resize(1280, 720);
+    GlyphAtlas& glyphs = renderer.getGlyphs();
+    glyphs.prepareWhenIdle([&] { return renderer.getView().a; }, [&]() -> Canvas& { return *screen; });
+    glyphs.limitCommonStyles(1);
+    IdleWork::getInstance().finish();
+    const size_t oneStyle = glyphs.getHeldBytes();
+    const auto pastesToDraw = [&](const TextStyle& style) {
+        const uint64_t before = screen->getPasteCount();
+        root.addChild(Label::create("领取奖励", style));
+        renderer.draw(root);
+        root.removeAllChildren();
+        return screen->getPasteCount() - before;
+    };
+    EXPECT_EQ(pastesToDraw({.fontSize = 20}), 0u) << "the commonest style";
+    EXPECT_GT(pastesToDraw({.fontSize = 18}), 0u) << "a style left out is rasterised as it is drawn";
+
+    glyphs.limitCommonStyles(GlyphAtlas::ALL_COMMON_STYLES);
+    IdleWork::getInstance().finish();
+    EXPECT_EQ(pastesToDraw({.fontSize = 22}), 0u) << "raised, the rest are rasterised in spare time";
+    EXPECT_GT(glyphs.getHeldBytes(), oneStyle + (1 << 20)) << "the room that the styles left out would have taken";
+}
+
 TEST_F(EngineIdleWorkTest, NamesAskedForAheadAfterTheCommonGlyphsAreRasterisedInSpareTimeOutlinesAndAll) {
     PreparedRenderer prepared;
     auto& [screen, renderer] = prepared;

@@ -216,20 +216,36 @@ bool GlyphAtlas::letGoUnusedPages() {
 void GlyphAtlas::prepareWhenIdle(std::function<float()> pixelScale, std::function<Canvas&()> canvas) {
     pixelScale_ = std::move(pixelScale);
     canvas_ = std::move(canvas);
+    commonDone_ = 0;
+    prepareCommon();
+}
+
+size_t GlyphAtlas::commonCount() const {
+    return commonCharacters().size() * std::min(commonStyles_, commonGlyphStyles().size());
+}
+
+void GlyphAtlas::prepareCommon() {
     idle_.restartLife();
-    IdleWork::add(idle_, [this, next = size_t{0}]() mutable {
+    if (commonDone_ >= commonCount()) return;
+    IdleWork::add(idle_, [this] {
         const std::u32string& characters = commonCharacters();
         const std::vector<GlyphStyle>& styles = commonGlyphStyles();
-        const size_t count = characters.size() * styles.size();
+        const size_t count = commonCount();
         const float scale = pixelScale_();
         {
             const Preparing preparing(preparing_);
-            for (const size_t end = std::min(next + IDLE_UPLOAD_EVERY, count); next < end; ++next)
-                get(characters[next % characters.size()], styles[next / characters.size()], scale);
+            for (const size_t end = std::min(commonDone_ + IDLE_UPLOAD_EVERY, count); commonDone_ < end; ++commonDone_)
+                get(characters[commonDone_ % characters.size()], styles[commonDone_ / characters.size()], scale);
         }
         for (const auto& page : pages_) page->upload(canvas_(), false);
-        return next < count;
+        return commonDone_ < count;
     });
+}
+
+void GlyphAtlas::limitCommonStyles(size_t count) {
+    commonStyles_ = count;
+    // Those rasterised already stay; the rest wait until the limit is raised.
+    if (pixelScale_) prepareCommon();
 }
 
 void GlyphAtlas::prepareAhead(std::u32string_view characters, const GlyphStyle& style) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
@@ -48,6 +49,12 @@ public:
     /// Rasterises the common characters in the spare time of frames, at the scale of the display of the moment, and
     /// puts them on the canvas's pages, so that a panel's first opening finds most of its text there.
     void prepareWhenIdle(std::function<float()> pixelScale, std::function<Canvas&()> canvas);
+    /// How many of the common styles, the commonest first, the spare time rasterises the common characters in: all
+    /// until told. A screen whose texts are few and whose panels are few asks for fewer while it is shown, so that
+    /// the page holds no glyphs that it will not draw (the login screen's: 3 MiB of the page and of the font's file
+    /// for all three), and for all again as it goes; what is rasterised already stays.
+    void limitCommonStyles(size_t count);
+    static constexpr size_t ALL_COMMON_STYLES = SIZE_MAX;
     /// Rasterises the characters in `style` in the spare time of frames, beside the common ones, and puts them on the
     /// canvas's pages: the names that a screen about to be shown draws in its first frame.
     void prepareAhead(std::u32string_view characters, const GlyphStyle& style);
@@ -72,6 +79,10 @@ private:
     /// Rasterises in spare time the common characters in the styles learnt, a character of each in turn, so that they
     /// share the room left on the page in use, until it is full.
     void prepareLearnt();
+    /// The common characters in the common styles that the limit leaves, as many as `prepareWhenIdle` rasterises.
+    size_t commonCount() const;
+    /// Rasterises in spare time those of them that are not yet, from where it stopped.
+    void prepareCommon();
     /// Whether the glyph's picture goes onto the last page, neither starting a page nor going past one.
     bool fitsOnLastPage(const Image& image) const;
     /// The glyph of a key, grown by its outline and weight, inside a clear ring.
@@ -95,6 +106,9 @@ private:
     /// Asked for ahead, the first first.
     std::deque<std::pair<char32_t, GlyphStyle>> wanted_;
     Owner idle_;
+    /// How many of the common characters in their styles, counted style after style, are rasterised.
+    size_t commonDone_ = 0;
+    size_t commonStyles_ = ALL_COMMON_STYLES;
     Owner wantedIdle_;
     /// Rasterised by `get` as they were drawn, by style; not those of the preparation in spare time.
     std::unordered_map<PixelStyle, int> onDemand_;

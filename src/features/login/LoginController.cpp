@@ -2,6 +2,8 @@
 
 #include "base/Log.h"
 #include "base/Text.h"
+#include "engine/Stage.h"
+#include "engine/text/GlyphAtlas.h"
 #include "features/login/LoginEvents.h"
 #include "features/login/LoginRequests.h"
 #include "features/login/LoginToast.h"
@@ -152,6 +154,9 @@ void LoginController::sendQRCodeAuthRequest() {
 }
 
 void LoginController::loadingComesSoon() {
+    // The screens that follow (the role's creation, the loading screen, the world) draw the common characters in every
+    // common style, which the login screen leaves out: rasterised while the server answers, not in their first frames.
+    Stage::getInstance().getGlyphs().limitCommonStyles(GlyphAtlas::ALL_COMMON_STYLES);
     // An accepted login with a role opens the loading screen: its pictures are decoded while the server answers, so
     // that its first frame shows them. Not while the login screen stands, whose memory they would raise by a
     // backdrop; nor at a login after a reconnect, into the world that is loaded already.

@@ -6,6 +6,8 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
+#include "engine/text/CommonGlyphs.h"
+#include "engine/text/GlyphAtlas.h"
 #include "features/login/account/LoginView.h"
 #include "features/login/loading/LoadingView.h"
 #include "features/login/servers/ServerList.h"
@@ -155,6 +157,25 @@ TEST_F(LoginScreen, ItsLoginHasTheLoadingScreenDecodedWhileTheServerAnswers) {
     ASSERT_TRUE(loading && loading->isOpen());
     EXPECT_FALSE(loading->isWaitingForPictures());
     EXPECT_TRUE(stage.findUndecoded(*loading->getNode()).empty());
+}
+
+TEST_F(LoginScreen, RasterisesTheCommonCharactersInTheCommonestStyleAloneUntilItsLoginIsAsked) {
+    start();
+    Stage& stage = Stage::getInstance();
+    stage.openWindow("test");
+    const GlyphAtlas& glyphs = stage.getGlyphs();
+    const std::vector<GlyphStyle>& styles = commonGlyphStyles();
+    ASSERT_GT(styles.size(), 1u);
+    const auto prepared = [&](const GlyphStyle& style) {
+        return std::ranges::all_of(commonCharacters(), [&](char32_t each) { return glyphs.isPrepared(each, style); });
+    };
+    framesWithSpareTime();
+    EXPECT_TRUE(prepared(styles.front()));
+    for (size_t other = 1; other < styles.size(); ++other)
+        EXPECT_FALSE(prepared(styles[other])) << styles[other].fontSize << " at the still login";
+
+    logIn("ann");
+    EXPECT_TRUE(framesUntil([&] { return std::ranges::all_of(styles, prepared); })) << "before the answer";
 }
 
 TEST_F(LoginScreen, ARefusedLoginLetsGoOfTheLoadingScreensPicturesDecodedAhead) {

@@ -14,8 +14,11 @@
 namespace {
 
 constexpr int SLICE_WIDTH = MapRecord::MAP_SLICE_WIDTH, SLICE_HEIGHT = MapRecord::MAP_SLICE_HEIGHT;
-/// Slices are kept further out than they are loaded, so that walking to and fro loads none twice.
-constexpr float LOAD_MARGIN = 240, KEEP_MARGIN = 720;
+/// Slices are kept further out than they are loaded, so that walking to and fro loads none twice. A slice is loaded
+/// once it is within 120 pixels of the screen: at the role's pace (200 a second) that leaves its thread over half a
+/// second to decode a few milliseconds' work, and a role standing still holds only the slices that touch the screen
+/// and the nearest row beyond it, where 240 held up to a row and a column more (1.3 MiB a slice).
+constexpr float LOAD_MARGIN = 120, KEEP_MARGIN = 720;
 /// Stretched under the slices while they load.
 constexpr char SMALL_MAP[] = "map.jpg";
 

@@ -17,6 +17,7 @@
 #include "platform/Files.h"
 #include "platform/window/Image.h"
 #include "runtime/screen/VisibleRect.h"
+#include "runtime/state/GameGlobal.h"
 #include "support/CrowdPicture.h"
 #include "support/Waiting.h"
 #include "tables/mapClientVO.h"
@@ -29,18 +30,30 @@ protected:
     /// The part of the map that is on the screen, in map pixels.
     static Rect seen() { return {-SceneView::getInstance().map().getPosition(), VisibleRect::size()}; }
 
-    /// The boxes of the slices of the ground that are loaded, in map pixels.
-    static std::vector<Rect> slices() {
-        const MapPicture* picture = nullptr;
-        for (const Node* child : SceneView::getInstance().map().getChildren()) {
-            if (!picture) picture = dynamic_cast<const MapPicture*>(child);
+    static MapPicture* ground() {
+        for (Node* child : SceneView::getInstance().map().getChildren()) {
+            if (auto* picture = dynamic_cast<MapPicture*>(child)) return picture;
         }
+        return nullptr;
+    }
+
+    /// The boxes of the slices of the ground that are loaded, in map pixels; with `loading`, those still on their way
+    /// too (each at its top left corner).
+    static std::vector<Rect> slices(bool loading = false) {
+        const MapPicture* picture = ground();
         std::vector<Rect> boxes;
         if (!picture) return boxes;
         for (const Node* child : picture->getChildren()) {
             const auto* slice = dynamic_cast<const Sprite*>(child);
             const Size size = slice ? slice->getContentSize() : Size();
-            if (size.width < picture->getWidth() && slice->getSpriteFrame()) boxes.push_back(slice->getBoundingBox());
+            // The small map under them is as wide as the ground.
+            if (!slice || size.width >= picture->getWidth()) continue;
+            if (slice->getSpriteFrame()) {
+                boxes.push_back(slice->getBoundingBox());
+            } else if (loading) {
+                constexpr float WIDTH = MapRecord::MAP_SLICE_WIDTH, HEIGHT = MapRecord::MAP_SLICE_HEIGHT;
+                boxes.push_back({slice->getPositionX(), slice->getPositionY() - HEIGHT, WIDTH, HEIGHT});
+            }
         }
         return boxes;
     }
@@ -72,6 +85,27 @@ TEST_F(SceneViewing, TheCameraFollowsTheRoleAndKeepsOnlyTheGroundRoundIt) {
     expectGroundRoundTheRole();
     standAt({grid.columns() - 2, grid.rows() - 2});
     expectGroundRoundTheRole();
+}
+
+TEST_F(SceneViewing, TheGroundLoadsTheSlicesThatTouchTheScreenAndNoneMoreThanAFewStepsBeyondIt) {
+    constexpr float WIDTH = MapRecord::MAP_SLICE_WIDTH, HEIGHT = MapRecord::MAP_SLICE_HEIGHT;
+    // How far past the screen a slice is loaded: well under half a second of the role's walk.
+    constexpr float REACH = 120;
+    MapPicture* picture = ground();
+    ASSERT_TRUE(picture);
+    // The screen's left and top edges 180 pixels past a slice's: the slices beyond them lie within 240 pixels of the
+    // screen, further than the reach, so a still role holds a row and a column of the ground less than at 240.
+    const Rect screen{2 * WIDTH + 180, picture->getHeight() - HEIGHT - 180 - VisibleRect::height(),
+                      VisibleRect::width(), VisibleRect::height()};
+    ASSERT_TRUE(Rect({}, picture->getContentSize()).contains(screen.grown(HEIGHT))) << "ground all round the screen";
+    picture->show({-10 * WIDTH, -10 * HEIGHT, 1, 1});
+    ASSERT_TRUE(slices(true).empty()) << "those round the role let go, far from there";
+    picture->show(screen);
+    const std::vector<Rect> loaded = slices(true);
+    for (const Rect& box : loaded) EXPECT_TRUE(box.intersects(screen.grown(REACH))) << box.x << ", " << box.y;
+    float covered = 0;
+    for (const Rect& box : loaded) covered += box.intersection(screen).width * box.intersection(screen).height;
+    EXPECT_FLOAT_EQ(covered, screen.width * screen.height) << "every part of the screen has its slice coming";
 }
 
 TEST_F(SceneViewing, WhatStandsLowerOnTheScreenIsDrawnInFront) {

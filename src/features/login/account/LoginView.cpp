@@ -5,6 +5,7 @@
 #include "base/Utf8.h"
 #include "engine/Stage.h"
 #include "engine/TextureCache.h"
+#include "engine/text/GlyphAtlas.h"
 #include "features/login/LoginController.h"
 #include "features/login/LoginRequests.h"
 #include "features/login/LoginToast.h"
@@ -94,6 +95,8 @@ void LoginView::build() {
 }
 
 void LoginView::onEnter() {
+    // Its texts and its panels' are few: the common characters in the commonest style alone while it stands.
+    Stage::getInstance().getGlyphs().limitCommonStyles(1);
     GameMusicManager::playLoginMusic();
     if (LoginRun::getInstance().isAgreed) {
         doSDKLogin();
@@ -103,6 +106,7 @@ void LoginView::onEnter() {
 }
 
 void LoginView::onExit() {
+    if (auto* stage = Stage::existing()) stage->getGlyphs().limitCommonStyles(GlyphAtlas::ALL_COMMON_STYLES);
     GameMusicManager::stopMusic();
     if (auto* run = LoginRun::existing()) run->hasLeftLoginView = true;
     // Kept for a reopening (the role creation's way back), not decoded again; the world's entry lets go of them
