@@ -3,6 +3,7 @@
 #include "devserver/core/LocalPeer.h"
 #include "devserver/domains/Accounts.h"
 #include "devserver/domains/Bag.h"
+#include "devserver/domains/GameMaster.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Roles.h"
 #include "engine/Stage.h"
@@ -15,6 +16,8 @@
 #include "features/artifacts/horcrux/HorcruxTip.h"
 #include "features/artifacts/horcrux/HunCeView.h"
 #include "features/artifacts/horcrux/LianHunView.h"
+#include "features/mainScreen/MainUIController.h"
+#include "features/mainScreen/MainUIFrame.h"
 #include "game/items/BagModel.h"
 #include "game/items/ItemActionEvents.h"
 #include "game/items/ItemHooks.h"
@@ -32,6 +35,7 @@
 #include "support/WorldTest.h"
 #include "tables/hunqiHole.h"
 #include "tables/itemVO.h"
+#include "ui/basics/RedPoint.h"
 #include "ui/text/HtmlLabel.h"
 #include "ui/windows/BasePanel.h"
 #include "ui/windows/PanelOpener.h"
@@ -644,6 +648,23 @@ TEST_F(HorcruxInWorld, AnOpeningThatCannotBePaidIsRefusedInWordsAndUsesNoTry) {
     EXPECT_THAT(toasts(), Contains(HasSubstr("开启魂器孔位"))) << "a paid try succeeds or fails";
     EXPECT_EQ(model.getHunQiHoleInfo()->unlock_times, 2);
     EXPECT_EQ(devserver::Bag::count(player(), hole.needItem1()), 0);
+}
+
+// The veteran's artifacts open at the sixteenth rebirth tier, which he lacks: reaching it while he plays puts the dot
+// of what he can do with them on the menu's 魂器 at once, before their panel is ever opened.
+using HorcruxOpening = WorldTest;
+
+TEST_F(HorcruxOpening, TheDotComesOnTheMenuOnceTheRebirthTierOpensTheArtifacts) {
+    ASSERT_TRUE(advanceUntil([] { return HorcruxModel::getInstance().getHunQiHoleInfo().has_value(); }));
+    // Folded in the menu, hidden.
+    const auto dotted = [] { return ui::hasRedPoint(*MainUIController::getMainUIView()->findByName("hunqi")); };
+    ASSERT_FALSE(dotted()) << "closed";
+    EXPECT_EQ(domain<devserver::GameMaster>().run(player(), "level 1000"), "");
+    EXPECT_EQ(domain<devserver::GameMaster>().run(player(), "rebirth 16"), "");
+    settle();
+    ASSERT_TRUE(HorcruxModel::getInstance().isNotice()) << "there is something to do";
+    EXPECT_TRUE(dotted());
+    EXPECT_FALSE(PanelRegistry::find("HorcruxView")->isOpen());
 }
 
 /// A role of rebirth tier 20 that wears no artifact and holds one in its depot, of level 1 and the element given, which

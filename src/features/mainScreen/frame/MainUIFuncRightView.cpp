@@ -135,7 +135,14 @@ void MainUIFuncRightView::followSources() {
 }
 
 void MainUIFuncRightView::updateBtnState() {
-    for (const Icon& icon : icons_) icon.button->setGreyEffect(!icon.config.istop() && !lockOf(icon.config).empty());
+    Keys opened;
+    for (const Icon& icon : icons_) {
+        const bool locked = !icon.config.istop() && !lockOf(icon.config).empty();
+        if (icon.button->isGrey() && !locked) opened.push_back(icon.config.key());
+        icon.button->setGreyEffect(locked);
+    }
+    // A line's rules count nothing while it is closed, and nothing else asks again when it opens.
+    refresh(opened);
 }
 
 void MainUIFuncRightView::updateArrow(bool expand) {

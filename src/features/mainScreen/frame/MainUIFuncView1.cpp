@@ -57,12 +57,16 @@ void MainUIFuncView1::addButton(const BottomFuncEntry& entry, Vec2 position) {
 }
 
 void MainUIFuncView1::unlockOpenButtons() {
-    std::erase_if(locked_, [](const LockedButton& locked) {
+    Keys opened;
+    std::erase_if(locked_, [&opened](const LockedButton& locked) {
         if (isLocked(*locked.entry)) return false;
         const auto ungrey = [button = locked.button] { button->setGreyEffect(false); };
         locked.lock->runAction(act::sequence(act::blink(1, 5), act::call(ungrey), act::removeSelf()));
+        opened.push_back(locked.entry->key);
         return true;
     });
+    // A feature's rules count nothing while it is closed, and nothing else asks again when it opens.
+    refresh(opened);
 }
 
 Node* MainUIFuncView1::getFuncBtnByIndex(int index) const {

@@ -2,6 +2,7 @@
 
 #include "devserver/core/LocalPeer.h"
 #include "devserver/domains/Bag.h"
+#include "features/marriage/children/ChildrenMainView.h"
 #include "features/marriage/marriage/server/Marriages.h"
 #include "game/items/BagModel.h"
 #include "game/items/ItemEvents.h"
@@ -19,6 +20,7 @@ namespace childrenInWorldTest {
 namespace {
 
 using testing::Contains;
+using testing::Not;
 using ChildrenInWorld = WorldTest;
 
 // The growth pill that the children's panel offers to buy when a level's experience is short gives the child that
@@ -127,6 +129,34 @@ TEST_F(ChildrenInWorld, TheOtherParentCannotGiveUpAChildThatWearsAPiece) {
     EXPECT_EQ(replies[0].reason(), "子女有装备未脱下");
     EXPECT_TRUE(std::ranges::any_of(devserver::Marriages::of(player()).children_list(),
                                     [&](const auto& child) { return child.children_id() == childId; }));
+}
+
+// Through the skill tab against the local server: a book of the next level into an empty slot skips no level and is
+// learnt, as the tab promised by asking nothing.
+TEST_F(ChildrenInWorld, ABookOfTheNextLevelIsLearntIntoAnEmptySlot) {
+    constexpr int64_t HEAVY_STRIKE_BOOK = 2990201;  // 初阶重击I, of a family that the first slot does not hold
+    const auto first = [this] { return devserver::Marriages::of(player()).children_list(0); };
+    send::m_children_skill_num_add_tos(first().children_id(), first().skill_hole_num() + 1);
+    // The only book in the bag, so the first of the tab's grid.
+    for (const int64_t book : {2990101, 2990102, 2990103})
+        domain<devserver::Bag>().remove(player(), book, devserver::Bag::count(player(), book));
+    send::m_gm_command_tos(fmt::format("give {} 1", HEAVY_STRIKE_BOOK));
+    settle();
+    const int slot = first().skill_hole_num();
+    ASSERT_GE(slot, 2);
+    openPanel(EventType::OPEN_CLOSE_CHILDREN_MAIN_VIEW, {.index = ChildrenMainView::SKILL_TAB});
+    settle();
+    tap(fmt::format("slot{}", slot));
+    tap("book");
+    ASSERT_TRUE(shows("技能名称：初阶重击I")) << "the book chosen";
+    tap("学习");
+    settle();
+    EXPECT_THAT(toasts(), Not(Contains("无法学习")));
+    EXPECT_EQ(devserver::Bag::count(player(), HEAVY_STRIKE_BOOK), 0) << "spent";
+    EXPECT_TRUE(std::ranges::any_of(first().children_skill(), [slot](const moxproto::p_children_skill& skill) {
+        return skill.skill_hole_id() == slot && skill.skill_id() == 22001;
+    }));
+    EXPECT_TRUE(shows("技能名称：初阶重击I"));
 }
 
 }  // namespace

@@ -537,7 +537,10 @@ class Children : public Domain {
         const int64_t current = held ? held->cur_level() : 0;
         if (row->level() <= current)
             return refuseSoftly<m_children_skill_learn_toc>(player, "当前选择的技能书等级过低，请选择更高等级的技能书");
-        const auto rate = gameconfig::children_skill_learn().find(row->level() - current - 1);
+        // The rate is the row of the levels skipped, which is not its key: a book of the next level skips none.
+        std::optional<gameconfig::children_skill_learnRow> rate;
+        for (const auto each : gameconfig::children_skill_learn())
+            if (each.across_level() == row->level() - current - 1) rate = each;
         if (!rate) return refuseSoftly<m_children_skill_learn_toc>(player, "无法学习");
         domain<Bag>().consume(player, request.goods_id(), 1);
         if (player.counters[LEARN_TRIES]++ * RATE_STEP % RATE_SCALE >= rate->pro())
