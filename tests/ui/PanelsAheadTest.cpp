@@ -181,6 +181,24 @@ std::unique_ptr<Node> iconRows(size_t first, size_t count) {
     return rows;
 }
 
+// A second tap on its opener shows a waiting panel at once: a wait whose answer never came would else keep it shut,
+// every later tap dropped as one on a panel already open.
+TEST_F(Windows, APanelAskedForAgainWhileItWaitsForItsPicturesIsShownAtOnceAndOnlyOnce) {
+    Stage& stage = Stage::getInstance();
+    stage.openWindow("test");
+    stage.setDecodingInBackground(true);
+    opener.opensOn(EVENT, {.atlases = {ATLAS}});
+
+    openPanel(EVENT, {.index = 1});
+    ASSERT_TRUE(opener.isWaitingForPictures());
+    openPanel(EVENT, {.index = 1});
+    EXPECT_FALSE(opener.isWaitingForPictures());
+    EXPECT_EQ(panels(), Texts{"SampleView"});
+    framesUntil([] { return false; }, 30);
+    EXPECT_EQ(panels(), Texts{"SampleView"}) << "the wait's answer shows it no second time";
+    EXPECT_TRUE(shows("第1"));
+}
+
 /// A panel that shows nothing but icons: as many as its request's index says, after those of its id.
 class IconsView : public BasePanel {
 public:

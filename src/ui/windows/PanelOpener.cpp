@@ -55,6 +55,12 @@ void PanelSlot::handle(const OpenCloseRequest& request) {
 
 void PanelSlot::open(const OpenCloseRequest& request) {
     pending_.reset();
+    if (waiting_ && rules_.whenOpen != WhenOpen::Rebuild) {
+        // Asked for again while it waits for its pictures: shown now, its first frames drawing what is still on its
+        // way, so that a wait whose answer never comes (a decoding cancelled with its picture) cannot keep it shut.
+        ++openings_;
+        return show(std::move(waiting_));
+    }
     if (isOpen() && !waiting_ && rules_.whenOpen == WhenOpen::BringToFront) {
         PanelManager::brintToFront(getNode());
         CoveredPanels::apply();
