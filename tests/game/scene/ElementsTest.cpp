@@ -9,6 +9,7 @@
 #include "game/scene/LockedTarget.h"
 #include "game/scene/SceneFixture.h"
 #include "game/scene/elements/DropElement.h"
+#include "game/scene/elements/ElementHeadCharacterNode.h"
 #include "game/settings/SettingController.h"
 #include "platform/MCAstar.h"
 #include "runtime/screen/LayerManager.h"
@@ -173,6 +174,23 @@ TEST_F(SceneElements, ATitleFollowsItsWearerAndIsOnlyNamedWhileItsBannerIsMissin
     appear(STRANGER);
     deliver<moxproto::m_map_quit_toc>("actor_type: 1 actor_id: 77");
     EXPECT_FALSE(showsBanner("1"));
+}
+
+TEST_F(SceneElements, WhereTheOwnHeadMeetsAnothersTheOwnIsDrawnOverIt) {
+    config::substitute(gameconfig::titleVO, "id,name,url\n1,初出茅庐,1\n");
+    // The stranger stands a cell nearer the bottom of the screen, under a banner: its head meets the own one.
+    const Cell mine = me().gridPosition();
+    appear(fmt::format("roles {{ role_id: 77 role_name: '路人甲' title_id: 1 pos {{ tx: {} ty: {} }} }}", mine.x,
+                       mine.y + 1));
+    const ElementHeadCharacterNode& ownHead = *me().headCharacterNode;
+    const ElementHeadCharacterNode& otherHead = *alreadyHavePlayer(77)->headCharacterNode;
+    ASSERT_TRUE(ownHead.linesBox() && otherHead.linesBox() && ownHead.linesBox()->intersects(*otherHead.linesBox()));
+    const std::vector<Node*> drawn = ownHead.getParent()->getChildren();
+    const auto turn = [&drawn](const Node* node) { return std::ranges::find(drawn, node) - drawn.begin(); };
+    const Node* banner = ownHead.getParent()->getChildByName("1");
+    ASSERT_NE(banner, nullptr);
+    EXPECT_LT(turn(&otherHead), turn(&ownHead));
+    EXPECT_LT(turn(banner), turn(&ownHead));
 }
 
 TEST_F(SceneElements, AMountRunsUpBeforeItIsRiddenAndRunsOffAfterwards) {

@@ -50,7 +50,8 @@ class ElementHeadCharacterNode::Layer : public Node {
     void draw(Painter& painter) override {
         for (Node* child : getChildren()) {
             const auto* tag = child->isVisible() ? dynamic_cast<ElementHeadCharacterNode*>(child) : nullptr;
-            if (!tag) continue;
+            // The head in front draws its bars in its own turn, over the banners and names of the others.
+            if (!tag || tag->inFront_) continue;
             for (LifeBar* bar : {tag->life_.get(), tag->neigong_.get()}) {
                 if (bar && bar->isVisible()) bar->drawEarly(painter, tag->getPosition());
             }
@@ -74,6 +75,8 @@ TextStyle lineStyle(int fontSize, Color color) {
     return {.fontSize = fontSize, .color = color, .outline = 1};
 }
 constexpr int64_t BANNER_ORDERS = 0xffff;
+/// Above every banner's: the head in front, then its own banner.
+constexpr int FRONT_ORDER = BANNER_ORDERS + 2;
 
 struct TagRules : Singleton<TagRules> {
     ElementHeadCharacterNode::PlayerShowStrategy player;
@@ -117,7 +120,18 @@ void ElementHeadCharacterNode::showBanner(std::unique_ptr<AnimationView> banner)
     banner->setScale(BANNER_SCALE);
     bannerOffset_ = -box.center() * BANNER_SCALE;
     bannerRoom_ = add<Node>(box.size() * (BANNER_SCALE * BANNER_CORE));
-    banner_ = getParent()->addChild(std::move(banner), 1 + static_cast<int>(titleId_ & BANNER_ORDERS));
+    banner_ = getParent()->addChild(std::move(banner), bannerOrder());
+}
+
+/// Like banners are drawn together, over the heads' lines; the banner of the head in front over them all.
+int ElementHeadCharacterNode::bannerOrder() const {
+    return inFront_ ? FRONT_ORDER + 1 : 1 + static_cast<int>(titleId_ & BANNER_ORDERS);
+}
+
+void ElementHeadCharacterNode::standInFront() {
+    inFront_ = true;
+    setZOrder(FRONT_ORDER);
+    if (banner_) banner_->setZOrder(bannerOrder());
 }
 
 void ElementHeadCharacterNode::placeBanner() {

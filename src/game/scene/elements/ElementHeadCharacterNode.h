@@ -38,6 +38,9 @@ public:
     /// nothing.
     std::optional<Rect> linesBox() const;
 
+    /// The own role's: its lines and its banner are drawn over every other head's where they meet, its bars too.
+    void standInFront();
+
     void setTitleHidden(bool hidden);
     void setLifeVisible(bool visible);
 
@@ -57,6 +60,7 @@ private:
     void showLine(Handle<Label>& line, const std::string& text, Color color, int fontSize, float widest = 0);
     void showBanner(std::unique_ptr<AnimationView> banner);
     void placeBanner();
+    int bannerOrder() const;
     void stack();
 
     Handle<Label> title_;
@@ -69,4 +73,5 @@ private:
     std::string markEffect_;
     bool titleHidden_ = false;
     bool lifeVisible_ = true;
+    bool inFront_ = false;
 };
