@@ -45,7 +45,8 @@ public:
     void setLifeVisible(bool visible);
 
     // A title's banner is the tag's sibling, so that like banners are drawn together. These two take it along.
-    void hover(Vec2 position, bool visible);
+    /// `depth` is how far up the map its element's feet stand: where two heads meet, the lower one is drawn in front.
+    void hover(Vec2 position, bool visible, float depth);
     void remove();
 
     /// Null while they have no text.
@@ -61,6 +62,7 @@ private:
     void showBanner(std::unique_ptr<AnimationView> banner);
     void placeBanner();
     int bannerOrder() const;
+    void arranged(int order, bool behindAnother, bool beforeAnother);
     void stack();
 
     Handle<Label> title_;
@@ -74,4 +76,8 @@ private:
     bool titleHidden_ = false;
     bool lifeVisible_ = true;
     bool inFront_ = false;
+    float depth_ = 0;
+    /// Set by its layer: its head meets a nearer one, whose lines its banner must not cover; it meets one farther off,
+    /// whose lines and banner must not cover its bars.
+    bool behindAnother_ = false, beforeAnother_ = false;
 };
