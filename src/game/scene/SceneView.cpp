@@ -102,6 +102,8 @@ SceneView::SceneView() : terrain_(std::make_unique<PathFinder>()) {
     heads_ = map_->addChild(ElementHeadCharacterNode::createLayer(), 3);
     high_ = map_->addChild(Node::create(), 4);
     me_ = static_cast<MyPlayer&>(addElement(std::make_unique<MyPlayer>()));
+    // Where the own head meets another, it is the one read whole.
+    me_->headCharacterNode->standInFront();
     me_->id = dataGlobal().myId;
     me_->setPosition(gridToPixel_22(me_->lastCell));
     root_->scheduleUpdate(guard([this](float dt) { update(dt); }));

@@ -1,6 +1,8 @@
 #include "ui/notices/BroadcastMessage.h"
 
+#include <algorithm>
 #include <deque>
+#include <vector>
 
 #include "base/Singleton.h"
 #include "engine/ClippingNode.h"
@@ -66,6 +68,8 @@ public:
 protected:
     /// Gives the seconds until the next message may start.
     virtual float start(Node& root, const BroadcastEntry& entry) = 0;
+    /// Whether any of its words stand where they can be read: until then, and after, its band is not drawn.
+    virtual bool showsWords() const { return true; }
     bool hasMore() const { return !queue_.empty(); }
 
 private:
@@ -101,12 +105,13 @@ private:
         return *root_;
     }
 
-    /// In the row that the screen keeps for the banner, where it keeps one; out of sight while that has no place.
+    /// In the row that the screen keeps for the banner, where it keeps one; out of sight while that has no place, and
+    /// while it has no words in sight.
     void place(Node& root) const {
         const Node& layer = LayerManager::windowLayer();
         auto& room = ScreenRoom::getInstance();
         const auto row = room.roomOf(name_);
-        root.setVisible(row || !room.keeps(name_));
+        root.setVisible((row || !room.keeps(name_)) && showsWords());
         root.setPosition(row ? layer.convertToNodeSpace({row->center().x, row->y})
                              : Vec2(layer.getCenter().x, layer.getHeight() - belowTop_));
     }
@@ -130,16 +135,32 @@ private:
 
     float start(Node& root, const BroadcastEntry& entry) override {
         if (!lane_) buildStrip(root);
-        auto& label = ui::addChild(*lane_, ui::newHtmlLabel(entry.msg), {width_, 21}, anchor::LEFT);
+        std::erase_if(lines_, [](const Handle<Node>& line) { return !line; });
+        // From the lane's right end, so that the first words come in as the band shows.
+        const float from = lane_->getWidth();
+        auto& label = ui::addChild(*lane_, ui::newHtmlLabel(entry.msg), {from, 21}, anchor::LEFT);
+        lines_.emplace_back(label);
         // Beside the label rather than in it: a rich text owns its children.
-        auto& horn = ui::addChild(*lane_, ui::newSpr("#common/guangbo2.png"), {width_ - 15, 21});
+        auto& horn = ui::addChild(*lane_, ui::newSpr("#common/guangbo2.png"), {from - 15, 21});
 
-        const float way = width_ + label.getWidth();
+        const float way = from + label.getWidth();
         const Action crossing =
             act::sequence(act::moveBy(entry.movetime.value_or(way / SPEED), {-way, 0}), act::removeSelf());
         label.runAction(crossing);
         horn.runAction(crossing);
         return entry.movetime ? *entry.movetime - OVERLAP_SECONDS : (way - GAP) / SPEED;
+    }
+
+    /// The strip stays unseen until the first words come in, rather than showing an empty band, and whenever the lane
+    /// holds none (a line that draws nothing, the lane between two lines).
+    bool showsWords() const override {
+        if (!lane_) return false;
+        const float laneWidth = lane_->getWidth();
+        return std::ranges::any_of(lines_, [laneWidth](const Handle<Node>& line) {
+            if (!line || line->getWidth() <= 0) return false;
+            const Rect box = line->getBoundingBox();
+            return box.x < laneWidth && box.x + box.width > 0;
+        });
     }
 
     void buildStrip(Node& root) {
@@ -150,6 +171,8 @@ private:
 
     float width_ = 0;
     Handle<Node> lane_;
+    /// The lines crossing the lane now; a handle reads null once its line has gone.
+    std::vector<Handle<Node>> lines_;
 };
 
 class RisingBanner : public Banner, public Singleton<RisingBanner> {

@@ -9,6 +9,7 @@
 #include "game/scene/LockedTarget.h"
 #include "game/scene/SceneFixture.h"
 #include "game/scene/elements/DropElement.h"
+#include "game/scene/elements/ElementHeadCharacterNode.h"
 #include "game/settings/SettingController.h"
 #include "platform/MCAstar.h"
 #include "runtime/screen/LayerManager.h"
@@ -173,6 +174,39 @@ TEST_F(SceneElements, ATitleFollowsItsWearerAndIsOnlyNamedWhileItsBannerIsMissin
     appear(STRANGER);
     deliver<moxproto::m_map_quit_toc>("actor_type: 1 actor_id: 77");
     EXPECT_FALSE(showsBanner("1"));
+}
+
+TEST_F(SceneElements, WhereHeadsMeetTheNearerIsDrawnWholeOverTheOther) {
+    config::substitute(gameconfig::titleVO, "id,name,url\n1,初出茅庐,1\n");
+    // A stranger a cell nearer the bottom of the screen than the own role; away from it, two more, one a cell lower
+    // and aside. The strangers wear banners, each over its head.
+    const Cell mine = me().gridPosition();
+    std::string roles;
+    for (const auto& [id, dx, dy] : {std::tuple{77, 0, 1}, {78, 8, 0}, {79, 9, 1}})
+        roles += fmt::format("roles {{ role_id: {} role_name: '路人{}' title_id: 1 pos {{ tx: {} ty: {} }} }}", id, id,
+                             mine.x + dx, mine.y + dy);
+    appear(roles);
+    const Node& layer = *me().headCharacterNode->getParent();
+    const std::vector<Node*> drawn = layer.getChildren();
+    const auto turn = [&drawn](const Node* node) { return std::ranges::find(drawn, node) - drawn.begin(); };
+    const auto head = [](int64_t id) -> const ElementHeadCharacterNode& {
+        return id == dataGlobal().myId ? *me().headCharacterNode : *alreadyHavePlayer(id)->headCharacterNode;
+    };
+    const auto bannerOf = [&drawn](const Node& tag) {
+        const Node* nearest = nullptr;
+        const auto aside = [&tag](const Node* banner) { return std::abs(banner->getPositionX() - tag.getPositionX()); };
+        for (const Node* node : drawn)
+            if (node->getName() == "1" && (!nearest || aside(node) < aside(nearest))) nearest = node;
+        return nearest;
+    };
+    for (const auto& [nearer, farther] : {std::pair{dataGlobal().myId, int64_t{77}}, {79, 78}}) {
+        SCOPED_TRACE(fmt::format("{} before {}", nearer, farther));
+        const auto &front = head(nearer), &back = head(farther);
+        ASSERT_TRUE(front.linesBox() && back.linesBox() && front.linesBox()->intersects(*back.linesBox()));
+        EXPECT_LT(turn(&back), turn(&front));
+        EXPECT_LT(turn(bannerOf(back)), turn(&front));
+        if (nearer != dataGlobal().myId) EXPECT_LT(turn(&front), turn(bannerOf(front)));
+    }
 }
 
 TEST_F(SceneElements, AMountRunsUpBeforeItIsRiddenAndRunsOffAfterwards) {

@@ -28,6 +28,17 @@ void bringCompany(LocalWorld& world) {
     ElementsManager::getNpcByKey(HERDSWOMAN)->checkNpcSign();
 }
 
+/// Titled roles close together, one of them just in front of the own role: the heads that meet.
+void bringNeighbours(LocalWorld& world) {
+    world.push<moxproto::m_map_slice_enter_toc>(R"(contents {
+        roles { role_id: 9011 role_name: "云中鹤" family_name: "天下会" title_id: 1006 category: 2 sex: 2 hp: 60 max_hp: 90
+                pos { tx: 83 ty: 64 dir: 4 } skin { weapon: 1012003 clothes: 1022003 } }
+        roles { role_id: 9012 role_name: "听雪楼主" family_name: "踏雪山庄" title_id: 1006 category: 1 sex: 1 hp: 80
+                max_hp: 90 pos { tx: 88 ty: 63 dir: 4 } skin { weapon: 1011003 clothes: 1021003 } }
+        roles { role_id: 9013 role_name: "青鸾" title_id: 1006 category: 3 sex: 2 hp: 90 max_hp: 90
+                pos { tx: 89 ty: 64 dir: 4 } skin { weapon: 1013003 clothes: 1023003 } } })");
+}
+
 Sample standingOn(const std::string& name, int64_t mapId, Cell cell, std::function<void(LocalWorld&)> then = {}) {
     return {.name = "SceneView." + name,
             .view = "sceneView",
@@ -38,6 +49,7 @@ Sample standingOn(const std::string& name, int64_t mapId, Cell cell, std::functi
 }
 
 const Samples sceneSamples{standingOn("city", MAIN_CITY_MAP_ID, {83, 63}),
+                           standingOn("neighbours", MAIN_CITY_MAP_ID, {83, 63}, bringNeighbours),
                            standingOn("field", SCENE_MEADOW, {12, 16}, bringCompany)};
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/Chat.h"
 #include "devserver/domains/Maps.h"
+#include "engine/ClippingNode.h"
 #include "engine/Sprite.h"
 #include "engine/Stage.h"
 #include "features/mainScreen/FuncNotices.h"
@@ -33,7 +34,9 @@
 #include "support/WorldTest.h"
 #include "tables/titleVO.h"
 #include "ui/controls/EditBox.h"
+#include "ui/layout/ScreenRoom.h"
 #include "ui/tabs/TabBar.h"
+#include "ui/text/HtmlLabel.h"
 #include "ui/text/HtmlUtil.h"
 #include "ui/text/Markup.h"
 
@@ -472,6 +475,26 @@ TEST_F(Chat, BroadcastsGoWhereTheirRowSays) {
     deliver(showOff(1013, {}));
     advance(25);
     EXPECT_THAT(effects, ElementsAre(0, 409));
+}
+
+TEST_F(Chat, TheBannersBandShowsOnlyWhileItsWordsCrossIt) {
+    const auto band = [] { return find(rooms::BROADCAST_STRIP); };
+    // Whether the words of the band stand, at least in part, in the lane where they can be read.
+    const auto wordsInSight = [&band] {
+        std::optional<Rect> lane, words;
+        band()->forEachNode([&](Node& node) {
+            if (dynamic_cast<ClippingNode*>(&node)) lane = node.getWorldBox();
+            if (dynamic_cast<HtmlLabel*>(&node) && node.getWidth() > 0) words = node.getWorldBox();
+        });
+        return lane && words && lane->intersects(*words);
+    };
+    deliver<m_broadcast_general_toc>("type: [2909] content: '世界首领已在落霞原现身'");
+    advance(0.1);
+    int steps = 0;
+    for (; band() && steps < 100; ++steps, advance(0.2)) EXPECT_TRUE(wordsInSight()) << "after " << steps * 0.2 << "s";
+    // The line crosses the band in a few seconds, and the band goes with it.
+    EXPECT_GT(steps, 10);
+    EXPECT_LT(steps, 100);
 }
 
 TEST_F(Chat, LinkKindsOpenTheirPanels) {

@@ -80,6 +80,29 @@ TEST_F(DailyRechargeWorld, RechargesUnlockTodaysGiftsTheGiveAwayAndTheCompetitio
     EXPECT_TRUE(shows("已领取"));
 }
 
+TEST_F(DailyRechargeWorld, AcrossMidnightsTheRunsFirstNewsOfTheGiftsOpensThemAndLaterOnlyAClaimableGift) {
+    const auto toMidnight = [this] {
+        skip(static_cast<double>(server().calendar().tomorrow() - server().calendar().now()) + 1);
+        settle();
+    };
+    const auto dayPanel = [] { return isOpen("DailyRechargeView"); };
+    EXPECT_FALSE(dayPanel());
+    // The local server first tells the day's gifts when the day turns: the run's first news is taken as asked for.
+    toMidnight();
+    EXPECT_TRUE(dayPanel());
+    closePanel(EventType::OPEN_CLOSE_DAILY_RECHARGE_VIEW);
+    // The next midnight's news, with nothing to claim, leaves it shut; a recharge that reaches a gift opens it.
+    toMidnight();
+    EXPECT_FALSE(dayPanel());
+    recharge(30);
+    EXPECT_TRUE(dayPanel());
+    closePanel(EventType::OPEN_CLOSE_DAILY_RECHARGE_VIEW);
+    // Its gift left unclaimed is the day's: the day after offers nothing to claim, and the panel stays shut.
+    toMidnight();
+    EXPECT_FALSE(dayPanel());
+    EXPECT_FALSE(DailyRechargeModel::getInstance().isNotice());
+}
+
 TEST_F(DailyRechargeWorld, SinglePaymentsAreClaimedOnceARoundAndTheNextRoundStartsAnew) {
     const auto& model = DailyRechargeModel::getInstance();
     const devserver::Calendar::Cycle round = server().calendar().cycle(3);

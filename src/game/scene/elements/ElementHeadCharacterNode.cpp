@@ -46,16 +46,67 @@ private:
     bool drawn_ = false;
 };
 
+/// Draws the heads in their order of depth. Where heads meet, the nearer is drawn whole over the farther: the farther's
+/// banner is drawn with it, under the nearer's lines, and the nearer's bars in its own turn. Elsewhere like banners are
+/// drawn together over all the heads, and the bars first of all, so that a crowd's heads take few draw calls.
 class ElementHeadCharacterNode::Layer : public Node {
+public:
+    Layer() { scheduleUpdate(); }
+
+    void rearrange() { unarranged_ = true; }
+
+private:
+    struct Placed {
+        ElementHeadCharacterNode* tag;
+        Rect box;
+    };
+
+    void update(float) override {
+        if (!std::exchange(unarranged_, false)) return;
+        std::vector<Placed> heads;
+        for (Node* child : getChildren()) {
+            auto* tag = dynamic_cast<ElementHeadCharacterNode*>(child);
+            const std::optional<Rect> box = tag ? tag->linesBox() : std::nullopt;
+            if (box)
+                heads.push_back({tag, *box});
+            else if (tag)
+                tag->arranged(tag->getZOrder(), false, false);
+        }
+        std::ranges::sort(heads, {}, [](const Placed& head) { return head.box.x; });
+        std::vector<std::pair<bool, bool>> meets(heads.size());
+        for (size_t i = 0; i < heads.size(); ++i) {
+            for (size_t j = i + 1; j < heads.size() && heads[j].box.x < heads[i].box.right(); ++j) {
+                if (!heads[i].box.intersects(heads[j].box)) continue;
+                const bool iNearer = nearer(*heads[i].tag, *heads[j].tag);
+                (iNearer ? meets[i].second : meets[i].first) = true;
+                (iNearer ? meets[j].first : meets[j].second) = true;
+            }
+        }
+        for (size_t i = 0; i < heads.size(); ++i) {
+            heads[i].tag->arranged(orderOf(*heads[i].tag), meets[i].first, meets[i].second);
+        }
+    }
+
+    static bool nearer(const ElementHeadCharacterNode& one, const ElementHeadCharacterNode& other) {
+        if (one.inFront_ != other.inFront_) return one.inFront_;
+        return one.depth_ < other.depth_;
+    }
+
+    /// Two apart, so that a banner drawn with its head fits between it and the next.
+    static int orderOf(const ElementHeadCharacterNode& tag);
+
     void draw(Painter& painter) override {
         for (Node* child : getChildren()) {
             const auto* tag = child->isVisible() ? dynamic_cast<ElementHeadCharacterNode*>(child) : nullptr;
-            if (!tag) continue;
+            // A head in front of another draws its bars in its own turn, over the other's banner and lines.
+            if (!tag || tag->inFront_ || tag->beforeAnother_) continue;
             for (LifeBar* bar : {tag->life_.get(), tag->neigong_.get()}) {
                 if (bar && bar->isVisible()) bar->drawEarly(painter, tag->getPosition());
             }
         }
     }
+
+    bool unarranged_ = true;
 };
 
 std::unique_ptr<Node> ElementHeadCharacterNode::createLayer() {
@@ -74,6 +125,10 @@ TextStyle lineStyle(int fontSize, Color color) {
     return {.fontSize = fontSize, .color = color, .outline = 1};
 }
 constexpr int64_t BANNER_ORDERS = 0xffff;
+/// Above every banner's: the head in front, then its own banner.
+constexpr int FRONT_ORDER = BANNER_ORDERS + 2;
+/// The heads' orders lie below the banners': the higher up the map, the lower.
+constexpr float DEEPEST = 1 << 20;
 
 struct TagRules : Singleton<TagRules> {
     ElementHeadCharacterNode::PlayerShowStrategy player;
@@ -117,7 +172,32 @@ void ElementHeadCharacterNode::showBanner(std::unique_ptr<AnimationView> banner)
     banner->setScale(BANNER_SCALE);
     bannerOffset_ = -box.center() * BANNER_SCALE;
     bannerRoom_ = add<Node>(box.size() * (BANNER_SCALE * BANNER_CORE));
-    banner_ = getParent()->addChild(std::move(banner), 1 + static_cast<int>(titleId_ & BANNER_ORDERS));
+    banner_ = getParent()->addChild(std::move(banner), bannerOrder());
+}
+
+int ElementHeadCharacterNode::Layer::orderOf(const ElementHeadCharacterNode& tag) {
+    if (tag.inFront_) return FRONT_ORDER;
+    return -2 * static_cast<int>(std::clamp(std::round(tag.depth_), -DEEPEST, DEEPEST) + DEEPEST + 1);
+}
+
+/// Like banners are drawn together, over the heads' lines; the banner of a head behind another with its head; the
+/// banner of the head in front over them all.
+int ElementHeadCharacterNode::bannerOrder() const {
+    if (inFront_) return FRONT_ORDER + 1;
+    return behindAnother_ ? getZOrder() + 1 : 1 + static_cast<int>(titleId_ & BANNER_ORDERS);
+}
+
+void ElementHeadCharacterNode::arranged(int order, bool behindAnother, bool beforeAnother) {
+    setZOrder(order);
+    behindAnother_ = behindAnother;
+    beforeAnother_ = beforeAnother;
+    if (banner_) banner_->setZOrder(bannerOrder());
+}
+
+void ElementHeadCharacterNode::standInFront() {
+    inFront_ = true;
+    arranged(FRONT_ORDER, false, false);
+    if (auto* layer = dynamic_cast<Layer*>(getParent())) layer->rearrange();
 }
 
 void ElementHeadCharacterNode::placeBanner() {
@@ -126,10 +206,13 @@ void ElementHeadCharacterNode::placeBanner() {
     banner_->setPosition(getPosition() + bannerRoom_->getPosition() + bannerOffset_);
 }
 
-void ElementHeadCharacterNode::hover(Vec2 position, bool visible) {
+void ElementHeadCharacterNode::hover(Vec2 position, bool visible, float depth) {
+    const bool moved = position != getPosition() || visible != isVisible() || depth != depth_;
     setPosition(position);
     setVisible(visible);
+    depth_ = depth;
     placeBanner();
+    if (auto* layer = moved ? dynamic_cast<Layer*>(getParent()) : nullptr) layer->rearrange();
 }
 
 void ElementHeadCharacterNode::remove() {
@@ -213,4 +296,5 @@ void ElementHeadCharacterNode::stack() {
         y += line->getHeight() + LINE_GAP;
     }
     placeBanner();
+    if (auto* layer = dynamic_cast<Layer*>(getParent())) layer->rearrange();
 }

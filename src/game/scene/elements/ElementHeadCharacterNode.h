@@ -38,11 +38,15 @@ public:
     /// nothing.
     std::optional<Rect> linesBox() const;
 
+    /// The own role's: its lines and its banner are drawn over every other head's where they meet, its bars too.
+    void standInFront();
+
     void setTitleHidden(bool hidden);
     void setLifeVisible(bool visible);
 
     // A title's banner is the tag's sibling, so that like banners are drawn together. These two take it along.
-    void hover(Vec2 position, bool visible);
+    /// `depth` is how far up the map its element's feet stand: where two heads meet, the lower one is drawn in front.
+    void hover(Vec2 position, bool visible, float depth);
     void remove();
 
     /// Null while they have no text.
@@ -57,6 +61,8 @@ private:
     void showLine(Handle<Label>& line, const std::string& text, Color color, int fontSize, float widest = 0);
     void showBanner(std::unique_ptr<AnimationView> banner);
     void placeBanner();
+    int bannerOrder() const;
+    void arranged(int order, bool behindAnother, bool beforeAnother);
     void stack();
 
     Handle<Label> title_;
@@ -69,4 +75,9 @@ private:
     std::string markEffect_;
     bool titleHidden_ = false;
     bool lifeVisible_ = true;
+    bool inFront_ = false;
+    float depth_ = 0;
+    /// Set by its layer: its head meets a nearer one, whose lines its banner must not cover; it meets one farther off,
+    /// whose lines and banner must not cover its bars.
+    bool behindAnother_ = false, beforeAnother_ = false;
 };

@@ -96,7 +96,7 @@ void SceneElement::placeHead() {
     if (!head) return;
     const Vec2 feet = head->getParent() == this ? Vec2() : getPosition();
     head->hover(feet + Vec2(0, headHeight_),
-                inView_ && !isHidden() && !(isDead && eletype != ElementsManager::TYPE_PLAYER));
+                inView_ && !isHidden() && !(isDead && eletype != ElementsManager::TYPE_PLAYER), getPositionY());
 }
 
 void SceneElement::drawTree(Painter& painter) {
