@@ -1,5 +1,6 @@
 // The buffers that the decoding threads keep from one picture to the next: their bound, and pictures decoded into
 // them.
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <thread>
@@ -77,25 +78,32 @@ TEST_F(EngineDrawingTest, PicturesDecodedIntoTheBuffersThatAThreadKeepsAreThePic
         int width, height;
     } pictures[] = {{300, 200}, {120, 90}, {17, 5}, {300, 200}, {640, 480}, {pastTheBound, pastTheBound}, {20, 20}};
     constexpr int COUNT = std::ssize(pictures);
+    constexpr int PAST_THE_BOUND = 5;
     struct Seen {
         Image pixels;
         size_t room = 0, held = 0;
+        std::thread::id thread;
+        int order = 0;
         bool answered = false;
     };
     std::vector<Seen> seen(COUNT);
     std::vector<std::string> files;
     std::atomic<bool> allGiven{false};
+    std::atomic<int> made{0};
     for (int i = 0; i < COUNT; ++i) {
         files.push_back((scratchFolder() / fmt::format("p{}.png", i)).string());
         patterned(pictures[i].width, pictures[i].height, i).savePng(files.back());
     }
-    // In the frame's lane, which one thread takes in order: the first waits until all are queued, so that the thread
-    // has work throughout. What a thread makes of a picture sees the buffer that it was decoded into.
+    // In the frame's lane, whose threads take them in order, each into the buffers that it keeps: the first of each
+    // waits until all are queued, so that every thread has work throughout. What a thread makes of a picture sees the
+    // buffer that it was decoded into.
     for (int i = 0; i < COUNT; ++i) {
-        const auto making = [&seen, &room, &allGiven, i](const Image& image) {
+        const auto making = [&seen, &room, &allGiven, &made, i](const Image& image) {
             while (!allGiven) std::this_thread::yield();
             seen[i].room = image.bytes.capacity();
             seen[i].held = room.heldBytes();
+            seen[i].thread = std::this_thread::get_id();
+            seen[i].order = made++;
             return image;
         };
         decoder.decode(files[i], {.urgent = true, .plain = false, .making = making},
@@ -106,7 +114,8 @@ TEST_F(EngineDrawingTest, PicturesDecodedIntoTheBuffersThatAThreadKeepsAreThePic
                        });
     }
     allGiven = true;
-    for (int wait = 0; !seen.back().answered && wait < 10000; ++wait) {
+    const auto allAnswered = [&seen] { return std::ranges::all_of(seen, &Seen::answered); };
+    for (int wait = 0; !allAnswered() && wait < 10000; ++wait) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
         Inbox::drain();
     }
@@ -119,14 +128,20 @@ TEST_F(EngineDrawingTest, PicturesDecodedIntoTheBuffersThatAThreadKeepsAreThePic
         EXPECT_TRUE(seen[i].pixels.bytes == fresh.bytes) << "the same pixels";
         EXPECT_LE(seen[i].held, room.getBound());
     }
-    // The first buffer was made with room for the larger pictures, and took each after it but the one past the bound.
-    for (int i : {0, 1, 2, 3, 4, 6}) EXPECT_EQ(seen[i].room, room.getLeast()) << files[i];
-    EXPECT_GE(seen[5].room, room.getBound());
-    EXPECT_EQ(seen[6].held, 0u) << "the one past the bound not kept";
+    // Each thread's first buffer was made with room for the larger pictures, and took each after it but the one past
+    // the bound; that one was not kept: what any thread keeps beside the later pictures of its thread is less.
+    for (int i = 0; i < COUNT; ++i) {
+        if (i != PAST_THE_BOUND) EXPECT_EQ(seen[i].room, room.getLeast()) << files[i];
+    }
+    EXPECT_GE(seen[PAST_THE_BOUND].room, room.getBound());
+    for (const Seen& after : seen) {
+        if (after.thread == seen[PAST_THE_BOUND].thread && after.order > seen[PAST_THE_BOUND].order)
+            EXPECT_LT(after.held, room.getBound()) << "the one past the bound kept";
+    }
     for (int wait = 0; room.heldBytes() > 0 && wait < 5000; ++wait) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
-    EXPECT_EQ(room.heldBytes(), 0u) << "let go once the thread has no work";
+    EXPECT_EQ(room.heldBytes(), 0u) << "let go once the threads have no work";
 }
 
 TEST_F(EngineDrawingTest, TheDecoderCountsAsIdleOnlyOnceItsThreadsHaveLetTheirBuffersGo) {

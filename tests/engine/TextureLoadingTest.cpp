@@ -1,5 +1,6 @@
 // How pictures reach the stage: the holders of atlases and textures, decoding in the background and damaged files.
 // The shared pages are in TexturePagesTest.cpp.
+#include <algorithm>
 #include <csignal>
 #include <ctime>
 #include <filesystem>
@@ -13,6 +14,8 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <SDL_image.h>
 
 #include "base/BehindTheFrame.h"
 #include "base/Clock.h"
@@ -1235,10 +1238,11 @@ TEST_F(EngineDrawingTest, ASheetLoadedInTheBackgroundAndHurriedIsDecodedOnce) {
     EXPECT_EQ(lookAtQuarters(), "RGBW");
 }
 
-// A sheet that the loads' thread has begun when a frame hurries it is left by that thread between two reads, and the
+// A sheet that the loads' thread has begun when a frame hurries it is left by that thread between two reads, and a
 // thread of the frame's lane goes on with it from there: the sheet is read from its file once. The sheet comes through
-// a pipe, in parts: the loads' thread has read its first part when it is hurried, while the frame's lane is held by a
-// picture of its own; once the sheet is left, its file is a second pipe, which a second decoding would open.
+// a pipe, in parts: the loads' thread has read its first part when it is hurried, while every thread of the frame's
+// lane is held by a picture of its own; once the sheet is left, its file is a second pipe, which a second decoding
+// would open.
 TEST_F(EngineDrawingTest, ASheetThatTheLoadsThreadHasBegunIsLeftToTheFramesLaneAndDecodedOnce) {
     auto& decoder = BackgroundDecoder::getInstance();
     const size_t decodingsBefore = decoder.getDecodings();
@@ -1250,7 +1254,6 @@ TEST_F(EngineDrawingTest, ASheetThatTheLoadsThreadHasBegunIsLeftToTheFramesLaneA
     ASSERT_GT(bytes.size(), size_t{100'000}) << "the noise is not compressed";
     const std::filesystem::path sheetPath = scratchFolder() / "sheet.png";
     auto sheetPipe = std::make_unique<HeldFile>(sheetPath);  // closed once the sheet is decoded
-    HeldFile heldNow(scratchFolder() / "now.png");
 
     std::vector<std::string> answers;
     Image sheet;
@@ -1258,12 +1261,17 @@ TEST_F(EngineDrawingTest, ASheetThatTheLoadsThreadHasBegunIsLeftToTheFramesLaneA
         answers.push_back(error.empty() ? "sheet" : "sheet failed: " + error);
         sheet = std::move(decoded.pixels);
     });
-    const auto nowJob = decoder.decode(heldNow.path().string(), {.urgent = true},
-                                       [&](DecodedPicture, const std::string&) { answers.push_back("held now"); });
-    for (int wait = 0; !(sheetPipe->opened() && heldNow.opened()) && wait < 5000; ++wait) {
+    const size_t threadsNow = decoder.getThreadsNow();
+    std::vector<std::unique_ptr<HeldFile>> heldNow;
+    for (size_t i = 0; i < threadsNow; ++i) {
+        heldNow.push_back(std::make_unique<HeldFile>(scratchFolder() / fmt::format("now{}.png", i)));
+        decoder.decode(heldNow.back()->path().string(), {.urgent = true},
+                       [&](DecodedPicture, const std::string&) { answers.push_back("held now"); });
+    }
+    for (int wait = 0; !sheetPipe->opened() && wait < 5000; ++wait) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    ASSERT_TRUE(sheetPipe->opened() && heldNow.opened()) << "each lane's thread took its picture";
+    ASSERT_TRUE(sheetPipe->opened() && openedByThreads(heldNow)) << "each lane's threads took their pictures";
     EXPECT_EQ(sheetJob->taken, DecodingJob::BEHIND);
     ASSERT_TRUE(sheetPipe->feed(std::string_view(bytes).substr(0, 40'000)));
     decoder.hurry(sheetJob);
@@ -1273,25 +1281,95 @@ TEST_F(EngineDrawingTest, ASheetThatTheLoadsThreadHasBegunIsLeftToTheFramesLaneA
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     ASSERT_TRUE(sheetJob->left) << "the loads' thread left the hurried sheet";
 
-    // The sheet's file now stands for a second decoding; the frame's lane, let go, goes on with the first.
+    // The sheet's file now stands for a second decoding; the frame's lane, let go, goes on with the first once the
+    // pictures that held it are answered.
     std::filesystem::rename(sheetPath, scratchFolder() / "sheet being read");
     HeldFile again(sheetPath);
-    heldNow.letGo();
-    EXPECT_TRUE(sheetPipe->feed(std::string_view(bytes).substr(60'000)));
+    for (const auto& held : heldNow) held->letGo();
     const auto start = std::chrono::steady_clock::now();
-    while (answers.size() < 2 && std::chrono::steady_clock::now() - start < std::chrono::seconds(10)) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        Inbox::drain();
-    }
+    const auto waitFor = [&](size_t count) {
+        while (answers.size() < count && std::chrono::steady_clock::now() - start < std::chrono::seconds(10)) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            Inbox::drain();
+        }
+    };
+    waitFor(threadsNow);
+    EXPECT_TRUE(sheetPipe->feed(std::string_view(bytes).substr(60'000)));
+    waitFor(threadsNow + 1);
     EXPECT_FALSE(again.opened()) << "the sheet was decoded again";
     again.letGo();
     sheetPipe.reset();
     for (int wait = 0; !decoder.idle() && wait < 5000; ++wait)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    EXPECT_EQ(answers, (std::vector<std::string>{"held now", "sheet"}));
-    EXPECT_EQ(decoder.getDecodings() - decodingsBefore, 2u) << "the held picture and the sheet, once each";
+    std::vector<std::string> expected(threadsNow, "held now");
+    expected.push_back("sheet");
+    EXPECT_EQ(answers, expected);
+    EXPECT_EQ(decoder.getDecodings() - decodingsBefore, threadsNow + 1) << "the held pictures and the sheet, once each";
     EXPECT_EQ(sheet.width, noise.width);
     EXPECT_TRUE(sheet.bytes == noise.bytes) << "the sheet as its file";
+}
+
+// A large JPEG that a shown frame waits for, handed over converted for a canvas in software, has its later rows offered
+// to the other threads of the frame's lane, which read them into its words while its thread reads the rows before:
+// handed over whole, the same words as the picture converted, and counted as one decoding. One cancelled as it is read
+// has its later rows stopped or taken back before its words go (the sanitizers would see them written after).
+TEST_F(EngineDrawingTest, ALargeJpegThatAShownFrameWaitsForIsReadInTwoPartsAndHandedOverWhole) {
+    auto& decoder = BackgroundDecoder::getInstance();
+    decoder.setConvertingForSoftware(true);
+    Image pattern(1024, 640);
+    for (int y = 0; y < pattern.height; ++y) {
+        for (int x = 0; x < pattern.width; ++x) {
+            uint8_t* pixel = pattern.at(x, y);
+            pixel[0] = static_cast<uint8_t>(x * 3 + y);
+            pixel[1] = static_cast<uint8_t>(y * 5);
+            pixel[2] = static_cast<uint8_t>((x ^ y) * 7);
+            pixel[3] = 255;
+        }
+    }
+    const std::string file = (scratchFolder() / "backdrop.jpg").string();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pattern.bytes.data(), pattern.width, pattern.height, 32,
+                                                              pattern.width * 4, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_TRUE(surface);
+    ASSERT_EQ(IMG_SaveJPG(surface, file.c_str(), 90), 0);
+    SDL_FreeSurface(surface);
+    const SoftwarePicture whole(Image::load(file));
+
+    const size_t decodingsBefore = decoder.getDecodings();
+    SoftwarePicture converted;
+    int answers = 0;
+    decoder.decode(file, {.urgent = true, .mayConvert = true}, [&](DecodedPicture decoded, const std::string& error) {
+        EXPECT_EQ(error, "");
+        converted = std::move(decoded.converted);
+        ++answers;
+    });
+    for (int wait = 0; answers == 0 && wait < 5000; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        Inbox::drain();
+    }
+    ASSERT_EQ(answers, 1);
+    EXPECT_EQ(decoder.getDecodings() - decodingsBefore, 1u);
+    ASSERT_EQ(converted.getWidth(), whole.getWidth());
+    ASSERT_EQ(converted.getHeight(), whole.getHeight());
+    int rowsAlike = 0;
+    for (int y = 0; y < whole.getHeight(); ++y) {
+        rowsAlike += std::equal(whole.row(y), whole.row(y) + whole.getWidth(), converted.row(y)) &&
+                     std::equal(whole.coverage().row(y), whole.coverage().row(y) + whole.coverage().stride,
+                                converted.coverage().row(y));
+    }
+    EXPECT_EQ(rowsAlike, whole.getHeight());
+
+    for (const int readFor : {0, 1, 2}) {
+        const auto job = decoder.decode(file, {.urgent = true, .mayConvert = true},
+                                        [](DecodedPicture, const std::string&) { ADD_FAILURE() << "answered"; });
+        std::this_thread::sleep_for(std::chrono::microseconds(300 * readFor));
+        BackgroundDecoder::cancel(job);
+    }
+    for (int wait = 0; !decoder.idle() && wait < 5000; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    Inbox::drain();
+    EXPECT_TRUE(decoder.idle());
+    decoder.setConvertingForSoftware(false);
 }
 
 TEST_F(EngineDrawingTest, APictureDecodedAheadAndPutFirstIsTakenBeforeThoseQueuedBeforeIt) {

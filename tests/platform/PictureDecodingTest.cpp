@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
 #include <png.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -417,6 +419,55 @@ TEST(PictureDecoding, AnOpaquePictureReadIntoTheCanvassWordsIsTheOneConvertedWit
         EXPECT_EQ(words.getHeight(), pixels.height);
         EXPECT_EQ(drawnFrom(words), drawnFrom(SoftwarePicture(pixels)));
     }
+}
+
+// A large JPEG read into the words may have its later rows read by a second decoding of its file, on another thread
+// at once, straight into the first one's words, the first stopping where they begin: the same words and blocks as the
+// picture read whole, wherever the rows are parted (on a row of its blocks or within one, at its first or past its
+// last) and of whatever kind. A PNG, or a JPEG read as pixels, is read in one part; the rows of a picture of another
+// size are refused.
+TEST(PictureDecoding, AJpegWhoseLaterRowsAreReadOnAnotherThreadIsTheOneReadWhole) {
+    const struct {
+        const char* name;
+        JpegKind jpeg;
+    } kinds[] = {
+        {"colours halved both ways", {.width = 301, .height = 203}},
+        {"progressive", {.progressive = true, .width = 130, .height = 97}},
+        {"grey", {.colorSpace = JCS_GRAYSCALE, .components = 1, .width = 64, .height = 61}},
+    };
+    for (const auto& kind : kinds) {
+        const fs::path file = scratchFolder() / (kind.name + std::string(".jpg"));
+        writeJpeg(file, kind.jpeg);
+        const auto whole = drawnFrom(SoftwarePicture(Image::load(file)));
+        const int height = static_cast<int>(kind.jpeg.height);
+        for (const int from : {0, 16, 48, 37, height - 1, height, height + 5}) {
+            SCOPED_TRACE(fmt::format("{}, later rows from {}", kind.name, from));
+            PictureReading first(file.string(), PixelRoom(), true);
+            ASSERT_TRUE(first.canLeaveLaterRows());
+            first.endAt(from);
+            std::thread later([&] {
+                if (from > height) return;
+                PictureReading rest(file.string(), first, from);
+                while (!rest.read(5)) {
+                }
+            });
+            while (!first.read(3)) {
+            }
+            later.join();
+            EXPECT_EQ(first.getRowsRead(), std::min(from, height));
+            EXPECT_EQ(first.take().height, height);
+            if (from > height) continue;
+            EXPECT_TRUE(drawnFrom(first.takeWords()) == whole);
+        }
+    }
+    const fs::path png = scratchFolder() / "rgb.png", jpeg = scratchFolder() / "colours halved both ways.jpg";
+    writePng(png, PngKind{"", PNG_COLOR_TYPE_RGB, 8});
+    EXPECT_FALSE(PictureReading(png.string(), PixelRoom(), true).canLeaveLaterRows());
+    PictureReading asPixels(jpeg.string(), PixelRoom(), false);
+    EXPECT_FALSE(asPixels.canLeaveLaterRows());
+    EXPECT_THROW(PictureReading(jpeg.string(), asPixels, 16), std::runtime_error);
+    PictureReading other((scratchFolder() / "grey.jpg").string(), PixelRoom(), true);
+    EXPECT_THROW(PictureReading(jpeg.string(), other, 16), std::runtime_error);
 }
 
 // The guard of the client's own decoders: every picture of the art, as the picture library decoded it.

@@ -15,13 +15,22 @@
 namespace {
 
 /// Inflating a picture is one thread's work. Behind the frame, a few threads, so that a panel's atlases come in
-/// parallel in the frames' spare time; at the frame's priority one, since it takes a core from the frame while it
-/// decodes: on two cores a second one made the frames after a map's entry longer. The loads in the background one,
-/// behind the frame too, in the order asked: a map's slices read at the frame's priority took the cores from the frames
-/// after the entry that draw the small map stretched meanwhile, and those frames came out longer.
+/// parallel in the frames' spare time; at the frame's priority two, so that a screen's backdrop and its title, or the
+/// two parts of a large picture (`LaterRows`), are decoded at once while the screen waits for them. (With the pixels
+/// converted after decoding, a second one had made the frames after a map's entry longer on two cores; written
+/// straight into the canvas's words, the two made them no longer.) The loads in the background one, behind the frame
+/// too, in the order asked: a map's slices read at the frame's priority took the cores from the frames after the entry
+/// that draw the small map stretched meanwhile, and those frames came out longer.
 constexpr size_t THREADS_AHEAD = 3;
-constexpr size_t THREADS_NOW = 1;
+constexpr size_t THREADS_NOW = 2;
 constexpr size_t THREADS_LOADING = 1;
+
+/// A picture of so many pixels left to read or more has its later rows offered to the frame's lane's other thread:
+/// 1 MiB of words, some 0.3 ms of decoding, far more than that thread takes to wake and pass over the first rows.
+constexpr int LATER_ROWS_LEAST_PIXELS = 512 * 512;
+/// The later rows begin on a whole row of a JPEG's blocks (16 rows where its colours are halved both ways), which its
+/// decoder passes over without making any of their pixels.
+constexpr int LATER_ROWS_STEP = 16;
 
 /// What the threads keep, while they have work, of the pixels that they let go of: the decoded pixels and their grey
 /// copy, each thread two buffers, the larger ones first; 16 MiB hold the largest atlas twice over. A new buffer has
@@ -224,9 +233,12 @@ BackgroundDecoder::JobPtr BackgroundDecoder::next(Lane& lane, size_t thread) {
         if (!lane.queue.empty()) {
             // Ahead, those put first in the order they were queued, then the rest in theirs; what a frame waits for,
             // and the loads, in the order they were asked for.
-            auto taken = &lane != &ahead_
-                             ? lane.queue.end()
-                             : std::ranges::find_if(lane.queue, [](const JobPtr& job) { return job->first.load(); });
+            // In the frame's lane the later rows of a picture begun go before the pictures asked for after it.
+            auto taken =
+                &lane == &ahead_ ? std::ranges::find_if(lane.queue, [](const JobPtr& job) { return job->first.load(); })
+                : &lane == &now_
+                    ? std::ranges::find_if(lane.queue, [](const JobPtr& job) { return job->laterRows != nullptr; })
+                    : lane.queue.end();
             if (taken == lane.queue.end()) taken = lane.queue.begin();
             JobPtr job = std::move(*taken);
             lane.queue.erase(taken);
@@ -244,6 +256,11 @@ void BackgroundDecoder::work(Lane& lane, size_t thread) {
     ::pthread_setname_np(::pthread_self(), urgent ? "decode now" : &lane == &ahead_ ? "decode ahead" : "decode loads");
     const int laneMark = urgent ? DecodingJob::AT_THE_FRAMES : DecodingJob::BEHIND;
     while (JobPtr job = next(lane, thread)) {
+        if (job->laterRows) {
+            readLaterRows(*job->laterRows);
+            --inFlight_;
+            continue;
+        }
         int before = DecodingJob::NONE;
         const bool first = job->taken.compare_exchange_strong(before, laneMark);
         // A thread of the frame's lane goes on with what a thread behind the frame has begun.
@@ -266,6 +283,54 @@ std::unique_ptr<PictureReading> BackgroundDecoder::waitForLeft(DecodingJob& job)
     }
 }
 
+std::shared_ptr<LaterRows> BackgroundDecoder::offerLaterRows(const DecodingJob& job, PictureReading& reading) {
+    const int first = reading.getRowsRead(), height = reading.getHeight();
+    if (now_.threadCount < 2 || !reading.canLeaveLaterRows() ||
+        static_cast<int64_t>(height - first) * reading.getWidth() < LATER_ROWS_LEAST_PIXELS) {
+        return nullptr;
+    }
+    const int from = (first + (height - first) / 2) / LATER_ROWS_STEP * LATER_ROWS_STEP;
+    if (from <= first) return nullptr;
+    auto later = std::make_shared<LaterRows>();
+    later->file = job.file;
+    later->firstRows = &reading;
+    later->from = from;
+    reading.endAt(from);
+    auto part = std::make_shared<DecodingJob>();
+    part->file = job.file;
+    part->laterRows = later;
+    give(std::move(part), now_);
+    return later;
+}
+
+void BackgroundDecoder::readLaterRows(LaterRows& later) {
+    int offered = LaterRows::OFFERED;
+    if (!later.state.compare_exchange_strong(offered, LaterRows::TAKEN)) return;
+    bool read = false;
+    try {
+        PictureReading reading(later.file, *later.firstRows, later.from);
+        const int rows = std::max(1, static_cast<int>(BYTES_AT_A_TIME / (size_t{4} * reading.getWidth())));
+        while (!later.stopping && !(read = reading.read(rows))) ++steps_;
+    } catch (const std::exception&) {
+        // The thread of the first rows reads them itself, and reports what is wrong with the file.
+    }
+    later.state = read ? LaterRows::READ : LaterRows::FAILED;
+    later.state.notify_all();
+}
+
+BackgroundDecoder::LaterRowsSettled::~LaterRowsSettled() {
+    if (!later) return;
+    later->stopping = true;
+    laterRowsRead(*later);
+}
+
+bool BackgroundDecoder::laterRowsRead(LaterRows& later) {
+    int state = LaterRows::OFFERED;
+    if (later.state.compare_exchange_strong(state, LaterRows::WITHDRAWN)) return false;
+    for (; state == LaterRows::TAKEN; state = later.state) later.state.wait(LaterRows::TAKEN);
+    return state == LaterRows::READ;
+}
+
 /// What stays on the thread is written into its kept buffers (the decoded pixels of a picture converted, or greyed and
 /// converted, or made into something else); the pixels handed over are fresh, sized to the picture.
 void BackgroundDecoder::answer(JobPtr job, size_t thread, bool atTheFrames, bool begun) {
@@ -277,26 +342,37 @@ void BackgroundDecoder::answer(JobPtr job, size_t thread, bool atTheFrames, bool
     const PixelRoom room =
         staysHere ? PixelRoom([this, thread](size_t bytes) { return room_.take(thread, bytes); }) : PixelRoom();
     std::unique_ptr<PictureReading> reading;
+    // Its later rows, read into its words on another thread: the reading stays until that thread is done with them.
+    std::shared_ptr<LaterRows> later;
+    const LaterRowsSettled settled{later};
     try {
         if (begun) reading = waitForLeft(*job);
         if (!reading) {
             ++decodings_;
             reading = std::make_unique<PictureReading>(job->file, room, convertedAlone);
+            // Not where a thread behind the frame has begun it, whose reading may yet take this one's place.
+            if (atTheFrames && !begun) later = offerLaterRows(*job, *reading);
         }
         const int rows = std::max(1, static_cast<int>(BYTES_AT_A_TIME / (size_t{4} * reading->getWidth())));
-        while (!reading->read(rows)) {
-            ++steps_;
-            if (job->answered || job->cancelled) return;
-            if (!atTheFrames && job->hurried) {
-                // The frame loop's spare time may have left its reading there too: the one this replaces is let go.
-                delete job->left.exchange(reading.release());
-                return;
+        for (;;) {
+            while (!reading->read(rows)) {
+                ++steps_;
+                if (job->answered || job->cancelled) return;
+                if (!atTheFrames && job->hurried) {
+                    // The frame loop's spare time may have left its reading there too: the one this replaces is let
+                    // go.
+                    delete job->left.exchange(reading.release());
+                    return;
+                }
+                // Left after this thread began afresh: the further of the two goes on.
+                if (begun) {
+                    std::unique_ptr<PictureReading> left(job->left.exchange(nullptr));
+                    if (left && left->getRowsRead() > reading->getRowsRead()) reading = std::move(left);
+                }
             }
-            // Left after this thread began afresh: the further of the two goes on.
-            if (begun) {
-                std::unique_ptr<PictureReading> left(job->left.exchange(nullptr));
-                if (left && left->getRowsRead() > reading->getRowsRead()) reading = std::move(left);
-            }
+            // Its first rows read: the later ones are read on another thread, or left to this one.
+            if (!later || laterRowsRead(*std::exchange(later, {}))) break;
+            reading->endAt(reading->getHeight());
         }
     } catch (const std::exception& failure) {
         return finish(std::move(job), {}, failure.what(), thread);

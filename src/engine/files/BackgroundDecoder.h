@@ -30,6 +30,22 @@ struct DecodedPicture {
     Image made;
 };
 
+/// The later rows of a large picture that a thread of the frame's lane has begun, offered to the lane's other threads
+/// so that its two parts are decoded at once: the first to take them reads them, straight into the words of the
+/// decoding that reads the rows before. That thread comes to them itself where no other has taken them by then, and
+/// otherwise waits for the one that did; it hands the picture over once both parts are read.
+struct LaterRows {
+    enum State : int { OFFERED, TAKEN, READ, FAILED, WITHDRAWN };
+    std::string file;
+    /// The decoding of the rows before, which stays until this part is read, failed or withdrawn.
+    PictureReading* firstRows = nullptr;
+    int from = 0;
+    std::atomic<int> state{OFFERED};
+    /// Set by the thread of the first rows where the picture is no longer wanted: the later ones stop between two
+    /// reads.
+    std::atomic<bool> stopping{false};
+};
+
 /// A picture on its way. Dropped or cancelled before a thread takes it, it is not decoded.
 struct DecodingJob {
     std::string file;
@@ -56,6 +72,8 @@ struct DecodingJob {
     std::atomic<PictureReading*> left{nullptr};
     /// Runs in a later frame, on the frame loop: what was decoded, or nothing and what went wrong.
     std::function<void(DecodedPicture, const std::string& error)> done;
+    /// Set on a job of its own, for the frame's lane: the later rows of a picture that one of its threads has begun.
+    std::shared_ptr<LaterRows> laterRows;
 
     DecodingJob() = default;
     DecodingJob(const DecodingJob&) = delete;
@@ -67,20 +85,20 @@ struct DecodingJob {
 /// What is decoded ahead in case it is shown goes to threads behind the frame (of the lowest priority), which take
 /// the cores only while the frame's threads leave them; a load in the background (a figure's sheets, a map's slices)
 /// goes to a thread of its own behind the frame, which takes its jobs in the order asked; what a shown frame waits for
-/// (a panel waiting for its pictures, a picture that a drawn node asks for now) goes to a thread of the frame's
-/// priority, which never takes what the other lanes hold. A job asked for ahead or loaded, and hurried later, moves to
-/// the frame's lane: the thread of its first lane that reaches it after skips it, so it is decoded once. One that a
-/// thread behind the frame has begun already is left by that thread after the rows it is reading (a few dozen
-/// kilobytes of pixels), as it stands, and the frame's lane goes on with it; where that thread is kept off its core
-/// (it is of the lowest priority) or held reading, the frame's lane waits for it a millisecond at most (what that
-/// thread takes to end its rows on a core of its own) and decodes the picture itself, taking over the left decoding
-/// should it come further, and the first answer is taken. (A thread's priority, once lowered, cannot be raised again
-/// without the privilege that a player's programs lack, so a thread stays in its lane, and a picture that a shown frame
-/// waits for does not wait on one.) A fork waits until the queues are empty; then the parent and the child each decode
-/// on threads of their own. The frame loop takes no lock that the threads take: it hands its jobs over without one and
-/// wakes a thread through a semaphore. Each lane has its queue and lock of its own, so that a thread of the lowest
-/// priority kept off its core while it holds its lane's lock holds up only the other threads of its lane, never a
-/// picture that a shown frame waits for.
+/// (a panel waiting for its pictures, a picture that a drawn node asks for now) goes to two threads of the frame's
+/// priority, which never take what the other lanes hold, and read a large picture's two parts at once (`LaterRows`). A
+/// job asked for ahead or loaded, and hurried later, moves to the frame's lane: the thread of its first lane that
+/// reaches it after skips it, so it is decoded once. One that a thread behind the frame has begun already is left by
+/// that thread after the rows it is reading (a few dozen kilobytes of pixels), as it stands, and the frame's lane goes
+/// on with it; where that thread is kept off its core (it is of the lowest priority) or held reading, the frame's lane
+/// waits for it a millisecond at most (what that thread takes to end its rows on a core of its own) and decodes the
+/// picture itself, taking over the left decoding should it come further, and the first answer is taken. (A thread's
+/// priority, once lowered, cannot be raised again without the privilege that a player's programs lack, so a thread
+/// stays in its lane, and a picture that a shown frame waits for does not wait on one.) A fork waits until the queues
+/// are empty; then the parent and the child each decode on threads of their own. The frame loop takes no lock that the
+/// threads take: it hands its jobs over without one and wakes a thread through a semaphore. Each lane has its queue and
+/// lock of its own, so that a thread of the lowest priority kept off its core while it holds its lane's lock holds up
+/// only the other threads of its lane, never a picture that a shown frame waits for.
 ///
 /// What is asked for ahead is also decoded in the frame loop's spare time, a few rows a step (`IdleWork`), at the
 /// frame's priority but only once the frame's own work is done: on a machine busy at the ordinary priority the threads
@@ -132,7 +150,8 @@ public:
     bool idle() const { return inFlight_ == 0 && room_.heldBytes() == 0; }
     /// The buffers that the threads keep from one picture to the next while they have work.
     const DecodingRoom& getRoom() const { return room_; }
-    /// How many files the threads have decoded (or found damaged) since the start: a job decoded twice counts twice.
+    /// How many files the threads have decoded (or found damaged) since the start: a job decoded twice counts twice, a
+    /// picture read in two parts once.
     size_t getDecodings() const { return decodings_; }
     /// How many times the threads have read a picture's next rows, or answered a job: it moves while they make headway,
     /// however slowly a busy machine lets them. A wait for them judges by it, not by the clock.
@@ -164,8 +183,23 @@ private:
     /// The next job given to the lane, or none when woken to stop. The thread's buffers go before it sleeps.
     JobPtr next(Lane& lane, size_t thread);
     /// Decodes the job a few rows at a time. Behind the frame, it leaves a job hurried meanwhile between two reads; at
-    /// the frame's priority, it goes on with one that a thread behind the frame `begun`, where that thread left it.
+    /// the frame's priority, it goes on with one that a thread behind the frame `begun`, where that thread left it, and
+    /// offers the later rows of a large picture that it begins to the lane's other threads.
     void answer(JobPtr job, size_t thread, bool atTheFrames, bool begun);
+    /// The later rows of a large picture begun in the frame's lane, offered to its other threads; none where the lane
+    /// has no other thread or the picture cannot be read in parts.
+    std::shared_ptr<LaterRows> offerLaterRows(const DecodingJob& job, PictureReading& reading);
+    /// Reads the later rows, unless another thread has taken them.
+    void readLaterRows(LaterRows& later);
+    /// For the thread that read the first rows: whether the later ones are read. Takes them back where no thread has
+    /// taken them, and waits for the thread that has.
+    static bool laterRowsRead(LaterRows& later);
+    /// Where a decoding ends before its later rows are read (the picture no longer wanted, or damaged), stops them or
+    /// takes them back, before the words that they are read into go.
+    struct LaterRowsSettled {
+        std::shared_ptr<LaterRows>& later;
+        ~LaterRowsSettled();
+    };
     /// The decoding that a thread behind the frame left, waited for while that thread is likely to be reading its rows.
     static std::unique_ptr<PictureReading> waitForLeft(DecodingJob& job);
     /// Makes what was asked for of the decoded pixels, and hands it to the frame loop unless another answered first:

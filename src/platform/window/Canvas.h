@@ -106,6 +106,13 @@ class Canvas;
 /// A picture already in the form that a canvas in software draws from (its colours multiplied by its alpha, and what
 /// its rows' blocks hold), converted on whatever thread decoded it, so that the frame that first shows it only takes
 /// it over. A canvas on a graphics driver takes none.
+/// The words of a picture in software, given back with `std::free`: a large one is laid out on the system's large
+/// pages (`softwareWords`).
+struct FreeWords {
+    void operator()(uint32_t* words) const;
+};
+using SoftwareWords = std::unique_ptr<uint32_t[], FreeWords>;
+
 class SoftwarePicture {
 public:
     SoftwarePicture() = default;
@@ -133,7 +140,7 @@ public:
 private:
     friend class CanvasTexture;
 
-    std::unique_ptr<uint32_t[]> words_;
+    SoftwareWords words_;
     int width_ = 0;
     int height_ = 0;
 };
@@ -189,7 +196,7 @@ private:
 
     std::shared_ptr<SDL_Renderer> renderer_;  // a texture must not outlive it
     SDL_Texture* texture_ = nullptr;          // on a graphics driver
-    std::unique_ptr<uint32_t[]> pixels_;      // in software
+    SoftwareWords pixels_;                    // in software
     std::unique_ptr<spans::Slots> slots_;     // in software, in place of `pixels_`
     int width_;
     int height_;

@@ -124,6 +124,13 @@ PictureReading::PictureReading(const std::string& file, const PixelRoom& room, b
                                 : pictureDecoders::png(stream_.get(), file, room, opaqueIntoWords);
 }
 
+PictureReading::PictureReading(const std::string& file, PictureReading& firstRows, int from)
+    : stream_(std::fopen(file.c_str(), "rbe"), &std::fclose) {
+    if (!stream_) pictureDecoders::failToRead(file, "it cannot be opened");
+    if (!firstRows.canLeaveLaterRows()) pictureDecoders::failToRead(file, "its rows are read in one part");
+    rows_ = pictureDecoders::jpegLaterRows(stream_.get(), file, firstRows.rows_->getWords(), from);
+}
+
 PictureReading::~PictureReading() = default;
 
 bool PictureReading::read(int rows) {
@@ -136,6 +143,18 @@ int PictureReading::getRowsRead() const {
 
 int PictureReading::getWidth() const {
     return rows_->getImage().width;
+}
+
+int PictureReading::getHeight() const {
+    return rows_->getImage().height;
+}
+
+bool PictureReading::canLeaveLaterRows() const {
+    return rows_->canLeaveLaterRows();
+}
+
+void PictureReading::endAt(int row) {
+    rows_->endAt(row);
 }
 
 Image PictureReading::take() {

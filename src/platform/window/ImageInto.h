@@ -33,6 +33,10 @@ public:
     /// With `opaqueIntoWords`, an opaque picture is written straight into the words that a canvas in software draws
     /// from (`takeWords`), without the room, a second buffer or a pass that multiplies its colours by an alpha of 255.
     PictureReading(const std::string& file, const PixelRoom& room, bool opaqueIntoWords);
+    /// A second decoding of the file that `firstRows` reads (`canLeaveLaterRows`), which reads the rows from `from` on
+    /// straight into its words, while `firstRows` reads those before (`endAt`): a large picture decoded in two parts
+    /// at once. It is read from its first row to the end of `firstRows`' picture; `firstRows` stays until it is done.
+    PictureReading(const std::string& file, PictureReading& firstRows, int from);
     ~PictureReading();
     PictureReading(const PictureReading&) = delete;
     PictureReading& operator=(const PictureReading&) = delete;
@@ -43,6 +47,13 @@ public:
     /// The rows read so far, of every pass.
     int getRowsRead() const;
     int getWidth() const;
+    int getHeight() const;
+    /// Whether another decoding can read the later rows into this one's words (a JPEG read into them), so that this
+    /// one reads only those before.
+    bool canLeaveLaterRows() const;
+    /// Tells the picture whole once row `row` is read, the rows from it on being read by another decoding; past its
+    /// last row, reads on to its end again (where that decoding failed).
+    void endAt(int row);
     /// The picture, once whole: its size and no pixels where they went into the words.
     Image take();
     /// The picture written into the canvas's words, once whole; empty where it was not.

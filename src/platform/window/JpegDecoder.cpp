@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <utility>
 
 // Needs FILE and size_t declared first.
 #include <jpeglib.h>
@@ -82,20 +84,20 @@ void cmykToRgba(uint8_t* row, int width, bool inverted) {
     }
 }
 
-/// The picture grows by a row at a time as it is decoded, by up to `count` rows; or they go into `words` where it has
-/// them.
-bool readRows(Reading& reading, int count, Image& image, SoftwarePicture& words) {
+/// The picture grows by a row at a time as it is decoded, by up to `count` rows before row `end`; or they go into
+/// `words` where it is given.
+bool readRows(Reading& reading, int count, int end, Image& image, SoftwarePicture* words) {
     if (setjmp(reading.failed)) return false;
     jpeg_decompress_struct& info = reading.info;
     const size_t rowBytes = size_t{4} * image.width;
     const bool cmyk = info.out_color_space == JCS_CMYK;
-    for (; info.output_scanline < info.output_height && count > 0; --count) {
+    for (; static_cast<int>(info.output_scanline) < end && count > 0; --count) {
         JSAMPROW row = nullptr;
-        if (words.empty()) {
+        if (!words) {
             image.bytes.resize(image.bytes.size() + rowBytes);
             row = image.bytes.data() + rowBytes * info.output_scanline;
         } else {
-            row = reinterpret_cast<JSAMPROW>(words.row(static_cast<int>(info.output_scanline)));
+            row = reinterpret_cast<JSAMPROW>(words->row(static_cast<int>(info.output_scanline)));
         }
         if (jpeg_read_scanlines(&info, &row, 1) != 1) return false;
         if (cmyk) cmykToRgba(row, image.width, info.saw_Adobe_marker);
@@ -103,47 +105,83 @@ bool readRows(Reading& reading, int count, Image& image, SoftwarePicture& words)
     return true;
 }
 
+/// Passes over the first `rows` rows: the library still reads their coded data, but makes no pixels of them.
+bool skipRows(Reading& reading, int rows) {
+    if (setjmp(reading.failed)) return false;
+    return jpeg_skip_scanlines(&reading.info, static_cast<JDIMENSION>(rows)) == static_cast<JDIMENSION>(rows);
+}
+
 /// The library's structures refer to the reading by its address, which therefore stays where it was made.
 class JpegRows final : public pictureDecoders::Rows {
 public:
     JpegRows(std::FILE* file, const std::string& name, const PixelRoom& room, bool opaqueIntoWords) : name_(name) {
+        readHeader(file);
+        // The printers' inks are converted after they are read, in the picture's own bytes.
+        const bool intoWords = opaqueIntoWords && reading_.info.num_components != 4;
+        const auto [width, height] = start(intoWords);
+        if (intoWords) {
+            image_.width = width;
+            image_.height = height;
+            words_ = SoftwarePicture(width, height);
+            into_ = &words_;
+        } else {
+            image_ = pictureDecoders::roomFor(width, height, room);
+        }
+        end_ = height;
+    }
+
+    JpegRows(std::FILE* file, const std::string& name, SoftwarePicture& into, int from) : name_(name) {
+        readHeader(file);
+        if (reading_.info.num_components == 4) pictureDecoders::failToRead(name, "its inks are not read into words");
+        const auto [width, height] = start(true);
+        if (width != into.getWidth() || height != into.getHeight() || from < 0 || from > height)
+            pictureDecoders::failToRead(name, "it is not the picture whose rows it was to read");
+        if (!skipRows(reading_, from)) pictureDecoders::failToRead(name, reading_.error);
+        image_.width = width;
+        image_.height = height;
+        into_ = &into;
+        end_ = height;
+    }
+
+    bool read(int count) override {
+        const auto before = static_cast<int>(reading_.info.output_scanline);
+        if (!readRows(reading_, count, end_, image_, into_)) pictureDecoders::failToRead(name_, reading_.error);
+        const int read = static_cast<int>(reading_.info.output_scanline) - before;
+        if (into_) into_->rowsWritten(before, read);
+        rowsRead_ += read;
+        return static_cast<int>(reading_.info.output_scanline) >= end_;
+    }
+
+    bool canLeaveLaterRows() const override { return into_ == &words_; }
+    void endAt(int row) override { end_ = std::min(row, static_cast<int>(reading_.info.output_height)); }
+
+private:
+    void readHeader(std::FILE* file) {
         reading_.info.err = jpeg_std_error(&reading_.errors);
         reading_.errors.error_exit = &onError;
         reading_.errors.emit_message = &onMessage;
         reading_.info.client_data = &reading_;
         reading_.progress.progress_monitor = &onProgress;
-        if (!readHeader(reading_, file)) pictureDecoders::failToRead(name, reading_.error);
-        pictureDecoders::checkSize(name, reading_.info.image_width, reading_.info.image_height);
-        // The printers' inks are converted after they are read, in the picture's own bytes.
-        const bool intoWords = opaqueIntoWords && reading_.info.num_components != 4;
-        if (!start(reading_, intoWords)) pictureDecoders::failToRead(name, reading_.error);
+        if (!jpegReading::readHeader(reading_, file)) pictureDecoders::failToRead(name_, reading_.error);
+        pictureDecoders::checkSize(name_, reading_.info.image_width, reading_.info.image_height);
+    }
+
+    std::pair<int, int> start(bool intoWords) {
+        if (!jpegReading::start(reading_, intoWords)) pictureDecoders::failToRead(name_, reading_.error);
         const jpeg_decompress_struct& info = reading_.info;
         if (info.output_components != 4 || info.output_width != info.image_width ||
             info.output_height != info.image_height) {
-            pictureDecoders::failToRead(name, "its pixels do not become four bytes each");
+            pictureDecoders::failToRead(name_, "its pixels do not become four bytes each");
         }
-        const auto width = static_cast<int>(info.output_width), height = static_cast<int>(info.output_height);
-        if (intoWords) {
-            image_.width = width;
-            image_.height = height;
-            words_ = SoftwarePicture(width, height);
-        } else {
-            image_ = pictureDecoders::roomFor(width, height, room);
-        }
+        return {static_cast<int>(info.output_width), static_cast<int>(info.output_height)};
     }
 
-    bool read(int count) override {
-        const auto before = static_cast<int>(reading_.info.output_scanline);
-        if (!readRows(reading_, count, image_, words_)) pictureDecoders::failToRead(name_, reading_.error);
-        const int read = static_cast<int>(reading_.info.output_scanline) - before;
-        if (!words_.empty()) words_.rowsWritten(before, read);
-        rowsRead_ += read;
-        return reading_.info.output_scanline >= reading_.info.output_height;
-    }
-
-private:
     Reading reading_;
     std::string name_;
+    /// The words that its rows go into, its own or those of the decoding that reads the rows before `from`; none where
+    /// they go into the image.
+    SoftwarePicture* into_ = nullptr;
+    int end_ = 0;
 };
 
 }  // namespace jpegReading
@@ -151,4 +189,9 @@ private:
 std::unique_ptr<pictureDecoders::Rows> pictureDecoders::jpeg(std::FILE* file, const std::string& name,
                                                              const PixelRoom& room, bool opaqueIntoWords) {
     return std::make_unique<jpegReading::JpegRows>(file, name, room, opaqueIntoWords);
+}
+
+std::unique_ptr<pictureDecoders::Rows> pictureDecoders::jpegLaterRows(std::FILE* file, const std::string& name,
+                                                                      SoftwarePicture& into, int from) {
+    return std::make_unique<jpegReading::JpegRows>(file, name, into, from);
 }

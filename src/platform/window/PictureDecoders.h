@@ -28,6 +28,12 @@ public:
     /// The picture written straight into the canvas's words, where it was asked for and the picture is opaque; the
     /// image then holds its size and no pixels.
     SoftwarePicture& getWords() { return words_; }
+    /// Whether a second decoding of the file can read the rows from a later one on straight into these words
+    /// (`jpegLaterRows`) while this one reads those before it: an opaque JPEG read into the words.
+    virtual bool canLeaveLaterRows() const { return false; }
+    /// Tells the picture whole once row `row` is reached, the rows from it on left to another decoding; past the
+    /// picture's last row, reads on to its end again.
+    virtual void endAt(int /*row*/) {}
 
 protected:
     Image image_;
@@ -40,6 +46,10 @@ protected:
 /// written into the words of a `SoftwarePicture` instead, taking no room: the same words as converting its pixels.
 std::unique_ptr<Rows> png(std::FILE* file, const std::string& name, const PixelRoom& room, bool opaqueIntoWords);
 std::unique_ptr<Rows> jpeg(std::FILE* file, const std::string& name, const PixelRoom& room, bool opaqueIntoWords);
+/// The rows from `from` on of the JPEG whose first rows another decoding (`canLeaveLaterRows`) writes into `into`,
+/// written there too: the decoder passes over the rows before them, which costs it a part of what reading them would.
+/// Throws where the file is not the picture of `into`'s size.
+std::unique_ptr<Rows> jpegLaterRows(std::FILE* file, const std::string& name, SoftwarePicture& into, int from);
 
 [[noreturn]] void failToRead(const std::string& name, std::string_view reason);
 /// Refuses a side under 1 or over `Image::MAX_SIDE`.
