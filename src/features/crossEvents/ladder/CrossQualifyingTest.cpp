@@ -410,9 +410,10 @@ TEST_F(CrossQualifyingInWorld, LeavingAFightLosesItAndComingBackWithoutOneSendsT
 }
 
 /// The count's pictures come from its atlas for as long as the count can draw one, however the count ends: it is
-/// stepped second by second on the ladder's map, and then the role leaves the map during a second count, with the reply
-/// that closes the count arriving in the very frame in which the count's next second falls.
-TEST_F(CrossQualifyingInWorld, TheCountDrawsEachPictureOfItsAtlasUntilTheFightOrALeavingEndsIt) {
+/// stepped second by second on the ladder's map; then the role leaves the map during a second count, with the reply
+/// that closes the count arriving in the very frame in which the count's next second falls, and the C key puts a third
+/// count away in such a frame.
+TEST_F(CrossQualifyingInWorld, TheCountDrawsEachPictureOfItsAtlasUntilTheFightALeavingOrTheCKeyEndsIt) {
     domain<devserver::GameMaster>().run(player(), "ladder 1 2 1");
     const auto picture = [] { return dynamic_cast<Sprite*>(find("picture")); };
     const auto challenge = [] {
@@ -449,7 +450,15 @@ TEST_F(CrossQualifyingInWorld, TheCountDrawsEachPictureOfItsAtlasUntilTheFightOr
     skip(1);
     settle();
     EXPECT_FALSE(isOpenInWorld("CrossQualifyingFbView"));
-    EXPECT_TRUE(advanceUntilOff(CROSS_QUALIFYING_MAP_ID, 5));
+    ASSERT_TRUE(advanceUntilOff(CROSS_QUALIFYING_MAP_ID, 5));
+    closePanel(EventType::OPEN_CLOSE_CROSSQUALIFYINGRESULT_VIEW);
+
+    // The desktop's C key puts the count away as the next second falls.
+    challenge();
+    ASSERT_TRUE(advanceUntilOn(CROSS_QUALIFYING_MAP_ID));
+    dispatchEvent<EventType::WINDOWS_PRESS_KEY_C>();
+    skip(1);
+    EXPECT_FALSE(isOpenInWorld("CrossQualifyingFbView"));
 }
 
 /// The developer's record of a season's challenges shows in the record drawer as a player's would: the counts and a
