@@ -39,11 +39,13 @@ struct Node::Activity {
     bool advancing = false;
 };
 
-struct Node::ScreenHooks {
+/// What few nodes have: their hooks on entering and leaving the screen, and what they hold until they are freed.
+struct Node::Extras {
     std::vector<std::function<Subscription()>> subscribers;
     std::vector<Subscription> subscriptions;
     std::vector<std::function<void()>> enterListeners;
     std::vector<std::function<void()>> exitListeners;
+    std::vector<Subscription> untilFreed;
 };
 
 Node::Node(Size size) : size_(size) {}
@@ -135,14 +137,14 @@ void Node::enter(Stage& stage) {
     stage_ = &stage;
     if (KeptTrees* kept = KeptTrees::existing()) kept->forget(*this);
     if (activity_) stage.scheduler_->add(*this);
-    if (screenHooks_) {
-        for (const auto& subscribe : std::vector(screenHooks_->subscribers)) {
-            guarded("entering the screen", [&] { screenHooks_->subscriptions.push_back(subscribe()); });
+    if (extras_) {
+        for (const auto& subscribe : std::vector(extras_->subscribers)) {
+            guarded("entering the screen", [&] { extras_->subscriptions.push_back(subscribe()); });
         }
     }
     if (stage_) guarded("onEnter", [this] { onEnter(); });
-    if (screenHooks_) {
-        for (const auto& listener : std::vector(screenHooks_->enterListeners)) {
+    if (extras_) {
+        for (const auto& listener : std::vector(extras_->enterListeners)) {
             if (stage_) guarded("enter listener", listener);
         }
     }
@@ -159,9 +161,9 @@ void Node::exit() {
     }
     stage_->stopTextInput(*this);
     guarded("onExit", [this] { onExit(); });
-    if (screenHooks_) {
-        for (const auto& listener : std::vector(screenHooks_->exitListeners)) guarded("exit listener", listener);
-        screenHooks_->subscriptions.clear();
+    if (extras_) {
+        for (const auto& listener : std::vector(extras_->exitListeners)) guarded("exit listener", listener);
+        extras_->subscriptions.clear();
     }
     std::exchange(stage_, nullptr)->scheduler_->remove(*this);
     leaving_ = false;
@@ -378,22 +380,26 @@ void Node::unscheduleUpdate() {
     if (activity_) activity_->updates = false;
 }
 
-Node::ScreenHooks& Node::screenHooks() {
-    if (!screenHooks_) screenHooks_ = std::make_unique<ScreenHooks>();
-    return *screenHooks_;
+Node::Extras& Node::extras() {
+    if (!extras_) extras_ = std::make_unique<Extras>();
+    return *extras_;
 }
 
 void Node::whileOnScreen(std::function<Subscription()> subscribe) {
-    screenHooks().subscribers.push_back(subscribe);
-    if (stage_) screenHooks_->subscriptions.push_back(subscribe());
+    extras().subscribers.push_back(subscribe);
+    if (stage_) extras_->subscriptions.push_back(subscribe());
+}
+
+void Node::keepUntilFreed(Subscription subscription) {
+    extras().untilFreed.push_back(std::move(subscription));
 }
 
 void Node::addEnterListener(std::function<void()> listener) {
-    screenHooks().enterListeners.push_back(std::move(listener));
+    extras().enterListeners.push_back(std::move(listener));
 }
 
 void Node::addExitListener(std::function<void()> listener) {
-    screenHooks().exitListeners.push_back(std::move(listener));
+    extras().exitListeners.push_back(std::move(listener));
 }
 
 // --- Touch

@@ -179,6 +179,10 @@ public:
 
     /// Calls `subscribe` on each entering (now, if on screen) and ends what it returned on leaving.
     void whileOnScreen(std::function<Subscription()> subscribe);
+    /// Holds the subscription past the node's removal, until it is freed at the end of the frame: for what the pieces
+    /// of a removed node may still use in that frame, such as the atlases that their pictures come from (a count that
+    /// is a member of the node runs until the node goes).
+    void keepUntilFreed(Subscription subscription);
     /// For code outside the class: called after onEnter() (not for an entering that is past) and after onExit().
     void addEnterListener(std::function<void()> listener);
     void addExitListener(std::function<void()> listener);
@@ -230,7 +234,7 @@ private:
     friend class Stage;
     friend class TouchDispatcher;
     struct Activity;
-    struct ScreenHooks;
+    struct Extras;
 
     Node& adopt(std::unique_ptr<Node> child);
     std::unique_ptr<Node> unlink();
@@ -239,7 +243,7 @@ private:
     void markRemoved();
     void sortChildren() const;
     Activity& activity();
-    ScreenHooks& screenHooks();
+    Extras& extras();
     /// One frame of actions and update. False when nothing is left to do.
     bool advance(float dt);
     /// Setters: a change of place also leaves the world transforms below out of date.
@@ -285,7 +289,7 @@ private:
     Stage* stage_ = nullptr;
     mutable std::vector<std::unique_ptr<Node>> children_;
     std::unique_ptr<Activity> activity_;
-    std::unique_ptr<ScreenHooks> screenHooks_;
+    std::unique_ptr<Extras> extras_;
     std::shared_ptr<TouchHandler> touchHandler_;
     std::string name_;
 };

@@ -111,6 +111,16 @@ TEST_F(EngineNodeTest, ARemovedNodeEndsAtOnceAndIsFreedAtTheEndOfTheFrame) {
     EXPECT_EQ(stage.getActiveNodeCount(), 0);
 }
 
+TEST_F(EngineNodeTest, WhatANodeKeepsUntilFreedOutlastsItsRemovalToTheEndOfTheFrame) {
+    auto& panel = root.add();
+    bool held = true;
+    panel.keepUntilFreed(Subscription([&held] { held = false; }));
+    panel.removeFromParent();
+    EXPECT_TRUE(held) << "its pieces may still draw in this frame";
+    stage.tick(0);
+    EXPECT_FALSE(held);
+}
+
 TEST_F(EngineNodeTest, ADetachedNodePausesAndResumes) {
     Signal<> news;
     auto& node = root.add();

@@ -1,5 +1,6 @@
 #include "ui/basics/Atlases.h"
 
+#include "engine/Node.h"
 #include "engine/SpriteFrameCache.h"
 
 namespace ui {
@@ -36,6 +37,13 @@ void removePlistArray(const std::vector<std::string>& atlases) {
 Subscription borrowPlists(std::vector<std::string> atlases) {
     if (!addPlistArray(atlases)) return {};
     return Subscription([atlases = std::move(atlases)] { removePlistArray(atlases); });
+}
+
+bool usePlist(Node& node, std::string atlas) {
+    Subscription loan = borrowPlists({std::move(atlas)});
+    if (!loan) return false;
+    node.keepUntilFreed(std::move(loan));
+    return true;
 }
 
 bool usePlist(Owner& owner, std::string atlas) {

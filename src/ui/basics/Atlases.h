@@ -7,6 +7,8 @@
 
 #include "base/Lifetime.h"
 
+class Node;
+
 // An atlas is named by its path, "allPlist/bag.plist", or just "bag". Loads are counted.
 namespace ui {
 
@@ -24,6 +26,9 @@ void removePlistArray(const std::vector<std::string>& atlases);
 
 /// Loads the atlases for as long as the result is kept; it tests false when they cannot be loaded.
 Subscription borrowPlists(std::vector<std::string> atlases);
+/// Loads the atlas until `node` is freed: past its removal, through the rest of that frame, in which a count or a
+/// callback of the node may still set a picture of it.
+bool usePlist(Node& node, std::string atlas);
 /// Loads the atlas for as long as `owner` lives.
 bool usePlist(Owner& owner, std::string atlas);
 

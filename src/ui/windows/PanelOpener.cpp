@@ -72,7 +72,8 @@ void PanelSlot::open(const OpenCloseRequest& request) {
     close();
     request_ = request;
     auto view = factory_(request);
-    view->keep(std::move(atlases));
+    // Until the view is freed, not only while it is shown: its counts and callbacks may draw in its closing frame.
+    view->keepUntilFreed(std::move(atlases));
     if (auto* layer = dynamic_cast<BaseLayer*>(view.get()); layer && event_ && !layer->hasCloseEvent()) {
         layer->setCloseEvent(*event_);
     }

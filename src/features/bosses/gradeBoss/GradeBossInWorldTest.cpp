@@ -1,10 +1,13 @@
 #include "config/derived/Bosses.h"
 #include "devserver/domains/GameMaster.h"
 #include "devserver/domains/Roles.h"
+#include "gallery/Screen.h"
 #include "runtime/screen/LayerManager.h"
 #include "support/ChallengeFixture.h"
 #include "tables/levelVO.h"
 #include "tables/zhuansheng_boss.h"
+#include "ui/basics/RedPoint.h"
+#include "ui/tabs/TabBar.h"
 #include "ui/windows/PanelOpener.h"
 
 namespace gradeBossInWorldTest {
@@ -59,6 +62,32 @@ TEST_F(GradeBossInWorld, TheKillIsToldAndTheDaysOneChallengeIsSpent) {
     tap("今日已挑战");
     advance(1);
     EXPECT_NE(currentMap(), FIRST_REBIRTH_MAP) << "one challenge a day";
+}
+
+/// The boss hall's rebirth tab shows its dot by the challenges left as the server tells them when the role comes into
+/// the game, before the tab has ever been opened: none for a role that fought today, one for a role that may fight.
+TEST_F(GradeBossInWorld, TheRebirthTabsDotFollowsTheChallengesLeftFromTheRolesEntry) {
+    const auto comeBackWithChallenges = [this](int64_t spent) {
+        player().daily("gradeBoss.challenges") = spent;
+        server().dropConnections();
+        ASSERT_TRUE(advanceUntil([] { return screen::findTappable("重连"); }, 10));
+        tap("重连");
+        ASSERT_TRUE(advanceUntil([] { return gameGlobal().alreadyEnterGame; }, 10));
+        settle();
+        openPanel(EventType::OPEN_CLOSE_BOSSFB_VIEW, {.index = 1});
+        settle();
+    };
+    const auto rebirthTabsDot = [] {
+        Node* hall = PanelRegistry::find("BossFBView")->getNode();
+        const std::vector<TabBar*> bars = hall ? TabBar::findAll(*hall) : std::vector<TabBar*>{};
+        return !bars.empty() && ui::hasRedPoint(bars.front()->getButtonAtIndex(REBIRTH_TAB));
+    };
+    comeBackWithChallenges(1);
+    ASSERT_TRUE(shows("转生BOSS"));
+    EXPECT_FALSE(rebirthTabsDot()) << "today's challenge is spent";
+    closePanel(EventType::OPEN_CLOSE_BOSSFB_VIEW);
+    comeBackWithChallenges(0);
+    EXPECT_TRUE(rebirthTabsDot());
 }
 
 TEST_F(GradeBossInWorld, TheMultipliedClaimPaysWhatItsButtonSays) {

@@ -427,6 +427,58 @@ TEST_F(CrossQualifyingInWorld, TheRankingsPlaceEveryRoleOfTheLadderAmongTheStand
     EXPECT_TRUE(shows("攀登者")) << text::join(texts(), "|");
 }
 
+/// The count's pictures come from its atlas for as long as the count can draw one, however the count ends: it is
+/// stepped second by second on the ladder's map; then the role leaves the map during a second count, with the reply
+/// that closes the count arriving in the very frame in which the count's next second falls, and the C key puts a third
+/// count away in such a frame.
+TEST_F(CrossQualifyingInWorld, TheCountDrawsEachPictureOfItsAtlasUntilTheFightALeavingOrTheCKeyEndsIt) {
+    domain<devserver::GameMaster>().run(player(), "ladder 1 2 1");
+    const auto picture = [] { return dynamic_cast<Sprite*>(find("picture")); };
+    const auto challenge = [] {
+        openPanel(EventType::OPEN_CLOSE_CROSSQUALIFYINGCHALLENGE_VIEW);
+        ASSERT_TRUE(advanceUntil([] { return shows("[S2]"); }));
+        tap("挑战");
+        ASSERT_TRUE(advanceUntil([] { return isOpenInWorld("CrossQualifyingFbView"); }));
+    };
+    challenge();
+    ASSERT_TRUE(isOpenInWorld("CrossQualifyingFbView"));
+    std::vector<std::string> shown;
+    while (isOpenInWorld("CrossQualifyingFbView") && find("time") == nullptr && shown.size() < 100) {
+        if (const Sprite* sprite = picture(); sprite && (shown.empty() || shown.back() != sprite->getPicture()))
+            shown.push_back(sprite->getPicture());
+        advance(0.25);
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"#crossQualifyingCountTime/3.png", "#crossQualifyingCountTime/2.png",
+                                               "#crossQualifyingCountTime/1.png", "#crossQualifyingCountTime/4.png"}));
+    EXPECT_EQ(gameGlobal().map.mapId, CROSS_QUALIFYING_MAP_ID);
+    ASSERT_TRUE(advanceUntil([] { return isOpenInWorld("crossQualifyingResultView"); }, 20));
+    tap("继续");
+    settle();
+    closePanel(EventType::OPEN_CLOSE_CROSSQUALIFYINGCHALLENGE_VIEW);
+    closePanel(EventType::OPEN_CLOSE_CROSSQUALIFYING_VIEW);
+    ASSERT_TRUE(advanceUntilOff(CROSS_QUALIFYING_MAP_ID, 15));
+
+    challenge();
+    ASSERT_TRUE(advanceUntilOn(CROSS_QUALIFYING_MAP_ID));
+    tap("leaveBtn");
+    Node* confirm = screen::findTappable("confirm");
+    ASSERT_TRUE(confirm);
+    screen::tap(*confirm);
+    // The leaving's reply and a second of the count in one long frame.
+    skip(1);
+    settle();
+    EXPECT_FALSE(isOpenInWorld("CrossQualifyingFbView"));
+    ASSERT_TRUE(advanceUntilOff(CROSS_QUALIFYING_MAP_ID, 5));
+    closePanel(EventType::OPEN_CLOSE_CROSSQUALIFYINGRESULT_VIEW);
+
+    // The desktop's C key puts the count away as the next second falls.
+    challenge();
+    ASSERT_TRUE(advanceUntilOn(CROSS_QUALIFYING_MAP_ID));
+    dispatchEvent<EventType::WINDOWS_PRESS_KEY_C>();
+    skip(1);
+    EXPECT_FALSE(isOpenInWorld("CrossQualifyingFbView"));
+}
+
 /// The developer's record of a season's challenges shows in the record drawer as a player's would: the counts and a
 /// report for each, the won ones first.
 TEST_F(CrossQualifyingInWorld, RecordedFightsShowInTheRecordDrawerWithTheirReports) {

@@ -11,6 +11,7 @@
 #include "proto/main_ui.send.h"
 #include "runtime/state/DataGlobal.h"
 #include "ui/controls/Buttons.h"
+#include "ui/layout/ScreenRoom.h"
 #include "ui/tabs/TabBar.h"
 #include "ui/windows/BackKey.h"
 
@@ -56,6 +57,10 @@ void SelectTargetLayer::build() {
     send::m_search_around_info_tos();
     // It stands beside the panels, not among them: the back key closes it first.
     ui::closeOnBackKey(*this, [this] { close(); });
+    // It stands where it opens, beside the skill bar, as the list that the player picks from now: a prompt of the
+    // corner beside it makes way while it is shown.
+    ScreenRoom::getInstance().hold(*this, {.rank = RoomRank::Dialog, .keepsItsPlace = true});
+    addEnterListener([] { ScreenRoom::getInstance().moved(); });
     list_ =
         place("list", ui::newList<SelectTargetLayerRow>({.cell = "SelectTargetLayer.row"}, fillRow)).onSelect(attack);
 

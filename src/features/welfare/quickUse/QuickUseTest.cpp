@@ -115,6 +115,37 @@ TEST_F(QuickUse, APromptGivesWayToTheReliveDialogThatMustBeAnswered) {
     }
 }
 
+/// The target list opens beside the skill bar, at the height of the prompts' corner: a prompt, whether it came before
+/// the list or after, stands clear of it or waits, and both stay within reach, on a wide screen and a narrow one.
+TEST_F(QuickUse, APromptAndTheTargetListKeepClearOfEachOther) {
+    const auto promptOf = [](Node* button) {
+        while (button && !dynamic_cast<QuickUsePanel*>(button)) button = button->getParent();
+        return button;
+    };
+    for (const int width : {1280, 960}) {
+        Stage::getInstance().setPixelSize(width, width == 1280 ? 720 : 540);
+        for (const bool promptFirst : {true, false}) {
+            SCOPED_TRACE(::testing::Message() << width << (promptFirst ? ", the prompt first" : ", the list first"));
+            const GoodsPtr blade = hold(1, promptFirst ? BLADE : OTHER_BLADE);
+            if (promptFirst) offer(blade);
+            openPanel(EventType::OPEN_CLOSE_SELECT_TARGET_VIEW);
+            if (!promptFirst) offer(blade);
+            advance(0.3);
+            const Node* list = PanelRegistry::find("SelectTargetLayer")->getNode();
+            ASSERT_TRUE(list);
+            const Node* prompt = promptOf(find("立即装备"));
+            ASSERT_TRUE(prompt);
+            EXPECT_TRUE(prompt->isShown()) << "the corner has room beside the list";
+            EXPECT_FALSE(list->getWorldBox().intersects(prompt->getWorldBox()));
+            tap("怪物");
+            EXPECT_TRUE(shows("附近无目标"));
+            closePanel(EventType::OPEN_CLOSE_SELECT_TARGET_VIEW);
+            dispatchEvent<EventType::BAG_TIDY_SUCC>();
+            advance(0.3);
+        }
+    }
+}
+
 TEST_F(QuickUse, NothingIsOfferedWhileADrawTurnsOrAPieceIsInfused) {
     struct InfusionView : BaseLayer {};
     PanelOpener<InfusionView> infusion;

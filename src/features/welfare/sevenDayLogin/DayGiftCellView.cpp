@@ -27,7 +27,7 @@ DayGiftCellView::DayGiftCellView(Options options)
     : BaseLayer({.layout = "DayGiftCellView", .size = options.size.width > 0 ? options.size : lastSize()}),
       day_(options.level) {
     if (options.size.width > 0) lastSize() = options.size;
-    keep(ui::borrowPlists({"allPlist/sevenDayLogin.plist"}));
+    ui::usePlist(*this, "allPlist/sevenDayLogin.plist");
 }
 
 void DayGiftCellView::build() {

@@ -46,6 +46,10 @@ class GradeBosses : public Domain {
         });
     }
 
+    // Told as the role comes into the game, so that the boss hall's rebirth tab shows its dot by today's challenges
+    // before the tab is first opened.
+    void onEnterGame(Player& player) override { info(player, {}); }
+
     void info(Player& player, const moxproto::m_grade_boss_info_tos&) {
         moxproto::m_grade_boss_info_toc reply;
         reply.set_map_id((*gameconfig::zhuansheng_boss().begin()).map());
