@@ -18,7 +18,12 @@ enum class News {
     /// The siege hands on its operation of the first castellan's reward after a merge to the merge events, which
     /// keep that reward.
     FirstCastellanClaim,
+    /// The role drew in the treasure hunt; today's draws are counted under `HUNT_DRAWS`.
+    Hunt,
 };
+
+/// The role's draws of the treasure hunt today, a daily count.
+inline constexpr const char* HUNT_DRAWS = "hunt.draws";
 
 struct NewsName {
     News news;
@@ -26,8 +31,9 @@ struct NewsName {
 };
 /// Every piece of news, with the name that scripts give it.
 inline constexpr NewsName NEWS_NAMES[] = {
-    {News::Day, "day"}, {News::Recharge, "recharge"},   {News::Spend, "spend"},
-    {News::Vip, "vip"}, {News::MonthCard, "monthcard"}, {News::FirstCastellanClaim, "siege.firstCastellan"}};
+    {News::Day, "day"},  {News::Recharge, "recharge"},   {News::Spend, "spend"},
+    {News::Vip, "vip"},  {News::MonthCard, "monthcard"}, {News::FirstCastellanClaim, "siege.firstCastellan"},
+    {News::Hunt, "hunt"}};
 
 constexpr std::string_view nameOf(News news) {
     for (const NewsName& named : NEWS_NAMES) {

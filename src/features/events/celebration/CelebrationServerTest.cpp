@@ -10,6 +10,7 @@
 #include "devserver/domains/Roles.h"
 #include "features/mail/server/Letters.h"
 #include "proto/festival_activity.pb.h"
+#include "proto/hunt.pb.h"
 #include "proto/system.pb.h"
 #include "tables/jieri_chongzhifanli.h"
 
@@ -118,7 +119,7 @@ TEST(CelebrationServer, EachTabsGiftIsClaimedOnceAndItsRedDotGoesOutWithIt) {
     const Case cases[] = {
         {22, 1, 22700100, 10, 0},  // the festival gift, free
         {20, 1, 20000761, 1, 0},   // the random boss's scroll
-        {21, 30, 22700101, 3, 2},  // the treasure hunts' row of thirty, claimed by its hunts
+        {21, 30, 22700101, 3, 1},  // the treasure hunts' row of thirty, claimed by its draws this week
         {28, 1, 2060040, 1, 0},    // the consumption gifts' first tier, which the veteran's spending reached
     };
     std::vector<int32_t> lit = {22, 20, 21, 28};
@@ -148,7 +149,28 @@ TEST(CelebrationServer, EachTabsGiftIsClaimedOnceAndItsRedDotGoesOutWithIt) {
     ASSERT_EQ(server.domain<GameMaster>().run(veteran, "day 9"), "");
     EXPECT_THAT(redDots(peer), testing::ElementsAre(22, 20));
     ASSERT_EQ(server.domain<GameMaster>().run(veteran, "day 15"), "");
-    EXPECT_THAT(redDots(peer), testing::ElementsAre(22, 20, 21)) << "nothing spent yet in the new week";
+    EXPECT_THAT(redDots(peer), testing::ElementsAre(22, 20)) << "nothing drawn or spent yet in the new week";
+}
+
+/// A tab's row states and the progress of its first row, from the server's answer to the tab's info request (which
+/// comes after any rows that it sent unasked).
+std::pair<std::vector<int32_t>, int64_t> tabOf(LocalPeer& peer, int type) {
+    moxproto::m_festival_activity_info_tos request;
+    request.set_type(type);
+    peer.send(request);
+    const auto info = peer.take<moxproto::m_festival_activity_info_toc>().back();
+    return std::pair(std::vector<int32_t>(info.status().begin(), info.status().end()), info.progress(0));
+}
+
+/// Claims a row of a tab: 0, else the reason given.
+int claimRow(LocalPeer& peer, int type, int64_t id) {
+    moxproto::m_festival_activity_fetch_tos request;
+    request.set_type(type);
+    request.set_id(id);
+    peer.send(request);
+    peer.take<moxproto::m_festival_activity_info_toc>();  // the tab's rows follow every claim
+    const auto refusals = peer.take<moxproto::m_system_error_toc>();
+    return refusals.empty() ? 0 : refusals.at(0).error_no();
 }
 
 TEST(CelebrationServer, TheCumulativeRechargeTiersAreReachedByTheWeeksRechargeAndClaimedOnceThatWeek) {
@@ -157,22 +179,8 @@ TEST(CelebrationServer, TheCumulativeRechargeTiersAreReachedByTheWeeksRechargeAn
     Player& veteran = server.domain<Accounts>().veteran();
     peer.play(veteran);
     constexpr int RECHARGE = 6;
-    const auto tab = [&peer] {
-        moxproto::m_festival_activity_info_tos request;
-        request.set_type(RECHARGE);
-        peer.send(request);
-        const auto info = peer.take<moxproto::m_festival_activity_info_toc>().at(0);
-        return std::pair(std::vector<int32_t>(info.status().begin(), info.status().end()), info.progress(0));
-    };
-    const auto claim = [&peer](int64_t id) {
-        moxproto::m_festival_activity_fetch_tos request;
-        request.set_type(RECHARGE);
-        request.set_id(id);
-        peer.send(request);
-        peer.take<moxproto::m_festival_activity_info_toc>();  // the tab's rows follow every claim
-        const auto refusals = peer.take<moxproto::m_system_error_toc>();
-        return refusals.empty() ? 0 : refusals.at(0).error_no();
-    };
+    const auto tab = [&peer] { return tabOf(peer, RECHARGE); };
+    const auto claim = [&peer](int64_t id) { return claimRow(peer, RECHARGE, id); };
     const auto recharge = [&](int yuan) {
         ASSERT_EQ(server.domain<GameMaster>().run(veteran, fmt::format("recharge {}", yuan)), "");
     };
@@ -196,6 +204,51 @@ TEST(CelebrationServer, TheCumulativeRechargeTiersAreReachedByTheWeeksRechargeAn
     recharge(24);
     EXPECT_EQ(tab(), (Tab{{2, 1, 0}, 150000}));
     ASSERT_EQ(server.domain<GameMaster>().run(veteran, "day 15"), "");
+    EXPECT_EQ(tab(), (Tab{{0, 0, 0}, 0}));
+}
+
+/// The treasure-hunt gifts' rows (10, 30 and 50 draws) are reached by the role's draws of the treasure hunt in the
+/// week, across its midnights, and each claimed once: a new role has drawn nothing and claims nothing.
+TEST(CelebrationServer, TheTreasureHuntGiftsAreReachedByTheWeeksDrawsAndClaimedOnce) {
+    constexpr int TREASURE = 21;
+    constexpr int64_t KEY = 20000401, PILL = 22700101;
+    Server server;
+    LocalPeer peer(server);
+    Player& role = server.domain<Accounts>().create("hunter", {"寻宝人"});
+    peer.play(role);
+    const auto tab = [&peer] { return tabOf(peer, TREASURE); };
+    const auto claim = [&peer](int64_t draws) { return claimRow(peer, TREASURE, draws); };
+    const auto drawTen = [&] {
+        ASSERT_EQ(server.domain<GameMaster>().run(role, fmt::format("give {} 10", KEY)), "");
+        moxproto::m_hunt_fetch_tos draw;
+        draw.set_num(10);
+        peer.send(draw);
+        ASSERT_EQ(peer.take<moxproto::m_hunt_fetch_toc>().size(), 1);
+    };
+    using Tab = std::pair<std::vector<int32_t>, int64_t>;
+    ASSERT_EQ(server.domain<GameMaster>().run(role, "day 8"), "");  // the first day of the second week
+    peer.take<moxproto::m_festival_activity_reward_list_toc>();
+    EXPECT_EQ(tab(), (Tab{{0, 0, 0}, 0}));
+    EXPECT_EQ(claim(10), ERR_CONDITION_NOT_MET);
+
+    drawTen();
+    EXPECT_THAT(redDots(peer), testing::Contains(TREASURE));
+    EXPECT_EQ(tab(), (Tab{{1, 0, 0}, 10}));
+    EXPECT_EQ(claim(10), 0);
+    EXPECT_EQ(Bag::count(role, PILL), 1);
+    EXPECT_THAT(redDots(peer), testing::Not(testing::Contains(TREASURE)));
+    EXPECT_EQ(claim(10), ERR_ALREADY_FETCHED);
+    EXPECT_EQ(claim(30), ERR_CONDITION_NOT_MET);
+
+    // The next days' draws add to the week's; the next week counts anew.
+    ASSERT_EQ(server.domain<GameMaster>().run(role, "day 9"), "");
+    drawTen();
+    ASSERT_EQ(server.domain<GameMaster>().run(role, "day 10"), "");
+    drawTen();
+    EXPECT_EQ(tab(), (Tab{{2, 1, 0}, 30}));
+    EXPECT_EQ(claim(30), 0);
+    EXPECT_EQ(Bag::count(role, PILL), 4);
+    ASSERT_EQ(server.domain<GameMaster>().run(role, "day 15"), "");
     EXPECT_EQ(tab(), (Tab{{0, 0, 0}, 0}));
 }
 

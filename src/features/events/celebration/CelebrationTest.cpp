@@ -1,4 +1,5 @@
 #include "config/ActIconConstant.h"
+#include "devserver/domains/GameMaster.h"
 #include "features/events/celebration/CelebrationModel.h"
 #include "features/mainScreen/MainUIModel.h"
 #include "game/role/MultipleReward.h"
@@ -12,6 +13,7 @@
 #include "runtime/state/GameGlobal.h"
 #include "support/ClientTest.h"
 #include "support/Links.h"
+#include "support/WorldTest.h"
 #include "tables/jieri_xiaofei_rank.h"
 #include "ui/controls/UIButton.h"
 #include "ui/windows/PanelOpener.h"
@@ -243,6 +245,33 @@ TEST_F(Celebration, TheConsumptionRankingFollowsTheFirstOpenTarget) {
     EXPECT_TRUE(shows("<i>我"));
     EXPECT_TRUE(shows("虚以待位"));
     EXPECT_EQ(textOf("total"), "累计消费：1200钻石");
+}
+
+class CelebrationWorld : public WorldTest {};
+
+/// The veteran has drawn 30 times this week, the row of ten claimed. The rows' go button opens the treasure hunt over
+/// the celebration, which stays open: the draws made there show in its rows as they are made.
+TEST_F(CelebrationWorld, TheTreasureRowsFollowTheDrawsOfTheHuntThatTheirButtonOpensOverThem) {
+    constexpr int TREASURE_GIFTS_TAB = 6;
+    ASSERT_EQ(domain<devserver::GameMaster>().run(player(), "give 20000401 10"), "");
+    openPanel(EventType::OPEN_CLOSE_CELEBRATION_VIEW, {.index = TREASURE_GIFTS_TAB});
+    settle();
+    const auto shown = [] {
+        std::vector<std::string> rows;
+        Node* list = PanelRegistry::find("CelebrationView")->getNode()->findByName("list");
+        for (const ClaimRow& row : dynamic_cast<ClaimList&>(*list).items())
+            rows.push_back(row.title.str() + " " + row.progress);
+        return rows;
+    };
+    EXPECT_THAT(shown(), ElementsAre("寻宝30次 进度：30/30", "寻宝50次 进度：30/50", "寻宝10次 进度：30/10"));
+
+    tap("前往探宝");
+    settle();
+    ASSERT_TRUE(isOpen("FindTreasurePanel"));
+    tap("draw2");  // ten draws
+    settle();
+    EXPECT_TRUE(isOpen("CelebrationView"));
+    EXPECT_THAT(shown(), ElementsAre("寻宝30次 进度：40/30", "寻宝50次 进度：40/50", "寻宝10次 进度：40/10"));
 }
 
 }  // namespace

@@ -14,8 +14,7 @@ namespace {
 
 using namespace moxproto;
 
-/// Counted for today by the draws of the script beside this folder, and its mark of the day's free draw.
-constexpr const char* DRAWS = "hunt.draws";
+/// The mark of the day's free draw. Today's draws are counted under `HUNT_DRAWS`, and each draw is news.
 constexpr const char* FREE_DRAW_TAKEN = "hunt.free";
 constexpr int FREE_DRAWS_A_DAY = 1;
 /// The other role in the record of draws.
@@ -109,7 +108,7 @@ class TreasureHunts : public Domain {
         if (!free && first + bag.count(SECOND_KEY) < draws)
             return refuse<Reply>(player, ERR_MATERIAL_NOT_ENOUGH, "寻宝钥匙不足");
         // The gains, each type once with its count, in the order drawn.
-        int64_t& drawn = player.daily(DRAWS);
+        int64_t& drawn = player.daily(HUNT_DRAWS);
         std::map<int64_t, int> counts;
         std::vector<int64_t> order;
         for (int i = 0; i < draws; ++i) {
@@ -136,6 +135,7 @@ class TreasureHunts : public Domain {
             note(player, item, counts[item]);
         }
         player.send(reply);
+        server().changed.emit(player, News::Hunt);
     }
 
     void depotInfo(Player& player, const m_hunt_depot_info_tos&) {
@@ -186,7 +186,7 @@ class TreasureHunts : public Domain {
     }
 
     void info(Player& player, const m_hunt_info_tos&) {
-        const int64_t draws = player.daily(DRAWS);
+        const int64_t draws = player.daily(HUNT_DRAWS);
         m_hunt_info_toc reply;
         reply.set_today_times(static_cast<int32_t>(draws));
         reply.set_free_times(player.hasMark(FREE_DRAW_TAKEN) ? 0 : FREE_DRAWS_A_DAY);
@@ -222,7 +222,7 @@ class TreasureHunts : public Domain {
     void claimBox(Player& player, const m_hunt_today_reward_fetch_tos& request) {
         using Reply = m_hunt_today_reward_fetch_toc;
         const RewardBox* box = findIf(BOXES, [&](const RewardBox& each) { return each.times == request.times(); });
-        if (!box || player.daily(DRAWS) < box->times) return refuse<Reply>(player, ERR_CONDITION_NOT_MET);
+        if (!box || player.daily(HUNT_DRAWS) < box->times) return refuse<Reply>(player, ERR_CONDITION_NOT_MET);
         if (const int code = domain<Bag>().giveOnce(player, player.daily(claimedKey(box->times)), {box->item}))
             return refuse<Reply>(player, code);
         player.send(Reply{});

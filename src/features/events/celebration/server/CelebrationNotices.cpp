@@ -8,33 +8,37 @@
 namespace devserver {
 namespace {
 
-/// A tab with a gift to claim and the mark that its rule in `server.txtpb` gives the role once it is claimed: of
-/// today for the daily ones, of the celebration's week for the others.
+/// A tab with a daily gift to claim and the mark of today that its rule in `server.txtpb` gives the role once it is
+/// claimed.
 struct CelebrationClaimableTab {
     int32_t type;
     const char* mark;
-    bool daily;
 };
 constexpr CelebrationClaimableTab CLAIMABLE_TABS[] = {
-    {22, "celebration.gift", true},      // the festival gift
-    {20, "celebration.boss", true},      // the random boss's scroll
-    {21, "celebration.hunts30", false},  // the treasure hunts' row of thirty
+    {22, "celebration.gift"},  // the festival gift
+    {20, "celebration.boss"},  // the random boss's scroll
 };
 
 }  // namespace
 
 /// The red dots of the celebration's tabs, which the server pushes and the client never asks for: a tab is listed
 /// while its gift waits, so that its dot and the main screen's go out once it is claimed. The claims themselves are
-/// the script's rules, but the cumulative recharge's and the consumption gifts' (`CelebrationTiers`); this pushes the
-/// list as the role enters, after each claim, after a recharge or a spending and as a day begins.
+/// the script's rules, but the tiers' of the cumulative recharge, the treasure-hunt gifts and the consumption gifts
+/// (`CelebrationTiers`); this pushes the list as the role enters, after each claim, after a recharge, a spending or a
+/// draw of the treasure hunt and as a day begins.
 class CelebrationNotices : public Domain {
     void init() override {
         on(&CelebrationNotices::claim);
         server().changed.connect(*this, [this](Player& player, News subject) {
             if (subject == News::Recharge) celebrationRecharge().note(server(), player);
             if (subject == News::Spend) celebrationConsumption().note(server(), player);
+            if (subject != News::Hunt) return;
+            // The celebration stays open under the treasure hunt that its rows lead to: their progress follows each
+            // draw.
+            celebrationTreasureGifts().note(server(), player);
+            celebrationTreasureGifts().tell(server(), player);
         });
-        againOn({News::Day, News::Recharge, News::Spend}, &CelebrationNotices::push);
+        againOn({News::Day, News::Recharge, News::Spend, News::Hunt}, &CelebrationNotices::push);
     }
 
     void onEnterGame(Player& player) override { push(player); }
@@ -49,12 +53,9 @@ class CelebrationNotices : public Domain {
     }
 
     void push(Player& player) const {
-        const Calendar::Cycle week = server().calendar().cycle(CelebrationTiers::WEEK_DAYS);
         moxproto::m_festival_activity_reward_list_toc list;
-        for (const CelebrationClaimableTab& tab : CLAIMABLE_TABS) {
-            const bool claimed = tab.daily ? player.hasMark(tab.mark) : player.hasMarkOf(tab.mark, week);
-            if (!claimed) list.add_type_list(tab.type);
-        }
+        for (const CelebrationClaimableTab& tab : CLAIMABLE_TABS)
+            if (!player.hasMark(tab.mark)) list.add_type_list(tab.type);
         for (const CelebrationTiers* tab : celebrationTierTabs())
             if (tab->hasGift(server(), player)) list.add_type_list(tab->type());
         player.send(list);

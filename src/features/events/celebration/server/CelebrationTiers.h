@@ -13,9 +13,10 @@ class Player;
 class Server;
 
 /// A tab of the celebration whose tiers a count of the role's in the celebration's week reaches, each claimed once that
-/// week: the cumulative recharge ("累计充值") by the diamonds recharged, the consumption gifts ("消费有礼") by the
-/// unbound diamonds spent. The info and the claim requests of every tab have one handler each (the advancement pack's
-/// and the notices' domains), which hand these tabs' here.
+/// week: the cumulative recharge ("累计充值") by the diamonds recharged, the treasure-hunt gifts ("寻宝有礼") by the
+/// draws of the treasure hunt, the consumption gifts ("消费有礼") by the unbound diamonds spent. The info and the claim
+/// requests of every tab have one handler each (the advancement pack's and the notices' domains), which hand these
+/// tabs' here.
 class CelebrationTiers {
 public:
     /// The celebration runs in weeks from the opening day.
@@ -31,7 +32,7 @@ public:
         int32_t type;
         /// Where the week's counts are kept, and the name of the count.
         std::string key, count;
-        /// The payments' count whose news adds to it (`Payments`).
+        /// The daily count whose news adds to it: a payments' (`Payments`), or the treasure hunt's draws.
         std::string paid;
         /// The role's tiers, in the tab's order.
         std::function<std::vector<Tier>(Player&)> tiers;
@@ -62,10 +63,11 @@ private:
 };
 
 const CelebrationTiers& celebrationRecharge();
+const CelebrationTiers& celebrationTreasureGifts();
 const CelebrationTiers& celebrationConsumption();
-/// Both, in the order of their red dots.
+/// All, in the order of their red dots.
 inline std::vector<const CelebrationTiers*> celebrationTierTabs() {
-    return {&celebrationRecharge(), &celebrationConsumption()};
+    return {&celebrationRecharge(), &celebrationTreasureGifts(), &celebrationConsumption()};
 }
 /// The one of the tab type, or none.
 inline const CelebrationTiers* celebrationTiersOf(int32_t type) {
