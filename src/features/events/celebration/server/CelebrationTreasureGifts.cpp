@@ -1,3 +1,7 @@
+#include <cstdint>
+#include <vector>
+
+#include "devserver/core/Domain.h"
 #include "devserver/core/Server.h"
 #include "features/events/celebration/server/CelebrationTiers.h"
 
