@@ -40,6 +40,8 @@ struct PanelGuide : Singleton<PanelGuide> {
 namespace PanelManager {
 
 inline constexpr int PANEL_Z_BASE = 100;
+/// The z-order on the window layer of a view off the stack that stands in front of every open panel.
+inline constexpr int ABOVE_PANELS_Z = 1000;
 
 enum class Guide : bool { Register, Skip };
 

@@ -20,6 +20,7 @@
 #include "proto/cross_familylol.send.h"
 #include "runtime/Helper.h"
 #include "runtime/WorldEntry.h"
+#include "runtime/screen/PanelManager.h"
 #include "runtime/state/GameGlobal.h"
 
 FEATURE_ENTRY(CrossConflictController)
@@ -41,8 +42,9 @@ std::vector<CaptureFlag> crossConflictControllerFlagsOnTheMap() {
 
 void CrossConflictController::init() {
     choose_.opensOn(EventType::OPEN_CLOSE_CROSSCONFLICTCHOOSE_VIEW, "allPlist/crossConflictChoose.plist");
-    result_.opensOn(EventType::OPEN_CLOSE_CROSSCONFLICTRESULT_VIEW,
-                    {.atlases = {"allPlist/csFinish.plist"}, .layer = LayerManager::windowLayer, .zOrder = 1000});
+    result_.opensOn(EventType::OPEN_CLOSE_CROSSCONFLICTRESULT_VIEW, {.atlases = {"allPlist/csFinish.plist"},
+                                                                     .layer = LayerManager::windowLayer,
+                                                                     .zOrder = PanelManager::ABOVE_PANELS_Z});
     // At the left edge of the window layer, about mid-height, where the other contests' panels stand.
     battle_.define(contestInfoRules(CrossConflictInfoView::SIZE.height));
     final_.define(contestInfoRules(CrossConflictInfoView2::SIZE.height));

@@ -9,6 +9,7 @@
 #include "features/crossServer/factionWar/FactionWarModel.h"
 #include "game/scene/MapPanels.h"
 #include "proto/cross_faction.send.h"
+#include "runtime/screen/PanelManager.h"
 #include "ui/windows/PanelsAhead.h"
 
 FEATURE_ENTRY(FactionWarController)
@@ -55,9 +56,9 @@ void FactionWarController::init() {
     ranking_.define(std::move(side));
     MapPanels::add(top_, MapPanels::ofMap(CROSS_FACTION_WAR_MAP_ID));
     MapPanels::add(ranking_, MapPanels::ofMap(CROSS_FACTION_WAR_MAP_ID));
-    result_.opensOn(
-        EventType::OPEN_CLOSE_FACTIONWAR_RESULT_VIEW,
-        {.atlases = {"allPlist/csFactionFinish.plist"}, .layer = LayerManager::windowLayer, .zOrder = 1000});
+    result_.opensOn(EventType::OPEN_CLOSE_FACTIONWAR_RESULT_VIEW, {.atlases = {"allPlist/csFactionFinish.plist"},
+                                                                   .layer = LayerManager::windowLayer,
+                                                                   .zOrder = PanelManager::ABOVE_PANELS_Z});
     // The war's end comes as the server's message while the top bar is shown: the result's backdrops are decoded
     // meanwhile.
     PanelsAhead::mayShow(top_, result_);

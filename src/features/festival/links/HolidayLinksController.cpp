@@ -8,6 +8,7 @@
 #include "proto/jieri_xunbao.send.h"
 #include "runtime/Controller.h"
 #include "runtime/screen/LayerManager.h"
+#include "runtime/screen/PanelManager.h"
 #include "ui/windows/PanelOpener.h"
 
 /// Adds the hub's pages that lead elsewhere (the prayer, the blessing, the treasure hunt and the exchange), and opens
@@ -39,6 +40,7 @@ void HolidayLinksController::init() {
                   {.object = ui::hubPageOf<HolidayExchangeView>(),
                    .dataRequest = send::m_jieri_txdq_exchange_tos,
                    .ext_param = HubPageArt{.barRes = "#miscActivity/bar_flower.png", .bgRes = "#common/middleBj.png"}});
-    tip_.opensOn(EventType::OPEN_CLOSE_REWARD_FULLSCREEN_TIP,
-                 {.atlases = {"rewardTitle"}, .layer = LayerManager::windowLayer, .zOrder = 1000});
+    tip_.opensOn(
+        EventType::OPEN_CLOSE_REWARD_FULLSCREEN_TIP,
+        {.atlases = {"rewardTitle"}, .layer = LayerManager::windowLayer, .zOrder = PanelManager::ABOVE_PANELS_Z});
 }

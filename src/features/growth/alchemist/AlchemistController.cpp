@@ -14,6 +14,7 @@
 #include "proto/alchemist.send.h"
 #include "runtime/WorldEntry.h"
 #include "runtime/screen/LayerManager.h"
+#include "runtime/screen/PanelManager.h"
 #include "ui/notices/Tips.h"
 
 namespace {
@@ -88,7 +89,7 @@ void AlchemistController::init() {
     main_.opensOn(events::OPEN_CLOSE_ALCHEMIST_VIEW, {.atlases = {ATLAS}, .gate = isOpenOrTip});
     detail_.opensOn(events::OPEN_CLOSE_SPECIALOZATION_VIEW, {.atlases = {ATLAS}});
     result_.opensOn(events::OPEN_CLOSE_CHEMISTRESULT_VIEW,
-                    {.atlases = {ATLAS}, .layer = LayerManager::windowLayer, .zOrder = 1000});
+                    {.atlases = {ATLAS}, .layer = LayerManager::windowLayer, .zOrder = PanelManager::ABOVE_PANELS_Z});
     reset_.opensOn(events::OPEN_CLOSE_CHEMISTRESET_VIEW, {.atlases = {ATLAS}});
     WorldEntry::ask(*this, {.name = "m_alchemist_info_tos", .send = send::m_alchemist_info_tos, .delay = INFO_DELAY});
     ItemHooks::getInstance().specializationDesc = [](const GoodsModel& goods) {

@@ -11,6 +11,7 @@
 #include "runtime/Helper.h"
 #include "runtime/WorldEntry.h"
 #include "runtime/screen/LayerManager.h"
+#include "runtime/screen/PanelManager.h"
 #include "runtime/state/GameGlobal.h"
 #include "tables/showOff.h"
 #include "ui/windows/AlertView.h"
@@ -53,8 +54,10 @@ void MarriageController::init() {
     engaged_.opensOn(EventType::OPEN_CLOSE_MARRIAGE_PROPOSE_SUCC_VIEW, plain);
     palace_.opensOn(EventType::OPEN_CLOSE_MARRIAGE_ENTER_VIEW);
     // Off the panel stack: it has no close button and goes only by an answer, not with the panels that another
-    // feature clears away.
-    receivedProposal_.define({.atlases = {MARRIAGE_CONTROLLER_ATLAS}, .layer = LayerManager::windowLayer});
+    // feature clears away. It waits in front of them all, those open when it comes and those opened after.
+    receivedProposal_.define({.atlases = {MARRIAGE_CONTROLLER_ATLAS},
+                              .layer = LayerManager::windowLayer,
+                              .zOrder = PanelManager::ABOVE_PANELS_Z});
     receivedFlower_.define(plain);
     listen<EventType::NOTIFY_RECEIVE_MARRIAGE_PROPOSE_VIEW>(&MarriageController::notifyReceiveProposeView);
     listen<EventType::OPEN_CLOSE_RECEIVE_MARRIAGE_PROPOSE_VIEW>(&MarriageController::openCloseReceiveProposeView);

@@ -186,6 +186,33 @@ TEST_F(Marriage, ARefusedProposalLeavesBothSingle) {
     EXPECT_TRUE(dataGlobal().isSingleMan);
 }
 
+/// A proposal waits for an answer in front of whatever panel the receiver has open when it comes, or opens after it.
+TEST_F(Marriage, AReceivedProposalStandsInFrontOfThePanelsOpenBeforeAndAfterIt) {
+    m_marriage_propose_tos proposal;
+    proposal.set_op(PROPOSE_KIND_LOW_KEY);
+    proposal.set_text("等你归来");
+    domain<devserver::Roles>().addMoney(suitor().player(), MONEY_TYPE_GOLD, 200'000);
+    openPanel(EventType::OPEN_CLOSE_MARRIAGE_VIEW);
+    settle();
+    ASSERT_THAT(panels(), Contains("MarriageView"));
+    suitor().send(proposal);
+    settle();
+    tap("拒绝T_T");
+    settle();
+    EXPECT_FALSE(isOpen("MarriageReceiveProposeView"));
+    EXPECT_EQ(statusOf(player()), MARRIAGE_STATUS_SINGLE);
+
+    closePanel(EventType::OPEN_CLOSE_MARRIAGE_VIEW);
+    suitor().send(proposal);
+    settle();
+    ASSERT_TRUE(isOpen("MarriageReceiveProposeView"));
+    openPanel(EventType::OPEN_CLOSE_MARRIAGE_VIEW);
+    settle();
+    tap("接受^o^");
+    settle();
+    EXPECT_EQ(statusOf(player()), MARRIAGE_STATUS_ENGAGED);
+}
+
 /// A public proposal's gift comes by mail to every role in the game, in the table's letter that names the proposer:
 /// the proposer's own gift to the proposer, the others' to the others; a low-key one sends none.
 TEST_F(Marriage, APublicProposalMailsItsGiftsToEveryRoleInTheGame) {
