@@ -766,6 +766,7 @@ void WindowsRoomAhead::waitsAtItsTapAndIsGivenTheRoomThatAnotherFrees() {
     EXPECT_TRUE(panel.isOpen() && waits()) << "no room held it";
     ASSERT_TRUE(framesUntil([&] { return panel.getNode() && !waits(); }));
     closePanel(EVENT);
+    frame();  // which frees the closed view, with its hold on its atlases
     // What is kept for a reopening goes to the panels that the player opens after it.
     TextureCache::getInstance().removeUnusedTextures();
     EXPECT_TRUE(framesUntil(waitedReady)) << "the room that the first freed";

@@ -52,10 +52,14 @@ TEST_F(Windows, OpenerHoldsOnePanelAndItsAtlasHoweverItLeaves) {
         EXPECT_TRUE(shows("第1") && atlasLoaded());
         leave();
         closePanel(EVENT);
-        EXPECT_FALSE(opener.isOpen() || atlasLoaded());
+        EXPECT_FALSE(opener.isOpen());
+        // Held until the view is freed, at the end of the frame: what it runs as it closes may still draw.
+        frame();
+        EXPECT_FALSE(atlasLoaded());
         EXPECT_EQ(reports(), Texts{"closed"});
     }
     openPanel(EVENT, {.index = -1});
+    frame();
     EXPECT_FALSE(PanelManager::hasView() || atlasLoaded());
     EXPECT_EQ(PanelRegistry::find("SampleView"), &opener);
 }
