@@ -2,8 +2,10 @@
 
 #include "config/derived/Festivals.h"
 #include "devserver/domains/Bag.h"
+#include "devserver/domains/Payments.h"
 #include "features/events/luckyWheel/LuckwheelModel.h"
 #include "game/settings/SettingEvents.h"
+#include "game/util/Numbers.h"
 #include "proto/lucky_corona.pb.h"
 #include "support/ClientTest.h"
 #include "support/FullBag.h"
@@ -161,14 +163,47 @@ TEST_F(Luckwheel, TheDotFollowsTheSpinsLeft) {
     EXPECT_TRUE(model().isNotice());
 }
 
-using LuckwheelInWorld = WorldTest;
+/// A new role, which has recharged nothing today until `recharge` pays for a share of today's spins.
+class LuckwheelInWorld : public WorldTest {
+protected:
+    /// Yuan that pay for one spin today.
+    int64_t yuanPerSpin() {
+        const auto* today = gameconfig::cfg_lucky_coronaByDay().find(server().calendar().weekday());
+        return today ? today->pay() / GameUtil::getPayRatio() : 0;
+    }
+    void recharge(int64_t yuan) {
+        domain<devserver::Payments>().recharge(player(), yuan);
+        settle();
+    }
+};
+
+TEST_F(LuckwheelInWorld, OnlyTodaysRechargesEarnSpins) {
+    ASSERT_GT(yuanPerSpin(), 0);
+    openPanel(EventType::OPEN_CLOSE_LUCKY_WHEEL_VIEW);
+    settle();
+    auto& model = LuckwheelModel::getInstance();
+    EXPECT_EQ(textOf("reMainNumTxt"), "剩余次数：0次");
+    EXPECT_FALSE(model.isNotice());
+    toasts();
+    tap("startBtn");
+    settle();
+    EXPECT_THAT(toasts(), Contains("抽奖次数不足！"));
+    EXPECT_TRUE(model.getInfo().log_list().empty());
+
+    recharge(yuanPerSpin() - 1);
+    EXPECT_EQ(textOf("reMainNumTxt"), "剩余次数：0次") << "a spin is earned by a whole share";
+    recharge(yuanPerSpin() + 1);
+    EXPECT_EQ(textOf("reMainNumTxt"), "剩余次数：2次");
+    EXPECT_TRUE(model.isNotice());
+}
 
 TEST_F(LuckwheelInWorld, EightSpinsAtOnceWithAndWithoutTheAnimation) {
+    recharge(16 * yuanPerSpin());
     openPanel(EventType::OPEN_CLOSE_LUCKY_WHEEL_VIEW);
     settle();
     auto& model = LuckwheelModel::getInstance();
     const int64_t before = model.spinsLeft();
-    ASSERT_GE(before, 16);
+    ASSERT_EQ(before, 16);
     tap("checkButton");
     tap("offEff");  // skipped
     tap("startBtn");
@@ -190,6 +225,7 @@ TEST_F(LuckwheelInWorld, ASpinIntoAFullBagSaysWhyAndKeepsTheSpin) {
     ASSERT_NE(today, nullptr);
     for (int slot = 1; slot <= 8; ++slot) prizes.push_back(today->reward(slot).typeid_);
     ASSERT_NO_FATAL_FAILURE(fillBag(domain<devserver::Bag>(), player(), prizes));
+    recharge(yuanPerSpin());
     openPanel(EventType::OPEN_CLOSE_LUCKY_WHEEL_VIEW);
     settle();
     auto& model = LuckwheelModel::getInstance();
@@ -201,6 +237,7 @@ TEST_F(LuckwheelInWorld, ASpinIntoAFullBagSaysWhyAndKeepsTheSpin) {
     EXPECT_THAT(toasts(), testing::Contains("背包空间不足，请整理背包或新开背包格子"));
     EXPECT_FALSE(model.isPlaying);
     EXPECT_EQ(model.spinsLeft(), before);
+    EXPECT_EQ(before, 1);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "devserver/core/ErrorCodes.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/GoodsErrors.h"
+#include "devserver/domains/Payments.h"
 #include "devserver/domains/Roles.h"
 #include "proto/lucky_corona.pb.h"
 
@@ -14,15 +15,14 @@ namespace devserver {
 namespace {
 
 constexpr int SLOTS = 8;
-/// Spins that every role gets each day, besides those that its recharges earn.
-constexpr int64_t FREE_SPINS = 16;
 constexpr size_t LOG_LINES = 20;
 constexpr const char* USED = "luckywheel.used";
 
 }  // namespace
 
-/// The lucky wheel: spins earned each day by the diamonds recharged today (one for each `pay` of the weekday's row)
-/// and a few free ones; a spin draws a slot by the row's weights and gives its prize; the log is the whole server's.
+/// The lucky wheel: spins earned each day by the diamonds recharged today, one for each `pay` of the weekday's row and
+/// none without a recharge; a spin draws a slot by the row's weights and gives its prize; the log is the whole
+/// server's.
 class LuckyWheels : public Domain {
     void init() override {
         on(&LuckyWheels::info);
@@ -37,7 +37,7 @@ class LuckyWheels : public Domain {
     int64_t earned(Player& player) const {
         const auto* today = row();
         const int64_t pay = today ? today->pay() : 0;
-        return FREE_SPINS + (pay > 0 ? player.daily("recharge.gold") / pay : 0);
+        return pay > 0 ? player.daily(Payments::RECHARGED_GOLD) / pay : 0;
     }
 
     void info(Player& player, const moxproto::m_lucky_corona_info_tos&) { sendInfo(player); }
