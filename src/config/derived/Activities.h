@@ -4,7 +4,6 @@
 #include "tables/activity.h"
 #include "tables/activityShow.h"
 #include "tables/activityplay.h"
-#include "tables/checkinVO.h"
 #include "tables/welfare.h"
 
 /// The activity calendar and the welfare hall.

@@ -24,7 +24,6 @@
 #include "support/GuidanceFixture.h"
 #include "tables/chuangshiboss_npc.h"
 #include "tables/guaji.h"
-#include "tables/guide_bianqiang.h"
 #include "tables/mapServerVO.h"
 #include "tables/npcBaseVo.h"
 #include "tables/npcLevelMap.h"

@@ -16,7 +16,6 @@
 #include "proto/chat.pb.h"
 #include "proto/hunqi.pb.h"
 #include "proto/role.pb.h"
-#include "tables/hunqiBasic.h"
 #include "tables/hunqiHole.h"
 #include "tables/hunqiProperty.h"
 #include "tables/hunqiVO.h"
