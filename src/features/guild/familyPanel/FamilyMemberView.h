@@ -4,7 +4,6 @@
 
 #include "features/guild/family/FamilyRecords.h"
 #include "game/widgets/PlayerMenu.h"
-#include "proto/family.pb.h"
 #include "ui/lists/TableView.h"
 #include "ui/windows/BaseLayer.h"
 

@@ -15,8 +15,6 @@
 #include "game/scene/ElementsManager.h"
 #include "game/scene/SceneEvents.h"
 #include "game/scene/Travel.h"
-#include "proto/clothespress.pb.h"
-#include "proto/map.pb.h"
 #include "proto/mission.pb.h"
 #include "runtime/state/DataGlobal.h"
 #include "runtime/state/GameGlobal.h"
