@@ -22,7 +22,6 @@
 #include "ui/lists/TableView.h"
 #include "ui/notices/GuideTip.h"
 #include "ui/notices/SystemGuideModule.h"
-#include "ui/windows/BasePanel.h"
 #include "ui/windows/PanelsAhead.h"
 
 namespace handbookTest {

@@ -25,10 +25,8 @@
 #include "tables/mapServerVO.h"
 #include "tables/npcBaseVo.h"
 #include "tables/npcLevelMap.h"
-#include "ui/lists/TableView.h"
 #include "ui/notices/GuideTip.h"
 #include "ui/notices/SystemGuideModule.h"
-#include "ui/windows/BasePanel.h"
 
 namespace npcTalkTest {
 

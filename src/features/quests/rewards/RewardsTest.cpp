@@ -19,10 +19,8 @@
 #include "runtime/state/DataGlobal.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/GuidanceFixture.h"
-#include "ui/lists/TableView.h"
 #include "ui/notices/GuideTip.h"
 #include "ui/notices/SystemGuideModule.h"
-#include "ui/windows/BasePanel.h"
 
 namespace rewardsTest {
 
