@@ -4,6 +4,7 @@
 #include "tables/activity.h"
 #include "tables/activityShow.h"
 #include "tables/activityplay.h"
+#include "tables/checkinVO.h"
 #include "tables/welfare.h"
 
 /// The activity calendar and the welfare hall.

@@ -6,6 +6,8 @@
 #include "base/Singleton.h"
 #include "proto/guanwei.pb.h"
 #include "proto/guanxi.pb.h"
+#include "tables/cfg_guanwei.h"
+#include "tables/cfg_guanxi.h"
 #include "ui/model/BaseModel.h"
 
 /// The official rank, raised with renown, and the official seal, exchanged for merit behind a rank: the records that

@@ -12,6 +12,7 @@
 #include "features/guild/family/FamilyRecords.h"
 #include "game/items/GoodsModel.h"
 #include "proto/family.pb.h"
+#include "proto/fmlshop.pb.h"
 #include "ui/model/BaseModel.h"
 
 /// A guild of the list, and whether the role has applied to it.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "proto/family.pb.h"
 #include "ui/lists/TableView.h"
 #include "ui/windows/BaseLayer.h"
 #include "ui/windows/BasePanel.h"

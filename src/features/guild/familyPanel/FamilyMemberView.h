@@ -4,6 +4,7 @@
 
 #include "features/guild/family/FamilyRecords.h"
 #include "game/widgets/PlayerMenu.h"
+#include "proto/family.pb.h"
 #include "ui/lists/TableView.h"
 #include "ui/windows/BaseLayer.h"
 

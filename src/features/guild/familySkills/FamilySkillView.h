@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "proto/family.pb.h"
+#include "tables/familySkill.h"
 #include "ui/lists/TableView.h"
 #include "ui/windows/BaseLayer.h"
 

@@ -2,6 +2,7 @@
 
 #include "base/Lifetime.h"
 #include "features/mainScreen/MainUIEvents.h"
+#include "proto/role.pb.h"
 #include "runtime/Listening.h"
 
 /// Follows the own role's buffs: passes each change on to the views, and tells the player when a protection ends.

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "features/serverEvents/openRecycle/RecycleViews.h"
+#include "tables/open_recycle_suit.h"
 #include "ui/text/HtmlUtil.h"
 
 class GoodsModel;
