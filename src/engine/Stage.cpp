@@ -212,10 +212,6 @@ Image Stage::screenshot() {
     return renderer_->screenshot(*root_);
 }
 
-void Stage::saveScreenshot(const std::string& pngFile) {
-    screenshot().savePng(pngFile);
-}
-
 TexturePtr Stage::renderToTexture(Node& node) {
     return std::make_shared<Texture>(renderer_->renderNode(node));
 }

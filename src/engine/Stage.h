@@ -74,8 +74,6 @@ public:
     /// False when the frame looks like the last one and was not drawn again.
     bool draw();
     Image screenshot();
-    /// Throws when the file cannot be written.
-    void saveScreenshot(const std::string& pngFile);
     /// The node's box with its children, unscaled, over transparency. It need not be on screen.
     std::shared_ptr<Texture> renderToTexture(Node& node);
     /// Whether a panel waits off screen for its pictures, decoded on worker threads while frames go on, rather than

@@ -159,7 +159,6 @@ public:
     /// How many threads each lane runs: those of a lane just started name themselves one by one as they begin.
     size_t getThreadsNow() const { return now_.threadCount; }
     size_t getThreadsAhead() const { return ahead_.threadCount; }
-    size_t getThreadsLoading() const { return loads_.threadCount; }
     /// How many pictures the frame loop's spare time has decoded whole since the start.
     size_t getDecodedInSpareTime() const { return decodedInSpareTime_; }
 

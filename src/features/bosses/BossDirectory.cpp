@@ -6,7 +6,6 @@
 #include "ui/lists/ScrollText.h"
 #include "ui/lists/TableView.h"
 #include "ui/text/HtmlUtil.h"
-#include "ui/windows/BasePanel.h"
 
 namespace {
 

@@ -10,7 +10,6 @@
 #include "game/settings/SettingModel.h"
 #include "game/util/Numbers.h"
 #include "platform/Audio.h"
-#include "proto/equip_slot_foster.pb.h"
 #include "proto/goods.pb.h"
 #include "runtime/screen/LayerManager.h"
 #include "runtime/screen/PanelManager.h"

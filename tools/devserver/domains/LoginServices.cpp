@@ -8,7 +8,6 @@
 #include "devserver/domains/Roles.h"
 #include "devserver/domains/Web.h"
 #include "proto/login.pb.h"
-#include "proto/role.pb.h"
 
 namespace devserver {
 namespace {

@@ -2,7 +2,6 @@
 
 #include "base/Text.h"
 #include "game/widgets/goods/GoodsItem.h"
-#include "tables/hunqiVO.h"
 #include "ui/basics/Colors.h"
 #include "ui/basics/Nodes.h"
 

@@ -8,7 +8,6 @@
 #include "game/recharge/RechargeEvents.h"
 #include "game/recharge/RechargeModel.h"
 #include "game/widgets/goods/RewardStrip.h"
-#include "proto/recharge.pb.h"
 #include "proto/svip_map.send.h"
 #include "runtime/state/GameGlobal.h"
 #include "runtime/util/Durations.h"

@@ -14,7 +14,6 @@
 #include "runtime/Helper.h"
 #include "runtime/state/GameGlobal.h"
 #include "runtime/util/Dates.h"
-#include "tables/gameDesc.h"
 #include "tables/monsterVO.h"
 #include "ui/lists/TableView.h"
 

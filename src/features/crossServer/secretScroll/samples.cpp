@@ -5,7 +5,6 @@
 #include "game/items/ItemEvents.h"
 #include "game/scene/ElementsManager.h"
 #include "game/scene/elements/MyPlayer.h"
-#include "proto/cross_scrolls.pb.h"
 
 namespace gallery {
 namespace {

@@ -22,7 +22,6 @@
 #include "base/Text.h"
 #include "features/mainScreen/chat/ChatLine.h"
 #include "features/mainScreen/chat/ChatLinks.h"
-#include "proto/login.pb.h"
 #include "support/CrossServerFixture.h"
 #include "support/SecondPlayerTest.h"
 #include "support/WorldTest.h"

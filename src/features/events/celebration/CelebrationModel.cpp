@@ -7,7 +7,6 @@
 #include "game/role/RoleModel.h"
 #include "game/util/CelebrationRecords.h"
 #include "proto/festival_activity.pb.h"
-#include "proto/role.pb.h"
 #include "runtime/events/Dispatcher.h"
 #include "runtime/state/GameGlobal.h"
 

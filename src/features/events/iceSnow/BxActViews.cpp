@@ -9,7 +9,6 @@
 #include "game/widgets/goods/ClaimList.h"
 #include "game/widgets/goods/RewardStrip.h"
 #include "proto/bingxue.send.h"
-#include "proto/recharge.pb.h"
 #include "runtime/util/Dates.h"
 #include "ui/controls/ButtonKind.h"
 #include "ui/controls/Buttons.h"

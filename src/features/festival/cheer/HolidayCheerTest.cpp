@@ -8,7 +8,6 @@
 #include "features/festival/cheer/PurchaseTabs.h"
 #include "game/scene/ElementsManager.h"
 #include "game/scene/SceneHooks.h"
-#include "proto/goods.pb.h"
 #include "proto/jieri2.pb.h"
 #include "proto/jieri2.send.h"
 #include "proto/main_ui.pb.h"

@@ -14,7 +14,6 @@
 #include "support/AtlasBytes.h"
 #include "support/ClientTest.h"
 #include "support/HolidayHubTest.h"
-#include "tables/errorCode.h"
 #include "ui/basics/RedPoint.h"
 #include "ui/tabs/TabBar.h"
 #include "ui/windows/PanelOpener.h"

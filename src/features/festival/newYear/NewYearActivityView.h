@@ -36,7 +36,6 @@ private:
     int typeShown() const;
     void showTime(int type);
     std::unique_ptr<Node> contentOf(int type);
-    void fillRanking();
 
     int defaultIndex_;
     int curselectindex_ = 0;

@@ -12,7 +12,6 @@
 #include "proto/equip_lucky_upgrade.pb.h"
 #include "proto/equip_slot_deify.pb.h"
 #include "proto/equip_slot_foster.pb.h"
-#include "proto/goods.pb.h"
 #include "proto/item_compose.pb.h"
 #include "proto/role.pb.h"
 #include "runtime/WorldEntry.h"

@@ -9,7 +9,6 @@
 #include "runtime/state/GameGlobal.h"
 #include "support/BagFixture.h"
 #include "support/ListTaps.h"
-#include "ui/lists/TableView.h"
 
 namespace gemstoneTest {
 

@@ -11,7 +11,6 @@
 #include "proto/copy.send.h"
 #include "runtime/Helper.h"
 #include "tables/flyRaiseVO.h"
-#include "tables/itemVO.h"
 #include "tables/mapServerVO.h"
 #include "ui/basics/Colors.h"
 #include "ui/basics/Stack.h"

@@ -11,7 +11,6 @@
 #include "game/widgets/goods/RewardStrip.h"
 #include "runtime/sound/GameMusicManager.h"
 #include "runtime/state/GameGlobal.h"
-#include "tables/itemVO.h"
 #include "ui/controls/ButtonKind.h"
 #include "ui/controls/Buttons.h"
 #include "ui/controls/ProgressBar.h"

@@ -12,7 +12,6 @@
 #include "support/RoleFigures.h"
 #include "support/WorldTest.h"
 #include "tables/itemVO.h"
-#include "ui/lists/TableView.h"
 
 namespace slotGemsTest {
 

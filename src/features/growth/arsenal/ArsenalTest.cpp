@@ -14,7 +14,6 @@
 #include "proto/equip.pb.h"
 #include "proto/equip_fursuit.pb.h"
 #include "proto/equip_fursuit.send.h"
-#include "proto/item.pb.h"
 #include "proto/role.pb.h"
 #include "support/BagFixture.h"
 #include "support/RoleFigures.h"

@@ -14,7 +14,6 @@
 #include "proto/dabao_fb.send.h"
 #include "runtime/Helper.h"
 #include "tables/monsterVO.h"
-#include "ui/windows/BasePanel.h"
 
 namespace {
 

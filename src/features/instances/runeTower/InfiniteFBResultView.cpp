@@ -8,7 +8,6 @@
 #include "game/widgets/goods/RewardStrip.h"
 #include "proto/copy.send.h"
 #include "ui/basics/Atlases.h"
-#include "ui/windows/BasePanel.h"
 #include "ui/windows/PanelsAhead.h"
 
 namespace {

@@ -6,7 +6,6 @@
 #include "features/instances/runtime/BossController.h"
 #include "game/role/MultipleReward.h"
 #include "ui/notices/GuideTip.h"
-#include "ui/windows/BasePanel.h"
 
 namespace {
 

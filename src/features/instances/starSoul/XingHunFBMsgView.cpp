@@ -9,7 +9,6 @@
 #include "proto/xinghun_fb.send.h"
 #include "ui/lists/ScrollText.h"
 #include "ui/notices/GuideTip.h"
-#include "ui/windows/BasePanel.h"
 
 namespace {
 constexpr Color BOSS_COLOR = Color::rgb(0x57d0f8);

@@ -13,7 +13,6 @@
 #include "ui/notices/GuideTip.h"
 #include "ui/notices/NotifyOnScreen.h"
 #include "ui/windows/AlertView.h"
-#include "ui/windows/BasePanel.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 #include "game/role/RoleModel.h"
 #include "game/widgets/goods/GoodsItem.h"
 #include "proto/deal.pb.h"
-#include "proto/login.pb.h"
 #include "runtime/events/Dispatcher.h"
 #include "support/SecondPlayerTest.h"
 #include "ui/controls/EditBox.h"

@@ -12,7 +12,6 @@
 #include "game/role/RoleModel.h"
 #include "support/Environment.h"
 #include "support/WorldTest.h"
-#include "tables/itemVO.h"
 
 namespace depotInWorldTest {
 

@@ -12,7 +12,6 @@
 #include "game/util/OpenGate.h"
 #include "game/widgets/FloatingWindow.h"
 #include "runtime/state/DataGlobal.h"
-#include "ui/windows/BasePanel.h"
 
 namespace {
 

@@ -5,7 +5,6 @@
 #include "features/mainScreen/frame/MainuiQQInfoView.h"
 #include "runtime/state/DataGlobal.h"
 #include "ui/notices/GuideTip.h"
-#include "ui/windows/BasePanel.h"
 
 namespace {
 

@@ -5,7 +5,6 @@
 #include "game/role/RoleModel.h"
 #include "game/util/Names.h"
 #include "runtime/util/Dates.h"
-#include "ui/windows/BasePanel.h"
 
 namespace {
 

@@ -16,7 +16,6 @@
 #include "tables/children_quality.h"
 #include "tables/monsterVO.h"
 #include "ui/basics/Stack.h"
-#include "ui/windows/BasePanel.h"
 
 namespace {
 

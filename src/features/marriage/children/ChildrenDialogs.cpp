@@ -11,7 +11,6 @@
 #include "game/scene/Travel.h"
 #include "game/util/InputChecks.h"
 #include "proto/children.send.h"
-#include "tables/gameDesc.h"
 #include "ui/controls/EditBox.h"
 #include "ui/lists/TableView.h"
 #include "ui/windows/AlertView.h"

@@ -13,7 +13,6 @@
 #include "tables/children_equip_lv.h"
 #include "tables/children_equip_recycle.h"
 #include "tables/children_level.h"
-#include "tables/itemVO.h"
 #include "ui/notices/Tips.h"
 
 namespace {

@@ -1,7 +1,6 @@
 #include "features/quests/handbook/NewerGuideController.h"
 
 #include "features/quests/handbook/NewerGuideView.h"
-#include "proto/guide.pb.h"
 
 FEATURE_ENTRY(NewerGuideController)
 

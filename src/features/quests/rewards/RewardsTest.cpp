@@ -15,20 +15,12 @@
 #include "game/scene/ElementsManager.h"
 #include "game/scene/SceneEvents.h"
 #include "game/scene/Travel.h"
-#include "proto/clothespress.pb.h"
-#include "proto/map.pb.h"
 #include "proto/mission.pb.h"
 #include "runtime/state/DataGlobal.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/GuidanceFixture.h"
-#include "tables/guide_bianqiang.h"
-#include "tables/mapServerVO.h"
-#include "tables/npcBaseVo.h"
-#include "tables/npcLevelMap.h"
-#include "ui/lists/TableView.h"
 #include "ui/notices/GuideTip.h"
 #include "ui/notices/SystemGuideModule.h"
-#include "ui/windows/BasePanel.h"
 
 namespace rewardsTest {
 

@@ -18,7 +18,6 @@
 #include "ui/controls/ProgressBar.h"
 #include "ui/text/HtmlUtil.h"
 #include "ui/text/StrikeThrough.h"
-#include "ui/windows/BasePanel.h"
 #include "ui/windows/PanelsAhead.h"
 
 namespace {

@@ -12,7 +12,6 @@
 #include "runtime/state/GameGlobal.h"
 #include "runtime/time/TimerManager.h"
 #include "runtime/util/Durations.h"
-#include "tables/gameDesc.h"
 #include "ui/basics/Nodes.h"
 #include "ui/basics/RedPoint.h"
 #include "ui/controls/ButtonKind.h"

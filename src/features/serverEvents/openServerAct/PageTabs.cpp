@@ -17,7 +17,6 @@
 #include "runtime/events/Dispatcher.h"
 #include "runtime/state/GameGlobal.h"
 #include "tables/itemVO.h"
-#include "tables/monsterVO.h"
 #include "tables/random_boss.h"
 #include "ui/basics/Nodes.h"
 #include "ui/controls/ButtonKind.h"

@@ -22,7 +22,6 @@
 #include "runtime/Helper.h"
 #include "runtime/state/GameGlobal.h"
 #include "tables/equip_fursuit_fight.h"
-#include "tables/itemVO.h"
 #include "tables/mapClientVO.h"
 #include "tables/systemOpenLevel.h"
 #include "ui/Toolkit.h"

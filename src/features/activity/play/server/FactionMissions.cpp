@@ -7,7 +7,6 @@
 #include "devserver/domains/Monsters.h"
 #include "devserver/domains/Roles.h"
 #include "proto/faction_mission.pb.h"
-#include "proto/system.pb.h"
 #include "tables/faction_mission.h"
 
 namespace devserver {

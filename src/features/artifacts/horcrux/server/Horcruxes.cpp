@@ -15,8 +15,6 @@
 #include "game/items/SoulArtifactElements.h"
 #include "proto/chat.pb.h"
 #include "proto/hunqi.pb.h"
-#include "proto/role.pb.h"
-#include "tables/hunqiBasic.h"
 #include "tables/hunqiHole.h"
 #include "tables/hunqiProperty.h"
 #include "tables/hunqiVO.h"

@@ -12,7 +12,6 @@
 #include "proto/equip.pb.h"
 #include "tables/equip_fursuit_fight.h"
 #include "tables/equip_fursuit_stone.h"
-#include "tables/equip_fursuit_suit.h"
 #include "tables/itemVO.h"
 
 namespace devserver {

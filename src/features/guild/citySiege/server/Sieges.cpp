@@ -12,7 +12,6 @@
 #include "features/mail/server/Letters.h"
 #include "features/mail/server/RewardLetters.h"
 #include "proto/city_lingxiu.pb.h"
-#include "proto/family.pb.h"
 #include "proto/siege.pb.h"
 #include "tables/city_lingxiu_reward.h"
 #include "tables/siege.h"

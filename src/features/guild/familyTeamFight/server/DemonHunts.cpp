@@ -20,7 +20,6 @@
 #include "features/guild/family/server/Guilds.h"
 #include "features/mail/server/RewardLetters.h"
 #include "proto/family_zhumo.pb.h"
-#include "proto/monster.pb.h"
 #include "tables/family_killevil.h"
 #include "tables/itemVO.h"
 #include "tables/mapServerVO.h"

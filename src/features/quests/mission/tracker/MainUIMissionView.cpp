@@ -15,7 +15,6 @@
 #include "runtime/state/DataGlobal.h"
 #include "ui/lists/TableView.h"
 #include "ui/tabs/TabBar.h"
-#include "ui/windows/BasePanel.h"
 #include "ui/windows/PanelsAhead.h"
 
 namespace {

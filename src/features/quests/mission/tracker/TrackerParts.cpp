@@ -7,7 +7,6 @@
 #include "game/role/RoleModel.h"
 #include "runtime/state/DataGlobal.h"
 #include "ui/lists/TableView.h"
-#include "ui/windows/BasePanel.h"
 #include "ui/windows/PanelsAhead.h"
 
 namespace {
