@@ -10,8 +10,10 @@
 #include "config/derived/Festivals.h"
 #include "devserver/core/ErrorCodes.h"
 #include "devserver/domains/Bag.h"
+#include "devserver/domains/Payments.h"
 #include "devserver/domains/Roles.h"
 #include "game/items/ItemConstant.h"
+#include "game/util/Numbers.h"
 #include "proto/cross_tuangou.pb.h"
 #include "proto/cross_wheel.pb.h"
 #include "proto/jieri_jidc.pb.h"
@@ -71,6 +73,13 @@ const std::vector<PaidDraw> PAID_DRAWS{
      .cost = [](Player& player) { return std::vector{Bag::count(player, TOWER_KEY)}; },
      .draw = answerTo<moxproto::m_linglongtower_do_tos, moxproto::m_linglongtower_do_toc>("delaye_ms: 3")},
     {.name = "LuckyWheelSpin",
+     // A spin is earned by today's recharge of the row's pay.
+     .ready =
+         [](Server& server, Player& player) {
+             const auto* today = gameconfig::cfg_lucky_coronaByDay().find(server.calendar().weekday());
+             ASSERT_TRUE(today);
+             server.domain<Payments>().recharge(player, today->pay() / GameUtil::getPayRatio());
+         },
      .prizes =
          [](Server& server) {
              std::vector<int64_t> prizes;
