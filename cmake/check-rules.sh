@@ -82,8 +82,8 @@ while IFS= read -r finding; do
 done < <(find src tests tools/devserver tools/gallery -name '*.cpp' ! -name main.cpp -print0 |
     xargs -0 awk -f cmake/file-scope-usings.awk)
 
-# A link between the documents leads to a page that is there and to a heading that it has: a section that moves to
-# another page takes its links along.
+# A link between the documents leads to a page that is there and to a heading that it has, and a link to a picture or
+# a source to a file that is there: a section that moves to another page takes its links along.
 pages=$(git ls-files '*.md')
 awk -f cmake/doc-links.awk pass=1 $pages pass=2 $pages || failed=1
 

@@ -1,8 +1,8 @@
-# Names each link between the documents that leads nowhere: to a page that is not there, or to a heading that the page
-# does not have. Read every page twice, `awk -f cmake/doc-links.awk pass=1 PAGES... pass=2 PAGES...`: the first pass
-# learns the headings' anchors, the second checks the links. An anchor is made as the pages' viewer makes it: the
-# heading in lower case, without its punctuation but for hyphens and underscores, its spaces hyphens, and a second
-# heading of the same anchor in one page given "-1", a third "-2".
+# Names each link between the documents that leads nowhere: to a page or file that is not there, or to a heading that
+# the page does not have. Read every page twice, `awk -f cmake/doc-links.awk pass=1 PAGES... pass=2 PAGES...`: the
+# first pass learns the headings' anchors, the second checks the links. An anchor is made as the pages' viewer makes
+# it: the heading in lower case, without its punctuation but for hyphens and underscores, its spaces hyphens, and a
+# second heading of the same anchor in one page given "-1", a third "-2".
 
 function anchorOf(heading) {
     heading = tolower(heading)
@@ -60,7 +60,20 @@ pass == 2 {
             target = substr(target, 1, index(target, "#") - 1)
         }
         page = target == "" ? FILENAME : normal(folderOf(FILENAME) target)
-        if (page !~ /\.md$/) continue
+        if (page !~ /\.md$/) {
+            # A link to another file of the tree (a picture, a source) leads to one that is there; words in code that
+            # only look like a link ("f()(const T&)") have no file name and are let be.
+            if (target !~ /^[A-Za-z0-9_.\/-]+\.[A-Za-z0-9]+$/) continue
+            if (!(page in there)) {
+                there[page] = (getline unused < page) >= 0
+                close(page)
+            }
+            if (!there[page]) {
+                print FILENAME ":" FNR ": a link to " target ", a file that is not there"
+                failed = 1
+            }
+            continue
+        }
         if (!(page in pages)) {
             print FILENAME ":" FNR ": a link to " target ", a page that is not there"
             failed = 1
