@@ -199,14 +199,17 @@ void SceneView::removeElement(SceneElement& element) {
 
 SceneElement* SceneView::elementAt(Vec2 world) {
     const Vec2 point = map_->convertToNodeSpace(world);
-    SceneElement* foremost = nullptr;
+    SceneElement *foremost = nullptr, *named = nullptr;
     for (Node* child : elements_->getChildren()) {
         auto& element = static_cast<SceneElement&>(*child);
         const Vec2 local = point - element.getPosition();
-        if (&element == me_.get() || !canBePicked(element) || std::abs(local.x) > PICK_HALF_WIDTH) continue;
-        if (element.bodyBox().contains(local)) foremost = &element;
+        if (&element == me_.get() || !canBePicked(element)) continue;
+        if (std::abs(local.x) <= PICK_HALF_WIDTH && element.bodyBox().contains(local)) foremost = &element;
+        // An NPC's name is what the player reads to find it, and its tag stands clear above its figure.
+        const auto tag = element.eletype == ElementsManager::TYPE_NPC ? element.tagBox() : std::nullopt;
+        if (tag && tag->contains(local)) named = &element;
     }
-    return foremost;
+    return foremost ? foremost : named;
 }
 
 Cell SceneView::cellAt(Vec2 world) const {

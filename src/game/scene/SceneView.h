@@ -44,7 +44,8 @@ public:
     MyPlayer& myPlayer() { return *me_; }
     SceneElement& addElement(std::unique_ptr<SceneElement> element);
     void removeElement(SceneElement& element);
-    /// The foremost element under a point of the screen, other than the own role.
+    /// The foremost element under a point of the screen, other than the own role; where no figure is, the NPC whose
+    /// name (its head tag) is.
     SceneElement* elementAt(Vec2 world);
     Cell cellAt(Vec2 world) const;
     /// Where the middle of a cell is on the screen.

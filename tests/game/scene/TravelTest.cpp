@@ -328,3 +328,40 @@ TEST_F(Travel, AQuestionComesBeforeTheFlightToAnNpc) {
     advance(0.5);
     EXPECT_EQ(heard, (Texts{"off", "talk 10000206"}));
 }
+
+// However the player sets out for an NPC, from its own cell, a step off, beside it already, its reach away or afar,
+// the walk ends beside it in its talk, once: a tap on its figure or on its name over its head, the walk of a quest
+// or of a link, a link that may fly. A tap on the envoy's name walked the role to the cell under the name, behind
+// her, and talked to nobody.
+TEST_F(Travel, EveryWayToAnNpcEndsBesideItInItsTalkOnce) {
+    constexpr int64_t ENVOY = 10000315;
+    const auto row = gameconfig::npcBaseVo().at(ENVOY);
+    const Cell npc{static_cast<int>(row.xpos()), static_cast<int>(row.ypos())};
+    const std::string name = row.name();
+    recordTalks();
+    struct Way {
+        const char* name;
+        std::function<void()> go;
+    };
+    const Way ways[] = {
+        {"a tap on her figure", [npc] { Stage::getInstance().tap(pointOf(npc) + Vec2(0, 60)); }},
+        {"a tap on her name", [name] { Stage::getInstance().tap(find(name)->getWorldBox().center()); }},
+        {"a quest's walk", [] { GameUtil::findNpcAndOpen(ENVOY); }},
+        {"a link", [] { Helper::findNpc(ENVOY, true); }},
+    };
+    for (const Cell from : {npc, Cell{npc.x + 1, npc.y}, Cell{npc.x - SkillModule::TALKING_DISTANCE, npc.y},
+                            Cell{npc.x, npc.y + 3}, Cell{npc.x - 1, npc.y + 14}}) {
+        for (const Way& way : ways) {
+            SCOPED_TRACE(fmt::format("{} from {},{}", way.name, from.x, from.y));
+            maps().moveTo(player(), WEDDING_MAP_ID, from);
+            settle();
+            heard.clear();
+            way.go();
+            advance(4);
+            EXPECT_EQ(heard, Texts{"talk 10000315"});
+            EXPECT_NE(me().lastCell, npc);
+            EXPECT_LE(getGridDistance(me().lastCell, npc), SkillModule::TALKING_DISTANCE + 1);
+            closePanel(EventType::OPEN_CLOSE_MARRIAGE_NPC_VIEW);
+        }
+    }
+}

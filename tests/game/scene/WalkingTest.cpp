@@ -12,7 +12,11 @@
 using Walking = SceneFixture;
 
 TEST_F(Walking, ATapWalksThereEvenlyAndTheServerFollows) {
-    const Cell goal{SQUARE.x - 4, SQUARE.y};
+    // Four cells west of the square stands the smith's quest mark, which a tap takes for him: the walk ends on the
+    // square.
+    const Cell goal = SQUARE;
+    maps().place(player(), {SQUARE.x + 4, SQUARE.y});
+    settle();
     record(EventType::NOTIFY_CHANGE_CELL, "cell");
     Stage::getInstance().tap(pointOf(goal));
 
