@@ -9,6 +9,7 @@
 #include "game/scene/ElementsManager.h"
 #include "game/scene/elements/ElementHeadCharacterNode.h"
 #include "game/scene/elements/PlayerElement.h"
+#include "proto/broadcast.pb.h"
 #include "proto/family.pb.h"
 #include "proto/family.send.h"
 #include "proto/fmlshop.pb.h"
@@ -148,6 +149,18 @@ TEST_F(FamilyInWorld, TheGuildLineOverAMembersHeadFollowsHisJoiningExpulsionAndL
     peer_->send(m_family_leave_tos());
     EXPECT_TRUE(advanceUntil([&] { return guildLine().empty(); }, 5)) << "left: " << guildLine();
     EXPECT_EQ(ElementsManager::alreadyHavePlayer(other_->id), seen) << "the role stayed on the map all along";
+}
+
+TEST_F(FamilyInWorld, TheLeadersRecruitingIsALineOfTheGameThatEveryoneReads) {
+    foundGuild("寒江雪");
+    tap("成员列表");
+    settle();
+    peer_->take<m_broadcast_show_off_toc>();
+    tap("招贤纳士");
+    const m_broadcast_show_off_toc call = awaitPeer<m_broadcast_show_off_toc>();
+    EXPECT_EQ(call.template_(), 1) << "the sample world's own line of a guild that recruits";
+    EXPECT_THAT(call.params(), testing::ElementsAre("1", "寒江雪", ""));
+    EXPECT_TRUE(advanceUntil([] { return shows("寒江雪帮派诚招天下英雄豪杰！"); }, 5)) << "the leader reads it too";
 }
 
 TEST_F(FamilyInWorld, DonationsFillTheFundsAndPayContribution) {
