@@ -4,11 +4,13 @@
 #include "features/guild/FamilyEvents.h"
 #include "features/guild/family/FamilyModel.h"
 #include "features/guild/family/server/Guilds.h"
+#include "features/quests/guide/PlayerGuideModule.h"
 #include "game/jump/ConfigEvents.h"
 #include "game/role/RoleModel.h"
 #include "game/scene/ElementsManager.h"
 #include "game/scene/elements/ElementHeadCharacterNode.h"
 #include "game/scene/elements/PlayerElement.h"
+#include "proto/broadcast.pb.h"
 #include "proto/family.pb.h"
 #include "proto/family.send.h"
 #include "proto/fmlshop.pb.h"
@@ -17,7 +19,9 @@
 #include "proto/map.pb.h"
 #include "support/SecondPlayerTest.h"
 #include "tables/familyShop.h"
+#include "tables/family_yunsong.h"
 #include "ui/controls/EditBox.h"
+#include "ui/lists/TableView.h"
 
 namespace familyInWorldTest {
 
@@ -148,6 +152,42 @@ TEST_F(FamilyInWorld, TheGuildLineOverAMembersHeadFollowsHisJoiningExpulsionAndL
     peer_->send(m_family_leave_tos());
     EXPECT_TRUE(advanceUntil([&] { return guildLine().empty(); }, 5)) << "left: " << guildLine();
     EXPECT_EQ(ElementsManager::alreadyHavePlayer(other_->id), seen) << "the role stayed on the map all along";
+}
+
+TEST_F(FamilyInWorld, TheLeadersRecruitingIsALineOfTheGameThatEveryoneReads) {
+    foundGuild("寒江雪");
+    tap("成员列表");
+    settle();
+    peer_->take<m_broadcast_show_off_toc>();
+    tap("招贤纳士");
+    const m_broadcast_show_off_toc call = awaitPeer<m_broadcast_show_off_toc>();
+    EXPECT_EQ(call.template_(), 1) << "the sample world's own line of a guild that recruits";
+    EXPECT_THAT(call.params(), testing::ElementsAre("1", "寒江雪", ""));
+    EXPECT_TRUE(advanceUntil([] { return shows("寒江雪帮派诚招天下英雄豪杰！"); }, 5)) << "the leader reads it too";
+}
+
+TEST_F(FamilyInWorld, ARoleThatJoinsAGuildFindsTheDaysEscortsOnTheTrackerAtOnceAndLosesThemOnLeaving) {
+    const int escortTier = gameconfig::family_yunsong().atRowNumber(1).level();
+    domain<devserver::Roles>().change(player(), [&](auto& role) { role.mutable_attr()->set_grade(escortTier); });
+    // The tracker lists the veteran's quests first, so the escort's line is looked for at the list's end.
+    const auto trackerShowsTheEscort = [] {
+        if (TableView* lines = playerGuide().trackerLines.get()) lines->scrollToIndex(lines->getItemCount());
+        return bool(shows("物资运送"));
+    };
+    peerSends<m_gm_command_tos>(R"(command: "guild")");
+    ASSERT_TRUE(awaitPeer<m_gm_command_toc>().succ());
+    settle();
+    ASSERT_FALSE(trackerShowsTheEscort()) << "no escort for a role outside a guild";
+
+    send::m_family_request_tos(other_->id);
+    ASSERT_TRUE(awaitPeer<m_family_request_toc>().succ());
+    peerSends<m_family_agree_f_tos>("role_id: " + std::to_string(player().id));
+    ASSERT_TRUE(advanceUntil([] { return model().hasFamily(); }, 5));
+    EXPECT_TRUE(advanceUntil(trackerShowsTheEscort, 5)) << "not only from the next day";
+
+    send::m_family_leave_tos();
+    ASSERT_TRUE(advanceUntil([] { return myRole().family_id() == 0; }, 5));
+    EXPECT_TRUE(advanceUntil([&] { return !trackerShowsTheEscort(); }, 5));
 }
 
 TEST_F(FamilyInWorld, DonationsFillTheFundsAndPayContribution) {

@@ -82,6 +82,14 @@ void FamilyMapController::init() {
     npcHooks().isTransporting = [] { return familyMapControllerModel().isInFamilyYunSongTask(); };
     mainUIHooks().isInFamilyYunSongTask = [] { return familyMapControllerModel().isInFamilyYunSongTask(); };
     trackerRegistry().activities[TrackerRegistry::GUILD_ESCORT] = escortTrackerLine;
+    // That line asks the guild's level too, so a guild joined, left or raised changes it as an escort record does.
+    FamilyModel::getInstance().familyInfo.connect(*this, [this] {
+        const auto& guild = FamilyModel::getInstance().getFamilyInfo();
+        const std::pair<int64_t, int64_t> tracked{guild.family_id(), guild.level()};
+        if (tracked == trackedGuild_) return;
+        trackedGuild_ = tracked;
+        dispatchEvent<EventType::MISSION_LIST_UPDATE>({});
+    });
 }
 
 void FamilyMapController::m_family_yabiao_do_tos(int op_type) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/Node.h"
@@ -42,4 +44,6 @@ private:
     PanelOpener<FamilyYunSongTaskFinsihView> finishView_;
     PanelOpener<FamilyMapYunSongTaskInfoView> infoView_;
     std::vector<Handle<Node>> arrows_;
+    /// The guild and its level as the tracker's escort line last read them.
+    std::pair<int64_t, int64_t> trackedGuild_{};
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "config/codes/GuildTitles.h"
+#include "devserver/domains/Chat.h"
 #include "devserver/domains/Roles.h"
 #include "features/guild/family/server/Guilds.h"
 
@@ -146,6 +147,9 @@ void Guilds::advert(Player& player, const moxproto::m_family_advert_tos&) {
     auto* guild = guildOf(player);
     if (!guild || titleOf(*guild, player) != FAMILY_TITLE_LEADER)
         return refuseGuildRequest<Reply>(player, "只有帮主才能招贤纳士");
+    // The world hears it by the game's line of a guild that recruits: its name, highlighted, and the call.
+    constexpr int64_t GUILD_RECRUITS = 1;
+    domain<Chat>().showOff(GUILD_RECRUITS, {"1", guild->family_name(), ""});
     Reply reply;
     reply.set_succ(true);
     player.send(reply);
