@@ -5,21 +5,26 @@
 
 #include "base/Geometry.h"
 #include "base/Text.h"
+#include "config/derived/Combat.h"
 #include "config/derived/Items.h"
 #include "devserver/core/LocalPeer.h"
 #include "devserver/domains/Accounts.h"
 #include "devserver/domains/Bag.h"
+#include "devserver/domains/Combat.h"
 #include "devserver/domains/ItemUse.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Payments.h"
 #include "devserver/domains/Roles.h"
 #include "features/guild/family/server/Guilds.h"
 #include "features/inventory/depot/DepotModel.h"
+#include "features/mainScreen/MainUIModel.h"
 #include "game/items/BagModel.h"
+#include "game/items/ItemConstant.h"
 #include "game/role/RoleModel.h"
 #include "game/widgets/tip/GoodsTipConfig.h"
 #include "platform/Files.h"
 #include "proto/fairy.pb.h"
+#include "proto/fight.pb.h"
 #include "proto/item.pb.h"
 #include "proto/zhanshen.pb.h"
 #include "runtime/events/Dispatcher.h"
@@ -275,6 +280,51 @@ TEST_F(ItemUseInWorld, ACallItemCallsTheOtherMembersToTheCaller) {
     ASSERT_EQ(guildCalls.size(), 1u);
     EXPECT_EQ(guildCalls[0].type(), 2);
     EXPECT_EQ(guildCalls[0].src_role_name(), calls[0].src_role_name());
+}
+
+// Each no-fight token adds a term of protection to what is left of it, which keeps other players' blows off; once it
+// runs out on a map of truce, the role is offered the next token, which the same prompt uses.
+TEST_F(ItemUseInWorld, ANoFightTokenKeepsOtherPlayersOffForItsTerm) {
+    constexpr int64_t TRUCE_MAP = 100003;
+    const int64_t term = gameconfig::buffVO().at(gameconfig::NO_FIGHT_BUFF).duration();
+    const auto protectedUntil = [] {
+        const auto buffs = MainUIModel::getInstance().getActorBuffs();
+        const auto* buff = findIn(buffs, gameconfig::NO_FIGHT_BUFF);
+        return buff ? buff->end_time() : int64_t{0};
+    };
+    auto& raider = domain<devserver::Accounts>().create("raider", {"袭击者"});
+    devserver::LocalPeer peer(server());
+    peer.play(raider);
+    for (auto* each : {&player(), &raider}) domain<devserver::Maps>().moveTo(*each, TRUCE_MAP, Cell{36, 20});
+    domain<devserver::Roles>().change(raider, [](auto& role) { role.mutable_base()->set_pk_mode(PK_MODE_ALL); });
+    domain<devserver::Bag>().remove(player(), ItemId::NO_FIGHT_TOKEN,
+                                    devserver::Bag::count(player(), ItemId::NO_FIGHT_TOKEN));
+    ASSERT_TRUE(domain<devserver::Bag>().add(player(), ItemId::NO_FIGHT_TOKEN, 3));
+    settle();
+
+    EXPECT_TRUE(useFromBag(ItemId::NO_FIGHT_TOKEN));
+    const int64_t firstEnd = protectedUntil();
+    EXPECT_NEAR(firstEnd, gameGlobal().serverTime + term, 1);
+    EXPECT_TRUE(useFromBag(ItemId::NO_FIGHT_TOKEN));
+    EXPECT_EQ(protectedUntil(), firstEnd + term) << "a second token lengthens the protection";
+
+    moxproto::m_fight_attack_tos blow;
+    blow.set_sid(gameconfig::skillVO2()[devserver::Roles::of(raider).attr().category()].at(0).sid());
+    *blow.mutable_target() = devserver::actorOf(player());
+    peer.take<moxproto::m_fight_attack_toc>();
+    peer.send(blow);
+    const auto answers = peer.take<moxproto::m_fight_attack_toc>();
+    ASSERT_FALSE(answers.empty());
+    EXPECT_EQ(answers.back().reason(), "对方处于免战保护中");
+
+    skip(static_cast<double>(firstEnd + term - gameGlobal().serverTime - 2));
+    advance(4);
+    EXPECT_EQ(protectedUntil(), 0);
+    EXPECT_TRUE(shows("免战时间已到期，是否继续使用免战牌增加挂机保护时间？"));
+    tap("确定");
+    settle();
+    EXPECT_EQ(devserver::Bag::count(player(), ItemId::NO_FIGHT_TOKEN), 0);
+    EXPECT_NEAR(protectedUntil(), gameGlobal().serverTime + term, 1);
 }
 
 // A box of the choice table once opened nothing: its use asked for a panel that nobody listened for.
