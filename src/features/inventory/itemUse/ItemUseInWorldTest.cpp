@@ -327,6 +327,47 @@ TEST_F(ItemUseInWorld, ANoFightTokenKeepsOtherPlayersOffForItsTerm) {
     EXPECT_NEAR(protectedUntil(), gameGlobal().serverTime + term, 1);
 }
 
+// The workshop's potions are buffs of a day, each of its kind's figure; a stronger potion of a kind asks before it
+// takes the place of the one that runs, and then adds its own figure alone.
+TEST_F(ItemUseInWorld, APotionRaisesItsFigureForADay) {
+    using Fight = moxproto::p_role_fight;
+    struct Case {
+        int64_t potion, stronger;
+        int64_t (Fight::*figure)() const;
+        int64_t gain, strongerGain;
+    };
+    const Case cases[] = {
+        {20310101, 20310102, &Fight::attack, 3110, 6410},
+        {20310201, 20310202, &Fight::defence, 1555, 3205},
+        {20310301, 20310302, &Fight::magic_defence, 1555, 3205},
+    };
+    constexpr int64_t DAY = 86400;
+    const auto figure = [](const Case& each) { return (RoleModel::getInstance().detail().fight().*each.figure)(); };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.potion);
+        for (const int64_t typeId : {each.potion, each.stronger})
+            ASSERT_TRUE(domain<devserver::Bag>().add(player(), typeId));
+        settle();
+        const int64_t before = figure(each);
+
+        EXPECT_TRUE(useFromBag(each.potion));
+        EXPECT_EQ(figure(each), before + each.gain);
+        const auto buffs = MainUIModel::getInstance().getActorBuffs();
+        const auto* buff = findIn(buffs, each.potion);
+        ASSERT_TRUE(buff);
+        EXPECT_NEAR(buff->end_time(), gameGlobal().serverTime + DAY, 1);
+
+        EXPECT_FALSE(useFromBag(each.stronger)) << "it asks first";
+        EXPECT_TRUE(shows(
+            fmt::format("你已拥有同类型的buff,是否使用{}来覆盖?", gameconfig::itemVO().at(each.stronger).name())));
+        tap("confirm");
+        settle();
+        EXPECT_EQ(devserver::Bag::count(player(), each.stronger), 0);
+        EXPECT_EQ(figure(each), before + each.strongerGain);
+        EXPECT_FALSE(MainUIModel::getInstance().getActorBuffs().contains(each.potion));
+    }
+}
+
 // A box of the choice table once opened nothing: its use asked for a panel that nobody listened for.
 TEST_F(ItemUseInWorld, EachBoxOfTheChoiceTableGivesTheSlotChosen) {
     const auto& boxes = gameconfig::boxChoices();
