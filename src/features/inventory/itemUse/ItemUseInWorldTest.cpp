@@ -192,6 +192,26 @@ TEST_F(ItemUseInWorld, ASkillItemActivatesItsSkillOnce) {
     EXPECT_THAT(toasts(), testing::Contains("该技能已激活"));
 }
 
+// The two contracts wake the battle pet's forms that their rows name, each spent on it; a form that the pet has reached
+// already is refused and its contract stays.
+TEST_F(ItemUseInWorld, APetContractWakesItsFormOnce) {
+    constexpr int64_t QILIN = 20500282, PANDA = 20500283;
+    auto& pet = player().saved<moxproto::m_zhanshen_info_toc>("zhanshen");
+    pet.set_zhanshen_id(1);
+    pet.set_level(1);
+    ASSERT_TRUE(domain<devserver::Bag>().add(player(), QILIN, 2));
+    ASSERT_TRUE(domain<devserver::Bag>().add(player(), PANDA));
+    settle();
+
+    for (const int64_t contract : {QILIN, PANDA}) {
+        EXPECT_TRUE(useFromBag(contract)) << contract;
+        EXPECT_EQ(pet.zhanshen_id(), gameconfig::itemVO().at(contract).reserveField());
+    }
+    EXPECT_FALSE(useFromBag(QILIN)) << "the pet is past that form";
+    EXPECT_EQ(devserver::Bag::count(player(), QILIN), 1);
+    EXPECT_EQ(pet.zhanshen_id(), 3);
+}
+
 // A fashion's stone activates its stages one by one; the client opens the wardrobe at the fashion's tab each time.
 TEST_F(ItemUseInWorld, AnActivationStoneActivatesItsFashionUpToTheLastStage) {
     constexpr int64_t STONE = 2430059, STAGES = 3;
