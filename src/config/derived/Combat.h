@@ -14,6 +14,8 @@ enum SkillEffectType : int64_t { SKILL_DAMAGES = 1, SKILL_HEALS = 2, SKILL_BUFFS
 enum SkillTargetType : int64_t { SKILL_ON_ENEMY = 1, SKILL_ON_CASTER = 2 };
 /// The `buff_type` of buffs whose holder can neither walk nor strike.
 inline constexpr int BUFF_TYPE_STUN = 201;
+/// The no-fight protection: nobody may attack its holder. The no-fight token gives it.
+inline constexpr int64_t NO_FIGHT_BUFF = 142000;
 
 /// By class, its basic skills in the order of the skill list. The first is the normal attack.
 const config::Groups<int64_t, skillVORow>& skillVO2();

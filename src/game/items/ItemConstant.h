@@ -41,6 +41,8 @@ inline constexpr int64_t GROUP_BUY_VOUCHER = 1222102;
 /// The festival's token, which buys in its exchange and is the feast's meal ticket.
 inline constexpr int64_t HOLIDAY_TOKEN = 20503004;
 inline constexpr int64_t HOLIDAY_BOMB = 20503007;
+/// Gives the no-fight protection (`gameconfig::NO_FIGHT_BUFF`).
+inline constexpr int64_t NO_FIGHT_TOKEN = 29600000;
 }  // namespace ItemId
 
 /// Values of the item table's `kind`.

@@ -7,6 +7,7 @@
 #include "base/Text.h"
 #include "config/InstanceMaps.h"
 #include "config/WorldConstants.h"
+#include "config/derived/Combat.h"
 #include "config/derived/Maps.h"
 #include "game/scene/Grid.h"
 #include "game/scene/elements/SceneElement.h"
@@ -18,8 +19,6 @@
 
 namespace GameUtil {
 namespace {
-
-constexpr int64_t NO_FIGHT_BUFF = 142000;
 
 auto clientRow() {
     return gameconfig::mapClientVO().find(gameGlobal().map.mapId);
@@ -101,7 +100,8 @@ Vec2 getMonseterOffXY(int64_t typeId, int dir) {
 }
 
 bool isMianZhanBuff(const SceneElement& element) {
-    return findIf(element.mdata.state_buffs, [](const auto& buff) { return buff.buff_id() == NO_FIGHT_BUFF; });
+    return findIf(element.mdata.state_buffs,
+                  [](const auto& buff) { return buff.buff_id() == gameconfig::NO_FIGHT_BUFF; });
 }
 
 }  // namespace GameUtil

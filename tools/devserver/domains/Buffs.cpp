@@ -51,6 +51,20 @@ bool put(Buffs::List& buffs, int64_t buffId, int64_t now) {
     return true;
 }
 
+/// Adds `terms` of the buff's duration to what is left of it, or starts it with them.
+bool lengthen(Buffs::List& buffs, int64_t buffId, int64_t terms, int64_t now) {
+    const auto row = gameconfig::buffVO().find(buffId);
+    if (!row || row->duration() <= 0) return false;
+    p_actor_buf* held = findIf(buffs, [&](auto& buff) { return buff.buff_id() == buffId && buff.end_time() > now; });
+    if (!held) {
+        put(buffs, buffId, now);
+        held = &buffs[buffs.size() - 1];
+        --terms;
+    }
+    held->set_end_time(held->end_time() + terms * row->duration());
+    return true;
+}
+
 void tell(const MapCopy& copy, const moxproto::p_actor& actor, const Buffs::List& buffs) {
     moxproto::m_fight_buffs_toc news;
     *news.mutable_actor() = actor;
@@ -74,6 +88,11 @@ void Buffs::init() {
         add(use.player, use.item.attack());  // the column of a buff item's buff
         return 0;
     });
+    // Each no-fight token adds its protection's term to what is left of it ("增加挂机保护时间").
+    domain<ItemUse>().setEffectOf(ItemId::NO_FIGHT_TOKEN, [this](const ItemUse::Use& use) {
+        edit(use.player, [&](List& buffs) { return lengthen(buffs, gameconfig::NO_FIGHT_BUFF, use.count, now()); });
+        return 0;
+    });
     domain<Combat>().roleDied.connect(*this, [this](Player& player, const Killer&) { edit(player, eraseOnDeath); });
 }
 
@@ -87,6 +106,10 @@ void Buffs::add(MapCopy& copy, moxproto::p_map_monster& monster, int64_t buffId)
 
 void Buffs::remove(Player& player, int64_t buffId) {
     edit(player, [&](List& buffs) { return eraseIf(buffs, [&](auto& buff) { return buff.buff_id() == buffId; }); });
+}
+
+bool Buffs::isProtected(const List& buffs) {
+    return findIf(buffs, [](auto& buff) { return buff.buff_id() == gameconfig::NO_FIGHT_BUFF; }) != nullptr;
 }
 
 bool Buffs::isStunned(const List& buffs) {

@@ -5,7 +5,8 @@
 
 namespace devserver {
 
-/// The buffs of roles and monsters. A new one replaces one of its kind and lasts as its `buffVO` row says.
+/// The buffs of roles and monsters. A new one replaces one of its kind and lasts as its `buffVO` row says; a no-fight
+/// token lengthens the protection that it gives.
 class Buffs : public Domain {
 public:
     using List = google::protobuf::RepeatedPtrField<moxproto::p_actor_buf>;
@@ -16,6 +17,8 @@ public:
     void remove(Player& player, int64_t buffId);
 
     static bool isStunned(const List& buffs);
+    /// Whether they hold the no-fight protection, which keeps other players from attacking.
+    static bool isProtected(const List& buffs);
     /// What the buffs add to experience and to speed, in 10000.
     static int64_t expRate(const List& buffs);
     static int64_t speedRate(const List& buffs);

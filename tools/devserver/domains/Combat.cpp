@@ -181,6 +181,7 @@ bool Combat::mayAttack(Player& player, MapCopy& copy, const p_actor& target, int
 std::string Combat::pkRefusal(Player& attacker, Player& victim) const {
     if (!isHostile(Roles::of(attacker).base(), Roles::of(victim).base())) return "当前PK模式无法攻击该玩家";
     if (!isExposed(attacker) || !isExposed(victim)) return "安全区内不能PK";
+    if (Buffs::isProtected(Roles::of(victim).buffs())) return "对方处于免战保护中";
     return {};
 }
 

@@ -5,21 +5,26 @@
 
 #include "base/Geometry.h"
 #include "base/Text.h"
+#include "config/derived/Combat.h"
 #include "config/derived/Items.h"
 #include "devserver/core/LocalPeer.h"
 #include "devserver/domains/Accounts.h"
 #include "devserver/domains/Bag.h"
+#include "devserver/domains/Combat.h"
 #include "devserver/domains/ItemUse.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Payments.h"
 #include "devserver/domains/Roles.h"
 #include "features/guild/family/server/Guilds.h"
 #include "features/inventory/depot/DepotModel.h"
+#include "features/mainScreen/MainUIModel.h"
 #include "game/items/BagModel.h"
+#include "game/items/ItemConstant.h"
 #include "game/role/RoleModel.h"
 #include "game/widgets/tip/GoodsTipConfig.h"
 #include "platform/Files.h"
 #include "proto/fairy.pb.h"
+#include "proto/fight.pb.h"
 #include "proto/item.pb.h"
 #include "proto/zhanshen.pb.h"
 #include "runtime/events/Dispatcher.h"
@@ -187,6 +192,26 @@ TEST_F(ItemUseInWorld, ASkillItemActivatesItsSkillOnce) {
     EXPECT_THAT(toasts(), testing::Contains("该技能已激活"));
 }
 
+// The two contracts wake the battle pet's forms that their rows name, each spent on it; a form that the pet has reached
+// already is refused and its contract stays.
+TEST_F(ItemUseInWorld, APetContractWakesItsFormOnce) {
+    constexpr int64_t QILIN = 20500282, PANDA = 20500283;
+    auto& pet = player().saved<moxproto::m_zhanshen_info_toc>("zhanshen");
+    pet.set_zhanshen_id(1);
+    pet.set_level(1);
+    ASSERT_TRUE(domain<devserver::Bag>().add(player(), QILIN, 2));
+    ASSERT_TRUE(domain<devserver::Bag>().add(player(), PANDA));
+    settle();
+
+    for (const int64_t contract : {QILIN, PANDA}) {
+        EXPECT_TRUE(useFromBag(contract)) << contract;
+        EXPECT_EQ(pet.zhanshen_id(), gameconfig::itemVO().at(contract).reserveField());
+    }
+    EXPECT_FALSE(useFromBag(QILIN)) << "the pet is past that form";
+    EXPECT_EQ(devserver::Bag::count(player(), QILIN), 1);
+    EXPECT_EQ(pet.zhanshen_id(), 3);
+}
+
 // A fashion's stone activates its stages one by one; the client opens the wardrobe at the fashion's tab each time.
 TEST_F(ItemUseInWorld, AnActivationStoneActivatesItsFashionUpToTheLastStage) {
     constexpr int64_t STONE = 2430059, STAGES = 3;
@@ -275,6 +300,92 @@ TEST_F(ItemUseInWorld, ACallItemCallsTheOtherMembersToTheCaller) {
     ASSERT_EQ(guildCalls.size(), 1u);
     EXPECT_EQ(guildCalls[0].type(), 2);
     EXPECT_EQ(guildCalls[0].src_role_name(), calls[0].src_role_name());
+}
+
+// Each no-fight token adds a term of protection to what is left of it, which keeps other players' blows off; once it
+// runs out on a map of truce, the role is offered the next token, which the same prompt uses.
+TEST_F(ItemUseInWorld, ANoFightTokenKeepsOtherPlayersOffForItsTerm) {
+    constexpr int64_t TRUCE_MAP = 100003;
+    const int64_t term = gameconfig::buffVO().at(gameconfig::NO_FIGHT_BUFF).duration();
+    const auto protectedUntil = [] {
+        const auto buffs = MainUIModel::getInstance().getActorBuffs();
+        const auto* buff = findIn(buffs, gameconfig::NO_FIGHT_BUFF);
+        return buff ? buff->end_time() : int64_t{0};
+    };
+    auto& raider = domain<devserver::Accounts>().create("raider", {"袭击者"});
+    devserver::LocalPeer peer(server());
+    peer.play(raider);
+    for (auto* each : {&player(), &raider}) domain<devserver::Maps>().moveTo(*each, TRUCE_MAP, Cell{36, 20});
+    domain<devserver::Roles>().change(raider, [](auto& role) { role.mutable_base()->set_pk_mode(PK_MODE_ALL); });
+    domain<devserver::Bag>().remove(player(), ItemId::NO_FIGHT_TOKEN,
+                                    devserver::Bag::count(player(), ItemId::NO_FIGHT_TOKEN));
+    ASSERT_TRUE(domain<devserver::Bag>().add(player(), ItemId::NO_FIGHT_TOKEN, 3));
+    settle();
+
+    EXPECT_TRUE(useFromBag(ItemId::NO_FIGHT_TOKEN));
+    const int64_t firstEnd = protectedUntil();
+    EXPECT_NEAR(firstEnd, gameGlobal().serverTime + term, 1);
+    EXPECT_TRUE(useFromBag(ItemId::NO_FIGHT_TOKEN));
+    EXPECT_EQ(protectedUntil(), firstEnd + term) << "a second token lengthens the protection";
+
+    moxproto::m_fight_attack_tos blow;
+    blow.set_sid(gameconfig::skillVO2()[devserver::Roles::of(raider).attr().category()].at(0).sid());
+    *blow.mutable_target() = devserver::actorOf(player());
+    peer.take<moxproto::m_fight_attack_toc>();
+    peer.send(blow);
+    const auto answers = peer.take<moxproto::m_fight_attack_toc>();
+    ASSERT_FALSE(answers.empty());
+    EXPECT_EQ(answers.back().reason(), "对方处于免战保护中");
+
+    skip(static_cast<double>(firstEnd + term - gameGlobal().serverTime - 2));
+    advance(4);
+    EXPECT_EQ(protectedUntil(), 0);
+    EXPECT_TRUE(shows("免战时间已到期，是否继续使用免战牌增加挂机保护时间？"));
+    tap("确定");
+    settle();
+    EXPECT_EQ(devserver::Bag::count(player(), ItemId::NO_FIGHT_TOKEN), 0);
+    EXPECT_NEAR(protectedUntil(), gameGlobal().serverTime + term, 1);
+}
+
+// The workshop's potions are buffs of a day, each of its kind's figure; a stronger potion of a kind asks before it
+// takes the place of the one that runs, and then adds its own figure alone.
+TEST_F(ItemUseInWorld, APotionRaisesItsFigureForADay) {
+    using Fight = moxproto::p_role_fight;
+    struct Case {
+        int64_t potion, stronger;
+        int64_t (Fight::*figure)() const;
+        int64_t gain, strongerGain;
+    };
+    const Case cases[] = {
+        {20310101, 20310102, &Fight::attack, 3110, 6410},
+        {20310201, 20310202, &Fight::defence, 1555, 3205},
+        {20310301, 20310302, &Fight::magic_defence, 1555, 3205},
+    };
+    constexpr int64_t DAY = 86400;
+    const auto figure = [](const Case& each) { return (RoleModel::getInstance().detail().fight().*each.figure)(); };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.potion);
+        for (const int64_t typeId : {each.potion, each.stronger})
+            ASSERT_TRUE(domain<devserver::Bag>().add(player(), typeId));
+        settle();
+        const int64_t before = figure(each);
+
+        EXPECT_TRUE(useFromBag(each.potion));
+        EXPECT_EQ(figure(each), before + each.gain);
+        const auto buffs = MainUIModel::getInstance().getActorBuffs();
+        const auto* buff = findIn(buffs, each.potion);
+        ASSERT_TRUE(buff);
+        EXPECT_NEAR(buff->end_time(), gameGlobal().serverTime + DAY, 1);
+
+        EXPECT_FALSE(useFromBag(each.stronger)) << "it asks first";
+        EXPECT_TRUE(shows(
+            fmt::format("你已拥有同类型的buff,是否使用{}来覆盖?", gameconfig::itemVO().at(each.stronger).name())));
+        tap("confirm");
+        settle();
+        EXPECT_EQ(devserver::Bag::count(player(), each.stronger), 0);
+        EXPECT_EQ(figure(each), before + each.strongerGain);
+        EXPECT_FALSE(MainUIModel::getInstance().getActorBuffs().contains(each.potion));
+    }
 }
 
 // A box of the choice table once opened nothing: its use asked for a panel that nobody listened for.

@@ -1,3 +1,5 @@
+#include "base/Containers.h"
+#include "devserver/domains/Bag.h"
 #include "devserver/domains/Combat.h"
 #include "devserver/domains/GoodsErrors.h"
 #include "devserver/domains/ItemUse.h"
@@ -5,8 +7,10 @@
 #include "devserver/domains/Monsters.h"
 #include "devserver/domains/Roles.h"
 #include "features/growth/godOfWar/server/PetCompanions.h"
+#include "game/items/ItemConstant.h"
 #include "proto/jingling.pb.h"
 #include "proto/zhanshen.pb.h"
+#include "tables/itemVO.h"
 #include "tables/jingling.h"
 #include "tables/zhanshen.h"
 #include "tables/zhanshen_level.h"
@@ -17,6 +21,8 @@ namespace devserver {
 namespace {
 
 constexpr int RESTING = 0, SUMMONED = 1, MERGED = 2, STARS = 10;
+/// `m_zhanshen_active_tos`'s `op_type` of a form woken by its contract.
+constexpr int ACTIVATE_BY_ITEM = 2;
 /// The attack-speed skill adds all of the figure's pace again ("增加100%的攻击速度属性"), in 10000.
 constexpr int64_t ATTACK_SPEED_SKILL_RATE = WHOLE_RATE;
 /// The stun skill's paralysis ("增加30%麻痹属性"), in hundredths of a percent.
@@ -161,16 +167,26 @@ class BattlePet : public Domain {
         if (isOpen(player)) player.send(pet(player));
     }
 
-    /// A pet item gives its form when the pet has not reached it yet.
+    /// A pet item (a contract, of the battle pet's kind, whose `reserveField` names the form) gives its form when the
+    /// pet has not reached it yet, and goes.
     void activate(Player& player, const moxproto::m_zhanshen_active_tos& request) {
         using Reply = moxproto::m_zhanshen_active_toc;
         auto& record = pet(player);
+        const Goods* contract =
+            request.op_type() == ACTIVATE_BY_ITEM ? contractFor(player, request.zhanshen_id()) : nullptr;
+        int error = 0;
         if (!gameconfig::zhanshen_shuxing().find(request.zhanshen_id()) || record.level() >= request.zhanshen_id()) {
+            error = ERR_CONDITION_NOT_MET;
+        } else if (request.op_type() == ACTIVATE_BY_ITEM && !contract) {
+            error = ERR_GOODS_NOT_FOUND;
+        }
+        if (error) {
             Reply reply;
-            reply.set_err_code(ERR_CONDITION_NOT_MET);
+            reply.set_err_code(error);
             reply.set_op_type(request.op_type());
             return player.send(reply);
         }
+        if (contract) domain<Bag>().consume(player, contract->id(), 1);
         record.set_zhanshen_id(request.zhanshen_id());
         record.set_level(request.zhanshen_id());
         record.set_star(1);
@@ -180,6 +196,13 @@ class BattlePet : public Domain {
         player.send(reply);
         player.send(record);
         showInMap(player);
+    }
+
+    static const Goods* contractFor(Player& player, int64_t zhanshenId) {
+        return findIf(Bag::container(player).goods(), [zhanshenId](const Goods& goods) {
+            const auto row = gameconfig::itemVO().find(goods.typeid_());
+            return row && row->kind() == ItemKind::BATTLE_PET && row->reserveField() == zhanshenId;
+        });
     }
 
     void summon(Player& player, const moxproto::m_zhanshen_summon_tos&) {
