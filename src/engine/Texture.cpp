@@ -189,7 +189,7 @@ void Texture::stopDecodingInBackground() {
 }
 
 void Texture::allowSharing(PagePool pool, std::vector<PixelRect> regions, std::vector<PixelRect> later,
-                           std::string group, LaterPixels laterPixels) {
+                           std::string group) {
     // One that a page refused and that has been drawn by itself stays so: moving it onto a page now would decode it
     // again, in the frame that first draws it from there.
     if (file_.empty() || page_ || pool_ || plain_) return;
@@ -197,7 +197,6 @@ void Texture::allowSharing(PagePool pool, std::vector<PixelRect> regions, std::v
     sharedRegions_ = std::move(regions);
     laterRegions_ = std::move(later);
     pageGroup_ = std::move(group);
-    laterPixels_ = laterPixels;
     std::erase_if(laterRegions_, [&](const PixelRect& region) { return contains(sharedRegions_, region); });
 }
 
@@ -211,25 +210,7 @@ void Texture::shareAlso(const std::vector<PixelRect>& regions) {
     }
     if (added.empty()) return;
     sharedRegions_.insert(sharedRegions_.end(), added.begin(), added.end());
-    if (!page_) return;
-    if (!page_->takeAlso(*this, added)) {
-        if (laterPixels_ == LaterPixels::Kept) return;
-        // Decoded again anyway: all of its regions move to a page that has room for them, a new one where none has,
-        // rather than the whole sheet being drawn by itself.
-        const PagePool pool = page_->getPool();
-        page_->release(*this);
-        page_.reset();
-        pool_ = pool;
-        if (!joinPage()) return;
-    } else if (page_->holdsPasted(*this)) {
-        return;  // frames that two actions share
-    }
-    // Let go of once pasted: decoded again off the frame, which pastes the regions once they are in.
-    if (decoded_->forPage.empty() && awaitsDecoding()) decodeInBackground(true);
-}
-
-bool Texture::awaitsPixelsForPage() const {
-    return page_ && laterPixels_ == LaterPixels::DecodedAgain && isDecodingInBackground();
+    if (page_) page_->takeAlso(*this, added);
 }
 
 size_t Texture::getKeptForPageBytes() const {
@@ -260,7 +241,7 @@ const Image& Texture::pixelsForPage() {
 }
 
 void Texture::pastedOnPage() {
-    if (laterRegions_.empty() || laterPixels_ == LaterPixels::DecodedAgain) decoded_->forPage = {};
+    if (laterRegions_.empty()) decoded_->forPage = {};
 }
 
 void Texture::decode() {

@@ -50,26 +50,19 @@ public:
     /// `decodeTogether`): the pictures that a frame found not decoded and decoded on its own time.
     static uint64_t getDecodedWhereDrawn();
 
-    /// Where the pixels of the regions that go on a page later come from: kept decoded from the first paste, or
-    /// decoded again on a worker thread once they are named.
-    enum class LaterPixels { Kept, DecodedAgain };
     /// Lets a texture from a file be drawn from a page that it shares with others of the pool. Only the `regions`
     /// that are drawn (an atlas's frames, in pixels from the top left) go on the page; none means all of it. The
     /// regions `later` go there once `shareAlso` names them: the frames of an animation's other actions, pasted as
-    /// each is first shown. Until then its decoded pixels stay in memory for them, counted in what the pages hold, or
-    /// with `DecodedAgain` they are let go of once pasted, and the file is decoded again for the regions named later.
+    /// each is first shown. Until then its decoded pixels stay in memory for them, counted in what the pages hold.
     /// The textures that name the same `group` (a figure's sheets: its body's, what it holds, its wings) go on one
     /// page where it has room, whichever is drawn first. A group is named `kind/name`: the first of a group goes on
     /// the page of its kind's last (a crowd's players together, and its monsters).
     void allowSharing(PagePool pool, std::vector<PixelRect> regions = {}, std::vector<PixelRect> later = {},
-                      std::string group = {}, LaterPixels laterPixels = LaterPixels::Kept);
+                      std::string group = {});
     /// Puts these of the regions named `later` on its page too, in the frame that next draws from it; those on it
     /// already and those not named `later` are left out. A page without room for them leaves them drawn from the
-    /// texture itself. Where its pixels were let go of, its file is decoded again on a worker thread, hurried, and
-    /// the regions are pasted in the frame after they come (`awaitsPixelsForPage` until then).
+    /// texture itself.
     void shareAlso(const std::vector<PixelRect>& regions);
-    /// Regions that it named for its page wait for its file to be decoded again: what they show is not pasted yet.
-    bool awaitsPixelsForPage() const;
     const std::vector<PixelRect>& getSharedRegions() const { return sharedRegions_; }
     const std::string& getPageGroup() const { return pageGroup_; }
     /// In bytes, the decoded pixels that it keeps for the regions that may yet go on its page.
@@ -162,7 +155,6 @@ private:
     std::vector<PixelRect> sharedRegions_;
     /// The regions that may go on its page later.
     std::vector<PixelRect> laterRegions_;
-    LaterPixels laterPixels_ = LaterPixels::Kept;
     std::string pageGroup_;
     std::shared_ptr<TexturePage> page_;
     uint64_t canvasId_ = 0;

@@ -177,19 +177,16 @@ void AnimationView::dress(Sprite& sprite, const AnimationEntry& entry, size_t in
     sheets_->frames.resize(std::max(sheets_->frames.size(), config_->frameCount));
     if (!sheets_->frames[frame.serial]) lookUp(entry);
     const SpriteFrame& picture = sheets_->frames[frame.serial];
-    // An action first shown whose sheet is decoded again for it: the frame shown stays until its frames are pasted.
-    if (picture && picture.texture->awaitsPixelsForPage() && sprite.getSpriteFrame()) return;
     sprite.setSpriteFrame(picture);
     sprite.setFlippedX(mirrored);
     sprite.setPosition(frameBox(frame, picture.size, mirrored).center());
 }
 
-/// Looks up the frames of an action and lets their sheets share a page. A sheet takes only the frames of the actions
-/// shown, those of each further action as it is first shown. A figure's sheet lets go of its pixels once they are
-/// pasted and is decoded again for an action first shown later: a crowd shows about half of its figures' actions and
-/// directions, and keeping each sheet's pixels for the rest would cost the sheets' whole size. The sheet of an effect
-/// whose actions are looks of their own keeps its pixels for the rest (the goods' glow holds every grade, of which a
-/// panel shows a few, each at once); that of an effect that turns goes there whole, as it soon shows most of them.
+/// Looks up the frames of an action and lets their sheets share a page. A figure's sheet goes there whole, and so
+/// does that of an effect that turns: each soon shows most of its frames, and keeping the sheet's pixels for the rest
+/// would cost a crowd the sheets' whole size. The sheet of an effect whose actions are looks of their own takes only
+/// the frames of the actions shown, those of each further action as it is first shown: the goods' glow holds every
+/// grade, of which a panel shows a few.
 void AnimationView::lookUp(const AnimationEntry& entry) {
     const auto& cache = SpriteFrameCache::getInstance();
     // By sheet, in the order met.
@@ -202,17 +199,15 @@ void AnimationView::lookUp(const AnimationEntry& entry) {
         if (sheet == shown.end()) sheet = shown.insert(sheet, {picture.texture.get(), {}});
         sheet->second.push_back(SpriteFrameCache::regionOf(picture));
     }
-    const bool effect = typeName_ == AnimationManager::TYPE_EFFECT, byAction = !effect || !config_->considerDir;
+    const bool effect = typeName_ == AnimationManager::TYPE_EFFECT, byAction = effect && !config_->considerDir;
     for (auto& [texture, regions] : shown) {
         if (texture->maySharePage()) {
             if (byAction) texture->shareAlso(regions);
-        } else if (!effect) {
-            texture->allowSharing(PagePool::Figures, std::move(regions), cache.findRegions(*texture), pageGroup(),
-                                  Texture::LaterPixels::DecodedAgain);
         } else if (byAction) {
             texture->allowSharing(PagePool::Effects, std::move(regions), cache.findRegions(*texture));
         } else {
-            texture->allowSharing(PagePool::Effects, cache.findRegions(*texture));
+            texture->allowSharing(effect ? PagePool::Effects : PagePool::Figures, cache.findRegions(*texture), {},
+                                  effect ? std::string() : pageGroup());
         }
     }
 }

@@ -121,46 +121,6 @@ TEST_F(Sheets, AFigureInAPanelIsDecodedAtTheFramesPriorityNotBehindWhatTheLoader
                              [] { advance(0.025); }));
 }
 
-// A crowd shows about half of its figures' actions and directions. A figure's sheet puts on its page only the frames of
-// the actions shown and keeps none of its pixels for the rest; an action shown later has the sheet decoded again, and
-// the figure keeps the frame it shows until that action's frames are pasted.
-TEST_F(Sheets, AFiguresPageHoldsTheActionsShownAndTheSheetIsDecodedAgainForAnother) {
-    Stage& stage = Stage::getInstance();
-    if (!stage.hasWindow()) stage.openWindow("test");
-    auto& view = play("10001");
-    const auto step = [&stage] {
-        advance(0.025);
-        stage.draw();
-    };
-    ASSERT_TRUE(decodedUntil([&] { return view.currentFrame() != nullptr; }, 2, step));
-    step();
-    const TexturePtr sheet = TextureCache::getInstance().getTextureForKey(sheetFiles(TYPE_MONSTER, "10001", 0).texture);
-    ASSERT_TRUE(sheet && sheet->getPage());
-    const auto onPages = [] {
-        size_t regions = 0;
-        for (const TexturePage::Account& page : TexturePage::accounts())
-            regions += page.pool == PagePool::Figures ? page.regions : 0;
-        return regions;
-    };
-    const size_t standing = onPages(), all = SpriteFrameCache::getInstance().findRegions(*sheet).size();
-    EXPECT_GT(standing, 0U);
-    EXPECT_LT(standing * 4, all) << "one action of one direction, not the whole sheet";
-    EXPECT_EQ(sheet->getKeptForPageBytes(), 0U) << "no pixels kept for the rest";
-
-    const Sprite& picture = *dynamic_cast<const Sprite*>(view.getChildren().front());
-    const Rect stood = picture.getSpriteFrame().rect;
-    view.startPlay(ACTION_ATTACK, 2);
-    step();
-    EXPECT_TRUE(sheet->awaitsPixelsForPage()) << "decoded again, off the frame";
-    EXPECT_EQ(picture.getSpriteFrame().rect, stood) << "the frame shown stays meanwhile";
-    ASSERT_TRUE(decodedUntil([&] { return !sheet->awaitsPixelsForPage(); }, 2, step));
-    step();
-    EXPECT_NE(picture.getSpriteFrame().rect, stood);
-    EXPECT_GT(onPages(), standing);
-    EXPECT_TRUE(sheet->getPage()->holdsPasted(*sheet)) << "the attack's frames are pasted";
-    EXPECT_EQ(sheet->getKeptForPageBytes(), 0U);
-}
-
 TEST_F(Sheets, FramesFollowTheirIntervalsAndMirrorAboutTheFeet) {
     useAndLeave("10001");
     auto &right = play("10001", ACTION_WALK, 2), &left = play("10001", ACTION_WALK, 6);
