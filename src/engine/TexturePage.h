@@ -76,7 +76,6 @@ public:
     /// has room, before the pool's other pages: pictures drawn one after the other land together, in whichever order
     /// they were decoded and whichever page had room first.
     static void drawnFrom(const TexturePage& page);
-    PagePool getPool() const { return pool_; }
     /// Puts more regions of a texture that it holds on the page, all of them or none, and pastes them in the frame that
     /// next draws from it; false where they do not fit.
     bool takeAlso(Texture& texture, const std::vector<PixelRect>& regions);
