@@ -231,6 +231,21 @@ void printMemoryParts() {
                cache.getHeldBytes() / MIB, TexturePage::getHeldBytes() / MIB,
                Stage::getInstance().getGlyphBytes() / MIB, cache.getWantedBytes() / MIB, cache.getTextureCount(),
                decoder != nullptr ? decoder->getRoom().heldBytes() / MIB : 0.0);
+    for (const TexturePage::Account& page : TexturePage::accounts()) {
+        const char* pool = page.pool == PagePool::Figures   ? "figures"
+                           : page.pool == PagePool::Effects ? "effects"
+                                                            : "pictures";
+        std::string kinds;
+        for (const auto& [kind, count] : page.groupsByKind)
+            kinds += fmt::format(" {}:{}", kind.empty() ? "-" : kind, count);
+        fmt::print(stderr,
+                   "page of {} {} x {}: {} textures, groups{}; {} regions, {} drawn; area {:.1f}% of its rows, drawn "
+                   "{:.1f}%; held {:.1f} MiB, kept for it {:.1f} MiB\n",
+                   pool, page.side, page.height, page.textures, kinds, page.regions, page.drawnRegions,
+                   100.0 * page.area / (double(page.side) * page.height),
+                   100.0 * page.drawnArea / (double(page.side) * page.height), page.heldBytes / MIB,
+                   page.keptForPageBytes / MIB);
+    }
     fmt::print(stderr, "resident: {}\n", residentByKind("self"));
     ::malloc_stats();
 }
@@ -263,6 +278,16 @@ void printMemoryParts() {
     for (int settling = 0; settling < WARM_UP_FRAMES; ++settling) {
         waitForDecoding();
         if (!frame() && !TextureCache::getInstance().isDecoding()) break;
+    }
+    // CITY_MEMORY_FRAMES=n plays n frames more as the crowd's measured frames are played, each once the decoding
+    // threads are done and without spare time: what the pages hold once the figures have shown the actions and
+    // directions that the stirring gives them.
+    const char* more = std::getenv("CITY_MEMORY_FRAMES");
+    for (int played = 0, frames = more ? std::atoi(more) : 0; played <= frames && frames > 0; ++played) {
+        if (played < frames) stir(crowd);
+        waitForDecoding();
+        Stage::getInstance().tick(1.f / 60);
+        Stage::getInstance().draw();
     }
     double pages = 0;
     std::ifstream("/proc/self/statm") >> pages >> pages;

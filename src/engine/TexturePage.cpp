@@ -4,6 +4,7 @@
 #include <array>
 #include <climits>
 #include <map>
+#include <set>
 #include <string>
 #include <tuple>
 
@@ -89,6 +90,36 @@ size_t TexturePage::getHeldBytes() {
         }
     }
     return bytes;
+}
+
+std::vector<TexturePage::Account> TexturePage::accounts() {
+    std::vector<Account> all;
+    for (const auto& [pool, pages] : Pages::getInstance().pools) {
+        for (const auto& known : pages) {
+            const auto page = known.lock();
+            if (!page) continue;
+            Account account{.pool = pool, .side = page->side_, .height = static_cast<int>(page->getSize().height)};
+            std::set<std::string> groups;
+            for (const auto& [texture, guest] : page->guests_) {
+                ++account.textures;
+                groups.insert(texture->getPageGroup());
+                account.keptForPageBytes += texture->getKeptForPageBytes();
+                for (const Region& region : guest.regions) {
+                    const int64_t area = int64_t{region.from.width + 2 * BORDER} * (region.from.height + 2 * BORDER);
+                    ++account.regions;
+                    account.area += area;
+                    if (!region.drawn) continue;
+                    ++account.drawnRegions;
+                    account.drawnArea += area;
+                }
+            }
+            account.groups = groups.size();
+            for (const std::string& group : groups) ++account.groupsByKind[group.substr(0, group.rfind('/'))];
+            if (page->copy_) account.heldBytes = page->copy_->getHeldBytes();
+            all.push_back(account);
+        }
+    }
+    return all;
 }
 
 void TexturePage::drawnFrom(const TexturePage& page) {
@@ -387,6 +418,7 @@ std::optional<Vec2> TexturePage::offsetOf(const Texture& texture, Vec2 origin) c
     const auto found = std::ranges::lower_bound(
         regions, corner, {}, [](const Region& region) { return std::pair(region.from.y, region.from.x); });
     if (found == regions.end() || std::pair(found->from.y, found->from.x) != corner) return std::nullopt;
+    found->drawn = true;
     return found->to - Vec2(found->from.x, found->from.y);
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <chrono>
+#include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -44,6 +46,26 @@ public:
     /// In bytes, what the canvas's copies of all pages hold: a page of pictures by its present size, a page of
     /// figures' frames by the frames it holds.
     static size_t getHeldBytes();
+    /// What a page holds, for an account of the pages: its rows, the textures on it and the groups they come from,
+    /// the area of their regions (each with its border) and of those drawn since they were placed, and what its copy
+    /// holds in bytes.
+    struct Account {
+        PagePool pool = PagePool::Pictures;
+        int side = 0;
+        int height = 0;
+        size_t textures = 0;
+        size_t groups = 0;
+        /// Of the groups, how many of each kind (a group `kind/name` by its `kind`; effects and loose pictures name
+        /// none).
+        std::map<std::string, size_t> groupsByKind;
+        size_t regions = 0;
+        size_t drawnRegions = 0;
+        int64_t area = 0;
+        int64_t drawnArea = 0;
+        size_t heldBytes = 0;
+        size_t keptForPageBytes = 0;
+    };
+    static std::vector<Account> accounts();
 
     /// Puts the texture's regions (all of it when it names none) on a page of its pool that has room (first the one
     /// that its group's last texture joined, or without one the one drawn from last), or on a new one. Null when they
@@ -84,6 +106,8 @@ private:
     struct Region {
         PixelRect from;  // in the texture
         Vec2 to;         // its top left corner on the page
+        /// Drawn from the page since it was placed there.
+        mutable bool drawn = false;
     };
     struct Guest {
         Texture* texture = nullptr;
