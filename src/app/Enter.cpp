@@ -5,6 +5,7 @@
 #include "base/Log.h"
 #include "base/Text.h"
 #include "engine/Stage.h"
+#include "engine/TextureCache.h"
 #include "game/packages/FirstLoadingView.h"
 #include "game/packages/SegLoadModule.h"
 #include "platform/MessageDispatcher.h"
@@ -91,6 +92,9 @@ void Enter::enterGame(const std::optional<std::string>& versionBefore) {
 }
 
 void Enter::enterGame2() {
+    // What the screens before it kept for one another (their backdrop, 3.5 MiB) no later screen takes from here but
+    // the loading screen, which asks for it again from the login's request.
+    TextureCache::getInstance().letGoOfKept();
     // In the window's loop the login waits off the screen, as any panel does, until a thread has decoded its
     // pictures, and is then drawn whole: the few frames before it show nothing, where a login opened in the frame
     // would show its backdrop with the atlas of its buttons coming in over the next frames.

@@ -235,10 +235,7 @@ void TextureCache::release(std::string_view path) {
     if (found == textures_.end()) return;
     // The small grey copy wanted for a picture in use goes with its use: its room is counted among the wants.
     TexturePtr& texture = found->second.texture;
-    if (greyWanted_.lock() == texture) {
-        texture->letGoOfGreyParts();
-        greyWanted_.reset();
-    }
+    if (isGreyWanted(texture)) letGoOfGreyWanted(texture);
     releasedBytes_ += keptBytes(*texture);
     released_.emplace_back(found->first, std::move(texture));
     textures_.erase(found);
@@ -265,11 +262,10 @@ size_t TextureCache::heldInUse() const {
     size_t bytes = TexturePage::getHeldBytes();
     // The glyphs' pages are drawn from as the pictures in use are, and grow with the text that has been shown.
     if (const Stage* stage = Stage::existing()) bytes += stage->getGlyphBytes();
-    // The small grey copy of the parts of the one picture in use that is wanted so is counted among the wants.
-    const TexturePtr grey = greyWanted_.lock();
+    // The small grey copies of the parts of the pictures in use that are wanted so are counted among the wants.
     for (const auto& [key, record] : textures_) {
         const Texture& texture = *record.texture;
-        bytes += inUseBytes(texture) + (record.texture == grey ? 0 : greyPartsBytes(texture));
+        bytes += inUseBytes(texture) + (isGreyWanted(record.texture) ? 0 : greyPartsBytes(texture));
     }
     return bytes;
 }
@@ -431,8 +427,7 @@ void TextureCache::dropOne() {
 }
 
 size_t TextureCache::getRoomForAtlases() const {
-    const TexturePtr grey = greyWanted_.lock();
-    const size_t beside = heldAheadBytes_ + (grey ? greyPartsBytes(*grey) : 0) + SMALL_PICTURES_ROOM;
+    const size_t beside = heldAheadBytes_ + greyWantedBytes() + SMALL_PICTURES_ROOM;
     const size_t room = roomForWants();
     return room > beside ? room - beside : 0;
 }
@@ -448,8 +443,7 @@ Size TextureCache::pictureSize(std::string_view path) {
 }
 
 size_t TextureCache::getWantedBytes() const {
-    const TexturePtr grey = greyWanted_.lock();
-    return wantedBytes_ + heldAheadBytes_ + (grey ? greyPartsBytes(*grey) : 0);
+    return wantedBytes_ + heldAheadBytes_ + greyWantedBytes();
 }
 
 void TextureCache::holdAhead(std::string_view path) {
@@ -522,32 +516,58 @@ std::function<void()> TextureCache::uploadWhenDecoded() {
     });
 }
 
+std::vector<TexturePtr> TextureCache::greyWanted() const {
+    std::vector<TexturePtr> textures;
+    for (const std::weak_ptr<Texture>& each : greyWanted_) {
+        if (TexturePtr texture = each.lock()) textures.push_back(std::move(texture));
+    }
+    return textures;
+}
+
+size_t TextureCache::greyWantedBytes() const {
+    size_t bytes = 0;
+    for (const TexturePtr& texture : greyWanted()) bytes += greyPartsBytes(*texture);
+    return bytes;
+}
+
+bool TextureCache::isGreyWanted(const TexturePtr& texture) const {
+    return std::ranges::any_of(greyWanted_, [&texture](const auto& each) { return each.lock() == texture; });
+}
+
+void TextureCache::letGoOfGreyWanted(const TexturePtr& texture) {
+    texture->letGoOfGreyParts();
+    std::erase_if(greyWanted_, [&texture](const auto& each) { return each.expired() || each.lock() == texture; });
+}
+
 size_t TextureCache::roomBesideGrey() {
     const size_t room = roomBesideHeldAhead();
-    const TexturePtr grey = greyWanted_.lock();
-    if (!grey) return room;
-    if (const size_t bytes = greyPartsBytes(*grey); bytes <= room) return room - bytes;
-    grey->letGoOfGreyParts();
-    greyWanted_.reset();
-    return room;
+    std::erase_if(greyWanted_, [](const auto& each) { return each.expired(); });
+    size_t taken = 0;
+    for (const TexturePtr& grey : greyWanted()) {
+        if (const size_t bytes = greyPartsBytes(*grey); taken + bytes <= room) {
+            taken += bytes;
+        } else {
+            letGoOfGreyWanted(grey);
+        }
+    }
+    return room - taken;
 }
 
 bool TextureCache::wantGrey(std::string_view path, const std::vector<PixelRect>& regions) {
     const TexturePtr texture = getTextureForKey(path);
     if (!texture || regions.empty()) return false;
-    if (greyWanted_.lock() == texture && texture->getGreyParts()) {
+    if (isGreyWanted(texture) && texture->getGreyParts()) {
         roomBesideGrey();
-        return !greyWanted_.expired();
+        return isGreyWanted(texture);
     }
-    if (const TexturePtr other = greyWanted_.lock()) other->letGoOfGreyParts();
-    greyWanted_.reset();
+    if (isGreyWanted(texture)) letGoOfGreyWanted(texture);
     // Before the wants of earlier rounds: any panel may show a greyed button of it.
     const Size size = texture->getSize();
-    const size_t room = roomBesideHeldAhead(),
+    const size_t room = roomBesideHeldAhead(), taken = greyWantedBytes(),
                  bytes = GreyParts(static_cast<int>(size.width), static_cast<int>(size.height), regions).getByteCount();
-    if (bytes > room) return false;
-    while (wantedBytes_ + bytes > room) dropOne();
-    greyWanted_ = texture;
+    if (taken + bytes > room) return false;
+    while (wantedBytes_ + taken + bytes > room) dropOne();
+    greyWanted_.push_back(texture);
     texture->wantGreyParts(regions, uploadWhenDecoded());
     // At the frame's priority: what any panel may show as it opens, which a thread behind the frames, kept off its
     // core on a busy machine, made too late for the first panel tapped (the feast waited for the whole grey copy).
@@ -569,7 +589,7 @@ bool TextureCache::isReadyAhead(std::string_view path) const {
 }
 
 bool TextureCache::uploadWanted() {
-    if (const TexturePtr grey = greyWanted_.lock()) {
+    for (const TexturePtr& grey : greyWanted()) {
         if (Texture* parts = grey->getGreyParts() ? grey->getGreyParts()->takeForUpload() : nullptr) {
             Stage::getInstance().uploadAhead(*parts);
             return true;
@@ -617,8 +637,8 @@ void TextureCache::removeUnusedTextures() {
     wanted_.clear();
     wantedBytes_ = 0;
     for (HeldAhead& held : heldAhead_) letGo(held);
-    if (const TexturePtr grey = greyWanted_.lock()) grey->letGoOfGreyParts();
-    greyWanted_.reset();
+    for (const TexturePtr& grey : greyWanted()) grey->letGoOfGreyParts();
+    greyWanted_.clear();
     std::erase_if(textures_, [](const auto& entry) { return entry.second.texture.use_count() == 1; });
 }
 

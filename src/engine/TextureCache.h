@@ -103,9 +103,9 @@ public:
     /// (`Texture::wantGreyParts`), and uploads it in spare time, in case they are drawn grey soon: the greyed buttons
     /// and cells of the atlas that every panel shares. A frame that draws them grey before it is in waits for it
     /// (`Texture::greyComesInParts`); a region drawn grey that it lacks has the whole grey copy made then, counted
-    /// among the pictures in use. One picture at most; it takes its room from `want`'s before the wants of earlier
-    /// rounds, and gives it up when the pictures in use leave too little. False when it is not in use or there is no
-    /// room for it.
+    /// among the pictures in use. Several pictures in use may have one (the shared atlas, the main screen's); the one
+    /// asked for first keeps its room first. It takes its room from `want`'s before the wants of earlier rounds, and
+    /// gives it up when the pictures in use leave too little. False when it is not in use or there is no room for it.
     bool wantGrey(std::string_view path, const std::vector<PixelRect>& regions);
     /// Wants the picture as `want` does, but until as many `stopHoldingAhead` calls: the rounds of wants neither drop
     /// it nor take its room (those of earlier rounds give theirs up to it), and it goes first when the pictures in use
@@ -190,7 +190,8 @@ private:
     bool uploadWanted();
     /// Has what is decoded ahead uploaded in spare time, once it has come in.
     std::function<void()> uploadWhenDecoded();
-    /// The room for wants, less that of the small grey copy wanted; which is let go of where it no longer fits.
+    /// The room for wants, less that of the small grey copies wanted; which are let go of, the last asked for first,
+    /// where it no longer holds them.
     size_t roomBesideGrey();
     /// Lets go of the last wanted of the oldest round.
     void dropOne();
@@ -230,8 +231,15 @@ private:
     /// The first held first.
     std::list<HeldAhead> heldAhead_;
     size_t heldAheadBytes_ = 0;
-    /// In use, with its small grey copy of parts made ahead.
-    std::weak_ptr<Texture> greyWanted_;
+    /// In use, each with its small grey copy of parts made ahead, the first asked for first.
+    std::vector<std::weak_ptr<Texture>> greyWanted_;
+    /// Those of `greyWanted_` that are still there.
+    std::vector<TexturePtr> greyWanted() const;
+    /// What their small grey copies take.
+    size_t greyWantedBytes() const;
+    bool isGreyWanted(const TexturePtr& texture) const;
+    /// Lets go of the small grey copy of one in `greyWanted_`, and of it there.
+    void letGoOfGreyWanted(const TexturePtr& texture);
     bool uploading_ = false;
     Owner idleWork_;
     std::map<std::string, std::shared_ptr<Loading>, std::less<>> loading_;

@@ -2,9 +2,13 @@
 
 #include "app/Enter.h"
 #include "app/StartupFixture.h"
+#include "app/update/UpdateView2.h"
+#include "engine/Stage.h"
+#include "engine/TextureCache.h"
 #include "game/packages/FirstLoadingView.h"
 #include "game/packages/ResourcePackages.h"
 #include "runtime/state/DataGlobal.h"
+#include "support/Waiting.h"
 
 namespace {
 
@@ -106,6 +110,39 @@ TEST_F(Packages, OneThatWasCompleteOnDiskStillOpensTheLogin) {
     EXPECT_EQ(loadingsOpened, 0);
     FirstLoadingView::getInstance().checkNextLoading();
     EXPECT_EQ(loadingsOpened, 1);
+}
+
+// The first loading screen follows the update screen with the same backdrop, which the update screen let go of as it
+// closed: it stood without it until a thread had decoded it again, and so did an update screen opened again.
+TEST_F(Packages, TheFirstLoadingScreenShowsTheUpdateScreensBackdropAtOnceAndTheLoginLetsGoOfIt) {
+    static constexpr char BACKDROP[] = "platform/loading.jpg";
+    Stage& stage = Stage::getInstance();
+    stage.openWindow("test");
+    stage.setDecodingInBackground(true);
+    Node& update = stage.getRoot().add<UpdateView2>();
+    ASSERT_TRUE(framesUntil([&stage] {
+        stage.tick(0);
+        stage.draw();
+        return stage.getPicturesLeftOut() == 0;
+    }));
+    update.removeFromParent();
+    stage.tick(0);
+    ASSERT_TRUE(TextureCache::getInstance().isKept(BACKDROP));
+    startWithoutPackages();
+    ASSERT_TRUE(FirstLoadingView::hasIntance());
+    stage.tick(0);
+    stage.draw();
+    for (const Texture* picture : stage.findUndecoded(stage.getRoot()))
+        EXPECT_FALSE(picture->getFile().ends_with(BACKDROP)) << "shown in its first frame";
+
+    // On the desktop the update screen goes on to the login, which lets go of what it kept: the screen before the
+    // world holds none of it.
+    powerOn(PlatformKind::Mac);
+    Stage::getInstance().openWindow("test");
+    Stage::getInstance().getRoot().add<UpdateView2>();
+    ASSERT_TRUE(reachesLogin());
+    EXPECT_FALSE(TextureCache::getInstance().isKept(BACKDROP));
+    EXPECT_EQ(TextureCache::getInstance().getReferenceCount(BACKDROP), 0);
 }
 
 }  // namespace

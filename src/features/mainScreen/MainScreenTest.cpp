@@ -2,8 +2,11 @@
 #include "config/Table.h"
 #include "config/WorldConstants.h"
 #include "config/messages/MessageCatalog.h"
+#include "engine/GreyParts.h"
 #include "engine/ProgressTimer.h"
+#include "engine/SpriteFrameCache.h"
 #include "engine/Stage.h"
+#include "engine/TextureCache.h"
 #include "features/mainScreen/frame/MainUIFuncView.h"
 #include "game/jump/ConfigEvents.h"
 #include "game/scene/SceneHooks.h"
@@ -17,9 +20,11 @@
 #include "runtime/util/Dates.h"
 #include "support/DeviceZone.h"
 #include "support/MainScreenFixture.h"
+#include "support/Waiting.h"
 #include "tables/activityIcons2.h"
 #include "tables/levelVO.h"
 #include "tables/voicePanel.h"
+#include "ui/basics/Atlases.h"
 #include "ui/basics/RedPoint.h"
 
 namespace mainScreenTest {
@@ -184,6 +189,28 @@ TEST_F(MainScreen, ALockedFunctionIsGreyAndSaysWhatItNeeds) {
     gameGlobal().isMerge = true;
     tap("marriage");
     EXPECT_THAT(jumps, ElementsAre(292));
+}
+
+// The menu and the side windows show a locked function's icon grey, a picture of the main screen's own atlas, which
+// is in use: its whole grey copy (1292 x 660) was decoded after the tap, and the window stood without it for 3 to 34
+// frames.
+TEST_F(MainScreen, ALockedFunctionsIconIsGreyedAheadAndItsMenuIsDrawnWholeInTheFrameThatUnfoldsIt) {
+    Stage& stage = Stage::getInstance();
+    stage.openWindow("test");
+    stage.setDecodingInBackground(true);
+    setLevel(150);
+    const TexturePtr atlas = TextureCache::getInstance().getTextureForKey(ui::atlasTexture("mainui"));
+    ASSERT_TRUE(atlas);
+    const PixelRect douli =
+        SpriteFrameCache::regionOf(SpriteFrameCache::getInstance().findFrame("mainui/mainui_douli.png"));
+    ASSERT_TRUE(framesUntil([&] { return atlas->getGreyParts() && atlas->getGreyParts()->find(douli).has_value(); }));
+    dispatchEvent<EventType::CHANGE_MAINUI_STATE>({MAINUI_STATE_MENU});
+    stage.tick(0);
+    stage.draw();
+    ASSERT_TRUE(find("douli")->isGrey());
+    for (const Texture* picture : stage.findUndecoded(stage.getRoot()))
+        EXPECT_NE(picture, atlas.get()) << "the main screen's atlas, drawn grey, left out";
+    EXPECT_EQ(atlas->getGreyByteCount(), 0u) << "no whole grey copy made";
 }
 
 TEST_F(MainScreen, TheUnfoldedMenuTakesTheTapsBetweenItsIcons) {

@@ -11,6 +11,7 @@
 #include "game/role/RoleEvents.h"
 #include "game/role/RoleModel.h"
 #include "game/scene/SceneEvents.h"
+#include "game/widgets/FloatingWindow.h"
 #include "proto/main_ui.send.h"
 #include "proto/pk.pb.h"
 #include "proto/pk.send.h"
@@ -48,6 +49,7 @@ void MainUIController::init() {
     listenToServer();
     defineOverlays();
     addOwnNotices();
+    FloatingWindow2::declareShownGrey();
 }
 
 void MainUIController::listenToEvents() {

@@ -46,7 +46,9 @@ void DownloadScreen::onEnter() {
 void DownloadScreen::onExit() {
     auto* textures = TextureCache::existing();
     if (!textures) return;
-    for (const char* picture : {BACKGROUND, TITLE, "other/waiterqq.png"}) textures->removeTextureForKey(picture);
+    // Kept for the next of these screens, which shows them again at once (the first loading screen after the update
+    // screen); the login lets go of them as it opens.
+    for (const char* picture : {BACKGROUND, TITLE, "other/waiterqq.png"}) textures->release(picture);
 }
 
 void DownloadScreen::updatepercent(int percent) {

@@ -24,6 +24,10 @@ float middleOf(int index, float cell, float gap) {
     return spanOf(index, cell, gap) + cell / 2;
 }
 
+std::string iconOf(const gameconfig::funcIconsRow& row) {
+    return "#mainui/" + row.icon() + ".png";
+}
+
 int linesFor(size_t count, int perLine) {
     return (static_cast<int>(count) + perLine - 1) / perLine;
 }
@@ -117,6 +121,12 @@ void FloatingWindow::onEnter() {
 FloatingWindow2::FloatingWindow2(FunctionIcons config, const FloatingWindowOptions& options, int defaultCol)
     : FloatingWindowBase(options, defaultCol), config_(std::move(config)) {}
 
+void FloatingWindow2::declareShownGrey() {
+    for (const auto row : gameconfig::funcIcons()) {
+        if (row.istop() <= 0) PanelsAhead::showsSharedGrey(iconOf(row));
+    }
+}
+
 void FloatingWindow2::build() {
     const Size cell = window_.tItemSize;
     const Size size{spanOf(linesFor(config_.rows.size(), window_.col), cell.width, window_.vGap),
@@ -136,7 +146,7 @@ void FloatingWindow2::build() {
 void FloatingWindow2::addFunctionIcon(const gameconfig::funcIconsRow& row, Vec2 position) {
     const bool locked = isLocked(row);
     auto& button = addIcon({.key = row.key(),
-                            .pictures = {"#mainui/" + row.icon() + ".png"},
+                            .pictures = {iconOf(row)},
                             .clickEventFunc = [opera = row.opera()] { jumpTo(opera); },
                             .redPoint = !locked && callHook(config_.hasRedNotice, row.key())},
                            position);

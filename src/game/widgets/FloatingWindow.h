@@ -69,6 +69,10 @@ class FloatingWindow2 : public FloatingWindowBase {
 public:
     FloatingWindow2(FunctionIcons config, const FloatingWindowOptions& options, int defaultCol = 4);
 
+    /// Says which pictures of the main screen's atlas the side windows show grey: the icons of functions that are
+    /// locked yet (`PanelsAhead::showsSharedGrey`). Once, by the main screen's owner as it starts.
+    static void declareShownGrey();
+
 protected:
     void build() override;
     void onEnter() override;

@@ -23,6 +23,8 @@ namespace {
 constexpr long FRAMES_BETWEEN_LOOKS = 30;
 /// The atlas that every panel shares, whose greyed buttons (what cannot be afforded or claimed yet) many panels show.
 constexpr std::string_view SHARED_ATLAS = "allPlist/common.plist";
+/// The folder of its pictures' names, "#common/x.png".
+constexpr std::string_view SHARED_FOLDER = "common";
 /// A panel whose atlases take more than this part of the room for wants is asked for after the others.
 constexpr size_t SHARES_OF_THE_ROOM = 2;
 
@@ -179,7 +181,9 @@ void PanelsAhead::chosen(Node* opener) {
 
 void PanelsAhead::showsSharedGrey(std::string_view picture) {
     if (picture.starts_with('#')) picture.remove_prefix(1);
-    std::vector<std::string>& shown = getInstance().sharedGrey_;
+    const size_t folder = picture.find('/');
+    if (folder == std::string_view::npos) return;
+    std::vector<std::string>& shown = getInstance().sharedGrey_[std::string(picture.substr(0, folder))];
     if (std::ranges::find(shown, picture) == shown.end()) shown.emplace_back(picture);
 }
 
@@ -405,10 +409,10 @@ bool PanelsAhead::wantPictures() {
     TextureCache& textures = TextureCache::getInstance();
     textures.startWanting();
     const std::vector<Need> needs = neededOnScreen();
-    // First, since any panel that opens in the world may show it: else a greyed button would have the whole atlas
+    // First, since any panel that opens in the world may show them: else a greyed button would have the whole atlas
     // decoded again. Only in the world: at the login screen it would hold 8 MiB for buttons that are not there.
+    if (gameGlobal().alreadyEnterGame) wantGreyInUse();
     const std::string& shared = atlasOf(SHARED_ATLAS).texture;
-    if (gameGlobal().alreadyEnterGame && !shared.empty()) textures.wantGrey(shared, sharedRegionsDrawnGrey(shared));
     // Before the world its plain copy, where the screen offers a panel: every panel's frame is drawn from it, and a
     // screen that does not show it (the login's before its first frame) would leave each of its panels waiting for it.
     if (!gameGlobal().alreadyEnterGame && !shared.empty() && !needs.empty() && textures.want(shared))
@@ -529,15 +533,28 @@ std::string PanelsAhead::partHolding(const PanelSlot& slot, std::string_view fra
     return parts_.emplace(std::move(key), std::move(found)).first->second;
 }
 
-std::vector<PixelRect> PanelsAhead::sharedRegionsDrawnGrey(const std::string& texture) {
+std::vector<PixelRect> PanelsAhead::regionsDrawnGrey(const std::string& texture,
+                                                     const std::vector<std::string>& names) {
     std::vector<PixelRect> regions;
     const SpriteFrameCache& frames = SpriteFrameCache::getInstance();
-    const TexturePtr shared = TextureCache::getInstance().getTextureForKey(texture);
-    for (const std::string& name : getInstance().sharedGrey_) {
+    const TexturePtr atlas = TextureCache::getInstance().getTextureForKey(texture);
+    for (const std::string& name : names) {
         const SpriteFrame frame = frames.findFrame(name);
-        if (frame && frame.texture == shared) regions.push_back(SpriteFrameCache::regionOf(frame));
+        if (frame && frame.texture == atlas) regions.push_back(SpriteFrameCache::regionOf(frame));
     }
     return regions;
+}
+
+void PanelsAhead::wantGreyInUse() {
+    const auto want = [this](std::string_view atlas, const std::vector<std::string>& names) {
+        const std::string& texture = atlasOf(atlas).texture;
+        if (!texture.empty()) TextureCache::getInstance().wantGrey(texture, regionsDrawnGrey(texture, names));
+    };
+    if (const auto found = sharedGrey_.find(SHARED_FOLDER); found != sharedGrey_.end())
+        want(SHARED_ATLAS, found->second);
+    for (const auto& [atlas, names] : sharedGrey_) {
+        if (atlas != SHARED_FOLDER) want(atlas, names);
+    }
 }
 
 const PanelsAhead::Atlas& PanelsAhead::atlasOf(std::string_view atlas) {

@@ -90,10 +90,12 @@ public:
     /// `panel` will not open after all (the login that was to open it refused): what `opensSoon` asked for is let go
     /// of and not asked for again; a round of wants that follows asks again for what the screen's openers offer.
     static void opensNoMore(const PanelSlot& panel);
-    /// Says that a widget may show this picture of the atlas that every panel shares grey, on any panel: a button
-    /// that cannot be pressed yet, the cell of goods that cannot be had. Once in the world such pictures are greyed
-    /// ahead in a small copy of their own; one that no widget names still draws grey, its panel waiting for the whole
-    /// grey copy when it first shows it. Said by the widget's owner as it starts, "#common/x.png" or "common/x.png".
+    /// Says that a widget may show this picture of an atlas that the world keeps in use grey, on any panel: of the
+    /// atlas that every panel shares, a button that cannot be pressed yet, the cell of goods that cannot be had; of the
+    /// main screen's, a function that is locked yet. Once in the world such pictures are greyed ahead in a small copy
+    /// of their atlas's own, the shared atlas's first; one that no widget names still draws grey, its panel waiting
+    /// for the whole grey copy when it first shows it. Said by the widget's owner as it starts, "#common/x.png" or
+    /// "common/x.png": the folder names the atlas.
     static void showsSharedGrey(std::string_view picture);
     /// Asks for the atlases of the panels that the openers on screen open, the nearest to the front first. Called
     /// in spare time; false once there is nothing to ask for.
@@ -186,8 +188,10 @@ private:
         size_t bytes = 0;
     };
     const GreyPartsOf& greyPartsOf(const PanelSlot& slot, const std::string& atlas, const std::string& texture);
-    /// Where the pictures of the shared atlas that panels draw grey lie in its picture, once it is loaded.
-    static std::vector<PixelRect> sharedRegionsDrawnGrey(const std::string& texture);
+    /// Where the pictures of an atlas in use that panels draw grey lie in its picture, once it is loaded.
+    static std::vector<PixelRect> regionsDrawnGrey(const std::string& texture, const std::vector<std::string>& names);
+    /// Has the small grey copies of the atlases in use made ahead, the shared atlas's first.
+    void wantGreyInUse();
     /// The panels that the openers on screen open, the nearest to the front first, after what the open panels' next
     /// showings need.
     std::vector<Need> neededOnScreen();
@@ -219,8 +223,8 @@ private:
     OpenCloseRequest soonRequest_;
     /// The panel that waited last for its pictures at its opening.
     Handle<PanelSlot> waited_;
-    /// The shared atlas's pictures that widgets show grey, as its frames are named.
-    std::vector<std::string> sharedGrey_;
+    /// The pictures of atlases in use that widgets show grey, as their frames are named, by the atlas: its folder.
+    std::map<std::string, std::vector<std::string>, std::less<>> sharedGrey_;
     /// The atlas files are read once: the picture that each names, and its size.
     std::map<std::string, Atlas, std::less<>> atlases_;
     std::map<std::string, Loose, std::less<>> loose_;

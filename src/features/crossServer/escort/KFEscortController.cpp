@@ -49,7 +49,8 @@ void KFEscortController::init() {
     activity_.opensOn(EventType::OPEN_CLOSE_KFESCORT_VIEW, ESCORT_ATLAS);
     rewards_.opensOn(EventType::OPEN_CLOSE_KFESCORT_REWARD_VIEW, ESCORT_ATLAS);
     ranking_.opensOn(EventType::OPEN_CLOSE_KFESCORT_RANK_VIEW, ESCORT_ATLAS);
-    carts_.opensOn(EventType::OPEN_CLOSE_KFESCORT_GET_VIEW, ESCORT_ATLAS);
+    carts_.opensOn(EventType::OPEN_CLOSE_KFESCORT_GET_VIEW,
+                   {.atlases = {ESCORT_ATLAS}, .shownGrey = KFEscortGetView::picturesShownGrey()});
     finish_.opensOn(EventType::OPEN_CLOSE_KFESCORT_FINISH_VIEW, "allPlist/hallOfFameFinish.plist");
     hud_.define(FbBaseView::rules(CROSS_HUD_TOP));
     countdown_.define(

@@ -28,6 +28,12 @@ int64_t advancedLeft(const std::vector<moxproto::p_yabiao_kv>& counts) {
 
 }  // namespace
 
+std::vector<std::string> KFEscortGetView::picturesShownGrey() {
+    std::vector<std::string> pictures;
+    for (const auto& cart : PICTURES) pictures.insert(pictures.end(), std::begin(cart), std::end(cart));
+    return pictures;
+}
+
 void KFEscortGetView::build() {
     setTitleLabel("#kfEscort/title.png");
     for (int cart = 1; cart <= CARTS; ++cart) {

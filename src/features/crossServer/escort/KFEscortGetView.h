@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "ui/windows/BasePanel.h"
@@ -12,6 +13,9 @@ class p_yabiao_kv;
 class KFEscortGetView : public BasePanel {
 public:
     explicit KFEscortGetView(const OpenCloseRequest& request) : startNpcId_(request.npcid.value_or(0)) {}
+
+    /// The carts' figures and names, of which the one not chosen stands grey.
+    static std::vector<std::string> picturesShownGrey();
 
 protected:
     void build() override;

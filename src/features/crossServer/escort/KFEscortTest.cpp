@@ -1,6 +1,8 @@
 #include "config/InstanceMaps.h"
 #include "devserver/domains/Accounts.h"
+#include "engine/SpriteFrameCache.h"
 #include "engine/Stage.h"
+#include "engine/TextureCache.h"
 #include "features/crossServer/escort/KFEscortController.h"
 #include "features/crossServer/escort/KFEscortModel.h"
 #include "features/crossServer/kuafu/KuafuController.h"
@@ -11,6 +13,7 @@
 #include "proto/cross_yabiao.pb.h"
 #include "proto/cross_yabiao.send.h"
 #include "support/CrossServerFixture.h"
+#include "support/PicturesAhead.h"
 #include "support/WorldTest.h"
 #include "tables/npcBaseVo.h"
 #include "ui/windows/PanelOpener.h"
@@ -33,6 +36,26 @@ protected:
         deliver<m_cross_yabiao_monster_info_toc>(cart + " end_time: " + std::to_string(now() + secondsLeft));
     }
 };
+
+using KFEscortAhead = ClientTest;
+
+// The carts' panel greys the cart not chosen: with its atlas decoded ahead plain, it waited 22 to 24 frames after its
+// tap for the atlas's whole grey copy (841 x 1037). (Out of the world the shared atlas is not decoded ahead.)
+TEST_F(KFEscortAhead, AnOpenerHasTheCartsGreyedAheadAndItsTapShowsThePanelWhole) {
+    offerFromAnOpener(EventType::OPEN_CLOSE_KFESCORT_GET_VIEW);
+    const std::string atlas = SpriteFrameCache::texturePathOf("allPlist/kfEscort.plist");
+    ASSERT_TRUE(decodedAhead(atlas));
+    openPanel(EventType::OPEN_CLOSE_KFESCORT_GET_VIEW);
+    Stage& stage = Stage::getInstance();
+    stage.tick(0);
+    stage.draw();
+    const PanelSlot* carts = PanelRegistry::findByEvent(EventType::OPEN_CLOSE_KFESCORT_GET_VIEW);
+    ASSERT_TRUE(carts->isOpen() && carts->getNode());
+    const TexturePtr escort = TextureCache::getInstance().getTextureForKey(atlas);
+    for (const Texture* picture : stage.findUndecoded(*carts->getNode()))
+        EXPECT_NE(picture, escort.get()) << "the carts drawn grey wait for the atlas's grey copy";
+    EXPECT_EQ(escort->getGreyByteCount(), 0u) << "no whole grey copy";
+}
 
 TEST_F(KFEscort, ArrivingTakesTheHintTheSidePanelAndTheCountDown) {
     standOn(CROSS_ESCORT_MAP_ID);
