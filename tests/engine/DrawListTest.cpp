@@ -106,7 +106,8 @@ TEST_F(EngineDrawingTest, AQuadJoinsOnlyABatchOfItsWholeMaterialAndNoneLeftFromT
 TEST_F(EngineDrawingTest, ABatchGrownIntoTheRoomThatAnotherGaveBackKeepsAndDrawsAllItsQuads) {
     // Filled three times: the second fill leaves a batch of 200 quads with room for 1,024; the third gives that room
     // back, and a batch that kept room for 256 puts 600 quads into the list, outgrows its room and takes that one, its
-    // first 256 quads moved over. The list draws what a list filled once with the third fill draws.
+    // first 256 quads moved over, before one quad of a picture new to the list. The list draws what a list filled once
+    // with the third fill draws.
     const auto quadOf = [](uint64_t material, int i) {
         const float x = static_cast<float>(i % 40) * 4, y = static_cast<float>(i / 40 % 16) * 4;
         const Color color{static_cast<uint8_t>(40 * material), static_cast<uint8_t>(i), static_cast<uint8_t>(i / 3),
@@ -126,8 +127,8 @@ TEST_F(EngineDrawingTest, ABatchGrownIntoTheRoomThatAnotherGaveBackKeepsAndDraws
     DrawList refilled, once;
     fill(refilled, {{SMALL, 200}, {MANY, 600}});
     fill(refilled, {{SMALL, 200}, {MANY, 200}});
-    fill(refilled, {{ONE, 1}, {SMALL, 600}, {MANY, 200}});
-    fill(once, {{ONE, 1}, {SMALL, 600}, {MANY, 200}});
+    fill(refilled, {{SMALL, 600}, {MANY, 200}, {ONE, 1}});
+    fill(once, {{SMALL, 600}, {MANY, 200}, {ONE, 1}});
     EXPECT_EQ(refilled.getQuadCount(), 801);
     EXPECT_TRUE(refilled.looksLike(once));
     const auto canvas = Canvas::createOffscreen(160, 64);

@@ -257,7 +257,6 @@ void DrawList::Layout::reset(int width, int height) {
             fitting.clear();
             spareRooms_.push_back(std::move(fitting));
         }
-        if (batch.digests.capacity() > kept) batch.digests = {};
         batch.quads.clear();
         batch.digests.clear();
         room.quads.swap(batch.quads);
@@ -654,12 +653,8 @@ std::optional<uint32_t> DrawList::Layout::earlierBatchFor(const Material& materi
 }
 
 void DrawList::Layout::outgrow(std::vector<Quad>& quads, size_t wanted) {
-    // The smallest spare room that holds twice what is wanted, as the vector would grow, and not many times that: a
-    // batch of a few quads new to the list leaves a crowd's room to a batch that fills it.
-    constexpr size_t MOST_TIMES_WANTED = 8;
-    const auto fits = [&](const std::vector<Quad>& room) {
-        return room.capacity() >= 2 * wanted && room.capacity() <= MOST_TIMES_WANTED * wanted;
-    };
+    // The smallest spare room that holds twice what is wanted, as the vector would grow.
+    const auto fits = [&](const std::vector<Quad>& room) { return room.capacity() >= 2 * wanted; };
     auto best = spareRooms_.end();
     for (auto room = spareRooms_.begin(); room != spareRooms_.end(); ++room) {
         if (fits(*room) && (best == spareRooms_.end() || room->capacity() < best->capacity())) best = room;

@@ -90,8 +90,8 @@ struct DrawList::Layout {
     /// earlier or later than in the last fill, as a chat's lines scrolling by move their pictures' batches, its room
     /// comes with it, and no place keeps room for every batch that ever fell there.
     [[gnu::noinline]] KeptRoom* keptRoomFor(const Material& material, uint32_t place);
-    /// Before `quads` grows past its room to hold `wanted`: takes the smallest spare room that holds twice as many and
-    /// not eight times, where there is one, so that the vector grows into pages that are already the process's.
+    /// Before `quads` grows past its room to hold `wanted`: takes the smallest spare room that holds twice as many,
+    /// where there is one, so that the vector grows into pages that are already the process's.
     [[gnu::noinline]] void outgrow(std::vector<Quad>& quads, size_t wanted);
     static std::optional<Reach> reachOf(const Quad& quad, const PixelRect& clip);
     /// Whether a batch of these bounds may draw in a region, or cross it as changedRegions looks for what crosses it.
