@@ -3,6 +3,7 @@
 #include "engine/DrawingFixture.h"
 #include "engine/render/DrawListLayout.h"
 #include "engine/render/Renderer.h"
+#include "support/Heap.h"
 #include "support/Waiting.h"
 
 TEST_F(EngineDrawingTest, BatchesAcrossOtherTexturesOnlyWhereTheOrderCannotShow) {
@@ -103,9 +104,10 @@ TEST_F(EngineDrawingTest, AQuadJoinsOnlyABatchOfItsWholeMaterialAndNoneLeftFromT
 }
 
 TEST_F(EngineDrawingTest, ABatchGrownIntoTheRoomThatAnotherGaveBackKeepsAndDrawsAllItsQuads) {
-    // Filled three times: the second fill leaves 1,024 quads of room in the second place holding 200; the third gives
-    // that room back and then puts 600 quads there, whose batch outgrows the 200 it kept and takes that room, its first
-    // 200 quads moved over. The list draws what a list filled once with the third fill draws.
+    // Filled three times: the second fill leaves a batch of 200 quads with room for 1,024; the third gives that room
+    // back, and a batch that kept room for 256 puts 600 quads into the list, outgrows its room and takes that one, its
+    // first 256 quads moved over, before one quad of a picture new to the list. The list draws what a list filled once
+    // with the third fill draws.
     const auto quadOf = [](uint64_t material, int i) {
         const float x = static_cast<float>(i % 40) * 4, y = static_cast<float>(i / 40 % 16) * 4;
         const Color color{static_cast<uint8_t>(40 * material), static_cast<uint8_t>(i), static_cast<uint8_t>(i / 3),
@@ -124,13 +126,49 @@ TEST_F(EngineDrawingTest, ABatchGrownIntoTheRoomThatAnotherGaveBackKeepsAndDraws
     constexpr uint64_t ONE = 1, SMALL = 2, MANY = 3;
     DrawList refilled, once;
     fill(refilled, {{SMALL, 200}, {MANY, 600}});
-    fill(refilled, {{ONE, 1}, {SMALL, 200}, {MANY, 600}});
-    fill(refilled, {{ONE, 1}, {MANY, 600}, {SMALL, 200}});
-    fill(once, {{ONE, 1}, {MANY, 600}, {SMALL, 200}});
+    fill(refilled, {{SMALL, 200}, {MANY, 200}});
+    fill(refilled, {{SMALL, 600}, {MANY, 200}, {ONE, 1}});
+    fill(once, {{SMALL, 600}, {MANY, 200}, {ONE, 1}});
     EXPECT_EQ(refilled.getQuadCount(), 801);
     EXPECT_TRUE(refilled.looksLike(once));
     const auto canvas = Canvas::createOffscreen(160, 64);
     EXPECT_EQ(refilled.rasterise(*canvas, WHITE).bytes, once.rasterise(*canvas, WHITE).bytes);
+}
+
+TEST_F(EngineDrawingTest, ABatchThatFallsAPlaceEarlierOrLaterTakesItsRoomAlongAndLeavesNoneBehind) {
+    // As a chat's lines scroll by, the pictures of the lines that come and go lie before the batch of their text,
+    // which falls a place earlier or later from frame to frame: here one to ten pictures of their own before 200 quads
+    // of one text. Each place that the text's batch came to kept room for it: 180 KB more over the eight after the
+    // first two.
+    const auto quadOf = [](int i) {
+        const float x = static_cast<float>(i % 40) * 4, y = static_cast<float>(i / 40 % 16) * 4;
+        const Color color{static_cast<uint8_t>(i), static_cast<uint8_t>(i / 3), 90, 255};
+        const auto corner = [&](float cx, float cy) { return Vertex{cx, cy, color, 0, 0}; };
+        return Quad{corner(x, y), corner(x + 3, y), corner(x + 3, y + 3), corner(x, y + 3)};
+    };
+    constexpr PixelRect CLIP{0, 0, 160, 64};
+    constexpr uint64_t TEXT = 1, PICTURES = 10;
+    constexpr int TEXT_QUADS = 200;
+    const auto fill = [&](DrawList& list, int pictures) {
+        list.reset(CLIP.width, CLIP.height);
+        for (int i = 0; i < pictures; ++i) list.add(quadOf(600 + 3 * i), {.textureId = PICTURES + i, .clip = CLIP});
+        for (int i = 0; i < TEXT_QUADS; ++i) list.add(quadOf(i), {.textureId = TEXT, .clip = CLIP});
+        list.filled();
+    };
+    DrawList list;
+    fill(list, 1);
+    fill(list, 10);
+    // Less than the room of the text's batch itself.
+    EXPECT_TRUE(staysWithin(TEXT_QUADS * (sizeof(Quad) + sizeof(uint64_t)), [&] {
+        for (int pictures = 1; pictures <= 10; ++pictures) fill(list, pictures);
+        for (int pictures = 10; pictures >= 1; --pictures) fill(list, pictures);
+    }));
+    // Its quads all came along.
+    DrawList once;
+    fill(once, 1);
+    EXPECT_EQ(list.getBatchCount(), 2);
+    EXPECT_EQ(list.getQuadCount(), TEXT_QUADS + 1);
+    EXPECT_TRUE(list.looksLike(once));
 }
 
 TEST_F(EngineDrawingTest, ARunOfManyBatchesAcrossManyColumnsJoinsAsItsQuadsWouldOneByOne) {

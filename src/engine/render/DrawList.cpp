@@ -238,18 +238,31 @@ void DrawList::Layout::reset(int width, int height) {
     // or that another material took in the same place of the list, is given back rather than kept for every frame.
     // What a batch gives back is spare until the list is filled, for a batch that outgrows its own room meanwhile:
     // in a crowd the same materials fall in other places of the list from frame to frame, and the room that one
-    // place gives back, another needs.
+    // place gives back, another needs. The rest of a batch's room waits for the batch of its material that the new
+    // fill makes near its place (`keptRoomFor`).
     constexpr size_t LEAST_KEPT_QUADS = 256;
     spareRooms_.clear();
+    // Of a fill that was reset before it was filled, what no batch took goes now.
+    for (KeptRoom& room : keptRooms_) room = {};
+    keptRooms_.resize(batches_.size());
     for (size_t index = 0; index < batches_.size(); ++index) {
-        std::vector<Quad>& quads = batches_[index].quads;
-        const size_t held = index < used_ ? quads.size() : 0;
-        if (quads.capacity() <= std::max(2 * held, LEAST_KEPT_QUADS)) continue;
-        std::vector<Quad> room;
-        room.reserve(held);
-        quads.swap(room);
-        room.clear();
-        spareRooms_.push_back(std::move(room));
+        Batch& batch = batches_[index];
+        KeptRoom& room = keptRooms_[index];
+        const size_t held = index < used_ ? batch.quads.size() : 0;
+        const size_t kept = std::max(2 * held, LEAST_KEPT_QUADS);
+        if (batch.quads.capacity() > kept) {
+            std::vector<Quad> fitting;
+            fitting.reserve(held);
+            batch.quads.swap(fitting);
+            fitting.clear();
+            spareRooms_.push_back(std::move(fitting));
+        }
+        batch.quads.clear();
+        batch.digests.clear();
+        room.quads.swap(batch.quads);
+        room.digests.swap(batch.digests);
+        room.material = batch.material;
+        room.taken = false;
     }
     width_ = width;
     height_ = height;
@@ -649,7 +662,8 @@ void DrawList::Layout::outgrow(std::vector<Quad>& quads, size_t wanted) {
     if (best == spareRooms_.end()) return;
     best->assign(quads.begin(), quads.end());
     quads.swap(*best);
-    spareRooms_.erase(best);
+    // The room left is spare in its turn, for a smaller batch.
+    best->clear();
 }
 
 uint32_t DrawList::Layout::newBatch(const Material& material) {
@@ -659,12 +673,38 @@ uint32_t DrawList::Layout::newBatch(const Material& material) {
         textureKeys_.resize(batches_.size() + KEY_PADDING);
     }
     textureKeys_[used_] = static_cast<uint32_t>(material.textureId);
+    if (KeptRoom* room = keptRoomFor(material, used_)) {
+        batches_[used_].quads.swap(room->quads);
+        batches_[used_].digests.swap(room->digests);
+        room->taken = true;
+    }
     batches_[used_].material = material;
     batches_[used_].materialSum = sumOf(material);
     batches_[used_].quads.clear();
     batches_[used_].digests.clear();
     batches_[used_].bounds = NOWHERE;
     return used_++;
+}
+
+DrawList::Layout::KeptRoom* DrawList::Layout::keptRoomFor(const Material& material, uint32_t place) {
+    // Far enough for the pictures that a few lines of text bring or take with them.
+    constexpr uint32_t NEAR = 32;
+    const auto rooms = static_cast<uint32_t>(keptRooms_.size());
+    KeptRoom* samePicture = nullptr;
+    for (uint32_t index = place > NEAR ? place - NEAR : 0; index < std::min(rooms, place + NEAR + 1); ++index) {
+        KeptRoom& room = keptRooms_[index];
+        if (room.taken || room.material.textureId != material.textureId) continue;
+        if (room.material == material) return &room;
+        // Of a panel that slides in, whose clip moves with it.
+        if (!samePicture) samePicture = &room;
+    }
+    // A batch of a picture new here takes no room that another batch may want: it grows into what is spare.
+    return samePicture;
+}
+
+void DrawList::Layout::filled() {
+    spareRooms_.clear();
+    for (KeptRoom& room : keptRooms_) room = {};
 }
 
 std::vector<Texture*> DrawList::Layout::findUndecoded(const Canvas& canvas) const {
@@ -797,7 +837,7 @@ void DrawList::reset(int width, int height) {
 }
 
 void DrawList::filled() {
-    layout_->spareRooms_.clear();
+    layout_->filled();
 }
 
 std::optional<uint64_t> DrawList::add(const Quad& quad, const Material& material) {

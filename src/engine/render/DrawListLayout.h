@@ -51,6 +51,7 @@ struct DrawList::Layout {
 
     // The list's own, as DrawList declares them.
     void reset(int width, int height);
+    void filled();
     std::optional<uint64_t> add(const Quad& quad, const Material& material);
     void add(const Quad& quad, const Material& material, uint64_t digest);
     Run runOf(std::span<const Piece> pieces) const;
@@ -77,6 +78,18 @@ struct DrawList::Layout {
     [[gnu::noinline]] std::optional<uint32_t> earlierBatchFor(const Material& material, const Reach& reach,
                                                               uint32_t top) const;
     [[gnu::noinline]] uint32_t newBatch(const Material& material);
+    /// The room that a batch held when the list was reset, with its material then, in the batches' order.
+    struct KeptRoom {
+        std::vector<Quad> quads;
+        std::vector<uint64_t> digests;
+        Material material;
+        bool taken = true;
+    };
+    /// The room kept for a batch made now (`newBatch`): the first not yet taken of a batch of its material that lay
+    /// within a few places of its own, else one of its picture's there, else none. Where a batch comes a place or two
+    /// earlier or later than in the last fill, as a chat's lines scrolling by move their pictures' batches, its room
+    /// comes with it, and no place keeps room for every batch that ever fell there.
+    [[gnu::noinline]] KeptRoom* keptRoomFor(const Material& material, uint32_t place);
     /// Before `quads` grows past its room to hold `wanted`: takes the smallest spare room that holds twice as many,
     /// where there is one, so that the vector grows into pages that are already the process's.
     [[gnu::noinline]] void outgrow(std::vector<Quad>& quads, size_t wanted);
@@ -109,9 +122,12 @@ struct DrawList::Layout {
     CanvasTexture* textureOf(Canvas& canvas, const Material& material) const;
     void decodeNewPictures(const Canvas& canvas) const;
 
-    std::vector<Batch> batches_;  // those from used_ on are kept for their memory, within reason (see reset)
-    /// The room that the batches gave back when the list was reset, for those that outgrow theirs (`outgrow`) until
-    /// the list is filled.
+    std::vector<Batch> batches_;
+    /// The room of each batch from the list's reset until a batch made takes it; once the list is filled, what none
+    /// took goes.
+    std::vector<KeptRoom> keptRooms_;
+    /// The room that the batches gave back when the list was reset, and that a batch left for a larger one, for those
+    /// that outgrow theirs (`outgrow`) until the list is filled.
     std::vector<std::vector<Quad>> spareRooms_;
     /// The low half of each batch's texture's number, side by side, so that batchFor reads four batches at a step;
     /// it holds room for a step of four past the last batch.
