@@ -2,6 +2,7 @@
 // or not at all.
 #include "engine/DrawingFixture.h"
 #include "engine/render/DrawListLayout.h"
+#include "engine/render/Painter.h"
 #include "engine/render/Renderer.h"
 #include "support/Heap.h"
 #include "support/Waiting.h"
@@ -16,6 +17,43 @@ TEST_F(EngineDrawingTest, BatchesAcrossOtherTexturesOnlyWhereTheOrderCannotShow)
     place(Sprite::create("quarters.png"), {-500, 0});
     EXPECT_EQ(stage.collect().quads, 11);
     EXPECT_EQ(look({{10, 10}, {30, 10}, {810, 10}, {810, 30}}), "GBGR");
+}
+
+namespace {
+
+/// A rectangle of one colour, a plain fill or one among texts.
+class Fill : public Node {
+public:
+    Fill(Size size, Color color, bool amongText) : Node(size), color_(color), amongText_(amongText) {}
+
+protected:
+    void draw(Painter& painter) override {
+        const Rect box({0, 0}, getContentSize());
+        amongText_ ? painter.fillRectAmongText(box, color_) : painter.fillRect(box, color_);
+    }
+
+private:
+    Color color_;
+    bool amongText_;
+};
+
+}  // namespace
+
+TEST_F(EngineDrawingTest, AFillAmongTextsJoinsTheirCallAndDrawsAsAPlainFill) {
+    // Fills and texts over each other in turn, as a crowd's heads lie: the bars of one over the name of another.
+    const auto drawLayers = [this](bool amongText) {
+        root.removeAllChildren();
+        place(Node::make<Fill>(Size(120, 30), Color{200, 40, 40, 255}, amongText), {100, 100});
+        place(Label::create("名字", {.fontSize = 24, .color = GREEN, .outline = 1}), {110, 105});
+        place(Node::make<Fill>(Size(70, 12), Color{20, 20, 20, 210}, amongText), {120, 110});
+        place(Label::create("侠客", {.fontSize = 24, .color = BLUE}), {125, 100});
+        return std::pair(stage.collect().drawCalls, stage.screenshot());
+    };
+    const auto [plainCalls, plain] = drawLayers(false);
+    const auto [calls, amongTexts] = drawLayers(true);
+    EXPECT_EQ(plainCalls, 4);
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(amongTexts.bytes == plain.bytes);
 }
 
 TEST_F(EngineDrawingTest, AQuadComesAfterEveryBatchUnderItHoweverManyTheListHolds) {

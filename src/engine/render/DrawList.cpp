@@ -787,18 +787,18 @@ void DrawList::Layout::submit(const Run& run, Canvas& canvas, const PixelRect& r
 }
 
 void DrawList::Layout::submit(std::span<const Batch> batches, Canvas& canvas, const PixelRect& region) const {
-    std::vector<Quad> inside;
     for (const auto& [material, quads, digests, bounds, sum] : batches) {
         const PixelRect clip = intersection(material.clip, region);
         if (clip.width == 0 || clip.height == 0 || !reaches(bounds, clip)) continue;
-        inside.clear();
-        std::ranges::copy_if(quads, std::back_inserter(inside), [&](const Quad& quad) { return crosses(quad, clip); });
+        crossing_.clear();
+        std::ranges::copy_if(quads, std::back_inserter(crossing_),
+                             [&](const Quad& quad) { return crosses(quad, clip); });
         // Asked only of a batch that draws here: a page's upload looks at every picture on it.
-        if (inside.empty()) continue;
+        if (crossing_.empty()) continue;
         CanvasTexture* texture = textureOf(canvas, material);
         if (material.texture && !texture) continue;
         canvas.setClip(clip);
-        canvas.draw(inside, texture, material.additive);
+        canvas.draw(crossing_, texture, material.additive);
     }
 }
 

@@ -148,6 +148,10 @@ struct DrawList::Layout {
     int markColumns_ = 0;
     std::function<void()> whenDecoded_;
     mutable std::vector<const Texture*> leftOut_;
+    /// The quads of a batch that cross a region drawn again, as `submit` hands them to the canvas: its room is kept
+    /// from frame to frame, since a crowd's heads, their names and bars in one batch, take more than the allocator
+    /// maps by itself, which a vector made anew in every frame would fault in page by page.
+    mutable std::vector<Quad> crossing_;
     /// What finding the changed regions keeps for its room; it passes to the list that looks next (`changedRegions`).
     struct Search;
     mutable std::unique_ptr<Search> search_;

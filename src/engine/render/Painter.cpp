@@ -385,6 +385,19 @@ void Painter::fillRect(const Rect& rect, Color color) {
     if (color.a > 0 && !rect.empty()) emit(place(rect, flatColor(color)), nullptr, false);
 }
 
+void Painter::fillRectAmongText(const Rect& rect, Color color) {
+    if (color.a == 0 || rect.empty()) return;
+    const GlyphAtlas::Glyph& solid = renderer_.getGlyphs().solid();
+    Quad quad = place(rect, flatColor(color));
+    // Every corner reads the middle of the square: the canvas fills the quad with its colour.
+    const Size size = solid.page->getSize();
+    for (Vertex& corner : quad) {
+        corner.u = solid.texels.center().x / size.width;
+        corner.v = solid.texels.center().y / size.height;
+    }
+    emit(quad, solid.page, false);
+}
+
 void Painter::fillConvex(std::span<const Vec2> corners, Color color) {
     std::vector<Vertex> shape;
     for (const Vec2 corner : corners) {

@@ -40,6 +40,9 @@ public:
     /// Fills `box` with what a picture of the whole screen has there.
     void drawScreenCopy(Texture& screen, const Rect& box);
     void fillRect(const Rect& rect, Color color);
+    /// The same rectangle drawn from the glyphs' page (`GlyphAtlas::solid`): a fill among texts, under some and over
+    /// others, then falls into their batch rather than parting it.
+    void fillRectAmongText(const Rect& rect, Color color);
     void fillConvex(std::span<const Vec2> corners, Color color);
 
     /// What `body` draws shows only inside the rectangle, or inside the convex pieces.

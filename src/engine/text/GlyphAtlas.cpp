@@ -33,6 +33,17 @@ constexpr GlyphPage::Start LATER_PAGE{.rows = PAGE_SIDE / 32};
 /// Clear pixels round a glyph's texels, inside its picture: what lies between the glyphs on a page is never written,
 /// and smoothing at a glyph's edge reaches only its own ring.
 constexpr int RING = 1;
+/// The solid square's key, of no character: past the last code point.
+constexpr uint64_t SOLID_KEY = uint64_t{0x110000} << 32;
+/// Its side, white texels round the middle one.
+constexpr int SOLID_SIDE = 3;
+
+/// A square of opaque white inside the clear ring.
+FontFace::Glyph solidSquare() {
+    Image square(SOLID_SIDE + 2 * RING, SOLID_SIDE + 2 * RING);
+    for (int y = RING; y < RING + SOLID_SIDE; ++y) std::fill_n(square.at(RING, y), 4 * SOLID_SIDE, 255);
+    return {std::move(square), 0, 0};
+}
 
 /// The glyph spread by `radius` pixels all round and `weight` more to the right, inside a clear border that keeps
 /// smoothing from reaching its neighbours on the page, and the ring round that.
@@ -142,7 +153,14 @@ void GlyphAtlas::prepareLearnt() {
     });
 }
 
+const GlyphAtlas::Glyph& GlyphAtlas::solid() {
+    if (pages_.empty()) startPage();
+    solid_.page->markWanted(frame_);
+    return solid_;
+}
+
 FontFace::Glyph GlyphAtlas::draw(uint64_t key) {
+    if (key == SOLID_KEY) return solidSquare();
     const auto character = static_cast<char32_t>(key >> 32);
     const auto size = static_cast<int>(key >> 16 & 0xffff), outline = static_cast<int>(key >> 1 & 0x7fff);
     const FontFace& face = faces_.try_emplace(size, gameFontFiles(), size).first->second;
@@ -164,11 +182,7 @@ GlyphAtlas::Glyph GlyphAtlas::pack(uint64_t key, FontFace::Glyph glyph) {
         rowTop_ += rowHeight_;
         rowUsed_ = rowHeight_ = 0;
     }
-    if (pages_.empty() || rowTop_ + image.height > PAGE_SIDE) {
-        pages_.push_back(std::make_unique<GlyphPage>(PAGE_SIDE, pages_.empty() ? FIRST_PAGE : LATER_PAGE,
-                                                     [this](uint64_t key) { return draw(key).image; }));
-        rowTop_ = rowUsed_ = rowHeight_ = 0;
-    }
+    if (pages_.empty() || rowTop_ + image.height > PAGE_SIDE) startPage();
     const Rect texels(rowUsed_ + RING, rowTop_ + RING, image.width - 2 * RING, image.height - 2 * RING);
     const Vec2 offset(glyph.left + RING, glyph.top - image.height + RING);
     const int width = image.width, height = image.height;
@@ -177,6 +191,14 @@ GlyphAtlas::Glyph GlyphAtlas::pack(uint64_t key, FontFace::Glyph glyph) {
     rowUsed_ += width;
     rowHeight_ = std::max(rowHeight_, height);
     return {pages_.back().get(), texels, offset};
+}
+
+void GlyphAtlas::startPage() {
+    const bool first = pages_.empty();
+    pages_.push_back(std::make_unique<GlyphPage>(PAGE_SIDE, first ? FIRST_PAGE : LATER_PAGE,
+                                                 [this](uint64_t key) { return draw(key).image; }));
+    rowTop_ = rowUsed_ = rowHeight_ = 0;
+    if (first) solid_ = pack(SOLID_KEY, solidSquare());
 }
 
 size_t GlyphAtlas::getHeldBytes() const {
@@ -191,6 +213,7 @@ bool GlyphAtlas::trim() {
     if (pages_.size() <= MOST_PAGES) return letGoUnusedPages();
     glyphs_.clear();
     pages_.clear();
+    solid_ = {};
     generation_ = nextGeneration();
     return true;
 }

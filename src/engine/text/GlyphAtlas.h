@@ -33,6 +33,9 @@ public:
 
     /// Rasterised for a display with `pixelScale` pixels to the unit.
     const Glyph& get(char32_t character, const GlyphStyle& style, float pixelScale);
+    /// A small square of opaque white at the start of the first page, for filling a rectangle among texts from the
+    /// page that they are drawn from: its middle texel, which white texels surround, is its colour under any filtering.
+    const Glyph& solid();
     /// Whether `get` would find it rasterised at the scale of the display of the moment.
     bool isPrepared(char32_t character, const GlyphStyle& style) const;
     /// Counts a frame; lets go of a page after the first none of whose glyphs was drawn or asked for in the last
@@ -85,9 +88,11 @@ private:
     void prepareCommon();
     /// Whether the glyph's picture goes onto the last page, neither starting a page nor going past one.
     bool fitsOnLastPage(const Image& image) const;
-    /// The glyph of a key, grown by its outline and weight, inside a clear ring.
+    /// The glyph of a key, grown by its outline and weight, inside a clear ring; the solid square of its own key.
     FontFace::Glyph draw(uint64_t key);
     Glyph pack(uint64_t key, FontFace::Glyph glyph);
+    /// A new last page; the first begins with the solid square.
+    void startPage();
     /// Lets go of the pages after the first that have not been wanted for long, and of their glyphs; answers whether
     /// it let any go.
     bool letGoUnusedPages();
@@ -95,6 +100,8 @@ private:
     std::unordered_map<uint64_t, Glyph> glyphs_;
     std::map<int, FontFace> faces_;
     std::vector<std::unique_ptr<GlyphPage>> pages_;
+    /// On the first page, while there is one.
+    Glyph solid_;
     int rowTop_ = 0;
     int rowHeight_ = 0;
     int rowUsed_ = 0;

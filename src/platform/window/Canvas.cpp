@@ -306,6 +306,19 @@ PixelRect pixelRect(const SDL_Rect& rect) {
 
 namespace {
 
+/// Whether every corner of an upright quad of one colour reads the same point of the picture, and the pixel there is
+/// opaque white: the quad is then its colour, as a graphics driver samples it, and is filled.
+bool readsOneWhitePoint(const Quad& quad, const spans::Pixels& source) {
+    constexpr uint32_t WHITE = 0xFFFFFFFF;
+    const auto& [a, b, c, d] = quad;
+    if (a.u != c.u || a.v != c.v || a.color != b.color || a.color != c.color || a.color != d.color) return false;
+    const int x = spans::floorOf(a.u * static_cast<float>(source.width));
+    const int y = spans::floorOf(a.v * static_cast<float>(source.height));
+    const PixelRect kept = source.kept();
+    return x >= kept.x && x < kept.x + kept.width && y >= kept.y && y < kept.y + kept.height &&
+           *source.at(x, y) == WHITE;
+}
+
 /// A quad in software, with our own spans.
 void drawQuad(const spans::Pixels& into, const Quad& quad, const spans::Paint& paint, const spans::Pixels* source,
               const spans::Coverage& coverage) {
@@ -324,7 +337,7 @@ void drawQuad(const spans::Pixels& into, const Quad& quad, const spans::Paint& p
     const Vertex &a = corners[0], &c = corners[2], &d = corners[3];
     const Copy rectangle = copyOf(corners, width, height);
     const PixelRect to = pixelRect(rectangle.to);
-    if (!source) return spans::fillRectangle(into, paint, to, a.color);
+    if (!source || readsOneWhitePoint(corners, *source)) return spans::fillRectangle(into, paint, to, a.color);
     // The colours of a picture's corners change from its top to its bottom, if at all.
     const bool downwards = d.y <= a.y;
     spans::copy(into, paint, *source,

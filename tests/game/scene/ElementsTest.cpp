@@ -16,6 +16,7 @@
 #include "support/Sandbox.h"
 #include "tables/itemVO.h"
 #include "tables/titleVO.h"
+#include "ui/basics/Colors.h"
 
 namespace elementsTest {
 
@@ -207,6 +208,32 @@ TEST_F(SceneElements, WhereHeadsMeetTheNearerIsDrawnWholeOverTheOther) {
         EXPECT_LT(turn(bannerOf(back)), turn(&front));
         if (nearer != dataGlobal().myId) EXPECT_LT(turn(&front), turn(bannerOf(front)));
     }
+}
+
+TEST_F(SceneElements, HeadsThatMeetInTheirOrderOfDepthTakeNoCallOfTheirOwn) {
+    LayerManager::uiLayer().setVisible(false);
+    // A stair of heads beside the own role's, each a little aside and nearer than the one before: each is drawn after
+    // the one it meets, its name over that one's bars, and its own bars just under its name.
+    Node& layer = *me().headCharacterNode->getParent();
+    const Vec2 start = me().headCharacterNode->getPosition() + Vec2(200, 0);
+    std::vector<ElementHeadCharacterNode*> stair;
+    for (int step = 0; step < 8; ++step) {
+        auto& head = layer.addChild(Node::make<ElementHeadCharacterNode>());
+        head.showName(fmt::format("路人{}", step), ui::color::white);
+        head.showLife(5, 9, ui::color::red);
+        const Vec2 at = start + Vec2(20, -12) * static_cast<float>(step);
+        head.hover(at, true, at.y);
+        stair.push_back(&head);
+    }
+    advance(0.1);
+    for (size_t step = 1; step < stair.size(); ++step) {
+        ASSERT_TRUE(stair[step]->linesBox()->intersects(*stair[step - 1]->linesBox()));
+        ASSERT_GT(stair[step]->getZOrder(), stair[step - 1]->getZOrder());
+    }
+    const int calls = Stage::getInstance().collect().drawCalls;
+    for (auto* head : stair) head->setVisible(false);
+    EXPECT_EQ(calls, Stage::getInstance().collect().drawCalls)
+        << "the stair's bars and names join the other names' call";
 }
 
 TEST_F(SceneElements, AMountRunsUpBeforeItIsRiddenAndRunsOffAfterwards) {

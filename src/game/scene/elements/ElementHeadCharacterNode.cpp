@@ -9,7 +9,8 @@
 #include "ui/basics/Colors.h"
 #include "ui/basics/Nodes.h"
 
-/// Plain rectangles, so that a crowd's bars are one draw call.
+/// Rectangles drawn from the glyphs' page, so that a crowd's bars and names are one draw call in whatever order the
+/// heads are drawn.
 class LifeBar : public Node {
 public:
     explicit LifeBar(float height) : Node({WIDTH, height}) { setAnchorPoint(anchor::CENTER); }
@@ -20,35 +21,25 @@ public:
         setLookField(color_, color);
     }
 
-    /// Ahead of its turn, for which it then has nothing left to draw. `origin` is its parent's.
-    void drawEarly(Painter& painter, Vec2 origin) {
-        fill(painter, {origin + getPosition() - getCenter(), getContentSize()});
-        drawn_ = true;
-    }
-
 protected:
     void draw(Painter& painter) override {
-        if (!std::exchange(drawn_, false)) fill(painter, {{0, 0}, getContentSize()});
+        const Rect box({0, 0}, getContentSize());
+        Rect filling = box.grown(-1);
+        filling.width *= fraction_;
+        painter.fillRectAmongText(box, ui::color::outline.withAlpha(210));
+        if (!filling.empty()) painter.fillRectAmongText(filling, color_);
     }
 
 private:
-    void fill(Painter& painter, const Rect& box) const {
-        Rect filling = box.grown(-1);
-        filling.width *= fraction_;
-        painter.fillRect(box, ui::color::outline.withAlpha(210));
-        if (!filling.empty()) painter.fillRect(filling, color_);
-    }
-
     static constexpr float WIDTH = 56;
 
     float fraction_ = 1;
     Color color_;
-    bool drawn_ = false;
 };
 
-/// Draws the heads in their order of depth. Where heads meet, the nearer is drawn whole over the farther: the farther's
-/// banner is drawn with it, under the nearer's lines, and the nearer's bars in its own turn. Elsewhere like banners are
-/// drawn together over all the heads, and the bars first of all, so that a crowd's heads take few draw calls.
+/// Draws the heads in their order of depth, each whole in its turn. Where heads meet, the nearer is drawn over the
+/// farther, and the farther's banner with it, under the nearer's lines; elsewhere like banners are drawn together over
+/// all the heads, so that a crowd's heads take few draw calls.
 class ElementHeadCharacterNode::Layer : public Node {
 public:
     Layer() { scheduleUpdate(); }
@@ -70,21 +61,17 @@ private:
             if (box)
                 heads.push_back({tag, *box});
             else if (tag)
-                tag->arranged(tag->getZOrder(), false, false);
+                tag->arranged(tag->getZOrder(), false);
         }
         std::ranges::sort(heads, {}, [](const Placed& head) { return head.box.x; });
-        std::vector<std::pair<bool, bool>> meets(heads.size());
+        // Whether each meets a nearer head.
+        std::vector<bool> behind(heads.size());
         for (size_t i = 0; i < heads.size(); ++i) {
             for (size_t j = i + 1; j < heads.size() && heads[j].box.x < heads[i].box.right(); ++j) {
-                if (!heads[i].box.intersects(heads[j].box)) continue;
-                const bool iNearer = nearer(*heads[i].tag, *heads[j].tag);
-                (iNearer ? meets[i].second : meets[i].first) = true;
-                (iNearer ? meets[j].first : meets[j].second) = true;
+                if (heads[i].box.intersects(heads[j].box)) behind[nearer(*heads[i].tag, *heads[j].tag) ? j : i] = true;
             }
         }
-        for (size_t i = 0; i < heads.size(); ++i) {
-            heads[i].tag->arranged(orderOf(*heads[i].tag), meets[i].first, meets[i].second);
-        }
+        for (size_t i = 0; i < heads.size(); ++i) heads[i].tag->arranged(orderOf(*heads[i].tag), behind[i]);
     }
 
     static bool nearer(const ElementHeadCharacterNode& one, const ElementHeadCharacterNode& other) {
@@ -94,17 +81,6 @@ private:
 
     /// Two apart, so that a banner drawn with its head fits between it and the next.
     static int orderOf(const ElementHeadCharacterNode& tag);
-
-    void draw(Painter& painter) override {
-        for (Node* child : getChildren()) {
-            const auto* tag = child->isVisible() ? dynamic_cast<ElementHeadCharacterNode*>(child) : nullptr;
-            // A head in front of another draws its bars in its own turn, over the other's banner and lines.
-            if (!tag || tag->inFront_ || tag->beforeAnother_) continue;
-            for (LifeBar* bar : {tag->life_.get(), tag->neigong_.get()}) {
-                if (bar && bar->isVisible()) bar->drawEarly(painter, tag->getPosition());
-            }
-        }
-    }
 
     bool unarranged_ = true;
 };
@@ -187,16 +163,15 @@ int ElementHeadCharacterNode::bannerOrder() const {
     return behindAnother_ ? getZOrder() + 1 : 1 + static_cast<int>(titleId_ & BANNER_ORDERS);
 }
 
-void ElementHeadCharacterNode::arranged(int order, bool behindAnother, bool beforeAnother) {
+void ElementHeadCharacterNode::arranged(int order, bool behindAnother) {
     setZOrder(order);
     behindAnother_ = behindAnother;
-    beforeAnother_ = beforeAnother;
     if (banner_) banner_->setZOrder(bannerOrder());
 }
 
 void ElementHeadCharacterNode::standInFront() {
     inFront_ = true;
-    arranged(FRONT_ORDER, false, false);
+    arranged(FRONT_ORDER, false);
     if (auto* layer = dynamic_cast<Layer*>(getParent())) layer->rearrange();
 }
 

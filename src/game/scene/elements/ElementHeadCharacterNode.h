@@ -52,7 +52,7 @@ public:
     /// Null while they have no text.
     Handle<Label> nameLabel, familyName;
 
-    /// A layer for many tags. It draws all their bars before any name, so that a crowd's tags take few draw calls.
+    /// A layer for many tags, which it draws in their order of depth.
     static std::unique_ptr<Node> createLayer();
 
 private:
@@ -62,7 +62,7 @@ private:
     void showBanner(std::unique_ptr<AnimationView> banner);
     void placeBanner();
     int bannerOrder() const;
-    void arranged(int order, bool behindAnother, bool beforeAnother);
+    void arranged(int order, bool behindAnother);
     void stack();
 
     Handle<Label> title_;
@@ -77,7 +77,6 @@ private:
     bool lifeVisible_ = true;
     bool inFront_ = false;
     float depth_ = 0;
-    /// Set by its layer: its head meets a nearer one, whose lines its banner must not cover; it meets one farther off,
-    /// whose lines and banner must not cover its bars.
-    bool behindAnother_ = false, beforeAnother_ = false;
+    /// Set by its layer: its head meets a nearer one, whose lines its banner must not cover.
+    bool behindAnother_ = false;
 };
