@@ -90,15 +90,20 @@ void FamilyNoticeView::build() {
     setTitleTxt("帮派公告");
     setText("publicTitle", "帮派公告");
     setText("privateTitle", "成员公告");
+    // Each box is invisible over its section, whose text and wrapping it shares: what is typed shows in the section
+    // as it is typed, under the box's caret.
     for (const auto& [name, isPublic] : {std::pair{"public", true}, std::pair{"private", false}}) {
         const std::string section = name;
         place(section + "Box",
-              ui::newEditBox({.size = {300, 100},
-                              .wraps = true,
-                              .color = Color{0, 0, 0, 0},
-                              .background = "#common/noOpacity.png",
-                              .onBegan = [this, section] { setHtml(section, ""); },
-                              .onEnded = [this, section, isPublic](const std::string&) { typed(section, isPublic); }}));
+              ui::newEditBox(
+                  {.size = {320, 100},
+                   .wraps = true,
+                   .fontSize = 20,
+                   .color = Color{0, 0, 0, 0},
+                   .background = "#common/noOpacity.png",
+                   .onBegan = [this, section] { setHtml(section, ""); },
+                   .onChange = [this, section](const std::string& text) { setHtml(section, HtmlUtil::escape(text)); },
+                   .onEnded = [this, section, isPublic](const std::string&) { typed(section, isPublic); }}));
     }
     const auto& family = familyDialogsModel().getFamilyInfo();
     showSection("public", family.public_notice());

@@ -248,6 +248,23 @@ TEST_F(FamilyPanel, ANoticeOfMoreThanNinetyBytesIsRefused) {
     EXPECT_THAT(requests(), ElementsAre("m_family_update_pri_notice_tos content: \"" + notice.substr(3) + "\""));
 }
 
+// The notice's box is invisible over its section: what the leader types shows in the section as it is typed, and is
+// sent as typed, its spaces with it.
+TEST_F(FamilyPanel, ANoticeShowsAsItIsTypedAndIsSentWithItsSpaces) {
+    openAt(FAMILY_TITLE_LEADER, 1);
+    tap("修改公告");
+    frame();
+    tap("publicBox");
+    EXPECT_EQ(textOf("public"), "");
+    Stage::getInstance().typeText("welcome all");
+    EXPECT_EQ(textOf("public"), "welcome all");
+    Stage::getInstance().typeText(" to <us>");
+    EXPECT_EQ(textOf("public"), "welcome all to <us>");
+    Stage::getInstance().pressKey(Key::Enter);
+    EXPECT_EQ(textOf("public"), "welcome all to <us>");
+    EXPECT_THAT(requests(), ElementsAre("m_family_update_pub_notice_tos content: \"welcome all to <us>\""));
+}
+
 TEST_F(FamilyPanel, ABlankNoticeShowsTheDesignersTextAndNoEmblemStandsWithoutAFaction) {
     openAt(FAMILY_TITLE_MEMBER, 1);
     deliver<m_family_update_pri_notice_toc>("succ: true content: '   '");

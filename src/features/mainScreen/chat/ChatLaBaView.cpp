@@ -29,7 +29,11 @@ void ChatLaBaView::build() {
     setTitleTxt("小喇叭", 25);
     place("input", ui::newEditBox({.placeholder = "请点击此处输入:",
                                    .onEnded = [this](const std::string& typed) { acceptTyped(typed); },
-                                   .onReturn = [this](const std::string&) { sendHorn(); }}));
+                                   .onReturn =
+                                       [this](const std::string&) {
+                                           // Not the line that stood before a refused one.
+                                           if (typedFits_) sendHorn();
+                                       }}));
     place("expressionBtn", ui::newCustomButton("#chat/biaoqing.png", [this] { initExpressionView(); }));
     place("clearBtn", ui::newGreen3Button("清 空", [this] { setContent(""); }));
     place("sendBtn", ui::newGreen3Button("发 送", [this] { sendHorn(); }));
@@ -56,9 +60,9 @@ void ChatLaBaView::initExpressionView() {
 }
 
 void ChatLaBaView::acceptTyped(const std::string& typed) {
-    const bool fits = countOf(typed) <= MAX_CHARACTERS;
-    if (!fits) ui::showTip(HtmlUtil::format("聊天消息不能超过{}个字符", MAX_CHARACTERS));
-    setContent(fits ? typed : content_);
+    typedFits_ = countOf(typed) <= MAX_CHARACTERS;
+    if (!typedFits_) ui::showTip(HtmlUtil::format("聊天消息不能超过{}个字符", MAX_CHARACTERS));
+    setContent(typedFits_ ? typed : content_);
 }
 
 void ChatLaBaView::setContent(std::string content) {

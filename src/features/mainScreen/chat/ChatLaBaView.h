@@ -21,4 +21,6 @@ private:
 
     int64_t labaId_ = 0;
     std::string content_;
+    /// Whether the line last typed was taken; Enter sends only such a line.
+    bool typedFits_ = true;
 };

@@ -386,6 +386,30 @@ TEST_F(Chat, TheHornComposerCountsCharactersAndRemembers) {
     EXPECT_EQ(model().getMsgFromLabaRecord().size(), 2u);
 }
 
+// Enter sends the horn's line as typed, spaces and all; a line refused for its length sends nothing, not the line
+// that stood before it, and the horn is kept.
+TEST_F(Chat, EnterInTheHornComposerSendsOnlyALineThatFits) {
+    const GoodsPtr horn = BagModel::getInstance().findFirst(ItemId::HORN);
+    const int64_t held = horn->num();
+    dispatchEvent<EventType::REQUEST_USE_GOODS>(horn);
+    type(repeated("霜", 27));
+    tap("input");
+    Stage::getInstance().typeText("霜霜霜霜");
+    Stage::getInstance().pressKey(Key::Enter);
+    EXPECT_THAT(toasts(), Contains("聊天消息不能超过30个字符"));
+    EXPECT_THAT(sent<m_broadcast_laba_tos>(), IsEmpty());
+    EXPECT_TRUE(shows("还可以输入3个字符"));
+
+    dynamic_cast<EditBox&>(*find("input")).setString("");
+    tap("input");
+    Stage::getInstance().typeText("hi all 1");
+    Stage::getInstance().pressKey(Key::Enter);
+    settle();
+    EXPECT_EQ(sent<m_broadcast_laba_tos>().at(0).content(), "hi all 1");
+    EXPECT_EQ(horn->num(), held - 1);
+    EXPECT_FALSE(find("sendBtn"));
+}
+
 TEST_F(Chat, TheBoxShowsTheDotsOfItsButtons) {
     const bool petDot = FuncNotices::get("godofwar").shown;
     EXPECT_EQ(hasDot("zhaohuanBtn"), petDot);
