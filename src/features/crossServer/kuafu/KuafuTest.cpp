@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "config/InstanceMaps.h"
 #include "devserver/domains/GameMaster.h"
 #include "devserver/domains/Maps.h"
@@ -272,6 +274,21 @@ TEST_F(KuafuInWorld, TheCopysStartPromptComesInItsWindowAndLeadsIntoTheCopy) {
     ASSERT_TRUE(advanceUntil([] { return find("enter") != nullptr; }, 3));
     tap("enter");
     EXPECT_TRUE(advanceUntilOn(CROSS_BOSS_COPY_MAP_ID, 5));
+}
+
+// A player who comes at the hours that the entry reads is let in.
+TEST_F(KuafuInWorld, TheEntryReadsTheHoursInWhichTheCopyLetsRolesIn) {
+    openPanel(EventType::OPEN_CLOSE_KUA_FU_VIEW);
+    settle();
+    const std::string line = textOf("time");
+    std::smatch hours;
+    ASSERT_TRUE(std::regex_search(line, hours, std::regex("每天(\\d+:\\d+)-(\\d+:\\d+)"))) << line;
+    setClock(hours[1].str());
+    PanelManager::clearView();
+    openPanel(EventType::OPEN_CLOSE_KUA_FU_VIEW);
+    settle();
+    tap("enter");
+    EXPECT_TRUE(advanceUntilOn(CROSS_BOSS_COPY_MAP_ID, 5)) << line << ": " << PrintToString(toasts());
 }
 
 }  // namespace
