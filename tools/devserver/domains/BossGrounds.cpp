@@ -7,10 +7,12 @@
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Monsters.h"
 #include "devserver/domains/PlacedFor.h"
+#include "devserver/domains/Roles.h"
 #include "devserver/domains/TimedMaps.h"
 #include "proto/activity.pb.h"
 #include "proto/faction_boss.pb.h"
 #include "proto/world_boss_fb.pb.h"
+#include "tables/mapServerVO.h"
 #include "tables/monsterVO.h"
 #include "tables/npcBaseVo.h"
 
@@ -111,6 +113,9 @@ class BossGrounds : public Domain {
             return refuse<moxproto::m_world_boss_fb_enter_toc>(player, ERR_CONDITION_NOT_MET);
         if (const int code = domain<TimedMaps>().refusal(request.map_id()))
             return refuse<moxproto::m_world_boss_fb_enter_toc>(player, code);
+        if (const auto map = gameconfig::mapServerVO().find(request.map_id());
+            map && Roles::of(player).attr().level() < map->enter_level())
+            return refuse<moxproto::m_world_boss_fb_enter_toc>(player, ERR_LEVEL_NOT_ENOUGH);
         player.send(moxproto::m_world_boss_fb_enter_toc());
         domain<Maps>().moveTo(player, request.map_id());
     }

@@ -415,6 +415,27 @@ TEST_F(InstanceRuns, TheWorldBossMapIsEnteredFromItsPanel) {
     EXPECT_FALSE(shows("副本剩余时间:"));
 }
 
+TEST_F(InstanceRuns, TheWorldBossMapAsksTheLevelThatTheCalendarAndItsActivityName) {
+    constexpr int64_t ACTIVITY_LEVEL = 80;  // "◆80级以上玩家均可参与", as the calendar and the timed list read
+    setClock("14:06");
+    ASSERT_EQ(domain<devserver::GameMaster>().run(player(), fmt::format("level {}", ACTIVITY_LEVEL - 1)), "");
+    settle();
+    openPanel(EventType::OPEN_CLOSE_WORLD_BOSS_FB_VIEW);
+    EXPECT_TRUE(shows("80级以上"));
+    tap("进入地图");
+    EXPECT_THAT(toasts(), Contains("等级不足，80级才可参加"));
+    const int64_t bossMap = BossModel::getCurBossVo(219)->map_id();
+    send::m_world_boss_fb_enter_tos(bossMap);  // as an older panel would ask, past the level
+    settle();
+    EXPECT_EQ(gameGlobal().map.mapId, MAIN_CITY_MAP_ID);
+    EXPECT_THAT(toasts(), Contains("人物等级不足"));
+
+    ASSERT_EQ(domain<devserver::GameMaster>().run(player(), fmt::format("level {}", ACTIVITY_LEVEL)), "");
+    settle();
+    tap("进入地图");
+    EXPECT_TRUE(advanceUntilOn(bossMap));
+}
+
 TEST_F(InstanceRuns, TheNoticeOfATempleSlotTakesTheRoleIntoTheTempleMap) {
     domain<devserver::GameMaster>().run(player(), "contest 72 on");
     ASSERT_TRUE(advanceUntil([] { return find("actNoticeBtn") != nullptr; }, 3));
