@@ -1,4 +1,3 @@
-#include "devserver/domains/GameMaster.h"
 #include "features/recharge/dailyConsume/DailyConsumeModel.h"
 #include "support/WorldTest.h"
 #include "ui/basics/RedPoint.h"
@@ -10,10 +9,6 @@ namespace {
 /// A veteran on a merged server who spends diamonds through the developer commands.
 class DailyConsumeWorld : public WorldTest {
 protected:
-    void command(const std::string& line) {
-        domain<devserver::GameMaster>().run(player(), line);
-        settle();
-    }
     static bool dotOnIcon() {
         Node* icon = find("dailyconsume");
         return icon && ui::hasRedPoint(*icon);

@@ -139,10 +139,6 @@ protected:
         startWorld({.openingDay = 1});
         enterWorld();
     }
-    void command(const std::string& line) {
-        domain<devserver::GameMaster>().run(player(), line);
-        settle();
-    }
 };
 
 TEST_F(NewServerMerging, TheIconOfTheMergeEventsCountsDownFromTheMerge) {
