@@ -120,6 +120,11 @@ void WorldTest::setClock(const std::string& time) {
     while (find("取 消")) tap("取 消");
 }
 
+void WorldTest::command(const std::string& line) {
+    domain<devserver::GameMaster>().run(player(), line);
+    settle();
+}
+
 void WorldTest::killOnServer(devserver::MapCopy& copy, int64_t typeId) {
     const auto monster = std::ranges::find_if(copy.monsters, [typeId](const auto& entry) {
         return entry.second.typeid_() == typeId && entry.second.hp() > 0;

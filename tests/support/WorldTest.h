@@ -44,6 +44,8 @@ protected:
     /// Sets the server's clock to a time of its day ("20:05"), lets the activity calendar start and end what that
     /// covers, and sets aside the start prompts that ask the role somewhere.
     void setClock(const std::string& time);
+    /// Runs a developer command for the own role, as the chat line's "//" does, and lets what it changes arrive.
+    void command(const std::string& line);
 
     gallery::LocalWorld& world() { return world_.value(); }
     devserver::Server& server() { return world().server(); }

@@ -23,10 +23,6 @@ protected:
     }
     static bool isOpen(const char* view) { return std::ranges::count(panels(), view) > 0; }
     int64_t held(int64_t item) { return domain<devserver::Bag>().count(player(), item); }
-    void command(const std::string& line) {
-        domain<devserver::GameMaster>().run(player(), line);
-        settle();
-    }
 };
 
 /// The rows of the single payments that can be claimed, by the yuan that reach them.

@@ -1,5 +1,4 @@
 #include "devserver/domains/Bag.h"
-#include "devserver/domains/GameMaster.h"
 #include "features/recharge/crossWheel/CrossWheelController.h"
 #include "features/recharge/daySpecial/DaySpecialModel.h"
 #include "features/recharge/grandRecharge/GrandTotalRechargeModel.h"
@@ -18,10 +17,6 @@ constexpr int64_t SIX_YUAN_DAILY_GIFT = 22700101;
 /// events of the local server.
 class GrandTotalRechargeWorld : public WorldTest {
 protected:
-    void command(const std::string& line) {
-        domain<devserver::GameMaster>().run(player(), line);
-        settle();
-    }
     int64_t held(int64_t item) { return domain<devserver::Bag>().count(player(), item); }
     void closeAll() {
         for (const auto event : {EventType::OPEN_CLOSE_GRANDTORECHARGE_VIEW, EventType::OPEN_CLOSE_CROSS_WHEEL_VIEW,

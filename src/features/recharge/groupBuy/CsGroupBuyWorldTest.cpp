@@ -1,5 +1,4 @@
 #include "devserver/domains/Bag.h"
-#include "devserver/domains/GameMaster.h"
 #include "features/recharge/groupBuy/CsGroupBuyModel.h"
 #include "runtime/events/Dispatcher.h"
 #include "support/WorldTest.h"
@@ -11,10 +10,6 @@ namespace {
 /// The group buy against the local server.
 class CsGroupBuyWorld : public WorldTest {
 protected:
-    void command(const std::string& line) {
-        domain<devserver::GameMaster>().run(player(), line);
-        settle();
-    }
     int64_t held(int64_t item) { return domain<devserver::Bag>().count(player(), item); }
     void tapAndSettle(const char* text) {
         tap(text);

@@ -1,7 +1,6 @@
 #include <fmt/format.h>
 
 #include "devserver/domains/Bag.h"
-#include "devserver/domains/GameMaster.h"
 #include "devserver/domains/Payments.h"
 #include "features/mainScreen/icons/ActivityIcons.h"
 #include "features/recharge/rechargeTabs/LishiRechargeModel.h"
@@ -33,10 +32,6 @@ protected:
             [name](Node& node) { return node.getName() == name && node.isShown(); });
     }
     static bool hasDot(std::string_view name) { return shown(name) && ui::hasRedPoint(*shown(name)); }
-    void command(const std::string& line) {
-        domain<devserver::GameMaster>().run(player(), line);
-        settle();
-    }
     void holdMonthCard(int tier) {
         moxproto::m_role_attr_change_toc change;
         change.mutable_attr()->set_month_vip_level(tier);

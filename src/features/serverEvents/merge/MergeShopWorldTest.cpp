@@ -132,6 +132,26 @@ TEST_F(MergingWorld, TheDailyRechargeGiftFollowsAMergeAndTheDayThatTurnsAfterIt)
     EXPECT_TRUE(advanceUntil([&pay] { return pay && pay->pay_money == 0; }, 5)) << "a new day's recharge starts at 0";
 }
 
+/// A role that has played a new server from its opening day when it merges.
+class NewServerMerging : public WorldTest {
+protected:
+    void SetUp() override {
+        startWorld({.openingDay = 1});
+        enterWorld();
+    }
+};
+
+TEST_F(NewServerMerging, TheIconOfTheMergeEventsCountsDownFromTheMerge) {
+    command("day 2");
+    command("day 8");
+    command("merge on");
+    ASSERT_TRUE(advanceUntil([] { return find("hefuhuodong") != nullptr; }, 5));
+    settle();
+    Node* icon = find("hefuhuodong");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_NE(icon->getChildByName("countDown"), nullptr) << "as a role that logs in to the merged server sees it";
+}
+
 }  // namespace
 
 }  // namespace mergeShopWorldTest
