@@ -98,10 +98,9 @@ std::vector<int64_t> HeFuHuoDongModel::diamondBossMaps() const {
 
 void HeFuHuoDongModel::updateActData(const moxproto::m_hefu_info_toc& reply) {
     mergeActLeftTime_ = reply.end_time();
-    if (!leftTime0_) {
-        leftTime0_ = reply.end_time();
-        leftTime_ = reply.end_time() + gameGlobal().serverTime;
-    }
+    // The first reply of an activity that runs dates the end of the merge events for the rest of the run. One that
+    // says "over" dates nothing: a server tells the recharge ladder after a recharge before it has merged too.
+    if (leftTime_ == 0 && reply.end_time() > 0) leftTime_ = reply.end_time() + gameGlobal().serverTime;
     setNoticeData(reply);
     actData.emit(reply);
 }

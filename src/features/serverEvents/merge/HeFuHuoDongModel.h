@@ -115,7 +115,6 @@ public:
     Signal<> multipleReturnList;
 
 private:
-    std::optional<int64_t> leftTime0_;
     int64_t leftTime_ = 0;
     int64_t mergeActLeftTime_ = 0;
     std::map<int64_t, int> noticeData_;

@@ -123,6 +123,8 @@ TEST_F(HeFuHuoDong, ProgressRepliesSetTheRedDotsAndTheFirstSetsTheEnd) {
     EXPECT_EQ(model().getLeftTime(), 0);
     int notices = 0;
     model().rewardNotice.connect(*this, [&notices] { ++notices; });
+    deliver<m_hefu_info_toc>("type: 1 end_time: 0");
+    EXPECT_EQ(model().getLeftTime(), 0) << "an activity that is over dates no end";
     deliver<m_hefu_info_toc>("type: 1 end_time: 3600 reward_list { key: 1 val: 1 }");
     EXPECT_EQ(model().getLeftTime(), gameGlobal().serverTime + 3600);
     EXPECT_EQ(model().getNoticeData(1), 1);

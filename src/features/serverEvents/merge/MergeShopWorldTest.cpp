@@ -152,6 +152,17 @@ TEST_F(NewServerMerging, TheIconOfTheMergeEventsCountsDownFromTheMerge) {
     EXPECT_NE(icon->getChildByName("countDown"), nullptr) << "as a role that logs in to the merged server sees it";
 }
 
+TEST_F(NewServerMerging, ARechargeBeforeTheMergeLeavesTheIconItsCountDown) {
+    // The server tells the merge's recharge ladder after each recharge, merged or not: "over" before the merge.
+    command("recharge 30");
+    command("day 8");
+    command("merge on");
+    ASSERT_TRUE(advanceUntil([] { return find("hefuhuodong") != nullptr; }, 5));
+    settle();
+    EXPECT_GT(HeFuHuoDongModel::getInstance().getLeftTime(), gameGlobal().serverTime);
+    EXPECT_NE(find("hefuhuodong")->getChildByName("countDown"), nullptr);
+}
+
 }  // namespace
 
 }  // namespace mergeShopWorldTest
