@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <vector>
+
 #include "app/Client.h"
 #include "engine/Stage.h"
+#include "gallery/LocalWorld.h"
 #include "gallery/Tour.h"
 #include "ui/windows/PanelOpener.h"
 
@@ -30,6 +34,36 @@ TEST(StepMarks, AViewAboveTheGuildPanelIsWaitedForFromWhenThePanelIsShown) {
         const PanelSlot& guild = *PanelRegistry::find("FamilyView");
         EXPECT_TRUE(guild.isOpen() && !guild.isWaitingForPictures());
         stage.setDecodingInBackground(false);
+    }
+}
+
+/// Another player's client that logs in for the steps (the team mate who joins the role's room) is the other
+/// player's work and the server's, on machines of their own: it comes before the mark from which the player waits.
+TEST(StepMarks, AnotherPlayerLoggedInForTheStepsEntersTheWorldBeforeTheWaitBegins) {
+    Client::getInstance().boot();
+    gallery::Tour tour(gallery::samplesNamed({"TeamBossSubView.room"}).at(0));
+    tour.arrive();
+    gallery::StepMarks& marks = gallery::StepMarks::getInstance();
+    std::vector<std::optional<gallery::StepMarks::Mark>> marksAtEntries;
+    const Subscription entries = tour.world().server().entered.subscribe(
+        [&](devserver::Player&) { marksAtEntries.push_back(marks.waitStart()); });
+    for (int opening = 0; opening < 2; ++opening) {
+        SCOPED_TRACE(opening);
+        marks.clear();
+        marksAtEntries.clear();
+        tour.requestOpening();
+        const auto wait = marks.waitStart();
+        ASSERT_TRUE(wait);
+        ASSERT_EQ(marksAtEntries.size(), 1U);
+        // Entered before the last tap: the mark then was an earlier one, or none.
+        const auto& atEntry = marksAtEntries.front();
+        EXPECT_TRUE(!atEntry || atEntry->at < wait->at);
+        EXPECT_TRUE(PanelRegistry::find("BossFBView")->isOpen());
+        // Closed as the benchmark closes it between its first opening and its next.
+        for (PanelSlot* slot : PanelRegistry::all()) {
+            if (slot->isOpen()) slot->close();
+        }
+        gallery::LocalWorld::settle();
     }
 }
 

@@ -33,9 +33,10 @@ void seeRooms(LocalWorld& world) {
     world.push<moxproto::m_team_boss_info_toc>(OTHERS_ROOMS);
 }
 
-/// The role's team mate, logged in by a client of his own that stays for the tour, finds the role's room in the list
-/// and joins it, ready. Each opening logs him in anew, which takes him out of any room that he waited in.
-void mateJoins(LocalWorld& world) {
+/// The role's team mate, logged in by a client of his own that stays for the tour. Each opening logs him in anew,
+/// which takes him out of any room that he waited in. His login is his own client's and the server's work, which the
+/// player does not wait for: it comes before the tap that creates the room.
+devserver::LocalPeer& logInMate(LocalWorld& world) {
     devserver::Player& mate = world.domain<devserver::Peers>().peer(world.player(), devserver::Peers::Part::TeamMate);
     // As strong as the role, so that the room takes him.
     devserver::Roles::of(mate).mutable_attr()->set_combat_power(
@@ -43,19 +44,24 @@ void mateJoins(LocalWorld& world) {
     auto client = std::make_shared<devserver::LocalPeer>(world.server());
     client->play(mate);
     world.keep(Subscription([client] {}));
+    return *client;
+}
+
+/// The mate finds the role's room in the list and joins it, ready.
+void mateJoins(LocalWorld& world, devserver::LocalPeer& client) {
     moxproto::m_team_boss_info_tos list;
     list.set_fb_id(FIRST_TEAM_BOSS);
-    client->send(list);
-    for (const auto& reply : client->take<moxproto::m_team_boss_info_toc>()) {
+    client.send(list);
+    for (const auto& reply : client.take<moxproto::m_team_boss_info_toc>()) {
         for (const auto& team : reply.team_info()) {
             if (team.leader_id() != world.player().id) continue;
             moxproto::m_team_boss_join_tos join;
             join.set_team_id(team.team_id());
-            client->send(join);
+            client.send(join);
             moxproto::m_team_boss_op_tos ready;
             ready.set_fb_id(FIRST_TEAM_BOSS);
             ready.set_op_type(TeamBossOperation::READY);
-            client->send(ready);
+            client.send(ready);
         }
     }
     LocalWorld::settle();
@@ -63,9 +69,10 @@ void mateJoins(LocalWorld& world) {
 
 void openOwnRoom(LocalWorld& world) {
     world.tap("创建队伍");
+    devserver::LocalPeer& mate = logInMate(world);
     world.tap("确 定");
     LocalWorld::settle();
-    mateJoins(world);
+    mateJoins(world, mate);
 }
 
 const Samples teamBossSamples{
