@@ -3,6 +3,7 @@
 #include "base/Clock.h"
 #include "base/Text.h"
 #include "base/Utf8.h"
+#include "engine/SpriteFrameCache.h"
 #include "engine/Stage.h"
 #include "engine/TextureCache.h"
 #include "engine/text/GlyphAtlas.h"
@@ -40,6 +41,12 @@ constexpr std::array LOGIN_VIEW_OWN_TEXTURES{"platform/loginBj.jpg", "platform/l
                                              "platform/loginQQ.png", "platform/loginWX.png"};
 /// Of those, what its first frame shows: its backdrop and logo.
 constexpr std::array FIRST_FRAME_PICTURES{"platform/loginBj.jpg", "platform/loginLogo.png"};
+/// What it shows of the shared atlas, by name in that atlas: the agreement's check box, ticked or not, the account
+/// box, and the blue button, up and pressed, of the editions' ways to an account (the switch of account, the
+/// developer's choice of platform).
+constexpr std::string_view OWN_ATLAS = "allPlist/login.plist";
+constexpr std::array SHARED_PICTURES{"common/checkBtn1.png", "common/checkBtn2.png", "common/inputBj.png",
+                                     "common/btn_blue1_1.png", "common/btn_blue1_2.png"};
 
 void checkDevelopDevice() {
     const std::string device = login::deviceNumber();
@@ -79,6 +86,20 @@ std::optional<ServerEntry> homeDebugServer() {
 
 std::vector<std::string> LoginView::picturesShown() {
     return {std::begin(FIRST_FRAME_PICTURES), std::end(FIRST_FRAME_PICTURES)};
+}
+
+std::vector<std::string> LoginView::sharedPicturesShown() {
+    return {std::begin(SHARED_PICTURES), std::end(SHARED_PICTURES)};
+}
+
+void LoginView::decodeAhead() {
+    TextureCache& textures = TextureCache::getInstance();
+    textures.startWanting();
+    for (const char* picture : FIRST_FRAME_PICTURES) textures.want(picture);
+    if (const std::string texture = SpriteFrameCache::texturePathOf(OWN_ATLAS); !texture.empty())
+        textures.want(texture);
+    if (const std::string texture = SpriteFrameCache::texturePathOf(SHARED_ATLAS); !texture.empty())
+        textures.wantInParts(texture, SpriteFrameCache::regionsIn(SHARED_ATLAS, sharedPicturesShown()));
 }
 
 void LoginView::build() {
