@@ -1599,7 +1599,7 @@ TEST_F(EngineDrawingTest, APictureWantedWithAGreyCopyOfSomeFramesTakesItToTheLoa
     expectDrawnAsFromTheWholeGreyCopy(stage, *texture, fromParts);
 }
 
-// The login screen shows five small pictures of the shared atlas, whose whole takes 8 MiB decoded: they are drawn from
+// The login screen shows seven small pictures of the shared atlas, whose whole takes 8 MiB decoded: they are drawn from
 // a small plain copy of their own, and the whole is decoded only once a frame draws another of its pictures.
 TEST_F(EngineDrawingTest, FramesDrawnPlainFromASmallCopyOfTheirRegionsLookAsFromTheWholePictureWhichIsNotDecoded) {
     const std::vector<std::string> inParts = writeManyColouredSheet(160);

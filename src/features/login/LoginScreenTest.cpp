@@ -132,7 +132,7 @@ TEST_F(LoginScreen, DecodesAheadNoGreyCopyOfTheSharedAtlasUntilTheWorldIsEntered
     EXPECT_LT(parts->getByteCount(), shared->getByteCount() / 10);
 }
 
-// Of the atlas that every panel shares, 8 MiB decoded, the login screen shows five small pictures: it is shown whole
+// Of the atlas that every panel shares, 8 MiB decoded, the login screen shows seven small pictures: it is shown whole
 // with those drawn from a small copy of their own, and the rest waits for its login to be asked.
 TEST_F(LoginScreen, ShowsWholeWithASmallCopyOfTheSharedPicturesItShowsAndTheWholeAtlasAfterItsLoginIsAsked) {
     boot();
@@ -162,7 +162,7 @@ TEST_F(LoginScreen, ShowsWholeWithASmallCopyOfTheSharedPicturesItShowsAndTheWhol
         const PixelRect region = SpriteFrameCache::regionOf(SpriteFrameCache::getInstance().findFrame(name));
         EXPECT_TRUE(shared->getPlainParts()->find(region)) << name;
     }
-    EXPECT_LT(shared->getPlainParts()->getByteCount(), shared->getByteCount() / 50);
+    EXPECT_LT(shared->getPlainParts()->getByteCount(), shared->getByteCount() / 30);
 
     logIn("ann");
     EXPECT_TRUE(framesUntil([&] { return shared->isReady(); })) << "decoded whole while the server answers";

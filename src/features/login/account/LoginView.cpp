@@ -28,6 +28,7 @@
 #include "runtime/util/Dates.h"
 #include "runtime/util/UserKeys.h"
 #include "ui/controls/Buttons.h"
+#include "ui/controls/CheckBox.h"
 #include "ui/controls/EditBox.h"
 #include "ui/notices/NotifyOnScreen.h"
 #include "ui/windows/PanelsAhead.h"
@@ -41,12 +42,7 @@ constexpr std::array LOGIN_VIEW_OWN_TEXTURES{"platform/loginBj.jpg", "platform/l
                                              "platform/loginQQ.png", "platform/loginWX.png"};
 /// Of those, what its first frame shows: its backdrop and logo.
 constexpr std::array FIRST_FRAME_PICTURES{"platform/loginBj.jpg", "platform/loginLogo.png"};
-/// What it shows of the shared atlas, by name in that atlas: the agreement's check box, ticked or not, the account
-/// box, and the blue button, up and pressed, of the editions' ways to an account (the switch of account, the
-/// developer's choice of platform).
 constexpr std::string_view OWN_ATLAS = "allPlist/login.plist";
-constexpr std::array SHARED_PICTURES{"common/checkBtn1.png", "common/checkBtn2.png", "common/inputBj.png",
-                                     "common/btn_blue1_1.png", "common/btn_blue1_2.png"};
 
 void checkDevelopDevice() {
     const std::string device = login::deviceNumber();
@@ -88,8 +84,21 @@ std::vector<std::string> LoginView::picturesShown() {
     return {std::begin(FIRST_FRAME_PICTURES), std::end(FIRST_FRAME_PICTURES)};
 }
 
+// What it shows of the shared atlas, named by the widgets that show them: the agreement's check box, ticked or not, the
+// account box, the blue button of the editions' ways to an account (the switch of account, the developer's choice of
+// platform) and the green one of the developer's stored accounts, up and pressed.
 std::vector<std::string> LoginView::sharedPicturesShown() {
-    return {std::begin(SHARED_PICTURES), std::end(SHARED_PICTURES)};
+    const CheckBoxOptions box;
+    std::vector<std::string> pictures{box.offPicture, box.onPicture, EditBoxOptions{}.background};
+    for (const ui::ThemeButton& button : {ui::newBlueButton, ui::newGreen3Button}) {
+        const ButtonPictures faces = button.pictures();
+        pictures.insert(pictures.end(), {faces.normal, faces.pressed});
+    }
+    // By their names in the atlas.
+    for (std::string& picture : pictures) {
+        if (picture.starts_with('#')) picture.erase(0, 1);
+    }
+    return pictures;
 }
 
 void LoginView::decodeAhead() {
