@@ -1,7 +1,6 @@
 #include <SDL_misc.h>
 #include <fmt/format.h>
 
-#include <array>
 #include <cstdio>
 #include <optional>
 #include <thread>
@@ -9,9 +8,8 @@
 #include "app/Client.h"
 #include "app/Launcher.h"
 #include "config/messages/MessageCatalog.h"
-#include "engine/SpriteFrameCache.h"
 #include "engine/Stage.h"
-#include "engine/TextureCache.h"
+#include "features/login/account/LoginView.h"
 #include "platform/Ending.h"
 #include "platform/Files.h"
 #include "platform/LaunchOptions.h"
@@ -20,28 +18,11 @@
 
 namespace {
 
-/// What the login screen's first frame shows: its background and logo, its own atlas and the common one.
-constexpr std::array LOGIN_PICTURES{"platform/loginBj.jpg", "platform/loginLogo.png"};
-constexpr std::array LOGIN_ATLASES{"allPlist/common.plist", "allPlist/login.plist"};
-
-/// Has the login screen's pictures decoded on worker threads while the window opens and the core boots, so that its
-/// first frame only takes them over. Only a matter of time: the screen loads them by their names as it would, and
-/// reports what is missing or damaged.
-void decodeLoginScreenAhead() {
-    TextureCache& textures = TextureCache::getInstance();
-    textures.startWanting();
-    for (const char* picture : LOGIN_PICTURES) textures.want(picture);
-    for (const char* atlas : LOGIN_ATLASES) {
-        if (const std::string texture = SpriteFrameCache::texturePathOf(atlas); !texture.empty())
-            textures.want(texture);
-    }
-}
-
 /// Plays until the player leaves. True when the game asked to start afresh.
 bool play() {
     const LaunchOptions& options = LaunchOptions::getInstance();
     Stage& stage = Stage::getInstance();
-    decodeLoginScreenAhead();
+    LoginView::decodeAhead();
     stage.openWindow("霜原烬歌", {options.windowWidth, options.windowHeight});
 
     Client& client = Client::getInstance();

@@ -17,8 +17,8 @@ constexpr int LEAST_WIDTH = 512;
 
 }  // namespace
 
-GreyParts::GreyParts(int width, int height, const std::vector<PixelRect>& regions)
-    : sourceWidth_(width), sourceHeight_(height) {
+GreyParts::GreyParts(int width, int height, const std::vector<PixelRect>& regions, Copy copy)
+    : sourceWidth_(width), sourceHeight_(height), copy_(copy) {
     const PixelRect whole{0, 0, width, height};
     for (const PixelRect& region : regions) {
         const bool known = std::ranges::any_of(parts_, [&](const Part& part) { return part.region == region; });
@@ -55,7 +55,7 @@ GreyParts::~GreyParts() {
 }
 
 Image GreyParts::make(const Image& whole) const {
-    return make(whole, {sourceWidth_, sourceHeight_, width_, height_}, parts_);
+    return make(whole, {sourceWidth_, sourceHeight_, width_, height_, copy_}, parts_);
 }
 
 Image GreyParts::make(const Image& whole, Sizes sizes, const std::vector<Part>& parts) {
@@ -72,7 +72,7 @@ Image GreyParts::make(const Image& whole, Sizes sizes, const std::vector<Part>& 
             }
         }
     }
-    return greyed(std::move(made));
+    return sizes.copy == Copy::Grey ? greyed(std::move(made)) : made;
 }
 
 void GreyParts::supply(Image parts) {
@@ -85,7 +85,7 @@ void GreyParts::supply(Image parts) {
 
 std::function<Image(const Image&)> GreyParts::maker() const {
     // What the thread reads is its own: these parts may go before it is done.
-    const Sizes sizes{sourceWidth_, sourceHeight_, width_, height_};
+    const Sizes sizes{sourceWidth_, sourceHeight_, width_, height_, copy_};
     return [sizes, parts = parts_](const Image& whole) { return make(whole, sizes, parts); };
 }
 

@@ -20,10 +20,14 @@ struct DecodingJob;
 /// the picture's plain pixels ahead (`comeAlong`). Each region is greyed as the whole copy greys it and carries the
 /// ring of pixels round it that smoothing reads, so that it draws, plain, the pixels that the whole grey copy would. A
 /// region that it does not hold is drawn from the whole grey copy, made when first drawn.
+///
+/// Made `Plain`, the regions are copied as they are: the few pictures of the shared atlas that the login screen shows,
+/// drawn from such a copy until the picture's own plain copy is made (`Texture::wantPlainParts`).
 class GreyParts {
 public:
+    enum class Copy { Grey, Plain };
     /// The regions of a picture of this size, as it stores them; those that do not lie within it are left out.
-    GreyParts(int width, int height, const std::vector<PixelRect>& regions);
+    GreyParts(int width, int height, const std::vector<PixelRect>& regions, Copy copy = Copy::Grey);
     ~GreyParts();
     GreyParts(const GreyParts&) = delete;
     GreyParts& operator=(const GreyParts&) = delete;
@@ -51,8 +55,8 @@ public:
     /// The small picture is in.
     bool isIn() const { return texture_ != nullptr; }
     bool isDecoding() const { return job_ != nullptr || along_; }
-    /// The small picture made of the picture's pixels: each region greyed with its ring, the ring beyond the picture's
-    /// edge repeating the edge as the whole copy's sampling does.
+    /// The small picture made of the picture's pixels: each region greyed (or left plain) with its ring, the ring
+    /// beyond the picture's edge repeating the edge as the whole copy's sampling does.
     Image make(const Image& whole) const;
     /// Hands over the small picture made elsewhere.
     void supply(Image parts);
@@ -85,10 +89,12 @@ private:
     };
     struct Sizes {
         int sourceWidth, sourceHeight, width, height;
+        Copy copy;
     };
     static Image make(const Image& whole, Sizes sizes, const std::vector<Part>& parts);
 
     int sourceWidth_, sourceHeight_;
+    Copy copy_;
     std::vector<Part> parts_;
     int width_ = 0, height_ = 0;
     std::shared_ptr<DecodingJob> job_;

@@ -65,6 +65,7 @@ Texture::Texture(Image pixels)
 Texture::~Texture() {
     // Its small grey copy goes with it: not decoded on its own once its decoding here stops.
     greyParts_.reset();
+    plainParts_.reset();
     stopDecodingInBackground();
     if (page_) page_->release(*this);
 }
@@ -95,8 +96,13 @@ void Texture::willBeDrawn(bool grey) {
 
 void Texture::decodeInBackground(bool urgent, std::function<void()> done) {
     Decoded& decoded = *decoded_;
-    // What a frame drew grey comes with the small grey copy on its way: the frame waits for that, hurried.
+    // What a frame drew grey comes with the small grey copy on its way: the frame waits for that, hurried. So does
+    // what it drew plain with the small plain copy.
     const bool greyInComingParts = urgent && !decoded.greyWanted && greyComesInParts();
+    if (urgent && !decoded.plainWanted && !decoded.greyWanted && plainComesInParts()) {
+        plainParts_->hurry(std::move(done));
+        return;
+    }
     if (!decoded.plainWanted && !decoded.greyWanted && !greyInComingParts) decoded.plainWanted = true;
     const bool plain = decoded.plainWanted && awaitsDecoding(false) && !plain_;
     const bool grey = decoded.greyWanted && awaitsDecoding(true) && !grey_;
@@ -266,8 +272,25 @@ void Texture::findUndecoded(const Canvas& canvas, bool grey, std::vector<Texture
     if (copied || !awaitsDecoding(grey)) return;
     // Its small grey copy on its way holds what is drawn grey: the frame waits for that rather than have the whole grey
     // copy decoded, which takes as long on a thread and sixteen times the room.
-    if (!grey || !greyComesInParts()) willBeDrawn(grey);
+    if (grey ? !greyComesInParts() : !plainComesInParts()) willBeDrawn(grey);
     found.push_back(this);
+}
+
+bool Texture::plainComesInParts() const {
+    return plainParts_ && !plainParts_->isIn() && plainParts_->isDecoding() && !drawnPlainBeyondParts_;
+}
+
+void Texture::wantPlainParts(const std::vector<PixelRect>& regions) {
+    if (file_.empty() || damaged_ || plainParts_ || plain_) return;
+    plainParts_ = std::make_unique<GreyParts>(width_, height_, regions, GreyParts::Copy::Plain);
+    plainParts_->decodeInBackground(file_, nullptr);
+}
+
+std::optional<std::pair<Texture*, Vec2>> Texture::drawnPlain(const PixelRect& region) {
+    if (!plainParts_ || plain_ || !awaitsDecoding(false)) return std::nullopt;
+    if (const auto place = plainParts_->find(region)) return std::pair{place->texture, place->offset};
+    if (!plainParts_->holds(region)) drawnPlainBeyondParts_ = true;
+    return std::nullopt;
 }
 
 bool Texture::greyComesInParts() const {

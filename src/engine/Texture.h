@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/Geometry.h"
@@ -114,9 +115,22 @@ public:
     void wantGreyParts(const std::vector<PixelRect>& regions, std::function<void()> done, bool withPlain = false);
     void letGoOfGreyParts();
     GreyParts* getGreyParts() const { return greyParts_.get(); }
+    /// Has a small plain copy of these regions alone made on a worker thread (`GreyParts::Copy::Plain`), from a
+    /// decoding of its own whose other pixels are let go there: the few pictures of a large atlas that a screen shows,
+    /// while nothing else of it is drawn (the login screen's of the shared atlas, 8 MiB decoded). Until its own plain
+    /// copy is made, those regions are drawn from the small one (`drawnPlain`); a frame that draws them before it is
+    /// in waits for it rather than have the whole decoded, and one that draws any other region has the whole decoded
+    /// as before. Asked again, it keeps the copy that it has or that is on its way.
+    void wantPlainParts(const std::vector<PixelRect>& regions);
+    const GreyParts* getPlainParts() const { return plainParts_.get(); }
+    /// Says that a frame draws this region of it plain, and where from: its small plain copy and what to add to the
+    /// region's texels, where that holds the region, is in, and its own plain copy is not made; else none.
+    std::optional<std::pair<Texture*, Vec2>> drawnPlain(const PixelRect& region);
     /// Every region drawn grey lies in its small grey copy of parts, which is on its way: a frame that draws them waits
     /// for that copy (its decoding hurried), never for the whole grey copy.
     bool greyComesInParts() const;
+    /// The same of the regions drawn plain and its small plain copy (`wantPlainParts`).
+    bool plainComesInParts() const;
     /// In bytes of decoded pixels, the grey copy that it holds or that waits for its upload: whole or in parts, as
     /// large as the texture either way; its small grey copy of parts not included.
     size_t getGreyByteCount() const;
@@ -161,6 +175,9 @@ private:
     std::unique_ptr<CanvasTexture> plain_;
     std::unique_ptr<CanvasTexture> grey_;
     std::unique_ptr<GreyParts> greyParts_;
+    std::unique_ptr<GreyParts> plainParts_;
+    /// A frame drew plain a region that its small plain copy does not hold: its whole plain copy is wanted.
+    bool drawnPlainBeyondParts_ = false;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

@@ -31,10 +31,12 @@ constexpr size_t SMALL_PICTURES_ROOM = 2 << 20;
 /// fighters 170.
 constexpr size_t BUDGET_BYTES = 120 << 20;
 
-/// What the canvas holds of a texture in use: nothing for one drawn from a page, whose page is counted instead; and
-/// its grey copy, made when a frame first drew it grey.
+/// What the canvas holds of a texture in use: nothing for one drawn from a page, whose page is counted instead; its
+/// grey copy, made when a frame first drew it grey; and its small plain copy of parts, if it has one.
 size_t inUseBytes(const Texture& texture) {
-    return (texture.maySharePage() ? 0 : texture.getByteCount()) + texture.getGreyByteCount();
+    const GreyParts* plainParts = texture.getPlainParts();
+    return (texture.maySharePage() ? 0 : texture.getByteCount()) + texture.getGreyByteCount() +
+           (plainParts ? plainParts->getByteCount() : 0);
 }
 
 /// What its small grey copy of parts takes, in or on its way.
@@ -303,6 +305,19 @@ TexturePtr TextureCache::unopened(const std::string& key) {
 
 bool TextureCache::want(std::string_view path, bool grey) {
     return want(path, grey, false, {});
+}
+
+bool TextureCache::wantInParts(std::string_view path, const std::vector<PixelRect>& regions) {
+    const std::string key = keyOf(path);
+    TexturePtr texture = getTextureForKey(key);
+    if (!texture) {
+        // Taken by the load that follows, as a picture in use that nothing has drawn yet.
+        texture = unopened(key);
+        if (!texture) return false;
+        record(key, texture);
+    }
+    texture->wantPlainParts(regions);
+    return texture->getPlainParts() != nullptr;
 }
 
 bool TextureCache::wantLoose(std::string_view path) {

@@ -63,6 +63,11 @@ public:
     /// else a decoding of its own. The copy goes with the picture to the load that takes it, and a region drawn grey
     /// that it lacks has the whole grey copy made then. Without room for the copy, the picture alone.
     bool wantWithGreyParts(std::string_view path, const std::vector<PixelRect>& regions);
+    /// Has a small plain copy of these regions of the picture alone made on a worker thread, and nothing else of it
+    /// decoded (`Texture::wantPlainParts`): the few pictures of the shared atlas that the login screen shows, 8 MiB
+    /// decoded whole. Recorded as a picture in use, which the load that follows takes. False where the file is missing
+    /// or damaged, or its own plain copy is made already.
+    bool wantInParts(std::string_view path, const std::vector<PixelRect>& regions);
     /// A picture of a set asked about as a whole: one of a panel's atlases, or a large picture that its first page
     /// shows.
     struct WantedPicture {

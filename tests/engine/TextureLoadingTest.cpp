@@ -1473,9 +1473,9 @@ int differingPixels(const Image& one, const Image& other, const PixelRect& area)
 /// In the screenshot's rows, from the top: where `placeGreyFrames` puts those copied texel by texel, and those sampled.
 constexpr PixelRect COPIED{0, 720 - 400, 1280, 400}, SAMPLED{0, 0, 1280, 720 - 400};
 
-/// Each frame drawn grey as it is, scaled up (smoothed, reading the ring round it), and turned (sampled pixel by
-/// pixel), those sampled pixel by pixel above the others.
-void placeGreyFrames(Node& root, const std::vector<std::string>& names) {
+/// Each frame drawn grey (or plain) as it is, scaled up (smoothed, reading the ring round it), and turned (sampled
+/// pixel by pixel), those sampled pixel by pixel above the others.
+void placeGreyFrames(Node& root, const std::vector<std::string>& names, bool grey = true) {
     float x = 10;
     for (const std::string& name : names) {
         for (const auto& [scale, turn] : {std::pair{1.f, 0.f}, {2.7f, 0.f}, {1.3f, 33.f}}) {
@@ -1485,7 +1485,7 @@ void placeGreyFrames(Node& root, const std::vector<std::string>& names) {
             sprite.setPosition({x, sampled ? 450.f : 300.f});
             sprite.setScale(scale);
             sprite.setRotation(turn);
-            sprite.setGrey(true);
+            sprite.setGrey(grey);
             x += 70;
         }
     }
@@ -1597,6 +1597,43 @@ TEST_F(EngineDrawingTest, APictureWantedWithAGreyCopyOfSomeFramesTakesItToTheLoa
     EXPECT_GE(textures.getHeldBytes(), plain + partsBytes) << "its parts counted among the pictures in use";
 
     expectDrawnAsFromTheWholeGreyCopy(stage, *texture, fromParts);
+}
+
+// The login screen shows seven small pictures of the shared atlas, whose whole takes 8 MiB decoded: they are drawn from
+// a small plain copy of their own, and the whole is decoded only once a frame draws another of its pictures.
+TEST_F(EngineDrawingTest, FramesDrawnPlainFromASmallCopyOfTheirRegionsLookAsFromTheWholePictureWhichIsNotDecoded) {
+    const std::vector<std::string> inParts = writeManyColouredSheet(160);
+    prepareLargePicture(stage);
+    const std::vector<PixelRect> regions = SpriteFrameCache::regionsIn("sheet.plist", inParts);
+    ASSERT_EQ(regions.size(), inParts.size());
+    const BackgroundDecoder& decoder = BackgroundDecoder::getInstance();
+    const size_t decodingsBefore = decoder.getDecodings();
+    ASSERT_TRUE(textures.wantInParts("sheet.png", regions));
+    ASSERT_TRUE(frames.addSpriteFrames("sheet.plist"));
+    const TexturePtr texture = textures.getTextureForKey("sheet.png");
+    ASSERT_TRUE(texture->getPlainParts()) << "the load takes the picture wanted in parts";
+    placeGreyFrames(root, inParts, false);
+    // Drawn before the small copy is in, the frames wait for it rather than have the whole decoded.
+    stage.draw();
+    EXPECT_GT(stage.getPicturesLeftOut(), 0);
+    ASSERT_TRUE(drawUntilAllShown(stage));
+    const Image fromParts = stage.screenshot();
+    EXPECT_TRUE(texture->awaitsDecoding()) << "the whole not decoded";
+    EXPECT_EQ(decoder.getDecodings() - decodingsBefore, 1u) << "one decoding, for the small copy";
+    EXPECT_LT(texture->getPlainParts()->getByteCount(), texture->getByteCount() / 4);
+    EXPECT_GE(textures.getHeldBytes(), texture->getByteCount() + texture->getPlainParts()->getByteCount())
+        << "its small copy counted with the picture in use";
+
+    // Another of its frames has the whole decoded, and from then on all are drawn from there, as they were drawn from
+    // the copy: the same pixels where copied, and within the rounding of a few where sampled.
+    Sprite& other = place(Sprite::create("#s/other.png"), {200, 500});
+    ASSERT_TRUE(drawAgainUntilAllShown(stage));
+    EXPECT_TRUE(texture->isReady()) << "the whole decoded for it";
+    other.removeFromParent();
+    ASSERT_TRUE(drawAgainUntilAllShown(stage));
+    const Image fromWhole = stage.screenshot();
+    EXPECT_EQ(differingPixels(fromParts, fromWhole, COPIED), 0) << "copied otherwise than from the whole";
+    EXPECT_LE(differingPixels(fromParts, fromWhole, SAMPLED), 8) << "sampled otherwise than from the whole";
 }
 
 // Wanted plain first, its decoding queued behind pictures that hold every thread behind the frame: wanted then with

@@ -326,12 +326,22 @@ void Painter::drawPart(const SpriteFrame& frame, const Rect& part, const Rect& b
                                 : Rect(frame.rect.x + fromLeft, frame.rect.y + fromTop, shown.width, shown.height);
     Texture* source = frame.texture.get();
     bool grey = state_.grey;
-    if (grey) {
+    const auto regionOf = [&frame] {
         const float across = frame.rotated ? frame.rect.height : frame.rect.width;
         const float down = frame.rotated ? frame.rect.width : frame.rect.height;
         const int left = static_cast<int>(std::floor(frame.rect.x)), top = static_cast<int>(std::floor(frame.rect.y));
-        const PixelRect region{left, top, static_cast<int>(std::ceil(frame.rect.x + across)) - left,
-                               static_cast<int>(std::ceil(frame.rect.y + down)) - top};
+        return PixelRect{left, top, static_cast<int>(std::ceil(frame.rect.x + across)) - left,
+                         static_cast<int>(std::ceil(frame.rect.y + down)) - top};
+    };
+    if (!grey && source->getPlainParts()) {
+        // Copied already in a small picture of the regions that the screen shows, while nothing decodes the whole.
+        if (const auto place = source->drawnPlain(regionOf())) {
+            texels = {texels.origin() + place->second, texels.size()};
+            source = place->first;
+        }
+    }
+    if (grey) {
+        const PixelRect region = regionOf();
         source->drawnGrey(region);
         // Greyed already in a small copy of the regions drawn grey: drawn plain from there.
         const GreyParts* parts = source->getGreyParts();

@@ -2,7 +2,9 @@
 
 #include "base/Log.h"
 #include "base/Text.h"
+#include "engine/SpriteFrameCache.h"
 #include "engine/Stage.h"
+#include "engine/TextureCache.h"
 #include "engine/text/GlyphAtlas.h"
 #include "features/login/LoginEvents.h"
 #include "features/login/LoginRequests.h"
@@ -161,6 +163,9 @@ void LoginController::loadingComesSoon() {
     // that its first frame shows them. Not while the login screen stands, whose memory they would raise by a
     // backdrop; nor at a login after a reconnect, into the world that is loaded already.
     if (!gameGlobal().loaded) PanelsAhead::opensSoon(screens_->loading, {});
+    // So do the shared atlas's other pictures, of which the login screen holds a small copy of its own alone.
+    if (const std::string shared = SpriteFrameCache::texturePathOf(LoginView::SHARED_ATLAS); !shared.empty())
+        TextureCache::getInstance().want(shared);
 }
 
 void LoginController::sendReloginRequest(const std::string& accountName) {

@@ -132,6 +132,42 @@ TEST_F(LoginScreen, DecodesAheadNoGreyCopyOfTheSharedAtlasUntilTheWorldIsEntered
     EXPECT_LT(parts->getByteCount(), shared->getByteCount() / 10);
 }
 
+// Of the atlas that every panel shares, 8 MiB decoded, the login screen shows seven small pictures: it is shown whole
+// with those drawn from a small copy of their own, and the rest waits for its login to be asked.
+TEST_F(LoginScreen, ShowsWholeWithASmallCopyOfTheSharedPicturesItShowsAndTheWholeAtlasAfterItsLoginIsAsked) {
+    boot();
+    // As the program starts: decoded ahead while the window opens, with the notice board closed.
+    LoginView::decodeAhead();
+    openLogin();
+    Stage& stage = Stage::getInstance();
+    stage.openWindow("test");
+    stage.setDecodingInBackground(true);
+    const TexturePtr shared =
+        TextureCache::getInstance().getTextureForKey(SpriteFrameCache::texturePathOf(LoginView::SHARED_ATLAS));
+    ASSERT_TRUE(shared && shared->getPlainParts());
+    const PanelSlot* login = PanelRegistry::findByEvent(EventType::OPEN_CLOSE_LOGIN_VIEW);
+    ASSERT_TRUE(login && login->isOpen());
+    ASSERT_TRUE(framesUntil([&] { return shared->getPlainParts()->isIn() && stage.getPicturesLeftOut() == 0; }));
+    // It stands a second, its panels offered, its texts rasterised in spare time.
+    for (int frame = 0; frame < 60; ++frame) {
+        stage.tick(1.f / 60);
+        stage.draw();
+        IdleWork::getInstance().useSpareTime(IdleWork::Clock::now() + std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(stage.getPicturesLeftOut(), 0);
+    EXPECT_FALSE(login->isWaitingForPictures());
+    EXPECT_TRUE(stage.findUndecoded(*login->getNode()).empty()) << "every picture that it shows is in";
+    EXPECT_FALSE(shared->isReady() || shared->isDecodingInBackground()) << "nothing decodes the whole atlas";
+    for (const std::string& name : LoginView::sharedPicturesShown()) {
+        const PixelRect region = SpriteFrameCache::regionOf(SpriteFrameCache::getInstance().findFrame(name));
+        EXPECT_TRUE(shared->getPlainParts()->find(region)) << name;
+    }
+    EXPECT_LT(shared->getPlainParts()->getByteCount(), shared->getByteCount() / 30);
+
+    logIn("ann");
+    EXPECT_TRUE(framesUntil([&] { return shared->isReady(); })) << "decoded whole while the server answers";
+}
+
 // The loading screen that an accepted login opens: the login screen that stands holds none of its own pictures, the
 // login's tap has them decoded while the server answers, and the screen shows them in the frame that opens it.
 TEST_F(LoginScreen, ItsLoginHasTheLoadingScreenDecodedWhileTheServerAnswers) {

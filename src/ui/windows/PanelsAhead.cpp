@@ -414,8 +414,12 @@ bool PanelsAhead::wantPictures() {
     if (gameGlobal().alreadyEnterGame) wantGreyInUse();
     const std::string& shared = atlasOf(SHARED_ATLAS).texture;
     // Before the world its plain copy, where the screen offers a panel: every panel's frame is drawn from it, and a
-    // screen that does not show it (the login's before its first frame) would leave each of its panels waiting for it.
-    if (!gameGlobal().alreadyEnterGame && !shared.empty() && !needs.empty() && textures.want(shared))
+    // screen that does not show it would leave each of its panels waiting for it. Not while a screen draws it from a
+    // small copy of the few pictures that it shows (the login's, `TextureCache::wantInParts`): the screen's own panels
+    // wait for it at their first opening, which the screen's memory does not.
+    const TexturePtr sharedInUse = shared.empty() ? nullptr : textures.getTextureForKey(shared);
+    const bool sharedInParts = sharedInUse && sharedInUse->getPlainParts() && !sharedInUse->isReady();
+    if (!gameGlobal().alreadyEnterGame && !shared.empty() && !needs.empty() && !sharedInParts && textures.want(shared))
         textures.decodeFirst(shared);
     // So are the atlases of the widgets that any panel may show as it opens, which no panel's rules name (the guide's
     // pointing hand): a panel that showed one waited for its atlas at every first showing.

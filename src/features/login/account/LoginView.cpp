@@ -3,6 +3,7 @@
 #include "base/Clock.h"
 #include "base/Text.h"
 #include "base/Utf8.h"
+#include "engine/SpriteFrameCache.h"
 #include "engine/Stage.h"
 #include "engine/TextureCache.h"
 #include "engine/text/GlyphAtlas.h"
@@ -27,6 +28,7 @@
 #include "runtime/util/Dates.h"
 #include "runtime/util/UserKeys.h"
 #include "ui/controls/Buttons.h"
+#include "ui/controls/CheckBox.h"
 #include "ui/controls/EditBox.h"
 #include "ui/notices/NotifyOnScreen.h"
 #include "ui/windows/PanelsAhead.h"
@@ -40,6 +42,7 @@ constexpr std::array LOGIN_VIEW_OWN_TEXTURES{"platform/loginBj.jpg", "platform/l
                                              "platform/loginQQ.png", "platform/loginWX.png"};
 /// Of those, what its first frame shows: its backdrop and logo.
 constexpr std::array FIRST_FRAME_PICTURES{"platform/loginBj.jpg", "platform/loginLogo.png"};
+constexpr std::string_view OWN_ATLAS = "allPlist/login.plist";
 
 void checkDevelopDevice() {
     const std::string device = login::deviceNumber();
@@ -79,6 +82,33 @@ std::optional<ServerEntry> homeDebugServer() {
 
 std::vector<std::string> LoginView::picturesShown() {
     return {std::begin(FIRST_FRAME_PICTURES), std::end(FIRST_FRAME_PICTURES)};
+}
+
+// What it shows of the shared atlas, named by the widgets that show them: the agreement's check box, ticked or not, the
+// account box, the blue button of the editions' ways to an account (the switch of account, the developer's choice of
+// platform) and the green one of the developer's stored accounts, up and pressed.
+std::vector<std::string> LoginView::sharedPicturesShown() {
+    const CheckBoxOptions box;
+    std::vector<std::string> pictures{box.offPicture, box.onPicture, EditBoxOptions{}.background};
+    for (const ui::ThemeButton& button : {ui::newBlueButton, ui::newGreen3Button}) {
+        const ButtonPictures faces = button.pictures();
+        pictures.insert(pictures.end(), {faces.normal, faces.pressed});
+    }
+    // By their names in the atlas.
+    for (std::string& picture : pictures) {
+        if (picture.starts_with('#')) picture.erase(0, 1);
+    }
+    return pictures;
+}
+
+void LoginView::decodeAhead() {
+    TextureCache& textures = TextureCache::getInstance();
+    textures.startWanting();
+    for (const char* picture : FIRST_FRAME_PICTURES) textures.want(picture);
+    if (const std::string texture = SpriteFrameCache::texturePathOf(OWN_ATLAS); !texture.empty())
+        textures.want(texture);
+    if (const std::string texture = SpriteFrameCache::texturePathOf(SHARED_ATLAS); !texture.empty())
+        textures.wantInParts(texture, SpriteFrameCache::regionsIn(SHARED_ATLAS, sharedPicturesShown()));
 }
 
 void LoginView::build() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ui/windows/BaseLayer.h"
@@ -40,6 +41,15 @@ public:
     /// The loose pictures of its first frame, which it lets go as it closes: decoded ahead by the buttons that lead
     /// back to it.
     static std::vector<std::string> picturesShown();
+    /// The atlas that every panel shares ("allPlist/common.plist") and the few of its pictures that it shows: its
+    /// check box, account box and buttons. Those alone are copied out of it ahead of its first frame, where the
+    /// whole would hold 8 MiB decoded while the screen stands (`TextureCache::wantInParts`).
+    static constexpr std::string_view SHARED_ATLAS = "allPlist/common.plist";
+    static std::vector<std::string> sharedPicturesShown();
+    /// Has the pictures of its first frame decoded on worker threads while the window opens and the core boots, so
+    /// that the frame only takes them over: its backdrop and logo, its own atlas, and of the shared one the small copy.
+    /// Only a matter of time: it loads them by their names as it would, and reports what is missing or damaged.
+    static void decodeAhead();
 
 protected:
     void build() override;
