@@ -3,8 +3,10 @@
 #include "app/Enter.h"
 #include "app/StartupFixture.h"
 #include "app/update/UpdateView2.h"
+#include "engine/IdleWork.h"
 #include "engine/Stage.h"
 #include "engine/TextureCache.h"
+#include "engine/text/CommonGlyphs.h"
 #include "game/packages/FirstLoadingView.h"
 #include "game/packages/ResourcePackages.h"
 #include "runtime/state/DataGlobal.h"
@@ -143,6 +145,26 @@ TEST_F(Packages, TheFirstLoadingScreenShowsTheUpdateScreensBackdropAtOnceAndTheL
     ASSERT_TRUE(reachesLogin());
     EXPECT_FALSE(TextureCache::getInstance().isKept(BACKDROP));
     EXPECT_EQ(TextureCache::getInstance().getReferenceCount(BACKDROP), 0);
+}
+
+TEST_F(Packages, TheScreensBeforeTheLoginRasteriseTheCommonCharactersInTheCommonestStyleAloneWhileTheyStand) {
+    Stage& stage = Stage::getInstance();
+    stage.openWindow("test");
+    const std::vector<GlyphStyle>& styles = commonGlyphStyles();
+    const auto prepared = [&stage](const GlyphStyle& style) {
+        return std::ranges::all_of(commonCharacters(),
+                                   [&](char32_t each) { return stage.getGlyphs().isPrepared(each, style); });
+    };
+    Node& update = stage.getRoot().add<UpdateView2>();
+    IdleWork::getInstance().finish();
+    EXPECT_TRUE(prepared(styles.front()));
+    for (size_t other = 1; other < styles.size(); ++other)
+        EXPECT_FALSE(prepared(styles[other])) << styles[other].fontSize << " while the update screen stands";
+
+    update.removeFromParent();
+    stage.tick(0);
+    IdleWork::getInstance().finish();
+    EXPECT_TRUE(std::ranges::all_of(styles, prepared)) << "once it has gone";
 }
 
 }  // namespace

@@ -249,8 +249,8 @@ TEST_F(EngineIdleWorkTest, AStyleDrawnOftenIsLearntAndItsCommonCharactersRasteri
 
     for (const int size : {25, 26, 27}) draw(0, 16, {.fontSize = size});
     EXPECT_EQ(glyphs.getLearntStyleCount(), 3u) << "a bound on what they hold";
-    EXPECT_EQ(pastesOf(300, 10, {.fontSize = 25}), 0u);
-    EXPECT_GT(pastesOf(300, 10, {.fontSize = 27}), 0u);
+    EXPECT_EQ(pastesOf(200, 10, {.fontSize = 25}), 0u) << "within the room that the common styles leave on the page";
+    EXPECT_GT(pastesOf(200, 10, {.fontSize = 27}), 0u);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
+#include "engine/IdleWork.h"
 #include "engine/SpriteFrameCache.h"
 #include "runtime/state/GameGlobal.h"
+#include "support/Glyphs.h"
 #include "ui/WidgetTest.h"
 #include "ui/basics/FaceFrames.h"
 #include "ui/basics/RedPoint.h"
@@ -66,6 +68,19 @@ TEST_F(Controls, ACaptionStaysWithinItsFacesFrameAndOnlyAWideOneShrinks) {
     }
     auto& words = show(ui::newTextButton("查看详情"));
     EXPECT_EQ(words.getLabel().getScale(), 1);
+}
+
+// A button's caption is stroked: its outline's shapes are glyphs of their own, which the spare time of the screen
+// before it rasterises for the common characters as it does their fills, so that the frame that first shows a panel's
+// buttons rasterises none of them.
+TEST_F(Controls, AButtonsStrokedCaptionOfCommonCharactersIsRasterisedInSpareTimeBeforeItIsFirstDrawn) {
+    stage().openWindow("test");
+    IdleWork::getInstance().finish();
+    show(ui::newGreen1Button("领取奖励"));
+    show(ui::newYellow1Button("确定"));
+    EXPECT_EQ(textsNotRasterised(LayerManager::uiLayer(), {"领取奖励", "确定"}), Texts{});
+    show(ui::newGreen1Button("霾"));
+    EXPECT_EQ(textsNotRasterised(LayerManager::uiLayer(), {"霾"}), Texts{"霾"}) << "a rare character";
 }
 
 // A feature's own faces carry the frames that their art says, as the common ones do; words and art that say nothing

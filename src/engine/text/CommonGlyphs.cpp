@@ -27,7 +27,10 @@ const std::u32string& commonCharacters() {
 }
 
 const std::vector<GlyphStyle>& commonGlyphStyles() {
-    // The panels' own sizes, the commonest first.
-    static const std::vector<GlyphStyle> styles{{.fontSize = 20}, {.fontSize = 22}, {.fontSize = 18}};
+    // The panels' own sizes, the commonest first. The third is the outline of the buttons' captions (stroked, at the
+    // toolkit's size over the second's fill), which half of the panels' first openings drew with common characters
+    // that only their own frame rasterised.
+    static const std::vector<GlyphStyle> styles{
+        {.fontSize = 20}, {.fontSize = 22}, {.fontSize = 22, .outline = 1}, {.fontSize = 18}};
     return styles;
 }

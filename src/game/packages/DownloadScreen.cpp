@@ -2,6 +2,7 @@
 
 #include "engine/Stage.h"
 #include "engine/TextureCache.h"
+#include "engine/text/GlyphAtlas.h"
 #include "platform/MessageDispatcher.h"
 #include "ui/windows/BackKey.h"
 
@@ -37,6 +38,10 @@ void DownloadScreen::build() {
 }
 
 void DownloadScreen::onEnter() {
+    // It draws a line of text or two, and waits for its backdrop, which the frame's threads decode as it opens: the
+    // spare time rasterises the common characters in the commonest style alone while it stands, as the login screen
+    // does, and leaves those threads the cores.
+    Stage::getInstance().getGlyphs().limitCommonStyles(1);
     ui::answerBackKey(*this, [] {
         askToExit();
         return true;
@@ -44,6 +49,7 @@ void DownloadScreen::onEnter() {
 }
 
 void DownloadScreen::onExit() {
+    if (auto* stage = Stage::existing()) stage->getGlyphs().limitCommonStyles(GlyphAtlas::ALL_COMMON_STYLES);
     auto* textures = TextureCache::existing();
     if (!textures) return;
     // Kept for the next of these screens, which shows them again at once (the first loading screen after the update
