@@ -143,8 +143,8 @@ public:
     }
     int buy(int64_t goodsId, int num = 1) {
         moxproto::m_shop_buy_tos request;
-        request.set_goods_id(goodsId);
-        request.set_num(num);
+        request.set_buy_itemid(goodsId);
+        request.set_buy_num(num);
         return ask<moxproto::m_shop_buy_toc>(request);
     }
     int exchange(int64_t dealId) {

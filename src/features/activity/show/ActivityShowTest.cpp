@@ -63,7 +63,7 @@ TEST_F(ActivityShow, TheShopSellsAtItsDiscountUntilSoldOut) {
     EXPECT_TRUE(shows("已购买"));
     tap("购 买");
     tap("确 定");
-    EXPECT_THAT(requests(), Contains("m_shop_buy_tos shop_id: 1011 goods_id: 501 num: 1"));
+    EXPECT_THAT(requests(), Contains("m_shop_buy_tos shop_id: 1011 buy_itemid: 501 buy_num: 1"));
 }
 
 }  // namespace

@@ -274,7 +274,7 @@ TEST_F(CrossQualifying, TheShopSortsTheGoodsLeftBeforeThoseSoldOut) {
     EXPECT_LT(at("1000钻石"), at("高级修为丹"));
     tap("购买");
     EXPECT_EQ(requests(),
-              (Texts{"m_shop_buy_tos shop_id: 8103 goods_id: 8103002 num: 1", "m_shop_items_tos shop_id: 8103"}));
+              (Texts{"m_shop_buy_tos shop_id: 8103 buy_itemid: 8103002 buy_num: 1", "m_shop_items_tos shop_id: 8103"}));
 }
 
 TEST_F(CrossQualifying, EachFullPriceIsStruckThroughAcrossItsFigures) {

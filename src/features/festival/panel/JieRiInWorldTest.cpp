@@ -2,6 +2,7 @@
 #include <cstdlib>
 
 #include "config/WorldConstants.h"
+#include "config/derived/Shops.h"
 #include "devserver/domains/GameMaster.h"
 #include "devserver/domains/Maps.h"
 #include "engine/GreyParts.h"
@@ -13,6 +14,7 @@
 #include "features/festival/panel/JieRiTabs.h"
 #include "features/festival/panel/ShenMiShopView.h"
 #include "game/items/BagModel.h"
+#include "game/items/ShopPrices.h"
 #include "game/role/RoleModel.h"
 #include "game/scene/ElementsManager.h"
 #include "game/scene/elements/MyPlayer.h"
@@ -164,6 +166,22 @@ TEST_F(JieRiInWorld, TheMysteryShopShowsItsGoodsAndItsNextFreeChange) {
     EXPECT_TRUE(shows("成长礼包（小）"));
     EXPECT_TRUE(shows("新手装备礼包"));
     EXPECT_TRUE(shows("下次刷新倒计时："));
+}
+
+TEST_F(JieRiInWorld, TheMysteryShopsFirstGoodsIsBoughtForItsPriceAfterItsQuestion) {
+    openTab(13);
+    const auto& goods = JieRiModel::getInstance().getShenmiShopData();
+    ASSERT_FALSE(goods.empty());
+    const auto& row = gameconfig::shop3().at(goods.front().goodsId);
+    const int64_t held = BagModel::getInstance().getAllGoodsBy410(row.typeId());
+    const int64_t price = discountedPrice(row.price(), row.discount());
+    const int64_t diamonds = myRole().gold() + myRole().gold_bind();
+    button("buy").simulateClick();
+    settle();
+    EXPECT_TRUE(shows(fmt::format("确定花费{}钻石购买", price)));
+    tap("confirm");
+    ASSERT_TRUE(advanceUntil([&] { return BagModel::getInstance().getAllGoodsBy410(row.typeId()) == held + 1; }, 5));
+    EXPECT_EQ(myRole().gold() + myRole().gold_bind(), diamonds - price);
 }
 
 TEST_F(JieRiInWorld, TheBossTabsWayLeadsToItsBossInItsSlotAndIsRefusedOutsideIt) {

@@ -68,7 +68,8 @@ TEST_F(ShenQi, EachDiscountPopUpSellsItsOwnShop) {
         EXPECT_TRUE(shows("剩余2次"));
         EXPECT_FALSE(shows("高级修为丹"));
         tap("购买");
-        EXPECT_EQ(requests(), Texts{fmt::format("m_shop_buy_tos shop_id: {} goods_id: {} num: 1", c.shop, c.goods)});
+        EXPECT_EQ(requests(),
+                  Texts{fmt::format("m_shop_buy_tos shop_id: {} buy_itemid: {} buy_num: 1", c.shop, c.goods)});
         closePanel(EventType::OPEN_CLOSE_SHENQI_ZHEKOUBUY_VIEW);
         frame();
     }

@@ -126,7 +126,7 @@ TEST_F(BagReaction, MedicineIsBoughtOnceForABurstAndTheShortageToldOnce) {
     advance(1);
     const auto bought = sent<moxproto::m_shop_buy_tos>();
     ASSERT_EQ(bought.size(), 1u);
-    EXPECT_EQ(bought[0].num(), 500);
+    EXPECT_EQ(bought[0].buy_num(), 500);
 
     hold(7, ItemId::MEDICINE_PACK);
     advance(1);

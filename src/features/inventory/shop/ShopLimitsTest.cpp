@@ -21,8 +21,8 @@ TEST(ShopLimits, TheServerKeepsTheDailyLimitAndTheStockLeftUntilMidnight) {
     peer.play(veteran);
     const auto buy = [&](int num) {
         moxproto::m_shop_buy_tos request;
-        request.set_goods_id(GOODS);
-        request.set_num(num);
+        request.set_buy_itemid(GOODS);
+        request.set_buy_num(num);
         peer.send(request);
         const auto replies = peer.take<moxproto::m_shop_buy_toc>();
         return replies.empty() ? -1 : replies[0].err_code();

@@ -40,7 +40,7 @@ TEST_F(QuickBuy, APartOfACoinIsChargedWholeOnceForTheLot) {
     EXPECT_THAT(texts(*find("total")), Contains("5"));  // 4.5
 
     tap("购 买");
-    EXPECT_EQ(requests(), Texts{"m_shop_buy_tos shop_id: 2001 goods_id: 2001099 num: 3"});
+    EXPECT_EQ(requests(), Texts{"m_shop_buy_tos shop_id: 2001 buy_itemid: 2001099 buy_num: 3"});
     EXPECT_THAT(panels(), IsEmpty());
 }
 
@@ -106,7 +106,8 @@ TEST_F(QuickBuy, MostPicksWhatTheMoneyBuys) {
         tap("最大");
         EXPECT_EQ(textOf("number"), c.count);
         tap("购 买");
-        EXPECT_EQ(requests(), Texts{std::string("m_shop_buy_tos shop_id: 2001 goods_id: 2001099 num: ") + c.count});
+        EXPECT_EQ(requests(),
+                  Texts{std::string("m_shop_buy_tos shop_id: 2001 buy_itemid: 2001099 buy_num: ") + c.count});
     }
 }
 

@@ -65,7 +65,7 @@ TEST_F(DaySpecial, AListIsAskedForOnceAndItsGoodsBoughtOneAtATimeOrAllAtOnce) {
     tap("购   买", 2);
     EXPECT_TRUE(requests().empty()) << "a goods sold out is not bought";
     tap("购   买");
-    EXPECT_EQ(requests(), Texts{"m_shop_buy_tos shop_id: 6001 goods_id: 1 num: 1"});
+    EXPECT_EQ(requests(), Texts{"m_shop_buy_tos shop_id: 6001 buy_itemid: 1 buy_num: 1"});
     tap("一键购买");
     EXPECT_TRUE(shows("确定消耗240钻石一键购买所有商品？"));
     tap("confirm");

@@ -54,23 +54,23 @@ class Shops : public Domain {
 
     void buy(Player& player, const moxproto::m_shop_buy_tos& request) {
         using Reply = moxproto::m_shop_buy_toc;
-        const auto* row = gameconfig::shop3().find(request.goods_id());
-        if (!row || request.num() < 1) return refuse<Reply>(player, ERR_GOODS_NOT_FOUND);
-        const std::vector<config::Item> goods{{row->typeId(), request.num(), row->isBind()}};
+        const auto* row = gameconfig::shop3().find(request.buy_itemid());
+        if (!row || request.buy_num() < 1) return refuse<Reply>(player, ERR_GOODS_NOT_FOUND);
+        const std::vector<config::Item> goods{{row->typeId(), request.buy_num(), row->isBind()}};
         if (!domain<Bag>().fits(player, goods)) return refuse<Reply>(player, ERR_BAG_POS_NOT_ENOUGH);
-        if (const int error = whyNot(player, *row, request.num())) return refuse<Reply>(player, error);
-        const int64_t price = discountedPrice(row->price(), row->discount()) * request.num();
+        if (const int error = whyNot(player, *row, request.buy_num())) return refuse<Reply>(player, error);
+        const int64_t price = discountedPrice(row->price(), row->discount()) * request.buy_num();
         if (const int error = domain<Roles>().pay(player, moneyTypeOfCurrency(row->currency()), price))
             return refuse<Reply>(player, error);
-        boughtToday(player, row->goodsId()) += request.num();
-        bought(player, row->goodsId()) += request.num();
+        boughtToday(player, row->goodsId()) += request.buy_num();
+        bought(player, row->goodsId()) += request.buy_num();
 
         domain<Bag>().addFitted(player, goods);
         Reply reply;
         reply.set_shop_id(row->shopId());
         reply.set_goods_id(row->goodsId());
         reply.set_typeid_(row->typeId());
-        reply.set_num(request.num());
+        reply.set_num(request.buy_num());
         player.send(reply);
     }
 
