@@ -209,6 +209,46 @@ TEST_F(EngineDrawingTest, ABatchThatFallsAPlaceEarlierOrLaterTakesItsRoomAlongAn
     EXPECT_TRUE(list.looksLike(once));
 }
 
+TEST_F(EngineDrawingTest, FindingWhatChangedKeepsRoomForTheQuadsOfAFrameNotForEachRegion) {
+    // Twelve places along a strip, each of which changes from frame to frame (a small quad that changes colour), and
+    // a stack of 2,000 quads that lies in one of them, another in each frame, as a crowd's heads move among the
+    // regions drawn again. The room that the search keeps for the quads that cross a region grew, place by place, to
+    // the stack's in every place: 1.5 MB, where a frame's crossing quads take a fifth of that.
+    constexpr int PLACES = 12, STACK = 2000, SIDE = 64;
+    constexpr PixelRect CLIP{0, 0, PLACES * 2 * SIDE, SIDE};
+    const auto quadAt = [](int x, int y, uint8_t shade) {
+        const auto corner = [&](int cx, int cy) {
+            return Vertex{static_cast<float>(cx), static_cast<float>(cy), {shade, 40, 90, 255}, 0, 0};
+        };
+        return Quad{corner(x, y), corner(x + 8, y), corner(x + 8, y + 8), corner(x, y + 8)};
+    };
+    const auto fill = [&](DrawList& list, int frame) {
+        list.reset(CLIP.width, CLIP.height);
+        for (int place = 0; place < PLACES; ++place) {
+            const int x = place * 2 * SIDE;
+            list.add(quadAt(x + 20, 24, static_cast<uint8_t>(frame + place)), {.textureId = 1, .clip = CLIP});
+            if (place != frame % PLACES) continue;
+            for (int i = 0; i < STACK; ++i) list.add(quadAt(x + 20 + i % 4, 24, 7), {.textureId = 2, .clip = CLIP});
+        }
+        list.filled();
+    };
+    std::array<DrawList, 2> lists;
+    int frame = 0;
+    const auto next = [&] {
+        DrawList &now = lists[frame % 2], &before = lists[(frame + 1) % 2];
+        fill(now, frame++);
+        return now.changedRegions(before);
+    };
+    fill(lists[0], frame++);
+    const auto regions = next();
+    ASSERT_TRUE(regions);
+    EXPECT_EQ(regions->size(), size_t{PLACES}) << "each place a region of its own";
+    // The frames after it search in the room of the first: less than the stack's crossing quads take is added.
+    EXPECT_TRUE(staysWithin(STACK * 32, [&] {
+        for (int i = 0; i < 2 * PLACES; ++i) next();
+    }));
+}
+
 TEST_F(EngineDrawingTest, ARunOfManyBatchesAcrossManyColumnsJoinsAsItsQuadsWouldOneByOne) {
     // A list 1,280 pixels wide on squares of 4 pixels: 321 columns. Under a cover, a quad of each of 300 pictures,
     // each in squares of its own; then, over the cover, a quad of each picture in the same place and one apart. Both

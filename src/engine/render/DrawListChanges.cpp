@@ -66,6 +66,30 @@ struct Crossing {
     PixelRect pixels;
     /// Its place among the quads of its frame, in the order in which they are drawn.
     uint32_t order = 0;
+    /// The region's place among the regions.
+    uint8_t region = 0;
+};
+
+/// The quads of a frame that cross the regions, those of each region together in drawing order: where each region's
+/// begins in `quads`, and one more for the end of the last.
+struct CrossingByRegion {
+    std::vector<Crossing> quads;
+    std::vector<uint32_t> starts;
+
+    std::span<const Crossing> of(size_t region) const {
+        return std::span(quads).subspan(starts[region], starts[region + 1] - starts[region]);
+    }
+    /// Those of `found`, in drawing order, put together by region, in this room.
+    void group(const std::vector<Crossing>& found, size_t regions) {
+        starts.assign(regions + 1, 0);
+        for (const Crossing& quad : found) ++starts[quad.region + 1];
+        for (size_t i = 0; i < regions; ++i) starts[i + 1] += starts[i];
+        quads.resize(found.size());
+        for (const Crossing& quad : found) quads[starts[quad.region]++] = quad;
+        // Each start has moved to the next one's: back by one place.
+        for (size_t i = regions; i > 0; --i) starts[i] = starts[i - 1];
+        starts[0] = 0;
+    }
 };
 
 bool meet(const PixelRect& a, const PixelRect& b) {
@@ -88,16 +112,12 @@ public:
     };
 
     /// In the room of `slots`, which it keeps for the next table.
-    DigestSet(const std::vector<std::vector<Crossing>>& found, std::vector<Entry>& slots) : slots_(slots) {
-        size_t count = 0;
-        for (const std::vector<Crossing>& quads : found) count += quads.size();
+    DigestSet(std::span<const Crossing> found, std::vector<Entry>& slots) : slots_(slots) {
         // At most half full, so that a digest that is not held is told after a few steps.
-        const int bits = std::bit_width(std::max<size_t>(2 * count, 16) - 1);
+        const int bits = std::bit_width(std::max<size_t>(2 * found.size(), 16) - 1);
         shift_ = 64 - bits;
         slots_.assign(size_t{1} << bits, {});
-        for (const std::vector<Crossing>& quads : found) {
-            for (const Crossing& quad : quads) insert(quad);
-        }
+        for (const Crossing& quad : found) insert(quad);
     }
 
     const Entry* find(uint64_t digest) const {
@@ -137,11 +157,14 @@ private:
 
 }  // namespace
 
-/// The room in which a list finds what changed: for each region the quads of each frame that cross it, and the two
-/// frames' tables of them. Kept from one frame to the next, so that a crowd's lists and tables, which pass the size
-/// from which the allocator maps a block apart, are not mapped again and faulted in page by page in every frame.
+/// The room in which a list finds what changed: the quads of each frame that cross the regions, in drawing order and
+/// by region, and the two frames' tables of them. Kept from one frame to the next, so that a crowd's lists and tables,
+/// which pass the size from which the allocator maps a block apart, are not mapped again and faulted in page by page
+/// in every frame. One list for all the regions, not one for each: the regions differ from frame to frame, and a list
+/// of each would grow, in turn, to the most that any region ever held.
 struct DrawList::Layout::Search {
-    std::vector<std::vector<Crossing>> now, then;
+    std::vector<Crossing> nowFound, thenFound;
+    CrossingByRegion now, then;
     std::vector<DigestSet::Entry> nowSlots, thenSlots;
 };
 
@@ -202,11 +225,11 @@ bool inTheSameOrderWhereTheyMeet(const std::vector<const Crossing*>& now, const 
 /// round the quads that only one of them has, when those that both have lie in the same order where they meet.
 /// Elsewhere in the region the same quads lie on a pixel in the same order in both, and so set it alike. `nowHas` and
 /// `thenHas` hold the quads that cross any of the regions in each frame.
-PixelRect whatDiffersIn(const PixelRect& region, const std::vector<Crossing>& now, const std::vector<Crossing>& then,
+PixelRect whatDiffersIn(const PixelRect& region, std::span<const Crossing> now, std::span<const Crossing> then,
                         const DigestSet& nowHas, const DigestSet& thenHas) {
     std::optional<PixelRect> differs;
     // The quads, in drawing order, of one frame that the other has too.
-    const auto shared = [&differs](const std::vector<Crossing>& quads, const DigestSet& others) {
+    const auto shared = [&differs](std::span<const Crossing> quads, const DigestSet& others) {
         std::vector<const Crossing*> both;
         both.reserve(quads.size());
         for (const Crossing& quad : quads) {
@@ -315,11 +338,9 @@ std::optional<std::vector<PixelRect>> DrawList::Layout::changedRegions(const Lay
     };
     // The room of the search before, which the list on screen holds: the two lists take turns.
     if (!search_) search_ = before.search_ ? std::move(before.search_) : std::make_unique<Search>();
-    // For each region, the quads of a list that cross it, in the order in which they are drawn, into `found`.
-    const auto crossing = [&](const Layout& list, std::vector<std::vector<Crossing>>& found) {
-        // Those past the regions of this frame stay, empty, for their room.
-        if (found.size() < regions.size()) found.resize(regions.size());
-        for (std::vector<Crossing>& quads : found) quads.clear();
+    // The quads of a list that cross the regions, in the order in which they are drawn, into `found`.
+    const auto crossing = [&](const Layout& list, std::vector<Crossing>& found) {
+        found.clear();
         // The place of a batch's first quad in the list's drawing order.
         uint32_t first = 0;
         for (const auto& [material, quads, digests, reached, sum] : std::span(list.batches_).first(list.used_)) {
@@ -335,21 +356,22 @@ std::optional<std::vector<PixelRect>> DrawList::Layout::changedRegions(const Lay
                 const PixelRect pixels = pixelsOf(*reach);
                 const uint64_t digest = digests[at];
                 for (uint32_t candidates = candidatesOf(pixels); candidates; candidates &= candidates - 1) {
-                    const PixelRect inside = intersection(pixels, regions[std::countr_zero(candidates)]);
+                    const auto region = static_cast<uint8_t>(std::countr_zero(candidates));
+                    const PixelRect inside = intersection(pixels, regions[region]);
                     if (inside.width > 0 && inside.height > 0)
-                        found[std::countr_zero(candidates)].push_back(
-                            {digest, inside, order + static_cast<uint32_t>(at)});
+                        found.push_back({digest, inside, order + static_cast<uint32_t>(at), region});
                 }
             }
         }
     };
-    crossing(*this, search_->now);
-    crossing(before, search_->then);
-    const std::vector<std::vector<Crossing>>& now = search_->now;
-    const std::vector<std::vector<Crossing>>& then = search_->then;
-    const DigestSet nowHas(now, search_->nowSlots), thenHas(then, search_->thenSlots);
+    Search& search = *search_;
+    crossing(*this, search.nowFound);
+    crossing(before, search.thenFound);
+    search.now.group(search.nowFound, regions.size());
+    search.then.group(search.thenFound, regions.size());
+    const DigestSet nowHas(search.nowFound, search.nowSlots), thenHas(search.thenFound, search.thenSlots);
     for (size_t i = 0; i < regions.size(); ++i)
-        regions[i] = whatDiffersIn(regions[i], now[i], then[i], nowHas, thenHas);
+        regions[i] = whatDiffersIn(regions[i], search.now.of(i), search.then.of(i), nowHas, thenHas);
     std::erase_if(regions, [](const PixelRect& region) { return region.width == 0 || region.height == 0; });
     return regions;
 }
