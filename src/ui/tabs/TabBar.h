@@ -45,6 +45,8 @@ struct TabBarOptions {
     std::function<bool(int index)> gate;
     /// Whether a tab has a red dot; asked by `refreshBadges` and after each selection.
     std::function<bool(int index)> badge;
+    /// What each red dot says, such as "N"; empty: a plain dot.
+    std::string badgeText;
 };
 
 /// Tabs, counted from 1, of which one is selected. Anchored at its top left; it is as large as its tabs unless it is

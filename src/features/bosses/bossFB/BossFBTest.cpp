@@ -321,6 +321,20 @@ TEST_F(BossPanels, TheEightTabsOfTheInstancePanelStandWithinItsWindow) {
     }
 }
 
+TEST_F(BossPanels, TheAllBossesPanelsTabDotsSayN) {
+    BossHallPages::add(AllBossTab::Rare, {.label = "稀有怪",
+                                          .page = [](const BossTabOptions&) { return std::make_unique<Node>(); },
+                                          .badge = [] { return true; }});
+    openPanel(EventType::OPEN_CLOSE_BOSS_ALL_VIEW);
+    Node* hall = PanelRegistry::find("BossAllPanel")->getNode();
+    ASSERT_TRUE(hall);
+    const std::vector<TabBar*> bars = TabBar::findAll(*hall);
+    ASSERT_FALSE(bars.empty());
+    Node* dot = bars.front()->getButtonAtIndex(int(AllBossTab::Rare)).getChildByName("redPoint");
+    ASSERT_TRUE(dot && dot->isVisible());
+    EXPECT_THAT(texts(*dot), ElementsAre("N"));
+}
+
 TEST_F(BossPanels, EachPageOfTheAllBossesPanelNamesTheAtlasesThatItDraws) {
     // What the room ahead decodes for a page's first opening: a page that draws more waits for it at its tap. The score
     // is known from the world's entry on.

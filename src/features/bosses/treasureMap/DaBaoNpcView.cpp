@@ -8,6 +8,7 @@
 #include "features/bosses/treasureMap/DaBaoNpcModel.h"
 #include "features/instances/runtime/BossModel.h"
 #include "game/role/RoleModel.h"
+#include "game/scene/SceneModule.h"
 #include "ui/basics/Nodes.h"
 #include "ui/text/HtmlUtil.h"
 #include "ui/windows/AlertView.h"
@@ -83,5 +84,7 @@ void DaBaoNpcView::createDaBaoOutlineDetailview(size_t place) {
                      }
                      closePanel(EventType::OPEN_CLOSE_DABAONPC_VIEW);
                      openPanel<EventType::OPEN_CLOSE_BOSS_VIEW>({.bossStyle = BossStyle::FAMILY_BOSS}, {.id = mapId});
+                     // The side panel knows no map: without this the button would take the role nowhere.
+                     SceneModule::startChangeMap(mapId);
                  }}));
 }

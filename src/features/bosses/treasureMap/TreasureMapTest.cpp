@@ -12,6 +12,7 @@ namespace treasureMapTest {
 using namespace moxproto;
 using testing::Contains;
 using testing::ElementsAreArray;
+using testing::HasSubstr;
 
 namespace {
 
@@ -64,8 +65,11 @@ TEST_F(TreasureMap, AnEntryLeadsIntoItsMap) {
     std::optional<OpenCloseRequest> bossView;
     listen<EventType::OPEN_CLOSE_BOSS_VIEW>(this, [&bossView](const OpenCloseRequest& request) { bossView = request; });
     tap("place2");
+    requests();
     tap("进入场景");
     EXPECT_FALSE(isOpen("DaBaoNpcView"));
+    // Played in a window: the button closed the directory and took the role nowhere.
+    EXPECT_THAT(requests(), Contains(HasSubstr("m_map_change_map_tos map_id: 814001")));
     ASSERT_TRUE(bossView);
     EXPECT_EQ(bossView->id, 814001);
     EXPECT_EQ(optionsOf<EventType::OPEN_CLOSE_BOSS_VIEW>(*bossView).bossStyle, BossStyle::FAMILY_BOSS);
