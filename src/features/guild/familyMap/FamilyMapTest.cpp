@@ -135,19 +135,25 @@ TEST_F(FamilyMap, ARunningEscortShowsItsSidePanelAndAfterAHandInOffersTheNext) {
 TEST_F(FamilyMap, TheSidePanelGivesWayInsideACopyOfTheRolesOwnAndComesBackOutside) {
     // A guild team's demon hunt takes the escort along into its copy, whose panel stands where this one does.
     enterGame();
+    const auto heardRecord = [this] {
+        deliver<m_family_yabiao_info_toc>(fmt::format("end_time: {} remain_times: 2", gameGlobal().serverTime + 600));
+        frame();
+    };
     mapChangedTo(GUILD_MAP_ID);
-    deliver<m_family_yabiao_info_toc>(fmt::format("end_time: {} remain_times: 2", gameGlobal().serverTime + 600));
-    frame();
-    EXPECT_TRUE(shows("请护送物资车到达指定地点")) << "the guild map, where the escort starts, is shared";
-    mapChangedTo(DEMON_SLAYING_MAP_ID);
-    frame();
-    EXPECT_FALSE(shows("请护送物资车到达指定地点"));
-    deliver<m_family_yabiao_info_toc>(fmt::format("end_time: {} remain_times: 2", gameGlobal().serverTime + 590));
-    frame();
-    EXPECT_FALSE(shows("请护送物资车到达指定地点")) << "a record heard inside makes the panel anew, as hidden";
-    mapChangedTo(MAIN_CITY_MAP_ID);
-    frame();
+    heardRecord();
     EXPECT_TRUE(shows("请护送物资车到达指定地点"));
+    const struct {
+        int64_t mapId;
+        bool shown;
+    } stops[] = {
+        {DEMON_SLAYING_MAP_ID, false}, {GUILD_MAP_ID, true}, {DEMON_SLAYING_MAP_ID, false}, {MAIN_CITY_MAP_ID, true}};
+    for (const auto& stop : stops) {
+        mapChangedTo(stop.mapId);
+        frame();
+        EXPECT_EQ(shows("请护送物资车到达指定地点"), stop.shown) << "on arriving on " << stop.mapId;
+        heardRecord();
+        EXPECT_EQ(shows("请护送物资车到达指定地点"), stop.shown) << "made anew by a record heard on " << stop.mapId;
+    }
 }
 
 TEST_F(FamilyMap, TheScreenKeepsTheSidePanelClearOfThePushes) {
