@@ -25,6 +25,7 @@
 #include "runtime/screen/LayerManager.h"
 #include "runtime/state/DataGlobal.h"
 #include "runtime/state/GameGlobal.h"
+#include "tables/mapServerVO.h"
 #include "tables/npcBaseVo.h"
 #include "ui/windows/AlertView.h"
 
@@ -75,6 +76,7 @@ void FamilyMapController::init() {
                       .screenAnchor = anchor::LEFT,
                       .offset = {0, INFO_HEIGHT / 2 - INFO_BELOW_MIDDLE}});
     listen<EventType::CREAT_FAMILYMAP_TASK_GUIDE>([this] { crateYunSongTaskGuide(); });
+    listen<EventType::UPDATE_FUBEN_STATE>([this] { fitInfoViewToTheMap(); });
     onMessage(&FamilyMapController::m_family_yabiao_info_toc);
     onMessage(&FamilyMapController::m_family_yabiao_pos_toc);
     // The role follows its cart until the player walks it by hand; the side panel's cart line takes it back.
@@ -121,7 +123,17 @@ void FamilyMapController::m_family_yabiao_pos_toc(const moxproto::m_family_yabia
 void FamilyMapController::openFamilyYunSongTaskInforView() {
     infoView_.close();
     infoView_.open();
+    fitInfoViewToTheMap();
     dispatchEvent<EventType::CHANGE_MAINUI_STATE>({MAINUI_STATE_NORMAL});
+}
+
+void FamilyMapController::fitInfoViewToTheMap() {
+    FamilyMapYunSongTaskInfoView* info = infoView_.get();
+    if (!info) return;
+    // The cart may come along into such a copy (a guild team's demon hunt), but nothing is delivered there; the shared
+    // maps of the route, the guild map among them, keep the panel.
+    const auto map = gameconfig::mapServerVO().find(gameGlobal().map.mapId);
+    info->setPanelVisible(!map || map->is_copy() != MAP_KIND_INSTANCE);
 }
 
 void FamilyMapController::showContinuePrompt(int64_t remainTimes) {

@@ -37,6 +37,8 @@ private:
     void m_family_yabiao_info_toc(const moxproto::m_family_yabiao_info_toc& record);
     void m_family_yabiao_pos_toc(const moxproto::m_family_yabiao_pos_toc& record);
     void openFamilyYunSongTaskInforView();
+    /// Inside an instance of its own the role's instance panel stands where the side panel does: it gives way there.
+    void fitInfoViewToTheMap();
     void showContinuePrompt(int64_t remainTimes);
 
     PanelOpener<FamilyMapView> mapView_;

@@ -132,6 +132,30 @@ TEST_F(FamilyMap, ARunningEscortShowsItsSidePanelAndAfterAHandInOffersTheNext) {
     EXPECT_FALSE(model().getYunSongSucc());
 }
 
+TEST_F(FamilyMap, TheSidePanelGivesWayInsideACopyOfTheRolesOwnAndComesBackOutside) {
+    // A guild team's demon hunt takes the escort along into its copy, whose panel stands where this one does.
+    enterGame();
+    const auto heardRecord = [this] {
+        deliver<m_family_yabiao_info_toc>(fmt::format("end_time: {} remain_times: 2", gameGlobal().serverTime + 600));
+        frame();
+    };
+    mapChangedTo(GUILD_MAP_ID);
+    heardRecord();
+    EXPECT_TRUE(shows("请护送物资车到达指定地点"));
+    const struct {
+        int64_t mapId;
+        bool shown;
+    } stops[] = {
+        {DEMON_SLAYING_MAP_ID, false}, {GUILD_MAP_ID, true}, {DEMON_SLAYING_MAP_ID, false}, {MAIN_CITY_MAP_ID, true}};
+    for (const auto& stop : stops) {
+        mapChangedTo(stop.mapId);
+        frame();
+        EXPECT_EQ(shows("请护送物资车到达指定地点"), stop.shown) << "on arriving on " << stop.mapId;
+        heardRecord();
+        EXPECT_EQ(shows("请护送物资车到达指定地点"), stop.shown) << "made anew by a record heard on " << stop.mapId;
+    }
+}
+
 TEST_F(FamilyMap, TheScreenKeepsTheSidePanelClearOfThePushes) {
     // The panel takes the place of the tracker, which it hides; the pushes beside the tracker rose over its lines.
     enterGame();
@@ -332,6 +356,8 @@ TEST_F(FamilyMapInWorld, AWalkByHandEndsTheFollowingOfTheCartUntilItsLineIsTappe
     const EscortCartPos& cart = model().getMyCarPos();
     tap(GameUtil::getMapName(cart.mapId) + fmt::format("  ({},{})", cart.x, cart.y));
     EXPECT_TRUE(model().isFollowYunSong()) << "the cart line takes up the following again";
+    advance(1.1);
+    EXPECT_FALSE(shows("点击跟随")) << "the finger that asked for it goes with it";
 }
 
 // The local server's cart was placed beside the role as it entered a map, but the same placing for a cart left behind

@@ -179,11 +179,20 @@ void FamilyMapYunSongTaskInfoView::holdRoom() {
     addExitListener([] { ScreenRoom::getInstance().moved(); });
 }
 
+void FamilyMapYunSongTaskInfoView::setPanelVisible(bool visible) {
+    if (visible == isVisible()) return;
+    setVisible(visible);
+    setTouches(visible ? Touches::Inside : Touches::None);
+    ScreenRoom::getInstance().moved();
+}
+
 void FamilyMapYunSongTaskInfoView::tick() {
     const int64_t now = gameGlobal().serverTime;
     const double elapsed = static_cast<double>(std::max<int64_t>(1, now - lastTick_));
     lastTick_ = now;
     if (familyMapViewsModel().isFollowYunSong()) {
+        // Following again (by the cart line, or as the panel came): the finger that asked for it has said its piece.
+        removeChildByName("guide");
         followed_ += elapsed;
         if (followed_ > FOLLOW_EVERY) {
             followed_ = 0;

@@ -45,6 +45,9 @@ public:
     FamilyMapYunSongTaskInfoView();
     /// Draws the cart's line again from the model.
     void fleshMyCarPos();
+    /// Shows or hides the whole panel; hidden, it takes no touch and holds no room.
+    void setPanelVisible(bool visible);
+    bool isPanelVisible() const { return isVisible(); }
     /// "剩余时间：" and the minutes and seconds, as the first drawing or as each second writes them.
     static std::string firstTimeText(int64_t secondsLeft);
     static std::string tickTimeText(int64_t secondsLeft);
