@@ -6,6 +6,7 @@
 #include "features/serverEvents/openServerAct/OpenServerActModel.h"
 #include "features/serverEvents/openServerAct/OpenServerActView.h"
 #include "proto/bazhu.pb.h"
+#include "proto/cross_familylol.pb.h"
 #include "proto/family.pb.h"
 #include "proto/open_server_act.pb.h"
 #include "proto/sign_in.pb.h"
@@ -15,6 +16,7 @@
 #include "support/ClientTest.h"
 #include "support/GuildMember.h"
 #include "ui/basics/RedPoint.h"
+#include "ui/controls/UIButton.h"
 #include "ui/windows/PanelOpener.h"
 
 namespace noticeDotsTest {
@@ -24,27 +26,42 @@ using namespace moxproto;
 namespace {
 using testing::ElementsAre;
 
-class NoticeDots;
+/// The client, whose server a case's own steps play.
+class DotsFixture : public ClientTest {
+public:
+    using ClientTest::deliver;
+    using ClientTest::enterGame;
+    using ClientTest::find;
+    using ClientTest::frame;
+    using ClientTest::tap;
+    using ClientTest::texts;
+};
+
+/// The red dot at the corner of `owner` is shown and says `says`; "" is the plain dot.
+void expectDotSays(Node& owner, std::string_view says) {
+    Node* dot = owner.getChildByName("redPoint");
+    ASSERT_TRUE(dot && dot->isVisible());
+    if (says.empty())
+        EXPECT_THAT(DotsFixture::texts(*dot), testing::IsEmpty());
+    else
+        EXPECT_THAT(DotsFixture::texts(*dot), ElementsAre(says));
+}
 
 /// A panel whose tabs carry red dots: how the server gives one tab something to do and leaves another without, and what
 /// the dot of the first says.
 struct DotCase {
     const char* name;
-    std::function<void(NoticeDots&)> arrange;  ///< before the panel opens
+    std::function<void(DotsFixture&)> arrange;  ///< before the panel opens
     EventType panel;
     const char* slot;
-    std::optional<int> index;               ///< the tab it opens on; else the busy one
-    std::function<void(NoticeDots&)> fill;  ///< once it is open
-    const char* bar;                        ///< the tab bar's name in the panel's layout
+    std::optional<int> index;                ///< the tab it opens on; else the busy one
+    std::function<void(DotsFixture&)> fill;  ///< once it is open
+    const char* bar;                         ///< the tab bar's name in the panel's layout
     std::function<int()> busyTab, idleTab;
     const char* says;  ///< "" for the plain dot
 };
 
-class NoticeDots : public ClientTest, public testing::WithParamInterface<DotCase> {
-public:
-    using ClientTest::deliver;
-    using ClientTest::enterGame;
-
+class NoticeDots : public DotsFixture, public testing::WithParamInterface<DotCase> {
 protected:
     static TabBar* barOf(Node& panel, std::string_view name) {
         for (TabBar* bar : TabBar::findAll(panel))
@@ -60,14 +77,14 @@ std::string hegemonMenus() {
         gameGlobal().serverTime + 3600);
 }
 
-void fillConsecutiveRecharge(NoticeDots& test) {
+void fillConsecutiveRecharge(DotsFixture& test) {
     test.deliver<m_bazhu_act_info_toc>(hegemonMenus());
     test.deliver<m_bazhu_lianchonghaoli_info_toc>(
         "act_id: 1002 list { pay: 50000 day: 1 state: 1 } list { pay: 100000 day: 1 state: 0 }");
 }
 
 /// The third day of a new server, on which the first race's reward waits.
-void arrangeOpenServerDay3(NoticeDots& test) {
+void arrangeOpenServerDay3(DotsFixture& test) {
     test.deliver<m_system_heartbeat_toc>("is_merge: false");
     gameGlobal().openedTime = gameGlobal().serverTime - 2 * SECONDS_PER_DAY;
     test.deliver<m_open_server_act_version_toc>("version: 1");
@@ -84,7 +101,7 @@ int openServerTabWithout() {
 const DotCase CASES[] = {
     {.name = "WelfareHall",
      .arrange =
-         [](NoticeDots& test) {
+         [](DotsFixture& test) {
              test.enterGame();
              test.deliver<m_sign_in_info_toc>("days: 3 today_flag: false");
          },
@@ -104,7 +121,7 @@ const DotCase CASES[] = {
      .says = "N"},
     {.name = "GuildPanel",
      .arrange =
-         [](NoticeDots& test) {
+         [](DotsFixture& test) {
              joinTestGuild(1, [](auto& role) { role.mutable_base()->set_role_id(1); });
              test.deliver<m_family_self_toc>(
                  "succ: true family_info { family_id: 900 level: 1 cur_members: 2 "
@@ -119,7 +136,7 @@ const DotCase CASES[] = {
      .idleTab = [] { return 2; },
      .says = "N"},
     {.name = "HegemonContests",
-     .arrange = [](NoticeDots& test) { test.enterGame(); },
+     .arrange = [](DotsFixture& test) { test.enterGame(); },
      .panel = EventType::OPEN_CLOSE_HEGEMON_VIEW,
      .slot = "HegemonPanel",
      .fill = fillConsecutiveRecharge,
@@ -128,7 +145,7 @@ const DotCase CASES[] = {
      .idleTab = [] { return 1; },
      .says = "N"},
     {.name = "HegemonRechargeTiers",
-     .arrange = [](NoticeDots& test) { test.enterGame(); },
+     .arrange = [](DotsFixture& test) { test.enterGame(); },
      .panel = EventType::OPEN_CLOSE_HEGEMON_VIEW,
      .slot = "HegemonPanel",
      .index = 2,
@@ -153,17 +170,68 @@ TEST_P(NoticeDots, ATabWithSomethingToDoSaysSoOnItsDotAndAnotherHasNone) {
     const int busy = each.busyTab(), idle = each.idleTab();
     ASSERT_GT(busy, 0);
     ASSERT_GT(idle, 0);
-    Node* dot = bar->getButtonAtIndex(busy).getChildByName("redPoint");
-    ASSERT_TRUE(dot && dot->isVisible());
-    if (*each.says)
-        EXPECT_THAT(texts(*dot), ElementsAre(each.says));
-    else
-        EXPECT_THAT(texts(*dot), testing::IsEmpty());
+    expectDotSays(bar->getButtonAtIndex(busy), each.says);
     EXPECT_FALSE(ui::hasRedPoint(bar->getButtonAtIndex(idle)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Panels, NoticeDots, testing::ValuesIn(CASES),
                          [](const testing::TestParamInfo<DotCase>& info) { return std::string(info.param.name); });
+
+/// A button that carries a dot of its own, with what the dot says; `idle`, when given, is one beside it that has
+/// nothing to do.
+struct OwnDotCase {
+    const char* name;
+    std::function<void(DotsFixture&)> arrange;
+    std::function<Node*()> busy, idle;
+    const char* says;
+};
+
+class NoticeDotsOfTheirOwn : public DotsFixture, public testing::WithParamInterface<OwnDotCase> {};
+
+UIButton* buttonOf(std::string_view caption) {
+    for (Node* node = DotsFixture::find(caption); node; node = node->getParent())
+        if (auto* button = dynamic_cast<UIButton*>(node)) return button;
+    return nullptr;
+}
+
+/// The guild championship's page, on which a grade reward waits and a zone reward does not.
+void arrangeChampionship(DotsFixture& test) {
+    test.deliver<m_cross_familylol_reward_info_toc>("has_reward_fu: true");
+    openPanel(EventType::OPEN_CLOSE_QUANMINGKUAFU_VIEW, {.index = 5});
+    DotsFixture::frame();
+}
+
+const OwnDotCase OWN_CASES[] = {
+    {.name = "ChampionshipRanks",
+     .arrange = arrangeChampionship,
+     .busy = [] { return buttonOf("排名奖励"); },
+     .says = "N"},
+    {.name = "ChampionshipRewards",
+     .arrange =
+         [](DotsFixture& test) {
+             arrangeChampionship(test);
+             DotsFixture::tap("排名奖励");
+         },
+     .busy = [] { return buttonOf("段位奖励"); },
+     .idle = [] { return buttonOf("战区奖励"); },
+     .says = "N"},
+};
+
+TEST_P(NoticeDotsOfTheirOwn, AButtonWithSomethingToDoSaysSoOnItsDotAndAnotherHasNone) {
+    const OwnDotCase& each = GetParam();
+    each.arrange(*this);
+    frame();
+    Node* busy = each.busy();
+    ASSERT_TRUE(busy);
+    expectDotSays(*busy, each.says);
+    if (!each.idle) return;
+    Node* idle = each.idle();
+    ASSERT_TRUE(idle);
+    EXPECT_FALSE(ui::hasRedPoint(*idle));
+}
+
+INSTANTIATE_TEST_SUITE_P(Panels, NoticeDotsOfTheirOwn, testing::ValuesIn(OWN_CASES),
+                         [](const testing::TestParamInfo<OwnDotCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 
