@@ -4,8 +4,5 @@
 
 /// Shows or hides the main screen's form of the red dot, which reads "N", at a button's top right corner.
 inline void showNewsDot(Node& button, bool shown) {
-    ui::setRedPoint(button, shown);
-    for (Node* child : button.getChildren()) {
-        if (auto* dot = dynamic_cast<RedPoint*>(child)) dot->setString("N");
-    }
+    ui::setRedPoint(button, shown, "N");
 }

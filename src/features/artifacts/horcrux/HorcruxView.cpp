@@ -61,7 +61,7 @@ void HorcruxView::build() {
           .badge = [] { return horcruxViewModel().isNoticeByIndex(HorcruxModel::HORCRUX_TAB_CULTIVATE); },
           .gate = ownsAnArtifact},
          {.label = "图\n鉴", .page = ui::pageOf<AllHorcruxView>()}},
-        {.style = ui::SIDE_TABS, .index = start, .onSelect = [this](int tab) { onTabChanged(tab); }});
+        {.style = ui::SIDE_TABS, .index = start, .onSelect = [this](int tab) { onTabChanged(tab); }, .badgeText = "N"});
 
     listen<events::M_UPDATE_HUNQI_BAG>([this] { refreshGrid(); });
     watch(horcruxViewModel().strongerNotice, [this] { tabs_->refreshBadges(); });

@@ -321,18 +321,31 @@ TEST_F(BossPanels, TheEightTabsOfTheInstancePanelStandWithinItsWindow) {
     }
 }
 
-TEST_F(BossPanels, TheAllBossesPanelsTabDotsSayN) {
-    BossHallPages::add(AllBossTab::Rare, {.label = "稀有怪",
-                                          .page = [](const BossTabOptions&) { return std::make_unique<Node>(); },
-                                          .badge = [] { return true; }});
-    openPanel(EventType::OPEN_CLOSE_BOSS_ALL_VIEW);
-    Node* hall = PanelRegistry::find("BossAllPanel")->getNode();
-    ASSERT_TRUE(hall);
-    const std::vector<TabBar*> bars = TabBar::findAll(*hall);
-    ASSERT_FALSE(bars.empty());
-    Node* dot = bars.front()->getButtonAtIndex(int(AllBossTab::Rare)).getChildByName("redPoint");
-    ASSERT_TRUE(dot && dot->isVisible());
-    EXPECT_THAT(texts(*dot), ElementsAre("N"));
+// The all-bosses panel's tab dots say "N"; the instance panel's give the count of what waits, which is 1.
+TEST_F(BossPanels, EachHallsTabDotsSayWhatItsTabsDo) {
+    const auto page = [](const BossTabOptions&) { return std::make_unique<Node>(); };
+    BossHallPages::add(AllBossTab::Rare, {.label = "稀有怪", .page = page, .badge = [] { return true; }});
+    BossHallPages::add(InstanceBossTab::Score, {.label = "积分", .page = page, .badge = [] { return true; }});
+    const struct {
+        EventType event;
+        const char* slot;
+        int tab;
+        const char* says;
+    } halls[] = {
+        {EventType::OPEN_CLOSE_BOSS_ALL_VIEW, "BossAllPanel", int(AllBossTab::Rare), "N"},
+        {EventType::OPEN_CLOSE_BOSSFB_VIEW, "BossFBPanel", int(InstanceBossTab::Score), "1"},
+    };
+    for (const auto& hall : halls) {
+        SCOPED_TRACE(hall.slot);
+        openPanel(hall.event);
+        Node* panel = PanelRegistry::findByEvent(hall.event)->getNode();
+        ASSERT_TRUE(panel);
+        const std::vector<TabBar*> bars = TabBar::findAll(*panel);
+        ASSERT_FALSE(bars.empty());
+        Node* dot = bars.front()->getButtonAtIndex(hall.tab).getChildByName("redPoint");
+        ASSERT_TRUE(dot && dot->isVisible());
+        EXPECT_THAT(texts(*dot), ElementsAre(hall.says));
+    }
 }
 
 TEST_F(BossPanels, EachPageOfTheAllBossesPanelNamesTheAtlasesThatItDraws) {

@@ -36,9 +36,9 @@ void BossHallPanel::build() {
                         .badge = page ? page->badge : nullptr,
                         .visible = page != nullptr});
     }
-    // The all-bosses panel's dots say "N", as the main screen's do; the instance panel's are plain.
+    // The all-bosses panel's dots say "N", as the main screen's do; the instance panel's give the count, which is 1.
     tabs_ = &ui::placeTabs(*this, std::move(tabs),
-                           {.style = style_, .index = index_, .badgeText = hall_ == BossHall::All ? "N" : ""});
+                           {.style = style_, .index = index_, .badgeText = hall_ == BossHall::All ? "N" : "1"});
     // A window that a page opens inside itself, such as the team bosses' room, can be taller than the page and reach
     // the tab strip: it lies over the tabs rather than under them.
     get<Node>("page").setZOrder(1);

@@ -167,8 +167,8 @@ void CrossConflictRankView::markShownRewards() {
 }
 
 void CrossConflictRankView::refreshRewardNotice() {
-    ui::setRedPoint(get<Node>("zone"), crossConflictRankViewModel().hasReward_Qu());
-    ui::setRedPoint(get<Node>("grade"), crossConflictRankViewModel().hasReward_Fu());
+    ui::setRedPoint(get<Node>("zone"), crossConflictRankViewModel().hasReward_Qu(), "N");
+    ui::setRedPoint(get<Node>("grade"), crossConflictRankViewModel().hasReward_Fu(), "N");
     if (auto* claim = find<UIButton>("claim"); claim && rewardKind_)
         claim->setGrey(!crossConflictRankViewModel().hasRewardOf(*rewardKind_));
 }

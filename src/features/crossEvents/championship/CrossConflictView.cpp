@@ -87,7 +87,7 @@ protected:
         place("apply", ui::newYellow1Button("报名参赛", send::m_cross_familylol_apply_tos));
         place("enter", ui::newGreen1Button("进入战场", [this] { enter(); }));
         auto& ranks = place("ranks", ui::newBlueButton("排名奖励", [page = &page_] { page->showRankView(); }));
-        ui::setRedPoint(ranks, CrossConflictModel::getInstance().hasReward());
+        ui::setRedPoint(ranks, CrossConflictModel::getInstance().hasReward(), "N");
         place("help", ui::newHelpButton(CONFLICT_RULES));
         buildBracket();
         send::m_cross_familylol_fight_tos();

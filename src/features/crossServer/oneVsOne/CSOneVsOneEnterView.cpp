@@ -128,7 +128,7 @@ void CSOneVsOneEntryPage::build() {
     auto& merit = place("merit", ui::opensPanel(ui::newYellow1Button("战功奖励"), EventType::OPEN_CLOSE_EXCHANGE_VIEW,
                                                 {.index = EXCHANGE_WAR_MERIT_TAB}));
     auto& shop = ExchangeShopModel::getInstance();
-    const auto showDot = [&merit, &shop] { ui::setRedPoint(merit, shop.hasZhangongReward()); };
+    const auto showDot = [&merit, &shop] { ui::setRedPoint(merit, shop.hasZhangongReward(), "N"); };
     showDot();
     shop.update_zhangong_exchange_log.connect(*this, showDot);
     watch(csOneVsOneEnterViewModel().rewardInfo, &CSOneVsOneEntryPage::showTopThree);

@@ -88,7 +88,7 @@ private:
 
 }  // namespace
 
-CarnivalView::CarnivalView() : EventHall({.title = "精彩狂欢"}) {}
+CarnivalView::CarnivalView() : EventHall({.title = "精彩狂欢", .badgeText = "N"}) {}
 
 void CarnivalView::build() {
     EventHall::build();

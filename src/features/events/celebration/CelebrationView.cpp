@@ -126,6 +126,7 @@ CelebrationView::CelebrationView(const OpenCloseRequest& request)
     : EventHall({.title = "庆 典 活 动",
                  .tabs = celebrationViewMenuTabs(),
                  .index = request.index,
+                 .badgeText = "N",
                  .isOn = &CelebrationModel::isHaveCeleBrationActivity}) {}
 
 void CelebrationView::build() {

@@ -33,7 +33,7 @@ bool longdunActPanelIsOn() {
 
 // The request's tab is not used: the panel opens on the first sub-event that the server lists.
 LongdunActPanel::LongdunActPanel(const OpenCloseRequest&)
-    : EventHall({.title = "神盾活动", .isOn = longdunActPanelIsOn}) {}
+    : EventHall({.title = "神盾活动", .badgeText = "N", .isOn = longdunActPanelIsOn}) {}
 
 void LongdunActPanel::build() {
     EventHall::build();

@@ -129,7 +129,8 @@ void LongdunActLianPayView::redraw() {
         for (const int64_t rmb : tiers) labels.push_back(text::number(rmb) + "元");
         tiers_ = place("tiers", ui::newTabBar({.labels = std::move(labels),
                                                .onSelect = [this](int index) { showTier(index); },
-                                               .badge = hasClaim}));
+                                               .badge = hasClaim,
+                                               .badgeText = "N"}));
         return;  // the bar reports its first tier once it is on the screen
     }
     if (tiers_) tiers_->refreshBadges();

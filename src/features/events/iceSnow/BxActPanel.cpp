@@ -30,7 +30,8 @@ bool bxActPanelIsOn() {
 }  // namespace
 
 BxActPanel::BxActPanel(const OpenCloseRequest& request)
-    : EventHall({.title = "冰雪庆典", .isOn = bxActPanelIsOn}), defaultIndex_(request.index.value_or(1)) {}
+    : EventHall({.title = "冰雪庆典", .badgeText = "N", .isOn = bxActPanelIsOn}),
+      defaultIndex_(request.index.value_or(1)) {}
 
 void BxActPanel::build() {
     EventHall::build();

@@ -63,7 +63,7 @@ private:
 }  // namespace
 
 JinJieRiView::JinJieRiView(const OpenCloseRequest& request)
-    : EventHall({.title = "开 服 活 动"}), actType_(request.type.value_or(0)) {}
+    : EventHall({.title = "开 服 活 动", .badgeText = "!"}), actType_(request.type.value_or(0)) {}
 
 void JinJieRiView::build() {
     EventHall::build();

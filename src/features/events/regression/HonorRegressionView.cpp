@@ -88,7 +88,7 @@ private:
 
 }  // namespace
 
-HonorRegressionView::HonorRegressionView() : EventHall({.title = "荣耀回归"}) {}
+HonorRegressionView::HonorRegressionView() : EventHall({.title = "荣耀回归", .badgeText = "N"}) {}
 
 void HonorRegressionView::build() {
     EventHall::build();

@@ -46,7 +46,8 @@ void MiscActivityView::refresh() {
                                                  [](int index) {
                                                      const auto* activity = activityAt(index);
                                                      return activity && activity->is_reward();
-                                                 }}));
+                                                 },
+                                             .badgeText = "N"}));
         const auto rebate = std::ranges::find(list, holiday::RECHARGE_REBATE, &MiscActivityModel::Activity::id);
         if (rebate != list.end()) {
             auto& button = tabs_->getButtonAtIndex(static_cast<int>(rebate - list.begin()) + 1);

@@ -72,7 +72,10 @@ void ForgeBaseView::build() {
             {"升\n华", page([](const OpenCloseRequest&) { return std::make_unique<ShenghuaView>(); }),
              [] { return forgeBaseViewModel().isNotice2(); }},
         },
-        {.style = ui::SIDE_TABS, .tabSize = {57, 78}, .index = param_.index.value_or(FORGE_TAB_STRENGTHEN)});
+        {.style = ui::SIDE_TABS,
+         .tabSize = {57, 78},
+         .index = param_.index.value_or(FORGE_TAB_STRENGTHEN),
+         .badgeText = "N"});
 
     auto refresh = [this] { tabs_->refreshBadges(); };
     listenAny({EventType::BAG_GOODS_CHANGE, EventType::EQUIP_SLOT_UPDATE_SINGLE, EventType::ROLE_SILVER_CHANGED,

@@ -85,7 +85,7 @@ void fillRow(TableCell& row, const int64_t& position) {
         stars.addItem(ui::newSpr(star <= level ? "#forge/star_s_on.png" : "#forge/star_s_off.png"));
     // A position of many levels draws its stars smaller rather than past its row's edge.
     ui::shrinkToFit(stars, row.getWidth() - stars.getPositionX() - TI_PIN_STARS_MARGIN);
-    ui::setRedPoint(row, tiPinViewSuit().isCanTiPin(position));
+    ui::setRedPoint(row, tiPinViewSuit().isCanTiPin(position), "N");
 }
 
 }  // namespace

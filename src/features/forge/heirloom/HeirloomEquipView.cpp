@@ -1,9 +1,9 @@
 #include "features/forge/heirloom/HeirloomEquipView.h"
 
-#include "features/forge/heirloom/HeirloomBadge.h"
 #include "features/forge/heirloom/HeirloomSetView.h"
 #include "game/items/ItemEvents.h"
 #include "ui/basics/Nodes.h"
+#include "ui/basics/RedPoint.h"
 #include "ui/controls/Buttons.h"
 
 namespace {
@@ -51,7 +51,7 @@ void HeirloomEquipView::updateItems() {
             frame->setName("frame");
         }
         frame->setVisible(type == selectIndex_);
-        heirloom::showBadge(cell, isSetNotice(type));
+        ui::setRedPoint(cell, isSetNotice(type), "N");
     }
 }
 

@@ -50,7 +50,7 @@ void HeirloomRecycleview::build() {
                         .page = [kind] { return std::make_unique<HeirloomRecycleSubview>(kind); },
                         .badge = [kind] { return HeirloomModel::getInstance().isNoticeRecycleType(kind); }});
     }
-    tabs_ = &ui::placeTabs(*this, std::move(tabs), {.index = selectIndex_});
+    tabs_ = &ui::placeTabs(*this, std::move(tabs), {.index = selectIndex_, .badgeText = "N"});
     // The badges follow the bag at once.
     listen<EventType::BAG_GOODS_CHANGE>([this] { tabs_->refreshBadges(); });
 }

@@ -2,7 +2,6 @@
 
 #include "base/Text.h"
 #include "engine/Stage.h"
-#include "features/forge/heirloom/HeirloomBadge.h"
 #include "features/forge/heirloom/HeirloomController.h"
 #include "features/forge/heirloom/HeirloomEvents.h"
 #include "game/animation/Effects.h"
@@ -214,8 +213,8 @@ void HeirloomSetView::onAdvance() {
 void HeirloomSetView::updateRedPoint() {
     for (const auto& [position, icon] : icons_) {
         const GoodsPtr& goods = icon->getModel();
-        heirloom::showBadge(*icon,
-                            goods && goods->hasConfig() && set_.holds(goods->kind()) && checkKindSelect(goods->kind()));
+        ui::setRedPoint(
+            *icon, goods && goods->hasConfig() && set_.holds(goods->kind()) && checkKindSelect(goods->kind()), "N");
     }
 }
 

@@ -31,19 +31,22 @@ std::unique_ptr<Node> HeirloomView::firstPageOnce(std::unique_ptr<Node> page) {
 
 void HeirloomView::build() {
     setTitleTxt("热血神器");
-    tabs_ = &ui::placeTabs(
-        *this,
-        {
-            {.label = "神\n器",
-             .page = [this] { return firstPageOnce(std::make_unique<HeirloomEquipView>()); },
-             .badge =
-                 [] {
-                     return heirloomViewModel().isNoticeZhanshenEquip() || heirloomViewModel().isNoticeShengmoEquip();
-                 }},
-            {.label = "分\n解",
-             .page = [this] { return firstPageOnce(std::make_unique<HeirloomRecycleview>(param_)); },
-             .badge = [] { return heirloomViewModel().isNoticeRecycle(); }},
-        },
-        {.style = ui::SIDE_TABS, .tabSize = {57, 78}, .index = param_.index.value_or(HEIRLOOM_TAB_EQUIP)});
+    tabs_ = &ui::placeTabs(*this,
+                           {
+                               {.label = "神\n器",
+                                .page = [this] { return firstPageOnce(std::make_unique<HeirloomEquipView>()); },
+                                .badge =
+                                    [] {
+                                        return heirloomViewModel().isNoticeZhanshenEquip() ||
+                                               heirloomViewModel().isNoticeShengmoEquip();
+                                    }},
+                               {.label = "分\n解",
+                                .page = [this] { return firstPageOnce(std::make_unique<HeirloomRecycleview>(param_)); },
+                                .badge = [] { return heirloomViewModel().isNoticeRecycle(); }},
+                           },
+                           {.style = ui::SIDE_TABS,
+                            .tabSize = {57, 78},
+                            .index = param_.index.value_or(HEIRLOOM_TAB_EQUIP),
+                            .badgeText = "N"});
     listenAny({EventType::BAG_GOODS_CHANGE, EventType::ROLE_EQUIP_CHANGED}, [this] { tabs_->refreshBadges(); });
 }

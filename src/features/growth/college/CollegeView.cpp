@@ -107,7 +107,7 @@ void CollegeView::fillRow(TableCell& cell, int position) {
     });
     stage.setString(text::number(record.level) + "阶：", 1);
     stage.setString(text::number(record.star) + "星", 2);
-    ui::setRedPoint(cell.placeOnce("dot", [] { return ui::newNode({1, 1}); }), collegeViewModel().isNotice(type));
+    ui::setRedPoint(cell.placeOnce("dot", [] { return ui::newNode({1, 1}); }), collegeViewModel().isNotice(type), "N");
     ui::onTap(cell.placeOnce("touch", [] { return ui::newNode({200, 90}); }), [this, position] { select(position); });
 }
 

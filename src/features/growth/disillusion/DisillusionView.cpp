@@ -147,7 +147,8 @@ void DisillusionView::build() {
                                                       const auto& groups = DisillusionModel::getDisillusionItemConfig();
                                                       return tab >= 1 && tab <= static_cast<int>(groups.size()) &&
                                                              disillusionViewModel().groupHasReady(groups[tab - 1].tag);
-                                                  }}));
+                                                  },
+                                              .badgeText = "N"}));
     place("list", ui::newList<Row>({.cell = "DisillusionView.row", .gap = 4}, [this](TableCell& cell, const Row& row) {
               fillRow(cell, row, showing_.contains(row.skillid()));
           }));

@@ -77,16 +77,17 @@ std::vector<gameconfig::shop2Row> quickBuyOffers() {
 
 void GuanWeiPanel::build() {
     setTitleTxt("官位");
-    auto& tabs = ui::placeTabs(*this,
-                               {
-                                   {.label = "官\n位",
-                                    .page = ui::pageOf<GuanWeiView>(),
-                                    .badge = [] { return guanWeiPanelModel().isGuanWeiNotice(); }},
-                                   {.label = "官\n玺",
-                                    .page = ui::pageOf<GuanXiView>(),
-                                    .badge = [] { return guanWeiPanelModel().isGuanXiNotice(); }},
-                               },
-                               {.style = ui::SIDE_TABS, .tabSize = {57, 78}, .index = request_.index.value_or(1)});
+    auto& tabs = ui::placeTabs(
+        *this,
+        {
+            {.label = "官\n位",
+             .page = ui::pageOf<GuanWeiView>(),
+             .badge = [] { return guanWeiPanelModel().isGuanWeiNotice(); }},
+            {.label = "官\n玺",
+             .page = ui::pageOf<GuanXiView>(),
+             .badge = [] { return guanWeiPanelModel().isGuanXiNotice(); }},
+        },
+        {.style = ui::SIDE_TABS, .tabSize = {57, 78}, .index = request_.index.value_or(1), .badgeText = "N"});
     watch(guanWeiPanelModel().guanWeiInfo_update, [&tabs] { tabs.refreshBadges(); });
     watch(guanWeiPanelModel().guanXiInfo_update, [&tabs] { tabs.refreshBadges(); });
 }

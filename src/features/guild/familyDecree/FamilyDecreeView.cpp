@@ -86,7 +86,8 @@ void FamilyDecree::build() {
                         .page = ui::pageOf<FamilyDecreePage>(position),
                         .badge = [notice] { return FamilyModel::getDecreeNotice(notice); }});
     }
-    auto& host = ui::placeTabs(*this, std::move(tabs), {.style = ui::SIDE_TABS, .tabSize = {57, 120}, .index = index_});
+    auto& host = ui::placeTabs(*this, std::move(tabs),
+                               {.style = ui::SIDE_TABS, .tabSize = {57, 120}, .index = index_, .badgeText = "N"});
     listen<EventType::BAG_GOODS_CHANGE2>([&host] { host.refreshBadges(); });
 }
 

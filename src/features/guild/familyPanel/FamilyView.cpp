@@ -65,11 +65,15 @@ void FamilyView::build() {
         tabs.push_back({.label = "申请列表", .page = ui::pageOf<FamilyApplyListView>(), .badge = [] {
                             return familyViewModel().isNotice2();
                         }});
-    auto& host = ui::placeTabs(*this, std::move(tabs), {.style = TABS, .index = index_, .onSelect = [this](int tab) {
-                                                            index_ = tab;
-                                                            if (tab == TAB_NOTES)
-                                                                dispatchEvent<EventType::REQUEST_FAMILY_NOTE>({1});
-                                                        }});
+    auto& host = ui::placeTabs(*this, std::move(tabs),
+                               {.style = TABS,
+                                .index = index_,
+                                .onSelect =
+                                    [this](int tab) {
+                                        index_ = tab;
+                                        if (tab == TAB_NOTES) dispatchEvent<EventType::REQUEST_FAMILY_NOTE>({1});
+                                    },
+                                .badgeText = "N"});
     tabs_ = host;
     const auto refresh = [&host] { host.refreshBadges(); };
     watch(familyViewModel().missionReward, refresh);

@@ -128,7 +128,7 @@ void FamilyNewSkillsView::fillCell(TableCell& cell, const moxproto::p_family_ski
                                    [] {
                                        return ui::newNode({24, 24});
                                    }),
-                    found != items.end() && canRaise(static_cast<int>(found - items.begin()) + 1));
+                    found != items.end() && canRaise(static_cast<int>(found - items.begin()) + 1), "N");
 }
 
 void FamilyNewSkillsView::showSelected() {

@@ -61,7 +61,8 @@ void ExchangeView::build() {
                                  .tabSize = {125, 41},
                                  .defaultSelected = tab_,
                                  .onSelect = [this](int tab) { changeTab(tab); },
-                                 .badge = [this](int tab) { return tab == TAB_ZHANGONG && rewardWaits_; }}));
+                                 .badge = [this](int tab) { return tab == TAB_ZHANGONG && rewardWaits_; },
+                                 .badgeText = "N"}));
     place("moneyBar", ui::newMoneyBar({.showGold = true, .style = {.bg = MoneyLabelStyle::DEFAULT_BG}}));
     place("searchBox", ui::newEditBox({.size = {300, 45}, .placeholder = "请输入物品名称"}));
     place("searchBtn", ui::newRed1Button("搜 索", [this] { search(); }));

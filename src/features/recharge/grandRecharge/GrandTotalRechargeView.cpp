@@ -95,7 +95,8 @@ void GrandTotalRechargeView::refresh() {
         place("tabs",
               ui::newTabBar({.labels = labels,
                              .onSelect = [this](int tab) { showTier(tab); },
-                             .badge = [](int tab) { return grandTotalRechargeViewModel().isNoticeByIndex(tab); }}));
+                             .badge = [](int tab) { return grandTotalRechargeViewModel().isNoticeByIndex(tab); },
+                             .badgeText = "N"}));
     }
     if (hasTabs_) showTier(tier_);
 }

@@ -27,7 +27,7 @@ bool badgeOf(int32_t type) {
 
 }  // namespace
 
-CsGroupBuyPanel::CsGroupBuyPanel(const OpenCloseRequest&) : EventHall({.title = "跨服团购"}) {}
+CsGroupBuyPanel::CsGroupBuyPanel(const OpenCloseRequest&) : EventHall({.title = "跨服团购", .badgeText = "N"}) {}
 
 void CsGroupBuyPanel::build() {
     EventHall::build();

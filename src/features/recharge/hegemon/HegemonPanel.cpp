@@ -57,7 +57,10 @@ void HegemonPanel::buildTabs() {
                         }});
     }
     if (index_ > static_cast<int>(menus.size())) index_ = 1;
-    ui::placeTabs(
-        *this, std::move(tabs),
-        {.style = ui::MENU_TABS, .tabSize = {182, 56}, .index = index_, .onSelect = [this](int tab) { index_ = tab; }});
+    ui::placeTabs(*this, std::move(tabs),
+                  {.style = ui::MENU_TABS,
+                   .tabSize = {182, 56},
+                   .index = index_,
+                   .onSelect = [this](int tab) { index_ = tab; },
+                   .badgeText = "N"});
 }

@@ -225,7 +225,8 @@ void HegemonLianChongView::redraw() {
                                               return std::ranges::any_of(
                                                   hegemonViewsModel().getLianchongInfo(now.at(tab - 1)),
                                                   [](const auto& row) { return row.state() == 1; });
-                                          }}));
+                                          },
+                                      .badgeText = "N"}));
         return;
     }
     if (auto* bar = find<TabBar>("tiers")) bar->refreshBadges();

@@ -50,6 +50,7 @@ EventHallOptions heFuHuoDongViewHallOptions(const OpenCloseRequest& request) {
     return {.title = "合服活动",
             .tabs = std::move(tabs),
             .index = index,
+            .badgeText = "N",
             .event = EventType::OPEN_CLOSE_HE_FU_HUO_DONG_VIEW};
 }
 

@@ -73,13 +73,13 @@ private:
     void buildContent() override {
         model().setIconState(OpenServerActModel::ADVANCE_TAB, false);
         const int64_t today = OpenServerActModel::getServerOpenDays();
-        auto& days =
-            body().place("days", ui::newTabBar({.labels = dayLabels(),
-                                                .tabSize = {96, 40},
-                                                .defaultSelected = today <= DAYS ? static_cast<int>(today) : 1,
-                                                .onSelect = [this](int day) { chooseDay(day); },
-                                                .gate = [today](int day) { return mayChoose(day, today); },
-                                                .badge = [this, today](int day) { return hasDot(day, today); }}));
+        auto& days = body().place("days", ui::newTabBar({.labels = dayLabels(),
+                                                         .tabSize = {96, 40},
+                                                         .defaultSelected = today <= DAYS ? static_cast<int>(today) : 1,
+                                                         .onSelect = [this](int day) { chooseDay(day); },
+                                                         .gate = [today](int day) { return mayChoose(day, today); },
+                                                         .badge = [this, today](int day) { return hasDot(day, today); },
+                                                         .badgeText = "N"}));
         days_ = &days;
         dayLeft_ = &body().place(
             "dayLeft",

@@ -80,7 +80,8 @@ EventHallOptions hallOptions(const OpenCloseRequest& request) {
     // An index that names no tab that is there opens the first.
     return {.title = sevenDay ? "七 天 登 录" : "奖 励 大 厅",
             .tabs = sevenDay ? sevenDayTabs() : ordinaryTabs(),
-            .index = sevenDay ? 1 : index};
+            .index = sevenDay ? 1 : index,
+            .badgeText = "N"};
 }
 
 }  // namespace

@@ -41,11 +41,12 @@ void EventHall::build() {
 
 void EventHall::placeColumn(std::optional<int> index) {
     ui::removeSelf(tabs_);
-    tabs_ = place(
-        "tabs",
-        Node::make<TabHost>(
-            *area_, options_.tabs,
-            TabHostOptions{.style = ui::MENU_TABS, .tabSize = {}, .index = index, .onSelect = options_.onSelect}));
+    tabs_ = place("tabs", Node::make<TabHost>(*area_, options_.tabs,
+                                              TabHostOptions{.style = ui::MENU_TABS,
+                                                             .tabSize = {},
+                                                             .index = index,
+                                                             .onSelect = options_.onSelect,
+                                                             .badgeText = options_.badgeText}));
     // Each tab's button opens the hall at its page, whose pictures are then decoded ahead while it is on screen.
     if (!options_.event) return;
     for (int tab = 1; tab <= tabs_->getTabCount(); ++tab)
