@@ -186,6 +186,29 @@ TEST_F(HatInWorld, CultivationRaisesTheStarAndTheStarsRowIsTheRoles) {
     EXPECT_EQ(textIn("currentAttrs", "attack"), "攻击：" + text::number(fourth.attack()));
 }
 
+// On the tenth star the next star is the next tier's first, reached by the advance once the progress is full: the
+// one-step raise fills it, for what its box asked, and the panel offers the advance.
+TEST_F(HatInWorld, TheOneStepRaiseOnTheTenthStarFillsTheProgressForTheAdvance) {
+    auto& hat = player().saved<m_hat_info_toc>("hat");
+    hat.set_star(10);
+    hat.set_process(0);
+    openPanel(EventType::OPEN_CLOSE_HAT_VIEW);
+    settle();
+    advance(0.5);
+    ASSERT_EQ(textOf("bar"), "0/72");
+    const int64_t diamonds = myRole().gold();
+    tap("一键升星");
+    ASSERT_TRUE(shows("18000"));
+    tap("confirm");
+    settle();
+    advance(0.5);
+    EXPECT_EQ(model().getHatData().star(), 10);
+    EXPECT_EQ(model().getHatData().process(), 72);
+    EXPECT_EQ(diamonds - myRole().gold(), 18000);
+    EXPECT_EQ(textOf("redBtn"), "进阶");
+    EXPECT_TRUE(toasts().empty());
+}
+
 /// A new role, whose hat is locked, on the local server.
 class HatOfANewRole : public WorldTest {
 protected:

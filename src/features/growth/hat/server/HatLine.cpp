@@ -50,7 +50,7 @@ class HatLine : public Domain {
         auto& hat = state(player);
         const auto next = nextOf(hat);
         if (hat.star() == 0 || !next) return ERR_MAX_LEVEL;
-        if (hat.star() >= HAT_LINE_STARS_A_TIER && hat.process() >= next->sum()) return ERR_CONDITION_NOT_MET;
+        if (readyToAdvance(hat)) return ERR_CONDITION_NOT_MET;
         const auto& cells = next->cost_item();
         if (cells.empty() || cells.front().size() < 3) return ERR_CONDITION_NOT_MET;
         const auto& cell = cells.front();
@@ -80,15 +80,21 @@ class HatLine : public Domain {
         player.send(state(player));
     }
 
+    /// Whether the tenth star's progress is full, so that the advance may follow.
+    static bool readyToAdvance(const moxproto::m_hat_info_toc& hat) {
+        const auto next = nextOf(hat);
+        return hat.star() >= HAT_LINE_STARS_A_TIER && next && hat.process() >= next->sum();
+    }
+
+    /// Cultivates up to the next star; on the tenth, whose next star is the advance's, until its progress is full.
     void quick(Player& player, const moxproto::m_hat_upgrade_quick_tos& request) {
-        const int64_t star = state(player).star(), jie = state(player).jie();
+        const auto& hat = state(player);
+        const int64_t star = hat.star(), jie = hat.jie();
+        const auto reached = [&] { return hat.star() != star || hat.jie() != jie || readyToAdvance(hat); };
         int refused = 0;
-        while (state(player).star() == star && state(player).jie() == jie && refused == 0) {
-            refused = castOnce(player, request.use_gold());
-            if (state(player).star() >= HAT_LINE_STARS_A_TIER) break;
-        }
+        while (!reached() && refused == 0) refused = castOnce(player, request.use_gold());
         moxproto::m_hat_upgrade_quick_toc reply;
-        if (refused != 0 && state(player).star() == star) reply.set_err_code(refused);
+        if (!reached()) reply.set_err_code(refused);
         player.send(reply);
         player.send(state(player));
     }
