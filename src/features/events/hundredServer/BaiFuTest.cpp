@@ -1,3 +1,5 @@
+#include <map>
+
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/GameMaster.h"
 #include "engine/Stage.h"
@@ -397,6 +399,24 @@ TEST_F(BaiFuInWorld, TheLuckyDrawsCountGoesDownWithEachPressAndPaysWhatIsWon) {
     EXPECT_THAT(toasts(), Contains("今日次数已用完"));
     EXPECT_EQ(left.back(), 38);
     EXPECT_EQ(myRole().gold_bind(), held + paid);
+}
+
+// The wheel's cells are as likely as their weights: the small prizes come often, the two grand ones hardly ever.
+TEST_F(BaiFuInWorld, TheLuckyDrawWinsEachCellAsOftenAsItsWeight) {
+    std::map<int32_t, int> won;
+    listen<EventType::UPDATE_BAIFU_LOTTERY>(this, [&](const moxproto::m_bf_lottery_toc& draw) {
+        for (const int32_t cell : draw.reward_id()) ++won[cell];
+    });
+    recharge(30);
+    openPanel(EventType::OPEN_CLOSE_BAIFU_VIEW, {.index = BaiFuMenuType::LOTTERY});
+    advance(1);
+    for (const int64_t draws : {100, 10, 10, 10, 10, 10}) {
+        send::m_bf_fetch_tos(BaiFuMenuType::LOTTERY, draws);
+        settle();
+    }
+    ASSERT_EQ(textOf("times"), "剩余次数：0");
+    EXPECT_GE(won[2], 30) << "30000, weighing 1000 of the wheel's 3302";
+    EXPECT_LE(won[1] + won[7], 2) << "750000, weighing 1 each";
 }
 
 // The spending board's own figure is what the role has spent during the event, nothing for a new role.

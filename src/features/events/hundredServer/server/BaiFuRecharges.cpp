@@ -11,6 +11,7 @@
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/Payments.h"
 #include "proto/bf.pb.h"
+#include "tables/baifu_choujiang.h"
 
 namespace devserver {
 namespace {
@@ -28,9 +29,7 @@ constexpr int64_t RANKED_PLACES = 10;
 constexpr int64_t DIAMONDS_A_DRAW = 1000;
 constexpr int64_t DRAWS_A_WEEK = 150;
 constexpr int64_t DRAWS_A_PRESS[] = {1, 10, 100};
-/// The wheel's cells in their order, each won as so many bound diamonds.
-constexpr int64_t PRIZES[] = {750000, 30000, 150000, 45000, 180000, 60000,
-                              750000, 75000, 210000, 90000, 240000, 105000};
+/// What a cell of the wheel is won as: its table row's diamonds, bound.
 constexpr int64_t BOUND_DIAMONDS = 21000111;
 
 struct Row {
@@ -70,7 +69,8 @@ std::vector<config::Item> placeRewards(int64_t place) {
 /// reached by today's recharge and claimed once a day. The continuous recharge counts the days in a row of the event's
 /// week on which the day's recharge reached its target; a row of N days is reached once the count has been N this week,
 /// and is claimed once that week. The lucky draw's draws are earned by the week's recharge, as its rule says, and each
-/// press spends them, one cell won a draw and paid into the bag. The spending board's own figure is what the role has
+/// press spends them, each draw winning a cell of the wheel, as likely as its weight in the wheel's table, paid
+/// into the bag. The spending board's own figure is what the role has
 /// spent that week. The other menus are the script's.
 class BaiFuRecharges : public Domain {
     void init() override {
@@ -119,9 +119,12 @@ class BaiFuRecharges : public Domain {
         if (drawsLeft(player) < draws) return ERR_TIMES_NOT_ENOUGH;
         std::vector<int32_t> cells;
         std::vector<config::Item> won;
+        const auto wheel = gameconfig::baifu_choujiang();
         for (int64_t n = 0; n < draws; ++n) {
-            cells.push_back(static_cast<int32_t>(Random::between(1, std::ssize(PRIZES))));
-            won.push_back({BOUND_DIAMONDS, PRIZES[cells.back() - 1], true});
+            const auto cell = Random::byWeight(wheel, [](const auto& row) { return row.quan(); });
+            if (cell == wheel.end()) return ERR_CONDITION_NOT_MET;
+            cells.push_back(static_cast<int32_t>((*cell).reward_id()));
+            won.push_back({BOUND_DIAMONDS, (*cell).gold_count(), true});
         }
         if (!domain<Bag>().add(player, won)) return ERR_BAG_POS_NOT_ENOUGH;
         drawn(player) += draws;
@@ -176,7 +179,7 @@ class BaiFuRecharges : public Domain {
         if (request.type() == LOTTERY) {
             moxproto::m_bf_info_toc cells;
             cells.set_type(LOTTERY);
-            for (const int64_t prize : PRIZES) cells.add_ids(prize);
+            for (const auto& cell : gameconfig::baifu_choujiang()) cells.add_ids(cell.gold_count());
             player.send(cells);
             return tellDraws(player);
         }
