@@ -419,6 +419,36 @@ TEST_F(BaiFuInWorld, TheLuckyDrawWinsEachCellAsOftenAsItsWeight) {
     EXPECT_LE(won[1] + won[7], 2) << "750000, weighing 1 each";
 }
 
+// The draw log is the server's: the role's own wins stand in it below the others', the newest lowest.
+TEST_F(BaiFuInWorld, TheDrawLogTellsTheRolesWinsTheNewestLowest) {
+    std::vector<int32_t> won;
+    listen<EventType::UPDATE_BAIFU_LOTTERY>(this, [&](const moxproto::m_bf_lottery_toc& draw) {
+        won.insert(won.end(), draw.reward_id().begin(), draw.reward_id().end());
+    });
+    recharge(1);
+    openPanel(EventType::OPEN_CLOSE_BAIFU_VIEW, {.index = BaiFuMenuType::LOTTERY});
+    advance(1);
+    for (int press = 0; press < 2; ++press) {
+        send::m_bf_fetch_tos(BaiFuMenuType::LOTTERY, 1);
+        settle();
+    }
+    ASSERT_EQ(won.size(), 2U);
+    tap("抽奖记录");
+    settle();
+    std::vector<std::string> lines;
+    for (const std::string& text : texts())
+        if (text.find("抽到了") != std::string::npos) lines.push_back(text);
+    ASSERT_GE(lines.size(), 3U) << "others' wins as well";
+    const auto own = [&](size_t fromBottom, int32_t cell) {
+        const std::string& line = lines.at(lines.size() - 1 - fromBottom);
+        EXPECT_NE(line.find(fmt::format("{}抽到了{}钻石", player().name, baifu::prizeOf(cell))), std::string::npos)
+            << line;
+    };
+    own(0, won[1]);
+    own(1, won[0]);
+    EXPECT_EQ(lines.front().find(player().name), std::string::npos) << "the oldest is another's";
+}
+
 // The spending board's own figure is what the role has spent during the event, nothing for a new role.
 TEST_F(BaiFuInWorld, TheSpendingBoardShowsWhatTheRoleHasSpent) {
     const auto openBoard = [] {

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <deque>
 #include <vector>
 
 #include "base/Random.h"
@@ -31,6 +32,8 @@ constexpr int64_t DRAWS_A_WEEK = 150;
 constexpr int64_t DRAWS_A_PRESS[] = {1, 10, 100};
 /// What a cell of the wheel is won as: its table row's diamonds, bound.
 constexpr int64_t BOUND_DIAMONDS = 21000111;
+/// The lines of the server's draw log, the newest first.
+constexpr size_t LOG_MOST = 50;
 
 struct Row {
     int64_t id;
@@ -70,12 +73,14 @@ std::vector<config::Item> placeRewards(int64_t place) {
 /// week on which the day's recharge reached its target; a row of N days is reached once the count has been N this week,
 /// and is claimed once that week. The lucky draw's draws are earned by the week's recharge, as its rule says, and each
 /// press spends them, each draw winning a cell of the wheel, as likely as its weight in the wheel's table, paid
-/// into the bag. The spending board's own figure is what the role has
+/// into the bag and told in the server's draw log. The spending board's own figure is what the role has
 /// spent that week. The other menus are the script's.
 class BaiFuRecharges : public Domain {
     void init() override {
         on(&BaiFuRecharges::info);
         on(&BaiFuRecharges::fetch);
+        on(&BaiFuRecharges::logs);
+        seedLog();
         server().changed.connect(*this, [this](Player& player, News subject) {
             if (subject == News::Recharge) {
                 countDay(player);
@@ -84,6 +89,32 @@ class BaiFuRecharges : public Domain {
             if (subject == News::Spend)
                 spent(player) += Payments::paidSinceHeard(player, Payments::SPENT_GOLD, "baifu");
         });
+    }
+
+    /// The wins of other players that the log starts with, the newest first.
+    void seedLog() {
+        const std::pair<const char*, int64_t> wins[] = {{"北风", 750000}, {"月下独行", 90000}, {"云中客", 30000}};
+        int64_t ago = 0;
+        for (const auto& [name, diamonds] : wins) {
+            moxproto::p_bf_log& line = log_.emplace_back();
+            line.set_time(now() - (ago += 1800));
+            line.set_rolename(name);
+            line.set_rewards(diamonds);
+        }
+    }
+
+    void logs(Player& player, const moxproto::m_bf_log_tos&) {
+        moxproto::m_bf_log_toc reply;
+        for (const auto& line : log_) *reply.add_baifu_log() = line;
+        player.send(reply);
+    }
+
+    void remember(Player& player, int64_t diamonds) {
+        moxproto::p_bf_log& line = log_.emplace_front();
+        line.set_time(now());
+        line.set_rolename(player.name);
+        line.set_rewards(diamonds);
+        if (log_.size() > LOG_MOST) log_.pop_back();
     }
 
     RoundClaims week() const { return {server().calendar(), "baifu.keeppay", BAIFU_EVENT_DAYS}; }
@@ -114,7 +145,7 @@ class BaiFuRecharges : public Domain {
     }
 
     /// So many draws, refused while fewer are left or the bag cannot hold what they win.
-    int draw(Player& player, int64_t draws) const {
+    int draw(Player& player, int64_t draws) {
         if (std::ranges::count(DRAWS_A_PRESS, draws) == 0) return ERR_CONDITION_NOT_MET;
         if (drawsLeft(player) < draws) return ERR_TIMES_NOT_ENOUGH;
         std::vector<int32_t> cells;
@@ -128,6 +159,7 @@ class BaiFuRecharges : public Domain {
         }
         if (!domain<Bag>().add(player, won)) return ERR_BAG_POS_NOT_ENOUGH;
         drawn(player) += draws;
+        for (const config::Item& prize : won) remember(player, prize.num);
         player.send(moxproto::m_bf_fetch_toc());
         tellDraws(player, cells);
         return 0;
@@ -229,6 +261,8 @@ class BaiFuRecharges : public Domain {
         again.set_type(request.type());
         info(player, again);
     }
+
+    std::deque<moxproto::p_bf_log> log_;
 };
 DEVSERVER_DOMAIN(BaiFuRecharges);
 
