@@ -466,6 +466,22 @@ TEST_F(BaiFuInWorld, TheSpendingBoardShowsWhatTheRoleHasSpent) {
     EXPECT_EQ(textOf("mine"), "我的消费钻石：300");
 }
 
+// The board ranks the role by what it has spent among the players of other servers: passing the third, it takes
+// the third place.
+TEST_F(BaiFuInWorld, TheSpendingBoardRanksTheRoleByWhatItHasSpent) {
+    recharge(5);
+    ASSERT_EQ(domain<devserver::GameMaster>().run(player(), "spend 20000"), "");
+    settle();
+    openPanel(EventType::OPEN_CLOSE_BAIFU_VIEW, {.index = BaiFuMenuType::RECHARGE_RANK});
+    advance(1);
+    std::vector<std::string> holders;
+    for (const std::string& text : texts())
+        if (text.starts_with("【") && text.ends_with("】")) holders.push_back(text);
+    ASSERT_GE(holders.size(), 3U);
+    EXPECT_THAT(std::vector(holders.begin(), holders.begin() + 3),
+                ElementsAre("【云中客】", "【月下独行】", "【" + player().name + "】"));
+}
+
 TEST_F(BaiFuInWorld, TheRechargeTiersAreReachedByTodaysRechargeAndClaimedOnceADay) {
     const auto openTiers = [] {
         closePanel(EventType::OPEN_CLOSE_BAIFU_VIEW);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <string>
 #include <vector>
 
 #include "base/Random.h"
@@ -11,6 +12,9 @@
 #include "devserver/core/Server.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/Payments.h"
+#include "devserver/domains/Rankings.h"
+#include "devserver/domains/Roles.h"
+#include "devserver/domains/Standings.h"
 #include "proto/bf.pb.h"
 #include "tables/baifu_choujiang.h"
 
@@ -25,6 +29,8 @@ constexpr int64_t KEEP_PAY_TARGET = 1000;
 constexpr int32_t LOTTERY = 10;
 constexpr int32_t SPENDING_RANK = 11;
 constexpr int64_t RANKED_PLACES = 10;
+/// The spending board's key among the ranking boards.
+constexpr int32_t SPENDING_BOARD = 113;
 /// The lucky draw's draws: one for each so many diamonds recharged during the week, at most so many a week; and the
 /// draws that one press makes.
 constexpr int64_t DIAMONDS_A_DRAW = 1000;
@@ -74,13 +80,14 @@ std::vector<config::Item> placeRewards(int64_t place) {
 /// and is claimed once that week. The lucky draw's draws are earned by the week's recharge, as its rule says, and each
 /// press spends them, each draw winning a cell of the wheel, as likely as its weight in the wheel's table, paid
 /// into the bag and told in the server's draw log. The spending board's own figure is what the role has
-/// spent that week. The other menus are the script's.
+/// spent that week, which ranks it on the board among players of other servers. The other menus are the script's.
 class BaiFuRecharges : public Domain {
     void init() override {
         on(&BaiFuRecharges::info);
         on(&BaiFuRecharges::fetch);
         on(&BaiFuRecharges::logs);
         seedLog();
+        domain<Rankings>().addBoard(SPENDING_BOARD, [this](Player& player) { return spendingBoard(player); });
         server().changed.connect(*this, [this](Player& player, News subject) {
             if (subject == News::Recharge) {
                 countDay(player);
@@ -107,6 +114,25 @@ class BaiFuRecharges : public Domain {
         moxproto::m_bf_log_toc reply;
         for (const auto& line : log_) *reply.add_baifu_log() = line;
         player.send(reply);
+    }
+
+    /// The board's places: players of other servers and the roles of this one by what each has spent this week,
+    /// each entry "place|name|class|level|diamonds".
+    moxproto::m_ranking_list_toc spendingBoard(Player& player) {
+        Standings<int64_t, std::string> standings;
+        standings.standIn(-1, 58000, "云中客|2|180")
+            .standIn(-2, 31000, "月下独行|3|260")
+            .standIn(-3, 12000, "北风|1|95");
+        for (Player* role : server().players()) {
+            const auto& attr = Roles::of(*role).attr();
+            if (const int64_t diamonds = spent(*role); diamonds > 0)
+                standings.role(*role, diamonds, fmt::format("{}|{}|{}", role->name, attr.category(), attr.level()));
+        }
+        moxproto::m_ranking_list_toc board;
+        for (const auto& entry : standings.first(RANKED_PLACES))
+            board.add_ranking_list(fmt::format("{}|{}|{}", entry.place, entry.line, entry.score));
+        board.set_self_ranking(standings.placeOf(player));
+        return board;
     }
 
     void remember(Player& player, int64_t diamonds) {
