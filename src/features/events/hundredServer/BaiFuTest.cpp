@@ -1,3 +1,5 @@
+#include <map>
+
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/GameMaster.h"
 #include "engine/Stage.h"
@@ -399,6 +401,54 @@ TEST_F(BaiFuInWorld, TheLuckyDrawsCountGoesDownWithEachPressAndPaysWhatIsWon) {
     EXPECT_EQ(myRole().gold_bind(), held + paid);
 }
 
+// The wheel's cells are as likely as their weights: the small prizes come often, the two grand ones hardly ever.
+TEST_F(BaiFuInWorld, TheLuckyDrawWinsEachCellAsOftenAsItsWeight) {
+    std::map<int32_t, int> won;
+    listen<EventType::UPDATE_BAIFU_LOTTERY>(this, [&](const moxproto::m_bf_lottery_toc& draw) {
+        for (const int32_t cell : draw.reward_id()) ++won[cell];
+    });
+    recharge(30);
+    openPanel(EventType::OPEN_CLOSE_BAIFU_VIEW, {.index = BaiFuMenuType::LOTTERY});
+    advance(1);
+    for (const int64_t draws : {100, 10, 10, 10, 10, 10}) {
+        send::m_bf_fetch_tos(BaiFuMenuType::LOTTERY, draws);
+        settle();
+    }
+    ASSERT_EQ(textOf("times"), "剩余次数：0");
+    EXPECT_GE(won[2], 30) << "30000, weighing 1000 of the wheel's 3302";
+    EXPECT_LE(won[1] + won[7], 2) << "750000, weighing 1 each";
+}
+
+// The draw log is the server's: the role's own wins stand in it below the others', the newest lowest.
+TEST_F(BaiFuInWorld, TheDrawLogTellsTheRolesWinsTheNewestLowest) {
+    std::vector<int32_t> won;
+    listen<EventType::UPDATE_BAIFU_LOTTERY>(this, [&](const moxproto::m_bf_lottery_toc& draw) {
+        won.insert(won.end(), draw.reward_id().begin(), draw.reward_id().end());
+    });
+    recharge(1);
+    openPanel(EventType::OPEN_CLOSE_BAIFU_VIEW, {.index = BaiFuMenuType::LOTTERY});
+    advance(1);
+    for (int press = 0; press < 2; ++press) {
+        send::m_bf_fetch_tos(BaiFuMenuType::LOTTERY, 1);
+        settle();
+    }
+    ASSERT_EQ(won.size(), 2U);
+    tap("抽奖记录");
+    settle();
+    std::vector<std::string> lines;
+    for (const std::string& text : texts())
+        if (text.find("抽到了") != std::string::npos) lines.push_back(text);
+    ASSERT_GE(lines.size(), 3U) << "others' wins as well";
+    const auto own = [&](size_t fromBottom, int32_t cell) {
+        const std::string& line = lines.at(lines.size() - 1 - fromBottom);
+        EXPECT_NE(line.find(fmt::format("{}抽到了{}钻石", player().name, baifu::prizeOf(cell))), std::string::npos)
+            << line;
+    };
+    own(0, won[1]);
+    own(1, won[0]);
+    EXPECT_EQ(lines.front().find(player().name), std::string::npos) << "the oldest is another's";
+}
+
 // The spending board's own figure is what the role has spent during the event, nothing for a new role.
 TEST_F(BaiFuInWorld, TheSpendingBoardShowsWhatTheRoleHasSpent) {
     const auto openBoard = [] {
@@ -414,6 +464,22 @@ TEST_F(BaiFuInWorld, TheSpendingBoardShowsWhatTheRoleHasSpent) {
     settle();
     openBoard();
     EXPECT_EQ(textOf("mine"), "我的消费钻石：300");
+}
+
+// The board ranks the role by what it has spent among the players of other servers: passing the third, it takes
+// the third place.
+TEST_F(BaiFuInWorld, TheSpendingBoardRanksTheRoleByWhatItHasSpent) {
+    recharge(5);
+    ASSERT_EQ(domain<devserver::GameMaster>().run(player(), "spend 20000"), "");
+    settle();
+    openPanel(EventType::OPEN_CLOSE_BAIFU_VIEW, {.index = BaiFuMenuType::RECHARGE_RANK});
+    advance(1);
+    std::vector<std::string> holders;
+    for (const std::string& text : texts())
+        if (text.starts_with("【") && text.ends_with("】")) holders.push_back(text);
+    ASSERT_GE(holders.size(), 3U);
+    EXPECT_THAT(std::vector(holders.begin(), holders.begin() + 3),
+                ElementsAre("【云中客】", "【月下独行】", "【" + player().name + "】"));
 }
 
 TEST_F(BaiFuInWorld, TheRechargeTiersAreReachedByTodaysRechargeAndClaimedOnceADay) {

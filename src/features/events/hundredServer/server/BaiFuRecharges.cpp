@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <deque>
+#include <string>
 #include <vector>
 
 #include "base/Random.h"
@@ -10,7 +12,11 @@
 #include "devserver/core/Server.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/Payments.h"
+#include "devserver/domains/Rankings.h"
+#include "devserver/domains/Roles.h"
+#include "devserver/domains/Standings.h"
 #include "proto/bf.pb.h"
+#include "tables/baifu_choujiang.h"
 
 namespace devserver {
 namespace {
@@ -23,15 +29,17 @@ constexpr int64_t KEEP_PAY_TARGET = 1000;
 constexpr int32_t LOTTERY = 10;
 constexpr int32_t SPENDING_RANK = 11;
 constexpr int64_t RANKED_PLACES = 10;
+/// The spending board's key among the ranking boards.
+constexpr int32_t SPENDING_BOARD = 113;
 /// The lucky draw's draws: one for each so many diamonds recharged during the week, at most so many a week; and the
 /// draws that one press makes.
 constexpr int64_t DIAMONDS_A_DRAW = 1000;
 constexpr int64_t DRAWS_A_WEEK = 150;
 constexpr int64_t DRAWS_A_PRESS[] = {1, 10, 100};
-/// The wheel's cells in their order, each won as so many bound diamonds.
-constexpr int64_t PRIZES[] = {750000, 30000, 150000, 45000, 180000, 60000,
-                              750000, 75000, 210000, 90000, 240000, 105000};
+/// What a cell of the wheel is won as: its table row's diamonds, bound.
 constexpr int64_t BOUND_DIAMONDS = 21000111;
+/// The lines of the server's draw log, the newest first.
+constexpr size_t LOG_MOST = 50;
 
 struct Row {
     int64_t id;
@@ -70,12 +78,16 @@ std::vector<config::Item> placeRewards(int64_t place) {
 /// reached by today's recharge and claimed once a day. The continuous recharge counts the days in a row of the event's
 /// week on which the day's recharge reached its target; a row of N days is reached once the count has been N this week,
 /// and is claimed once that week. The lucky draw's draws are earned by the week's recharge, as its rule says, and each
-/// press spends them, one cell won a draw and paid into the bag. The spending board's own figure is what the role has
-/// spent that week. The other menus are the script's.
+/// press spends them, each draw winning a cell of the wheel, as likely as its weight in the wheel's table, paid
+/// into the bag and told in the server's draw log. The spending board's own figure is what the role has
+/// spent that week, which ranks it on the board among players of other servers. The other menus are the script's.
 class BaiFuRecharges : public Domain {
     void init() override {
         on(&BaiFuRecharges::info);
         on(&BaiFuRecharges::fetch);
+        on(&BaiFuRecharges::logs);
+        seedLog();
+        domain<Rankings>().addBoard(SPENDING_BOARD, [this](Player& player) { return spendingBoard(player); });
         server().changed.connect(*this, [this](Player& player, News subject) {
             if (subject == News::Recharge) {
                 countDay(player);
@@ -84,6 +96,51 @@ class BaiFuRecharges : public Domain {
             if (subject == News::Spend)
                 spent(player) += Payments::paidSinceHeard(player, Payments::SPENT_GOLD, "baifu");
         });
+    }
+
+    /// The wins of other players that the log starts with, the newest first.
+    void seedLog() {
+        const std::pair<const char*, int64_t> wins[] = {{"北风", 750000}, {"月下独行", 90000}, {"云中客", 30000}};
+        int64_t ago = 0;
+        for (const auto& [name, diamonds] : wins) {
+            moxproto::p_bf_log& line = log_.emplace_back();
+            line.set_time(now() - (ago += 1800));
+            line.set_rolename(name);
+            line.set_rewards(diamonds);
+        }
+    }
+
+    void logs(Player& player, const moxproto::m_bf_log_tos&) {
+        moxproto::m_bf_log_toc reply;
+        for (const auto& line : log_) *reply.add_baifu_log() = line;
+        player.send(reply);
+    }
+
+    /// The board's places: players of other servers and the roles of this one by what each has spent this week,
+    /// each entry "place|name|class|level|diamonds".
+    moxproto::m_ranking_list_toc spendingBoard(Player& player) {
+        Standings<int64_t, std::string> standings;
+        standings.standIn(-1, 58000, "云中客|2|180")
+            .standIn(-2, 31000, "月下独行|3|260")
+            .standIn(-3, 12000, "北风|1|95");
+        for (Player* role : server().players()) {
+            const auto& attr = Roles::of(*role).attr();
+            if (const int64_t diamonds = spent(*role); diamonds > 0)
+                standings.role(*role, diamonds, fmt::format("{}|{}|{}", role->name, attr.category(), attr.level()));
+        }
+        moxproto::m_ranking_list_toc board;
+        for (const auto& entry : standings.first(RANKED_PLACES))
+            board.add_ranking_list(fmt::format("{}|{}|{}", entry.place, entry.line, entry.score));
+        board.set_self_ranking(standings.placeOf(player));
+        return board;
+    }
+
+    void remember(Player& player, int64_t diamonds) {
+        moxproto::p_bf_log& line = log_.emplace_front();
+        line.set_time(now());
+        line.set_rolename(player.name);
+        line.set_rewards(diamonds);
+        if (log_.size() > LOG_MOST) log_.pop_back();
     }
 
     RoundClaims week() const { return {server().calendar(), "baifu.keeppay", BAIFU_EVENT_DAYS}; }
@@ -114,17 +171,21 @@ class BaiFuRecharges : public Domain {
     }
 
     /// So many draws, refused while fewer are left or the bag cannot hold what they win.
-    int draw(Player& player, int64_t draws) const {
+    int draw(Player& player, int64_t draws) {
         if (std::ranges::count(DRAWS_A_PRESS, draws) == 0) return ERR_CONDITION_NOT_MET;
         if (drawsLeft(player) < draws) return ERR_TIMES_NOT_ENOUGH;
         std::vector<int32_t> cells;
         std::vector<config::Item> won;
+        const auto wheel = gameconfig::baifu_choujiang();
         for (int64_t n = 0; n < draws; ++n) {
-            cells.push_back(static_cast<int32_t>(Random::between(1, std::ssize(PRIZES))));
-            won.push_back({BOUND_DIAMONDS, PRIZES[cells.back() - 1], true});
+            const auto cell = Random::byWeight(wheel, [](const auto& row) { return row.quan(); });
+            if (cell == wheel.end()) return ERR_CONDITION_NOT_MET;
+            cells.push_back(static_cast<int32_t>((*cell).reward_id()));
+            won.push_back({BOUND_DIAMONDS, (*cell).gold_count(), true});
         }
         if (!domain<Bag>().add(player, won)) return ERR_BAG_POS_NOT_ENOUGH;
         drawn(player) += draws;
+        for (const config::Item& prize : won) remember(player, prize.num);
         player.send(moxproto::m_bf_fetch_toc());
         tellDraws(player, cells);
         return 0;
@@ -176,7 +237,7 @@ class BaiFuRecharges : public Domain {
         if (request.type() == LOTTERY) {
             moxproto::m_bf_info_toc cells;
             cells.set_type(LOTTERY);
-            for (const int64_t prize : PRIZES) cells.add_ids(prize);
+            for (const auto& cell : gameconfig::baifu_choujiang()) cells.add_ids(cell.gold_count());
             player.send(cells);
             return tellDraws(player);
         }
@@ -226,6 +287,8 @@ class BaiFuRecharges : public Domain {
         again.set_type(request.type());
         info(player, again);
     }
+
+    std::deque<moxproto::p_bf_log> log_;
 };
 DEVSERVER_DOMAIN(BaiFuRecharges);
 
