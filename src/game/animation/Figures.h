@@ -45,9 +45,4 @@ Animations& creatMonsterAnimation(int64_t monsterTypeId, Node& parent, Vec2 posi
 
 }  // namespace ui
 
-namespace AnimationManager {
-
-/// For developers: a sample player in the window layer.
-void showPlayer();
-
-}  // namespace AnimationManager
+namespace AnimationManager {}  // namespace AnimationManager

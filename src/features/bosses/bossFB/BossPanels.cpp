@@ -56,7 +56,3 @@ std::unique_ptr<Node> BossHallPanel::buildPage(int tab) {
     index_ = tab;
     return view;
 }
-
-Node* BossHallPanel::getCurrView() const {
-    return tabs_ ? tabs_->getPage() : nullptr;
-}

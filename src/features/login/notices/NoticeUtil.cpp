@@ -50,8 +50,4 @@ void showNoticeView() {
     getNotice(OpenOnChange::Yes);
 }
 
-bool checkedHasNewNotice() {
-    return NoticeModel::getInstance().hasNewNotice;
-}
-
 }  // namespace NoticeUtil
