@@ -8,6 +8,7 @@
 #include "features/bosses/BossHooks.h"
 #include "features/bosses/creationGod/ChuangshiBossModel.h"
 #include "features/quests/map/MapSheet.h"
+#include "game/battle/BattleModule.h"
 #include "game/scene/ElementsManager.h"
 #include "game/scene/elements/MonsterElement.h"
 #include "game/scene/elements/MyPlayer.h"
@@ -144,6 +145,15 @@ TEST_F(CreationGodInWorld, StandsOnTheCellOfItsRecordWhereTheSmallMapNamesItAndI
     ASSERT_TRUE(advanceUntil([] { return shows("[100倍]第一创世神"); }, 3)) << "the target list lists it";
     tap("[100倍]第一创世神");
     EXPECT_TRUE(advanceUntil([] { return !godInTheWorld() || godInTheWorld()->isDead; }, 60)) << "and fights it";
+}
+
+TEST_F(CreationGodInWorld, AutoFightOnItsMapGoesForItAndKillsIt) {
+    world().goTo(800100);
+    ASSERT_TRUE(advanceUntilOn(800100));
+    settle();
+    BattleModule::setAutoFight(true);
+    EXPECT_TRUE(advanceUntil([] { return godInTheWorld() && godInTheWorld()->isDead; }, 180))
+        << "the role went for it from where it arrived";
 }
 
 /// A god that nobody has killed stands whatever the clock reads: one moved back before the server's start (the test
