@@ -19,6 +19,7 @@
 #include "runtime/Helper.h"
 #include "runtime/state/DataGlobal.h"
 #include "runtime/state/GameGlobal.h"
+#include "tables/monsterVO.h"
 #include "ui/notices/Tips.h"
 
 namespace {
@@ -28,6 +29,8 @@ constexpr double THINK_SECONDS = 0.05;
 constexpr int64_t COMMON_COOL_DOWN_MS = 600;
 /// How far auto-fight on a field strays for other monsters while those that it hunts are dead.
 constexpr int STRAY_RANGE = 6;
+/// Longest that a field's kind takes to come back (in seconds) for the role to wait for it.
+constexpr int64_t WAITS_FOR_A_KIND = 60;
 constexpr char PICK_FIRST_OPTION[] = "auto_pick21";
 /// The refusal of a pick from a cell that the server has not seen the role reach yet; the others (a protected drop,
 /// a full bag) would refuse again, so their drops are left where they lie.
@@ -41,6 +44,11 @@ SceneElement* lockedEnemy() {
 
 int distanceTo(const SceneElement& element) {
     return getGridDistance(ElementsManager::getMyPlayer().lastCell, element.mdata.pos);
+}
+
+bool isSlowToReturn(int64_t typeId) {
+    const auto row = gameconfig::monsterVO().find(typeId);
+    return row && row->rebirthTime() > WAITS_FOR_A_KIND;
 }
 
 }  // namespace
@@ -231,16 +239,25 @@ SceneElement* BattleController::chooseTarget() {
 }
 
 /// On a field, and when a quest has named a type, the role keeps to one kind of monster instead of drifting over the
-/// map.
+/// map. A kind that the role chose itself and that comes back slowly, as the lone guard of a boss's map, holds only
+/// while one of it is in sight: once the last has fallen, the role goes on to the nearest monster of any kind rather
+/// than standing idle until it returns.
 SceneElement* BattleController::choosePrey() {
-    const int64_t typeId = dataGlobal().isFightWithMonsterId ? dataGlobal().fightMonsterId : huntedType_;
+    const bool named = dataGlobal().isFightWithMonsterId;
+    const int64_t typeId = named ? dataGlobal().fightMonsterId : huntedType_;
     if (typeId != 0) {
-        MonsterElement* hunted = ElementsManager::getNearestMonster(
-            [&](auto& each) { return each.mdata.typeid_ == typeId && ElementsManager::canAttack(each); });
+        bool inSight = false;
+        MonsterElement* hunted = ElementsManager::getNearestMonster([&](auto& each) {
+            if (each.mdata.typeid_ != typeId || each.isDead) return false;
+            inSight = true;
+            return ElementsManager::canAttack(each);
+        });
         if (hunted) return hunted;
         if (!GameUtil::isCopyFBMap()) {
-            return ElementsManager::getNearestMonster(
+            MonsterElement* near = ElementsManager::getNearestMonster(
                 [](auto& each) { return ElementsManager::canAttack(each) && distanceTo(each) <= STRAY_RANGE; });
+            if (near || named || inSight || !isSlowToReturn(typeId)) return near;
+            huntedType_ = 0;
         }
     }
     ElementsManager::clearLockedTarget();

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "config/MapGrid.h"
+#include "devserver/domains/Bag.h"
 #include "devserver/domains/GameMaster.h"
 #include "devserver/domains/Maps.h"
 #include "engine/Node.h"
@@ -8,6 +9,7 @@
 #include "features/bosses/BossHooks.h"
 #include "features/bosses/creationGod/ChuangshiBossModel.h"
 #include "features/quests/map/MapSheet.h"
+#include "game/battle/BattleModule.h"
 #include "game/scene/ElementsManager.h"
 #include "game/scene/elements/MonsterElement.h"
 #include "game/scene/elements/MyPlayer.h"
@@ -28,7 +30,7 @@ using testing::Not;
 namespace {
 
 constexpr int64_t FIRST_GOD_HERE = 1, FIRST_GOD_THERE = 3, RARE = 25;
-constexpr int64_t FIRST_GOD_TYPE = 80000801, GOD_RETURNS = 14400;
+constexpr int64_t FIRST_GOD_TYPE = 80000801, GOD_RETURNS = 14400, SURE_DROP = 22010001;
 constexpr int GOD_WANDERS = 3;
 
 template <class Base>
@@ -144,6 +146,22 @@ TEST_F(CreationGodInWorld, StandsOnTheCellOfItsRecordWhereTheSmallMapNamesItAndI
     ASSERT_TRUE(advanceUntil([] { return shows("[100倍]第一创世神"); }, 3)) << "the target list lists it";
     tap("[100倍]第一创世神");
     EXPECT_TRUE(advanceUntil([] { return !godInTheWorld() || godInTheWorld()->isDead; }, 60)) << "and fights it";
+}
+
+TEST_F(CreationGodInWorld, AutoFightOnItsMapGoesForItAndKillsIt) {
+    world().goTo(800100);
+    ASSERT_TRUE(advanceUntilOn(800100));
+    settle();
+    const int64_t held = devserver::Bag::count(player(), SURE_DROP);
+    BattleModule::setAutoFight(true);
+    ASSERT_TRUE(advanceUntil([] { return !godInTheWorld() || godInTheWorld()->isDead; }, 180))
+        << "the role went for it from where it arrived";
+    EXPECT_TRUE(advanceUntil([] { return ElementsManager::getAllDrops().empty(); }, 30)) << "and picks up its drops";
+    EXPECT_GT(devserver::Bag::count(player(), SURE_DROP), held);
+
+    openPanel(EventType::OPEN_CLOSE_BOSS_ALL_VIEW, {.index = 1});
+    ASSERT_TRUE(advanceUntil([] { return shows("03:59:"); }, 5)) << "the tab counts down to its return";
+    EXPECT_THAT(textOf("bosses"), testing::StartsWith(GameUtil::getMapName(800100) + "03:59:"));
 }
 
 /// A god that nobody has killed stands whatever the clock reads: one moved back before the server's start (the test

@@ -1,12 +1,16 @@
 #include <fmt/format.h>
 
 #include "config/WorldConstants.h"
+#include "devserver/domains/Bag.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Roles.h"
 #include "engine/Label.h"
 #include "engine/Stage.h"
 #include "features/bosses/BossHooks.h"
 #include "game/animation/AnimationManager.h"
+#include "game/battle/BattleModule.h"
+#include "game/role/RoleModel.h"
+#include "game/scene/ElementsManager.h"
 #include "proto/svip_map.pb.h"
 #include "runtime/events/Dispatcher.h"
 #include "runtime/screen/LayerManager.h"
@@ -157,6 +161,23 @@ TEST_F(HighExplosiveBossInWorld, AMapsBossIsBornWhileItStandsAndCountsDownToItsR
     openPanel(EventType::OPEN_CLOSE_BOSSFB_VIEW, {.index = 1});
     settle();
     EXPECT_THAT(textOf("countdown"), testing::StartsWith("00:29:5")) << "its rebirth time of half an hour";
+}
+
+TEST_F(HighExplosiveBossInWorld, AutoFightOnItsMapKillsTheBossAndTheRoleTakesItsDrops) {
+    constexpr int64_t MAP = 71011, BOSS = 71011001, SURE_DROP = 22010001;
+    setSuperVip(2);
+    openPanel(EventType::OPEN_CLOSE_BOSSFB_VIEW, {.index = 1});
+    ASSERT_TRUE(advanceUntil([] { return shows("SVIP教主(2倍爆率)"); }, 5));
+    tap("进 入");
+    ASSERT_TRUE(advanceUntil([] { return gameGlobal().map.mapId == MAP; }, 10));
+    settle();
+    ASSERT_TRUE(standing(BOSS));
+    const int64_t held = devserver::Bag::count(player(), SURE_DROP);
+    BattleModule::setAutoFight(true);
+    ASSERT_TRUE(advanceUntil([] { return !standing(BOSS); }, 180)) << "the role went for it from where it arrived";
+    EXPECT_TRUE(advanceUntil([] { return ElementsManager::getAllDrops().empty(); }, 30)) << "and picks up its drops";
+    EXPECT_GT(devserver::Bag::count(player(), SURE_DROP), held);
+    EXPECT_FALSE(myRole().isDead());
 }
 
 }  // namespace
