@@ -140,6 +140,10 @@ void MainUIController::notifySafeArea(bool inSafeArea) {
     if (frame_) frame_->updateForNotifySafeArea(inSafeArea);
 }
 
+void MainUIController::requestWorldlevel() {
+    send::m_role2_world_lv_info_tos();
+}
+
 void MainUIController::m_role2_pkmodemodify_toc(const moxproto::m_role2_pkmodemodify_toc& reply) {
     RoleModel::getInstance().setModel([&reply](auto& role) { role.mutable_base()->set_pk_mode(reply.pk_mode()); });
     dispatchEvent<EventType::MAINUI_PKMODE_CHANGE>({reply.pk_mode()});

@@ -23,6 +23,7 @@ public:
     /// Null before the first GAME_ENTER.
     static MainUIFrame* getMainUIView();
 
+    static void requestWorldlevel();
     void openPkValueClearView() { pkValueClear_.open(); }
 
 private:

@@ -117,6 +117,12 @@ const MainUIIconEntry* MainUIModel::getSystemRightTopConfigByKey(std::string_vie
     return nullptr;
 }
 
+std::map<int, IconList> MainUIModel::getTopSystemOpenConfig() const {
+    std::map<int, IconList> open;
+    for (int floor = 1; floor <= IconFloors::COUNT; ++floor) open[floor] = getRightTopConfigByFloor2(floor);
+    return open;
+}
+
 const std::vector<gameconfig::funcIconsRow>& MainUIModel::getBottomSystemOpenConfig() {
     return gameconfig::funcBottomIcons();
 }
@@ -156,6 +162,10 @@ bool MainUIModel::CheckRoleBuff(int64_t buffId) const {
     return buffId == WORLD_LEVEL_BUFF_ID ? worldbuffer_.is_actived() : p_actor_buffs->contains(buffId);
 }
 
+bool MainUIModel::hasMoFaDunBuff() const {
+    return std::ranges::any_of(MAGIC_SHIELD_BUFFS, [this](int64_t id) { return CheckRoleBuff(id); });
+}
+
 bool MainUIModel::hasWanNianRenSenBuff() const {
     return std::ranges::any_of(GINSENG_BUFFS, [this](int64_t id) { return CheckRoleBuff(id); });
 }
@@ -172,6 +182,11 @@ bool MainUIModel::isInFuben() {
 
 bool MainUIModel::isKuaFuMap() {
     return GameUtil::isKuaFuMap();
+}
+
+bool MainUIModel::isInPKModeMap() {
+    const auto map = currentMapRow();
+    return map && map->force_pk_mode() == MAIN_UI_MODEL_PK_MODE_NOT_FORCED;
 }
 
 void MainUIModel::addPush(MainUIPush push) {

@@ -66,6 +66,8 @@ public:
     IconList getRightTopConfigByFloor2(int floor) const;
     const MainUIIconEntry* getRightTopConfigByFloorWeight(int floor, int64_t weight) const;
     const MainUIIconEntry* getSystemRightTopConfigByKey(std::string_view key) const;
+    /// The open entries of every floor.
+    std::map<int, IconList> getTopSystemOpenConfig() const;
     static const std::vector<gameconfig::funcIconsRow>& getBottomSystemOpenConfig();
     static const std::map<int64_t, LeftIconEntry>& getLeftActIconConfig() { return MainUIConfig::getInstance().left; }
     bool getLightonClicked(const std::string& key) const { return valueOr(lighton_clicked_, key); }
@@ -79,6 +81,8 @@ public:
     BuffMap getActorBuffs() const;
     std::vector<moxproto::p_actor_buf> getActorBuffsByType(int64_t buffType) const;
     bool CheckRoleBuff(int64_t buffId) const;
+    /// The magic shield.
+    bool hasMoFaDunBuff() const;
     /// Ginseng.
     bool hasWanNianRenSenBuff() const;
     /// The last soul-artifact buff seen; it stays when the buff ends.
@@ -94,6 +98,8 @@ public:
     // --- The current map
     static bool isInFuben();
     static bool isKuaFuMap();
+    /// The player may choose the PK mode here.
+    static bool isInPKModeMap();
 
     // --- Pushes: at most one of a type, in the order in which they are shown
     const std::vector<MainUIPush>& getPushList() const { return pushList_; }

@@ -250,6 +250,11 @@ void reportMissingSkin(std::string_view typeName, std::string_view skin, std::st
     Failures::report(Failure::Kind::MissingAnimation, fmt::format("missing animation {}{}: {}", typeName, skin, why));
 }
 
+std::string getUnitType(int elementKind) {
+    constexpr int PLAYER_ELEMENT = 1;
+    return elementKind == PLAYER_ELEMENT ? TYPE_PLAYER : TYPE_MONSTER;
+}
+
 void init() {
     listenAny(&Registry::getInstance(), {EventType::GAME_ENTER}, delayToFree);
     // Skins that no figure shows keep their room on the figures' pages until the texture cache is crowded, which the

@@ -29,6 +29,8 @@ bool isSkinMissing(std::string_view typeName, std::string_view skin);
 /// Reports a skin that was asked for and cannot be shown (`Failure::Kind::MissingAnimation`), unless its package is
 /// merely still to be downloaded: such a skin is replaced by its kind's default, as on a device that lacks it.
 void reportMissingSkin(std::string_view typeName, std::string_view skin, std::string_view why);
+/// The folder of an element kind's skins.
+std::string getUnitType(int elementKind);
 
 void init();
 

@@ -146,6 +146,17 @@ Node& showHurtEffect(Node& parent, const HurtText& hit) {
     return row;
 }
 
+Node& showHurtHpEffectByDir(int64_t value, Node& parent, Vec2 position, int dir) {
+    constexpr Vec2 OFFSETS[] = {{100, 150}, {100, 150}, {100, 0}, {100, -150}, {0, -150}, {-100, -150}};
+    const Vec2 offset = dir >= 0 && dir < std::ssize(OFFSETS) ? OFFSETS[dir] : Vec2{-100, 150};
+    auto& row = parent.add<Row>();
+    row.appendPicture(monsterStyle().tail);
+    row.appendNumber(value, monsterStyle());
+    row.centreOn(position + Vec2{0, 80});
+    row.runAction(act::sequence(act::moveBy(0.5f, offset), act::fadeOut(0.5f), act::removeSelf()));
+    return row;
+}
+
 void showSkillWordEffect(const std::string& word, Node& parent, Vec2 position) {
     const std::string picture = "skill/" + word + ".png";
     if (!SpriteFrameCache::getInstance().hasPicture(picture)) return gprint("anim is nil,{}", picture);

@@ -60,6 +60,7 @@ struct HurtText {
 
 /// The number that floats from a hit, in a node named "hurt".
 Node& showHurtEffect(Node& parent, const HurtText& hit);
+Node& showHurtHpEffectByDir(int64_t value, Node& parent, Vec2 position, int dir);
 /// The picture of a skill's name, swelling and drifting off.
 void showSkillWordEffect(const std::string& word, Node& parent, Vec2 position);
 

@@ -119,6 +119,10 @@ void showCanYiEffect(const Animations& figure, Node& layer, const Dash& dash) {
     }
 }
 
+void secreenShake(Node& target, ShakeOptions options) {
+    RunningShake::getInstance().shaker.emplace(target, options).run();
+}
+
 void shake(Node& node) {
     if (node.hasAction(SHAKE_TAG)) return;
     const Vec2 home = node.getPosition();

@@ -73,6 +73,8 @@ struct Dash {
 /// Afterimages of a figure along its dash.
 void showCanYiEffect(const Animations& figure, Node& layer, const Dash& dash);
 
+/// One shake at a time: a new one ends the one before.
+void secreenShake(Node& target, ShakeOptions options = {});
 /// A short jolt, as of something hit.
 void shake(Node& node);
 

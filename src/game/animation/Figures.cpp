@@ -100,3 +100,10 @@ Animations& ui::creatMonsterAnimation(int64_t monsterTypeId, Node& parent, Vec2 
     figure.updateSkin(monsterSkin(monsterTypeId));
     return figure;
 }
+
+void AnimationManager::showPlayer() {
+    constexpr int FACING_RIGHT = 2;
+    LayerManager::windowLayer()
+        .addChild(ui::createPlayer(1, 1, {.clothes = 1020000, .mounts = 5040001}, FACING_RIGHT))
+        .setPosition(400, 400);
+}

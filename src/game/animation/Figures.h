@@ -45,4 +45,9 @@ Animations& creatMonsterAnimation(int64_t monsterTypeId, Node& parent, Vec2 posi
 
 }  // namespace ui
 
-namespace AnimationManager {}  // namespace AnimationManager
+namespace AnimationManager {
+
+/// For developers: a sample player in the window layer.
+void showPlayer();
+
+}  // namespace AnimationManager

@@ -159,6 +159,10 @@ Target getOnePlayerToAttackByAutoFight(PkFilter filter) {
     return lockSilently(nearest(measure(getAllPlayers(), accepts), 1));
 }
 
+SceneElement* getOneTargetByDisControl(int stopDistance) {
+    return lockSilently(nearest(measure(getAllMonsterCache(), isAutoFightPrey), stopDistance)).ele;
+}
+
 SceneElement* getOneTargetOutSideByDisControl(int range) {
     Targets candidates = measure(getAllMonsterCache(), isWildPrey);
     std::erase_if(candidates, [range](const Target& each) { return each.dis < 1 && each.dis < range; });
@@ -204,6 +208,16 @@ SceneElement* getRandomPlayer(bool random) {
 SceneElement* getOneCollectInMap(int stopDistance, int64_t typeId) {
     const auto accepts = [typeId](const SceneElement& each) { return each.isCollect && each.mdata.typeid_ == typeId; };
     return nearest(measure(getAllMonsterCache(), accepts), stopDistance).ele;
+}
+
+SceneElement* getOneTargetAutoCollect(int64_t typeId) {
+    const Targets candidates = measure(getAllMonsterCache(), [](const SceneElement& each) {
+        return gameconfig::guaji_caiji_target().contains(each.mdata.typeid_);
+    });
+    if (candidates.empty()) return nullptr;
+    // Backwards, because of equally near ones the last is taken.
+    const auto rank = [typeId](const Target& each) { return std::pair(each.ele->mdata.typeid_ != typeId, each.dis); };
+    return std::ranges::min_element(candidates.rbegin(), candidates.rend(), {}, rank)->ele;
 }
 
 DropElement* getOneDropByDistance(int range) {

@@ -28,6 +28,7 @@ bool canAttack(const SceneElement& element);
 // These lock what they find, or nothing, without an event. The first two keep a target that is locked already.
 Target getOneTargetToAttackByAutoFight(int stopDistance = 1);
 Target getOnePlayerToAttackByAutoFight(PkFilter filter);
+SceneElement* getOneTargetByDisControl(int stopDistance = 1);
 /// The monster at the range, else the farthest within it, else the nearest beyond.
 SceneElement* getOneTargetOutSideByDisControl(int range = 1);
 
@@ -45,6 +46,8 @@ SceneElement* getRandomMonster(bool random);
 SceneElement* getRandomPlayer(bool random);
 
 SceneElement* getOneCollectInMap(int stopDistance, int64_t typeId);
+/// The nearest that idle gathering takes, of this type if there is one.
+SceneElement* getOneTargetAutoCollect(int64_t typeId = 0);
 
 inline constexpr int PICK_RANGE = 7;
 /// The drop to pick up next: nearer than the range, the role's to take and wanted by the player's settings.

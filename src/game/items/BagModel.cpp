@@ -245,6 +245,11 @@ int64_t BagModel::getGoodsRemainTimesByTypeid(int64_t typeId) const {
     return uses;
 }
 
+RecordPtr BagModel::getPgoodsByTypeid(int64_t typeId) const {
+    const auto cells = getAllGodds([typeId](const GoodsModel& goods) { return goods.typeId() == typeId; });
+    return cells.empty() ? makeRecord() : cells.front()->record();
+}
+
 GoodsPtr BagModel::getBagGoodsById(int64_t id) const {
     return valueOr(goodsById_, id);
 }
@@ -280,6 +285,11 @@ GoodsList BagModel::getAllEquipGoodsByEndurance(const std::set<int64_t>& exceptK
     return getAllEquipGoods(exceptKinds, [](const GoodsModel& goods) {
         return goods.p_goods().current_endurance.value_or(0) < goods.itemConfig().naijiudu();
     });
+}
+
+GoodsList BagModel::getAllEquipGoodsByZhuling(const std::set<int64_t>& exceptKinds) const {
+    return getAllEquipGoods(exceptKinds,
+                            [](const GoodsModel& goods) { return goods.itemConfig().maxZhuLingLevel() > 0; });
 }
 
 GoodsList BagModel::getEquip(int64_t category) const {

@@ -40,6 +40,7 @@ public:
     /// Removes all but the goods with these ids.
     void removeInvalidGoodsByComp(const std::set<int64_t>& valid);
     void resetBagGoodsFromIndex(int position);
+    void removeAllGoods() { resetBagGoodsFromIndex(1); }
     /// Has the cells of equipment redraw their comparison with what is worn.
     void refreshEquips();
     /// The number of opened cells, at login and after an extension.
@@ -70,6 +71,8 @@ public:
     GoodsPtr findFirst(int64_t typeId) const;
     /// The uses left of all stacks together.
     int64_t getGoodsRemainTimesByTypeid(int64_t typeId) const;
+    /// The record of the first cell with that type, else an empty one.
+    RecordPtr getPgoodsByTypeid(int64_t typeId) const;
 
     // --- Held goods, in order of id. A model is emptied when its goods leave the bag.
 
@@ -83,6 +86,8 @@ public:
     GoodsList getAllEquipGoods(const std::set<int64_t>& exceptKinds = {}, const Filter& filter = {}) const;
     /// Equipment that has lost durability.
     GoodsList getAllEquipGoodsByEndurance(const std::set<int64_t>& exceptKinds = {}) const;
+    /// Equipment that takes spirit infusion.
+    GoodsList getAllEquipGoodsByZhuling(const std::set<int64_t>& exceptKinds = {}) const;
     /// Equipment that a role of the class may use; all of it for class 0.
     GoodsList getEquip(int64_t category) const;
     GoodsList getGoodsByClassify(Classify type) const;

@@ -95,12 +95,21 @@ bool GoodsModel::fitsMyClass() const {
     return isOneOf(row_.category_limit(), {0, dataGlobal().myCategory});
 }
 
+int GoodsModel::getHasXianQianPosByTypeid(int64_t gemTypeId) const {
+    const auto* found = findIf(record_->baoshi_list, [&](const auto& gem) { return gem.typeid_ == gemTypeId; });
+    return found ? found->pos : 0;
+}
+
 bool GoodsModel::isEquipedInBaoShi() const {
     return record_->loadposition > 0 && gameconfig::cfg_slot_stone().contains(kind_);
 }
 
 LevelStar GoodsModel::getStrengthLevelStar() const {
     return decodeProgress(record_->reinforce_result);
+}
+
+LevelStar GoodsModel::getWuHunLevelStar() const {
+    return decodeProgress(record_->wuhun_level);
 }
 
 bool GoodsModel::isEquipGoods() const {
@@ -119,6 +128,18 @@ bool GoodsModel::isShengOrShenEquip() const {
 
 bool GoodsModel::isInEquipRecycle() const {
     return gameconfig::equipRecycle().contains(typeId());
+}
+
+bool GoodsModel::isInForeverRecycle() const {
+    return gameconfig::open_recycle_forever2().contains(typeId());
+}
+
+bool GoodsModel::isInSingleRecycle() const {
+    return gameconfig::open_recycle_single2().contains(typeId());
+}
+
+bool GoodsModel::isInFashionsEquip() const {
+    return gameconfig::fashions_activate3().contains(typeId());
 }
 
 bool GoodsModel::isInSuit() const {

@@ -90,9 +90,12 @@ public:
     bool isBroken() const { return isEquipGoods() && record_->current_endurance == 0; }
     /// Whether the player's class may use it.
     bool fitsMyClass() const;
+    /// The hole that holds such a gem, or 0.
+    int getHasXianQianPosByTypeid(int64_t gemTypeId) const;
     /// Worn, and of a kind that has gem holes.
     bool isEquipedInBaoShi() const;
     LevelStar getStrengthLevelStar() const;
+    LevelStar getWuHunLevelStar() const;
 
     bool isEquipGoods() const;
     bool isSkillBook() const { return hasConfig() && typeId() >= 2110101 && typeId() <= 2113307; }
@@ -111,6 +114,7 @@ public:
     bool isRizAvoEquip() const { return kindWithin(1201, 1210); }  ///< thunder equipment
     bool isHorcrux() const { return kindWithin(142, 146); }        ///< soul artifact
     bool isChildrenEquip() const { return slotWithin(901, 906); }
+    bool isNeedDefaultEquip() const { return slotWithin(1401, 1410) || slotWithin(1601, 1610); }  ///< heirloom
     bool isCommonEquip() const { return isEquipedInSlot() || kindWithin(931, 940); }
     /// Of one of the ten main slots, worn or not.
     bool isEquipedInSlot() const { return kindWithin(EQUIP_POS_WEAPON, EQUIP_POS_BRACELET_RIGHT); }
@@ -129,6 +133,9 @@ public:
     // Whether a table lists the item.
     bool isShengOrShenEquip() const;
     bool isInEquipRecycle() const;
+    bool isInForeverRecycle() const;
+    bool isInSingleRecycle() const;
+    bool isInFashionsEquip() const;
     bool isInSuit() const;
     bool isShowEquipBuffSuitAttr() const;
 

@@ -49,3 +49,8 @@ GoodsPtr WornModel::getEquipsByLoadPosition(int64_t position) const {
 GoodsPtr WornModel::getEquipModelOnSameLoadposition(const GoodsModel& goods) const {
     return getEquipsByLoadPosition(goods.kind());
 }
+
+GoodsList WornModel::getEquipModelsOnSameLoadposition(const GoodsModel& goods) const {
+    const GoodsPtr worn = getEquipModelOnSameLoadposition(goods);
+    return worn ? GoodsList{worn} : GoodsList{};
+}

@@ -18,6 +18,8 @@ public:
     GoodsPtr getEquipsByLoadPosition(int64_t position) const;
     /// What is worn where `goods` would go.
     GoodsPtr getEquipModelOnSameLoadposition(const GoodsModel& goods) const;
+    /// The same as a list of none or one.
+    GoodsList getEquipModelsOnSameLoadposition(const GoodsModel& goods) const;
 
 private:
     void store(const RecordPtr& record);

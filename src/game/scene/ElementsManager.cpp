@@ -178,6 +178,14 @@ NpcElement* getNpcByKey(int64_t id) {
     return valueOr(all().npcs, id);
 }
 
+DropElement* alreadyHaveDrop(int64_t id) {
+    return valueOr(all().drops, id);
+}
+
+PropElement* alreadyHaveOthers(int64_t id) {
+    return valueOr(all().others, id);
+}
+
 PropElement* alreadyHaveCollect(int64_t id) {
     return valueOr(all().collects, id);
 }
@@ -215,6 +223,10 @@ const Registry<DropElement>& getAllDrops() {
 
 std::set<int64_t>& alreadyPickUpGoodsid() {
     return all().pickedUp;
+}
+
+void hideNpc(int64_t npcId, bool visible) {
+    if (NpcElement* npc = getNpcByKey(npcId)) npc->setVisible(visible);
 }
 
 int getDistanceRealTime(int kind, int64_t id, Cell from) {

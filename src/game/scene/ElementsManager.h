@@ -42,6 +42,8 @@ void removeAllElements();
 PlayerElement* alreadyHavePlayer(int64_t id);
 MonsterElement* alreadyHaveMonster(int64_t id);
 NpcElement* getNpcByKey(int64_t id);
+DropElement* alreadyHaveDrop(int64_t id);
+PropElement* alreadyHaveOthers(int64_t id);
 PropElement* alreadyHaveCollect(int64_t id);
 PropElement* alreadyHaveFlags(int64_t id);
 
@@ -56,6 +58,7 @@ const Registry<DropElement>& getAllDrops();
 /// The drops that have been asked for already.
 std::set<int64_t>& alreadyPickUpGoodsid();
 
+void hideNpc(int64_t npcId, bool visible);
 inline constexpr int DISTANCE_UNKNOWN = 999;
 int getDistanceRealTime(int kind, int64_t id, Cell from);
 std::string getElementsInformation();

@@ -45,6 +45,11 @@ Cell zhanshiGatePt(int64_t mapId, bool toParent) {
     return gate ? toCell(gate->mapX(), gate->mapY()) : Cell();
 }
 
+bool isCanNotSearch() {
+    const auto map = clientRow();
+    return !map || !map->canSearchPath();
+}
+
 bool isCopyFBMap() {
     const auto map = serverRow();
     return map && map->is_copy() > MAP_KIND_FIELD;
@@ -72,6 +77,11 @@ bool isZhanshiFbMap() {
 
 bool isInPlotFBMap(int64_t mapId) {
     return contains(STORY_MAP_IDS, mapId);
+}
+
+bool isInBossTeamFbMap() {
+    const int64_t mapId = gameGlobal().map.mapId;
+    return TEAM_BOSS_MAPS.contains(mapId);
 }
 
 bool isCanAutoPick() {

@@ -14,6 +14,7 @@ Cell getRandomPtByMapID(int64_t mapId);
 /// The portal towards the parent map, or towards a child map; (0, 0) without one.
 Cell zhanshiGatePt(int64_t mapId, bool toParent);
 
+bool isCanNotSearch();
 bool isCopyFBMap();
 bool isKuaFuMap();
 bool isAutoFightMap();
@@ -21,6 +22,7 @@ bool isAutoFightMap();
 bool isCurrMapNeedGuide(int64_t mapId);
 bool isZhanshiFbMap();
 bool isInPlotFBMap(int64_t mapId);
+bool isInBossTeamFbMap();
 /// False while the pick-up sprite does it alone.
 bool isCanAutoPick();
 

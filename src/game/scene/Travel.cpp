@@ -148,6 +148,10 @@ void carryToMonsterRandom2(int64_t mapId, int kind) {
     carryTo(mapId, getRandomPtByMapID(mapId), ensureAutoFight, kind);
 }
 
+void carryToMonsterByPos(int64_t mapId, int64_t x, int64_t y) {
+    carryTo(mapId, toCell(x, y), ensureAutoFight);
+}
+
 void carryToCollect(int64_t mapId, int64_t typeId) {
     if (const auto cell = monsterCell(mapId, typeId)) carryTo(mapId, *cell, {}, SceneModule::TRANSFER_QUEST);
 }
@@ -155,6 +159,10 @@ void carryToCollect(int64_t mapId, int64_t typeId) {
 void carryToMap(int64_t mapId, std::function<void()> onArrive) {
     if (const auto map = gameconfig::mapClientVO().find(mapId))
         carryTo(mapId, toCell(map->liveMapX(), map->liveMapY()), std::move(onArrive));
+}
+
+void carryToPoint(int64_t mapId, int64_t argument, std::function<void(int64_t)> onArrive) {
+    carryToMap(mapId, [argument, onArrive = std::move(onArrive)] { callHook(onArrive, argument); });
 }
 
 void findNPC(int64_t npcId) {
@@ -171,6 +179,10 @@ void findMonsterAndAttack(int64_t mapId, int64_t typeId) {
     if (const auto cell = monsterCell(mapId, typeId)) findMonsterAndAttackByPos(mapId, cell->x, cell->y);
 }
 
+void findMonsterAndAttack2(int64_t mapId, int64_t typeId, int kind) {
+    if (const auto cell = monsterCell(mapId, typeId)) carryTo(mapId, *cell, ensureAutoFight, kind);
+}
+
 void findMonsterAndAttackByPos(int64_t mapId, int64_t x, int64_t y) {
     SkillModule::mapMove(mapId, x, y, ElementsManager::TYPE_MONSTER, ensureAutoFight);
 }
@@ -182,6 +194,11 @@ void findMonsterAndTouch(int64_t typeId) {
 bool checkNPCNearMyself(int64_t npcId) {
     const auto npc = gameconfig::npcBaseVo().find(npcId);
     return npc && isNear(npc->mapid(), cellOf(*npc));
+}
+
+bool checkMonsterNearMyself(int64_t mapId, int64_t typeId) {
+    const auto cell = monsterCell(mapId, typeId);
+    return !cell || saidToBeNear(mapId, *cell);
 }
 
 }  // namespace GameUtil

@@ -26,18 +26,24 @@ void carryToNpc2(int64_t npcId, int kind = 0, int64_t extra = 0);
 void carryToMonster(int64_t mapId, int64_t typeId, int kind = 0);
 void carryToMonsterRandom(int64_t mapId);
 void carryToMonsterRandom2(int64_t mapId, int kind = 0);
+void carryToMonsterByPos(int64_t mapId, int64_t x, int64_t y);
 void carryToCollect(int64_t mapId, int64_t typeId);
 void carryToMap(int64_t mapId, std::function<void()> onArrive = {});
+void carryToPoint(int64_t mapId, int64_t argument, std::function<void(int64_t)> onArrive);
 
 void findNPC(int64_t npcId);
 void findNpcAndOpen(int64_t npcId, std::any extraArgs = {});
 void findMonsterAndAttack(int64_t mapId, int64_t typeId);
+/// This one teleports.
+void findMonsterAndAttack2(int64_t mapId, int64_t typeId, int kind = 0);
 void findMonsterAndAttackByPos(int64_t mapId, int64_t x, int64_t y);
 void findMonsterAndTouch(int64_t typeId);
 /// Switches auto-fight on unless it runs.
 void ensureAutoFight();
 
 bool checkNPCNearMyself(int64_t npcId);
+/// Also true for a monster that stands nowhere. Says in a tip when the role is near.
+bool checkMonsterNearMyself(int64_t mapId, int64_t typeId);
 
 }  // namespace GameUtil
 

@@ -13,6 +13,10 @@ float calculateRotateAngle(Vec2 from, Vec2 to, float offset) {
     return static_cast<float>(degrees < 0 ? degrees + 360 : degrees) + offset;
 }
 
+float calculateRotateAngle2(Vec2 from, Vec2 to) {
+    return calculateRotateAngle(from, to, -90);
+}
+
 float calculateDist(Vec2 a, Vec2 b) {
     return a.distanceTo(b);
 }

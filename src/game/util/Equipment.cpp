@@ -59,6 +59,11 @@ bool isExceptEquipInForge(int64_t kind) {
     return exceptEquipTblInForge().contains(kind);
 }
 
+bool isPropertyType(std::string_view name) {
+    return isOneOf(name, {"max_attack", "max_magic", "defence", "magic_defence", "fury", "deadly", "broken", "shield",
+                          "worsen", "counter"});
+}
+
 std::optional<gameconfig::levelDrugRow> getLevelDrug() {
     for (const auto row : gameconfig::levelDrug()) {
         if (isBetweenArea(row.minlevel(), row.maxlevel(), myRole().level())) return row;

@@ -40,6 +40,7 @@ constexpr bool isGoodEquip(int64_t kind) {
 constexpr bool isGoodClothes(int64_t kind) {
     return kind == 102;
 }
+bool isPropertyType(std::string_view name);
 
 /// The level potion for the role's level, and how many of it the bag holds.
 std::optional<gameconfig::levelDrugRow> getLevelDrug();

@@ -25,6 +25,10 @@ std::string expToOther(int64_t amount) {
     return text::number(amount / YI) + "亿" + (rest >= WAN ? numToOther(rest) : "");
 }
 
+int getMaxNum(int64_t number) {
+    return static_cast<int>(text::number(number).size()) - (number < 0);
+}
+
 std::vector<int64_t> getIntList(int64_t first, int64_t last) {
     std::vector<int64_t> numbers;
     for (int64_t number = first; number <= last; ++number) numbers.push_back(number);
@@ -55,6 +59,12 @@ int calStrTotalByte(std::string_view text, bool chineseAsOne) {
 std::string getServerName(const std::string& serverName) {
     const auto parts = text::split(serverName, "_");
     return parts.size() > 1 ? parts[1] : serverName;
+}
+
+std::string getAttackName(int64_t category) {
+    static constexpr const char* NAMES[] = {"攻击", "仙力", "巫力"};
+    const auto* name = nth(NAMES, category);
+    return name ? *name : "";
 }
 
 bool isShenHeSkillId(int64_t skillId) {

@@ -29,6 +29,8 @@ namespace GameUtil {
 std::string expToOther(int64_t amount);
 /// 9999, 1万, 12345万.
 std::string numToOther(int64_t amount);
+/// The count of decimal digits.
+int getMaxNum(int64_t number);
 /// first, first + 1, ... last.
 std::vector<int64_t> getIntList(int64_t first, int64_t last);
 
@@ -36,10 +38,17 @@ std::vector<int64_t> getIntList(int64_t first, int64_t last);
 int64_t getPayRatio();
 std::string getPayRatioStr();
 
+constexpr Color getColorByCompValue(int64_t need, int64_t have, Color enough = ui::color::white,
+                                    Color lacking = ui::color::red) {
+    return have < need ? lacking : enough;
+}
+
 /// The text's length in bytes, a three-byte character counting as one if `chineseAsOne`.
 int calStrTotalByte(std::string_view text, bool chineseAsOne);
 /// "s12_abc" without its prefix.
 std::string getServerName(const std::string& serverName);
+/// What a class calls its attack; empty for anything but 1 to 3.
+std::string getAttackName(int64_t category);
 /// Whether the skill has an icon of its own on review servers.
 bool isShenHeSkillId(int64_t skillId);
 std::optional<ServiceContacts> getPlatFormSdkInfo();

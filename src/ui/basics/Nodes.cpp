@@ -88,6 +88,10 @@ void removeSelf(const Handle<Node>& node) {
     if (node) node->removeFromParent();
 }
 
+void addTouchEvent(Node& node, TouchHandler handler) {
+    node.setTouchHandler(std::move(handler));
+}
+
 bool isTap(const Touch& touch) {
     return touch.start.distanceTo(touch.location) <= TAP_SLOP;
 }

@@ -47,6 +47,9 @@ T& addCentered(Node& parent, std::unique_ptr<T> child, int zOrder = 0) {
     return addChild(parent, std::move(child), parent.getCenter(), anchor::CENTER, zOrder);
 }
 
+inline bool isExist(const Handle<Node>& node) {
+    return static_cast<bool>(node);
+}
 /// Does nothing for a node that is gone.
 void removeSelf(const Handle<Node>& node);
 
@@ -54,6 +57,7 @@ void removeSelf(const Handle<Node>& node);
 /// it enters the screen, and whenever the visible size changes while `follows` (if given) says so.
 void drawAtHudScale(Node& node, std::function<bool()> follows = {});
 
+void addTouchEvent(Node& node, TouchHandler handler);
 /// Whether a touch has stayed close to where it began.
 bool isTap(const Touch& touch);
 /// Makes any node answer taps.

@@ -37,6 +37,16 @@ void EditBox::setString(std::string_view text) {
     insert(text);
 }
 
+void EditBox::setPlaceHolder(std::string placeholder) {
+    options_.placeholder = std::move(placeholder);
+    redraw();
+}
+
+void EditBox::setMaxLength(int characters) {
+    options_.maxLength = characters;
+    setString(getString());
+}
+
 void EditBox::beginEditing() {
     if (editing_ || !isOnScreen()) return;
     auto& stage = Stage::getInstance();

@@ -40,6 +40,8 @@ public:
     std::string getString() const;
     /// Without a report.
     void setString(std::string_view text);
+    void setPlaceHolder(std::string placeholder);
+    void setMaxLength(int characters);
 
     void beginEditing();
     void endEditing();

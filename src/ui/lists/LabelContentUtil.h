@@ -36,6 +36,8 @@ public:
     void setOnAdded(std::function<void()> onAdded) { onAdded_ = std::move(onAdded); }
     bool hasWaiting() const { return !waiting_.empty(); }
 
+    /// Drops the oldest nodes until `distance` is covered; the others move up.
+    void shitupAndRemove(float distance) { dropOldest(distance); }
     float getRealContentHeight() const;
 
 private:

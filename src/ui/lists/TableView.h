@@ -143,6 +143,13 @@ namespace ui {
 /// A list by index.
 std::unique_ptr<TableView> newSimpleTableview(TableViewOptions options);
 
+/// The same over a class of cells, each constructed from `args`.
+template <class CellClass, class... Args>
+std::unique_ptr<TableView> newTableview(TableViewOptions options, Args... args) {
+    options.createCell = [args...] { return std::make_unique<CellClass>(args...); };
+    return newSimpleTableview(std::move(options));
+}
+
 /// A list of items: `newList<Gift>({.cell = "GiftView.row"}, fillRow)`, then `show(gifts)`.
 template <class Item>
 std::unique_ptr<ListView<Item>> newList(TableViewOptions options, typename ListView<Item>::Fill fill) {

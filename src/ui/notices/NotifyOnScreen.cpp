@@ -323,6 +323,12 @@ void holdBackdropAhead() {
     TextureCache::getInstance().holdAhead(TOAST_PICTURE);
 }
 
+void clearMapDes() {
+    for (const auto& toast : Notices::current().toasts) {
+        if (toast->clearOther) toast->removeFromParent();
+    }
+}
+
 void showInfo(const Markup& markup) {
     if (markup.empty() || markup == "undefined") return;
     auto& lines = Notices::current().lines;

@@ -24,6 +24,8 @@ void add(const Markup& markup, const ToastOptions& options = {});
 /// runs: in the world any message may bring a toast, and the first one stood without its backdrop while a thread
 /// decoded it, as a panel's button's answer that showed one did.
 void holdBackdropAhead();
+/// Removes the toasts that were added with `clearOthers`.
+void clearMapDes();
 /// A small line at the lower left.
 void showInfo(const Markup& markup);
 void showBroadcast(const Markup& markup);

@@ -186,6 +186,16 @@ void FindTreasureController::m_hunt_depot_update_toc(const moxproto::m_hunt_depo
     findTreasureControllerModel().updateHuntDepotGoodsList(depotRecords(push.goods()), true);
 }
 
+void FindTreasureController::notifyNewEquipExchangeInfo() {
+    if (exchangeAlert_) return;
+    auto& alert =
+        ui::createAlertView({.desc = "您有新的装备可以兑换！",
+                             .btns = {{"点击查看", [] { openPanel(EventType::OPEN_CLOSE_EXCHANGE_EQUIP_VIEW); }}},
+                             .alertTag = "onClickSeeTag",
+                             .needCheckBox = true});
+    exchangeAlert_ = Handle<Node>(alert);
+}
+
 void FindTreasureController::m_hunt_info_tos() {
     send::m_hunt_info_tos();
 }

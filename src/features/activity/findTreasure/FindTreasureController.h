@@ -39,6 +39,8 @@ public:
     static void m_hunt_depot_tidy_tos();
     static void m_hunt_depot_update_tos();
 
+    /// Tells of deals of equipment that can be exchanged now, with a way to them; once while it is up.
+    void notifyNewEquipExchangeInfo();
     bool isOpenExchangeEquipView() const { return exchange_.isOpen(); }
 
 private:

@@ -90,6 +90,10 @@ void FindTreasureModel::setHuntDepotBagData(HuntDepot depot) {
     depotGoodsData.set(std::move(depot));
 }
 
+void FindTreasureModel::sortDepotBagDataByPosition() {
+    depotGoodsData.edit([](HuntDepot& depot) { sortByPosition(depot.goods_lst); });
+}
+
 void FindTreasureModel::updateHuntDepotGoodsList(const std::vector<RecordPtr>& goods, bool merge) {
     depotGoodsData.edit([&](HuntDepot& depot) {
         if (!merge) {

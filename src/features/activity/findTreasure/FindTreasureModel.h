@@ -73,6 +73,7 @@ public:
     /// The depot's goods are kept in order of position.
     void setHuntDepotBagData(HuntDepot depot);
     const HuntDepot& getHuntDepotBagData() const { return *depotGoodsData; }
+    void sortDepotBagDataByPosition();
     /// Merged: each changed record takes its count, or leaves at 0; others replace the list.
     void updateHuntDepotGoodsList(const std::vector<RecordPtr>& goods, bool merge);
     int64_t getDepotGoodsNum() const { return static_cast<int64_t>(depotGoodsData->goods_lst.size()); }

@@ -195,6 +195,25 @@ const HallEntry* ActivityModel::getConfigByTypeAndIndex(int kind, int position) 
     return entry ? *entry : nullptr;
 }
 
+const std::vector<HallEntry>& ActivityModel::getAllWelfareOpenConfig() {
+    return welfareEntries();
+}
+
+const std::vector<HallEntry>& ActivityModel::getAllRewardOpenConfig() {
+    return rewardEntries();
+}
+
+std::optional<gameconfig::worldBossRow> ActivityModel::getWorldBossConfig() {
+    std::vector<gameconfig::worldBossRow> rows;
+    for (const auto row : gameconfig::worldBoss())
+        if (row.npcActionType() == WORLD_BOSS_ACTION) rows.push_back(row);
+    if (rows.empty()) return std::nullopt;
+    if (myRole().grade() < WORLD_BOSS_TIER) return rows.front();
+    for (const auto& row : rows)
+        if (compareMyJinJieLevel(row.map_id()) == 0) return row;
+    return std::nullopt;
+}
+
 std::optional<int> ActivityModel::compareMyJinJieLevel(int64_t mapId) {
     if (mapId == 0) return std::nullopt;
     const auto map = gameconfig::mapServerVO().find(mapId);

@@ -44,7 +44,10 @@ public:
     const CalendarEntry* getCalendarEntry(int position) const;
     /// In the list last built for the kind, from 1.
     const HallEntry* getConfigByTypeAndIndex(int kind, int position) const;
+    static const std::vector<HallEntry>& getAllWelfareOpenConfig();
+    static const std::vector<HallEntry>& getAllRewardOpenConfig();
 
+    static std::optional<gameconfig::worldBossRow> getWorldBossConfig();
     /// Nothing for map 0; else the role's tier against the map's: 1 above, 0 equal, -1 below.
     static std::optional<int> compareMyJinJieLevel(int64_t mapId);
     static std::string getJingJieLevelName(int64_t mapId);

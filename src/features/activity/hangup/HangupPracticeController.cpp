@@ -29,6 +29,10 @@ void HangupPracticeController::lixianguaji_fetchHandler(const moxproto::m_lixian
     showOffline();
 }
 
+void HangupPracticeController::fetchHandler() {
+    send::m_lixianguaji_fetch_tos(OFFLINE_EXPERIENCE);
+}
+
 void HangupPracticeController::showOffline() {
     if (auto* panel = panel_.get()) panel->updateOfflineView(offline_.time);
 }

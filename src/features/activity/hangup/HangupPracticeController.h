@@ -20,6 +20,8 @@ public:
 
     void init();
 
+    /// Claims the offline idle experience.
+    static void fetchHandler();
     const OfflineInfo& offlineInfo() const { return offline_; }
     /// The panel of the idle practice, which no screen opens by itself.
     void openPanel() { panel_.open(); }

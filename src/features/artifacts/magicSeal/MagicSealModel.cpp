@@ -40,6 +40,11 @@ std::optional<gameconfig::moyinVORow> MagicSealModel::getUpgradeInfo(int64_t kin
     return typeId ? gameconfig::moyinVO().find(*typeId) : std::nullopt;
 }
 
+std::optional<gameconfig::moyin_attrRow> MagicSealModel::getAttrInfo(int64_t kind, int64_t grade) const {
+    const auto row = getUpgradeInfo(kind, grade);
+    return row ? gameconfig::moyin_attr().find(row->type_id()) : std::nullopt;
+}
+
 std::map<int64_t, int64_t> MagicSealModel::getRandomAttrValue(int64_t typeId) const {
     return valueOr(random_attr_list_, typeId);
 }

@@ -26,6 +26,7 @@ public:
     static GameUtil::OpenSysConditions getOpenSysConditions();
     static std::optional<gameconfig::moyinVORow> getCurrInfoById(int64_t typeId);
     std::optional<gameconfig::moyinVORow> getUpgradeInfo(int64_t kind, int64_t grade) const;
+    std::optional<gameconfig::moyin_attrRow> getAttrInfo(int64_t kind, int64_t grade) const;
     int64_t getMaxUpgradeLv() const { return max_upgrade_level_; }
     /// Attribute id to value of a seal type.
     std::map<int64_t, int64_t> getRandomAttrValue(int64_t typeId) const;

@@ -56,3 +56,7 @@ std::unique_ptr<Node> BossHallPanel::buildPage(int tab) {
     index_ = tab;
     return view;
 }
+
+Node* BossHallPanel::getCurrView() const {
+    return tabs_ ? tabs_->getPage() : nullptr;
+}

@@ -17,6 +17,8 @@ public:
     static void prepareTextsAhead(BossHall hall, const char* title, TabStyle style);
 
     int getIndex() const { return index_; }
+    /// The page of the selected tab.
+    Node* getCurrView() const;
 
 protected:
     void build() override;

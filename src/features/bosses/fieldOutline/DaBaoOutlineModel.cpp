@@ -27,6 +27,11 @@ void DaBaoOutlineModel::updateBossInfo(const std::vector<FieldBossRecord>& recor
     dabao_boss_info.emit(boss_info_);
 }
 
+std::optional<FieldBossRecord> DaBaoOutlineModel::getDaBaoBossInfoByIndex(size_t place) const {
+    if (place < 1 || place > boss_info_.size()) return std::nullopt;
+    return boss_info_[place - 1];
+}
+
 bool DaBaoOutlineModel::mayEnter(const gameconfig::bossInfoRow& row) {
     const auto& role = myRole();
     if (row.min_jingjie() > 0 || row.max_jingjie() > 0)

@@ -21,6 +21,8 @@ public:
 
     void updateBossInfo(const std::vector<FieldBossRecord>& records);
     const std::vector<FieldBossRecord>& getDaBaoBossInfo() const { return boss_info_; }
+    /// From 1; nothing beyond the list.
+    std::optional<FieldBossRecord> getDaBaoBossInfoByIndex(size_t place) const;
 
     /// Whether the role may enter, by the first bound that the row sets.
     static bool mayEnter(const gameconfig::bossInfoRow& row);

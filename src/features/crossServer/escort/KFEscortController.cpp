@@ -92,6 +92,10 @@ void KFEscortController::m_cross_yabiao_end_tos(int operation, int64_t npcId) {
     send::m_cross_yabiao_end_tos(operation, npcId);
 }
 
+void KFEscortController::m_cross_yabiao_end_succ(int64_t npcId) {
+    m_cross_yabiao_end_tos(HAND_IN, npcId);
+}
+
 void KFEscortController::m_cross_yabiao_end_fail() {
     m_cross_yabiao_end_tos(GIVE_UP, 0);
 }

@@ -29,6 +29,8 @@ public:
     static void m_cross_yabiao_info_tos();
     static void m_cross_yabiao_start_tos(int cartType, int64_t startNpcId);
     static void m_cross_yabiao_end_tos(int operation, int64_t npcId);
+    /// Hands the cart in at an NPC.
+    static void m_cross_yabiao_end_succ(int64_t npcId);
     /// Gives the cart up.
     static void m_cross_yabiao_end_fail();
     static void m_cross_yabiao_monster_info_tos();

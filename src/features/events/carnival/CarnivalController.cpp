@@ -50,3 +50,8 @@ void CarnivalController::init() {
 
     ActivityIcons::add(CARNIVAL_CONTROLLER_ICON_KEY, {.redDot = [] { return carnivalControllerModel().isNotice(); }});
 }
+
+void CarnivalController::checkDoubleInfo() {
+    if (CarnivalModel::isInState()) return send::m_wonderful_double_info_tos();
+    carnivalControllerModel().clearDoubleRechargeInfo();
+}

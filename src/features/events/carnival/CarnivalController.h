@@ -10,6 +10,9 @@ class CarnivalController : public Controller<CarnivalController> {
 public:
     void init();
 
+    /// Asks for the double recharges while the carnival runs; otherwise forgets them.
+    static void checkDoubleInfo();
+
 private:
     PanelOpener<CarnivalView> panel_;
 };

@@ -109,6 +109,14 @@ bool FactionModel::isNotice(int64_t titleType) const {
     return isNoticeComposeType2(titleType);
 }
 
+bool FactionModel::isNoticeArsenal() const {
+    return isOpen(ARSENAL_SYSTEM) && isNotice(FactionTitle::ARSENAL);
+}
+
+bool FactionModel::isNoticeZodiac() const {
+    return isOpen(ZODIAC_SYSTEM) && isNotice(FactionTitle::ZODIAC);
+}
+
 const std::vector<gameconfig::faction_equip_divide_showRow>& FactionModel::getRecyclingList() {
     if (!isRecyclingListConfig_) {
         for (const auto row : gameconfig::faction_equip_divide_show()) recyclingList_.push_back(row);

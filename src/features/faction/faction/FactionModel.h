@@ -50,6 +50,8 @@ public:
     bool isNoticeComposeType2(int64_t titleType) const;
     /// The same behind the gate of the title type: a faction joined, or its system open.
     bool isNotice(int64_t titleType) const;
+    bool isNoticeArsenal() const;
+    bool isNoticeZodiac() const;
 
     /// The same list at every call.
     const std::vector<gameconfig::faction_equip_divide_showRow>& getRecyclingList();

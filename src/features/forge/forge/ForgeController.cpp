@@ -223,8 +223,28 @@ void ForgeController::sendInheritRequest(const GoodsModel& source, const GoodsMo
                                   target.p_goods().loadposition != 0);
 }
 
+void ForgeController::sendStrengthEquipRequest(const GoodsModel& item, bool isReset, bool useGold) {
+    send::m_equip_reinforce_tos(item.id(), item.p_goods().loadposition != 0, isReset, false, useGold);
+}
+
+void ForgeController::sendSmelterRequest(const std::vector<int64_t>& equipIds) {
+    send::m_furnace_request_tos(equipIds);
+}
+
 void ForgeController::sendTidyDepot() {
     send::m_furnace_depot_tidy_tos();
+}
+
+void ForgeController::sendSemlterDepotFetch(int64_t goodsId) {
+    send::m_furnace_depot_fetch_tos(goodsId);
+}
+
+void ForgeController::sendGetDepotInfo(int64_t npcId) {
+    send::m_furnace_depot_info_tos(npcId);
+}
+
+void ForgeController::sendSmelterCount() {
+    send::m_furnace_amount_tos();
 }
 
 void ForgeController::m_tipin_upgrade_tos(int64_t goodsId) {

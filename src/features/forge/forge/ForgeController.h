@@ -27,7 +27,13 @@ public:
     static void m_baoshi_recycle_tos(const std::vector<int64_t>& ids);
     static void m_equip_lucky_upgrade_tos(int64_t kind);
     static void sendInheritRequest(const GoodsModel& source, const GoodsModel& target);
+    static void sendStrengthEquipRequest(const GoodsModel& item, bool isReset = false, bool useGold = false);
+    // The smelter and its depot.
+    static void sendSmelterRequest(const std::vector<int64_t>& equipIds);
     static void sendTidyDepot();
+    static void sendSemlterDepotFetch(int64_t goodsId);
+    static void sendGetDepotInfo(int64_t npcId);
+    static void sendSmelterCount();
     /// The quality of a piece itself.
     static void m_tipin_upgrade_tos(int64_t goodsId);
     static void m_tipin_restore_tos(int64_t goodsId);

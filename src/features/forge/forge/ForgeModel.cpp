@@ -147,6 +147,18 @@ bool ForgeModel::isNotice2() const {
                           [](const auto& cur) { return cur.gold() <= myRole().allGold(); });
 }
 
+bool ForgeModel::isNoticeLucky() const {
+    for (const auto& [position, levels] : gameconfig::cfg_equip_lucky_levelByKind()) {
+        const GoodsPtr worn = WornModel::getInstance().getEquipsByLoadPosition(position);
+        if (!worn || worn->id() <= 0) continue;
+        const auto* next = levels.find(worn->p_goods().lucky_level + 1);
+        if (!next) continue;
+        const config::Item cost = next->cost();
+        if (cost && cost.num <= BagModel::getInstance().getAllGoodsBy410(cost.typeid_)) return true;
+    }
+    return false;
+}
+
 const GoodsList& ForgeModel::resetSmeltList() {
     smeltList_.clear();
     for (const GoodsPtr& goods : BagModel::getInstance().getEquipInBag()) {
@@ -194,6 +206,31 @@ int64_t ForgeModel::getSmeltPower(const GoodsModel& goods) {
 }
 
 // --- Quality raise
+
+ForgeModel::TiPinStatus ForgeModel::getEquipTiPinStatus(const GoodsModel& goods) {
+    const auto& item = goods.itemConfig();
+    const int64_t raised = goods.p_goods().tipin_level;
+    const auto row = gameconfig::equipTipin().find(goods.typeId());
+    if (item.gradeNeed() < 1 || !row)
+        return {TIPIN_NEVER, "不可提品", text::number(item.level()) + "级", ui::color::red};
+    const std::string raisedText = "已提品 +" + text::number(raised);
+    if (row->tipin_level() <= raised) return {TIPIN_FULL, raisedText, "", ui::color::def1};
+    if (raised > 0) return {TIPIN_RAISED, raisedText, "", ui::color::green};
+    return {TIPIN_CAN, "可提品", text::number(item.gradeNeed()) + "转", ui::color::green};
+}
+
+int ForgeModel::getTiPinEquipNum(const std::optional<GoodsList>& goods) {
+    const GoodsList list = goods ? *goods : WornModel::getInstance().getAllLoadEquips();
+    return std::ranges::count_if(list, [](const GoodsPtr& each) { return each && each->p_goods().tipin_level > 0; });
+}
+
+bool ForgeModel::hasEquipTiPinEnable() {
+    return std::ranges::any_of(WornModel::getInstance().getAllLoadEquips(), [](const GoodsPtr& worn) {
+        if (!worn || worn->itemConfig().gradeNeed() <= 0) return false;
+        const auto row = gameconfig::equipTipin().find(worn->typeId());
+        return row && row->tipin_level() > worn->p_goods().tipin_level;
+    });
+}
 
 GameUtil::OpenSysConditions ForgeModel::getOpenSysConditions() {
     return GameUtil::getOpenSysConditions(FORGE_MODEL_TIPIN_OPEN_SYSTEM);

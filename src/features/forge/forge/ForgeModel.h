@@ -80,6 +80,7 @@ public:
     bool isNotice3();
     /// Some category of the compose panel has one.
     bool isNotice4();
+    bool isNoticeLucky() const;
     bool isNoticeComposeType(int64_t titleType);
     bool isNoticeComposeNewType(int64_t titleType);
     bool isNoticeComposeNewByKindId(int64_t titleType, int64_t kindId);
@@ -113,6 +114,10 @@ public:
         std::string lvStr;
         Color color;
     };
+    static TiPinStatus getEquipTiPinStatus(const GoodsModel& goods);
+    /// Of those, or of what is worn.
+    static int getTiPinEquipNum(const std::optional<GoodsList>& goods = std::nullopt);
+    static bool hasEquipTiPinEnable();
     static GameUtil::OpenSysConditions getOpenSysConditions();
 
     /// Looks, five seconds after the first call of a burst, whether something can be composed, and shows or takes

@@ -98,3 +98,21 @@ int64_t GodStoneModel::discountPrice(const gameconfig::mount2Row& row, int64_t e
 bool GodStoneModel::isInDay(const std::vector<int64_t>& days) {
     return std::ranges::find(days, GameUtil::getFewDaysAfterOpenSever()) != days.end();
 }
+
+bool GodStoneModel::checkGodStoneFbTimes() {
+    const bool before = remainsGodStoneFb_;
+    remainsGodStoneFb_ = false;
+    for (const auto& row : gameconfig::godStoneFBVO()) {
+        if (row.duoren() == MULTIPLAYER) continue;
+        if (!gameGlobal().isMerge && row.opendays() > GameUtil::getFewDaysAfterOpenSever()) continue;
+        const auto map = gameconfig::mapServerVO().find(row.mapId());
+        if (!map) continue;
+        const int grade = myRole().grade();
+        if (grade < map->enter_reincarnation() || grade > map->enter_reincarnation_max()) continue;
+        if (myRole().level() < map->enter_level()) continue;
+        if (DungeonModel::getInstance().getFBRemainNum(row.mapId()) <= 0) continue;
+        remainsGodStoneFb_ = true;
+        break;
+    }
+    return remainsGodStoneFb_ == before;
+}

@@ -58,6 +58,8 @@ public:
     /// Whether today is a server day of the list ("4|5|6").
     static bool isInDay(const std::vector<int64_t>& days);
 
+    /// Recomputes whether a god-stone instance can still be entered; true when that did not change.
+    bool checkGodStoneFbTimes();
     bool isRemainGodStoneFbNum() const { return remainsGodStoneFb_; }
 
     // --- The god stones: nine series of nine levels, the next of each bought at the NPC exchange.

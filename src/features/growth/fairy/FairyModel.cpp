@@ -23,6 +23,18 @@ void FairyModel::changeLvl(int64_t level) {
     m_fairy_info_toc.emit();
 }
 
+bool FairyModel::isBuyGiftListIsFull() const {
+    const auto& bought = m_tFairyInfo_.buy_gift_list();
+    if (bought.size() < GIFTS) return false;
+    return std::all_of(bought.begin(), bought.begin() + GIFTS, [](int64_t goods) { return goods != 0; });
+}
+
+bool FairyModel::isBuyByGoodsId(int64_t goodsId) const {
+    const auto& bought = m_tFairyInfo_.buy_gift_list();
+    const auto end = bought.begin() + std::min(bought.size(), GIFTS);
+    return std::find(bought.begin(), end, goodsId) != end;
+}
+
 // The line opens as the other growth lines do, a 9999 being no condition.
 bool FairyModel::isNotice() const {
     if (!GameUtil::getOpenSysConditions(OPEN_ROW).isOpen()) return false;

@@ -24,6 +24,10 @@ public:
     bool hasRecord() const { return hasRecord_; }
     void changeLvl(int64_t level);
 
+    /// All three of the gifts that can be bought are bought.
+    bool isBuyGiftListIsFull() const;
+    bool isBuyByGoodsId(int64_t goodsId) const;
+
     /// The next level can be paid for with bound diamonds.
     bool isNotice() const;
 

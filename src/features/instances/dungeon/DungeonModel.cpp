@@ -99,6 +99,19 @@ std::optional<int64_t> DungeonModel::getFBEnterNum(int64_t mapId) const {
     return countOf(mapId, &Entries::used);
 }
 
+bool DungeonModel::checkEveryDayFbTimes() const {
+    return std::ranges::any_of(gameconfig::everyDayFBVO2(), [this](const Instance& instance) {
+        const auto map = mapOf(instance);
+        return instance.duoren() != 1 && isStrongEnoughFor(map) && myRole().grade() <= map.enter_reincarnation_max() &&
+               !checkLimitOpenDay(instance) && getFBRemainNum(instance.mapId()) > 0;
+    });
+}
+
+bool DungeonModel::checkCaiLiaoFbTimes() const {
+    return std::ranges::any_of(gameconfig::cailiaoFBVO(),
+                               [this](const Instance& row) { return materialEntries(row) > 0; });
+}
+
 int64_t DungeonModel::materialEntries(const Instance& instance) const {
     const auto map = mapOf(instance);
     const bool isOpen = instance.copyType() == gameconfig::CopyType::MATERIAL
@@ -124,6 +137,14 @@ std::vector<DungeonModel::Instance> DungeonModel::getCailLiaoFBVO() {
 
 std::vector<DungeonModel::TreasureMap> DungeonModel::getXuKongHaiYuVO() {
     return treasureMapsOf(VOID_SEA_GROUP);
+}
+
+std::vector<DungeonModel::TreasureMap> DungeonModel::getSafeGuaJiVO() {
+    return treasureMapsOf(SAFE_IDLE_GROUP);
+}
+
+std::vector<DungeonModel::TreasureMap> DungeonModel::getVIPGuaJiVO() {
+    return treasureMapsOf(VIP_IDLE_GROUP);
 }
 
 int64_t DungeonModel::copyTypeOf(int64_t mapId) {
@@ -171,6 +192,15 @@ std::optional<gameconfig::xinghunFB_monsterRow> DungeonModel::getXingHunFBMonste
 
 int64_t DungeonModel::getXingHunFBMax() {
     return static_cast<int64_t>(gameconfig::xinghunFB_monsterByMap().size());
+}
+
+std::optional<gameconfig::xinghunFB_monsterRow> DungeonModel::getNextXingHunFB() {
+    const auto* stage = gameconfig::xinghunFB_monsterByMap().find(gameGlobal().map.mapId);
+    if (!stage || stage->front().mission() >= getXingHunFBMax()) return {};
+    for (const auto row : gameconfig::xinghunFB_monster()) {
+        if (row.mission() == stage->front().mission() + 1) return row;
+    }
+    return {};
 }
 
 void DungeonModel::setMapInfo(std::vector<SuperVipBoss> bosses) {

@@ -70,6 +70,8 @@ public:
     std::optional<int64_t> getFBTotalBuyNum(int64_t mapId) const;
     std::optional<int64_t> getFBEnterNum(int64_t mapId) const;
 
+    bool checkEveryDayFbTimes() const;
+    bool checkCaiLiaoFbTimes() const;
     /// The server day on which the instance opens, while that is still to come.
     static std::optional<int64_t> checkLimitOpenDay(const Instance& instance);
 
@@ -78,6 +80,8 @@ public:
     static std::vector<Instance> getEveryDayFBVO();
     static std::vector<Instance> getCailLiaoFBVO();
     static std::vector<TreasureMap> getXuKongHaiYuVO();
+    static std::vector<TreasureMap> getSafeGuaJiVO();
+    static std::vector<TreasureMap> getVIPGuaJiVO();
 
     // --- Kinds of maps
 
@@ -100,6 +104,8 @@ public:
     /// The map's boss for the role's grade.
     static std::optional<gameconfig::xinghunFB_monsterRow> getXingHunFBMonster(int64_t mapId = gameGlobal().map.mapId);
     static int64_t getXingHunFBMax();
+    /// The stage after that of the current map.
+    static std::optional<gameconfig::xinghunFB_monsterRow> getNextXingHunFB();
 
     // --- Treasure and super-VIP maps
 

@@ -34,6 +34,14 @@ TowerBonus InfiniteTowerModel::bonusAt(TowerFloor floor) {
     return {ofMyClass(row->hp()), row->immune(), row->tough(), row->combatpower()};
 }
 
+std::string InfiniteTowerModel::getGradeName(TowerFloor floor, int category) {
+    const auto row = getOneTowerConfig(floor);
+    if (!row) return {};
+    const auto names = row->gradename();
+    const std::string* name = nth(names, category != 0 ? category : myRole().category());
+    return name ? *name : "";
+}
+
 std::vector<int64_t> InfiniteTowerModel::getNeedShowTower(TowerFloor floor) {
     std::vector<int64_t> levels;
     if (floor.level == FLOORS_PER_TIER) levels.push_back(ROOF);

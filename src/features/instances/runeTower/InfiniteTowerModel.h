@@ -44,6 +44,8 @@ public:
     static std::optional<Row> getOneTowerConfig(TowerFloor floor);
     /// For the role's class; all 0 for a floor without a row.
     static TowerBonus bonusAt(TowerFloor floor);
+    /// The title that the floor gives a class, the role's own for 0.
+    static std::string getGradeName(TowerFloor floor, int category = 0);
     /// From the top down: the locked floor above `floor` or the ROOF, the floors of its tier from there, the GROUND.
     static std::vector<int64_t> getNeedShowTower(TowerFloor floor);
     /// The first floor for a skill that no floor unlocks.

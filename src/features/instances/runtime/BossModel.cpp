@@ -67,12 +67,33 @@ bool isForToday(const gameconfig::worldBossRow& row) {
 
 }  // namespace
 
+bool BossModel::isInDailyFb(int64_t mapId) {
+    return DungeonModel::copyTypeOf(mapId) == gameconfig::CopyType::DAILY;
+}
+
+bool BossModel::isInGodStoneFb(int64_t mapId) {
+    return DungeonModel::copyTypeOf(mapId) == gameconfig::CopyType::GOD_STONE;
+}
+
+bool BossModel::isInPersonalBossFb(int64_t mapId) {
+    return DungeonModel::isPersonalFB(mapId);
+}
+
 bool BossModel::isInNewerDaBaoFbMap(int64_t mapId) {
     return isInGroup(mapId, {NEWCOMER});
 }
 
+bool BossModel::isInXuKongHaiYuFbMap(int64_t mapId) {
+    return isInGroup(mapId, {VOID_SEA});
+}
+
 bool BossModel::isInZhuanShengShenDianFbMap(int64_t mapId) {
     return isInGroup(mapId, {REBIRTH_TEMPLE});
+}
+
+bool BossModel::isInShowBossInfoFbMap(int64_t mapId) {
+    const auto* row = gameconfig::dabaoFbVO2().find(mapId);
+    return row && row->isBoss() == 1 && row->type() != TREASURE_WITHOUT_BOSS_INFO;
 }
 
 bool BossModel::isInFbBossMap(int64_t mapId) {
@@ -91,8 +112,23 @@ bool BossModel::isInGuaJiMap(int64_t mapId) {
     return true;
 }
 
+bool BossModel::isDaoBaoMap(int64_t mapId) {
+    const auto* boss = gameconfig::worldBossByMapId().find(mapId);
+    if (!(boss && boss->npcActionType() != VOID_SEA) && !isInGroup(mapId, {TREASURE, TREASURE_OLD})) return false;
+    getInstance().quitNpcId_ = TREASURE_QUIT_NPC_ID;
+    return true;
+}
+
 bool BossModel::isInVipDaBaoMap(int64_t mapId) {
     return contains(VIP_TREASURE_MAP_IDS, mapId);
+}
+
+bool BossModel::isInMonthVIPFbMap(int64_t mapId) {
+    return contains(MONTH_CARD_TREASURE_MAP_IDS, mapId);
+}
+
+bool BossModel::isInYeWaiFbMap(int64_t mapId) {
+    return contains(WILD_BOSS_MAP_IDS, mapId);
 }
 
 bool BossModel::isInBiWuMap(int64_t mapId) {
@@ -133,6 +169,14 @@ bool BossModel::isInWorldBossMap() {
 
 bool BossModel::isCanEntryWorldBoss() {
     return myRole().level() >= WORLD_BOSS_LEVEL;
+}
+
+bool BossModel::isHaveBiWuActivy(int64_t activityId) {
+    return activityId == DUEL_ACTIVITY_ID;
+}
+
+bool BossModel::isHaveWorldBossActivy(int64_t activityId) {
+    return activityId >= 1 && activityId <= 24 && activityId != 20;
 }
 
 bool BossModel::isActivityIsOpen(int64_t npcId) {

@@ -45,16 +45,24 @@ class BossModel : public BaseModel, public Singleton<BossModel> {
 public:
     // --- Maps by table
 
+    static bool isInDailyFb(int64_t mapId);
+    static bool isInGodStoneFb(int64_t mapId);
+    static bool isInPersonalBossFb(int64_t mapId);
     static bool isInNewerDaBaoFbMap(int64_t mapId);
+    static bool isInXuKongHaiYuFbMap(int64_t mapId);
     static bool isInZhuanShengShenDianFbMap(int64_t mapId);
+    static bool isInShowBossInfoFbMap(int64_t mapId);
     static bool isInFbBossMap(int64_t mapId);
     static bool isRealmCopy(int64_t mapId);
     // A yes of these two also chooses the NPC at whom a treasure map is left.
     static bool isInGuaJiMap(int64_t mapId);
+    static bool isDaoBaoMap(int64_t mapId);
 
     // --- Maps by id
 
     static bool isInVipDaBaoMap(int64_t mapId);
+    static bool isInMonthVIPFbMap(int64_t mapId);
+    static bool isInYeWaiFbMap(int64_t mapId);
     static bool isInBiWuMap(int64_t mapId);
     static bool isInKuaFuTowerMap(int64_t mapId);
     static bool inInFengMoLing(int64_t mapId) { return mapId == TOWER_DEFENCE_MAP_ID; }
@@ -72,6 +80,8 @@ public:
     // --- Activities
 
     static bool isCanEntryWorldBoss();
+    static bool isHaveBiWuActivy(int64_t activityId);
+    static bool isHaveWorldBossActivy(int64_t activityId);
     /// Whether an activity of that NPC is running.
     static bool isActivityIsOpen(int64_t npcId);
     /// The times of day of the NPC's activities, two a line.

@@ -34,6 +34,12 @@ std::optional<int> DepotModel::getEmptyItemPosition() const {
     return std::nullopt;
 }
 
+GoodsPtr DepotModel::getGoodsByTypeid(int64_t typeId) const {
+    const auto opened = std::span(cells_).first(openedCount_);
+    const auto* found = findIf(opened, [typeId](const GoodsPtr& cell) { return cell->typeId() == typeId; });
+    return found ? *found : nullptr;
+}
+
 GoodsPtr DepotModel::getGoodsById(int64_t id) const {
     if (id == 0) return nullptr;
     const auto* found = findIf(cells_, [id](const GoodsPtr& cell) { return cell->id() == id; });

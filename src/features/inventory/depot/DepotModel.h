@@ -31,6 +31,8 @@ public:
     void setLastExtendPos(int64_t typeId, bool force = false);
 
     std::optional<int> getEmptyItemPosition() const;
+    /// The first opened cell that holds goods of the type, or null.
+    GoodsPtr getGoodsByTypeid(int64_t typeId) const;
     GoodsPtr getGoodsById(int64_t id) const;
 
     /// With records, the whole contents: a cell that no record names is emptied. Without, the newly opened cells

@@ -185,6 +185,15 @@ void ExchangeShopModel::updateRewardInfos() {
     update_red_point.emit(rewardCounts_);
 }
 
+bool ExchangeShopModel::checkIfEquipedExchange() const {
+    const int64_t score = getScoreByType(ScoreType::BAOZHANG);
+    for (const GoodsPtr& worn : WornModel::getInstance().getAllLoadEquips()) {
+        const auto next = getNpcExchangeItemByID(worn->typeId() + 1);
+        if (next && reaches(next->jingjie(), next->level()) && score >= amountOf(next->deduct1())) return true;
+    }
+    return false;
+}
+
 bool ExchangeShopModel::hasZhangongReward() const {
     const Rows* rows = getItemListByType(ExchangeList::ZHANGONG);
     if (!rows) return false;

@@ -104,6 +104,8 @@ public:
     const std::map<std::string, Condition>& getEquipCondition();
     void updateRewardInfos();
     bool isExchangeEquipNotice() const { return rewardCounts_.totalNum > 0; }
+    /// Whether a worn item can be exchanged for its next one now.
+    bool checkIfEquipedExchange() const;
     /// Whether a war-merit reward waits that has not been claimed.
     bool hasZhangongReward() const;
     void updateZhangongHasGotExchangeId(const std::vector<int64_t>& exchangeIds);

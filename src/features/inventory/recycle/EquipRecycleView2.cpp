@@ -151,6 +151,10 @@ bool EquipRecycleView2::isHaveBestEquipTips(std::function<void()> proceed, const
     return true;
 }
 
+bool EquipRecycleView2::isHaveSuitEquip(const GoodsList& pieces) {
+    return std::ranges::any_of(pieces, [](const GoodsPtr& goods) { return goods->p_goods().is_suit; });
+}
+
 void EquipRecycleView2::addRewardLines() {
     rewards_ = place("rewards", ui::newScrollview({.direction = ui::Direction::Horizontal}));
     const int64_t rate = RecycleModel::stoneBonusRate();

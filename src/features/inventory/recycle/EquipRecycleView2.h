@@ -25,6 +25,7 @@ public:
     /// When one of the pieces (by default the bag's equipment of the role's class) beats what is worn, asks whether
     /// to go on, and gives true; `proceed` runs if the player does.
     bool isHaveBestEquipTips(std::function<void()> proceed, const std::optional<GoodsList>& pieces = std::nullopt);
+    static bool isHaveSuitEquip(const GoodsList& pieces);
 
 private:
     using Kind = gameconfig::equipRecycleShowRow;

@@ -47,6 +47,10 @@ GoodsList RecycleModel::getRecycleList() const {
     return offered;
 }
 
+bool RecycleModel::isRecycleMaterial(const std::set<int64_t>& typeIds) {
+    return std::ranges::any_of(typeIds, [](int64_t typeId) { return gameconfig::equipRecycle().contains(typeId); });
+}
+
 int64_t RecycleModel::recycleIdOf(const GoodsModel& goods) {
     const auto row = gameconfig::equipRecycle().find(goods.typeId());
     return row ? row->recycle_id() : 0;

@@ -35,6 +35,7 @@ public:
     static GoodsList getAllBagRecycle();
     /// The part of it that is on offer: nothing that the player has improved or would rather wear.
     GoodsList getRecycleList() const;
+    static bool isRecycleMaterial(const std::set<int64_t>& typeIds);
     /// The super-VIP bonus, in ten-thousandths, on the stones of a recycle.
     static int64_t stoneBonusRate();
     /// The bonus stones on that many stones.

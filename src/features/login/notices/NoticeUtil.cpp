@@ -50,4 +50,8 @@ void showNoticeView() {
     getNotice(OpenOnChange::Yes);
 }
 
+bool checkedHasNewNotice() {
+    return NoticeModel::getInstance().hasNewNotice;
+}
+
 }  // namespace NoticeUtil

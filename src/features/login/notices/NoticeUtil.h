@@ -34,5 +34,6 @@ bool getNotice(OpenOnChange open);
 void init();
 /// Opens the board if the notices have changed since the last check.
 void showNoticeView();
+bool checkedHasNewNotice();
 
 }  // namespace NoticeUtil

@@ -97,6 +97,26 @@ void ChatModel::addSystemMessageManul(const Markup& markup) {
     addRecord(std::make_shared<ChatLine>(ChatLine{.panel = {.contentmsg = markup}}), CHANNEL::SYSTEM);
 }
 
+moxproto::m_chat_in_channel_toc ChatModel::makeFakeBadMsg(const std::string& words, int tab) {
+    constexpr int FAKE_LEVEL = 90;
+    constexpr int HEADS[] = {11, 22, 32};
+    moxproto::m_chat_in_channel_toc line;
+    line.set_succ(true);
+    line.set_msg(words);
+    if (tab == CHANNEL::WORLD || tab == CHANNEL::FAMILY) line.set_channel_type(getChannelSignByChannel(tab));
+    auto& sender = *line.mutable_role_info();
+    sender.set_roleid(myRole().role_id());
+    sender.set_rolename(myRole().role_name());
+    sender.set_level(FAKE_LEVEL);
+    sender.set_sex(myRole().sex());
+    sender.set_category(myRole().category());
+    if (const int* head = nth(HEADS, myRole().category())) sender.set_head(*head);
+    sender.set_super_vip_level(myRole().super_vip_level());
+    sender.set_vip(myRole().vip_level());
+    *sender.mutable_titles() = myRole().cur_title();
+    return line;
+}
+
 void ChatModel::fileAndAnnounce(ChatLine line, int tab) {
     const ChatLinePtr shared = std::make_shared<ChatLine>(std::move(line));
     addRecord(shared, tab);

@@ -45,6 +45,8 @@ public:
     void onLabaShowOff(const moxproto::m_broadcast_laba_toc& message);
     /// A line of the client's own for the mixed tab. Escape the names in it.
     void addSystemMessageManul(const Markup& markup);
+    /// The player's own words as the server would echo them, for showing what is not really sent.
+    static moxproto::m_chat_in_channel_toc makeFakeBadMsg(const std::string& words, int tab);
 
     void addRecord(const ChatLinePtr& line, int tab);
     /// Oldest first.

@@ -48,6 +48,10 @@ void MainUIView1::onStateChanged() {
     dispatchEvent<EventType::UPDATE_MAINUI_BOTTOM_ICON>({getUIState()});
 }
 
+ScreenButton MainUIView1::getFuncViewBtnByIndex(int index) {
+    return funcView_->getFuncBtnByIndex(index);
+}
+
 Node* MainUIView1::findFuncButton(const std::string& key) {
     return funcView_ ? funcView_->buttonOf(key) : nullptr;
 }

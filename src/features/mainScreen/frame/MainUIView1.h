@@ -10,6 +10,8 @@ class MainUIView1 : public MainUIFrame {
 public:
     explicit MainUIView1(MainUIOptions options = {});
 
+    ScreenButton getFuncViewBtnByIndex(int index);
+
 protected:
     void addOwnParts() override;
     void onStateChanged() override;

@@ -88,6 +88,11 @@ void ChildrenModel::setOneChildrenInfo(const ChildRecord& record, Change change,
     editChild(record.children_id(), [&](ChildRecord& child) { child = record; });
 }
 
+bool ChildrenModel::isChildUpgrade() const {
+    const ChildRecord* first = nth(getChildrenList(), 1);
+    return first && first->children_exp() >= getMaxExpByLevel(first->children_level());
+}
+
 void ChildrenModel::setChildrenSkill(int64_t childId, const ChildSkillRecord& skill) {
     editChild(childId, [&](ChildRecord& child) {
         auto& skills = *child.mutable_children_skill();
@@ -125,6 +130,12 @@ const std::vector<ChildWearPosition>& ChildrenModel::getLoadpositionConfig() {
         {901, "武器"}, {902, "衣服"}, {903, "头饰"}, {904, "项链"}, {905, "腰带"}, {906, "鞋子"},
     };
     return positions;
+}
+
+std::string ChildrenModel::getNameByPosition(int loadposition) {
+    const auto* found =
+        findIf(getLoadpositionConfig(), [&](const auto& each) { return each.loadposition == loadposition; });
+    return found ? found->name : "";
 }
 
 moxproto::p_goods ChildrenModel::getPgoodsByLoadposition(int64_t childId, int loadposition, bool fromMarriage) const {

@@ -49,6 +49,8 @@ public:
     const auto& getChildrenList() const { return children_info->children_list(); }
     const ChildRecord* getChildrenDataByID(int64_t childId) const;
     void setOneChildrenInfo(const ChildRecord& record, Change change, int64_t amount);
+    /// The first child has the experience that its level needs.
+    bool isChildUpgrade() const;
 
     void setChildrenSkill(int64_t childId, const ChildSkillRecord& skill);
     void delChildrenSkill(int64_t childId, const ChildSkillRecord& skill);
@@ -57,6 +59,7 @@ public:
     int getChildrenSkillHoleNum(int64_t childId) const;
 
     static const std::vector<ChildWearPosition>& getLoadpositionConfig();
+    static std::string getNameByPosition(int loadposition);
     /// The goods worn there, or an empty record of that position. From the marriage's copy of the list if asked.
     moxproto::p_goods getPgoodsByLoadposition(int64_t childId, int loadposition, bool fromMarriage = false) const;
     /// Replaces the child's record after an item went on or off, and has the bag's cells redraw.

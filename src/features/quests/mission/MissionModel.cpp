@@ -223,6 +223,15 @@ MissionPtr MissionModel::getGuideMission() const {
     return main ? main : getMissionByType(MissionConstant::MISSION_TYPE_BRANCH);
 }
 
+MissionPtr MissionModel::getZhanshiMission() const {
+    return first([](const MissionVO& mission) { return mission.model == MissionConstant::MODEL_42; });
+}
+
+bool MissionModel::isMainMissionCanAccept() const {
+    const MissionPtr main = getMainMission();
+    return main && main->status() != MissionConstant::STATUS_CANNOT_ACCEPT;
+}
+
 int64_t MissionModel::getMainMissionMonsterId() const {
     const auto isHunt = [](const MissionVO& quest) {
         return quest.type == MissionConstant::MISSION_TYPE_MAIN && quest.model == MissionConstant::MODEL_2;

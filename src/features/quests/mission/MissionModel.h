@@ -48,9 +48,12 @@ public:
     MissionPtr getCurrStarMission() const { return getMissionByType(MissionConstant::MISSION_TYPE_STAR); }
     /// The main-line quest, or else a side quest.
     MissionPtr getGuideMission() const;
+    MissionPtr getZhanshiMission() const;
     /// The record that was last removed or replaced.
     const MissionPtr& getLastTaskMission() const { return lastTaskMission_; }
 
+    // --- About the main line
+    bool isMainMissionCanAccept() const;
     /// 0 unless it is a kill quest.
     int64_t getMainMissionMonsterId() const;
     bool isStrengthenTaskIsProcessing() const;

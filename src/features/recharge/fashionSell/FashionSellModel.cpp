@@ -27,6 +27,13 @@ void FashionSellModel::saveData(const moxproto::m_skin_sale_info_toc& info) {
     if (begins) dispatchEvent<EventType::REQUEST_MODIFY_MAINUI_ICON>({.floor = ICON_FLOOR});
 }
 
+void FashionSellModel::updateBuyStatus(int64_t rmbBuy) {
+    const auto found = std::ranges::find(selllist_, rmbBuy, &moxproto::p_skin_sale::rmb_buy);
+    if (found == selllist_.end()) return;
+    found->set_is_bought(1);
+    fashionsell_data_change.emit();
+}
+
 FashionLook FashionSellModel::lookOf(const moxproto::p_skin_sale& skin) {
     const auto parts = text::split(skin.res(), "|");
     return {.name = numberAt(parts, 0), .clothes = numberAt(parts, 1), .weapon = numberAt(parts, 2)};

@@ -20,6 +20,7 @@ class FashionSellModel : public BaseModel, public Singleton<FashionSellModel> {
 public:
     void saveData(const moxproto::m_skin_sale_info_toc& info);
     const std::vector<moxproto::p_skin_sale>& getData() const { return selllist_; }
+    void updateBuyStatus(int64_t rmbBuy);
     /// When the sale ends, in server seconds; 0 before the first state.
     int64_t getTimeEnd() const { return end_time_; }
     bool hasState() const { return hasState_; }

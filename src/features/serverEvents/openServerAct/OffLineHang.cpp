@@ -36,3 +36,8 @@ void OffLineHang::updateOffLineGoodsList(const std::vector<moxproto::p_goods>& f
     infor_.get_equip_num = std::ssize(goods_.goods_lst);
     dispatchEvent<EventType::UP_VIEW_AFTER_GET_EQUIP>();
 }
+
+void OffLineHang::setOffLinNotice(int64_t shown) {
+    notice_ = shown;
+    offlineRewardNotice.emit();
+}

@@ -39,6 +39,7 @@ public:
     /// Takes the fetched goods out; the depot keeps its number of cells, and the hang record the goods left.
     void updateOffLineGoodsList(const std::vector<moxproto::p_goods>& fetched);
 
+    void setOffLinNotice(int64_t shown);
     int64_t getOffLineNotice() const { return notice_; }
 
     /// The idle-reward icon's red dot may have changed; the depot changed.

@@ -252,3 +252,8 @@ bool OpenServerActModel::isRechargeTargetAllReach() const {
         return notify_.total_gold() >= numberOf(row.condition());
     });
 }
+
+bool OpenServerActModel::isRechargeReachTop() const {
+    if (isInState()) return isRechargeTargetAllReach();
+    return rebateHallReachesTop && rebateHallReachesTop();
+}

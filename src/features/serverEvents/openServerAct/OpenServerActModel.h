@@ -105,6 +105,8 @@ public:
     static bool isActOpened();
     /// Today's every cumulative-recharge target is reached; also when none runs.
     bool isRechargeTargetAllReach() const;
+    /// Within the first week that, else the rebate hall's answer, which that hall gives here; none: not reached.
+    bool isRechargeReachTop() const;
     std::function<bool()> rebateHallReachesTop;
 
     /// The offline hang, which the welfare hall keeps here.

@@ -25,7 +25,20 @@ std::optional<int64_t> EquipAdvanceModel::isEquipAdvanceByTypeId(int64_t typeId)
     return typeId;
 }
 
+void EquipAdvanceModel::addData(const GoodsModel& goods) {
+    if (isEquipAdvanceByTypeId(goods.typeId())) data_.push_back(goods.typeId());
+}
+
+void EquipAdvanceModel::delData(const GoodsModel& goods) {
+    const auto found = std::ranges::find(data_, goods.typeId());
+    if (found != data_.end()) data_.erase(found);
+}
+
 GoodsList EquipAdvanceModel::getData() const {
     return BagModel::getInstance().getAllBagGoods(
         [this](const GoodsModel& goods) { return std::ranges::find(data_, goods.typeId()) != data_.end(); });
+}
+
+bool EquipAdvanceModel::equipAdvanceOver() {
+    return myRole().grade() >= ADVANCE_OVER_TIER;
 }

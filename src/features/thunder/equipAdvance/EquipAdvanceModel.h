@@ -17,8 +17,14 @@ public:
     std::optional<int64_t> isEquipAdvanceByTypeId(int64_t typeId) const;
     const gameconfig::composeRow* getEquipAdvanceByTypeId(int64_t typeId) const;
 
+    /// Lists the goods' type when a recipe takes it; a type may stand in the list more than once.
+    void addData(const GoodsModel& goods);
+    /// Takes out one entry of the goods' type.
+    void delData(const GoodsModel& goods);
     /// The bag's goods whose type is listed, each once.
     GoodsList getData() const;
+    /// From the sixth rebirth tier on.
+    static bool equipAdvanceOver();
 
 private:
     std::vector<gameconfig::composeRow> recipes_;

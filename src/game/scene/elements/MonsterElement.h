@@ -11,6 +11,8 @@ public:
     /// Takes over the record, and the place in it unless `keepPlace`.
     void updateData(const moxproto::p_map_monster& monster, bool keepPlace = false);
     void updateOwner(const std::string& ownerName);
+    /// The class of one that looks like a player.
+    int getCategory() const { return mdata.category; }
     bool isBoss() const { return boss_; }
     void toDie() override;
 

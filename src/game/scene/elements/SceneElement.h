@@ -84,3 +84,7 @@ private:
     bool inView_ = true;
     bool appeared_ = false;
 };
+
+inline bool isValidElements(const Handle<SceneElement>& element) {
+    return static_cast<bool>(element);
+}

@@ -235,6 +235,10 @@ void GoodsItem::showSelGoodItemSpr(bool shown, std::string_view picture) {
     showBadge("selGoodItemSpr", shown, picture, MIDDLE, Z_COVER);
 }
 
+void GoodsItem::removeMoyinSpr() {
+    if (marks_) marks_->removeChildByName(GoodsMarks::WORN_TAG);
+}
+
 bool GoodsItem::press(const Touch& touch) {
     if (!options_.clickEnable) return false;
     pressedAt_ = finger_ = touch.location;

@@ -63,6 +63,8 @@ public:
     /// A frame around the icon, one inside it, and one over all its marks.
     void showSelectEff(bool shown);
     void showSelGoodItemSpr(bool shown, std::string_view picture = "#common/goodsBjSelected.png");
+    /// Takes away the "已穿戴" tag.
+    void removeMoyinSpr();
 
 protected:
     void build() override;

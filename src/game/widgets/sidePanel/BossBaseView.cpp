@@ -44,6 +44,10 @@ void BossBaseView::beforeBuild() {
     ui::addChild(*this, std::move(arrow), {width - 6, top - 20}, anchor::RIGHT).setName("arrowBtn");
 }
 
+void BossBaseView::setTitleSpr(const std::string& title) {
+    if (title_ && !title.empty()) title_->setString(title);
+}
+
 void BossBaseView::moveAction(bool show) {
     if (!home_) home_ = getPosition();
     stopAllActions();

@@ -14,6 +14,7 @@ class BossBaseView : public BaseLayer {
 public:
     explicit BossBaseView(const BossFrameOptions& options = {});
 
+    void setTitleSpr(const std::string& title);
     void moveAction(bool show);
     void setLayerVisible(bool shown) { setVisible(shown); }
 

@@ -114,4 +114,9 @@ void onParseMissonByID(const TrackerEntry& entry) {
     gprint(" 没有处理的任务{}", entry.id);
 }
 
+std::string getRenWuFinishMethod(const TrackerEntry& entry) {
+    const auto row = rowAt(entry.id, 1);
+    return row ? row->title() + " " + row->cmd() : "";
+}
+
 }  // namespace MissionTips

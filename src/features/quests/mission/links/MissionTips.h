@@ -18,5 +18,7 @@ bool onParseFollowTitleLink(const TrackerEntry& entry, std::optional<Row> row = 
 void openPanelByMissonId(int64_t missionId, std::optional<Row> row = {});
 /// The last resort for a quest without link and tip rows.
 void onParseMissonByID(const TrackerEntry& entry);
+/// The first way, as rich text.
+std::string getRenWuFinishMethod(const TrackerEntry& entry);
 
 }  // namespace MissionTips

@@ -127,6 +127,11 @@ MaybeEntry getFamilyYunSongInfo(activitySortRow row, int64_t family_level, int64
     return activityEntry(nameOf(row) + count(rules.time() - remain_times, rules.time()), guildNpc(GUILD_ESCORT_NPC));
 }
 
+MaybeEntry getFamilyFightInfo(activitySortRow row, int64_t family_level, int64_t times, int64_t max_times) {
+    if (myRole().family_id() == 0 || myRole().grade() < 1 || family_level < 1 || times == max_times) return {};
+    return activityEntry(nameOf(row) + count(times, max_times, questMarkup::PALE), guildNpc(GUILD_FIGHT_NPC));
+}
+
 MaybeEntry getTreasureHunterDesc(const TreasureHunt& hunt) {
     if (hunt.total_num <= hunt.use_num) return {};
     const Markup title = questMarkup::plain(questMarkup::WHITE, "追捕") +

@@ -25,6 +25,7 @@ MaybeEntry getSevenDayDesc(gameconfig::activitySortRow row, std::span<const int>
 MaybeEntry getOnlineDesc(gameconfig::activitySortRow row, int64_t alreadyGetCnt);
 MaybeEntry getWorshipDesc(gameconfig::activitySortRow row, int64_t worshipsLeft);
 MaybeEntry getFamilyYunSongInfo(gameconfig::activitySortRow row, int64_t family_level, int64_t remain_times);
+MaybeEntry getFamilyFightInfo(gameconfig::activitySortRow row, int64_t family_level, int64_t times, int64_t max_times);
 
 struct TreasureHunt {
     int64_t total_num = 0, use_num = 0;
