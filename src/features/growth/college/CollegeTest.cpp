@@ -3,9 +3,12 @@
 #include <array>
 
 #include "config/codes/ScoreKinds.h"
+#include "devserver/domains/Bag.h"
 #include "engine/Node.h"
 #include "features/growth/college/CollegeModel.h"
 #include "features/inventory/exchange/ExchangeShopModel.h"
+#include "game/items/BagModel.h"
+#include "game/items/ItemEvents.h"
 #include "game/role/RoleModel.h"
 #include "proto/equip.pb.h"
 #include "proto/role.pb.h"
@@ -209,6 +212,41 @@ TEST_F(CollegeInWorld, TheStateComesOnEnteringAndACultivationRaisesAStarThatTheR
     EXPECT_EQ(gain.life, item.cell(life).asInt());
     EXPECT_GT(gain.power, 0);
     expectToldAndShown(player());
+}
+
+// A new role holds no essence: what "购买碎片" sells, used from the bag, fills the line it belongs to, so that the
+// first star can be cultivated once enough has been used.
+class CollegeOfANewRole : public WorldTest {
+    void SetUp() override { enterWorld({.veteran = false, .level = 100}); }
+};
+
+TEST_F(CollegeOfANewRole, EssenceUsedFromTheBagFillsItsLineUntilTheFirstStarMayBeCultivated) {
+    constexpr int64_t TOTEM_ESSENCE = 20000731, CRYSTAL_ESSENCE = 20000732;
+    command("t4_bsilver=10000");
+    openPanel(EventType::OPEN_CLOSE_COLLEGE_VIEW);
+    settle();
+    ASSERT_TRUE(shows("0/280"));
+    EXPECT_FALSE(model().isNotice2());
+    const auto useOne = [this](int64_t typeId) {
+        ASSERT_TRUE(domain<devserver::Bag>().add(player(), typeId, 1));
+        settle();
+        dispatchEvent<EventType::REQUEST_USE_GOODS>(BagModel::getInstance().findFirst(typeId));
+        settle();
+    };
+    useOne(TOTEM_ESSENCE);
+    EXPECT_EQ(model().getCollegeInfoListByType(601).exp, 100);
+    EXPECT_TRUE(shows("100/280")) << "the panel follows";
+    EXPECT_THAT(toasts(), testing::Not(Contains("该物品无法使用")));
+    useOne(CRYSTAL_ESSENCE);
+    EXPECT_EQ(model().getCollegeInfoListByType(602).exp, 100) << "each essence fills its own line";
+    EXPECT_EQ(model().getCollegeInfoListByType(601).exp, 100);
+    useOne(TOTEM_ESSENCE);
+    useOne(TOTEM_ESSENCE);
+    EXPECT_TRUE(model().isNotice2()) << "the red dot follows what can be done";
+    tap("修炼");
+    settle();
+    EXPECT_EQ(model().getCollegeInfoListByType(601).star, 1);
+    EXPECT_EQ(model().getCollegeInfoListByType(601).exp, 20);
 }
 
 }  // namespace

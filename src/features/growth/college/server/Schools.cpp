@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "devserver/domains/GoodsErrors.h"
+#include "devserver/domains/ItemUse.h"
 #include "devserver/domains/Roles.h"
 #include "proto/school.pb.h"
 #include "tables/itemVO.h"
@@ -14,11 +15,25 @@ namespace {
 constexpr int STARS_A_STAGE = 10;
 constexpr int64_t VETERAN_ESSENCE = 3000;
 constexpr int FIRST_TYPE = 601, LAST_TYPE = 604;
+/// The essences that the panel's "购买碎片" sells, one for each line from the first, and what one of them gives its
+/// line: the item table leaves that to the server.
+constexpr int64_t FIRST_ESSENCE_ITEM = 20000731;
+constexpr int64_t ESSENCE_AN_ITEM = 100;
 
 /// The college lines of a role: a raise reaches the line's next step when the role's level, ingots and the line's
-/// essence suffice, and takes the ingots and the essence.
+/// essence suffice, and takes the ingots and the essence. An essence used from the bag fills its line.
 class Schools : public Domain {
     void init() override {
+        for (int type = FIRST_TYPE; type <= LAST_TYPE; ++type) {
+            domain<ItemUse>().setEffectOf(FIRST_ESSENCE_ITEM + (type - FIRST_TYPE), [type](const ItemUse::Use& use) {
+                auto& info = line(use.player, type);
+                info.set_exp(info.exp() + ESSENCE_AN_ITEM * use.count);
+                moxproto::m_school_info_toc told;
+                *told.mutable_info() = info;
+                use.player.send(told);
+                return 0;
+            });
+        }
         on(&Schools::infos);
         on(&Schools::upgrade);
         // A step's item row holds what it gives: attack and life by the class's own columns, and both defences.
