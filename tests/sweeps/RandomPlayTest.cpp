@@ -3,7 +3,10 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <random>
+
+#include <unistd.h>
 
 #include "base/Text.h"
 #include "devserver/core/HeapShare.h"
@@ -32,15 +35,25 @@ size_t heapMebibytes() {
     return heapBytes() >> 20;
 }
 
+/// The process's resident memory in MiB: under the sanitizers their shadow and quarantine are most of it.
+double residentMebibytes() {
+    size_t pages = 0;
+    std::ifstream("/proc/self/statm") >> pages >> pages;
+    return static_cast<double>(pages) * static_cast<double>(::getpagesize()) / (1 << 20);
+}
+
 /// The heap in MiB, and where the build can tell them apart, the client's and the local server's within it: the
-/// server runs in the test's process, and a server that grows would read as a client that grows.
+/// server runs in the test's process, and a server that grows would read as a client that grows. The process's
+/// resident memory beside it.
 std::string heapShares() {
     const auto mebibytes = [](size_t bytes) { return static_cast<double>(bytes) / (1 << 20); };
     const size_t heap = heapBytes();
-    if (!devserver::HeapShare::canCount()) return fmt::format("{:.1f} MiB on the heap", mebibytes(heap));
+    const double resident = residentMebibytes();
+    if (!devserver::HeapShare::canCount())
+        return fmt::format("{:.1f} MiB on the heap, {:.0f} MiB resident", mebibytes(heap), resident);
     const size_t server = std::min(devserver::HeapShare::serverBytes(), heap);
-    return fmt::format("{:.1f} MiB on the heap, the client's {:.1f} and the local server's {:.1f}", mebibytes(heap),
-                       mebibytes(heap - server), mebibytes(server));
+    return fmt::format("{:.1f} MiB on the heap, the client's {:.1f} and the local server's {:.1f}, {:.0f} MiB resident",
+                       mebibytes(heap), mebibytes(heap - server), mebibytes(server), resident);
 }
 
 /// With PLAY_HEAP_PROFILE=N, the N call stacks that hold most of the heap, with their bytes and counts, on the error

@@ -163,9 +163,12 @@ void LoginController::loadingComesSoon() {
     // that its first frame shows them. Not while the login screen stands, whose memory they would raise by a
     // backdrop; nor at a login after a reconnect, into the world that is loaded already.
     if (!gameGlobal().loaded) PanelsAhead::opensSoon(screens_->loading, {});
-    // So do the shared atlas's other pictures, of which the login screen holds a small copy of its own alone.
-    if (const std::string shared = SpriteFrameCache::texturePathOf(LoginView::SHARED_ATLAS); !shared.empty())
-        TextureCache::getInstance().want(shared);
+    // So do the shared atlas's other pictures, of which the login screen holds a small copy of its own alone: where
+    // pictures are decoded ahead at all, as the loading screen's are. A client without a window would hold the whole
+    // atlas decoded, 8 MiB, for as long as it runs, with nothing to upload it to; one that decodes nothing ahead has it
+    // decoded by the first frame that draws it.
+    const std::string shared = SpriteFrameCache::texturePathOf(LoginView::SHARED_ATLAS);
+    if (!shared.empty() && Stage::getInstance().decodesInBackground()) TextureCache::getInstance().want(shared);
 }
 
 void LoginController::sendReloginRequest(const std::string& accountName) {

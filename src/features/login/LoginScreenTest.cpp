@@ -168,6 +168,21 @@ TEST_F(LoginScreen, ShowsWholeWithASmallCopyOfTheSharedPicturesItShowsAndTheWhol
     EXPECT_TRUE(framesUntil([&] { return shared->isReady(); })) << "decoded whole while the server answers";
 }
 
+// A client that decodes nothing ahead (no window, as the tests' own clients run) has none of the shared atlas decoded
+// by its login either: nothing would upload or draw it, and it held 8 MiB for as long as the client ran.
+TEST_F(LoginScreen, ItsLoginDecodesNothingOfTheSharedAtlasWhereNothingIsDecodedAhead) {
+    start();
+    const std::string path = SpriteFrameCache::texturePathOf(LoginView::SHARED_ATLAS);
+    ASSERT_FALSE(path.empty());
+    logIn("ann");
+    advance(1);
+    const TextureCache& textures = TextureCache::getInstance();
+    EXPECT_EQ(textures.getWantedBytes(), 0U);
+    EXPECT_FALSE(textures.isReadyAhead(path));
+    const TexturePtr shared = textures.getTextureForKey(path);
+    EXPECT_FALSE(shared && (shared->hasPixelsToUpload() || shared->isDecodingInBackground()));
+}
+
 // The loading screen that an accepted login opens: the login screen that stands holds none of its own pictures, the
 // login's tap has them decoded while the server answers, and the screen shows them in the frame that opens it.
 TEST_F(LoginScreen, ItsLoginHasTheLoadingScreenDecodedWhileTheServerAnswers) {
