@@ -11,10 +11,11 @@ constexpr Size SIZE_WITH_TEXT{25, 25};
 constexpr float CORNER_INSET = 10;
 constexpr int ABOVE_CONTENT = 100;
 
-RedPoint& cornerPointOf(Node& node) {
+RedPoint& cornerPointOf(Node& node, ui::DotCorner corner = ui::DotCorner::TopRight) {
     auto* point = dynamic_cast<RedPoint*>(node.getChildByName(NAME));
     if (!point) point = &node.addChild(ui::newRedPoint(), ABOVE_CONTENT);
-    point->setPosition(node.getWidth() - CORNER_INSET, node.getHeight() - CORNER_INSET);
+    const float x = corner == ui::DotCorner::TopLeft ? CORNER_INSET : node.getWidth() - CORNER_INSET;
+    point->setPosition(x, node.getHeight() - CORNER_INSET);
     return *point;
 }
 
@@ -48,9 +49,9 @@ void setRedPoint(Node& node, bool shown) {
     if (shown || hasRedPoint(node)) cornerPointOf(node).setVisible(shown);
 }
 
-void setRedPoint(Node& node, bool shown, std::string text) {
+void setRedPoint(Node& node, bool shown, std::string text, DotCorner corner) {
     if (!shown && !hasRedPoint(node)) return;
-    RedPoint& point = cornerPointOf(node);
+    RedPoint& point = cornerPointOf(node, corner);
     point.setString(std::move(text));
     point.setVisible(shown);
 }

@@ -21,11 +21,14 @@ private:
 
 namespace ui {
 
+/// The corner of a node at which its red dot sits.
+enum class DotCorner { TopRight, TopLeft };
+
 std::unique_ptr<RedPoint> newRedPoint(std::string text = {});
 /// Shows or hides a dot at the top right corner of any node.
 void setRedPoint(Node& node, bool shown);
-/// The same with a letter in it, such as "N".
-void setRedPoint(Node& node, bool shown, std::string text);
+/// The same with a letter in it, such as "N", at the corner given.
+void setRedPoint(Node& node, bool shown, std::string text, DotCorner corner = DotCorner::TopRight);
 /// The same with a count in it.
 void changeRedPoint(Node& node, int64_t count);
 bool hasRedPoint(const Node& node);

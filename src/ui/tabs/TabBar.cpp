@@ -103,7 +103,7 @@ bool TabBar::isTabVisible(int index) const {
 void TabBar::refreshBadges() {
     if (!options_.badge) return;
     for (int index = 1; index <= getTabCount(); ++index)
-        ui::setRedPoint(getButtonAtIndex(index), options_.badge(index), options_.badgeText);
+        ui::setRedPoint(getButtonAtIndex(index), options_.badge(index), options_.badgeText, options_.badgeCorner);
 }
 
 void TabBar::onChildResize() {

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "ui/basics/RedPoint.h"
 #include "ui/basics/Stack.h"
 #include "ui/controls/UIButton.h"
 #include "ui/lists/ScrollView.h"
@@ -47,6 +48,8 @@ struct TabBarOptions {
     std::function<bool(int index)> badge;
     /// What each red dot says, such as "N"; empty: a plain dot.
     std::string badgeText;
+    /// Where on its tab each red dot sits.
+    ui::DotCorner badgeCorner = ui::DotCorner::TopRight;
 };
 
 /// Tabs, counted from 1, of which one is selected. Anchored at its top left; it is as large as its tabs unless it is

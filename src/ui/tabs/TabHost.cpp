@@ -18,7 +18,8 @@ TabBarOptions barOptions(const std::vector<Tab>& tabs, TabHostOptions options) {
                       .onSelect = std::move(options.onSelect),
                       .gate = [tabs](int index) { return !tabs.at(index - 1).gate || tabs.at(index - 1).gate(); },
                       .badge = [tabs](int index) { return callHook(tabs.at(index - 1).badge); },
-                      .badgeText = std::move(options.badgeText)};
+                      .badgeText = std::move(options.badgeText),
+                      .badgeCorner = options.badgeCorner};
     for (const Tab& tab : tabs) bar.labels.push_back(tab.label);
     return bar;
 }

@@ -19,6 +19,7 @@ struct TabHostOptions {
     std::optional<int> index;  ///< the first tab shown, as an open request names it
     std::function<void(int index)> onSelect;
     std::string badgeText;  ///< what the red dots say; empty: plain dots
+    ui::DotCorner badgeCorner = ui::DotCorner::TopRight;
 };
 
 /// A tab bar that builds the selected tab's page in an area and removes the one before.

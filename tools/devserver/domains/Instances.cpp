@@ -212,7 +212,9 @@ void Instances::advance(Player& player, InstanceRun& run, double seconds) {
 
     if (run.untilNextWave > 0) {
         run.untilNextWave -= seconds;
-        if (run.untilNextWave <= 0) spawnWave(run);
+        if (run.untilNextWave > 0) return;
+        spawnWave(run);
+        tell(&InstanceKind::waveCame, player, run);
     } else if (!run.waves.empty() && domain<Monsters>().countAlive(*run.copy) == 0) {
         if (run.wave == run.waves.size()) return end(player, run, InstanceRun::Won);
         run.untilNextWave = WAVE_PAUSE;

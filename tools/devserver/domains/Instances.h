@@ -61,6 +61,8 @@ struct InstanceKind {
     /// The client is on the map, and the first wave is there.
     std::function<void(Player&, InstanceRun&)> started{};
     std::function<void(Player&, InstanceRun&, int64_t typeId)> killed{};
+    /// A wave has come onto the map after the pause before it (the first too, where the plan held it back).
+    std::function<void(Player&, InstanceRun&)> waveCame{};
     /// The run has been won, or lost to the clock. A role that has lost is sent back a little later.
     std::function<void(Player&, InstanceRun&)> ended{};
 };

@@ -1,4 +1,6 @@
 #include "config/InstanceMaps.h"
+#include "devserver/domains/Instances.h"
+#include "devserver/domains/Maps.h"
 #include "features/festival/hub/MiscActivityModel.h"
 #include "proto/copy.send.h"
 #include "runtime/state/GameGlobal.h"
@@ -11,6 +13,8 @@ namespace {
 
 using testing::Contains;
 using testing::Not;
+
+constexpr int64_t NIAN_GUARD = 40000701;
 
 /// The hub is open; its later tabs lie below the fold of its list, so the tests turn to them as a link does.
 class HolidayHuds : public HolidayHubTest {
@@ -46,6 +50,25 @@ TEST_F(HolidayHuds, TheNianBeastsPageEntersItsInstanceWhosePanelFollowsTheWavesA
     EXPECT_LE(name.top(), icon.y + icon.height / 4) << "beneath the icon";
     EXPECT_LE(name.width, icon.width + 1);
     EXPECT_LT(name.height, icon.height / 2) << "a caption";
+}
+
+// Each wave is told as it comes: before, the panel went on reading the wave just cleared, "0/4", while the next one's
+// six guards stood, until the first of them fell.
+TEST_F(HolidayHuds, TheNianBeastsPanelTellsOfTheNextWaveAsItComes) {
+    openPanel(EventType::OPEN_CLOSE_MISC_ACTIVITY_VIEW, {.id = 111});
+    settle();
+    tap("进入副本");
+    ASSERT_TRUE(advanceUntilOn(BOMB_MAP_ID));
+    settle();
+    ASSERT_TRUE(shows("4/4"));
+    auto& copy = *domain<devserver::Maps>().copyOf(player());
+    const devserver::InstanceRun* run = domain<devserver::Instances>().runOf(player());
+    ASSERT_TRUE(run);
+    for (int guard = 0; guard < 4; ++guard) killOnServer(copy, NIAN_GUARD);
+    ASSERT_TRUE(advanceUntil([run] { return run->wave == 2; }, 10));
+    settle();
+    EXPECT_TRUE(shows("2/3"));
+    EXPECT_TRUE(shows("6/6"));
 }
 
 /// The Nian beast's row of the instance table had stood on the secret-treasure map: its instance, under another

@@ -186,9 +186,15 @@ TEST_F(MiscActivityHub, OpensOnTheFirstActivityWithItsTimeAndRulesAndClaimsAReba
     EXPECT_TRUE(shows("累计充值"));
     EXPECT_TRUE(shows(" ( 1500 / 100 ) "));
     EXPECT_TRUE(ui::hasRedPoint(tabs().getButtonAtIndex(1)));
-    // The rebate's badge stands whole on its tab: the list clips whatever leaves the first tab's top.
+    // The rebate's red dot takes its tab's top left corner and its badge the right, each whole on the tab (the list
+    // clips whatever leaves the first tab's top) and clear of the other.
     Node& rebate = tabs().getButtonAtIndex(1);
-    EXPECT_TRUE(rebate.getWorldBox().contains(pictureBox(rebate, "#miscActivity/bonusTip.png")));
+    const Rect tab = rebate.getWorldBox(), badge = pictureBox(rebate, "#miscActivity/bonusTip.png");
+    const Rect dot = rebate.getChildByName("redPoint")->getWorldBox();
+    EXPECT_TRUE(tab.contains(badge));
+    EXPECT_GT(badge.center().x, tab.center().x);
+    EXPECT_LT(dot.center().x, tab.x + 30);
+    EXPECT_FALSE(dot.intersects(badge));
 
     // 100 and 1000 of the 1500 diamonds are reached.
     EXPECT_TRUE(find("领取奖励", 2));

@@ -47,13 +47,14 @@ void MiscActivityView::refresh() {
                                                      const auto* activity = activityAt(index);
                                                      return activity && activity->is_reward();
                                                  },
-                                             .badgeText = "N"}));
+                                             .badgeText = "N",
+                                             .badgeCorner = ui::DotCorner::TopLeft}));
         const auto rebate = std::ranges::find(list, holiday::RECHARGE_REBATE, &MiscActivityModel::Activity::id);
         if (rebate != list.end()) {
             auto& button = tabs_->getButtonAtIndex(static_cast<int>(rebate - list.begin()) + 1);
-            // The badge sits in the tab's top left corner, inside the list's clip and clear of its caption; its red dot
-            // takes the right.
-            ui::addChild(button, ui::newSpr("#miscActivity/bonusTip.png"), {22, 41});
+            // The badge sits in the tab's top right corner, inside the list's clip and clear of its caption; its red
+            // dot takes the left.
+            ui::addChild(button, ui::newSpr("#miscActivity/bonusTip.png"), {button.getWidth() - 22, 41});
         }
         return;
     }

@@ -73,10 +73,12 @@ TEST_F(Snow, TheGiftBagListsTheEventsGoodsAndATouchOutsideClosesIt) {
     ASSERT_TRUE(find("list"));
     EXPECT_TRUE(shows("雪人商店"));
     EXPECT_TRUE(find("购买", 3)) << "the three goods that the event names";
+    EXPECT_TRUE(shows("可购买5次"));
     requests();
     tap("购买");
     settle();
     EXPECT_THAT(requests(), Contains(testing::StartsWith("m_shop_buy_tos")));
+    EXPECT_TRUE(shows("可购买4次")) << "what is left of the first goods after one is bought";
     // Outside the popup a touch only closes it.
     requests();
     tap(*find("提交"));

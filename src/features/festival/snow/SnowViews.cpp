@@ -8,6 +8,7 @@
 #include "game/items/BagModel.h"
 #include "game/items/GoodsModel.h"
 #include "game/items/ItemEvents.h"
+#include "game/items/ShopEvents.h"
 #include "game/util/Names.h"
 #include "game/widgets/goods/GoodsItem.h"
 #include "game/widgets/goods/RewardStrip.h"
@@ -91,6 +92,10 @@ void MakeSnowmanView::build() {
           }));
     watch(snowViewsModel().snowman_config, &MakeSnowmanView::updateConfig);
     watch(ShopController::itemsOf(SNOW_SHOP), &MakeSnowmanView::showShop);
+    // Each purchase changes what is left to buy: the shop is asked again while its popup is open.
+    listen<EventType::RECV_BUY_SHOP_SUCESS_TOC_1>([this](const BoughtGoods& bought) {
+        if (bought.shopId == SNOW_SHOP && shop_) ShopController::requestShopItems(SNOW_SHOP);
+    });
     watch(snowViewsModel().make_snowman_list, &MakeSnowmanView::updateView);
     listenAny({EventType::BAG_GOODS_CHANGE}, [this] {
         if (!config_) return;

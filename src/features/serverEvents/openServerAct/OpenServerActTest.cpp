@@ -14,6 +14,7 @@
 #include "support/Sandbox.h"
 #include "tables/openServerActivity.h"
 #include "ui/controls/UIButton.h"
+#include "ui/tabs/TabBar.h"
 #include "ui/windows/PanelOpener.h"
 
 namespace openServerActTest {
@@ -246,6 +247,24 @@ TEST_F(OpenServerAct, TheCumulativeRechargeAsksForWhatTheNextStepLacks) {
     deliver<m_open_server_act_info_toc>(
         "type: 24 total_gold: 200000 list { id: 70 status: 2 } list { id: 71 status: 1 }");
     EXPECT_FALSE(shows("再充值 58元"));
+}
+
+TEST_F(OpenServerAct, ATabsDotSitsAtItsTopLeftCornerClearOfItsTitle) {
+    openPanel(EventType::OPEN_CLOSE_OPEN_SERVER_ACT_VIEW, {.type = 24});
+    Node* panel = PanelRegistry::findByEvent(EventType::OPEN_CLOSE_OPEN_SERVER_ACT_VIEW)->getNode();
+    ASSERT_TRUE(panel);
+    TabBar& tabs = *TabBar::findAll(*panel).front();
+    int dotted = 0;
+    for (int index = 1; index <= tabs.getTabCount(); ++index) {
+        UIButton& tab = tabs.getButtonAtIndex(index);
+        if (!ui::hasRedPoint(tab)) continue;
+        ++dotted;
+        const Rect box = tab.getChildByName("redPoint")->getWorldBox(), tabBox = tab.getWorldBox();
+        EXPECT_LT(box.center().x, tabBox.x + 30) << tab.getLabel().getString();
+        EXPECT_GT(box.center().y, tabBox.center().y);
+        EXPECT_FALSE(box.intersects(tab.getLabel().getWorldBox()));
+    }
+    EXPECT_GT(dotted, 0);
 }
 
 TEST_F(OpenServerAct, TheRechargeAndAdvanceTabsLoseTheirDotsAfterTwoVisits) {

@@ -33,7 +33,11 @@ int firstTab(const OpenCloseRequest& request, int tabCount) {
 EventHallOptions openServerActViewHallOptions(const OpenCloseRequest& request) {
     auto tabs = openServerActViewTabsOfToday();
     const int index = firstTab(request, static_cast<int>(tabs.size()));
-    return {.title = "开服活动", .tabs = std::move(tabs), .index = index, .badgeText = "N"};
+    return {.title = "开服活动",
+            .tabs = std::move(tabs),
+            .index = index,
+            .badgeText = "N",
+            .badgeCorner = ui::DotCorner::TopLeft};
 }
 
 }  // namespace

@@ -46,7 +46,8 @@ void EventHall::placeColumn(std::optional<int> index) {
                                                              .tabSize = {},
                                                              .index = index,
                                                              .onSelect = options_.onSelect,
-                                                             .badgeText = options_.badgeText}));
+                                                             .badgeText = options_.badgeText,
+                                                             .badgeCorner = options_.badgeCorner}));
     // Each tab's button opens the hall at its page, whose pictures are then decoded ahead while it is on screen.
     if (!options_.event) return;
     for (int tab = 1; tab <= tabs_->getTabCount(); ++tab)

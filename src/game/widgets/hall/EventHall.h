@@ -19,6 +19,7 @@ struct EventHallOptions {
     std::optional<int> index;  ///< the first tab shown, as an open request names it
     std::function<void(int index)> onSelect;
     std::string badgeText;  ///< what the tabs' red dots say, such as "N"; empty: plain dots
+    ui::DotCorner badgeCorner = ui::DotCorner::TopRight;  ///< where on its tab each red dot sits
     /// With it, a header above the page shows "活动时间", the event's dates, which `setPeriod` sets later. It counts
     /// nothing down: an event lasts days, and its dates say when it ends.
     bool hasHeader = false;

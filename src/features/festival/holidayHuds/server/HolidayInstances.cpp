@@ -34,6 +34,7 @@ class HolidayInstances : public Domain {
                     sendWave(player, run);
                 },
             .killed = [](Player& player, InstanceRun& run, int64_t) { sendWave(player, run); },
+            .waveCame = [](Player& player, InstanceRun& run) { sendWave(player, run); },
         });
     }
 
