@@ -111,6 +111,26 @@ std::unique_ptr<Canvas> Canvas::createOffscreen(int width, int height) {
     return std::unique_ptr<Canvas>(new Canvas(std::max(width, 1), std::max(height, 1)));
 }
 
+std::unique_ptr<Canvas> Canvas::createOffscreenThroughSdl(int width, int height) {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) sdl::fail("cannot make a picture to draw into");
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    if (!renderer) {
+        SDL_FreeSurface(surface);
+        sdl::fail("cannot draw into a picture");
+    }
+    std::shared_ptr<SDL_Renderer> owned(renderer, [surface](SDL_Renderer* drawing) {
+        SDL_DestroyRenderer(drawing);
+        SDL_FreeSurface(surface);
+    });
+    auto canvas = std::make_unique<Canvas>(std::move(owned));
+    // Drawn as a driver draws, by the renderer, not by the spans of a canvas in software.
+    canvas->software_ = false;
+    canvas->window_ = nullptr;
+    return canvas;
+}
+
 std::unique_ptr<CanvasTexture> Canvas::createTexture(int width, int height) {
     if (software_) return std::make_unique<CanvasTexture>(width, height, link_);
     auto texture = std::make_unique<CanvasTexture>(

@@ -218,6 +218,9 @@ public:
     static std::unique_ptr<Canvas> createOffscreen();
     /// A picture in memory that keeps what is drawn on it from frame to frame, as a window's does.
     static std::unique_ptr<Canvas> createOffscreen(int width, int height);
+    /// A picture in memory that SDL's own renderer draws into through its textures, as a window on a graphics driver
+    /// is drawn: the driver's path, on a machine that has none.
+    static std::unique_ptr<Canvas> createOffscreenThroughSdl(int width, int height);
 
     /// Counts the pictures written into the canvas's textures: a picture that a quad shows may have changed since
     /// the count was last read.
