@@ -145,6 +145,11 @@ std::unique_ptr<CanvasTexture> Canvas::createGrowingTexture(int width, int heigh
     return std::make_unique<CanvasTexture>(width, height, link_, tallest);
 }
 
+std::unique_ptr<CanvasTexture> Canvas::createGrowingAlphaTexture(int width, int height, int tallest) {
+    if (!software_) return createTexture(width, height);
+    return std::make_unique<CanvasTexture>(width, height, link_, tallest, true);
+}
+
 std::unique_ptr<CanvasTexture> Canvas::resized(std::unique_ptr<CanvasTexture> texture, int width, int height) {
     if (texture->resizeInPlace(width, height)) return texture;
     return createTexture(*texture, width, height);
@@ -161,7 +166,7 @@ std::unique_ptr<CanvasTexture> Canvas::createTexture(const CanvasTexture& from, 
         return std::make_unique<CanvasTexture>(std::make_unique<spans::Slots>(*from.slots_, width, height), link_);
     }
     if (software_) {
-        auto texture = std::make_unique<CanvasTexture>(width, height, link_);
+        auto texture = std::make_unique<CanvasTexture>(width, height, link_, 0, from.alphas_);
         const spans::Pixels in = from.pixels(), out = texture->pixels();
         const int columns = std::min(in.width, out.width);
         // The blocks wholly within the copy keep what they hold; the rest stay unknown.
@@ -170,7 +175,11 @@ std::unique_ptr<CanvasTexture> Canvas::createTexture(const CanvasTexture& from, 
         const int blocks =
             std::min(columns == out.width ? outBlocks.stride : columns / spans::Coverage::BLOCK, inBlocks.stride);
         for (int y = 0; y < std::min(in.height, out.height); ++y) {
-            std::copy_n(in.row(y), columns, out.row(y));
+            if (in.alphas) {
+                std::copy_n(in.alphaAt(0, y), columns, out.alphaAt(0, y));
+            } else {
+                std::copy_n(in.row(y), columns, out.row(y));
+            }
             std::copy_n(inBlocks.row(y), blocks, outBlocks.row(y));
         }
         ++link_->pastes;
@@ -335,8 +344,8 @@ bool readsOneWhitePoint(const Quad& quad, const spans::Pixels& source) {
     const int x = spans::floorOf(a.u * static_cast<float>(source.width));
     const int y = spans::floorOf(a.v * static_cast<float>(source.height));
     const PixelRect kept = source.kept();
-    return x >= kept.x && x < kept.x + kept.width && y >= kept.y && y < kept.y + kept.height &&
-           *source.at(x, y) == WHITE;
+    if (x < kept.x || x >= kept.x + kept.width || y < kept.y || y >= kept.y + kept.height) return false;
+    return source.alphas ? *source.alphaAt(x, y) == 255 : *source.at(x, y) == WHITE;
 }
 
 /// A quad in software, with our own spans.
@@ -422,6 +431,10 @@ bool isOpaque(const spans::Pixels& source, const spans::Coverage& coverage, cons
             }
         }
         const auto opaque = [&](int first, int end) {
+            if (source.alphas) {
+                return std::all_of(source.alphaAt(first, y), source.alphaAt(end, y),
+                                   [](uint8_t alpha) { return alpha == 255; });
+            }
             return std::all_of(source.at(first, y), source.at(first, y) + (end - first),
                                [](uint32_t pixel) { return pixel >= OPAQUE_PIXEL; });
         };
