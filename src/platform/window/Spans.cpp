@@ -1186,7 +1186,19 @@ Pixels widened(const Pixels& source, const PixelRect& part) {
     uint32_t* out = words.data();
     for (int y = part.y; y < part.y + part.height; ++y, out += part.width) {
         const uint8_t* const in = source.alphaAt(part.x, y);
-        for (int x = 0; x < part.width; ++x) out[x] = in[x] * 0x01010101u;
+        int x = 0;
+#if defined(__SSE2__)
+        // Sixteen at a time: each byte doubled into a pair, and each pair into a word.
+        for (; x + 16 <= part.width; x += 16) {
+            const Vector alphas = _mm_loadu_si128(reinterpret_cast<const Vector*>(in + x));
+            const Vector low = _mm_unpacklo_epi8(alphas, alphas), high = _mm_unpackhi_epi8(alphas, alphas);
+            store(out + x, _mm_unpacklo_epi16(low, low));
+            store(out + x + 4, _mm_unpackhi_epi16(low, low));
+            store(out + x + 8, _mm_unpacklo_epi16(high, high));
+            store(out + x + 12, _mm_unpackhi_epi16(high, high));
+        }
+#endif
+        for (; x < part.width; ++x) out[x] = in[x] * 0x01010101u;
     }
     return {words.data(), source.width, source.height, part.width, part};
 }
