@@ -42,10 +42,9 @@ spans::Coverage CanvasTexture::coverage() const {
 }
 
 spans::Pixels CanvasTexture::pixels() const {
-    if (alphas_)
-        return {
-            .width = width_, .height = height_, .stride = width_, .alphas = reinterpret_cast<uint8_t*>(pixels_.get())};
-    return {pixels_.get(), width_, height_, width_};
+    if (!alphas_) return {pixels_.get(), width_, height_, width_};
+    auto* const alphas = reinterpret_cast<uint8_t*>(pixels_.get());
+    return {.width = width_, .height = height_, .stride = width_, .alphas = alphas};
 }
 
 size_t CanvasTexture::rowBytes() const {
