@@ -189,7 +189,7 @@ TEST_F(EngineIdleWorkTest, CommonGlyphsOfTheStylesLeftOutWaitUntilTheLimitIsRais
     glyphs.limitCommonStyles(GlyphAtlas::ALL_COMMON_STYLES);
     IdleWork::getInstance().finish();
     EXPECT_EQ(pastesToDraw({.fontSize = 22}), 0u) << "raised, the rest are rasterised in spare time";
-    EXPECT_GT(glyphs.getHeldBytes(), oneStyle + (1 << 20)) << "the room that the styles left out would have taken";
+    EXPECT_GT(glyphs.getHeldBytes(), oneStyle + (1 << 18)) << "the room that the styles left out would have taken";
 }
 
 TEST_F(EngineIdleWorkTest, NamesAskedForAheadAfterTheCommonGlyphsAreRasterisedInSpareTimeOutlinesAndAll) {

@@ -439,7 +439,8 @@ TEST_F(EngineDrawingTest, TheCachesMeasureCountsTheGlyphsPagesByTheRowsTheyHold)
     place(Label::create("字", 20));
     stage.tick(0);
     stage.draw();
-    EXPECT_DOUBLE_EQ(textures.getCachedTextureSize() - before, 1024 * 512 * 4 / 1048576.0) << "a page's first rows";
+    EXPECT_DOUBLE_EQ(textures.getCachedTextureSize() - before, 1024 * 512 / 1048576.0)
+        << "a page's first rows, a byte a pixel";
 }
 
 TEST_F(EngineDrawingTest, AGlyphsPageGrowsAsItsGlyphsReachLowerAndWhatWasDrawnFromItBeforeStaysInPlace) {
@@ -459,7 +460,7 @@ TEST_F(EngineDrawingTest, AGlyphsPageGrowsAsItsGlyphsReachLowerAndWhatWasDrawnFr
         drawOn(renderer, *canvas, root);
     }
     const Image before = canvas->readPixels();
-    EXPECT_EQ(renderer.getGlyphs().getHeldBytes(), size_t{1024} * 512 * 4) << "half the square";
+    EXPECT_EQ(renderer.getGlyphs().getHeldBytes(), size_t{1024} * 512) << "half the square, a byte a pixel";
 
     // Large glyphs fill the page into the last row of them that it holds; three labels of ten more, painted after the
     // kept one in one frame, reach below it, so that the page grows while that frame is painted.
@@ -478,7 +479,7 @@ TEST_F(EngineDrawingTest, AGlyphsPageGrowsAsItsGlyphsReachLowerAndWhatWasDrawnFr
         place(Label::create(utf8::encode(text), 60), {320, 260 - line * 70});
     }
     const Image grown = drawOn(renderer, *canvas, root);
-    EXPECT_EQ(renderer.getGlyphs().getHeldBytes(), size_t{1024} * 1024 * 4) << "grown to its square";
+    EXPECT_EQ(renderer.getGlyphs().getHeldBytes(), size_t{1024} * 1024) << "grown to its square";
     const auto topRows = [](const Image& image) {
         return std::vector<uint8_t>(image.bytes.begin(), image.bytes.begin() + 640 * 4 * 250);
     };
@@ -489,9 +490,9 @@ TEST_F(EngineDrawingTest, AGlyphsPageGrowsAsItsGlyphsReachLowerAndWhatWasDrawnFr
 
 // The first page fills with the common characters and grows where it lies; a later one is made for what that had no
 // room for, often a few rare characters, and its copy takes from the heap only the rows that they reach, where it took
-// the whole square (4 MiB) however few they were.
+// the whole square (1 MiB at a byte a pixel) however few they were.
 TEST_F(EngineDrawingTest, AGlyphsPageAfterTheFirstTakesFromTheHeapOnlyTheRowsThatItsGlyphsReach) {
-    constexpr size_t ROW = 1024 * 4;
+    constexpr size_t ROW = 1024;  // a byte a pixel
     GlyphAtlas atlas;
     const auto canvas = Canvas::createOffscreen(64, 64);
     const GlyphStyle large{.fontSize = 160};  // some 36 to a page, each under 256 rows high
@@ -520,7 +521,7 @@ TEST_F(EngineDrawingTest, AGlyphsPageAfterTheFirstTakesFromTheHeapOnlyTheRowsTha
 // A later page made for the names of a map, once the first was full, held 128 rows, half a megabyte, for a row of
 // glyphs of the size of a name, and kept them as long as the map showed the names.
 TEST_F(EngineDrawingTest, AGlyphsPageAfterTheFirstHoldingARowOfNamesTakesTheRowsOfThatRow) {
-    constexpr size_t ROW = 1024 * 4;
+    constexpr size_t ROW = 1024;  // a byte a pixel
     GlyphAtlas atlas;
     const auto canvas = Canvas::createOffscreen(64, 64);
     const GlyphStyle name{.fontSize = 20, .outline = 1};

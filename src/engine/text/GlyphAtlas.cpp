@@ -39,27 +39,26 @@ constexpr uint64_t SOLID_KEY = uint64_t{0x110000} << 32;
 constexpr int SOLID_SIDE = 3;
 
 /// A square of opaque white inside the clear ring.
-FontFace::Glyph solidSquare() {
-    Image square(SOLID_SIDE + 2 * RING, SOLID_SIDE + 2 * RING);
-    for (int y = RING; y < RING + SOLID_SIDE; ++y) std::fill_n(square.at(RING, y), 4 * SOLID_SIDE, 255);
+GlyphAtlas::Shape solidSquare() {
+    AlphaImage square(SOLID_SIDE + 2 * RING, SOLID_SIDE + 2 * RING);
+    for (int y = RING; y < RING + SOLID_SIDE; ++y) std::fill_n(square.at(RING, y), SOLID_SIDE, 255);
     return {std::move(square), 0, 0};
 }
 
 /// The glyph spread by `radius` pixels all round and `weight` more to the right, inside a clear border that keeps
-/// smoothing from reaching its neighbours on the page, and the ring round that.
-FontFace::Glyph grown(const FontFace::Glyph& glyph, int radius, int weight) {
+/// smoothing from reaching its neighbours on the page, and the ring round that: its alpha alone, since it is white.
+GlyphAtlas::Shape grown(const FontFace::Glyph& glyph, int radius, int weight) {
     const Image& ink = glyph.image;
     const int margin = radius + 1 + RING;
-    Image result(ink.width + 2 * margin + weight, ink.height + 2 * margin);
-    for (size_t i = 0; i < result.bytes.size(); i += 4) std::fill_n(&result.bytes[i], 3, 255);
+    AlphaImage result(ink.width + 2 * margin + weight, ink.height + 2 * margin);
     for (int dy = -radius; dy <= radius; ++dy) {
         for (int dx = -radius; dx <= radius + weight; ++dx) {
             const int beyond = dx < 0 ? dx : std::max(dx - weight, 0);
             const auto strength = static_cast<int>(256 * std::clamp(radius + 1 - std::hypot(beyond, dy), 0.0, 1.0));
             for (int y = 0; y < ink.height; ++y) {
                 const uint8_t* from = ink.at(0, y) + 3;
-                uint8_t* to = result.at(margin + dx, margin + dy + y) + 3;
-                for (int x = 0; x < 4 * ink.width; x += 4) to[x] = std::max<int>(to[x], from[x] * strength >> 8);
+                uint8_t* to = result.at(margin + dx, margin + dy + y);
+                for (int x = 0; x < ink.width; ++x) to[x] = std::max<int>(to[x], from[4 * x] * strength >> 8);
             }
         }
     }
@@ -110,7 +109,7 @@ const GlyphAtlas::Glyph& GlyphAtlas::glyphOf(uint64_t key) {
         return found->second;
     }
     if (learnsStyles_ && !preparing_) countOnDemand(key);
-    FontFace::Glyph glyph = draw(key);
+    Shape glyph = draw(key);
     return glyphs_[key] = glyph.image.empty() ? Glyph() : pack(key, std::move(glyph));
 }
 
@@ -139,7 +138,7 @@ void GlyphAtlas::prepareLearnt() {
             if (next == learnt_.end() || next->done == characters.size()) break;
             const uint64_t key = uint64_t{characters[next->done++]} << 32 | next->style;
             if (glyphs_.contains(key)) continue;
-            FontFace::Glyph glyph = draw(key);
+            Shape glyph = draw(key);
             if (!glyph.image.empty() && !fitsOnLastPage(glyph.image)) {
                 pageFull_ = true;
             } else {
@@ -159,24 +158,24 @@ const GlyphAtlas::Glyph& GlyphAtlas::solid() {
     return solid_;
 }
 
-FontFace::Glyph GlyphAtlas::draw(uint64_t key) {
+GlyphAtlas::Shape GlyphAtlas::draw(uint64_t key) {
     if (key == SOLID_KEY) return solidSquare();
     const auto character = static_cast<char32_t>(key >> 32);
     const auto size = static_cast<int>(key >> 16 & 0xffff), outline = static_cast<int>(key >> 1 & 0x7fff);
     const FontFace& face = faces_.try_emplace(size, gameFontFiles(), size).first->second;
     const FontFace::Glyph plain = character > U' ' ? face.rasterise(character) : FontFace::Glyph();
     const int weight = (key & 1) != 0 ? 1 + size / 40 : 0;
-    return plain.image.empty() ? FontFace::Glyph() : grown(plain, outline, weight);
+    return plain.image.empty() ? Shape() : grown(plain, outline, weight);
 }
 
-bool GlyphAtlas::fitsOnLastPage(const Image& image) const {
+bool GlyphAtlas::fitsOnLastPage(const AlphaImage& image) const {
     if (pages_.empty()) return false;
     if (rowUsed_ + image.width <= PAGE_SIDE) return rowTop_ + image.height <= PAGE_SIDE;
     return rowTop_ + rowHeight_ + image.height <= PAGE_SIDE;
 }
 
-GlyphAtlas::Glyph GlyphAtlas::pack(uint64_t key, FontFace::Glyph glyph) {
-    Image& image = glyph.image;
+GlyphAtlas::Glyph GlyphAtlas::pack(uint64_t key, Shape glyph) {
+    AlphaImage& image = glyph.image;
     if (image.width > PAGE_SIDE || image.height > PAGE_SIDE) return {};
     if (rowUsed_ + image.width > PAGE_SIDE) {
         rowTop_ += rowHeight_;

@@ -31,6 +31,12 @@ public:
         Vec2 offset;  // from the pen to the bottom-left corner, in pixels
     };
 
+    /// A glyph's shape as it goes onto a page, and where it lies from the pen as `FontFace::Glyph` says.
+    struct Shape {
+        AlphaImage image;
+        int left = 0, top = 0;
+    };
+
     /// Rasterised for a display with `pixelScale` pixels to the unit.
     const Glyph& get(char32_t character, const GlyphStyle& style, float pixelScale);
     /// A small square of opaque white at the start of the first page, for filling a rectangle among texts from the
@@ -87,10 +93,10 @@ private:
     /// Rasterises in spare time those of them that are not yet, from where it stopped.
     void prepareCommon();
     /// Whether the glyph's picture goes onto the last page, neither starting a page nor going past one.
-    bool fitsOnLastPage(const Image& image) const;
+    bool fitsOnLastPage(const AlphaImage& image) const;
     /// The glyph of a key, grown by its outline and weight, inside a clear ring; the solid square of its own key.
-    FontFace::Glyph draw(uint64_t key);
-    Glyph pack(uint64_t key, FontFace::Glyph glyph);
+    Shape draw(uint64_t key);
+    Glyph pack(uint64_t key, Shape glyph);
     /// A new last page; the first begins with the solid square.
     void startPage();
     /// Lets go of the pages after the first that have not been wanted for long, and of their glyphs; answers whether

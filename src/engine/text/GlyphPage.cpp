@@ -11,7 +11,7 @@ GlyphPage::GlyphPage(int side, Start start, Redraw redraw)
       roomToGrow_(start.roomToGrow),
       redraw_(std::move(redraw)) {}
 
-void GlyphPage::add(uint64_t key, Image pixels, int x, int y) {
+void GlyphPage::add(uint64_t key, AlphaImage pixels, int x, int y) {
     growToHold(y + pixels.height);
     placed_.push_back({key, x, y});
     waiting_.push_back(std::move(pixels));
@@ -36,7 +36,7 @@ CanvasTexture* GlyphPage::upload(Canvas& canvas, bool) {
     // Grown, it keeps what it held: in place where the canvas can, else in a copy.
     if (!fresh && copy_ && copyHeight_ != height) copy_ = canvas.resized(std::move(copy_), side_, height);
     if (fresh || !copy_) {
-        copy_ = canvas.createGrowingTexture(side_, height, roomToGrow_ ? side_ : height);
+        copy_ = canvas.createGrowingAlphaTexture(side_, height, roomToGrow_ ? side_ : height);
         for (size_t i = 0; i < firstWaiting; ++i) copy_->paste(redraw_(placed_[i].key), placed_[i].x, placed_[i].y);
     }
     copyHeight_ = height;

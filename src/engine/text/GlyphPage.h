@@ -10,11 +10,12 @@
 /// A page of glyphs that keeps no picture of its own in memory: a new glyph waits only until the page is next
 /// uploaded, and a page that meets another canvas has its glyphs drawn again. It is as wide as its side from the start
 /// but only as tall as its glyphs reach, doubling as they reach lower, up to its side: a page that holds a few glyphs
-/// costs a few rows, not the whole square.
+/// costs a few rows, not the whole square. A glyph is white, so the page keeps only its alpha: one byte a pixel on the
+/// canvas in software, tinted as it is drawn; on a graphics driver the texture is of the driver's own form.
 class GlyphPage : public Texture {
 public:
     /// The pixels of the glyph of `key`, as they were when it was added.
-    using Redraw = std::function<Image(uint64_t key)>;
+    using Redraw = std::function<AlphaImage(uint64_t key)>;
 
     /// How a page starts.
     struct Start {
@@ -29,7 +30,7 @@ public:
 
     /// The glyph goes onto the canvas's copy at its next upload, the page grown to hold it. Only what `pixels` covers
     /// is ever written.
-    void add(uint64_t key, Image pixels, int x, int y);
+    void add(uint64_t key, AlphaImage pixels, int x, int y);
     /// A page is never drawn grey: it is white.
     CanvasTexture* upload(Canvas& canvas, bool grey) override;
     /// In bytes, what the canvas holds of it: nothing before its first upload.
@@ -54,7 +55,7 @@ private:
     Redraw redraw_;
     std::vector<Placed> placed_;
     /// The pixels of the last glyphs placed, which the copy lacks.
-    std::vector<Image> waiting_;
+    std::vector<AlphaImage> waiting_;
     std::unique_ptr<CanvasTexture> copy_;
     uint64_t canvasId_ = 0;
     int copyHeight_ = 0;

@@ -111,6 +111,26 @@ std::unique_ptr<Canvas> Canvas::createOffscreen(int width, int height) {
     return std::unique_ptr<Canvas>(new Canvas(std::max(width, 1), std::max(height, 1)));
 }
 
+std::unique_ptr<Canvas> Canvas::createOffscreenThroughSdl(int width, int height) {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) sdl::fail("cannot make a picture to draw into");
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    if (!renderer) {
+        SDL_FreeSurface(surface);
+        sdl::fail("cannot draw into a picture");
+    }
+    std::shared_ptr<SDL_Renderer> owned(renderer, [surface](SDL_Renderer* drawing) {
+        SDL_DestroyRenderer(drawing);
+        SDL_FreeSurface(surface);
+    });
+    auto canvas = std::make_unique<Canvas>(std::move(owned));
+    // Drawn as a driver draws, by the renderer, not by the spans of a canvas in software.
+    canvas->software_ = false;
+    canvas->window_ = nullptr;
+    return canvas;
+}
+
 std::unique_ptr<CanvasTexture> Canvas::createTexture(int width, int height) {
     if (software_) return std::make_unique<CanvasTexture>(width, height, link_);
     auto texture = std::make_unique<CanvasTexture>(
@@ -123,6 +143,11 @@ std::unique_ptr<CanvasTexture> Canvas::createTexture(int width, int height) {
 std::unique_ptr<CanvasTexture> Canvas::createGrowingTexture(int width, int height, int tallest) {
     if (!software_) return createTexture(width, height);
     return std::make_unique<CanvasTexture>(width, height, link_, tallest);
+}
+
+std::unique_ptr<CanvasTexture> Canvas::createGrowingAlphaTexture(int width, int height, int tallest) {
+    if (!software_) return createTexture(width, height);
+    return std::make_unique<CanvasTexture>(width, height, link_, tallest, true);
 }
 
 std::unique_ptr<CanvasTexture> Canvas::resized(std::unique_ptr<CanvasTexture> texture, int width, int height) {
@@ -141,7 +166,7 @@ std::unique_ptr<CanvasTexture> Canvas::createTexture(const CanvasTexture& from, 
         return std::make_unique<CanvasTexture>(std::make_unique<spans::Slots>(*from.slots_, width, height), link_);
     }
     if (software_) {
-        auto texture = std::make_unique<CanvasTexture>(width, height, link_);
+        auto texture = std::make_unique<CanvasTexture>(width, height, link_, 0, from.alphas_);
         const spans::Pixels in = from.pixels(), out = texture->pixels();
         const int columns = std::min(in.width, out.width);
         // The blocks wholly within the copy keep what they hold; the rest stay unknown.
@@ -150,7 +175,11 @@ std::unique_ptr<CanvasTexture> Canvas::createTexture(const CanvasTexture& from, 
         const int blocks =
             std::min(columns == out.width ? outBlocks.stride : columns / spans::Coverage::BLOCK, inBlocks.stride);
         for (int y = 0; y < std::min(in.height, out.height); ++y) {
-            std::copy_n(in.row(y), columns, out.row(y));
+            if (in.alphas) {
+                std::copy_n(in.alphaAt(0, y), columns, out.alphaAt(0, y));
+            } else {
+                std::copy_n(in.row(y), columns, out.row(y));
+            }
             std::copy_n(inBlocks.row(y), blocks, outBlocks.row(y));
         }
         ++link_->pastes;
@@ -315,8 +344,8 @@ bool readsOneWhitePoint(const Quad& quad, const spans::Pixels& source) {
     const int x = spans::floorOf(a.u * static_cast<float>(source.width));
     const int y = spans::floorOf(a.v * static_cast<float>(source.height));
     const PixelRect kept = source.kept();
-    return x >= kept.x && x < kept.x + kept.width && y >= kept.y && y < kept.y + kept.height &&
-           *source.at(x, y) == WHITE;
+    if (x < kept.x || x >= kept.x + kept.width || y < kept.y || y >= kept.y + kept.height) return false;
+    return source.alphas ? *source.alphaAt(x, y) == 255 : *source.at(x, y) == WHITE;
 }
 
 /// A quad in software, with our own spans.
@@ -402,6 +431,10 @@ bool isOpaque(const spans::Pixels& source, const spans::Coverage& coverage, cons
             }
         }
         const auto opaque = [&](int first, int end) {
+            if (source.alphas) {
+                return std::all_of(source.alphaAt(first, y), source.alphaAt(end, y),
+                                   [](uint8_t alpha) { return alpha == 255; });
+            }
             return std::all_of(source.at(first, y), source.at(first, y) + (end - first),
                                [](uint32_t pixel) { return pixel >= OPAQUE_PIXEL; });
         };

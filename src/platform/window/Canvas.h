@@ -38,6 +38,10 @@ struct Pixels {
     int height = 0;
     int stride = 0;
     PixelRect held;  // of no width where `data` holds the whole picture
+    /// Of a picture of white kept in one byte a pixel, its alpha, in place of `data` (which is then null): its pixels
+    /// are read as the words that a picture of four bytes a pixel of them holds, each alpha in all four of its bytes.
+    /// Kept whole, `stride` bytes from one row to the next.
+    uint8_t* alphas = nullptr;
 
     /// The part of the picture that may be read.
     PixelRect kept() const { return held.width > 0 ? held : PixelRect{0, 0, width, height}; }
@@ -45,6 +49,8 @@ struct Pixels {
     uint32_t* at(int x, int y) const { return data + (static_cast<ptrdiff_t>(y - held.y) * stride + (x - held.x)); }
     /// The first pixel of row `y` of a picture kept whole.
     uint32_t* row(int y) const { return data + static_cast<ptrdiff_t>(y) * stride; }
+    /// The alpha of pixel (x, y) of a picture kept in one byte a pixel.
+    uint8_t* alphaAt(int x, int y) const { return alphas + (static_cast<ptrdiff_t>(y) * stride + x); }
 };
 
 /// What the rows of a picture hold, in blocks of `BLOCK` pixels from the left of each row (of what is kept of it): so
@@ -159,8 +165,9 @@ public:
     CanvasTexture(std::shared_ptr<SDL_Renderer> renderer, SDL_Texture* texture, int width, int height,
                   std::shared_ptr<CanvasLink> link = {});
     /// In the process's memory, for drawing in software; undefined until pasted over. With room for `rows` rows, it
-    /// can grow to that height in place (`Canvas::resized`).
-    CanvasTexture(int width, int height, std::shared_ptr<CanvasLink> link, int rows = 0);
+    /// can grow to that height in place (`Canvas::resized`). With `alphasAlone`, a picture of white kept in one byte a
+    /// pixel, its alpha, into which only pictures of alphas are pasted.
+    CanvasTexture(int width, int height, std::shared_ptr<CanvasLink> link, int rows = 0, bool alphasAlone = false);
     /// In software, each paste kept as a picture of its own (`spans::Slots`); clear where nothing was pasted.
     CanvasTexture(std::unique_ptr<spans::Slots> slots, std::shared_ptr<CanvasLink> link);
     /// In software, from a picture converted ahead.
@@ -170,17 +177,22 @@ public:
     ~CanvasTexture();
 
     void paste(const Image& part, int x, int y);
+    /// White with these alphas, into a texture of alphas alone (`Canvas::createGrowingAlphaTexture`); on a graphics
+    /// driver, into any texture, widened to its four bytes a pixel as it goes.
+    void paste(const AlphaImage& part, int x, int y);
     /// What lies within `area` is drawn no more: a picture kept as its pastes lets go of those that lie wholly within
     /// it, which then show clear; any other keeps its pixels.
     void forget(const PixelRect& area);
-    /// In bytes, what the picture holds: four a pixel, as for any picture, or of one kept as its pastes, what they
-    /// take.
+    /// In bytes, what the picture holds: four a pixel, as for any picture, one a pixel of alphas alone in software,
+    /// or of one kept as its pastes, what they take.
     size_t getHeldBytes() const;
 
 private:
     friend class Canvas;
 
-    spans::Pixels pixels() const { return {pixels_.get(), width_, height_, width_}; }
+    spans::Pixels pixels() const;
+    /// The bytes of a row of pixels, as its memory holds them.
+    size_t rowBytes() const;
     /// What the blocks of its rows hold, laid out after the pixels of all the rows it has room for.
     spans::Coverage coverage() const;
     /// In software with room for the height, takes it in place: the rows added are left undefined, those taken off
@@ -201,6 +213,8 @@ private:
     int width_;
     int height_;
     int rows_;  // that its memory has room for, in software
+    /// In software, its pixels are alphas of one byte each (`spans::Pixels::alphas`), not words.
+    bool alphas_ = false;
     std::shared_ptr<CanvasLink> link_;
     /// Of the pictures written into it: its own number, which no other texture of the run takes, and their count. Two
     /// copies that read the same memory of it under the same count read the same pixels (`spans::Pictures`).
@@ -218,6 +232,9 @@ public:
     static std::unique_ptr<Canvas> createOffscreen();
     /// A picture in memory that keeps what is drawn on it from frame to frame, as a window's does.
     static std::unique_ptr<Canvas> createOffscreen(int width, int height);
+    /// A picture in memory that SDL's own renderer draws into through its textures, as a window on a graphics driver
+    /// is drawn: the driver's path, on a machine that has none.
+    static std::unique_ptr<Canvas> createOffscreenThroughSdl(int width, int height);
 
     /// Counts the pictures written into the canvas's textures: a picture that a quad shows may have changed since
     /// the count was last read.
@@ -243,6 +260,9 @@ public:
     /// room for `tallest` rows from the start, of which the system gives it pages only as they are written, so that
     /// `resized` changes its height where it lies, copying nothing.
     std::unique_ptr<CanvasTexture> createGrowingTexture(int width, int height, int tallest);
+    /// The same for a page of white pictures, pasted as their alphas (`CanvasTexture::paste(const AlphaImage&...)`):
+    /// in software one byte a pixel, tinted as it is drawn; on a graphics driver a texture of the driver's own form.
+    std::unique_ptr<CanvasTexture> createGrowingAlphaTexture(int width, int height, int tallest);
     /// The texture at a new size, beginning with its picture in the top left corner and the rest undefined: the same
     /// one where it has room (`createGrowingTexture`), which touches only the rows added and gives back those taken
     /// off, else a copy (`createTexture(from, ...)`), null where the canvas cannot make one.

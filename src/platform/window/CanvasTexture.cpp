@@ -29,16 +29,26 @@ CanvasTexture::CanvasTexture(std::shared_ptr<SDL_Renderer> renderer, SDL_Texture
 
 namespace {
 
-/// What the rows of a texture in software hold: kept after its pixels.
-spans::Coverage coverageOf(uint32_t* pixels, int width, int height) {
-    return {reinterpret_cast<uint8_t*>(pixels + static_cast<size_t>(width) * height),
-            spans::Coverage::strideFor(width)};
+/// What the rows of a texture in software hold: kept after its pixels, `rows` rows of `width` pixels of `pixelBytes`
+/// each.
+spans::Coverage coverageOf(void* pixels, int width, int rows, size_t pixelBytes = 4) {
+    return {static_cast<uint8_t*>(pixels) + pixelBytes * width * rows, spans::Coverage::strideFor(width)};
 }
 
 }  // namespace
 
 spans::Coverage CanvasTexture::coverage() const {
-    return coverageOf(pixels_.get(), width_, rows_);
+    return coverageOf(pixels_.get(), width_, rows_, alphas_ ? 1 : 4);
+}
+
+spans::Pixels CanvasTexture::pixels() const {
+    if (!alphas_) return {pixels_.get(), width_, height_, width_};
+    auto* const alphas = reinterpret_cast<uint8_t*>(pixels_.get());
+    return {.width = width_, .height = height_, .stride = width_, .alphas = alphas};
+}
+
+size_t CanvasTexture::rowBytes() const {
+    return (alphas_ ? size_t{1} : size_t{4}) * width_;
 }
 
 namespace {
@@ -64,16 +74,16 @@ void FreeWords::operator()(uint32_t* words) const {
 
 namespace {
 
-/// The pixels of a picture in software with room for `rows` rows, then what those rows' blocks hold; until it is
-/// pasted over, any block of its first `height` rows may show. The rows beyond are memory that nothing has touched, so
-/// the system gives it pages only once they are written. Words of a large page or more begin on one, so that all their
-/// whole large pages are had as such; a picture that has no rows beyond and whose last large page it would fill three
-/// quarters or more takes that page whole, a quarter of one spare at most.
-SoftwareWords softwareWords(int width, int height, int rows) {
-    const size_t pixels = static_cast<size_t>(width) * rows;
+/// The pixels of a picture in software with room for `rows` rows, of `pixelBytes` each, then what those rows' blocks
+/// hold; until it is pasted over, any block of its first `height` rows may show. The rows beyond are memory that
+/// nothing has touched, so the system gives it pages only once they are written. Words of a large page or more begin on
+/// one, so that all their whole large pages are had as such; a picture that has no rows beyond and whose last large
+/// page it would fill three quarters or more takes that page whole, a quarter of one spare at most.
+SoftwareWords softwareWords(int width, int height, int rows, size_t pixelBytes = 4) {
+    const size_t pixels = pixelBytes * width * rows;
     const size_t blocks = static_cast<size_t>(spans::Coverage::strideFor(width)) * rows;
-    const size_t bytes = (pixels + (blocks + 3) / 4) * sizeof(uint32_t);
-    const size_t shown = static_cast<size_t>(width) * height * sizeof(uint32_t);
+    const size_t bytes = (pixels + blocks + 3) / 4 * sizeof(uint32_t);
+    const size_t shown = pixelBytes * width * height;
     const bool large = shown >= LARGE_PAGE;
     size_t room = bytes;
     if (const size_t last = bytes % LARGE_PAGE; large && rows == height && last >= LARGE_PAGE / 4 * 3)
@@ -82,7 +92,7 @@ SoftwareWords softwareWords(int width, int height, int rows) {
     if (::posix_memalign(&made, large ? LARGE_PAGE : alignof(std::max_align_t), room) != 0) throw std::bad_alloc();
     SoftwareWords words(static_cast<uint32_t*>(made));
     askForLargePages(made, rows == height ? room : shown);
-    const spans::Coverage coverage = coverageOf(words.get(), width, rows);
+    const spans::Coverage coverage = coverageOf(words.get(), width, rows, pixelBytes);
     std::fill_n(coverage.blocks, static_cast<size_t>(coverage.stride) * height, spans::Coverage::MIXED);
     return words;
 }
@@ -130,9 +140,13 @@ void SoftwarePicture::rowsWritten(int first, int count) {
     coverage().update({words_.get(), width_, height_, width_}, {0, first, width_, rows});
 }
 
-CanvasTexture::CanvasTexture(int width, int height, std::shared_ptr<CanvasLink> link, int rows)
-    : width_(std::max(width, 1)), height_(std::max(height, 1)), rows_(std::max(rows, height_)), link_(std::move(link)) {
-    pixels_ = softwareWords(width_, height_, rows_);
+CanvasTexture::CanvasTexture(int width, int height, std::shared_ptr<CanvasLink> link, int rows, bool alphasAlone)
+    : width_(std::max(width, 1)),
+      height_(std::max(height, 1)),
+      rows_(std::max(rows, height_)),
+      alphas_(alphasAlone),
+      link_(std::move(link)) {
+    pixels_ = softwareWords(width_, height_, rows_, alphas_ ? 1 : 4);
 }
 
 CanvasTexture::CanvasTexture(std::unique_ptr<spans::Slots> slots, std::shared_ptr<CanvasLink> link)
@@ -179,11 +193,25 @@ void CanvasTexture::forget(const PixelRect& area) {
 }
 
 size_t CanvasTexture::getHeldBytes() const {
-    return slots_ ? slots_->getHeldBytes() : size_t{4} * width_ * height_;
+    return slots_ ? slots_->getHeldBytes() : rowBytes() * height_;
+}
+
+void CanvasTexture::paste(const AlphaImage& part, int x, int y) {
+    if (part.empty()) return;
+    if (!alphas_) return paste(part.widened(), x, y);
+    settle();
+    countPicture();
+    const spans::Pixels into = pixels();
+    const PixelRect inside = intersection({x, y, part.width, part.height}, {0, 0, into.width, into.height});
+    for (int row = inside.y; row < inside.y + inside.height; ++row)
+        std::copy_n(part.at(inside.x - x, row - y), inside.width, into.alphaAt(inside.x, row));
+    coverage().update(into, inside);
 }
 
 void CanvasTexture::paste(const Image& part, int x, int y) {
     if (part.empty()) return;
+    // Its words would overrun the bytes of alphas.
+    if (alphas_) throw std::logic_error("a texture of alphas alone takes only alphas");
     settle();
     countPicture();
     if (slots_) return slots_->paste(part, x, y);
@@ -205,7 +233,7 @@ bool CanvasTexture::resizeInPlace(int width, int height) {
     if (!pixels_ || width != width_ || height < 1 || height > rows_) return false;
     settle();
     const spans::Coverage blocks = coverage();
-    const size_t rowBytes = size_t{4} * width_;
+    const size_t rowBytes = this->rowBytes();
     if (height > height_) {
         std::fill(blocks.row(height_), blocks.row(height), spans::Coverage::MIXED);
         askForLargePages(pixels_.get(), rowBytes * height);

@@ -204,6 +204,19 @@ void Image::savePng(const std::string& file) const {
     }
 }
 
+AlphaImage::AlphaImage(int width, int height)
+    : width(width), height(height), bytes(static_cast<size_t>(width) * height, 0) {}
+
+Image AlphaImage::widened() const {
+    Image image(width, height);
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        uint8_t* const pixel = &image.bytes[4 * i];
+        std::fill_n(pixel, 3, 255);
+        pixel[3] = bytes[i];
+    }
+    return image;
+}
+
 Color Image::colorAt(int x, int y) const {
     const uint8_t* pixel = at(x, y);
     return {pixel[0], pixel[1], pixel[2], pixel[3]};

@@ -34,6 +34,23 @@ struct Image {
     Color colorAt(int x, int y) const;
 };
 
+/// A picture of white in one byte a pixel, its alpha: the shape of a glyph. Rows from the top.
+struct AlphaImage {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> bytes;
+
+    AlphaImage() = default;
+    /// Transparent.
+    AlphaImage(int width, int height);
+
+    bool empty() const { return bytes.empty(); }
+    uint8_t* at(int x, int y) { return &bytes[static_cast<size_t>(y) * width + x]; }
+    const uint8_t* at(int x, int y) const { return &bytes[static_cast<size_t>(y) * width + x]; }
+    /// In four bytes a pixel: white, with these alphas.
+    Image widened() const;
+};
+
 /// A picture decoded on another thread, or what `Image::load` threw there.
 struct LoadedImage {
     Image image;

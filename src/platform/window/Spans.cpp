@@ -534,6 +534,22 @@ void Coverage::update(const Pixels& pixels, const PixelRect& region) const {
     if (isEmpty(inside)) return;
     const int firstBlock = inside.x / BLOCK;
     const int endBlock = (inside.x + inside.width - 1) / BLOCK + 1;
+    if (pixels.alphas) {
+        // A block holds what its words would: opaque where every alpha is 255, clear where every one is 0.
+        for (int y = inside.y; y < inside.y + inside.height; ++y) {
+            const uint8_t* const alpha = pixels.alphaAt(0, y);
+            uint8_t* const blocks = row(y);
+            for (int block = firstBlock; block < endBlock; ++block) {
+                uint8_t all = 255, any = 0;
+                for (int x = block * BLOCK; x < std::min((block + 1) * BLOCK, pixels.width); ++x) {
+                    all &= alpha[x];
+                    any |= alpha[x];
+                }
+                blocks[block] = all == 255 ? Coverage::OPAQUE : any == 0 ? Coverage::CLEAR : Coverage::MIXED;
+            }
+        }
+        return;
+    }
     const auto kind = [](uint32_t all, uint32_t any) {
         return all >= spans::OPAQUE ? Coverage::OPAQUE : any == 0 ? Coverage::CLEAR : Coverage::MIXED;
     };
@@ -1161,6 +1177,58 @@ void copyKept(const Pixels& target, const Paint& paint, const Copy& copy, const 
     }
 }
 
+/// `part` of a picture of alphas as the words of a picture of white with those alphas, each alpha in all four of a
+/// word's bytes: a picture kept in parts that holds only `part`, in room of this thread's that the next one takes.
+/// What is drawn from it is what is drawn from a picture of four bytes a pixel of the same white, to the byte.
+Pixels widened(const Pixels& source, const PixelRect& part) {
+    thread_local std::vector<uint32_t> words;
+    growTo(words, part.width * part.height);
+    uint32_t* out = words.data();
+    for (int y = part.y; y < part.y + part.height; ++y, out += part.width) {
+        const uint8_t* const in = source.alphaAt(part.x, y);
+        int x = 0;
+#if defined(__SSE2__)
+        // Sixteen at a time: each byte doubled into a pair, and each pair into a word.
+        for (; x + 16 <= part.width; x += 16) {
+            const Vector alphas = _mm_loadu_si128(reinterpret_cast<const Vector*>(in + x));
+            const Vector low = _mm_unpacklo_epi8(alphas, alphas), high = _mm_unpackhi_epi8(alphas, alphas);
+            store(out + x, _mm_unpacklo_epi16(low, low));
+            store(out + x + 4, _mm_unpackhi_epi16(low, low));
+            store(out + x + 8, _mm_unpacklo_epi16(high, high));
+            store(out + x + 12, _mm_unpackhi_epi16(high, high));
+        }
+#endif
+        for (; x < part.width; ++x) out[x] = in[x] * 0x01010101u;
+    }
+    return {words.data(), source.width, source.height, part.width, part};
+}
+
+/// Of a copy at its own size, the source's pixels that go to `cut`.
+PixelRect readAtOwnSize(const Copy& copy, const PixelRect& cut) {
+    const auto span = [](int first, int count, int toFirst, int side, bool flipped) {
+        const int low = first - toFirst, high = low + count;
+        return flipped ? std::pair(side - high, count) : std::pair(low, count);
+    };
+    const auto [x, width] = span(cut.x, cut.width, copy.to.x, copy.to.width, copy.flipX);
+    const auto [y, height] = span(cut.y, cut.height, copy.to.y, copy.to.height, copy.flipY);
+    return {copy.from.x + x, copy.from.y + y, width, height};
+}
+
+/// Of a triangle, the texels that it may sample, kept within the picture: those between its corners', and one more
+/// on each side for the rounding of what lies between them.
+PixelRect readByTriangle(const Pixels& source, const Vertex& a, const Vertex& b, const Vertex& c) {
+    const PixelRect whole{0, 0, source.width, source.height};
+    const auto [left, right] = std::minmax({a.u, b.u, c.u});
+    const auto [top, bottom] = std::minmax({a.v, b.v, c.v});
+    if (!std::isfinite(left) || !std::isfinite(right) || !std::isfinite(top) || !std::isfinite(bottom)) return whole;
+    const auto texel = [](float at, int side, int more) {
+        return std::clamp(floorOf(std::clamp(at * static_cast<float>(side), -1e6f, 1e6f)) + more, 0, side - 1);
+    };
+    const int x0 = texel(left, source.width, -1), x1 = texel(right, source.width, 1);
+    const int y0 = texel(top, source.height, -1), y1 = texel(bottom, source.height, 1);
+    return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
 }  // namespace
 
 void copy(const Pixels& target, const Paint& paint, const Pixels& source, const Copy& copy, const Coverage& coverage) {
@@ -1168,6 +1236,12 @@ void copy(const Pixels& target, const Paint& paint, const Pixels& source, const 
     const PixelRect& to = copy.to;
     const PixelRect cut = intersection(to, paint.clip);
     if (isEmpty(cut) || isEmpty(from)) return;
+    // Of a picture of alphas, the part that the copy reads, widened: at its own size what goes to the cut, scaled all
+    // of `from`, which its smoothing may read.
+    if (source.alphas) {
+        const bool ownSize = from.width == to.width && from.height == to.height;
+        return spans::copy(target, paint, widened(source, ownSize ? readAtOwnSize(copy, cut) : from), copy, coverage);
+    }
     if (from.width == to.width && from.height == to.height)
         return copyAtOwnSize(target, paint, source, copy, coverage, cut);
     thread_local RowsAcross across;
@@ -1217,6 +1291,10 @@ void copy(const Pixels& target, const Paint& paint, const Pixels& source, const 
 
 void triangle(const Pixels& target, const Paint& paint, const Pixels* source, const Vertex& a, const Vertex& b,
               const Vertex& c) {
+    if (source && source->alphas) {
+        const Pixels part = widened(*source, readByTriangle(*source, a, b, c));
+        return triangle(target, paint, &part, a, b, c);
+    }
     // Edge functions in doubles: the products of the corners' differences are exact, so two triangles that share an
     // edge agree on which side of it every pixel's centre lies.
     const auto edge = [](const Vertex& from, const Vertex& to, double x, double y) {
