@@ -91,6 +91,8 @@ private:
     void tellRecordOf(Player& player);
     void ensureSampleGuilds(Player& asking);
     std::vector<moxproto::p_family_info*> allGuilds();
+    /// A name for a guild that the developer command founds, which no guild bears yet.
+    std::string freeGuildName();
 
     void list(Player& player, const moxproto::m_family_list_tos& request);
     void create(Player& player, const moxproto::m_family_create_tos& request);
