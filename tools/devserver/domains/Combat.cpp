@@ -1,5 +1,7 @@
 #include "devserver/domains/Combat.h"
 
+#include <algorithm>
+
 #include "base/Clock.h"
 #include "base/Containers.h"
 #include "base/Random.h"
@@ -166,7 +168,7 @@ bool Combat::mayAttack(Player& player, MapCopy& copy, const p_actor& target, int
         return getGridDistance(domain<Maps>().cellOf(player), cell) <= range + RANGE_SLACK;
     };
     if (const p_map_monster* monster = monsterOf(copy, target)) {
-        return domain<Monsters>().canBeFought(target.id()) && inRange(cellOf(monster->pos()));
+        return mayStrike(player, *monster) && inRange(cellOf(monster->pos()));
     }
     Player* victim = playerOf(copy, target);
     if (!victim || victim == &player || isDead(*victim)) return false;
@@ -176,6 +178,12 @@ bool Combat::mayAttack(Player& player, MapCopy& copy, const p_actor& target, int
     refusal.set_err_code(1);
     player.send(refusal);
     return false;
+}
+
+bool Combat::mayStrike(Player& player, const p_map_monster& monster) const {
+    if (domain<Monsters>().canBeFought(monster.monsterid())) return true;
+    return monster.hp() > 0 &&
+           std::ranges::any_of(quarries_, [&](const Quarry& isQuarry) { return isQuarry(player, monster); });
 }
 
 std::string Combat::pkRefusal(Player& attacker, Player& victim) const {
@@ -243,7 +251,7 @@ std::vector<p_actor> Combat::victimsOf(MapCopy& copy, Player& caster, const Blow
     std::vector<p_actor> victims;
     for (const auto& [id, monster] : copy.monsters) {
         const bool reached = &monster == aimedMonster || inArea(cellOf(monster.pos()));
-        if (reached && domain<Monsters>().canBeFought(id)) victims.push_back(actorOf(monster));
+        if (reached && mayStrike(caster, monster)) victims.push_back(actorOf(monster));
     }
     for (const auto& [id, player] : copy.players) {
         const bool reached = player == aimedPlayer || (player != &caster && inArea(maps.cellOf(*player)));
@@ -330,8 +338,12 @@ void Combat::apply(MapCopy& copy, const p_actor& source, const p_actor& victim, 
         if (const auto fighter = fighters_.extract(victim.id())) {
             if (Player* owner = valueOr(copy.players, fighter.mapped().figures.owner))
                 fighterFell.emit(*owner, copy, victim.id());
-        } else {
+        } else if (domain<Monsters>().canBeFought(victim.id())) {
             domain<Monsters>().kill(copy, victim.id());
+        } else if (Player* striker = playerOf(copy, source)) {
+            // A copy, because the listener takes it away.
+            const p_map_monster fallen = *monster;
+            quarryFell.emit(*striker, copy, fallen);
         }
     }
 }

@@ -40,6 +40,12 @@ public:
     void strike(MapCopy& copy, const moxproto::p_map_monster& monster, const moxproto::p_actor& target);
     void strike(MapCopy& copy, const moxproto::p_map_monster& monster, Player& target);
 
+    /// Whether the role may strike a monster that no mind of `Monsters` leads, one that a domain keeps (a guild's
+    /// cart). Such a monster does not fight back, and when its life runs out it stays where it is, for that domain to
+    /// take away on `quarryFell`.
+    using Quarry = std::function<bool(Player& attacker, const moxproto::p_map_monster& monster)>;
+    void addQuarry(Quarry rule) { quarries_.push_back(std::move(rule)); }
+
     /// From now on the monster fights with these figures, until it is dismissed or falls.
     void enlist(MapCopy& copy, int64_t monsterId, const Fighter& fighter);
     void dismiss(int64_t monsterId);
@@ -60,6 +66,8 @@ public:
     Signal<Player&, MapCopy&, const moxproto::p_map_monster&, int64_t> woundedMonster;
     /// A fighter's life has run out; it is dismissed already, and the owner's to take away.
     Signal<Player&, MapCopy&, int64_t> fighterFell;
+    /// A quarry's life has run out by the blow of that role.
+    Signal<Player&, MapCopy&, const moxproto::p_map_monster&> quarryFell;
 
 private:
     struct Blow {
@@ -79,6 +87,8 @@ private:
     void forcePkMode(Player& player, const MapCopy& copy);
     void cleanPkPoints(Player& player, const moxproto::m_role2_pkpoint_clean_tos&);
 
+    /// Alive, and a monster of the map's or a quarry of the role's.
+    bool mayStrike(Player& player, const moxproto::p_map_monster& monster) const;
     /// False when the request is to be dropped, which is told only if the player can do something about it.
     bool mayAttack(Player& player, MapCopy& copy, const moxproto::p_actor& target, int64_t range) const;
     /// Empty when the role may attack the other.
@@ -103,6 +113,7 @@ private:
     };
 
     std::vector<Blow> blows_;
+    std::vector<Quarry> quarries_;
     /// By monster id.
     std::map<int64_t, Enlisted> fighters_;
     /// By role and skill, in ticks of the clock.

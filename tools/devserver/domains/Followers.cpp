@@ -36,12 +36,12 @@ Cell Followers::beside(const Occupancy& cells, const MapCopy& copy, Cell role) {
 }
 
 moxproto::p_map_monster* Followers::place(Player& player, int64_t typeId, std::optional<Cell> cell,
-                                          const std::function<void(moxproto::p_map_monster&)>& adjust) {
+                                          const std::function<void(moxproto::p_map_monster&)>& adjust, SeenBy seenBy) {
     remove(player);
     MapCopy* copy = maps_.copyOf(player);
     if (!copy) return nullptr;
     const Cell at = cell ? copy->nearestFreeCell(*cell) : beside(*copy, maps_.cellOf(player));
-    auto& monster = copy->addMonster(typeId, at, adjust);
+    auto& monster = copy->addMonster(typeId, at, adjust, std::move(seenBy));
     entries_[player.id] = {.copy = *copy, .monsterId = monster.monsterid()};
     return &monster;
 }

@@ -8,11 +8,11 @@
 #include "base/Geometry.h"
 #include "base/Lifetime.h"
 #include "base/Signal.h"
+#include "devserver/domains/MapCopy.h"
 #include "proto/map.pb.h"
 
 namespace devserver {
 
-class MapCopy;
 class Maps;
 class Occupancy;
 class Player;
@@ -45,9 +45,11 @@ public:
     static Cell beside(const Occupancy& cells, const MapCopy& copy, Cell role);
 
     /// A monster of `typeId` on the role's map, on the free cell nearest to `cell` or else beside the role, in place of
-    /// the one it has there; `adjust` may change the record before it is told. Null when the role is on no map.
+    /// the one it has there; `adjust` may change the record before it is told, and `seenBy` for each role told it
+    /// (`MapCopy::addMonster`). Null when the role is on no map.
     moxproto::p_map_monster* place(Player& player, int64_t typeId, std::optional<Cell> cell = {},
-                                   const std::function<void(moxproto::p_map_monster&)>& adjust = {});
+                                   const std::function<void(moxproto::p_map_monster&)>& adjust = {},
+                                   SeenBy seenBy = {});
     void remove(const Player& player);
     /// The follower of the role of that id, or null when it has none or its map has gone; `copy` is set to its map.
     moxproto::p_map_monster* find(int64_t roleId, MapCopy** copy = nullptr) const;

@@ -112,7 +112,8 @@ Cell MapCopy::freeCellNear(Cell centre, int radius, Stature stature) const {
 }
 
 moxproto::p_map_monster& MapCopy::addMonster(int64_t typeId, Cell cell,
-                                             const std::function<void(moxproto::p_map_monster&)>& adjust) {
+                                             const std::function<void(moxproto::p_map_monster&)>& adjust,
+                                             SeenBy seenBy) {
     const auto type = gameconfig::monsterVO().at(typeId);
     moxproto::p_map_monster& monster = monsters[++lastId_];
     monster.set_monsterid(lastId_);
@@ -122,6 +123,7 @@ moxproto::p_map_monster& MapCopy::addMonster(int64_t typeId, Cell cell,
     monster.set_hp(monster.max_hp());
     *monster.mutable_pos() = posOf(cell, static_cast<int>(Random::between(2, 6)));
     if (adjust) adjust(monster);
+    if (seenBy) seenBy_[lastId_] = std::move(seenBy);
     const Stature stature = statureOf(monster);
     if (!stature.isPlain()) tall_[lastId_] = stature;
     occupancy_.take(cellOf(monster.pos()), stature);
@@ -152,7 +154,17 @@ void MapCopy::walkMonster(moxproto::p_map_monster& monster, Cell to, int millise
 void MapCopy::refreshMonster(const moxproto::p_map_monster& monster) const {
     moxproto::m_map_slice_enter_toc news;
     *news.mutable_contents()->add_monsters() = monster;
-    broadcast(news);
+    if (!seenBy_.contains(monster.monsterid())) return broadcast(news);
+    for (const auto& [id, player] : players) {
+        *news.mutable_contents()->mutable_monsters(0) = monsterAsSeenBy(*player, monster);
+        player->send(news);
+    }
+}
+
+moxproto::p_map_monster MapCopy::monsterAsSeenBy(Player& viewer, const moxproto::p_map_monster& monster) const {
+    moxproto::p_map_monster seen = monster;
+    if (const auto found = seenBy_.find(monster.monsterid()); found != seenBy_.end()) found->second(viewer, seen);
+    return seen;
 }
 
 void MapCopy::removeMonster(int64_t id) {
@@ -162,6 +174,7 @@ void MapCopy::removeMonster(int64_t id) {
     monsters.erase(found);
     kept_.erase(id);
     tall_.erase(id);
+    seenBy_.erase(id);
     tellGone(ACTOR_MONSTER, id);
 }
 

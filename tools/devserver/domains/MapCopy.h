@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <set>
 
@@ -26,6 +27,10 @@ bool servesNobody(const moxproto::p_map_monster& monster);
 /// follower's names its role; and how wide it stands, as its skin's standing picture is.
 Stature statureOf(const moxproto::p_map_monster& monster);
 
+/// How one monster looks to the role that sees it, where that depends on who looks: a guild's cart is its escort's
+/// to every member of his guild and prey to every other role.
+using SeenBy = std::function<void(Player& viewer, moxproto::p_map_monster&)>;
+
 /// One running copy of a map and what is on it. Everybody on it sees all of it. It closes when the last role has
 /// left, so hold it by Handle; what is connected to it as an owner ends with it, but what a domain keeps placed on a
 /// shared copy outlives it (`Maps::keepPlaced`). Monsters, drops and roles come, move and go by its functions (the
@@ -45,12 +50,16 @@ public:
     /// picked at random to scatter things; else as `nearestFreeCell`.
     Cell freeCellNear(Cell centre, int radius, Stature stature = {}) const;
 
-    /// With the full life of its type, which must have a row. `adjust` may change the record before it is told.
+    /// With the full life of its type, which must have a row. `adjust` may change the record before it is told;
+    /// `seenBy`, when given, changes it for each role that is told, for as long as it stands.
     moxproto::p_map_monster& addMonster(int64_t typeId, Cell cell,
-                                        const std::function<void(moxproto::p_map_monster&)>& adjust = {});
+                                        const std::function<void(moxproto::p_map_monster&)>& adjust = {},
+                                        SeenBy seenBy = {});
     void walkMonster(moxproto::p_map_monster& monster, Cell to, int milliseconds);
     /// Tells the clients the record anew. Its cell is changed by `walkMonster` only.
     void refreshMonster(const moxproto::p_map_monster& monster) const;
+    /// The record as that role is told it.
+    moxproto::p_map_monster monsterAsSeenBy(Player& viewer, const moxproto::p_map_monster& monster) const;
     void removeMonster(int64_t id);
     /// The stature that the monster was placed with, which its steps and its removal keep.
     Stature statureOfMonster(int64_t id) const;
@@ -90,6 +99,8 @@ private:
     std::set<int64_t> boundDrops_;
     /// The monsters placed taller than plain, by id.
     std::map<int64_t, Stature> tall_;
+    /// The monsters that look different to different roles, by id.
+    std::map<int64_t, SeenBy> seenBy_;
 };
 
 }  // namespace devserver

@@ -236,7 +236,7 @@ void Maps::join(Player& player, MapCopy& copy, std::optional<Cell> cell, bool tr
     *entry.mutable_role() = describe(player);
     moxproto::p_map_contents& contents = *entry.mutable_contents();
     for (const auto& [id, other] : copy.players) *contents.add_roles() = describe(*other);
-    for (const auto& [id, monster] : copy.monsters) *contents.add_monsters() = monster;
+    for (const auto& [id, monster] : copy.monsters) *contents.add_monsters() = copy.monsterAsSeenBy(player, monster);
     for (const auto& [id, drop] : copy.drops) *contents.add_drops() = drop;
     player.send(entry);
 

@@ -7,6 +7,7 @@
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Peers.h"
 #include "engine/Stage.h"
+#include "features/crossEvents/championship/CrossConflictEvents.h"
 #include "features/crossEvents/championship/CrossConflictModel.h"
 #include "features/guild/family/server/Guilds.h"
 #include "features/mail/server/Letters.h"
@@ -389,6 +390,31 @@ TEST_F(CrossConflictOnFridayAlone, ARoleInNoGuildIsRefusedTheBattlefield) {
     ASSERT_TRUE(advanceUntil([] { return lastToast() == "您还没有加入帮派"; }, 5));
     EXPECT_EQ(gameGlobal().map.mapId, here);
     EXPECT_EQ(domain<devserver::Maps>().copyOf(player())->mapId, here);
+}
+
+// The local server's bracket put into each later round a guild of a server that had not fought for its box: "寒铁堂
+// S2区" over the meeting of 寒铁堂 of S3 and 长风阁 of S4.
+TEST_F(CrossConflictOnFriday, EachRoundsBoxHoldsOneOfTheTwoGuildsThatMetInTheRoundBefore) {
+    m_cross_familylol_fight_toc bracket;
+    listen<EventType::UPDATE_CROSSCONFILCT_VIEW>(this,
+                                                 [&](const m_cross_familylol_fight_toc& reply) { bracket = reply; });
+    openPanel(EventType::OPEN_CLOSE_QUANMINGKUAFU_VIEW, {.index = CHAMPIONSHIP_TAB});
+    ASSERT_TRUE(advanceUntil([&] { return bracket.round_3_size() > 0; }, 5));
+    using Column = google::protobuf::RepeatedPtrField<std::string>;
+    const Column* columns[] = {&bracket.round_1(), &bracket.round_2(), &bracket.round_3()};
+    EXPECT_EQ(bracket.round_1_size(), 32) << "sixteen boxes, each its server and its guild";
+    for (int column = 1; column < std::ssize(columns); ++column) {
+        const Column& before = *columns[column - 1];
+        const Column& after = *columns[column];
+        ASSERT_EQ(after.size() * 2, before.size()) << column + 1;
+        for (int box = 0; box * 2 < after.size(); ++box) {
+            const std::pair<std::string, std::string> winner{after[box * 2], after[box * 2 + 1]};
+            const std::pair<std::string, std::string> first{before[box * 4], before[box * 4 + 1]};
+            const std::pair<std::string, std::string> second{before[box * 4 + 2], before[box * 4 + 3]};
+            EXPECT_TRUE(winner == first || winner == second)
+                << "round " << column + 1 << ", box " << box + 1 << ": " << winner.second << " " << winner.first;
+        }
+    }
 }
 
 TEST_F(CrossConflictOnFriday, TheChosenTroopsBodyIsWornInTheBattleAndPutOffOnLeaving) {

@@ -316,6 +316,11 @@ TEST_F(FamilyInWorld, TheGuildsThatTheCommandMakesForTwoRolesGiveEachMemberAName
     tap("成员列表");
     settle();
     EXPECT_THAT(texts(), IsSupersetOf({"帮众4", "帮众5", "帮众6"})) << "each a plain name, none 帮众1 with a mark";
+    // Nor do the two guilds share a name, which no founding by hand may take twice either.
+    const auto* others = domain<devserver::Guilds>().guildOf(*other_);
+    ASSERT_TRUE(others);
+    EXPECT_NE(myRole().family_name(), others->family_name());
+    EXPECT_FALSE(myRole().family_name().empty());
 }
 
 TEST_F(FamilyInWorld, TheCommandsGuildOfALeaderWithoutAFactionIsTheDemonsAndTakesTheirApplicants) {

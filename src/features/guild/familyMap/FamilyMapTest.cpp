@@ -3,7 +3,9 @@
 #include "config/MapGrid.h"
 #include "config/Table.h"
 #include "config/WorldConstants.h"
+#include "config/derived/Combat.h"
 #include "config/derived/Placements.h"
+#include "devserver/domains/Bag.h"
 #include "devserver/domains/Followers.h"
 #include "devserver/domains/GameMaster.h"
 #include "devserver/domains/Maps.h"
@@ -20,6 +22,7 @@
 #include "game/role/RoleModel.h"
 #include "game/scene/ElementsManager.h"
 #include "game/scene/Grid.h"
+#include "game/scene/SceneHooks.h"
 #include "game/scene/SceneModule.h"
 #include "game/scene/SceneView.h"
 #include "game/scene/SkillModule.h"
@@ -30,6 +33,8 @@
 #include "game/scene/elements/NpcElement.h"
 #include "game/util/Names.h"
 #include "proto/family.send.h"
+#include "proto/fight.pb.h"
+#include "proto/skill.pb.h"
 #include "runtime/events/Dispatcher.h"
 #include "runtime/screen/LayerManager.h"
 #include "runtime/state/DataGlobal.h"
@@ -38,8 +43,10 @@
 #include "support/DeviceZone.h"
 #include "support/GuildMember.h"
 #include "support/Sandbox.h"
+#include "support/SecondPlayerTest.h"
 #include "support/WorldTest.h"
 #include "tables/family_yunsong.h"
+#include "tables/mapClientVO.h"
 #include "ui/controls/UIButton.h"
 #include "ui/layout/ScreenRoom.h"
 #include "ui/text/HtmlUtil.h"
@@ -460,6 +467,136 @@ TEST_F(FamilyMapInWorld, OnArrivalTheNpcsNamesStandOnTheScreenClearOfTheMainScre
                 << name.getString() << " lies under " << targets.front()->getName();
         }
     }
+}
+
+/// Two guilds on the escort's road: the veteran leads one, 路人甲 another, whom the test plays by his socket; he has
+/// what an escort costs. Both stand on the road's last map, which is no safe zone.
+class FamilyMapRobbery : public SecondPlayerTest {
+protected:
+    void SetUp() override {
+        SecondPlayerTest::SetUp();
+        send::m_gm_command_tos("guild");
+        createOther();
+        domain<devserver::Roles>().setLevel(*other_, 300);
+        domain<devserver::Roles>().change(*other_, [](auto& role) { role.mutable_attr()->set_grade(2); });
+        joinOther();
+        peerSends<m_gm_command_tos>(R"(command: "guild")");
+        ASSERT_TRUE(awaitPeer<m_gm_command_toc>().succ());
+        domain<devserver::Roles>().addMoney(*other_, MONEY_TYPE_GOLD, 50000);
+        domain<devserver::Guilds>().addContribution(*other_, 20000);
+        ASSERT_TRUE(advanceUntil([] { return myRole().family_id() != 0; }, 5));
+        const MapGrid& road = *MapGrid::ofMap(ESCORT_DELIVERY_MAP_ID);
+        const Cell landing{static_cast<int>(gameconfig::mapClientVO().at(ESCORT_DELIVERY_MAP_ID).liveMapX()),
+                           static_cast<int>(gameconfig::mapClientVO().at(ESCORT_DELIVERY_MAP_ID).liveMapY())};
+        std::optional<Cell> open;
+        // Clear of it for some cells around, where the cart stands beside its escort and the robber beside it.
+        const auto isOpen = [&road](Cell cell) {
+            for (int dx = -4; dx <= 8; ++dx)
+                for (int dy = -2; dy <= 2; ++dy)
+                    if (road.isSafe({cell.x + dx, cell.y + dy})) return false;
+            return road.isWalkable(cell) && road.isWalkable({cell.x + 3, cell.y});
+        };
+        for (int dx = 0; dx < 80 && !open; ++dx)
+            if (const Cell cell{landing.x + dx, landing.y}; isOpen(cell)) open = cell;
+        ASSERT_TRUE(open) << "a cell of the road outside its safe area";
+        domain<devserver::Maps>().moveTo(*other_, ESCORT_DELIVERY_MAP_ID, *open);
+        domain<devserver::Maps>().moveTo(player(), ESCORT_DELIVERY_MAP_ID, Cell{open->x + 3, open->y});
+        ASSERT_TRUE(advanceUntilOn(ESCORT_DELIVERY_MAP_ID));
+        settle();
+    }
+
+    /// What the role has of that type in its bag, by the server's count.
+    static int64_t inBag(devserver::Player& role, const config::Item& item) {
+        return devserver::Bag::count(role, item.typeid_);
+    }
+};
+
+/// The cart of that role's escort in the map the client shows.
+const MonsterElement* cartOf(const std::string& escort) {
+    const int64_t cartType = gameconfig::family_yunsong().atRowNumber(1).biaoche_typeid();
+    for (const auto& [id, monster] : ElementsManager::getAllMonsterCache())
+        if (monster->mdata.typeid_ == cartType && monster->mdata.owner_name == escort && !monster->isDead)
+            return monster;
+    return nullptr;
+}
+
+// Nobody could fight a cart: it was its escort's to everybody, and the server let no blow at it land.
+TEST_F(FamilyMapRobbery, ARoleOfAnotherGuildRobsTheCartAndIsPaidWhileTheEscortLosesItsRun) {
+    const auto row = gameconfig::family_yunsong().atRowNumber(1);
+    const int64_t lossBefore = inBag(*other_, row.loss_item()), destroyBefore = inBag(player(), row.destroy());
+    settle();
+    peer_->take<m_family_yabiao_info_toc>();
+    peerSends<m_family_yabiao_do_tos>("op_type: 1");
+    ASSERT_GT(awaitPeer<m_family_yabiao_info_toc>().end_time(), 0);
+    ASSERT_TRUE(advanceUntil([this] { return cartOf(other_->name) != nullptr; }, 5));
+
+    // To the veteran, of another guild, the cart is prey, which his tap sets about.
+    const MonsterElement& cart = *cartOf(other_->name);
+    EXPECT_TRUE(ElementsManager::canAttack(cart));
+    peer_->take<m_chat_in_channel_toc>();
+    peer_->take<m_broadcast_show_off_toc>();
+    sceneHooks().elementPicked.emit(const_cast<MonsterElement&>(cart));
+    ASSERT_TRUE(advanceUntil([this] { return cartOf(other_->name) == nullptr; }, 60)) << "the cart falls";
+
+    // The escort's run ends with what is left of its reward, and he hears who took his cart.
+    const auto ended = peerHears<m_family_yabiao_info_toc>();
+    ASSERT_FALSE(ended.empty());
+    EXPECT_LE(ended.back().end_time(), 0);
+    EXPECT_EQ(ended.back().remain_times(), row.time() - 1);
+    bool told = false;
+    for (const auto& tip : peerHears<m_chat_in_channel_toc>())
+        told |= tip.reason() == "你的物资车被" + player().name + "劫走了";
+    EXPECT_TRUE(told);
+    EXPECT_EQ(inBag(*other_, row.loss_item()), lossBefore + row.loss_item().num);
+    // The robber is paid for the cart, and the whole world reads of it.
+    EXPECT_EQ(inBag(player(), row.destroy()), destroyBefore + row.destroy().num);
+    EXPECT_TRUE(advanceUntil([] { return testing::Value(toasts(), Contains("劫镖成功")); }, 5));
+    EXPECT_EQ(awaitPeer<m_broadcast_show_off_toc>().template_(), row.showoff());
+    EXPECT_TRUE(advanceUntil(
+        [this] { return shows("[" + player().name + "]劫走了[" + other_->name + "]护送的帮派物资车！"); }, 5));
+}
+
+// The escort is the client under test; 路人甲, of another guild, strikes his cart until it falls.
+TEST_F(FamilyMapRobbery, TheEscortWhoseCartIsRobbedLosesTheSidePanelAndReadsWhoRobbedIt) {
+    ASSERT_TRUE(advanceUntil([] { return model().getYunSongData().remain_times() == 3; }, 5));
+    domain<devserver::Roles>().change(player(), [](auto& role) { role.mutable_attr()->set_grade(2); });
+    domain<devserver::Roles>().addMoney(player(), MONEY_TYPE_GOLD, 50000);
+    domain<devserver::Guilds>().addContribution(player(), 20000);
+    send::m_family_yabiao_do_tos(1);
+    ASSERT_TRUE(advanceUntil([] { return model().isInFamilyYunSongTask(); }, 5));
+    ASSERT_TRUE(advanceUntil([this] { return cartOf(player().name) != nullptr; }, 5));
+    EXPECT_FALSE(ElementsManager::canAttack(*cartOf(player().name))) << "his own cart is no prey to him";
+
+    devserver::MapCopy* copy = domain<devserver::Maps>().copyOf(player());
+    ASSERT_TRUE(copy);
+    const p_map_monster* cart = nullptr;
+    for (const auto& [id, monster] : copy->monsters)
+        if (monster.roleid() == player().id) cart = &monster;
+    ASSERT_TRUE(cart);
+    domain<devserver::Maps>().place(*other_, devserver::Followers::beside(*copy, devserver::cellOf(cart->pos())));
+    int64_t sid = 0;
+    const m_skill_list_toc skills = awaitPeer<m_skill_list_toc>();
+    for (const auto& skill : skills.skills())
+        if (const auto vo = gameconfig::skillVO().find(skill.sid());
+            vo && vo->target_type() != gameconfig::SKILL_ON_CASTER)
+            sid = skill.sid();
+    ASSERT_NE(sid, 0);
+    m_fight_attack_tos blow;
+    blow.set_sid(sid);
+    blow.mutable_target()->set_type(devserver::ACTOR_MONSTER);
+    blow.mutable_target()->set_id(cart->monsterid());
+    ASSERT_TRUE(advanceUntil(
+        [&] {
+            peer_->send(blow);
+            return !model().isInFamilyYunSongTask();
+        },
+        60))
+        << "the cart falls and the run ends";
+    EXPECT_TRUE(advanceUntil([] { return !shows("请护送物资车到达指定地点"); }, 5)) << "the side panel goes";
+    EXPECT_TRUE(advanceUntil(
+        [this] { return testing::Value(toasts(), Contains("你的物资车被" + other_->name + "劫走了")); }, 5));
+    EXPECT_TRUE(advanceUntil(
+        [this] { return shows("[" + other_->name + "]劫走了[" + player().name + "]护送的帮派物资车！"); }, 5));
 }
 
 }  // namespace

@@ -51,6 +51,8 @@ inline const GameLetter ARENA_3V3 = forAFullBag("跨服3v3奖励", "跨服3v3获
 inline const GameLetter DEMON_HUNT = forAFullBag("帮派诛魔奖励", "帮派诛魔");
 inline const GameLetter LADDER = forAFullBag("天梯奖励", "天梯");
 inline const GameLetter GUILD_ESCORT = forAFullBag("物资运送奖励", "物资运送");
+inline const GameLetter GUILD_ESCORT_ROBBED = forAFullBag("物资运送奖励", "物资车被劫后");
+inline const GameLetter GUILD_CART_ROBBED = forAFullBag("劫镖奖励", "劫走物资车");
 inline const GameLetter TEMPLE = forAFullBag("神殿奖励", "神殿通关");
 inline const GameLetter FACTION_JOINED = forAFullBag("阵营奖励", "随机加入阵营");
 

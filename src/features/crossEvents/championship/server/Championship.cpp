@@ -1,6 +1,9 @@
 #include <fmt/format.h>
 
 #include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "config/InstanceMaps.h"
 #include "devserver/core/ErrorCodes.h"
@@ -206,12 +209,19 @@ class Championship : public Domain {
         google::protobuf::RepeatedPtrField<std::string>* const lists[] = {
             reply.mutable_round_1(), reply.mutable_round_2(), reply.mutable_round_3(), reply.mutable_round_4(),
             reply.mutable_round_5()};
-        for (int column = 0, boxes = GUILDS_A_GRADE; column < roundsPlayed; ++column, boxes /= 2) {
-            for (int box = 0; box < boxes; ++box) {
-                const int guild = (box * (column + 1)) % std::size(GUILDS);
-                lists[column]->Add(fmt::format("S{}区", box + 1));
-                lists[column]->Add(GUILDS[guild]);
+        // The first round's boxes hold a guild of a server each; each later box, one of the two that met for it in the
+        // round before, the first of them in one box and the second in the next.
+        std::vector<std::pair<std::string, std::string>> boxes;
+        for (int box = 0; box < GUILDS_A_GRADE; ++box)
+            boxes.emplace_back(fmt::format("S{}区", box + 1), GUILDS[box % std::size(GUILDS)]);
+        for (int column = 0; column < roundsPlayed && !boxes.empty(); ++column) {
+            std::vector<std::pair<std::string, std::string>> winners;
+            for (size_t box = 0; box < boxes.size(); ++box) {
+                lists[column]->Add(std::string(boxes[box].first));
+                lists[column]->Add(std::string(boxes[box].second));
+                if (box % 2 == 1) winners.push_back(boxes[box - 1 + (box / 2 + column) % 2]);
             }
+            boxes = std::move(winners);
         }
         player.send(reply);
     }

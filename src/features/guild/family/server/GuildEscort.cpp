@@ -1,10 +1,13 @@
 // The guild escort: a member pays to put a supply cart on the road, which follows him across the maps, and hands it
-// in at the delivery point before its time is up. The cart is a monster of the world that belongs to him, which
-// nobody fights.
+// in at the delivery point before its time is up. The cart is a monster of the world that belongs to him, which his
+// guild sees as his and any role of another guild as prey: one who destroys it robs it, and is paid for that, while
+// the escort's run ends with the lesser reward of a cart lost, and the world hears of it.
 
+#include "base/Text.h"
 #include "config/InstanceMaps.h"
 #include "config/MapGrid.h"
 #include "devserver/domains/Chat.h"
+#include "devserver/domains/Combat.h"
 #include "devserver/domains/Followers.h"
 #include "devserver/domains/MapCopy.h"
 #include "devserver/domains/Maps.h"
@@ -20,6 +23,8 @@ constexpr int64_t ESCORT_MISSION = 10;
 constexpr double CART_REPORTS_EVERY = 2;
 constexpr const char* GUILD_ESCORT_END = "family.escort.end";
 constexpr const char* GUILD_ESCORT_RUNS = "family.escort.runs";
+/// The owner that a cart shows to those who may rob it: the map's, which makes it a target of their fight.
+constexpr int64_t OWNED_BY_THE_MAP = -2;
 
 gameconfig::family_yunsongRow rules() {
     return gameconfig::family_yunsong().atRowNumber(1);
@@ -53,6 +58,39 @@ void Guilds::watchEscorts() {
     carts_->keepUp(*this, [this](Player& player) {
         if (player.counters[GUILD_ESCORT_END] > now()) placeCart(player);
     });
+    domain<Combat>().addQuarry([this](Player& attacker, const moxproto::p_map_monster& monster) {
+        return isRival(attacker, monster) && domain<Combat>().isExposed(attacker);
+    });
+    domain<Combat>().quarryFell.connect(
+        *this, [this](Player& robber, MapCopy&, const moxproto::p_map_monster& cart) { rob(robber, cart); });
+}
+
+bool Guilds::isRival(Player& role, const moxproto::p_map_monster& monster) {
+    Player* escort = monster.roleid() > 0 ? server().findPlayer(monster.roleid()) : nullptr;
+    // Its record is told before the cart counts as the escort's follower.
+    if (!escort || monster.typeid_() != rules().biaoche_typeid() || escort->counters[GUILD_ESCORT_END] <= now())
+        return false;
+    const auto* own = guildOf(role);
+    const auto* theirs = guildOf(*escort);
+    return own && (!theirs || own->family_id() != theirs->family_id());
+}
+
+void Guilds::rob(Player& robber, const moxproto::p_map_monster& cart) {
+    Player* escort = server().findPlayer(cart.roleid());
+    if (!escort || carts_->monsterIdOf(escort->id) != cart.monsterid()) return;
+    const auto row = rules();
+    escort->counters[GUILD_ESCORT_END] = 0;
+    removeCart(*escort);
+    domain<Letters>().giveOrSend(*escort, {row.loss_item()}, rewardLetters::GUILD_ESCORT_ROBBED);
+    domain<Letters>().giveOrSend(robber, {row.destroy()}, rewardLetters::GUILD_CART_ROBBED);
+    moxproto::m_chat_in_channel_toc tip;
+    tip.set_reason("你的物资车被" + robber.name + "劫走了");
+    escort->send(tip);
+    tip.set_reason("劫镖成功");
+    robber.send(tip);
+    domain<Chat>().showOff(row.showoff(),
+                           {robber.name, text::number(robber.id), escort->name, text::number(escort->id)});
+    tellEscort(*escort);
 }
 
 void Guilds::tellEscort(Player& player) {
@@ -131,10 +169,15 @@ void Guilds::tick(double) {
 }
 
 void Guilds::placeCart(Player& player, std::optional<Cell> cell) {
-    const auto* cart = carts_->place(player, rules().biaoche_typeid(), cell, [&player](moxproto::p_map_monster& cart) {
-        cart.set_roleid(player.id);
-        cart.set_owner_name(player.name);
-    });
+    const auto* cart = carts_->place(
+        player, rules().biaoche_typeid(), cell,
+        [&player](moxproto::p_map_monster& cart) {
+            cart.set_roleid(player.id);
+            cart.set_owner_name(player.name);
+        },
+        [this](Player& viewer, moxproto::p_map_monster& seen) {
+            if (isRival(viewer, seen)) seen.set_roleid(OWNED_BY_THE_MAP);
+        });
     if (cart) tellCart(player, domain<Maps>().copyOf(player)->mapId, cellOf(cart->pos()));
 }
 

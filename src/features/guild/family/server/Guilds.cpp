@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Containers.h"
+#include "base/Text.h"
 #include "config/codes/GuildTitles.h"
 #include "config/derived/Guild.h"
 #include "devserver/domains/GameMaster.h"
@@ -115,8 +116,22 @@ void Guilds::init() {
         std::vector<Player*> members;
         for (Player* each : domain<Peers>().guildOf(leader))
             if (each != &leader) members.push_back(each);
-        found(leader, "踏雪山庄", members);
+        found(leader, freeGuildName(), members);
     });
+}
+
+std::string Guilds::freeGuildName() {
+    // The names of the command's guilds, in turn; a founding by hand may take none that a guild bears.
+    static constexpr const char* NAMES[] = {"踏雪山庄", "听风阁", "寒江盟", "烬火堂", "霜刃会"};
+    const auto taken = [this](const std::string& name) {
+        return std::ranges::any_of(allGuilds(), [&](const auto* guild) { return guild->family_name() == name; });
+    };
+    for (int round = 1;; ++round) {
+        for (const std::string name : NAMES) {
+            const std::string numbered = round == 1 ? name : name + text::number(round);
+            if (!taken(numbered)) return numbered;
+        }
+    }
 }
 
 // --- What the guild is

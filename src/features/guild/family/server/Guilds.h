@@ -91,6 +91,8 @@ private:
     void tellRecordOf(Player& player);
     void ensureSampleGuilds(Player& asking);
     std::vector<moxproto::p_family_info*> allGuilds();
+    /// A name for a guild that the developer command founds, which no guild bears yet.
+    std::string freeGuildName();
 
     void list(Player& player, const moxproto::m_family_list_tos& request);
     void create(Player& player, const moxproto::m_family_create_tos& request);
@@ -135,6 +137,10 @@ private:
     /// The escort's cart: put on the player's map at `cell` or beside him, in place of one elsewhere; it follows him.
     void placeCart(Player& player, std::optional<Cell> cell = {});
     void removeCart(const Player& player);
+    /// Whether the monster is the cart of an escort under way and the role of another guild, to whom it is prey.
+    bool isRival(Player& role, const moxproto::p_map_monster& monster);
+    /// The cart has fallen to the robber: the run ends with the part of its reward that is left.
+    void rob(Player& robber, const moxproto::p_map_monster& cart);
     void tellCart(Player& player, int64_t mapId, Cell cell);
     /// The role that keeps the guild's record, and its counts of the day.
     Player* holderOf(const moxproto::p_family_info& guild);
