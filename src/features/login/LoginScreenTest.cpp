@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "base/Containers.h"
 #include "base/Text.h"
 #include "config/Table.h"
@@ -162,10 +164,59 @@ TEST_F(LoginScreen, ShowsWholeWithASmallCopyOfTheSharedPicturesItShowsAndTheWhol
         const PixelRect region = SpriteFrameCache::regionOf(SpriteFrameCache::getInstance().findFrame(name));
         EXPECT_TRUE(shared->getPlainParts()->find(region)) << name;
     }
-    EXPECT_LT(shared->getPlainParts()->getByteCount(), shared->getByteCount() / 30);
+    EXPECT_LT(shared->getPlainParts()->getByteCount(), shared->getByteCount() / 8);
 
     logIn("ann");
     EXPECT_TRUE(framesUntil([&] { return shared->isReady(); })) << "decoded whole while the server answers";
+}
+
+// The panels that the login screen itself opens (its server list, its agreements, its notice board, its age note) show
+// of the shared atlas only pictures that its small copy holds: each, opened over the standing screen, is shown whole in
+// the frame of its opening, and the whole atlas is still not decoded. They waited for the whole, 8 MiB decoded after
+// their opening.
+TEST_F(LoginScreen, ItsOwnPanelsAreShownInTheFrameOfTheirOpeningFromItsSmallCopyOfTheSharedAtlas) {
+    boot();
+    LoginView::decodeAhead();
+    openLogin();
+    Stage& stage = Stage::getInstance();
+    stage.openWindow("test");
+    stage.setDecodingInBackground(true);
+    const TexturePtr shared =
+        TextureCache::getInstance().getTextureForKey(SpriteFrameCache::texturePathOf(LoginView::SHARED_ATLAS));
+    ASSERT_TRUE(shared && shared->getPlainParts());
+    const auto frame = [&stage] {
+        stage.tick(1.f / 60);
+        stage.draw();
+        IdleWork::getInstance().useSpareTime(IdleWork::Clock::now() + std::chrono::milliseconds(5));
+    };
+    ASSERT_TRUE(framesUntil([&] { return shared->getPlainParts()->isIn() && stage.getPicturesLeftOut() == 0; }));
+    for (int standing = 0; standing < 60; ++standing) frame();
+    ASSERT_TRUE(shows("1服")) << "the list has come, its first server chosen";
+    const struct {
+        EventType panel;
+        std::function<void()> open;
+    } panels[] = {
+        {EventType::OPEN_CLOSE_SELECT_SERVER_VIEW, [] { tap("serverBtn"); }},
+        {EventType::OPEN_CLOSE_NOTICE_VIEW, [] { openPanel(EventType::OPEN_CLOSE_NOTICE_VIEW); }},
+        {EventType::OPEN_CLOSE_AGREEMENT_VIEW2, [] { openPanel(EventType::OPEN_CLOSE_AGREEMENT_VIEW2); }},
+        {EventType::OPEN_CLOSE_AGREEMENT_VIEW3, [] { openPanel(EventType::OPEN_CLOSE_AGREEMENT_VIEW3); }},
+        {EventType::OPEN_CLOSE_LOGIN_AGE_EXPLAIN_VIEW, [] { tap("ageBtn"); }},
+    };
+    for (const auto& [event, open] : panels) {
+        const PanelSlot* slot = PanelRegistry::findByEvent(event);
+        ASSERT_NE(slot, nullptr);
+        SCOPED_TRACE(slot->getName());
+        open();
+        frame();
+        ASSERT_TRUE(slot->isOpen());
+        EXPECT_FALSE(slot->isWaitingForPictures()) << "shown in the frame of its opening";
+        EXPECT_EQ(stage.getPicturesLeftOut(), 0);
+        for (const Texture* texture : stage.findUndecoded(*slot->getNode()))
+            ADD_FAILURE() << "it waits for " << texture->getFile();
+        closePanel(event);
+        for (int after = 0; after < 3; ++after) frame();
+    }
+    EXPECT_FALSE(shared->isReady() || shared->isDecodingInBackground()) << "nothing decodes the whole atlas";
 }
 
 // The loading screen that an accepted login opens: the login screen that stands holds none of its own pictures, the

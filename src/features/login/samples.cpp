@@ -20,6 +20,12 @@ void openLogin(LocalWorld&) {
     closePanel(OPEN_CLOSE_NOTICE_VIEW);
 }
 
+/// The login screen as a player looks at it before a tap: its first frame shown, then half a second of standing.
+void loginStanding(LocalWorld& world) {
+    openLogin(world);
+    LocalWorld::advance(0.5);
+}
+
 /// Whether the login screen's server bar holds a list: its button opens the list only then (the screen asks for one as
 /// it comes, and a tap before the answer only asks again).
 bool holdsServerList() {
@@ -98,10 +104,28 @@ const Samples loginSamples{
          },
      .differsOnReopening = "it shows a tip chosen at random"},
     {.name = "NoticeInfoview", .beforeLogin = true},
+    // The notice board as the login screen opens it once its login has begun, over the screen that stands.
+    {.name = "NoticeInfoview.overTheLogin",
+     .beforeLogin = true,
+     .open =
+         [](LocalWorld& world) {
+             loginStanding(world);
+             LocalWorld::markOpening();
+             openPanel(OPEN_CLOSE_NOTICE_VIEW);
+         }},
     {.name = "AgreementView", .beforeLogin = true},
     {.name = "AgreementView2",
      .beforeLogin = true,
      .prepare = [](LocalWorld&) { dataGlobal().gamePlatForm = "other"; }},
+    // The agreement as its link on the login screen opens it.
+    {.name = "AgreementView2.fromTheLogin",
+     .beforeLogin = true,
+     .prepare = [](LocalWorld&) { dataGlobal().gamePlatForm = "other"; },
+     .open =
+         [](LocalWorld& world) {
+             loginStanding(world);
+             LocalWorld::tap("游戏使用许可及服务协议");
+         }},
     {.name = "AgreementView3", .beforeLogin = true},
     {.name = "LoginAgeExplainView", .beforeLogin = true},
 };
