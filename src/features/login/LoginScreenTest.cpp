@@ -28,7 +28,21 @@ using namespace moxproto;
 
 namespace {
 
-using LoginScreen = LoginFixture;
+class LoginScreen : public LoginFixture {
+protected:
+    /// Boots and starts the login screen as the program does, in a window whose pictures are decoded on threads: its
+    /// pictures decoded ahead while the window opens, the notice board closed. Gives the shared atlas, of which the
+    /// screen holds a small copy.
+    TexturePtr startAsTheProgramDoes() {
+        boot();
+        LoginView::decodeAhead();
+        openLogin();
+        Stage& stage = Stage::getInstance();
+        stage.openWindow("test");
+        stage.setDecodingInBackground(true);
+        return TextureCache::getInstance().getTextureForKey(SpriteFrameCache::texturePathOf(LoginView::SHARED_ATLAS));
+    }
+};
 
 TEST_F(LoginScreen, RefusesWhatCannotLogIn) {
     webPages.clear();
@@ -134,18 +148,12 @@ TEST_F(LoginScreen, DecodesAheadNoGreyCopyOfTheSharedAtlasUntilTheWorldIsEntered
     EXPECT_LT(parts->getByteCount(), shared->getByteCount() / 10);
 }
 
-// Of the atlas that every panel shares, 8 MiB decoded, the login screen shows seven small pictures: it is shown whole
-// with those drawn from a small copy of their own, and the rest waits for its login to be asked.
+// Of the atlas that every panel shares, 8 MiB decoded, the login screen and the panels that it opens show a few small
+// pictures: it is shown whole with those drawn from a small copy of their own, and the rest waits for its login to be
+// asked.
 TEST_F(LoginScreen, ShowsWholeWithASmallCopyOfTheSharedPicturesItShowsAndTheWholeAtlasAfterItsLoginIsAsked) {
-    boot();
-    // As the program starts: decoded ahead while the window opens, with the notice board closed.
-    LoginView::decodeAhead();
-    openLogin();
+    const TexturePtr shared = startAsTheProgramDoes();
     Stage& stage = Stage::getInstance();
-    stage.openWindow("test");
-    stage.setDecodingInBackground(true);
-    const TexturePtr shared =
-        TextureCache::getInstance().getTextureForKey(SpriteFrameCache::texturePathOf(LoginView::SHARED_ATLAS));
     ASSERT_TRUE(shared && shared->getPlainParts());
     const PanelSlot* login = PanelRegistry::findByEvent(EventType::OPEN_CLOSE_LOGIN_VIEW);
     ASSERT_TRUE(login && login->isOpen());
@@ -175,14 +183,8 @@ TEST_F(LoginScreen, ShowsWholeWithASmallCopyOfTheSharedPicturesItShowsAndTheWhol
 // the frame of its opening, and the whole atlas is still not decoded. They waited for the whole, 8 MiB decoded after
 // their opening.
 TEST_F(LoginScreen, ItsOwnPanelsAreShownInTheFrameOfTheirOpeningFromItsSmallCopyOfTheSharedAtlas) {
-    boot();
-    LoginView::decodeAhead();
-    openLogin();
+    const TexturePtr shared = startAsTheProgramDoes();
     Stage& stage = Stage::getInstance();
-    stage.openWindow("test");
-    stage.setDecodingInBackground(true);
-    const TexturePtr shared =
-        TextureCache::getInstance().getTextureForKey(SpriteFrameCache::texturePathOf(LoginView::SHARED_ATLAS));
     ASSERT_TRUE(shared && shared->getPlainParts());
     const auto frame = [&stage] {
         stage.tick(1.f / 60);
