@@ -14,14 +14,14 @@ namespace {
 /// Released textures kept for a reopening, in decoded pixels: a few panels' atlases.
 constexpr size_t MOST_RELEASED_BYTES = 16 << 20;
 /// Pictures decoded in case they are shown, in decoded pixels: the atlases of the panels that the screen opens. Of it
-/// the shared atlas's small grey copy takes under 1 MiB and the small pictures 2; the 34 left hold the panels of the
+/// the shared atlas's small grey copy takes under 1 MiB and the small pictures 2; the 37 left hold the panels of the
 /// city's icons the smallest first up to the qualifier's (4.2 MiB), the first pages' atlases of the hub and the boss
-/// hall among them, but not the festival skins' sale (5.0). At 35 MiB the first pages that came since (the hub's and
-/// the boss hall's atlases among them) left 2.5 MiB for the qualifier, which waited for its atlas after the
-/// tap; the still city holds 2 to 3 MiB more for it, 155 against its goal of 160. The lottery tower's, the opening
-/// gift's and the continent leaders' atlases, once wanted with whole grey copies, now take 7.6 MiB less with small
-/// ones. A crowd, whose pictures in use leave no room for wants, holds nothing more.
-constexpr size_t MOST_WANTED_BYTES = 37 << 20;
+/// hall among them, and the festival skins' sale on the screen (2.5 MiB). At 37 MiB the sale, asked for by its own
+/// atlas alone, took the qualifier's room, as the hub's and the boss hall's did at 35; the still city holds up to 3 MiB
+/// more for it, against its goal of 160. The lottery tower's, the opening gift's and the continent leaders' atlases,
+/// once wanted with whole grey copies, now take 7.6 MiB less with small ones. A crowd, whose pictures in use leave no
+/// room for wants, holds nothing more.
+constexpr size_t MOST_WANTED_BYTES = 40 << 20;
 /// Of those, the room that only small loose pictures take: the icons of a panel's first page, asked for after the
 /// atlases of all the panels that the screen opens, and each, left out, a file decoded in the frame that shows it.
 constexpr size_t SMALL_PICTURES_ROOM = 2 << 20;

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "base/Containers.h"
 #include "base/Text.h"
 #include "config/Table.h"
@@ -26,7 +28,21 @@ using namespace moxproto;
 
 namespace {
 
-using LoginScreen = LoginFixture;
+class LoginScreen : public LoginFixture {
+protected:
+    /// Boots and starts the login screen as the program does, in a window whose pictures are decoded on threads: its
+    /// pictures decoded ahead while the window opens, the notice board closed. Gives the shared atlas, of which the
+    /// screen holds a small copy.
+    TexturePtr startAsTheProgramDoes() {
+        boot();
+        LoginView::decodeAhead();
+        openLogin();
+        Stage& stage = Stage::getInstance();
+        stage.openWindow("test");
+        stage.setDecodingInBackground(true);
+        return TextureCache::getInstance().getTextureForKey(SpriteFrameCache::texturePathOf(LoginView::SHARED_ATLAS));
+    }
+};
 
 TEST_F(LoginScreen, RefusesWhatCannotLogIn) {
     webPages.clear();
@@ -132,18 +148,12 @@ TEST_F(LoginScreen, DecodesAheadNoGreyCopyOfTheSharedAtlasUntilTheWorldIsEntered
     EXPECT_LT(parts->getByteCount(), shared->getByteCount() / 10);
 }
 
-// Of the atlas that every panel shares, 8 MiB decoded, the login screen shows seven small pictures: it is shown whole
-// with those drawn from a small copy of their own, and the rest waits for its login to be asked.
+// Of the atlas that every panel shares, 8 MiB decoded, the login screen and the panels that it opens show a few small
+// pictures: it is shown whole with those drawn from a small copy of their own, and the rest waits for its login to be
+// asked.
 TEST_F(LoginScreen, ShowsWholeWithASmallCopyOfTheSharedPicturesItShowsAndTheWholeAtlasAfterItsLoginIsAsked) {
-    boot();
-    // As the program starts: decoded ahead while the window opens, with the notice board closed.
-    LoginView::decodeAhead();
-    openLogin();
+    const TexturePtr shared = startAsTheProgramDoes();
     Stage& stage = Stage::getInstance();
-    stage.openWindow("test");
-    stage.setDecodingInBackground(true);
-    const TexturePtr shared =
-        TextureCache::getInstance().getTextureForKey(SpriteFrameCache::texturePathOf(LoginView::SHARED_ATLAS));
     ASSERT_TRUE(shared && shared->getPlainParts());
     const PanelSlot* login = PanelRegistry::findByEvent(EventType::OPEN_CLOSE_LOGIN_VIEW);
     ASSERT_TRUE(login && login->isOpen());
@@ -162,7 +172,7 @@ TEST_F(LoginScreen, ShowsWholeWithASmallCopyOfTheSharedPicturesItShowsAndTheWhol
         const PixelRect region = SpriteFrameCache::regionOf(SpriteFrameCache::getInstance().findFrame(name));
         EXPECT_TRUE(shared->getPlainParts()->find(region)) << name;
     }
-    EXPECT_LT(shared->getPlainParts()->getByteCount(), shared->getByteCount() / 30);
+    EXPECT_LT(shared->getPlainParts()->getByteCount(), shared->getByteCount() / 8);
 
     logIn("ann");
     EXPECT_TRUE(framesUntil([&] { return shared->isReady(); })) << "decoded whole while the server answers";
@@ -181,6 +191,49 @@ TEST_F(LoginScreen, ItsLoginDecodesNothingOfTheSharedAtlasWhereNothingIsDecodedA
     EXPECT_FALSE(textures.isReadyAhead(path));
     const TexturePtr shared = textures.getTextureForKey(path);
     EXPECT_FALSE(shared && (shared->hasPixelsToUpload() || shared->isDecodingInBackground()));
+}
+
+// The panels that the login screen itself opens (its server list, its agreements, its notice board, its age note) show
+// of the shared atlas only pictures that its small copy holds: each, opened over the standing screen, is shown whole in
+// the frame of its opening, and the whole atlas is still not decoded. They waited for the whole, 8 MiB decoded after
+// their opening.
+TEST_F(LoginScreen, ItsOwnPanelsAreShownInTheFrameOfTheirOpeningFromItsSmallCopyOfTheSharedAtlas) {
+    const TexturePtr shared = startAsTheProgramDoes();
+    Stage& stage = Stage::getInstance();
+    ASSERT_TRUE(shared && shared->getPlainParts());
+    const auto frame = [&stage] {
+        stage.tick(1.f / 60);
+        stage.draw();
+        IdleWork::getInstance().useSpareTime(IdleWork::Clock::now() + std::chrono::milliseconds(5));
+    };
+    ASSERT_TRUE(framesUntil([&] { return shared->getPlainParts()->isIn() && stage.getPicturesLeftOut() == 0; }));
+    for (int standing = 0; standing < 60; ++standing) frame();
+    ASSERT_TRUE(shows("1服")) << "the list has come, its first server chosen";
+    const struct {
+        EventType panel;
+        std::function<void()> open;
+    } panels[] = {
+        {EventType::OPEN_CLOSE_SELECT_SERVER_VIEW, [] { tap("serverBtn"); }},
+        {EventType::OPEN_CLOSE_NOTICE_VIEW, [] { openPanel(EventType::OPEN_CLOSE_NOTICE_VIEW); }},
+        {EventType::OPEN_CLOSE_AGREEMENT_VIEW2, [] { openPanel(EventType::OPEN_CLOSE_AGREEMENT_VIEW2); }},
+        {EventType::OPEN_CLOSE_AGREEMENT_VIEW3, [] { openPanel(EventType::OPEN_CLOSE_AGREEMENT_VIEW3); }},
+        {EventType::OPEN_CLOSE_LOGIN_AGE_EXPLAIN_VIEW, [] { tap("ageBtn"); }},
+    };
+    for (const auto& [event, open] : panels) {
+        const PanelSlot* slot = PanelRegistry::findByEvent(event);
+        ASSERT_NE(slot, nullptr);
+        SCOPED_TRACE(slot->getName());
+        open();
+        frame();
+        ASSERT_TRUE(slot->isOpen());
+        EXPECT_FALSE(slot->isWaitingForPictures()) << "shown in the frame of its opening";
+        EXPECT_EQ(stage.getPicturesLeftOut(), 0);
+        for (const Texture* texture : stage.findUndecoded(*slot->getNode()))
+            ADD_FAILURE() << "it waits for " << texture->getFile();
+        closePanel(event);
+        for (int after = 0; after < 3; ++after) frame();
+    }
+    EXPECT_FALSE(shared->isReady() || shared->isDecodingInBackground()) << "nothing decodes the whole atlas";
 }
 
 // The loading screen that an accepted login opens: the login screen that stands holds none of its own pictures, the

@@ -3,6 +3,7 @@
 #include "devserver/domains/Accounts.h"
 #include "devserver/domains/GameMaster.h"
 #include "features/login/LoginEvents.h"
+#include "features/login/account/LoginView.h"
 #include "features/login/account/ServerBar.h"
 #include "gallery/Screen.h"
 #include "platform/LaunchOptions.h"
@@ -15,9 +16,23 @@ namespace {
 
 using enum EventType;
 
+/// As the program opens it: with its pictures decoded ahead, the shared atlas's in a small copy of their own.
 void openLogin(LocalWorld&) {
+    LoginView::decodeAhead();
     openPanel(OPEN_CLOSE_LOGIN_VIEW);
     closePanel(OPEN_CLOSE_NOTICE_VIEW);
+}
+
+/// The link of the agreement bar of an edition with one agreement.
+constexpr const char* LICENCE_LINK = "游戏使用许可及服务协议";
+
+/// The login screen as a player looks at it before a tap: its first frame shown, then half a second of standing, and
+/// the notice board that its login's start opens closed.
+void loginStanding(LocalWorld& world) {
+    openLogin(world);
+    LocalWorld::advance(0.5);
+    closePanel(OPEN_CLOSE_NOTICE_VIEW);
+    LocalWorld::advance(0.1);
 }
 
 /// Whether the login screen's server bar holds a list: its button opens the list only then (the screen asks for one as
@@ -98,10 +113,33 @@ const Samples loginSamples{
          },
      .differsOnReopening = "it shows a tip chosen at random"},
     {.name = "NoticeInfoview", .beforeLogin = true},
+    // The notice board as the login screen opens it once its login has begun, over the screen that stands.
+    {.name = "NoticeInfoview.overTheLogin",
+     .beforeLogin = true,
+     .open =
+         [](LocalWorld& world) {
+             loginStanding(world);
+             LocalWorld::markOpening();
+             openPanel(OPEN_CLOSE_NOTICE_VIEW);
+         }},
     {.name = "AgreementView", .beforeLogin = true},
     {.name = "AgreementView2",
      .beforeLogin = true,
      .prepare = [](LocalWorld&) { dataGlobal().gamePlatForm = "other"; }},
+    // The agreement as its link on the login screen opens it.
+    {.name = "AgreementView2.fromTheLogin",
+     .beforeLogin = true,
+     .prepare = [](LocalWorld&) { dataGlobal().gamePlatForm = "other"; },
+     .open =
+         [](LocalWorld& world) {
+             loginStanding(world);
+             // The notice board that the login's start opens comes again with the notice service's answer.
+             LocalWorld::waitFor([] {
+                 closePanel(OPEN_CLOSE_NOTICE_VIEW);
+                 return screen::findTappable(LICENCE_LINK) != nullptr;
+             });
+             LocalWorld::tap(LICENCE_LINK);
+         }},
     {.name = "AgreementView3", .beforeLogin = true},
     {.name = "LoginAgeExplainView", .beforeLogin = true},
 };

@@ -31,8 +31,12 @@ ButtonPictures ThemeButton::pictures() const {
     return {stem + "_1.png", stem + "_2.png"};
 }
 
+ButtonPictures closeButtonPictures() {
+    return {"#common/closebtn1.png", "#common/closebtn2.png"};
+}
+
 ButtonPtr newCloseButton(OnClick onClick) {
-    return newButton({.pictures = {"#common/closebtn1.png", "#common/closebtn2.png"}, .onClick = std::move(onClick)});
+    return newButton({.pictures = closeButtonPictures(), .onClick = std::move(onClick)});
 }
 
 ButtonPtr newSmalCloseButton(OnClick onClick) {

@@ -38,6 +38,8 @@ inline constexpr ThemeButton newBlue3Button{"blue3", 20};
 inline constexpr ThemeButton newTipButton{"yellow3", 20};
 
 ButtonPtr newCloseButton(OnClick onClick = {});
+/// The close button's faces, up and pressed.
+ButtonPictures closeButtonPictures();
 ButtonPtr newSmalCloseButton(OnClick onClick = {});
 ButtonPtr newAddButton(OnClick onClick = {});
 ButtonPtr newSubButton(OnClick onClick = {});

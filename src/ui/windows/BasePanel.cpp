@@ -1,5 +1,6 @@
 #include "ui/windows/BasePanel.h"
 
+#include "ui/controls/Buttons.h"
 #include "ui/windows/CoveredPanels.h"
 #include "ui/windows/PanelReadsAhead.h"
 
@@ -15,6 +16,8 @@ constexpr float TITLE_BAR_SHARE = 0.6f;
 constexpr int FRAME_Z = -100;
 constexpr int TITLE_Z = 200;
 constexpr uint8_t DIM_OPACITY = 120;
+
+constexpr const char* TITLE_BAR = "#common/titleBg.png";
 
 const char* frameOf(int style) {
     switch (style) {
@@ -35,7 +38,7 @@ BasePanel::BasePanel(const WindowOptions& options)
     : BaseLayer({.layout = options.layout, .touches = options.modal ? Touches::Everywhere : Touches::Inside}),
       frame_(addChild(ui::new9Spr(frameOf(options.style)), FRAME_Z)),
       background_(addChild(ui::newSpr(options.bgImg), FRAME_Z)),
-      titleBar_(addChild(ui::newSpr("#common/titleBg.png"), TITLE_Z)),
+      titleBar_(addChild(ui::newSpr(TITLE_BAR), TITLE_Z)),
       titleLabel_(addChild(newTitleLabel(), TITLE_Z)),
       titlePicture_(addChild(ui::newSpr({}), TITLE_Z)),
       closeBtn_(addChild(options.style == 1 ? ui::newCloseButton() : ui::newSmalCloseButton(), TITLE_Z)),
@@ -51,6 +54,11 @@ BasePanel::BasePanel(const WindowOptions& options)
         addEnterListener([] { CoveredPanels::apply(); });
         addExitListener([this] { CoveredPanels::apply(this); });
     }
+}
+
+std::vector<std::string> BasePanel::sharedPicturesOf(int style) {
+    const ButtonPictures close = ui::closeButtonPictures();
+    return {frameOf(style), TITLE_BAR, close.normal, close.pressed};
 }
 
 void BasePanel::setTitleTxt(std::string text, int fontSize) {

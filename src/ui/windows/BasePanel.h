@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "ui/windows/BaseLayer.h"
 
 struct WindowOptions {
@@ -18,6 +21,10 @@ struct WindowOptions {
 class BasePanel : public BaseLayer {
 public:
     explicit BasePanel(const WindowOptions& options = {});
+
+    /// The pictures of the atlas that every panel shares that a window of this style draws: its frame, its title's bar
+    /// and its close button's faces.
+    static std::vector<std::string> sharedPicturesOf(int style);
 
     void setTitleTxt(std::string text, int fontSize = 26);
     /// A picture as the title.

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "config/ActIconConstant.h"
 #include "features/festival/skinSale/JieRiSellModel.h"
@@ -24,9 +25,14 @@ JieRiSellModel& jieRiSellControllerModel() {
 
 void JieRiSellController::init() {
     // Its event opens it through its slot, so that the sales' icons have its art decoded ahead: each sale's own atlas,
-    // which the panel loads by the sale that the request names.
+    // which the panel loads by the sale that the request names, and which alone its page draws. Both named as its
+    // first page's, the two came to 5 MiB where the city's one icon shows one sale, and ranked after every smaller
+    // panel's left the room without them.
     panel_.opensOn(EventType::OPEN_CLOSE_JIERISKINSELL_VIEW,
                    {.pageAtlases = {"jieriskinsell1", "jieriskinsell2"},
+                    .atlasesAhead = [](const OpenCloseRequest& request) -> std::vector<std::string> {
+                        return {JieRiSkinSellView::atlasOf(request)};
+                    },
                     .gate = [this](const OpenCloseRequest& request) { return mayOpen(request); }});
     onMessage<moxproto::m_jieri_skin_sale_info_toc>(
         [](const auto& reply) { jieRiSellControllerModel().saveData(reply); });

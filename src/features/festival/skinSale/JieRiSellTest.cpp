@@ -4,15 +4,20 @@
 #include "devserver/core/Server.h"
 #include "devserver/domains/GameMaster.h"
 #include "devserver/domains/Roles.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/Stage.h"
+#include "engine/TextureCache.h"
 #include "features/festival/skinSale/JieRiSellModel.h"
 #include "game/animation/AnimationView.h"
 #include "proto/jieri_skin_sale.pb.h"
 #include "proto/jieri_skin_sale.send.h"
 #include "proto/main_ui.pb.h"
 #include "support/ClientTest.h"
+#include "support/Waiting.h"
 #include "support/WorldTest.h"
 #include "ui/controls/UIButton.h"
 #include "ui/windows/PanelOpener.h"
+#include "ui/windows/PanelsAhead.h"
 
 namespace jieRiSellTest {
 
@@ -174,6 +179,26 @@ TEST_F(JieRiSellWorld, EveryGoodsOfBothSalesCostsItsPriceOnceAndThenShowsBought)
     settle();
     EXPECT_EQ(gold(), before);
     EXPECT_THAT(toasts(), Not(testing::IsEmpty()));
+}
+
+/// In the veteran's city, whose screen shows the first sale's icon and the qualifier's, the room ahead holds that
+/// sale's atlas beside the city's smaller panels and the qualifier's: a tap on its icon shows the sale in the tap's
+/// frame. With both sales' atlases named for its first page, 5 MiB ranked after the qualifier by their size, the room
+/// never held them, and a first opening waited for its sale's atlas after the tap.
+TEST_F(JieRiSellWorld, TheRoomAheadHoldsTheAtlasOfTheSaleOnTheScreenBesideTheQualifiersAndTheCitysSmallerPanels) {
+    domain<devserver::GameMaster>().run(player(), "ladder 3 2 2");
+    Stage& stage = Stage::getInstance();
+    stage.openWindow("test");
+    stage.setDecodingInBackground(true);
+    ASSERT_TRUE(framesUntil([] {
+        return PanelsAhead::offersPage(EventType::OPEN_CLOSE_JIERISKINSELL_VIEW, {.type = 1}) &&
+               PanelsAhead::offers(EventType::OPEN_CLOSE_CROSSQUALIFYING_VIEW);
+    })) << "the city's screen offers the first sale and the qualifier";
+    for (const char* atlas : {"allPlist/jieriskinsell1.plist", "allPlist/crossQualifying.plist"}) {
+        const std::string texture = SpriteFrameCache::texturePathOf(atlas);
+        EXPECT_TRUE(framesUntil([&texture] { return TextureCache::getInstance().isReadyAhead(texture); }, 600))
+            << atlas;
+    }
 }
 
 TEST_F(JieRiSellWorld, BothIconsCountDownBeforeTheirPanelWasEverOpened) {

@@ -100,7 +100,11 @@ JieRiSkinSellView::JieRiSkinSellView(const OpenCloseRequest& request)
       type_(request.type.value_or(1)),
       iconId_(request.iconid.value_or(0)) {
     // The layout's pictures are of the sale's own atlas, which must be there before they are made.
-    ui::usePlist(*this, fmt::format("jieriskinsell{}", std::clamp<int64_t>(type_, 1, 2)));
+    ui::usePlist(*this, atlasOf(request));
+}
+
+std::string JieRiSkinSellView::atlasOf(const OpenCloseRequest& request) {
+    return fmt::format("jieriskinsell{}", std::clamp<int64_t>(request.type.value_or(1), 1, 2));
 }
 
 std::string JieRiSkinSellView::field(const std::string& desc, int place) {

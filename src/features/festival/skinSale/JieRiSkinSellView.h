@@ -16,6 +16,8 @@ class JieRiSkinSellView : public BasePanel {
 public:
     explicit JieRiSkinSellView(const OpenCloseRequest& request);
 
+    /// The atlas of the sale that the request names, which its layout's pictures are of.
+    static std::string atlasOf(const OpenCloseRequest& request);
     /// The eleven fields of a goods' `desc`, counted from 1; a missing field is "".
     static std::string field(const std::string& desc, int place);
 

@@ -1,5 +1,7 @@
 #include "features/login/account/LoginView.h"
 
+#include <algorithm>
+
 #include "base/Clock.h"
 #include "base/Text.h"
 #include "base/Utf8.h"
@@ -31,6 +33,7 @@
 #include "ui/controls/CheckBox.h"
 #include "ui/controls/EditBox.h"
 #include "ui/notices/NotifyOnScreen.h"
+#include "ui/windows/BasePanel.h"
 #include "ui/windows/PanelsAhead.h"
 
 namespace {
@@ -86,14 +89,28 @@ std::vector<std::string> LoginView::picturesShown() {
 
 // What it shows of the shared atlas, named by the widgets that show them: the agreement's check box, ticked or not, the
 // account box, the blue button of the editions' ways to an account (the switch of account, the developer's choice of
-// platform) and the green one of the developer's stored accounts, up and pressed.
+// platform) and the green one of the developer's stored accounts, up and pressed. Then what the panels that it opens
+// itself show of it over the screen (its server list, its agreements, its notice board, its age note): their windows'
+// frames, title bars and close buttons, their buttons' faces, and the backdrops and lines that their layouts name.
+// Drawn from the small copy as well, they open in the frame of their tap; one not copied would have the whole atlas
+// decoded after it, 8 MiB, and wait off the screen for it.
 std::vector<std::string> LoginView::sharedPicturesShown() {
+    constexpr int SERVER_LIST_STYLE = 1, POPUP_STYLE = 2;
+    constexpr const char* LAYOUTS_PICTURES[] = {"#common/middleBj.png", "#common/smalltitlebg.png",
+                                                "#common/longline.png"};
     const CheckBoxOptions box;
     std::vector<std::string> pictures{box.offPicture, box.onPicture, EditBoxOptions{}.background};
-    for (const ui::ThemeButton& button : {ui::newBlueButton, ui::newGreen3Button}) {
+    for (const ui::ThemeButton& button :
+         {ui::newBlueButton, ui::newGreen3Button, ui::newYellow2Button, ui::newGreen2Button, ui::newRed2Button}) {
         const ButtonPictures faces = button.pictures();
         pictures.insert(pictures.end(), {faces.normal, faces.pressed});
     }
+    for (const int style : {SERVER_LIST_STYLE, POPUP_STYLE}) {
+        for (std::string& picture : BasePanel::sharedPicturesOf(style)) {
+            if (std::ranges::find(pictures, picture) == pictures.end()) pictures.push_back(std::move(picture));
+        }
+    }
+    pictures.insert(pictures.end(), std::begin(LAYOUTS_PICTURES), std::end(LAYOUTS_PICTURES));
     // By their names in the atlas.
     for (std::string& picture : pictures) {
         if (picture.starts_with('#')) picture.erase(0, 1);

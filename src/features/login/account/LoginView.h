@@ -42,8 +42,9 @@ public:
     /// back to it.
     static std::vector<std::string> picturesShown();
     /// The atlas that every panel shares ("allPlist/common.plist") and the few of its pictures that it shows: its
-    /// check box, account box and buttons. Those alone are copied out of it ahead of its first frame, where the
-    /// whole would hold 8 MiB decoded while the screen stands (`TextureCache::wantInParts`).
+    /// check box, account box and buttons, and those of the panels that it opens itself. Those alone are copied out of
+    /// it ahead of its first frame, where the whole would hold 8 MiB decoded while the screen stands
+    /// (`TextureCache::wantInParts`).
     static constexpr std::string_view SHARED_ATLAS = "allPlist/common.plist";
     static std::vector<std::string> sharedPicturesShown();
     /// Has the pictures of its first frame decoded on worker threads while the window opens and the core boots, so

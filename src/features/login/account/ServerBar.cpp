@@ -11,6 +11,7 @@
 #include "runtime/util/UserKeys.h"
 #include "ui/controls/Buttons.h"
 #include "ui/text/MultiLabel.h"
+#include "ui/windows/PanelsAhead.h"
 
 namespace {
 
@@ -38,7 +39,9 @@ void ServerBar::build() {
     place("name", ui::newMultiLabel({{"", ui::color::white, 24}, {"", ui::color::red, 20}}));
     showServer("请选择服务器");
     updateServerStatus("");
-    place("serverBtn", ui::newCustomButton("#login/serselect.png", [this] { onServerButton(); }));
+    auto& button = place("serverBtn", ui::newCustomButton("#login/serselect.png", [this] { onServerButton(); }));
+    // The list's own atlas is decoded ahead while the button stands, so that the list opens in the frame of its tap.
+    PanelsAhead::mayOpen(button, EventType::OPEN_CLOSE_SELECT_SERVER_VIEW);
     listen<EventType::SELECT_SERVER_CHANGED>([this](const ServerEntry& server) {
         pickedName_ = server.name;
         selectServer(server);
