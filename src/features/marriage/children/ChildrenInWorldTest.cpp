@@ -83,6 +83,46 @@ TEST_F(ChildrenInWorld, TheVeteransSpouseHasHisChildrenAndHisLove) {
     EXPECT_EQ(record.back().intimacy(), 8'800);
 }
 
+// Each parent holds a copy of a child, and the other parent's panels show it from the records that parent is told: a
+// level gained or a slot opened by one parent is told to the other too, whose open panel showed the child as it was.
+TEST_F(ChildrenInWorld, WhatOneParentRaisesInTheChildIsToldToTheOther) {
+    devserver::Player* partner = domain<devserver::Marriages>().partnerOf(player());
+    ASSERT_TRUE(partner);
+    devserver::LocalPeer spouse(server());
+    spouse.play(*partner);
+    const moxproto::p_children first = devserver::Marriages::of(player()).children_list(0);
+    const int64_t id = first.children_id();
+    const int64_t need = gameconfig::children_level().at(first.children_level() + 1).exp();
+    for (devserver::Player* parent : {&player(), partner})
+        for (auto& child : *devserver::Marriages::of(*parent).mutable_children_list())
+            if (child.children_id() == id) child.set_children_exp(need);
+    // The child as the spouse last heard of it in its children list and in its marriage record.
+    const auto heard = [&](const auto& field) {
+        const auto children = spouse.take<moxproto::m_children_info_toc>();
+        const auto records = spouse.take<moxproto::m_marriage_info_toc>();
+        std::vector<int64_t> told;
+        const auto find = [&](const auto& list) {
+            for (const auto& child : list)
+                if (child.children_id() == id) told.push_back(field(child));
+        };
+        if (!children.empty()) find(children.back().children_list());
+        if (!records.empty()) find(records.back().children_list());
+        return told;
+    };
+    heard([](const auto& child) { return child.children_level(); });
+
+    send::m_children_up_level_tos(id);
+    settle();
+    const int64_t level = first.children_level() + 1;
+    EXPECT_EQ(heard([](const auto& child) { return child.children_level(); }), (std::vector<int64_t>{level, level}));
+
+    send::m_children_skill_num_add_tos(id, first.skill_hole_num() + 1);
+    settle();
+    const int64_t holes = first.skill_hole_num() + 1;
+    EXPECT_EQ(heard([](const auto& child) { return int64_t{child.skill_hole_num()}; }),
+              (std::vector<int64_t>{holes, holes}));
+}
+
 // A child's rating is what its gifts are worth: 霜儿, of 卓越 (9000, 1500 and 750 at first) and talent 1700.
 TEST_F(ChildrenInWorld, TheAttributesTabRatesTheChildByItsFirstFiguresAndTalent) {
     openPanel(EventType::OPEN_CLOSE_CHILDREN_MAIN_VIEW);

@@ -172,12 +172,19 @@ class Children : public Domain {
         }
     }
 
+    /// Tells the role its marriage record and its children, which the marriage and children panels follow.
+    void tellOf(Player& player) {
+        domain<Marriages>().tell(player);
+        sendInfo(player, {});
+    }
     void tellBoth(Player& player) {
-        for (Player* each : {&player, domain<Marriages>().partnerOf(player)}) {
-            if (!each) continue;
-            domain<Marriages>().tell(*each);
-            sendInfo(*each, {});
-        }
+        tellOf(player);
+        tellPartner(player);
+    }
+    /// The partner's copy of a child changes with the role's (`edit`), but only the role hears the reply: the partner
+    /// is told its records, so that a panel it has open shows the child as it is now.
+    void tellPartner(Player& player) {
+        if (Player* partner = domain<Marriages>().partnerOf(player)) tellOf(*partner);
     }
 
     void sendInfo(Player& player, const m_children_info_tos&) {
@@ -479,6 +486,7 @@ class Children : public Domain {
         m_children_up_level_toc reply;
         *reply.mutable_children() = *childOf(player, request.children_id());
         player.send(reply);
+        tellPartner(player);
     }
 
     /// One try spends the material of the talent's band; a success adds to the talent, and the aptitude follows it.
@@ -506,6 +514,7 @@ class Children : public Domain {
         reply.set_is_succ(true);
         *reply.mutable_children() = *childOf(player, request.children_id());
         player.send(reply);
+        tellPartner(player);
     }
 
     /// The next slot, from its level and for its diamonds. Its reply cannot refuse: a refused slot stays shut.
@@ -521,6 +530,7 @@ class Children : public Domain {
         reply.set_children_id(request.children_id());
         reply.set_skill_hole_num(request.skill_hole_num());
         player.send(reply);
+        tellPartner(player);
     }
 
     /// The book is spent; a book that skips levels may fail.
@@ -563,6 +573,7 @@ class Children : public Domain {
         reply.set_children_id(request.children_id());
         *reply.mutable_update_skill() = skill;
         player.send(reply);
+        tellPartner(player);
     }
 
     /// For the ingots of its row; the first slot's skill stays.
@@ -585,6 +596,7 @@ class Children : public Domain {
                 if (skills[index].skill_hole_id() == request.skill_hole_id()) skills.DeleteSubrange(index, 1);
         });
         player.send(reply);
+        tellPartner(player);
     }
 
     /// The fighting children in the world, by the id of their role.
