@@ -235,6 +235,42 @@ TEST_P(ThreeVsThreeFight, AnInvitedPlayerRefusesOnceThenJoinsFightsAndSeesTheRes
     }
 }
 
+/// The veteran in the world, alone in the solo tab.
+class ThreeVsThreeAlone : public WorldTest {
+protected:
+    /// Signs up alone from the open lobby and waits for the arena. The lobby opens on the team tab with no entry, on
+    /// the solo tab with one left from an earlier match.
+    static void fightAlone() {
+        ASSERT_TRUE(advanceUntil([] { return shows("创建战队") || (shows("开始匹配") && !shows("战队列表")); }, 5));
+        advance(1);  // the lobby's opening
+        if (shows("创建战队")) tap("单人模式");
+        settle();
+        tap("开始匹配");
+        ASSERT_TRUE(advanceUntilOn(CROSS_3V3_MAP_ID, 10));
+        settle();
+    }
+};
+
+TEST_F(ThreeVsThreeAlone, TheEndOfAMatchTakesTheRoleBackAndTheNextMatchOpensAfresh) {
+    const int64_t home = gameGlobal().map.mapId;
+    openPanel(EventType::OPEN_CLOSE_CROSS_SEVER_THREE_VS_THREE_VIEW);
+    fightAlone();
+    ASSERT_TRUE(advanceUntil([] { return shows("实力卓越,战绩辉煌"); }, 30));
+    // The result stays over the map that the role came from.
+    ASSERT_TRUE(advanceUntilOff(CROSS_3V3_MAP_ID, 3)) << "left on the arena after its match";
+    EXPECT_EQ(gameGlobal().map.mapId, home);
+    EXPECT_TRUE(shows("实力卓越,战绩辉煌"));
+    EXPECT_FALSE(isOpen("CSThreeVsThreeInfoView"));
+
+    // Its confirm leads to the lobby, from which the next match begins with the opening count and both sides whole.
+    tap("确 定");
+    ASSERT_TRUE(isOpen("CSThreeVsThreeView"));
+    fightAlone();
+    EXPECT_TRUE(shows("5") || shows("4"));
+    EXPECT_EQ(CrossServerModel::getInstance().myNum.get(), 1);
+    EXPECT_EQ(CrossServerModel::getInstance().otherNum.get(), 3);
+}
+
 /// The veteran leads a guild of the local server which the other player has joined, and forms the team himself.
 class ThreeVsThreeCaptain : public SecondPlayerTest {
 protected:

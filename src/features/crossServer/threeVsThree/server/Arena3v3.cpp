@@ -290,6 +290,10 @@ class Arena3v3 : public Domain {
             domain<Roles>().addExp(*member, WIN_EXP);
             // A full bag keeps nothing from the player: the item comes by mail.
             domain<Letters>().giveOrSend(*member, {{WIN_PROP, 1}}, rewardLetters::ARENA_3V3);
+            // The match is over: its fighters go back where they came from, where the result finds them, and the
+            // next match takes them into the arena anew.
+            const MapCopy* copy = domain<Maps>().copyOf(*member);
+            if (copy && copy->mapId == CROSS_3V3_MAP_ID) domain<Maps>().sendBack(*member);
             member->send(result);
         }
     }
