@@ -22,6 +22,7 @@
 #include "base/Text.h"
 #include "features/mainScreen/chat/ChatLine.h"
 #include "features/mainScreen/chat/ChatLinks.h"
+#include "gallery/Screen.h"
 #include "support/CrossServerFixture.h"
 #include "support/SecondPlayerTest.h"
 #include "support/WorldTest.h"
@@ -269,6 +270,19 @@ TEST_F(ThreeVsThreeAlone, TheEndOfAMatchTakesTheRoleBackAndTheNextMatchOpensAfre
     EXPECT_TRUE(shows("5") || shows("4"));
     EXPECT_EQ(CrossServerModel::getInstance().myNum.get(), 1);
     EXPECT_EQ(CrossServerModel::getInstance().otherNum.get(), 3);
+}
+
+TEST_F(ThreeVsThreeAlone, ARoleThatComesBackIntoTheGameAfterItsMatchIsTakenOffTheArena) {
+    const int64_t home = gameGlobal().map.mapId;
+    openPanel(EventType::OPEN_CLOSE_CROSS_SEVER_THREE_VS_THREE_VIEW);
+    fightAlone();
+    server().dropConnections();
+    ASSERT_TRUE(advanceUntil([] { return screen::findTappable("重连"); }, 10));
+    advance(30);  // the match is decided meanwhile
+    tap("重连");
+    ASSERT_TRUE(advanceUntil([] { return gameGlobal().alreadyEnterGame; }, 10));
+    ASSERT_TRUE(advanceUntilOff(CROSS_3V3_MAP_ID, 5)) << "stands on the arena without a match";
+    EXPECT_EQ(gameGlobal().map.mapId, home);
 }
 
 /// The veteran leads a guild of the local server which the other player has joined, and forms the team himself.

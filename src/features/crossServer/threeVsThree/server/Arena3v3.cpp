@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "config/InstanceMaps.h"
@@ -55,14 +56,21 @@ class Arena3v3 : public Domain {
         on(&Arena3v3::refuse);
         on(&Arena3v3::ready);
         on(&Arena3v3::cancel);
+        domain<Maps>().entered.connect(*this, [this](Player& player, MapCopy& copy) {
+            // Its match went on without it, or is over: a role that comes into the game on the arena goes back.
+            if (arriving_.erase(player.id) > 0 && copy.mapId == CROSS_3V3_MAP_ID && !fights(player.id))
+                comingBack_.push_back(player.id);
+        });
     }
 
     bool needsTick() const override {
-        return !fights_.empty() || !lobbyLineAt_.empty() ||
+        return !fights_.empty() || !lobbyLineAt_.empty() || !comingBack_.empty() ||
                std::ranges::any_of(teams_, [](const auto& each) { return each.second.enterTime != 0; });
     }
 
     void tick(double) override {
+        for (const int64_t id : std::exchange(comingBack_, {}))
+            if (Player* player = server().findPlayer(id)) domain<Maps>().sendBack(*player);
         std::erase_if(lobbyLineAt_, [this](const auto& each) {
             if (now() < each.second) return false;
             if (Player* player = server().findPlayer(each.first)) tellOfTheLobby(*player);
@@ -81,10 +89,20 @@ class Arena3v3 : public Domain {
     void onLogout(Player& player) override {
         removeMember(player.id);
         lobbyLineAt_.erase(player.id);
+        arriving_.erase(player.id);
     }
 
     /// The lobby opens from a link only: a role that may take part is told of the arena after it comes into the game.
-    void onEnterGame(Player& player) override { lobbyLineAt_[player.id] = now() + LOBBY_LINE_AFTER; }
+    void onEnterGame(Player& player) override {
+        lobbyLineAt_[player.id] = now() + LOBBY_LINE_AFTER;
+        arriving_.insert(player.id);
+    }
+
+    bool fights(int64_t roleId) const {
+        return std::ranges::any_of(fights_, [roleId](const Fight& fight) {
+            return std::ranges::find(fight.members, roleId) != fight.members.end();
+        });
+    }
 
     static void tellOfTheLobby(Player& player) {
         if (Roles::of(player).attr().level() < LOBBY_LEVEL) return;
@@ -266,13 +284,14 @@ class Arena3v3 : public Domain {
             fighter.set_role_id(rival);
             fighter.set_team_id(RIVAL_TEAM);
         }
+        // The match is under way before they arrive, so that the arena keeps them.
+        fights_.push_back({.teamId = team.id, .members = team.members, .decidedAt = now() + DECIDED_AFTER});
         for (int64_t id : team.members) {
             Player* member = server().findPlayer(id);
             if (!member) continue;
             domain<Maps>().moveTo(*member, CROSS_3V3_MAP_ID);
             member->send(roster);
         }
-        fights_.push_back({.teamId = team.id, .members = team.members, .decidedAt = now() + DECIDED_AFTER});
     }
 
     void endFight(const Fight& fight) {
@@ -303,6 +322,9 @@ class Arena3v3 : public Domain {
     std::vector<Fight> fights_;
     /// When each role that has just come into the game is told of the lobby.
     std::map<int64_t, int64_t> lobbyLineAt_;
+    /// Those who came into the game; and of them, those who stood on the arena without a match.
+    std::set<int64_t> arriving_;
+    std::vector<int64_t> comingBack_;
     int64_t lastTeam_ = 0;
 };
 
