@@ -1,4 +1,5 @@
 #include "config/InstanceMaps.h"
+#include "config/codes/ScoreKinds.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/Roles.h"
 #include "engine/Stage.h"
@@ -283,6 +284,28 @@ TEST_F(ThreeVsThreeAlone, ARoleThatComesBackIntoTheGameAfterItsMatchIsTakenOffTh
     ASSERT_TRUE(advanceUntil([] { return gameGlobal().alreadyEnterGame; }, 10));
     ASSERT_TRUE(advanceUntilOff(CROSS_3V3_MAP_ID, 5)) << "stands on the arena without a match";
     EXPECT_EQ(gameGlobal().map.mapId, home);
+}
+
+/// Every win gave 30 honour, while the lobby's rules promise 10 more from the third win in a row, 20 from the tenth and
+/// 30 from the twentieth.
+TEST_F(ThreeVsThreeAlone, AStreakOfWinsAddsTheHonourThatTheRulesPromise) {
+    for (const auto& [before, honour] : {std::pair{1, 30}, {2, 40}, {9, 50}, {19, 60}}) {
+        SCOPED_TRACE(before);
+        player().counters["arena3v3.streak"] = before;
+        const int64_t had = devserver::Roles::score(player(), ScoreType::HONOUR);
+        openPanel(EventType::OPEN_CLOSE_CROSS_SEVER_THREE_VS_THREE_VIEW);
+        fightAlone();
+        ASSERT_TRUE(advanceUntil([] { return shows("实力卓越,战绩辉煌"); }, 30));
+        const Node* shown = find("honour");
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(texts(const_cast<Node&>(*shown)), (Texts{"荣誉:", std::to_string(honour)}));
+        EXPECT_EQ(devserver::Roles::score(player(), ScoreType::HONOUR), had + honour);
+        tap("确 定");
+        settle();
+        EXPECT_TRUE(shows(fmt::format("{}", before + 1))) << "the streak";
+        closePanel(EventType::OPEN_CLOSE_CROSS_SEVER_THREE_VS_THREE_VIEW);
+        settle();
+    }
 }
 
 /// The veteran leads a guild of the local server which the other player has joined, and forms the team himself.

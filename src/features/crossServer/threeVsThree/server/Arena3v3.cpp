@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "config/InstanceMaps.h"
@@ -20,6 +21,8 @@ namespace {
 constexpr size_t TEAM_SIZE = ARENA3V3_TEAM_SIZE;
 constexpr int64_t MATCHING_SECONDS = 5, FIGHT_SECONDS = 120, DECIDED_AFTER = 20;
 constexpr int64_t WIN_HONOUR = 30, WIN_EXP = 100000, WIN_PROP = 22700101;
+/// The least streak of wins and the honour that it adds to each win, the longest first.
+constexpr std::pair<int64_t, int64_t> STREAK_BONUSES[] = {{20, 30}, {10, 20}, {3, 10}};
 /// The other side of every match: three fighters of another server.
 constexpr int64_t RIVAL_TEAM = 999, ARENA3V3_RIVALS[] = {990001, 990002, 990003};
 /// The world channel's line that links to the lobby, the arena's only way in, and the level from which it does. It
@@ -294,18 +297,26 @@ class Arena3v3 : public Domain {
         }
     }
 
+    /// The honour of a win that makes the streak so long: the lobby's rules add 10 from the third in a row, 20 from the
+    /// tenth and 30 from the twentieth.
+    static int64_t honourOfWin(int64_t streak) {
+        for (const auto& [least, bonus] : STREAK_BONUSES)
+            if (streak >= least) return WIN_HONOUR + bonus;
+        return WIN_HONOUR;
+    }
+
     void endFight(const Fight& fight) {
         moxproto::m_cross_4v4_game_end_toc result;
         result.set_result(ARENA3V3_RESULT_WON);
-        result.set_reward_score(WIN_HONOUR);
         result.set_reward_exp(WIN_EXP);
         result.add_prop_list()->set_prop_id(WIN_PROP);
         for (int64_t id : fight.members) {
             Player* member = server().findPlayer(id);
             if (!member) continue;
             ++member->daily("arena3v3.fights");
-            ++member->counters["arena3v3.streak"];
-            domain<Roles>().addScore(*member, ScoreType::HONOUR, WIN_HONOUR);
+            const int64_t honour = honourOfWin(++member->counters["arena3v3.streak"]);
+            result.set_reward_score(honour);
+            domain<Roles>().addScore(*member, ScoreType::HONOUR, honour);
             domain<Roles>().addExp(*member, WIN_EXP);
             // A full bag keeps nothing from the player: the item comes by mail.
             domain<Letters>().giveOrSend(*member, {{WIN_PROP, 1}}, rewardLetters::ARENA_3V3);
