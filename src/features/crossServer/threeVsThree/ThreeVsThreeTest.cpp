@@ -267,10 +267,17 @@ TEST_F(ThreeVsThreeAlone, TheEndOfAMatchTakesTheRoleBackAndTheNextMatchOpensAfre
     // Its confirm leads to the lobby, from which the next match begins with the opening count and both sides whole.
     tap("确 定");
     ASSERT_TRUE(isOpen("CSThreeVsThreeView"));
+    advance(10);  // the second match comes later than the first
     fightAlone();
     EXPECT_TRUE(shows("5") || shows("4"));
     EXPECT_EQ(CrossServerModel::getInstance().myNum.get(), 1);
     EXPECT_EQ(CrossServerModel::getInstance().otherNum.get(), 3);
+    // Its clock counts down to its own end, not to the first match's.
+    tap("taskTab");
+    advance(1.05);
+    EXPECT_TRUE(std::ranges::any_of(texts(), [](const std::string& shown) {
+        return shown == "00:02:00" || shown.starts_with("00:01:5");
+    })) << text::join(texts(), "|");
 }
 
 TEST_F(ThreeVsThreeAlone, ARoleThatComesBackIntoTheGameAfterItsMatchIsTakenOffTheArena) {
