@@ -157,6 +157,8 @@ public:
 
     /// The next map information of the arena is the first of a new entry.
     void setSetFirstIn(bool first) { firstIn_ = first; }
+    /// The entry is over: its roster, and the end of its fight, are no longer the arena's.
+    void forgetRoster() { crossMapInfo_.Clear(); }
 
 private:
     int64_t beforeJumpMapId_ = 0;

@@ -12,6 +12,7 @@
 #include "game/items/BagModel.h"
 #include "game/role/RoleModel.h"
 #include "proto/race.pb.h"
+#include "proto/race.send.h"
 #include "proto/war_terminator.pb.h"
 #include "runtime/screen/VisibleRect.h"
 #include "runtime/state/GameGlobal.h"
@@ -60,11 +61,11 @@ TEST_F(MiJingShiLian, TheEntryPageTakesItsStyleAndLetsInOnlyFromItsLevel) {
     EXPECT_TRUE(shows("天下第一"));
     EXPECT_FALSE(banner(HONOR_OF_BATTLE).empty()) << "its own banner, not the trial's";
     requests();
-    setLevel(0);
+    setLevel(89);
     tap("进入地图");
     EXPECT_THAT(requests(), IsEmpty());
-    EXPECT_TRUE(shows("等级不足，1级才可参加"));
-    setLevel(1);
+    EXPECT_TRUE(shows("等级不足，90级才可参加"));
+    setLevel(90);
     tap("进入地图");
     EXPECT_THAT(requests(), ElementsAre("m_race_join_tos activity_id: 8")) << "the level exactly";
 }
@@ -181,6 +182,28 @@ TEST_F(MiJingShiLianInWorld, OutsideTheirWindowsTheRacesAreRefusedWithAWord) {
         tap("进入地图");
         ASSERT_TRUE(advanceUntil([] { return !toasts().empty(); }, 5));
         EXPECT_THAT(toasts(), Contains("活动尚未开启"));
+        EXPECT_EQ(gameGlobal().map.mapId, MAIN_CITY_MAP_ID);
+        closePanel(EventType::OPEN_CLOSE_MI_JING_SHI_LIAN_VIEW);
+    }
+}
+
+/// Their pages read "参与等级：1级以上" where the calendar, the activity hall and the races' own words say 90, and the
+/// server let any level in.
+TEST_F(MiJingShiLianInWorld, TheRacesAskTheLevelThatTheCalendarAndTheirActivityName) {
+    command("level 89");
+    for (const auto& [type, clock, activity] :
+         {std::tuple{MI_JING_SHI_LIAN, "15:01", 9}, {HONOR_OF_BATTLE, "16:01", 8}}) {
+        SCOPED_TRACE(type);
+        setClock(clock);
+        openPanel(EventType::OPEN_CLOSE_MI_JING_SHI_LIAN_VIEW, {.type = type});
+        settle();
+        EXPECT_TRUE(shows("90级以上"));
+        tap("进入地图");
+        EXPECT_TRUE(shows("等级不足，90级才可参加"));
+        // Asked all the same, the server refuses it too.
+        send::m_race_join_tos(activity);
+        ASSERT_TRUE(
+            advanceUntil([] { return shows("人物等级不足") || std::ranges::count(toasts(), "人物等级不足") > 0; }, 5));
         EXPECT_EQ(gameGlobal().map.mapId, MAIN_CITY_MAP_ID);
         closePanel(EventType::OPEN_CLOSE_MI_JING_SHI_LIAN_VIEW);
     }

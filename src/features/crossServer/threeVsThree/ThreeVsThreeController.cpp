@@ -39,7 +39,8 @@ void ThreeVsThreeController::init() {
         // Each match's first roster counts both sides afresh. The server may push it before the client has seen its
         // arrival in the arena, so leaving a map turns the flag on as well as coming into the arena.
         threeVsThreeControllerModel().setSetFirstIn(true);
-        if (CrossServerModel::currentMap() != CROSS_3V3_MAP_ID) return;
+        // Off the arena the match is over: the side panel of the next one must not count down to this one's end.
+        if (CrossServerModel::currentMap() != CROSS_3V3_MAP_ID) return threeVsThreeControllerModel().forgetRoster();
         closePanel(EventType::OPEN_CLOSE_BOSS_REBORN_VIEW);
         closePanel(EventType::OPEN_CLOSE_CROSS_SEVER_THREE_VS_THREE_VIEW);
     });

@@ -1,4 +1,5 @@
 #include "config/InstanceMaps.h"
+#include "config/codes/ScoreKinds.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/Roles.h"
 #include "engine/Stage.h"
@@ -22,6 +23,7 @@
 #include "base/Text.h"
 #include "features/mainScreen/chat/ChatLine.h"
 #include "features/mainScreen/chat/ChatLinks.h"
+#include "gallery/Screen.h"
 #include "support/CrossServerFixture.h"
 #include "support/SecondPlayerTest.h"
 #include "support/WorldTest.h"
@@ -232,6 +234,84 @@ TEST_P(ThreeVsThreeFight, AnInvitedPlayerRefusesOnceThenJoinsFightsAndSeesTheRes
     } else {
         EXPECT_EQ(devserver::Bag::count(*other_, WIN_PROP), othersProps + 1);
         EXPECT_TRUE(letters.empty());
+    }
+}
+
+/// The veteran in the world, alone in the solo tab.
+class ThreeVsThreeAlone : public WorldTest {
+protected:
+    /// Signs up alone from the open lobby and waits for the arena. The lobby opens on the team tab with no entry, on
+    /// the solo tab with one left from an earlier match.
+    static void fightAlone() {
+        ASSERT_TRUE(advanceUntil([] { return shows("创建战队") || (shows("开始匹配") && !shows("战队列表")); }, 5));
+        advance(1);  // the lobby's opening
+        if (shows("创建战队")) tap("单人模式");
+        settle();
+        tap("开始匹配");
+        ASSERT_TRUE(advanceUntilOn(CROSS_3V3_MAP_ID, 10));
+        settle();
+    }
+};
+
+TEST_F(ThreeVsThreeAlone, TheEndOfAMatchTakesTheRoleBackAndTheNextMatchOpensAfresh) {
+    const int64_t home = gameGlobal().map.mapId;
+    openPanel(EventType::OPEN_CLOSE_CROSS_SEVER_THREE_VS_THREE_VIEW);
+    fightAlone();
+    ASSERT_TRUE(advanceUntil([] { return shows("实力卓越,战绩辉煌"); }, 30));
+    // The result stays over the map that the role came from.
+    ASSERT_TRUE(advanceUntilOff(CROSS_3V3_MAP_ID, 3)) << "left on the arena after its match";
+    EXPECT_EQ(gameGlobal().map.mapId, home);
+    EXPECT_TRUE(shows("实力卓越,战绩辉煌"));
+    EXPECT_FALSE(isOpen("CSThreeVsThreeInfoView"));
+
+    // Its confirm leads to the lobby, from which the next match begins with the opening count and both sides whole.
+    tap("确 定");
+    ASSERT_TRUE(isOpen("CSThreeVsThreeView"));
+    advance(10);  // the second match comes later than the first
+    fightAlone();
+    EXPECT_TRUE(shows("5") || shows("4"));
+    EXPECT_EQ(CrossServerModel::getInstance().myNum.get(), 1);
+    EXPECT_EQ(CrossServerModel::getInstance().otherNum.get(), 3);
+    // Its clock counts down to its own end, not to the first match's.
+    tap("taskTab");
+    advance(1.05);
+    EXPECT_TRUE(std::ranges::any_of(texts(), [](const std::string& shown) {
+        return shown == "00:02:00" || shown.starts_with("00:01:5");
+    })) << text::join(texts(), "|");
+}
+
+TEST_F(ThreeVsThreeAlone, ARoleThatComesBackIntoTheGameAfterItsMatchIsTakenOffTheArena) {
+    const int64_t home = gameGlobal().map.mapId;
+    openPanel(EventType::OPEN_CLOSE_CROSS_SEVER_THREE_VS_THREE_VIEW);
+    fightAlone();
+    server().dropConnections();
+    ASSERT_TRUE(advanceUntil([] { return screen::findTappable("重连"); }, 10));
+    advance(30);  // the match is decided meanwhile
+    tap("重连");
+    ASSERT_TRUE(advanceUntil([] { return gameGlobal().alreadyEnterGame; }, 10));
+    ASSERT_TRUE(advanceUntilOff(CROSS_3V3_MAP_ID, 5)) << "stands on the arena without a match";
+    EXPECT_EQ(gameGlobal().map.mapId, home);
+}
+
+/// Every win gave 30 honour, while the lobby's rules promise 10 more from the third win in a row, 20 from the tenth and
+/// 30 from the twentieth.
+TEST_F(ThreeVsThreeAlone, AStreakOfWinsAddsTheHonourThatTheRulesPromise) {
+    for (const auto& [before, honour] : {std::pair{1, 30}, {2, 40}, {9, 50}, {19, 60}}) {
+        SCOPED_TRACE(before);
+        player().counters["arena3v3.streak"] = before;
+        const int64_t had = devserver::Roles::score(player(), ScoreType::HONOUR);
+        openPanel(EventType::OPEN_CLOSE_CROSS_SEVER_THREE_VS_THREE_VIEW);
+        fightAlone();
+        ASSERT_TRUE(advanceUntil([] { return shows("实力卓越,战绩辉煌"); }, 30));
+        const Node* shown = find("honour");
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(texts(const_cast<Node&>(*shown)), (Texts{"荣誉:", std::to_string(honour)}));
+        EXPECT_EQ(devserver::Roles::score(player(), ScoreType::HONOUR), had + honour);
+        tap("确 定");
+        settle();
+        EXPECT_TRUE(shows(fmt::format("{}", before + 1))) << "the streak";
+        closePanel(EventType::OPEN_CLOSE_CROSS_SEVER_THREE_VS_THREE_VIEW);
+        settle();
     }
 }
 

@@ -20,6 +20,7 @@
 #include "proto/race.pb.h"
 #include "proto/war_terminator.pb.h"
 #include "tables/activity.h"
+#include "tables/mapServerVO.h"
 #include "tables/race.h"
 
 namespace devserver {
@@ -79,6 +80,12 @@ class Races : public Domain {
         const int64_t activity = request.activity_id();
         if ((activity != HONOUR && activity != TRIAL) || !runs(activity)) {
             reply.set_err_code(ERR_ACTIVITY_NOT_OPEN);
+            return player.send(reply);
+        }
+        // The level that the race's page and its activity name, kept by its map's row.
+        if (const auto map = gameconfig::mapServerVO().find(mapOf(activity));
+            map && Roles::of(player).attr().level() < map->enter_level()) {
+            reply.set_err_code(ERR_LEVEL_NOT_ENOUGH);
             return player.send(reply);
         }
         player.send(reply);

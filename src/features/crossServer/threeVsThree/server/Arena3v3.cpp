@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <map>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "config/InstanceMaps.h"
@@ -19,6 +21,8 @@ namespace {
 constexpr size_t TEAM_SIZE = ARENA3V3_TEAM_SIZE;
 constexpr int64_t MATCHING_SECONDS = 5, FIGHT_SECONDS = 120, DECIDED_AFTER = 20;
 constexpr int64_t WIN_HONOUR = 30, WIN_EXP = 100000, WIN_PROP = 22700101;
+/// The least streak of wins and the honour that it adds to each win, the longest first.
+constexpr std::pair<int64_t, int64_t> STREAK_BONUSES[] = {{20, 30}, {10, 20}, {3, 10}};
 /// The other side of every match: three fighters of another server.
 constexpr int64_t RIVAL_TEAM = 999, ARENA3V3_RIVALS[] = {990001, 990002, 990003};
 /// The world channel's line that links to the lobby, the arena's only way in, and the level from which it does. It
@@ -55,14 +59,21 @@ class Arena3v3 : public Domain {
         on(&Arena3v3::refuse);
         on(&Arena3v3::ready);
         on(&Arena3v3::cancel);
+        domain<Maps>().entered.connect(*this, [this](Player& player, MapCopy& copy) {
+            // Its match went on without it, or is over: a role that comes into the game on the arena goes back.
+            if (arriving_.erase(player.id) > 0 && copy.mapId == CROSS_3V3_MAP_ID && !fights(player.id))
+                comingBack_.push_back(player.id);
+        });
     }
 
     bool needsTick() const override {
-        return !fights_.empty() || !lobbyLineAt_.empty() ||
+        return !fights_.empty() || !lobbyLineAt_.empty() || !comingBack_.empty() ||
                std::ranges::any_of(teams_, [](const auto& each) { return each.second.enterTime != 0; });
     }
 
     void tick(double) override {
+        for (const int64_t id : std::exchange(comingBack_, {}))
+            if (Player* player = server().findPlayer(id)) domain<Maps>().sendBack(*player);
         std::erase_if(lobbyLineAt_, [this](const auto& each) {
             if (now() < each.second) return false;
             if (Player* player = server().findPlayer(each.first)) tellOfTheLobby(*player);
@@ -81,10 +92,20 @@ class Arena3v3 : public Domain {
     void onLogout(Player& player) override {
         removeMember(player.id);
         lobbyLineAt_.erase(player.id);
+        arriving_.erase(player.id);
     }
 
     /// The lobby opens from a link only: a role that may take part is told of the arena after it comes into the game.
-    void onEnterGame(Player& player) override { lobbyLineAt_[player.id] = now() + LOBBY_LINE_AFTER; }
+    void onEnterGame(Player& player) override {
+        lobbyLineAt_[player.id] = now() + LOBBY_LINE_AFTER;
+        arriving_.insert(player.id);
+    }
+
+    bool fights(int64_t roleId) const {
+        return std::ranges::any_of(fights_, [roleId](const Fight& fight) {
+            return std::ranges::find(fight.members, roleId) != fight.members.end();
+        });
+    }
 
     static void tellOfTheLobby(Player& player) {
         if (Roles::of(player).attr().level() < LOBBY_LEVEL) return;
@@ -266,30 +287,43 @@ class Arena3v3 : public Domain {
             fighter.set_role_id(rival);
             fighter.set_team_id(RIVAL_TEAM);
         }
+        // The match is under way before they arrive, so that the arena keeps them.
+        fights_.push_back({.teamId = team.id, .members = team.members, .decidedAt = now() + DECIDED_AFTER});
         for (int64_t id : team.members) {
             Player* member = server().findPlayer(id);
             if (!member) continue;
             domain<Maps>().moveTo(*member, CROSS_3V3_MAP_ID);
             member->send(roster);
         }
-        fights_.push_back({.teamId = team.id, .members = team.members, .decidedAt = now() + DECIDED_AFTER});
+    }
+
+    /// The honour of a win that makes the streak so long: the lobby's rules add 10 from the third in a row, 20 from the
+    /// tenth and 30 from the twentieth.
+    static int64_t honourOfWin(int64_t streak) {
+        for (const auto& [least, bonus] : STREAK_BONUSES)
+            if (streak >= least) return WIN_HONOUR + bonus;
+        return WIN_HONOUR;
     }
 
     void endFight(const Fight& fight) {
         moxproto::m_cross_4v4_game_end_toc result;
         result.set_result(ARENA3V3_RESULT_WON);
-        result.set_reward_score(WIN_HONOUR);
         result.set_reward_exp(WIN_EXP);
         result.add_prop_list()->set_prop_id(WIN_PROP);
         for (int64_t id : fight.members) {
             Player* member = server().findPlayer(id);
             if (!member) continue;
             ++member->daily("arena3v3.fights");
-            ++member->counters["arena3v3.streak"];
-            domain<Roles>().addScore(*member, ScoreType::HONOUR, WIN_HONOUR);
+            const int64_t honour = honourOfWin(++member->counters["arena3v3.streak"]);
+            result.set_reward_score(honour);
+            domain<Roles>().addScore(*member, ScoreType::HONOUR, honour);
             domain<Roles>().addExp(*member, WIN_EXP);
             // A full bag keeps nothing from the player: the item comes by mail.
             domain<Letters>().giveOrSend(*member, {{WIN_PROP, 1}}, rewardLetters::ARENA_3V3);
+            // The match is over: its fighters go back where they came from, where the result finds them, and the
+            // next match takes them into the arena anew.
+            const MapCopy* copy = domain<Maps>().copyOf(*member);
+            if (copy && copy->mapId == CROSS_3V3_MAP_ID) domain<Maps>().sendBack(*member);
             member->send(result);
         }
     }
@@ -299,6 +333,9 @@ class Arena3v3 : public Domain {
     std::vector<Fight> fights_;
     /// When each role that has just come into the game is told of the lobby.
     std::map<int64_t, int64_t> lobbyLineAt_;
+    /// Those who came into the game; and of them, those who stood on the arena without a match.
+    std::set<int64_t> arriving_;
+    std::vector<int64_t> comingBack_;
     int64_t lastTeam_ = 0;
 };
 
