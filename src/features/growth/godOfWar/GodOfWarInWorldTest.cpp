@@ -46,12 +46,12 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+/// A field map where pets go.
+constexpr int64_t FIELD_MAP = 100003;
+
 GodOfWarModel& model() {
     return GodOfWarModel::getInstance();
 }
-
-/// A field map where pets go.
-constexpr int64_t FIELD_MAP = 100003;
 
 /// On the local server, with the veteran above the pet's opening level.
 class GodOfWarInWorld : public WorldTest {};
