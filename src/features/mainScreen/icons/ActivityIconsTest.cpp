@@ -17,6 +17,7 @@
 #include "engine/Sprite.h"
 #include "engine/Stage.h"
 #include "features/instances/runtime/BossModel.h"
+#include "features/mainScreen/MainUIEvents.h"
 #include "features/mainScreen/MainUIModel.h"
 #include "features/mainScreen/icons/IconButton.h"
 #include "features/mainScreen/icons/IconEvents.h"
@@ -104,9 +105,7 @@ protected:
         for (PanelSlot* slot : PanelRegistry::all()) {
             if (slot->isOpen() && !contains(kept, slot)) slot->close();
         }
-        for (Node* window : LayerManager::windowLayer().getChildren()) {
-            if (dynamic_cast<FloatingWindowBase*>(window)) window->removeFromParent();
-        }
+        ui::closeFloatingWindows();
         advance(3);
         if (gameGlobal().map.mapId != MAIN_CITY_MAP_ID) world().goTo(MAIN_CITY_MAP_ID);
     }
@@ -402,6 +401,26 @@ TEST_F(Icons, WithEverySwitchOnAllStayClearOfTheHeadAndCanBeReached) {
     advance(0.3);
     tap("bxactivity");
     EXPECT_EQ(events.size(), 1u);
+}
+
+// The window of "更多" goes with its icon when the screen hides for a dialog: it stood on, pointing at nothing, and a
+// tap on it opened a panel over the dialog.
+TEST_F(Icons, TheWindowOfMoreIconsGoesWhenTheScreenHides) {
+    switchOnAll();
+    advance(0.3);
+    tap("more1");
+    advance(0.3);
+    ASSERT_FALSE(windowIcons().empty());
+    dispatchEvent<EventType::CHANGE_MAINUI_STATE>({MAINUI_STATE_HIDDEN});
+    advance(0.3);
+    EXPECT_FALSE(shown("more1"));
+    EXPECT_THAT(windowIcons(), testing::IsEmpty());
+    dispatchEvent<EventType::CHANGE_MAINUI_STATE>({MAINUI_STATE_NORMAL});
+    advance(0.3);
+    EXPECT_THAT(windowIcons(), testing::IsEmpty());
+    tap("more1");
+    advance(0.3);
+    EXPECT_FALSE(windowIcons().empty());
 }
 
 TEST_F(Icons, TheFoldArrowStandsBesideItsRowWithoutCoveringAnIcon) {
