@@ -191,3 +191,9 @@ FloatingWindow3& ui::createFloatingWindow3(FunctionIcons icons, float offset, Fl
     return showAt(options.parentPos + Vec2{options.isNeedRotate ? offset : -offset, 0},
                   Node::make<FloatingWindow3>(std::move(icons), options));
 }
+
+void ui::closeFloatingWindows() {
+    for (Node* window : LayerManager::windowLayer().getChildren()) {
+        if (dynamic_cast<FloatingWindowBase*>(window)) window->removeFromParent();
+    }
+}

@@ -108,5 +108,7 @@ FloatingWindow& createFloatingWindow(const std::vector<FloatingIcon>& icons, flo
                                      const FloatingWindowOptions& options);
 /// A window with less than a full column is only as high as its icons.
 FloatingWindow3& createFloatingWindow3(FunctionIcons icons, float offset, FloatingWindowOptions options);
+/// Closes the windows open now, as when the icons that opened them leave the screen.
+void closeFloatingWindows();
 
 }  // namespace ui

@@ -11,6 +11,7 @@
 #include "game/role/RoleModel.h"
 #include "game/scene/MapRules.h"
 #include "game/scene/SceneControlPanel.h"
+#include "game/widgets/FloatingWindow.h"
 #include "runtime/state/DataGlobal.h"
 #include "runtime/state/GameGlobal.h"
 #include "ui/controls/Buttons.h"
@@ -119,6 +120,8 @@ void MainUIView::showSlidingParts(bool shown) {
     for (const char* name : {"head", "activityArea", "skillBar", "foldArrow", "questTracker", "leftButtons"}) {
         if (Node* part = getChildByName(name)) part->setVisible(shown);
     }
+    // A window of grouped icons would point at an icon gone and open its panels over the dialog.
+    if (!shown) ui::closeFloatingWindows();
 }
 
 void MainUIView::updateview(int state) {

@@ -17,6 +17,7 @@
 #include "engine/Sprite.h"
 #include "engine/Stage.h"
 #include "features/instances/runtime/BossModel.h"
+#include "features/mainScreen/MainUIEvents.h"
 #include "features/mainScreen/MainUIModel.h"
 #include "features/mainScreen/icons/IconButton.h"
 #include "features/mainScreen/icons/IconEvents.h"
@@ -104,9 +105,7 @@ protected:
         for (PanelSlot* slot : PanelRegistry::all()) {
             if (slot->isOpen() && !contains(kept, slot)) slot->close();
         }
-        for (Node* window : LayerManager::windowLayer().getChildren()) {
-            if (dynamic_cast<FloatingWindowBase*>(window)) window->removeFromParent();
-        }
+        ui::closeFloatingWindows();
         advance(3);
         if (gameGlobal().map.mapId != MAIN_CITY_MAP_ID) world().goTo(MAIN_CITY_MAP_ID);
     }
@@ -402,6 +401,26 @@ TEST_F(Icons, WithEverySwitchOnAllStayClearOfTheHeadAndCanBeReached) {
     advance(0.3);
     tap("bxactivity");
     EXPECT_EQ(events.size(), 1u);
+}
+
+// The window of "更多" goes with its icon when the screen hides for a dialog: it stood on, pointing at nothing, and a
+// tap on it opened a panel over the dialog.
+TEST_F(Icons, TheWindowOfMoreIconsGoesWhenTheScreenHides) {
+    switchOnAll();
+    advance(0.3);
+    tap("more1");
+    advance(0.3);
+    ASSERT_FALSE(windowIcons().empty());
+    dispatchEvent<EventType::CHANGE_MAINUI_STATE>({MAINUI_STATE_HIDDEN});
+    advance(0.3);
+    EXPECT_FALSE(shown("more1"));
+    EXPECT_THAT(windowIcons(), testing::IsEmpty());
+    dispatchEvent<EventType::CHANGE_MAINUI_STATE>({MAINUI_STATE_NORMAL});
+    advance(0.3);
+    EXPECT_THAT(windowIcons(), testing::IsEmpty());
+    tap("more1");
+    advance(0.3);
+    EXPECT_FALSE(windowIcons().empty());
 }
 
 TEST_F(Icons, TheFoldArrowStandsBesideItsRowWithoutCoveringAnIcon) {
@@ -809,10 +828,12 @@ TEST_F(Icons, TheNoticeShowsNoActivityByAnotherActivitysPicture) {
     EXPECT_NE(celebration.icon(), faction.icon());
 }
 
-/// The caption that the stand-in art writes on a picture of the main screen's icons, from its recipe.
+/// The caption that the stand-in art writes on a picture of the main screen's icons, from its recipe: that of the
+/// icons' own atlas, else of the shared one.
 std::string standInCaption(std::string picture) {
     if (picture.starts_with('#')) picture.erase(0, 1);
-    const std::string recipes = documentPart("src/features/mainScreen/icons/art.json", '"' + picture + '"', "\n");
+    std::string recipes = documentPart("src/features/mainScreen/icons/art.json", '"' + picture + '"', "\n");
+    if (recipes.empty()) recipes = documentPart("data/art/common.json", '"' + picture + '"', "\n");
     // "file": "emblem WxH CAPTION options…"
     const std::vector<std::string> words = text::split(recipes, " ");
     return words.size() > 3 ? words[3] : "";
@@ -854,6 +875,29 @@ TEST_F(Icons, EachNoticePictureIsCaptionedFromAnActivityThatItAnnounces) {
         EXPECT_TRUE(std::ranges::any_of(names, [&](const std::string& name) { return isDrawnFrom(caption, name); }))
             << picture << " reads " << caption << ", announcing " << text::join({names.begin(), names.end()}, ", ");
     }
+}
+
+// A debug build shows the command line's icon among the others, captioned with its name and as large as they are; it
+// once came as a bare gear, larger than its row.
+TEST_F(Icons, TheCommandLinesIconOfADebugBuildIsNamedAndOpensTheCommandPanel) {
+    switchOn({});
+    EXPECT_FALSE(shown("gm"));
+    gameGlobal().isDebug = true;
+    switchOn({});
+    Node* icon = shown("gm");
+    ASSERT_TRUE(icon);
+    std::string picture;
+    icon->forEachNode([&picture](Node& node) {
+        if (const auto* sprite = dynamic_cast<Sprite*>(&node); sprite && picture.empty())
+            picture = sprite->getPicture();
+    });
+    EXPECT_EQ(standInCaption(picture), "命令行");
+    const Rect box = icon->getWorldBox(), other = shown("shop")->getWorldBox();
+    EXPECT_LE(box.width, other.width);
+    EXPECT_LE(box.height, other.height);
+    tap(*icon);
+    settle();
+    EXPECT_THAT(panels(), testing::Contains("CmdView"));
 }
 
 // Those of the table that no panel of their own answers bring up their own travel prompt.
