@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "engine/Node.h"
+#include "engine/Stage.h"
 #include "features/bosses/BossHallPages.h"
 #include "features/bosses/bossScore/BossScoreModel.h"
 #include "features/bosses/bossScore/BossScoreView.h"
@@ -109,6 +110,18 @@ TEST_F(BossScore, PagesHoldTenLevelsAndOpenOnTheNextOne) {
     deliver<m_boss_score_info_toc>("level: 11");
     EXPECT_EQ(textOf("cost1"), "BOSS积分已是最高等级");
     EXPECT_FALSE(find("right")) << "the last level's page is the last";
+}
+
+TEST_F(BossScore, ALevelsTipHoldsItsLinesInsideItsBox) {
+    openAt(1);
+    tap("ballBtn1");
+    const Rect box = pictureBox(Stage::getInstance().getRoot(), "#common/tipsBg.png");
+    ASSERT_FALSE(box.empty());
+    EXPECT_TRUE(shows("青龙[1]"));
+    Node* lines = find("lines");
+    ASSERT_TRUE(lines);
+    EXPECT_GT(lines->getWorldBox().height, 0);
+    EXPECT_TRUE(box.contains(lines->getWorldBox())) << "the lines lay below the tip";
 }
 
 // The level's digits are a loose picture outside the score's atlas: either hall names them, so that its score page is

@@ -255,7 +255,8 @@ void BossScorePage::pageChangedHandler(int page) {
 
 void BossScorePage::createTips(int level, Node& star) {
     clearTipNode();
-    auto tip = std::make_unique<BaseLayer>(LayerOptions{.layout = "BossScoreTipView"});
+    // Built first, so that its lines are placed against the tip's own size.
+    auto tip = Node::make<BaseLayer>(LayerOptions{.layout = "BossScoreTipView"});
     tip->setHtml("lines", tipOf(level, currPageIndex_, level_));
     const Vec2 at = convertToNodeSpace(star.convertToWorldSpace(star.getContentSize().center()));
     tip_ = ui::addChild(*this, std::move(tip), at, anchor::BOTTOM_LEFT, 10);

@@ -81,6 +81,22 @@ TEST_F(RareBoss, AnotherCategoryStartsAtItsFirstBossAndTheSameKeepsTheChosenOne)
     EXPECT_EQ(textOf("condition"), "进入条件：今日充值1元");
 }
 
+TEST_F(RareBoss, AnotherCategorysBossesAreDrawnOverTheFrameBehindThem) {
+    const auto drawnBefore = [](std::string_view below, std::string_view above) {
+        Node* back = find(below);
+        Node* rows = find(above);
+        if (!back || !rows || back->getParent() != rows->getParent()) return false;
+        const auto order = back->getParent()->getChildren();
+        return std::ranges::find(order, back) < std::ranges::find(order, rows);
+    };
+    openPanel(EventType::OPEN_CLOSE_BOSS_ALL_VIEW, {.index = 2});
+    EXPECT_TRUE(drawnBefore("monsterBg", "monsters"));
+    tap("[稀有]福利教主");
+    EXPECT_TRUE(drawnBefore("monsterBg", "monsters")) << "the frame lay over the rows";
+    ASSERT_TRUE(find("福利教主(10倍爆率)"));
+    EXPECT_EQ(find("monsterBg")->getContentSize().height, 3 * 45 + 6);
+}
+
 }  // namespace
 
 }  // namespace rareBossTest

@@ -115,7 +115,13 @@ void RareBossView2::updateMonsterTable() {
     const int count = static_cast<int>(monsterList_.size());
     if (monsterIndex_ < 1 || monsterIndex_ > count) monsterIndex_ = 1;
     const float frame = std::min(FRAME_MOST, ROW_HEIGHT * count + FRAME_PADDING);
-    place("monsterBg", ui::new9Spr("#common/middleBj.png", {FRAME_WIDTH, frame}));
+    // The frame lies behind the list, so a category with more or fewer bosses stretches it rather than making a
+    // new one over the rows.
+    if (auto* back = find<NineSlice>("monsterBg")) {
+        back->setContentSize(FRAME_WIDTH, frame);
+    } else {
+        place("monsterBg", ui::new9Spr("#common/middleBj.png", {FRAME_WIDTH, frame}));
+    }
     if (!monsters_) {
         monsters_ =
             &place("monsters", ui::newSimpleTableview({
