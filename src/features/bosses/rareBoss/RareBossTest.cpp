@@ -1,3 +1,4 @@
+#include "engine/Node.h"
 #include "features/bosses/BossHooks.h"
 #include "features/bosses/rareBoss/RareBossConditions.h"
 #include "features/quests/npcTalk/NpcTalkModel.h"
