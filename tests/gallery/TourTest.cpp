@@ -437,12 +437,14 @@ public:
     }
 };
 
-/// The pages of a sound tour of the view, each of which but `toasted` is pictured without a toast.
+/// The pages of a sound tour of the view, each of which but `toasted` is pictured without a toast; `then` are the
+/// sample's steps after the opening.
 template <class View>
-std::vector<std::string> pagesWithoutToasts(const std::string& name, const std::string& toasted = "") {
+std::vector<std::string> pagesWithoutToasts(const std::string& name, const std::string& toasted = "",
+                                            std::function<void(gallery::LocalWorld&)> then = {}) {
     Client::getInstance().boot();
     const auto open = [](gallery::LocalWorld&) { PanelManager::pushView(std::make_unique<View>()); };
-    gallery::Tour tour({.name = name, .beforeLogin = true, .open = open});
+    gallery::Tour tour({.name = name, .beforeLogin = true, .open = open, .then = std::move(then)});
     std::vector<std::string> pages;
     tour.onPage = [&](const std::string& page, const Image&) {
         pages.push_back(page);
@@ -456,6 +458,13 @@ TEST(Tour, TheToastOfARefusedTabOrOfAWayIsGoneFromThePicturesAfterIt) {
     EXPECT_THAT(pagesWithoutToasts<GatedView>("GatedView"), testing::ElementsAre("GatedView", "GatedView-3"));
     EXPECT_THAT(pagesWithoutToasts<NotOpenWayView>("NotOpenWayView", "NotOpenWayView~1"),
                 testing::ElementsAre("NotOpenWayView", "NotOpenWayView~1", "NotOpenWayView-2", "NotOpenWayView-3"));
+}
+
+TEST(Tour, TheToastOfASamplesStepIsGoneFromItsFirstPicture) {
+    // As a claim confirmed in the sample's steps says that it succeeded.
+    const auto claim = [](gallery::LocalWorld&) { ui::showTip("契约招领成功"); };
+    EXPECT_THAT(pagesWithoutToasts<GatedView>("GatedView", "", claim),
+                testing::ElementsAre("GatedView", "GatedView-3"));
 }
 
 /// A panel whose second tab refuses without a word, whose third lies under a part of the panel that takes its touches,

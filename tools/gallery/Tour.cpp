@@ -342,6 +342,8 @@ std::vector<std::string> Tour::run() {
     if (sample_.then) {
         sample_.then(world_);
         LocalWorld::advance(OPENING_SECONDS);
+        // The toast that a step raises, as a claim's, would lie over the first picture.
+        waitOutToasts(world_);
     }
     view_ = findView();
     if (!view_) {
