@@ -311,8 +311,14 @@ TEST_F(OpenServerAct, TheRandomBossRewardIsClaimedOnlyOnceItsStateHasCome) {
     EXPECT_FALSE(button("claim")->isTouchEnabled());
     deliver<m_open_server_act_info_toc>("type: 30 list { id: 1 status: 1 }");
     EXPECT_TRUE(button("claim")->isTouchEnabled());
+    // The page's own caption, and the hand that points at the button.
+    EXPECT_EQ(std::ranges::count(texts(), "点击领取"), 2);
     tap("领取");
     EXPECT_EQ(requests(), Texts{"m_open_server_act_reward_tos id: 300001"});
+    // Claimed: the hand goes with the reward.
+    deliver<m_open_server_act_info_toc>("type: 30 list { id: 1 status: 2 }");
+    EXPECT_FALSE(button("claim")->isTouchEnabled());
+    EXPECT_EQ(std::ranges::count(texts(), "点击领取"), 1);
 }
 
 TEST_F(OpenServerAct, TheRandomBossPagesLinksAskTheWayToTheirMap) {

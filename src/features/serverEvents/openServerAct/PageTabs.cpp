@@ -117,7 +117,7 @@ private:
         firstId_ = info.list(0).id();
         const bool claimable = info.list(0).status() == CLAIM_CLAIMABLE;
         button->setGrey(!claimable);
-        if (claimable) ui::pointAtClaim(*button);
+        ui::pointAtClaim(*button, claimable);
     }
 
     Handle<UIButton> button_;

@@ -80,8 +80,12 @@ std::unique_ptr<Node> ui::newClaimButton(ClaimState state, int64_t id, const Cla
     return button;
 }
 
-void ui::pointAtClaim(Node& button) {
-    if (button.getChildByName(GUIDE_NAME)) return;
+void ui::pointAtClaim(Node& button, bool point) {
+    if (Node* hand = button.getChildByName(GUIDE_NAME)) {
+        if (!point) hand->removeFromParent();
+        return;
+    }
+    if (!point) return;
     pointAtRightEnd(button, {.dir = 5, .bubbleOffset = bubbleLeftOf(button), .say = "点击领取", .noBigLight = true})
         .setName(GUIDE_NAME);
 }

@@ -74,8 +74,8 @@ inline constexpr int64_t CLAIM_LOCK_MS = 1000;
 /// The button or stamp of one state, for a row of another shape.
 std::unique_ptr<Node> newClaimButton(ClaimState state, int64_t id, const ClaimListOptions& options,
                                      bool recharge = false);
-/// Puts the pointing hand "点击领取" on a claim button.
-void pointAtClaim(Node& button);
+/// Puts the pointing hand "点击领取" on a claim button, or takes it away from a button that has nothing to claim.
+void pointAtClaim(Node& button, bool point = true);
 
 /// Sorts any rows as a claim list shows them: claimable, unmet, claimed, each lowest threshold first.
 template <class Rows, class StateOf, class ThresholdOf>
