@@ -1607,6 +1607,9 @@ TEST_F(EngineDrawingTest, FramesDrawnPlainFromASmallCopyOfTheirRegionsLookAsFrom
     const std::vector<PixelRect> regions = SpriteFrameCache::regionsIn("sheet.plist", inParts);
     ASSERT_EQ(regions.size(), inParts.size());
     const BackgroundDecoder& decoder = BackgroundDecoder::getInstance();
+    // What an earlier test left decoding is not this one's to count: on a busy machine it may end only now.
+    for (int wait = 0; !decoder.idle() && wait < 5000; ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     const size_t decodingsBefore = decoder.getDecodings();
     ASSERT_TRUE(textures.wantInParts("sheet.png", regions));
     ASSERT_TRUE(frames.addSpriteFrames("sheet.plist"));
