@@ -70,7 +70,8 @@ TEST_F(Fairy, ActiveSkillsAddTheirValues) {
     EXPECT_FALSE(shows("购买"));
 }
 
-TEST_F(Fairy, AnInactiveSkillWithoutItsItemOffersItsPurchase) {
+TEST_F(Fairy, AnInactiveSkillOffersItsPurchaseUnlessItsItemIsHeld) {
+    constexpr int64_t BLESSING_ITEM = 31710002;  // what activates 仙女祝福, the first skill
     record("level: 0 add_list: [0, 0, 0]");
     int buys = 0;
     listen<EventType::OPEN_CLOSE_GOODS_BUY_VIEW>(this, [&buys](const OpenCloseRequest&) { ++buys; });
@@ -79,6 +80,12 @@ TEST_F(Fairy, AnInactiveSkillWithoutItsItemOffersItsPurchase) {
     tap("购买");
     EXPECT_EQ(buys, 1);
     EXPECT_FALSE(shows("技能名称：仙女祝福"));
+    tap("取 消");  // the quick-buy dialog
+
+    hold(1, BLESSING_ITEM);
+    tap("skill1");
+    EXPECT_TRUE(shows("技能名称：仙女祝福"));
+    EXPECT_FALSE(shows("购买")) << "the item is in the bag, waiting to be used";
 }
 
 TEST_F(Fairy, TheTopLevelHasNoStepAndTheDotWeighsBoundDiamonds) {

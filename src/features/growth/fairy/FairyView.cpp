@@ -63,11 +63,10 @@ void quickBuy(int64_t goodsId) {
 
 void FairyPanel::build() {
     setTitleTxt("仙女");
-    ui::placeTabs(*this,
-                  {{.label = "仙\n女\n属\n性",
-                    .page = ui::pageOf<FairyView>(),
-                    .badge = [] { return fairyViewModel().isNotice(); }}},
-                  {.style = ui::SIDE_TABS, .tabSize = {57, 112}});
+    ui::placeTabs(
+        *this,
+        {{.label = "仙女属性", .page = ui::pageOf<FairyView>(), .badge = [] { return fairyViewModel().isNotice(); }}},
+        {.style = ui::SIDE_TABS, .tabSize = {57, 112}});
 }
 
 void FairyView::build() {
