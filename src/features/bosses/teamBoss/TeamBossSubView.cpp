@@ -147,24 +147,23 @@ void TeamBossSubView::buildRooms() {
                                                              isShowAvailable_ = on;
                                                              refreshRooms();
                                                          }}));
-    rooms_ = &place(
-        *content_, "rooms",
-        ui::newList<Team>({.cell = "TeamBossSubView.team", .emptyText = "当前没有队伍"},
-                          [this](TableCell& cell, const Team& team) {
-                              cell.setText("leader", team.leader_name());
-                              auto& count = cell.placeOnce("count", [] { return ui::newValueLabel("队伍人数："); });
-                              count.setString(fmt::format("{}/{}", team.curr_num(), team.need_num()), 2);
-                              count.setTextColor(ui::metColor(team.curr_num() < team.need_num()), 2);
-                              auto& power = cell.placeOnce("power", [] { return ui::newValueLabel("战斗需求："); });
-                              power.setString(text::number(team.power()), 2);
-                              power.setTextColor(ui::metColor(myRole().combat_power() > team.power()), 2);
-                              cell.placeOnce("join", [this, &cell] {
-                                  return ui::newBlue3Button("加 入", [this, &cell] {
-                                      if (const Team* shown = nth(rooms_->items(), cell.getIndex()))
-                                          onJoinHandler(*shown);
-                                  });
-                              });
-                          }));
+    rooms_ = &place(*content_, "rooms",
+                    ui::newList<Team>({.cell = "TeamBossSubView.team"}, [this](TableCell& cell, const Team& team) {
+                        cell.setText("leader", team.leader_name());
+                        auto& count = cell.placeOnce("count", [] { return ui::newValueLabel("队伍人数："); });
+                        count.setString(fmt::format("{}/{}", team.curr_num(), team.need_num()), 2);
+                        count.setTextColor(ui::metColor(team.curr_num() < team.need_num()), 2);
+                        auto& power = cell.placeOnce("power", [] { return ui::newValueLabel("战斗需求："); });
+                        power.setString(text::number(team.power()), 2);
+                        power.setTextColor(ui::metColor(myRole().combat_power() > team.power()), 2);
+                        cell.placeOnce("join", [this, &cell] {
+                            return ui::newBlue3Button("加 入", [this, &cell] {
+                                if (const Team* shown = nth(rooms_->items(), cell.getIndex())) onJoinHandler(*shown);
+                            });
+                        });
+                    }));
+    // Said in red, where an empty list says its words in the dim colour.
+    place(*content_, "none", ui::newLabel("当前没有队伍", ui::FONT_SIZE, ui::color::red));
     refreshRooms();
 }
 
@@ -176,6 +175,7 @@ void TeamBossSubView::refreshRooms() {
     }
     rooms_->show(teams);
     rooms_->scrollToIndex(1);
+    if (Node* none = content_->getChildByName("none")) none->setVisible(teams.empty());
 }
 
 void TeamBossSubView::onJoinHandler(const Team& team) {

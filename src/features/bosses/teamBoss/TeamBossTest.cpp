@@ -128,7 +128,9 @@ TEST_F(TeamBossRooms, TheRoomListFiltersAndJoinsWithAPasswordWhereOneIsSet) {
     EXPECT_THAT(requests(), ElementsAre("m_team_boss_info_tos fb_id: 1"));
     deliver<m_team_boss_info_toc>("type: 2 fb_id: 1");
     EXPECT_EQ(textOf("need"), "需要等级：80级");
-    EXPECT_TRUE(shows("当前没有队伍"));
+    const auto* none = dynamic_cast<const Label*>(find("当前没有队伍"));
+    ASSERT_TRUE(none);
+    EXPECT_EQ(none->getStyle().color, ui::color::red) << "no room is told in red";
     deliver<m_team_boss_info_toc>(
         "type: 2 fb_id: 1 team_info { team_id: 1 leader_name: \"开门\" curr_num: 1 need_num: 4 power: 1000 }"
         " team_info { team_id: 2 leader_name: \"上锁\" curr_num: 1 need_num: 4 password: \"x\" }"

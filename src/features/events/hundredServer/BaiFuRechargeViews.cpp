@@ -19,6 +19,8 @@ namespace {
 
 constexpr int64_t HOT_SELL_GOODS = 40040001;
 constexpr float BAI_FU_RECHARGE_VIEWS_ROW_WIDTH = 710;
+/// A row's pieces under the tabs' column headings.
+constexpr const char* BAI_FU_RECHARGE_ROW = "BaiFuPage.claimRow";
 constexpr Color TARGET_YELLOW{255, 255, 0};
 
 void openRecharge() {
@@ -71,7 +73,8 @@ void BaiFuJiQingChongZhiView::updateData(const moxproto::m_bf_info_toc& reply) {
               .claimCaption = "可领取",
               .claimedLook = ClaimedLook::GreyButton,
               .redPoint = false,
-              .rowWidth = BAI_FU_RECHARGE_VIEWS_ROW_WIDTH},
+              .rowWidth = BAI_FU_RECHARGE_VIEWS_ROW_WIDTH,
+              .rowLayout = BAI_FU_RECHARGE_ROW},
              std::move(rows));
 }
 
@@ -112,7 +115,8 @@ void BaiFuKeepPaysView::updateData(const moxproto::m_bf_info_toc& reply) {
               .unmetCaption = "领 取",
               .claimedLook = ClaimedLook::GreyButton,
               .redPoint = false,
-              .rowWidth = BAI_FU_RECHARGE_VIEWS_ROW_WIDTH},
+              .rowWidth = BAI_FU_RECHARGE_VIEWS_ROW_WIDTH,
+              .rowLayout = BAI_FU_RECHARGE_ROW},
              std::move(rows));
 }
 

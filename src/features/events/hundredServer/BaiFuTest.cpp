@@ -230,6 +230,44 @@ TEST_F(BaiFu, ContinuousRechargeCapsTodayAtTheTargetAndAsksAgainOnARecharge) {
     EXPECT_THAT(requests(), testing::IsEmpty());
 }
 
+// Each row stands under the column headings: its amount or days under the first, its rewards under "奖励" and its
+// button under "操作".
+TEST_F(BaiFu, TheRecordsOfBothRechargeTabsStandUnderTheirColumnsHeadings) {
+    struct Case {
+        int32_t type;
+        const char* reply;
+        const char* title;
+        const char* heading;
+    };
+    const Case cases[] = {
+        {9,
+         "type: 9 ids: 1 status: 1 bf_client { typeid: 30000 bf_reward { key: 22700101 val: 2 val2: 1 } "
+         "bf_reward { key: 21100001 val: 1 val2: 1 } }",
+         "30000钻石", "headAmount"},
+        {12,
+         "type: 12 params: 1 params: 1000 ids: 1 status: 1 bf_client { bf_reward { key: 22700102 val: 1 val2: 1 } "
+         "bf_reward { key: 32700001 val: 1 val2: 1 } }",
+         "一天", "headDays"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.title);
+        openHall({.index = each.type});
+        deliver<m_bf_info_toc>(each.reply);
+        const auto under = [](const char* name, const char* heading) {
+            const Rect head = find(heading)->getWorldBox();
+            const float middle = find(name)->getWorldBox().center().x;
+            return testing::AssertionResult(head.x <= middle && middle <= head.right())
+                   << name << "'s middle at " << middle << ", " << heading << " spans " << head.x << " to "
+                   << head.right();
+        };
+        EXPECT_TRUE(under(each.title, each.heading));
+        EXPECT_TRUE(under("rewards", "headReward"));
+        EXPECT_TRUE(under("可领取", "headOperate"));
+        closePanel(EventType::OPEN_CLOSE_BAIFU_VIEW);
+        frame();
+    }
+}
+
 TEST_F(BaiFu, TheRankingPairsHoldersWithPlacesByTheirOrder) {
     openHall({.index = 11});
     deliver<m_bf_info_toc>(

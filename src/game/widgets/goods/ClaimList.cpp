@@ -11,10 +11,10 @@ namespace {
 constexpr float ROW_HEIGHT = 116, ICON_SCALE = 0.85f, ICON_STEP = 76, BUTTON_ROOM = 200;
 constexpr const char* GUIDE_NAME = "claimGuide";
 
-TableViewOptions tableFor(float rowWidth) {
-    const Size size{rowWidth, ROW_HEIGHT};
-    return {.cellSize = size, .gap = 4, .createCell = [size] {
-                return std::make_unique<TableCell>(LayerOptions{.layout = "ClaimList.row", .size = size});
+TableViewOptions tableFor(const ClaimListOptions& options) {
+    const Size size{options.rowWidth, ROW_HEIGHT};
+    return {.cellSize = size, .gap = 4, .createCell = [size, layout = options.rowLayout] {
+                return std::make_unique<TableCell>(LayerOptions{.layout = layout, .size = size});
             }};
 }
 
@@ -41,7 +41,7 @@ std::function<void()> lockedClaim(const ClaimListOptions& options, int64_t id) {
 }  // namespace
 
 ClaimList::ClaimList(const ClaimListOptions& options)
-    : ListView(tableFor(options.rowWidth),
+    : ListView(tableFor(options),
                [this, options](TableCell& cell, const ClaimRow& row) {
                    const bool guided = options.guide && row.state == ClaimState::Claimable &&
                                        &row == &*std::ranges::find(items(), ClaimState::Claimable, &ClaimRow::state);

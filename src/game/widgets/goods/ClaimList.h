@@ -48,6 +48,9 @@ struct ClaimListOptions {
     /// A claimable row's button wears a red dot.
     bool redPoint = true;
     float rowWidth = 912;
+    /// Where a row's pieces stand ("title", "rewards", "progress", "claim"): a list under column headings of its own
+    /// gives the layout that puts each under its heading.
+    std::string rowLayout = "ClaimList.row";
     bool sorted = true;
     /// Shared by every copy of the options, so that a second tap soon after a claim, on any of their buttons, is
     /// dropped while the reply is on its way.
