@@ -124,6 +124,33 @@ TEST_F(BossScore, ALevelsTipHoldsItsLinesInsideItsBox) {
     EXPECT_TRUE(box.contains(lines->getWorldBox())) << "the lines lay below the tip";
 }
 
+// Each star's tip stands beside its star and inside the hall's frame, at full width and at 960, where the hall is
+// drawn smaller.
+TEST_F(BossScore, EachStarsTipStandsBesideItInsideTheHall) {
+    for (const int width : {1280, 960}) {
+        Stage::getInstance().setPixelSize(width, 720);
+        openAt(1);
+        const Rect hall = PanelRegistry::find("BossAllPanel")->getNode()->getWorldBox();
+        for (int star = 1; find(fmt::format("ballBtn{}", star)); ++star) {
+            const std::string name = fmt::format("ballBtn{}", star);
+            const Rect pressed = find(name)->getWorldBox();
+            tap(name);
+            const Rect box = pictureBox(Stage::getInstance().getRoot(), "#common/tipsBg.png");
+            ASSERT_FALSE(box.empty()) << width << " " << name;
+            EXPECT_TRUE(hall.contains(box)) << width << " " << name;
+            EXPECT_TRUE(box.contains(pressed.center()) || box.intersects(pressed) ||
+                        std::min(std::abs(box.x - pressed.right()), std::abs(pressed.x - box.right())) < 40)
+                << width << " " << name;
+            const Vec2 aside{hall.center().x, hall.y + 10};
+            Stage::getInstance().touchDown(aside);
+            Stage::getInstance().touchUp(aside);
+            frame();
+        }
+        closePanel(EventType::OPEN_CLOSE_BOSS_ALL_VIEW);
+        frame();
+    }
+}
+
 // The level's digits are a loose picture outside the score's atlas: either hall names them, so that its score page is
 // not held hidden for them, and an opener of the instance hall has them decoded ahead.
 TEST_F(BossScore, EitherHallNamesTheLevelsDigitsAheadForItsScorePage) {
