@@ -124,13 +124,13 @@ TEST_F(BossScore, ALevelsTipHoldsItsLinesInsideItsBox) {
     EXPECT_TRUE(box.contains(lines->getWorldBox())) << "the lines lay below the tip";
 }
 
-// Each star's tip stands beside its star and inside the hall's frame, at full width and at 960, where the hall is
-// drawn smaller.
-TEST_F(BossScore, EachStarsTipStandsBesideItInsideTheHall) {
+// Each star's tip stands at its star and inside the stars' frame, clear of the title and of the sums beside the frame,
+// at full width and at 960, where the hall is drawn smaller.
+TEST_F(BossScore, EachStarsTipStandsAtItInsideTheStarsFrame) {
     for (const int width : {1280, 960}) {
         Stage::getInstance().setPixelSize(width, 720);
         openAt(1);
-        const Rect hall = PanelRegistry::find("BossAllPanel")->getNode()->getWorldBox();
+        const Rect hall = find("pagesBg")->getWorldBox();
         for (int star = 1; find(fmt::format("ballBtn{}", star)); ++star) {
             const std::string name = fmt::format("ballBtn{}", star);
             const Rect pressed = find(name)->getWorldBox();
@@ -138,9 +138,10 @@ TEST_F(BossScore, EachStarsTipStandsBesideItInsideTheHall) {
             const Rect box = pictureBox(Stage::getInstance().getRoot(), "#common/tipsBg.png");
             ASSERT_FALSE(box.empty()) << width << " " << name;
             EXPECT_TRUE(hall.contains(box)) << width << " " << name;
-            EXPECT_TRUE(box.contains(pressed.center()) || box.intersects(pressed) ||
-                        std::min(std::abs(box.x - pressed.right()), std::abs(pressed.x - box.right())) < 40)
-                << width << " " << name;
+            const Rect reach{box.x - 1, box.y - 1, box.width + 2, box.height + 2};
+            EXPECT_TRUE(reach.contains(pressed.center()))
+                << width << " " << name << " " << box.x << "," << box.y << " " << box.width << "x" << box.height
+                << " for " << pressed.center().x << "," << pressed.center().y;
             const Vec2 aside{hall.center().x, hall.y + 10};
             Stage::getInstance().touchDown(aside);
             Stage::getInstance().touchUp(aside);
