@@ -38,18 +38,22 @@ float shiftInto(float room, float start, float length) {
     return start < 0 ? std::ceil(-start) : 0;
 }
 
+/// The scale of the window layer, at which the windows are drawn as the main screen's icons are: on a narrow screen
+/// both shrink alike, and a window's lengths on the screen are its own times this.
+float drawnScale() {
+    return LayerManager::windowScale();
+}
+
 void unfold(Node& node, float scaleX, float scaleY) {
     node.setScale(scaleX, scaleY);
     node.runAction(act::scaleTo(0.2f, 1));
 }
 
 /// Among the pop-ups of the window layer, above every open panel, so that a prompt that comes after it (a quick-use
-/// prompt, a level gift) stands over it, as the newer one to answer. At the screen's own size, as the layer is scaled
-/// down on a narrow screen.
+/// prompt, a level gift) stands over it, as the newer one to answer. At the layer's scale, which is the main screen's.
 template <class Window>
 Window& showAt(Vec2 point, std::unique_ptr<Window> window) {
     Node& layer = LayerManager::windowLayer();
-    window->setScale(1 / LayerManager::windowScale());
     window->setPosition(layer.convertToNodeSpace(point));
     return layer.addChild(std::move(window), PanelManager::getNextOrder());
 }
@@ -108,9 +112,9 @@ void FloatingWindow::createContent(const std::vector<FloatingIcon>& config) {
 
 void FloatingWindow::adjustBaseLayerPos() {
     // By its anchor, so that the panel still grows out of the arrow.
-    const float width = panel_.getWidth();
-    const float shift = shiftInto(VisibleRect::width(), window_.parentPos.x - width / 2, width);
-    panel_.setAnchorPoint(0.5f - shift / width, window_.isNeedRotate ? 1 : 0);
+    const float width = panel_.getWidth(), shown = width * drawnScale();
+    const float shift = shiftInto(VisibleRect::width(), window_.parentPos.x - shown / 2, shown);
+    panel_.setAnchorPoint(0.5f - shift / shown, window_.isNeedRotate ? 1 : 0);
 }
 
 void FloatingWindow::onEnter() {
@@ -156,7 +160,7 @@ void FloatingWindow2::addFunctionIcon(const gameconfig::funcIconsRow& row, Vec2 
 }
 
 void FloatingWindow2::adjustBaseLayerPos() {
-    const float height = panel_.getHeight();
+    const float height = panel_.getHeight() * drawnScale();
     float bottom = window_.fixYpos.value_or(window_.parentPos.y) - height / 2;
     bottom += shiftInto(VisibleRect::height(), bottom, height);
     panel_.setAnchorPoint(window_.isNeedRotate ? 0 : 1, (window_.parentPos.y - bottom) / height);
@@ -181,14 +185,16 @@ void FloatingWindow3::onEnter() {
 
 FloatingWindow& ui::createFloatingWindow(const std::vector<FloatingIcon>& icons, float offset,
                                          const FloatingWindowOptions& options) {
-    return showAt(options.parentPos + Vec2{0, options.isNeedRotate ? -offset : offset},
+    const float away = offset * drawnScale();
+    return showAt(options.parentPos + Vec2{0, options.isNeedRotate ? -away : away},
                   Node::make<FloatingWindow>(icons, options));
 }
 
 FloatingWindow3& ui::createFloatingWindow3(FunctionIcons icons, float offset, FloatingWindowOptions options) {
     const int column = options.col > 0 ? options.col : FloatingWindow3::COLUMN_LENGTH;
     options.col = std::clamp(static_cast<int>(icons.rows.size()), 1, column);
-    return showAt(options.parentPos + Vec2{options.isNeedRotate ? offset : -offset, 0},
+    const float away = offset * drawnScale();
+    return showAt(options.parentPos + Vec2{options.isNeedRotate ? away : -away, 0},
                   Node::make<FloatingWindow3>(std::move(icons), options));
 }
 

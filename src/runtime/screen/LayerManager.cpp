@@ -90,6 +90,16 @@ float windowScale() {
     return windowLayer().getScale();
 }
 
+float scaleAround(const Node& node) {
+    const Layers& layers = Layers::getInstance();
+    for (const Node* above = &node; above; above = above->getParent()) {
+        if (above == layers.top.get() || above == layers.alert.get()) return 1;
+        if (above == layers.full.get()) return std::min(above->getScaleX(), above->getScaleY());
+        if (above == layers.window.get()) return windowScale();
+    }
+    return VisibleRect::hudScale();
+}
+
 float fullScale() {
     return 1 / Display::scale();
 }

@@ -29,5 +29,9 @@ bool isInAPanel(const Node& node);
 float windowScale();
 /// 1 divided by the smaller scale factor of the full layer.
 float fullScale();
+/// The scale at which the screen's parts around `node` are drawn, for what opens beside it on a layer of its own:
+/// that of the panels and the main screen, which shrink on a narrow screen, or 1 on the top and alert layers, whose
+/// dialogs keep their size.
+float scaleAround(const Node& node);
 
 }  // namespace LayerManager

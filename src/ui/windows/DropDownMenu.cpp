@@ -3,6 +3,7 @@
 #include "base/Containers.h"
 #include "runtime/Hook.h"
 #include "runtime/screen/LayerManager.h"
+#include "runtime/screen/VisibleRect.h"
 #include "ui/lists/TableView.h"
 #include "ui/text/HtmlLabel.h"
 
@@ -99,22 +100,44 @@ void DropDownMenu::pick(int index) {
 }
 
 namespace {
-/// Adds the menu to the top layer, its top left corner at `topLeft` (in the layer) or as near as it fits.
-DropDownMenu& placeOnTop(std::unique_ptr<DropDownMenu> menu, Node& layer, Vec2 topLeft) {
-    const Vec2 corner{std::max(0.f, std::min(topLeft.x, layer.getWidth() - menu->getWidth())),
-                      std::min(layer.getHeight(), std::max(topLeft.y, menu->getHeight()))};
+/// Adds the menu to the top layer at `scale`, its top left corner at a point of the screen or as near as it fits.
+DropDownMenu& placeOnTop(std::unique_ptr<DropDownMenu> menu, Vec2 topLeft, float scale) {
+    Node& layer = LayerManager::topLayer();
+    menu->setScale(scale);
+    const Size shown = menu->getContentSize() * scale;
+    const Vec2 at = layer.convertToNodeSpace(topLeft);
+    const Vec2 corner{std::max(0.f, std::min(at.x, layer.getWidth() - shown.width)),
+                      std::min(layer.getHeight(), std::max(at.y, shown.height))};
     return ui::addChild(layer, std::move(menu), corner, anchor::TOP_LEFT);
+}
+
+DropDownMenu& placeAbove(Vec2 bottomLeft, DropDownMenuOptions options, float scale) {
+    auto menu = Node::make<DropDownMenu>(std::move(options));
+    const float height = menu->getHeight() * scale;
+    return placeOnTop(std::move(menu), bottomLeft + Vec2{0, height}, scale);
 }
 }  // namespace
 
 DropDownMenu& ui::showDropDownMenu(Vec2 topLeft, DropDownMenuOptions options) {
-    Node& layer = LayerManager::topLayer();
-    return placeOnTop(Node::make<DropDownMenu>(std::move(options)), layer, layer.convertToNodeSpace(topLeft));
+    return placeOnTop(Node::make<DropDownMenu>(std::move(options)), topLeft, LayerManager::windowScale());
 }
 
 DropDownMenu& ui::showDropDownMenuAbove(Vec2 bottomLeft, DropDownMenuOptions options) {
-    Node& layer = LayerManager::topLayer();
+    return placeAbove(bottomLeft, std::move(options), LayerManager::windowScale());
+}
+
+DropDownMenu& ui::showDropDownMenuUnder(const Node& opener, DropDownMenuOptions options) {
+    const float scale = LayerManager::scaleAround(opener);
     auto menu = Node::make<DropDownMenu>(std::move(options));
-    const float height = menu->getHeight();
-    return placeOnTop(std::move(menu), layer, layer.convertToNodeSpace(bottomLeft) + Vec2{0, height});
+    const Rect box = opener.getWorldBox();
+    // Where the screen has no room below the opener for the whole list, it stands above it, rather than over it.
+    const float height = menu->getHeight() * scale;
+    const Rect screen = VisibleRect::getVisibleRect();
+    const bool above = box.y - screen.y < height && screen.top() - box.top() >= height;
+    return placeOnTop(std::move(menu), {box.x, above ? box.top() + height : box.y}, scale);
+}
+
+DropDownMenu& ui::showDropDownMenuAbove(const Node& opener, DropDownMenuOptions options) {
+    const Rect box = opener.getWorldBox();
+    return placeAbove({box.x, box.top()}, std::move(options), LayerManager::scaleAround(opener));
 }

@@ -51,8 +51,14 @@ private:
 };
 
 namespace ui {
-/// Opens a menu above the panels, its top left corner at a point of the screen or as near as it fits.
+/// Opens a menu above the panels, its top left corner at a point of the screen or as near as it fits within the
+/// screen. It is drawn at the panels' scale, which shrinks them on a narrow screen.
 DropDownMenu& showDropDownMenu(Vec2 topLeft, DropDownMenuOptions options);
 /// The same, growing upwards: its bottom left corner at a point of the screen, as for a button near the bottom.
 DropDownMenu& showDropDownMenuAbove(Vec2 bottomLeft, DropDownMenuOptions options);
+/// A menu that hangs from what opened it, its rows under the opener's left end (above it where the screen has no
+/// room below), at the scale at which the opener's panel, the main screen or a dialog on top is drawn.
+DropDownMenu& showDropDownMenuUnder(const Node& opener, DropDownMenuOptions options);
+/// The same, growing upwards from the opener's top, for an opener at the foot of its panel.
+DropDownMenu& showDropDownMenuAbove(const Node& opener, DropDownMenuOptions options);
 }  // namespace ui

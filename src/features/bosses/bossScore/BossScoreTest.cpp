@@ -124,6 +124,34 @@ TEST_F(BossScore, ALevelsTipHoldsItsLinesInsideItsBox) {
     EXPECT_TRUE(box.contains(lines->getWorldBox())) << "the lines lay below the tip";
 }
 
+// Each star's tip stands at its star and inside the stars' frame, clear of the title and of the sums beside the frame,
+// at full width and at 960, where the hall is drawn smaller.
+TEST_F(BossScore, EachStarsTipStandsAtItInsideTheStarsFrame) {
+    for (const int width : {1280, 960}) {
+        Stage::getInstance().setPixelSize(width, 720);
+        openAt(1);
+        const Rect hall = find("pagesBg")->getWorldBox();
+        for (int star = 1; find(fmt::format("ballBtn{}", star)); ++star) {
+            const std::string name = fmt::format("ballBtn{}", star);
+            const Rect pressed = find(name)->getWorldBox();
+            tap(name);
+            const Rect box = pictureBox(Stage::getInstance().getRoot(), "#common/tipsBg.png");
+            ASSERT_FALSE(box.empty()) << width << " " << name;
+            EXPECT_TRUE(hall.contains(box)) << width << " " << name;
+            const Rect reach{box.x - 1, box.y - 1, box.width + 2, box.height + 2};
+            EXPECT_TRUE(reach.contains(pressed.center()))
+                << width << " " << name << " " << box.x << "," << box.y << " " << box.width << "x" << box.height
+                << " for " << pressed.center().x << "," << pressed.center().y;
+            const Vec2 aside{hall.center().x, hall.y + 10};
+            Stage::getInstance().touchDown(aside);
+            Stage::getInstance().touchUp(aside);
+            frame();
+        }
+        closePanel(EventType::OPEN_CLOSE_BOSS_ALL_VIEW);
+        frame();
+    }
+}
+
 // The level's digits are a loose picture outside the score's atlas: either hall names them, so that its score page is
 // not held hidden for them, and an opener of the instance hall has them decoded ahead.
 TEST_F(BossScore, EitherHallNamesTheLevelsDigitsAheadForItsScorePage) {

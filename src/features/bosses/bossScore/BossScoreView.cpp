@@ -258,8 +258,13 @@ void BossScorePage::createTips(int level, Node& star) {
     // Built first, so that its lines are placed against the tip's own size.
     auto tip = Node::make<BaseLayer>(LayerOptions{.layout = "BossScoreTipView"});
     tip->setHtml("lines", tipOf(level, currPageIndex_, level_));
+    // Up and to the right of the star, turned to its other side where the stars' frame ends first: it covers neither
+    // the hall's title nor the sums beside the frame.
     const Vec2 at = convertToNodeSpace(star.convertToWorldSpace(star.getContentSize().center()));
-    tip_ = ui::addChild(*this, std::move(tip), at, anchor::BOTTOM_LEFT, 10);
+    const Size size = tip->getContentSize();
+    const Rect frame = get("pagesBg").getBoundingBox();
+    const Vec2 corner{at.x + size.width > frame.right() ? 1.f : 0.f, at.y + size.height > frame.top() ? 1.f : 0.f};
+    tip_ = ui::addChild(*this, std::move(tip), at, corner, 10);
 }
 
 void BossScorePage::clearTipNode() {

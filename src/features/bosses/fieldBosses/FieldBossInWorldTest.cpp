@@ -44,6 +44,25 @@ TEST_F(FieldBossInWorld, TheTransferTeleportsToTheEntryMapAndWalksOnToTheBoss) {
         << ElementsManager::getMyPlayer().gridPosition().y;
 }
 
+// The hall that the handbook's link opens stands on the handbook; a transfer to the boss's NPC leaves neither open
+// behind the NPC's talk, as it leaves nothing behind the hall that the main screen's icon opens.
+TEST_F(FieldBossInWorld, AHallOpenedFromTheHandbookLeavesNothingBehindTheNpcsTalk) {
+    constexpr int EQUIPMENT_TAB = 3;
+    openPanel(EventType::OPEN_CLOSE_NEWER_GUIDE_VIEW, {.index = EQUIPMENT_TAB});
+    settle();
+    ASSERT_TRUE(shows("挑战BOSS"));
+    tap("前往");
+    settle();
+    tap("野外BOSS");
+    ASSERT_TRUE(advanceUntil([] { return !textOf("bossName").empty(); }));
+    EXPECT_EQ(textOf("bossName"), "镇塔魔将 Lv.210");
+    const Texts underIt = panels();
+    tap("传  送");
+    ASSERT_TRUE(advanceUntil([&underIt] { return panels() != underIt && !panels().empty(); }, 30));
+    settle();
+    EXPECT_EQ(panels().size(), 1u) << testing::PrintToString(panels()) << " under " << testing::PrintToString(underIt);
+}
+
 TEST_F(FieldBossInWorld, TheBossLevelsCountTheBossesThatTheirMapsPlaceUntilTheyDie) {
     constexpr int64_t SECOND_FLOOR = 700002, MAGMA_GIANT = 70000203;
     static constexpr int BOSS_LEVELS_TAB = 7;

@@ -45,10 +45,9 @@ void FactionEquipRecyleView::openFilter() {
     std::vector<Markup> titles;
     for (const auto& row : FactionModel::getInstance().getRecyclingList())
         titles.push_back(HtmlUtil::fromDesign(row.title()));
-    const Rect button = get("filterBtn").getWorldBox();
     // The button stands at the panel's foot: the list grows upwards from its top, leaving it in sight.
     ui::showDropDownMenuAbove(
-        {button.x, button.y + button.height},
+        get("filterBtn"),
         {.titles = std::move(titles), .listener = guard([this](int64_t row) { filterBy(static_cast<int>(row)); })});
 }
 

@@ -121,7 +121,7 @@ void AlchemistRinseView::buildStarSelector() {
         DropDownMenuOptions menu{.listener = guard([this](int64_t picked) { chooseStar(static_cast<int>(picked)); })};
         for (const auto& each : alchemistRinseViewModel().getScreeningStarList())
             menu.titles.push_back(HtmlUtil::fromDesign(each.title));
-        ui::showDropDownMenu(selector.convertToWorldSpace({0, 0}), std::move(menu));
+        ui::showDropDownMenuUnder(selector, std::move(menu));
     });
     setHtml("oneKeyLine", "一键洗炼到" + title + "才停止");
 }

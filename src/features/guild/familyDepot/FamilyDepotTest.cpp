@@ -1,4 +1,5 @@
 #include "devserver/domains/Peers.h"
+#include "engine/Stage.h"
 #include "features/guild/FamilyController.h"
 #include "features/guild/family/FamilyModel.h"
 #include "game/role/RoleModel.h"
@@ -9,6 +10,7 @@
 #include "tables/itemVO.h"
 #include "ui/controls/UIButton.h"
 #include "ui/lists/TableView.h"
+#include "ui/windows/DropDownMenu.h"
 
 namespace familyDepotTest {
 
@@ -71,6 +73,33 @@ TEST_F(FamilyDepot, AnElderDestroysWhatTheGradeFilterChooses) {
     EXPECT_TRUE(model.getAllXiaoHuiData().empty());
     EXPECT_FALSE(model.getAllSelect());
     EXPECT_TRUE(shows("一键销毁"));
+}
+
+// The grade filter's list hangs from its button at every width, drawn at the panel's scale: on a narrower screen it
+// shrinks with the panel, and where there is no room below the button it stands above it, never over it.
+TEST_F(FamilyDepot, TheFilterListHangsFromItsButtonAtThePanelsScale) {
+    std::optional<float> widthAtFullSize;
+    for (const int width : {1280, 960}) {
+        Stage::getInstance().setPixelSize(width, 720);
+        openAs(FAMILY_TITLE_ELDER);
+        tap("一键销毁");
+        tap("filter");
+        frame();
+        const Rect button = find("filter")->getWorldBox(), screen = Stage::getInstance().getVisibleRect();
+        const Node* menu = find("25转及以下");
+        while (menu && !dynamic_cast<const DropDownMenu*>(menu)) menu = menu->getParent();
+        ASSERT_TRUE(menu) << width;
+        const Rect rows = menu->getWorldBox();
+        EXPECT_TRUE(screen.contains(rows)) << width;
+        EXPECT_NEAR(rows.x, button.x, 0.5f) << width;
+        EXPECT_TRUE(rows.top() <= button.y + 0.5f || rows.y >= button.top() - 0.5f) << width << ": over its button";
+        const float relative = rows.width / button.width;
+        if (!widthAtFullSize) widthAtFullSize = relative;
+        EXPECT_NEAR(relative, *widthAtFullSize, 0.01f) << width;
+        tap("25转及以下");
+        Stage::getInstance().pressKey(Key::Back);
+        frame();
+    }
 }
 
 TEST_F(FamilyDepot, TheExchangeFilterAsksForTheDepotAgain) {

@@ -223,8 +223,8 @@ void FamilyDepotView::leaveDestroying() {
 void FamilyDepotView::pickFilter() {
     std::vector<std::string> labels;
     for (const auto& each : FILTERS) labels.emplace_back(each.label);
-    ui::showDropDownMenu(
-        get<Node>("filter").convertToWorldSpace({0, 0}),
+    ui::showDropDownMenuUnder(
+        get<Node>("filter"),
         {.names = labels, .listener = guard([this](int64_t entry) { chooseFilter(static_cast<int>(entry)); })});
 }
 

@@ -153,11 +153,10 @@ void FamilyDonateView::pick() {
     std::vector<std::string> labels;
     for (const auto& each : DONATIONS) labels.emplace_back(each.label);
     const Node& box = get<Node>("choice");
-    ui::showDropDownMenu(box.convertToWorldSpace({0, 0}),
-                         {.names = labels, .listener = guard([this](int64_t entry) {
-                                               choice_ = static_cast<int>(entry) - 1;
-                                               get<UIButton>("choice").setString(DONATIONS[choice_].label);
-                                           })});
+    ui::showDropDownMenuUnder(box, {.names = labels, .listener = guard([this](int64_t entry) {
+                                                         choice_ = static_cast<int>(entry) - 1;
+                                                         get<UIButton>("choice").setString(DONATIONS[choice_].label);
+                                                     })});
 }
 
 void FamilyDonateView::donate() const {

@@ -7,6 +7,7 @@
 #include "features/guild/FamilyEvents.h"
 #include "features/guild/family/FamilyModel.h"
 #include "game/widgets/PlayerMenu.h"
+#include "runtime/screen/LayerManager.h"
 #include "runtime/state/DataGlobal.h"
 #include "runtime/state/GameGlobal.h"
 #include "ui/controls/CheckBox.h"
@@ -155,11 +156,12 @@ void FamilyMemberView::showMenu(const OtherRole& role, std::vector<PlayerAction>
     // Beside the touched row: to its left on the right half of the list, to its right on the left half, and never
     // below the list's foot, however many entries the menu shows.
     constexpr float MENU_WIDTH = 180, GAP = 20;
+    const float scale = LayerManager::scaleAround(*table_);
     const Rect list = table_->getWorldBox();
     const TableCell* cell = table_->getCellByIndex(table_->getSelectedIndex());
     const Rect row = cell ? cell->getWorldBox() : list;
     const float middle = list.x + list.width / 2;
-    const float x = row.x + row.width / 2 > middle ? middle - MENU_WIDTH - GAP : middle + GAP;
+    const float x = row.x + row.width / 2 > middle ? middle - (MENU_WIDTH + GAP) * scale : middle + GAP * scale;
     DropDownMenu* menu = ui::showPlayerMenu({x, row.y + row.height}, role, std::move(actions));
     if (!menu || !menu->getParent()) return;
     const float below = list.y - menu->getWorldBox().y;

@@ -9,6 +9,7 @@
 #include "game/scene/ElementsManager.h"
 #include "game/social/SocialRequests.h"
 #include "game/widgets/PlayerMenu.h"
+#include "runtime/screen/LayerManager.h"
 #include "runtime/state/DataGlobal.h"
 #include "runtime/state/GameGlobal.h"
 #include "ui/controls/CheckBox.h"
@@ -228,7 +229,7 @@ void ChatView::openPlayerMenu(const OtherRole& role) {
         close();
     };
     const auto copyName = [this](const OtherRole& role) { inputBar_->setInput(role.role_name); };
-    DropDownMenu* menu = ui::showPlayerMenu(lastTouch_ + CORNER_FROM_TOUCH, role,
+    DropDownMenu* menu = ui::showPlayerMenu(lastTouch_ + CORNER_FROM_TOUCH * LayerManager::scaleAround(*this), role,
                                             {PlayerActions::flowers(),
                                              {"私聊", guard([this](const OtherRole& role) { talkPrivately(role); })},
                                              {"查看", guard(look)},

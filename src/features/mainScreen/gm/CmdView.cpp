@@ -53,7 +53,7 @@ private:
                                      button.setString(std::string(choices_.at(chosen_).name));
                                  })};
         for (const auto& choice : choices_) menu.names.emplace_back(choice.name);
-        ui::showDropDownMenu(button.convertToWorldSpace({0, 0}), std::move(menu));
+        ui::showDropDownMenuUnder(button, std::move(menu));
     }
 
     void run() const {

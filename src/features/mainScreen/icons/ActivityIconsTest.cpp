@@ -423,6 +423,35 @@ TEST_F(Icons, TheWindowOfMoreIconsGoesWhenTheScreenHides) {
     EXPECT_FALSE(windowIcons().empty());
 }
 
+// On a narrower screen the main screen is drawn smaller, and the window of "更多" with it: its icons keep their size
+// beside the pressed one, and the window opens below it, within the screen.
+TEST_F(Icons, TheWindowOfMoreIconsIsDrawnAtTheScreensScaleBelowItsIcon) {
+    switchOnAll();
+    std::optional<float> sizeAtFullWidth;
+    for (const int width : {1280, 960}) {
+        Stage::getInstance().setPixelSize(width, 720);
+        advance(0.3);
+        tap("more1");
+        advance(0.3);
+        const Rect pressed = shown("more1")->getWorldBox(), screen = Stage::getInstance().getVisibleRect();
+        Node* window = shown("floatingPanel");
+        ASSERT_TRUE(window) << width;
+        const Rect box = window->getWorldBox();
+        EXPECT_TRUE(screen.contains(box)) << width;
+        EXPECT_LE(box.top(), pressed.y) << width;
+        EXPECT_LT(box.x, pressed.center().x) << width;
+        EXPECT_GT(box.right(), pressed.center().x) << width;
+        const Node* icon =
+            window->findNode([](Node& node) { return dynamic_cast<UIButton*>(&node) && node.isShown(); });
+        ASSERT_TRUE(icon) << width;
+        const float relative = icon->getWorldBox().width / pressed.width;
+        if (!sizeAtFullWidth) sizeAtFullWidth = relative;
+        EXPECT_NEAR(relative, *sizeAtFullWidth, 0.01f) << width;
+        ui::closeFloatingWindows();
+        advance(0.3);
+    }
+}
+
 TEST_F(Icons, TheFoldArrowStandsBesideItsRowWithoutCoveringAnIcon) {
     // The city's square is a safe area, where the arrow stands two columns further left.
     dispatchEvent<EventType::NOTIFY_SAFE_AREA>(false);
