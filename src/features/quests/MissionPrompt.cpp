@@ -4,6 +4,8 @@
 #include "features/mainScreen/MainUIEvents.h"
 #include "features/quests/guide/PlayerGuideModule.h"
 #include "runtime/state/DataGlobal.h"
+#include "ui/basics/Nodes.h"
+#include "ui/layout/ScreenRoom.h"
 
 namespace {
 
@@ -14,6 +16,19 @@ void setWaitingForPlayer(bool waiting) {
 }
 
 }  // namespace
+
+MissionPrompt::MissionPrompt() {
+    setTouches(Touches::Everywhere, true, [this](Vec2 point) { return letsThrough(point); });
+}
+
+bool MissionPrompt::letsThrough(Vec2 point) const {
+    for (const Node* child : getChildren()) {
+        if (child->getName() == ui::BACKDROP) continue;
+        const auto drawn = ScreenRoom::drawnBox(*child);
+        if (drawn && drawn->contains(point)) return false;
+    }
+    return ScreenRoom::getInstance().isBesideDialogs(point);
+}
 
 void MissionPrompt::onEnter() {
     setWaitingForPlayer(true);

@@ -2,12 +2,17 @@
 
 #include "ui/windows/BaseLayer.h"
 
-/// A view that has the player's whole attention: it takes every touch, and the main screen makes way for it.
+/// A view that has the player's whole attention: it takes every touch but those on what the screen keeps in sight
+/// beside it (the chat box, a gift that stepped aside for it), and the main screen makes way for it.
 class MissionPrompt : public BaseLayer {
 protected:
-    MissionPrompt() : BaseLayer({.touches = Touches::Everywhere}) {}
+    MissionPrompt();
     void onEnter() override;
     void onExit() override;
     /// Moves a pointer to and fro for ever.
     static void beckon(Node& pointer);
+
+private:
+    /// Whether the point is beside what the view draws, on something of the screen's that is shown there.
+    bool letsThrough(Vec2 point) const;
 };

@@ -17,7 +17,7 @@ constexpr uint8_t BLUR_SHADE = 90;
 
 void addBackdrop(Node& view, std::unique_ptr<Node> backdrop) {
     Node& node = view.addChild(std::move(backdrop), BACKDROP_Z);
-    node.setName("backdrop");
+    node.setName(BACKDROP);
     node.setAnchorPoint(anchor::BOTTOM_LEFT);
     // It follows the screen only when its panel has moved or the screen has changed its shape since.
     struct Followed {

@@ -63,6 +63,8 @@ bool isTap(const Touch& touch);
 /// Makes any node answer taps.
 void onTap(Node& node, std::function<void()> action);
 
+/// The name of what the two below lay behind a view, the size of the screen.
+inline constexpr char BACKDROP[] = "backdrop";
 /// Lays a blurred, darkened copy of the screen behind `view`, wherever that stands and however it is scaled.
 void screenShotCreateBlurredSpr(Node& view);
 /// The same with a plain black veil.

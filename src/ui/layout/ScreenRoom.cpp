@@ -354,6 +354,16 @@ std::vector<Rect> ScreenRoom::keptClear() const {
     return rects;
 }
 
+bool ScreenRoom::isBesideDialogs(Vec2 point) const {
+    const auto at = [point](const Rect& box) { return box.contains(point); };
+    if (std::ranges::any_of(keptClear(), at)) return true;
+    return std::ranges::any_of(holders_, [&at](const auto& holder) {
+        const Node* window = holder->window.get();
+        return holder->placed && holder->hold.rank < RoomRank::Dialog && window && window->isShown() &&
+               at(*holder->placed);
+    });
+}
+
 bool ScreenRoom::hasRoom(const Node& window) {
     if (due_) arrange();
     return std::any_of(holders_.begin(), holders_.end(), [&window](const auto& holder) {

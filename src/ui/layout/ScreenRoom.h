@@ -128,6 +128,10 @@ public:
 
     /// The rectangles that the screen keeps clear, without the floating windows.
     std::vector<Rect> keptClear() const;
+    /// Whether the point, in world space, is on what stands in sight beside a dialog: a part that the screen keeps
+    /// clear and shows, or a window held below `Dialog` that is seen. A dialog that takes every touch leaves those
+    /// touches to them, since the windows stepped aside for it to be reached.
+    bool isBesideDialogs(Vec2 point) const;
     /// Whether the held window has room, arranged first if that is due.
     bool hasRoom(const Node& window);
 

@@ -92,6 +92,31 @@ TEST_F(HallOfFameInWorld, TheSidePanelGoesWithTheStageWhereverTheRoleReturns) {
     EXPECT_FALSE(shows("副本信息"));
 }
 
+/// A new role, at its first stage.
+class HallOfFameOfANewRole : public ChallengePlay {
+protected:
+    void SetUp() override {
+        enterWorld({.veteran = false, .level = 150});
+        settle();
+    }
+};
+
+TEST_F(HallOfFameOfANewRole, AStageSendsTheRoleBackWhereItEnteredFrom) {
+    constexpr int64_t EAST_ROAD = 760001;
+    world().goTo(EAST_ROAD);
+    ASSERT_TRUE(advanceUntilOn(EAST_ROAD));
+    open(EventType::OPEN_CLOSE_HALL_OF_FAME_VIEW);
+    tap("challenge");
+    ASSERT_TRUE(advanceUntil([] { return currentMap() != EAST_ROAD; }));
+    settle();
+    const int64_t stage = currentMap();
+    killAll();
+    ASSERT_TRUE(advanceUntil([] { return PanelRegistry::find("HallOfFameFinishView")->isOpen(); }));
+    tap("confirm");
+    ASSERT_TRUE(advanceUntil([stage] { return currentMap() != stage; }));
+    EXPECT_EQ(currentMap(), EAST_ROAD);
+}
+
 TEST_F(HallOfFameInWorld, TheHubsPageCountsTheChallengesLeftAfterAStage) {
     ASSERT_TRUE(enterTheStage());
     ASSERT_TRUE(winIt());

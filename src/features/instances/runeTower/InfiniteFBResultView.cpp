@@ -7,7 +7,7 @@
 #include "features/mainScreen/SystemOpenEvents.h"
 #include "game/widgets/goods/RewardStrip.h"
 #include "proto/copy.send.h"
-#include "ui/basics/Atlases.h"
+#include "ui/controls/Buttons.h"
 #include "ui/windows/PanelsAhead.h"
 
 namespace {
@@ -21,6 +21,12 @@ constexpr std::pair<const char*, int64_t TowerBonus::*> ATTRIBUTES[] = {
 void challengeOn() {
     send::m_copy_quit_tos();
     openPanel(EventType::OPEN_CLOSE_INFINITE_TOWER_VIEW);
+}
+
+/// The guide to getting stronger, out of the tower: the result takes every touch until it goes.
+void leaveForTheGuide() {
+    send::m_copy_quit_tos();
+    openPanel(EventType::OPEN_CLOSE_NEWER_GUIDE_VIEW);
 }
 
 TowerResult resultOf(const OpenCloseRequest& request) {
@@ -41,12 +47,10 @@ InfiniteFBResultView::InfiniteFBResultView(const TowerResult& result)
       result_(result) {}
 
 void InfiniteFBResultView::build() {
-    ui::usePlist(*this, "mainui");
     addCCloseSelfFunc();
     ResultPanel::build();
     if (result_.is_win) return showWin(page());
-    page().place("guideBtn", ui::opensPanel(ui::newCustomButton("#mainui/mainui_xinshouzhinan.png"),
-                                            EventType::OPEN_CLOSE_NEWER_GUIDE_VIEW));
+    page().place("guideBtn", ui::newYellow1Button("新手指南", leaveForTheGuide));
 }
 
 void InfiniteFBResultView::showWin(BaseLayer& page) const {

@@ -101,6 +101,20 @@ TEST_F(RuneTowerRules, ALostFloorChangesNothingAndAWonOneShowsItsSkill) {
     EXPECT_FALSE(shows("结束倒计时"));
 }
 
+// The loss offers the guide to getting stronger by its name, and leaves the tower for it: under the result, which
+// takes every touch, the guide would open out of reach.
+TEST_F(RuneTowerRules, ALossLeadsOutOfTheTowerToTheGuideToGettingStronger) {
+    arriveOn(660001);
+    deliver<m_rune_challenge_result_toc>("type: 1 level: 10");
+    requests();
+    tap("新手指南");
+    EXPECT_THAT(requests(), Contains("m_copy_quit_tos"));
+    arriveOn(MAIN_CITY_MAP_ID);
+    EXPECT_FALSE(shows("我要变强") && isOpen("InfiniteFBResultView"));
+    ASSERT_TRUE(isOpen("NewerGuideView"));
+    tap("我要升级");
+}
+
 TEST_F(RuneTowerRules, TheTowersStartCountShowsItsSecondsFromItsFirstFrame) {
     deliver<m_rune_enter_toc>(
         fmt::format("monster_born_timestamp: {} challenge_time: 60", gameGlobal().serverTime + 3));

@@ -3,6 +3,7 @@
 #include "engine/Action.h"
 #include "features/quests/map/MapPanel.h"
 #include "runtime/screen/VisibleRect.h"
+#include "ui/basics/Nodes.h"
 
 FEATURE_ENTRY(MapController)
 
@@ -30,7 +31,7 @@ void MapController::openCloseMapView(const OpenCloseRequest& request) {
     if (!panel) return panel_.handle(request);
     if (panel->hasAction(SHRINK_TAG)) return;
 
-    panel->removeChildByName("backdrop");
+    panel->removeChildByName(ui::BACKDROP);
     const auto [seconds, scale] = request.opens() ? ON_SECOND_OPEN : ON_CLOSE;
     const Vec2 corner = panel->getParent()->convertToNodeSpace(VisibleRect::rightTop() - CORNER_INSET);
     panel->runAction(act::sequence(act::parallel(act::scaleTo(seconds, scale), act::moveTo(seconds, corner)),

@@ -13,6 +13,7 @@
 #include "game/battle/BattleModule.h"
 #include "game/role/RoleModel.h"
 #include "game/scene/ElementsManager.h"
+#include "proto/gift_level.pb.h"
 #include "proto/map.pb.h"
 #include "proto/mission.pb.h"
 #include "proto/system.pb.h"
@@ -260,6 +261,29 @@ TEST_F(Missions, TheDialogGoesOnOnceByTapOrByItselfWhileTheRoleIsYoung) {
     tap("点击跳过");
     EXPECT_EQ(questRequests(), Texts{});
     EXPECT_FALSE(find("点击跳过"));
+}
+
+// The dialog takes the touches meant for it, not those of what the screen keeps in sight beside it: the level gift that
+// stepped aside for it, the chat box. A tap on those used to go on with the quest, and the gift came back unclaimed.
+TEST_F(Missions, WhatStandsBesideTheDialogTakesItsOwnTaps) {
+    define(",targetNpcWorlds", {"1,1,1,说话"});
+    setLevel(AUTO_MISSION_LEVEL + 1);
+    hold({quest(1, 1)});
+    talkAbout(1);
+    deliver<m_gift_level_toc>("type: 2 sub_type: 1 level: 50");
+    frame();
+    requests();
+    tap("claim");
+    EXPECT_EQ(requests(), Texts{"m_gift_level_tos type: 2"});
+    EXPECT_TRUE(find("点击跳过")) << "the dialog stays";
+
+    tap("chatBtn");
+    EXPECT_TRUE(isOpen("ChatView"));
+    EXPECT_EQ(questRequests(), Texts{});
+    closePanel(EventType::OPEN_CLOSE_CHAT_VIEW);
+    frame();
+    tap("点击跳过");
+    EXPECT_EQ(questRequests(), Texts{"m_mission_do_tos id: 1"});
 }
 
 TEST_F(Missions, SomeQuestsNeedNoDialog) {
