@@ -22,6 +22,8 @@ namespace {
 bool play() {
     const LaunchOptions& options = LaunchOptions::getInstance();
     Stage& stage = Stage::getInstance();
+    // The window's frame loop draws what threads decode: the login screen's pictures are decoded while it opens.
+    stage.setDecodingInBackground(true);
     LoginView::decodeAhead();
     stage.openWindow("霜原烬歌", {options.windowWidth, options.windowHeight});
 

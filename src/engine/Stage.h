@@ -80,7 +80,13 @@ public:
     /// the frame that shows it decoding them; and whether the pictures of the panels that the screen can open are
     /// decoded ahead. So in the window's frame loop; a test, which ticks by itself, sees a panel at once.
     bool decodesInBackground() const { return window_ && decodingInBackground_; }
+    /// Set by the window's frame loop, and by the program before its window opens, so that what the window's first
+    /// frame shows is decoded while it opens.
     void setDecodingInBackground(bool on) { decodingInBackground_ = on; }
+    /// Whether the frames draw what threads decode in case it is shown (`TextureCache::want`): those of a window's
+    /// frame loop, the program's about to open included. A client without a window, or whose frames decode what they
+    /// show, would hold such pictures decoded with nothing to show them.
+    bool decodesAhead() const { return decodingInBackground_; }
     /// The pictures that the first drawing of `node` would decode, placed as it would be drawn under `parent` (or
     /// under its own parent, if it has one): what lies off the screen there is not drawn, and needs none.
     std::vector<Texture*> findUndecoded(Node& node, const Node* parent = nullptr);

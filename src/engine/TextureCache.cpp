@@ -13,22 +13,14 @@ namespace {
 
 /// Released textures kept for a reopening, in decoded pixels: a few panels' atlases.
 constexpr size_t MOST_RELEASED_BYTES = 16 << 20;
-/// Pictures decoded in case they are shown, in decoded pixels: the atlases of the panels that the screen opens. Of it
-/// the shared atlas's small grey copy takes under 1 MiB and the small pictures 2; the 37 left hold the panels of the
-/// city's icons the smallest first up to the qualifier's (4.2 MiB), the first pages' atlases of the hub and the boss
-/// hall among them, and the festival skins' sale on the screen (2.5 MiB). At 37 MiB the sale, asked for by its own
-/// atlas alone, took the qualifier's room, as the hub's and the boss hall's did at 35; the still city holds up to 3 MiB
-/// more for it, against its goal of 160. The lottery tower's, the opening gift's and the continent leaders' atlases,
-/// once wanted with whole grey copies, now take 7.6 MiB less with small ones. A crowd, whose pictures in use leave no
-/// room for wants, holds nothing more.
-constexpr size_t MOST_WANTED_BYTES = 40 << 20;
 /// Of those, the room that only small loose pictures take: the icons of a panel's first page, asked for after the
 /// atlases of all the panels that the screen opens, and each, left out, a file decoded in the frame that shows it.
 constexpr size_t SMALL_PICTURES_ROOM = 2 << 20;
 /// What the canvas holds for the cache, in decoded pixels: the pictures in use, the pages and the glyphs' pages first,
 /// then those decoded in case they are shown, then those kept for a reopening. Past it nothing more is decoded ahead or
-/// kept, and the figures' skins that nobody shows begin to be let go. A still scene uses 50 MiB, a crowd of 200
-/// fighters 170.
+/// kept, and the figures' skins that nobody shows begin to be let go. A still scene uses 42 MiB, a crowd of 200
+/// fighters 157. The room for what is decoded in case it is shown is bound besides by the screen's own budget
+/// (`TextureCache::setScreenBudget`).
 constexpr size_t BUDGET_BYTES = 120 << 20;
 
 /// What the canvas holds of a texture in use: nothing for one drawn from a page, whose page is counted instead; its
@@ -273,8 +265,21 @@ size_t TextureCache::heldInUse() const {
 }
 
 size_t TextureCache::roomForWants() const {
-    const size_t inUse = heldInUse();
-    return inUse >= BUDGET_BYTES ? 0 : std::min(MOST_WANTED_BYTES, BUDGET_BYTES - inUse);
+    const size_t inUse = heldInUse(), budget = getScreenBudget();
+    return inUse >= budget ? 0 : budget - inUse;
+}
+
+size_t TextureCache::getScreenBudget() const {
+    return std::min(BUDGET_BYTES, screenBudget_);
+}
+
+void TextureCache::setScreenBudget(size_t bytes) {
+    screenBudget_ = bytes;
+}
+
+bool TextureCache::decodesAhead() {
+    const Stage* stage = Stage::existing();
+    return stage && stage->decodesAhead();
 }
 
 // The pages' spare rows go first, which hold nothing; then what was kept for a reopening goes before what is decoded
@@ -308,6 +313,7 @@ bool TextureCache::want(std::string_view path, bool grey) {
 }
 
 bool TextureCache::wantInParts(std::string_view path, const std::vector<PixelRect>& regions) {
+    if (!decodesAhead()) return false;
     const std::string key = keyOf(path);
     TexturePtr texture = getTextureForKey(key);
     if (!texture) {
@@ -340,6 +346,7 @@ void TextureCache::addGreyParts(Wanted& wanted, const std::vector<PixelRect>& re
 }
 
 bool TextureCache::want(std::string_view path, bool grey, bool loose, const std::vector<PixelRect>& greyParts) {
+    if (!decodesAhead()) return false;
     const std::string key = keyOf(path);
     if (const auto inUse = textures_.find(key); inUse != textures_.end()) {
         // Loaded by a panel that draws none of it yet, as a count-down holds the atlas of the result that follows
@@ -493,6 +500,8 @@ void TextureCache::letGo(HeldAhead& held) {
 // Before the wants and the grey copy: those of earlier rounds give up their room to it.
 bool TextureCache::decodeHeldAhead(HeldAhead& held) {
     if (textures_.contains(held.key)) return true;
+    // Asked for again at a round of wants once the frames decode ahead.
+    if (!decodesAhead()) return false;
     const auto kept = std::ranges::find(released_, held.key, &std::pair<std::string, TexturePtr>::first);
     TexturePtr texture = kept != released_.end() ? kept->second : unopened(held.key);
     if (!texture) return false;
@@ -569,6 +578,7 @@ size_t TextureCache::roomBesideGrey() {
 }
 
 bool TextureCache::wantGrey(std::string_view path, const std::vector<PixelRect>& regions) {
+    if (!decodesAhead()) return false;
     const TexturePtr texture = getTextureForKey(path);
     if (!texture || regions.empty()) return false;
     if (isGreyWanted(texture) && texture->getGreyParts()) {

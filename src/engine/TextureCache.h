@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <list>
 #include <map>
 #include <memory>
@@ -56,6 +57,7 @@ public:
     /// was wanted since `startWanting`; false when there is no room for it. A load of the picture takes it from there.
     /// With `grey`, its grey copy is made too, by the same decoding, and takes room of its own. A picture in use that
     /// nothing has drawn yet is decoded (plain) in the room that it takes already.
+    /// Nothing is wanted, nor made by its kin below, where the frames decode nothing ahead (`decodesAhead`).
     bool want(std::string_view path, bool grey = false);
     /// Wants the picture plain, as `want` does, with a small grey copy of these regions alone beside it
     /// (`Texture::wantGreyParts`), made in the room that it leaves: the pictures of a panel's own atlas that the panel
@@ -129,6 +131,25 @@ public:
     /// The room that the wants of a round share, beside the small grey copy, those held ahead and the small pictures'
     /// own: less, down to none, the more pictures are in use.
     size_t getRoomForAtlases() const;
+    /// Whether pictures are decoded ahead at all: only for frames that draw what threads decode
+    /// (`Stage::decodesAhead`). Elsewhere `want` and its kin refuse, and whoever offers pictures ahead may spare the
+    /// work of choosing them.
+    static bool decodesAhead();
+    /// What the pictures in use and those decoded ahead may take together on the screen shown, in decoded pixels:
+    /// what is wanted takes the room that those in use leave of it, so that the more the screen shows, the less it
+    /// decodes in case it is shown, and a screen that shows little has room for all the panels that it offers. Within
+    /// the bound of all that the canvas holds; that alone until a screen sets its own.
+    void setScreenBudget(size_t bytes);
+    size_t getScreenBudget() const;
+    /// The screens' budgets: each screen's goal of resident memory less what the program holds there beside the
+    /// pictures that the canvas holds for the cache (its code and libraries, the fonts, the tables and the rest of its
+    /// heap, `LOGIN_MEMORY_PARTS=1` and `CITY_MEMORY_PARTS=1` of the benchmarks), and a few megabytes for the decoding
+    /// threads' buffers and the spread between runs. The screens before the world: 64 MiB at the login screen, of
+    /// which the program holds 42 beside the 13 of its pictures. The world: 160 MiB with the role alone in the city, of
+    /// which it holds 69 beside the 42 of its pictures in use (a crowd, whose pictures in use fill the budget, decodes
+    /// nothing ahead and stays within its own goal of 250).
+    static constexpr size_t LOGIN_SCREEN_BUDGET = size_t{64 - 42 - 3} << 20;
+    static constexpr size_t WORLD_BUDGET = size_t{160 - 69 - 5} << 20;
     /// What the picture takes decoded, in bytes, from its file's header alone; 0 where it is missing or damaged.
     static size_t decodedBytes(std::string_view path);
     /// Its size from its file's header alone; empty where it is missing or damaged.
@@ -187,6 +208,7 @@ private:
     bool want(std::string_view path, bool grey, bool loose, const std::vector<PixelRect>& greyParts);
     /// The pictures in use and the pages, in bytes.
     size_t heldInUse() const;
+    size_t screenBudget_ = std::numeric_limits<size_t>::max();
     /// What may be decoded in case it is shown: less, down to none, the more pictures are in use.
     size_t roomForWants() const;
     /// Lets go of what is kept and then of what is wanted while what the canvas holds is over the budget.

@@ -237,6 +237,38 @@ TEST_F(EngineDrawingTest, DecodingInTheBackgroundAFrameLeavesOutALargePictureUnt
     EXPECT_EQ(look({{100, 100}, {310, 30}, {250, 100}}), "GR.");
 }
 
+// A client whose frames decode nothing ahead, with a window or without, would hold what it decodes in case it is shown
+// with nothing to show it: every way of asking for it refuses there, and none decodes anything.
+TEST_F(EngineDrawingTest, WhereTheFramesDecodeNothingAheadNoPictureIsDecodedInCaseItIsShown) {
+    Image(64, 64).savePng(scratchFolder() / "ahead.png");
+    const TexturePtr inUse = textures.addImage("quarters.png");
+    const std::vector<PixelRect> parts{{0, 0, 8, 8}};
+    const struct {
+        const char* way;
+        std::function<bool()> ask;
+    } ways[] = {
+        {"plain", [&] { return textures.want("ahead.png"); }},
+        {"with its grey copy", [&] { return textures.want("ahead.png", true); }},
+        {"loose", [&] { return textures.wantLoose("ahead.png"); }},
+        {"with a small grey copy", [&] { return textures.wantWithGreyParts("ahead.png", parts); }},
+        {"a small plain copy alone", [&] { return textures.wantInParts("ahead.png", parts); }},
+        {"a small grey copy of one in use", [&] { return textures.wantGrey("quarters.png", parts); }},
+    };
+    for (const bool windowed : {false, true}) {
+        SCOPED_TRACE(windowed ? "in a window" : "without one");
+        if (windowed) stage.openWindow("test");
+        for (const auto& [way, ask] : ways) EXPECT_FALSE(ask()) << way;
+        textures.holdAhead("ahead.png");
+        textures.startWanting();
+        EXPECT_EQ(textures.getWantedBytes(), 0U);
+        EXPECT_FALSE(inUse->getGreyParts());
+        EXPECT_FALSE(textures.isDecoding());
+        textures.stopHoldingAhead("ahead.png");
+    }
+    stage.setDecodingInBackground(true);
+    for (const auto& [way, ask] : ways) EXPECT_TRUE(ask()) << way << " once the frames decode ahead";
+}
+
 TEST_F(EngineDrawingTest, PicturesAreDecodedInCaseTheyAreShownOnlyInTheRoomThatThoseInUseLeave) {
     prepareLargePicture(stage);
     saveBands();

@@ -553,6 +553,17 @@ TEST_F(Windows, APanelOfACutAtlasHasItsFirstBackdropDecodedAheadAndItsOtherPages
 /// Four panels of 4.6 to 5.9 MiB, 20.4 MiB together, each under half the room for pictures decoded ahead, and one of
 /// 21.3 MiB, over half, which fits beside the first alone. Their atlases, and the others' that the cases below weigh
 /// against them, are made for the case at the sizes it needs, where the stand-in art's move with its packing.
+/// An atlas of one blank picture of this size, "allPlist/NAME.plist" under `folder`, with one frame, "NAME/a.png".
+void makeAtlas(const std::filesystem::path& folder, std::string_view name, int width, int height) {
+    std::filesystem::create_directories(folder / "allPlist");
+    Image(width, height).savePng(folder / "allPlist" / fmt::format("{}.png", name));
+    files::write(folder / "allPlist" / fmt::format("{}.plist", name),
+                 fmt::format("<plist><dict><key>frames</key><dict><key>{0}/a.png</key><dict><key>frame</key>"
+                             "<string>{{{{0,0}},{{16,16}}}}</string></dict></dict><key>metadata</key><dict>"
+                             "<key>textureFileName</key><string>{0}.png</string></dict></dict></plist>",
+                             name));
+}
+
 class WindowsRoomAhead : public Windows {
 protected:
     struct MadeAtlas {
@@ -567,15 +578,7 @@ protected:
     };
     static void makeAtlases() {
         const auto folder = scratchFolder() / "made";
-        std::filesystem::create_directories(folder / "allPlist");
-        for (const auto& [name, width, height] : MADE) {
-            Image(width, height).savePng(folder / "allPlist" / fmt::format("{}.png", name));
-            files::write(folder / "allPlist" / fmt::format("{}.plist", name),
-                         fmt::format("<plist><dict><key>frames</key><dict><key>{0}/a.png</key><dict><key>frame</key>"
-                                     "<string>{{{{0,0}},{{16,16}}}}</string></dict></dict><key>metadata</key><dict>"
-                                     "<key>textureFileName</key><string>{0}.png</string></dict></dict></plist>",
-                                     name));
-        }
+        for (const auto& [name, width, height] : MADE) makeAtlas(folder, name, width, height);
         Files::getInstance().addSearchFolder(folder);
     }
 
@@ -589,24 +592,20 @@ protected:
 
     /// The room for atlases that the sizes above were chosen for.
     static constexpr size_t ROOM_OF_THE_SIZES = 33 << 20;
-    /// What the room's bound gives beyond it is taken by a picture held ahead, so that the cases hold whatever the
-    /// bound.
+    /// The screen's budget is cut by what it gives beyond that room, so that the cases hold whatever the budget.
     static void keepTheRoomOfTheSizes() {
         TextureCache& textures = TextureCache::getInstance();
         const size_t room = textures.getRoomForAtlases();
-        if (room <= ROOM_OF_THE_SIZES) return;
-        constexpr int WIDTH = 1024;
-        const auto picture = scratchFolder() / "made" / "beyondTheRoom.png";
-        Image(WIDTH, static_cast<int>((room - ROOM_OF_THE_SIZES) / (WIDTH * 4))).savePng(picture);
-        textures.holdAhead("beyondTheRoom.png");
+        ASSERT_GE(room, ROOM_OF_THE_SIZES);
+        textures.setScreenBudget(textures.getScreenBudget() - (room - ROOM_OF_THE_SIZES));
     }
 
     void SetUp() override {
         Windows::SetUp();
         makeAtlases();
-        keepTheRoomOfTheSizes();
         Stage::getInstance().openWindow("test");
         Stage::getInstance().setDecodingInBackground(true);
+        keepTheRoomOfTheSizes();
         const size_t room = TextureCache::getInstance().getRoomForAtlases();
         size_t together = 0;
         for (const auto& [event, atlas] : SMALLER) {
@@ -796,6 +795,60 @@ TEST_F(WindowsRoomAhead, APanelThatWasToOpenByItsOwnDoingAndCameAndWentLeavesIts
     closePanel(EVENT);
     EXPECT_FALSE(PanelsAhead::isOpeningSoon(opener));
     EXPECT_TRUE(framesUntil([] { return ready(4); })) << "its atlas no longer asked for before theirs";
+}
+
+/// A screen that shows few pictures has room ahead for all the panels that it offers, though their atlases add up past
+/// the 40 MiB that one bound gave every screen, which left the last in size out; offered past its budget, what they
+/// take with the pictures in use stays within it.
+TEST_F(Windows, AScreenThatShowsLittleHasRoomAheadForAllThePanelsThatItOffersAndNeverPastItsBudget) {
+    static constexpr EventType EVENTS[] = {
+        EventType::OPEN_CLOSE_ACHIEVEMENT_VIEW,     EventType::OPEN_CLOSE_ACTCODE_VIEW,
+        EventType::OPEN_CLOSE_ACTIVITY_BOX,         EventType::OPEN_CLOSE_RECHARGE_VIEW,
+        EventType::OPEN_CLOSE_ACTIVITY_DETAIL_VIEW, EventType::OPEN_CLOSE_ACTIVITY_PLAY_VIEW,
+        EventType::OPEN_CLOSE_ACTIVITY_REWARD_VIEW, EventType::OPEN_CLOSE_ACTIVITY_VIEW,
+        EventType::OPEN_CLOSE_ALCHEMIST_VIEW,       EventType::OPEN_CLOSE_ARSENAL_VIEW,
+        EventType::OPEN_CLOSE_BLACKMARKET_VIEW,     EventType::OPEN_CLOSE_BON_FIRE_VIEW,
+    };
+    // 8 MiB each: six of them past the old bound; all twelve past the world's budget.
+    constexpr int WIDTH = 1024, HEIGHT = 2048;
+    constexpr size_t FIRST = 6;
+    const auto folder = scratchFolder() / "roomy";
+    std::vector<std::string> atlases;
+    for (size_t each = 0; each < std::size(EVENTS); ++each) {
+        const std::string name = fmt::format("roomy{}", each);
+        makeAtlas(folder, name, WIDTH, HEIGHT);
+        atlases.push_back(fmt::format("allPlist/{}.plist", name));
+    }
+    Files::getInstance().addSearchFolder(folder);
+    TextureCache& textures = TextureCache::getInstance();
+    // The world's, as its entry sets it.
+    textures.setScreenBudget(TextureCache::WORLD_BUDGET);
+    Stage::getInstance().openWindow("test");
+    Stage::getInstance().setDecodingInBackground(true);
+    const auto ready = [&atlases](size_t count) {
+        return std::ranges::all_of(std::span(atlases).first(count), [](const std::string& atlas) {
+            return TextureCache::getInstance().isReadyAhead(SpriteFrameCache::texturePathOf(atlas));
+        });
+    };
+    size_t mostHeld = 0;
+    const auto held = [&mostHeld, &textures] { mostHeld = std::max(mostHeld, textures.getHeldBytes()); };
+    std::list<PanelOpener<SampleView>> openers;
+    const auto offer = [&](size_t from, size_t to) {
+        for (size_t each = from; each < to; ++each) {
+            openers.emplace_back().opensOn(EVENTS[each], {.atlases = {atlases[each]}});
+            LayerManager::uiLayer().addChild(ui::opensPanel(ui::newCustomButton("#common/helpBtn.png"), EVENTS[each]));
+        }
+    };
+
+    offer(0, FIRST);
+    ASSERT_GT(FIRST * WIDTH * HEIGHT * 4, size_t{40} << 20) << "the case needs more than the old bound";
+    EXPECT_TRUE(framesUntil([&] { return held(), ready(FIRST); })) << "each of them decoded ahead";
+
+    offer(FIRST, std::size(EVENTS));
+    ASSERT_GT(std::size(EVENTS) * WIDTH * HEIGHT * 4, TextureCache::WORLD_BUDGET);
+    framesUntil([&] { return held(), false; }, 60);
+    EXPECT_LE(mostHeld, TextureCache::WORLD_BUDGET) << "within the screen's budget in every frame";
+    EXPECT_FALSE(ready(std::size(EVENTS))) << "so some of them wait";
 }
 
 TEST_F(Windows, TheTabsButtonsOfAnOpenPanelHaveTheirPagesPicturesDecodedAheadAndTheScreensButtonsNot) {

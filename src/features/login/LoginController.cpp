@@ -164,11 +164,12 @@ void LoginController::loadingComesSoon() {
     // backdrop; nor at a login after a reconnect, into the world that is loaded already.
     if (!gameGlobal().loaded) PanelsAhead::opensSoon(screens_->loading, {});
     // So do the shared atlas's other pictures, of which the login screen holds a small copy of its own alone: where
-    // pictures are decoded ahead at all, as the loading screen's are. A client without a window would hold the whole
-    // atlas decoded, 8 MiB, for as long as it runs, with nothing to upload it to; one that decodes nothing ahead has it
-    // decoded by the first frame that draws it.
+    // pictures are decoded ahead at all, as the loading screen's are. A client that decodes nothing ahead has it
+    // decoded by the first frame that draws it. The screens from here on are the world's, with the world's room.
+    TextureCache& textures = TextureCache::getInstance();
+    textures.setScreenBudget(TextureCache::WORLD_BUDGET);
     const std::string shared = SpriteFrameCache::texturePathOf(LoginView::SHARED_ATLAS);
-    if (!shared.empty() && Stage::getInstance().decodesInBackground()) TextureCache::getInstance().want(shared);
+    if (!shared.empty()) textures.want(shared);
 }
 
 void LoginController::sendReloginRequest(const std::string& accountName) {

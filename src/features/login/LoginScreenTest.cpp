@@ -35,11 +35,11 @@ protected:
     /// screen holds a small copy.
     TexturePtr startAsTheProgramDoes() {
         boot();
+        Stage& stage = Stage::getInstance();
+        stage.setDecodingInBackground(true);
         LoginView::decodeAhead();
         openLogin();
-        Stage& stage = Stage::getInstance();
         stage.openWindow("test");
-        stage.setDecodingInBackground(true);
         return TextureCache::getInstance().getTextureForKey(SpriteFrameCache::texturePathOf(LoginView::SHARED_ATLAS));
     }
 };

@@ -4,6 +4,7 @@
 #include "config/MapGrid.h"
 #include "config/messages/MessageCatalog.h"
 #include "engine/Stage.h"
+#include "engine/TextureCache.h"
 #include "engine/text/GlyphAtlas.h"
 #include "game/role/RoleEvents.h"
 #include "game/role/RoleModel.h"
@@ -184,6 +185,7 @@ void SceneController::announceEntry(bool transferred) {
     if (std::exchange(loggingIn_, false)) {
         hasEntered_ = gameGlobal().alreadyEnterGame = true;
         Stage::getInstance().getGlyphs().learnStyles();
+        TextureCache::getInstance().setScreenBudget(TextureCache::WORLD_BUDGET);
         gameGlobal().alreadyEnterTime = gameGlobal().serverTime;
         closePanel(EventType::OPEN_CLOSE_LOGIN_LODING_VIEW);
         dispatchEvent<EventType::GAME_ENTER>();

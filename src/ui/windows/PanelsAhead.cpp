@@ -97,7 +97,7 @@ void PanelOpening::open() const {
 PanelsAhead::PanelsAhead() {
     Stage::getInstance().frameStarted.connect(*this, [this](float) {
         Stage& stage = Stage::getInstance();
-        if (scheduled_ || !stage.decodesInBackground() || (openers_.empty() && !soon_)) return;
+        if (scheduled_ || !TextureCache::decodesAhead() || (openers_.empty() && !soon_)) return;
         if (!changed_ && stage.getFrameCount() % FRAMES_BETWEEN_LOOKS != 0) return;
         changed_ = false;
         scheduled_ = true;
@@ -204,7 +204,7 @@ bool PanelsAhead::offersPage(EventType event, const OpenCloseRequest& page) {
 void PanelsAhead::nextShowingChanged(const PanelSlot& panel) {
     PanelsAhead& ahead = getInstance();
     ahead.changed_ = true;
-    if (!panel.isOpen() || !Stage::getInstance().decodesInBackground()) return;
+    if (!panel.isOpen()) return;
     Need need{.slot = &panel, .inFront = true};
     ahead.addPicturesAhead(need, panel.getRequest());
     wantLoose(need);

@@ -120,6 +120,7 @@ std::vector<std::string> LoginView::sharedPicturesShown() {
 
 void LoginView::decodeAhead() {
     TextureCache& textures = TextureCache::getInstance();
+    textures.setScreenBudget(TextureCache::LOGIN_SCREEN_BUDGET);
     textures.startWanting();
     for (const char* picture : FIRST_FRAME_PICTURES) textures.want(picture);
     if (const std::string texture = SpriteFrameCache::texturePathOf(OWN_ATLAS); !texture.empty())
@@ -142,8 +143,10 @@ void LoginView::build() {
 }
 
 void LoginView::onEnter() {
-    // Its texts and its panels' are few: the common characters in the commonest style alone while it stands.
+    // Its texts and its panels' are few: the common characters in the commonest style alone while it stands, and its
+    // pictures within its own budget.
     Stage::getInstance().getGlyphs().limitCommonStyles(1);
+    TextureCache::getInstance().setScreenBudget(TextureCache::LOGIN_SCREEN_BUDGET);
     GameMusicManager::playLoginMusic();
     if (LoginRun::getInstance().isAgreed) {
         doSDKLogin();

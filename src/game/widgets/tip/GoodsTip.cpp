@@ -167,7 +167,6 @@ private:
 
     /// The tips' atlas decoded ahead while a cell is shown: a tip is drawn whole in the tap's frame.
     void wantAtlas() {
-        if (!Stage::getInstance().decodesInBackground()) return;
         if (atlas_.empty()) atlas_ = ui::atlasTexture(TIP_ATLAS);
         if (!atlas_.empty()) TextureCache::getInstance().want(atlas_);
     }
@@ -175,7 +174,7 @@ private:
     /// The sheets of the figure or effect that the tip stands beside its panel, decoded ahead while the cell is shown:
     /// its first frame shows them without waiting for them.
     static void wantShowcase(const GoodsPtr& goods) {
-        if (!goods || !goods->hasConfig() || !Stage::getInstance().decodesInBackground()) return;
+        if (!goods || !goods->hasConfig()) return;
         if (goods->itemConfig().tipsshow().empty() || comparedWith(*goods)) return;
         for (const std::string& sheet : GoodsTip::showcaseSheets(goods->itemConfig()))
             TextureCache::getInstance().want(sheet);
