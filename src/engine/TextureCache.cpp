@@ -307,7 +307,8 @@ bool TextureCache::want(std::string_view path, bool grey) {
     return want(path, grey, false, {});
 }
 
-bool TextureCache::wantInParts(std::string_view path, const std::vector<PixelRect>& regions) {
+bool TextureCache::wantInParts(std::string_view path, const std::vector<PixelRect>& regions,
+                               const std::vector<PixelRect>& later) {
     const std::string key = keyOf(path);
     TexturePtr texture = getTextureForKey(key);
     if (!texture) {
@@ -316,7 +317,7 @@ bool TextureCache::wantInParts(std::string_view path, const std::vector<PixelRec
         if (!texture) return false;
         record(key, texture);
     }
-    texture->wantPlainParts(regions);
+    texture->wantPlainParts(regions, later);
     return texture->getPlainParts() != nullptr;
 }
 
