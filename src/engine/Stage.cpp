@@ -1,5 +1,6 @@
 #include "engine/Stage.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -7,6 +8,7 @@
 #include "base/Failure.h"
 #include "base/Inbox.h"
 #include "engine/FrameEnd.h"
+#include "engine/GreyParts.h"
 #include "engine/IdleWork.h"
 #include "engine/Scheduler.h"
 #include "engine/Texture.h"
@@ -179,7 +181,15 @@ bool Stage::decodeWaitedFor(Node& node, const Node* parent, std::function<void()
     const std::vector<Texture*> waited = findWaitedFor(node, parent);
     if (waited.empty()) return false;
     auto left = std::make_shared<size_t>(waited.size());
-    auto whenIn = std::make_shared<std::function<void()>>(std::move(ready));
+    // A small copy of parts may come in two, the first of which need not hold all that the view shows of the picture:
+    // once every one has answered, what the view still waits for is waited for again.
+    const bool inParts = std::ranges::any_of(
+        waited, [](const Texture* texture) { return texture->getPlainParts() && !texture->getPlainParts()->isIn(); });
+    auto whenIn = std::make_shared<std::function<void()>>(
+        [inParts, view = Handle<Node>(node), parent, ready = std::move(ready)]() mutable {
+            Stage* stage = Stage::existing();
+            if (!inParts || !view || !stage || !stage->decodeWaitedFor(*view, parent, ready)) ready();
+        });
     for (Texture* texture : waited) {
         texture->decodeInBackground(true, [left, whenIn] {
             if (--*left == 0) (*whenIn)();

@@ -96,7 +96,8 @@ public:
     /// than the threads' answer comes on a busy machine.
     std::vector<Texture*> findWaitedFor(Node& node, const Node* parent = nullptr);
     /// Has what a view held off the screen waits for (`findWaitedFor`) decoded on worker threads, and calls `ready` in
-    /// a later frame once it is in; false, with no call, where it waits for nothing. The few small ones that it does
+    /// a later frame once it is in (and, where a picture came in parts, once what it shows of it is); false, with no
+    /// call, where it waits for nothing. The few small ones that it does
     /// not wait for are left to the frame that shows it, which reads them itself (`Texture::getDecodedWhereDrawn`).
     bool decodeWaitedFor(Node& node, const Node* parent, std::function<void()> ready);
     /// Uploads a decoded picture to the window ahead of its first drawing; without a window, nothing.

@@ -280,9 +280,9 @@ bool Texture::plainComesInParts() const {
     return plainParts_ && !plainParts_->isIn() && plainParts_->isDecoding() && !drawnPlainBeyondParts_;
 }
 
-void Texture::wantPlainParts(const std::vector<PixelRect>& regions) {
+void Texture::wantPlainParts(const std::vector<PixelRect>& regions, const std::vector<PixelRect>& later) {
     if (file_.empty() || damaged_ || plainParts_ || plain_) return;
-    plainParts_ = std::make_unique<GreyParts>(width_, height_, regions, GreyParts::Copy::Plain);
+    plainParts_ = std::make_unique<GreyParts>(width_, height_, regions, GreyParts::Copy::Plain, later);
     plainParts_->decodeInBackground(file_, nullptr);
 }
 

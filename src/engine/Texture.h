@@ -120,8 +120,10 @@ public:
     /// while nothing else of it is drawn (the login screen's of the shared atlas, 8 MiB decoded). Until its own plain
     /// copy is made, those regions are drawn from the small one (`drawnPlain`); a frame that draws them before it is
     /// in waits for it rather than have the whole decoded, and one that draws any other region has the whole decoded
-    /// as before. Asked again, it keeps the copy that it has or that is on its way.
-    void wantPlainParts(const std::vector<PixelRect>& regions);
+    /// as before. Asked again, it keeps the copy that it has or that is on its way. The `later` regions come in a
+    /// second small picture, copied by the same decoding once the first is handed over: a frame that draws only the
+    /// first regions waits for those alone.
+    void wantPlainParts(const std::vector<PixelRect>& regions, const std::vector<PixelRect>& later = {});
     const GreyParts* getPlainParts() const { return plainParts_.get(); }
     /// Says that a frame draws this region of it plain, and where from: its small plain copy and what to add to the
     /// region's texels, where that holds the region, is in, and its own plain copy is not made; else none.

@@ -312,7 +312,8 @@ bool TextureCache::want(std::string_view path, bool grey) {
     return want(path, grey, false, {});
 }
 
-bool TextureCache::wantInParts(std::string_view path, const std::vector<PixelRect>& regions) {
+bool TextureCache::wantInParts(std::string_view path, const std::vector<PixelRect>& regions,
+                               const std::vector<PixelRect>& later) {
     if (!decodesAhead()) return false;
     const std::string key = keyOf(path);
     TexturePtr texture = getTextureForKey(key);
@@ -322,7 +323,7 @@ bool TextureCache::wantInParts(std::string_view path, const std::vector<PixelRec
         if (!texture) return false;
         record(key, texture);
     }
-    texture->wantPlainParts(regions);
+    texture->wantPlainParts(regions, later);
     return texture->getPlainParts() != nullptr;
 }
 

@@ -68,8 +68,10 @@ public:
     /// Has a small plain copy of these regions of the picture alone made on a worker thread, and nothing else of it
     /// decoded (`Texture::wantPlainParts`): the few pictures of the shared atlas that the login screen shows, 8 MiB
     /// decoded whole. Recorded as a picture in use, which the load that follows takes. False where the file is missing
-    /// or damaged, or its own plain copy is made already.
-    bool wantInParts(std::string_view path, const std::vector<PixelRect>& regions);
+    /// or damaged, or its own plain copy is made already. The `later` regions come right after the others, in a small
+    /// copy of their own made by the same decoding: those that the screen's first frame shows need not wait for them.
+    bool wantInParts(std::string_view path, const std::vector<PixelRect>& regions,
+                     const std::vector<PixelRect>& later = {});
     /// A picture of a set asked about as a whole: one of a panel's atlases, or a large picture that its first page
     /// shows.
     struct WantedPicture {

@@ -168,14 +168,41 @@ TEST_F(LoginScreen, ShowsWholeWithASmallCopyOfTheSharedPicturesItShowsAndTheWhol
     EXPECT_FALSE(login->isWaitingForPictures());
     EXPECT_TRUE(stage.findUndecoded(*login->getNode()).empty()) << "every picture that it shows is in";
     EXPECT_FALSE(shared->isReady() || shared->isDecodingInBackground()) << "nothing decodes the whole atlas";
-    for (const std::string& name : LoginView::sharedPicturesShown()) {
-        const PixelRect region = SpriteFrameCache::regionOf(SpriteFrameCache::getInstance().findFrame(name));
-        EXPECT_TRUE(shared->getPlainParts()->find(region)) << name;
+    for (const auto& names : {LoginView::sharedPicturesShown(), LoginView::sharedPicturesOfItsPanels()}) {
+        for (const std::string& name : names) {
+            const PixelRect region = SpriteFrameCache::regionOf(SpriteFrameCache::getInstance().findFrame(name));
+            EXPECT_TRUE(shared->getPlainParts()->find(region)) << name;
+        }
     }
     EXPECT_LT(shared->getPlainParts()->getByteCount(), shared->getByteCount() / 8);
 
     logIn("ann");
     EXPECT_TRUE(framesUntil([&] { return shared->isReady(); })) << "decoded whole while the server answers";
+}
+
+// What the screen draws first of the shared atlas comes in a copy of its own, a thirtieth of the atlas, which the frame
+// that shows it waits for alone: its panels' pictures, four times as large, are copied after it by the same decoding.
+// With one copy of both, the first frame waited for the whole of it, and the start for a frame more.
+TEST_F(LoginScreen, ItsFirstFrameIsDrawnFromACopyOfItsOwnPicturesAloneAndItsPanelsFromTheOneAfter) {
+    const TexturePtr shared = startAsTheProgramDoes();
+    ASSERT_TRUE(shared && shared->getPlainParts());
+    const PanelSlot* login = PanelRegistry::findByEvent(EventType::OPEN_CLOSE_LOGIN_VIEW);
+    ASSERT_TRUE(framesUntil([&] { return shared->getPlainParts()->isIn(); }));
+    ASSERT_TRUE(login && login->getNode() && login->getNode()->isShown());
+    const auto copyHolding = [&shared](const std::string& name) {
+        const auto place =
+            shared->drawnPlain(SpriteFrameCache::regionOf(SpriteFrameCache::getInstance().findFrame(name)));
+        return place ? place->first : nullptr;
+    };
+    const Texture* own = copyHolding(LoginView::sharedPicturesShown().front());
+    ASSERT_NE(own, nullptr);
+    EXPECT_LT(own->getByteCount(), shared->getByteCount() / 30);
+    for (const std::string& name : LoginView::sharedPicturesShown()) EXPECT_EQ(copyHolding(name), own) << name;
+    for (const std::string& name : LoginView::sharedPicturesOfItsPanels()) {
+        const Texture* panels = copyHolding(name);
+        EXPECT_TRUE(panels && panels != own) << name;
+    }
+    EXPECT_FALSE(shared->isReady() || shared->isDecodingInBackground()) << "nothing decodes the whole atlas";
 }
 
 // A client that decodes nothing ahead (no window, as the tests' own clients run) has none of the shared atlas decoded

@@ -1,6 +1,7 @@
 #include "features/login/account/LoginView.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 #include "base/Clock.h"
 #include "base/Text.h"
@@ -87,35 +88,53 @@ std::vector<std::string> LoginView::picturesShown() {
     return {std::begin(FIRST_FRAME_PICTURES), std::end(FIRST_FRAME_PICTURES)};
 }
 
-// What it shows of the shared atlas, named by the widgets that show them: the agreement's check box, ticked or not, the
-// account box, the blue button of the editions' ways to an account (the switch of account, the developer's choice of
-// platform) and the green one of the developer's stored accounts, up and pressed. Then what the panels that it opens
-// itself show of it over the screen (its server list, its agreements, its notice board, its age note): their windows'
-// frames, title bars and close buttons, their buttons' faces, and the backdrops and lines that their layouts name.
-// Drawn from the small copy as well, they open in the frame of their tap; one not copied would have the whole atlas
-// decoded after it, 8 MiB, and wait off the screen for it.
-std::vector<std::string> LoginView::sharedPicturesShown() {
-    constexpr int SERVER_LIST_STYLE = 1, POPUP_STYLE = 2;
-    constexpr const char* LAYOUTS_PICTURES[] = {"#common/middleBj.png", "#common/smalltitlebg.png",
-                                                "#common/longline.png"};
-    const CheckBoxOptions box;
-    std::vector<std::string> pictures{box.offPicture, box.onPicture, EditBoxOptions{}.background};
-    for (const ui::ThemeButton& button :
-         {ui::newBlueButton, ui::newGreen3Button, ui::newYellow2Button, ui::newGreen2Button, ui::newRed2Button}) {
+namespace {
+
+/// Of the theme buttons, the faces, up and pressed.
+void addFaces(std::vector<std::string>& pictures, std::initializer_list<ui::ThemeButton> buttons) {
+    for (const ui::ThemeButton& button : buttons) {
         const ButtonPictures faces = button.pictures();
         pictures.insert(pictures.end(), {faces.normal, faces.pressed});
     }
+}
+
+/// By their names in the atlas.
+std::vector<std::string> namesInTheAtlas(std::vector<std::string> pictures) {
+    for (std::string& picture : pictures) {
+        if (picture.starts_with('#')) picture.erase(0, 1);
+    }
+    return pictures;
+}
+
+}  // namespace
+
+// What it shows of the shared atlas, named by the widgets that show them: the agreement's check box, ticked or not, the
+// account box, the blue button of the editions' ways to an account (the switch of account, the developer's choice of
+// platform) and the green one of the developer's stored accounts, up and pressed.
+std::vector<std::string> LoginView::sharedPicturesShown() {
+    const CheckBoxOptions box;
+    std::vector<std::string> pictures{box.offPicture, box.onPicture, EditBoxOptions{}.background};
+    addFaces(pictures, {ui::newBlueButton, ui::newGreen3Button});
+    return namesInTheAtlas(std::move(pictures));
+}
+
+// What the panels that it opens itself show of it over the screen (its server list, its agreements, its notice board,
+// its age note): their windows' frames, title bars and close buttons, their buttons' faces, and the backdrops and lines
+// that their layouts name. Drawn from the small copy as well, they open in the frame of their tap; one not copied would
+// have the whole atlas decoded after it, 8 MiB, and wait off the screen for it.
+std::vector<std::string> LoginView::sharedPicturesOfItsPanels() {
+    constexpr int SERVER_LIST_STYLE = 1, POPUP_STYLE = 2;
+    constexpr const char* LAYOUTS_PICTURES[] = {"#common/middleBj.png", "#common/smalltitlebg.png",
+                                                "#common/longline.png"};
+    std::vector<std::string> pictures;
+    addFaces(pictures, {ui::newYellow2Button, ui::newGreen2Button, ui::newRed2Button});
     for (const int style : {SERVER_LIST_STYLE, POPUP_STYLE}) {
         for (std::string& picture : BasePanel::sharedPicturesOf(style)) {
             if (std::ranges::find(pictures, picture) == pictures.end()) pictures.push_back(std::move(picture));
         }
     }
     pictures.insert(pictures.end(), std::begin(LAYOUTS_PICTURES), std::end(LAYOUTS_PICTURES));
-    // By their names in the atlas.
-    for (std::string& picture : pictures) {
-        if (picture.starts_with('#')) picture.erase(0, 1);
-    }
-    return pictures;
+    return namesInTheAtlas(std::move(pictures));
 }
 
 void LoginView::decodeAhead() {
@@ -125,8 +144,11 @@ void LoginView::decodeAhead() {
     for (const char* picture : FIRST_FRAME_PICTURES) textures.want(picture);
     if (const std::string texture = SpriteFrameCache::texturePathOf(OWN_ATLAS); !texture.empty())
         textures.want(texture);
-    if (const std::string texture = SpriteFrameCache::texturePathOf(SHARED_ATLAS); !texture.empty())
-        textures.wantInParts(texture, SpriteFrameCache::regionsIn(SHARED_ATLAS, sharedPicturesShown()));
+    // Its own pictures in the frame that shows it; its panels' right after, copied by the same decoding.
+    if (const std::string texture = SpriteFrameCache::texturePathOf(SHARED_ATLAS); !texture.empty()) {
+        textures.wantInParts(texture, SpriteFrameCache::regionsIn(SHARED_ATLAS, sharedPicturesShown()),
+                             SpriteFrameCache::regionsIn(SHARED_ATLAS, sharedPicturesOfItsPanels()));
+    }
 }
 
 void LoginView::build() {

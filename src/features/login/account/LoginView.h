@@ -42,11 +42,12 @@ public:
     /// back to it.
     static std::vector<std::string> picturesShown();
     /// The atlas that every panel shares ("allPlist/common.plist") and the few of its pictures that it shows: its
-    /// check box, account box and buttons, and those of the panels that it opens itself. Those alone are copied out of
-    /// it ahead of its first frame, where the whole would hold 8 MiB decoded while the screen stands
-    /// (`TextureCache::wantInParts`).
+    /// check box, account box and buttons, and then those of the panels that it opens itself. Those alone are copied
+    /// out of it, where the whole would hold 8 MiB decoded while the screen stands (`TextureCache::wantInParts`): its
+    /// own ahead of its first frame, its panels' right after them.
     static constexpr std::string_view SHARED_ATLAS = "allPlist/common.plist";
     static std::vector<std::string> sharedPicturesShown();
+    static std::vector<std::string> sharedPicturesOfItsPanels();
     /// Has the pictures of its first frame decoded on worker threads while the window opens and the core boots, so
     /// that the frame only takes them over: its backdrop and logo, its own atlas, and of the shared one the small copy.
     /// Only a matter of time: it loads them by their names as it would, and reports what is missing or damaged.
