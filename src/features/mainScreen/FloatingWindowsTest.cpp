@@ -5,39 +5,25 @@
 #include "config/InstanceMaps.h"
 #include "config/Table.h"
 #include "config/messages/MessageCatalog.h"
-#include "devserver/domains/Bag.h"
 #include "devserver/domains/Instances.h"
 #include "engine/Stage.h"
 #include "features/instances/runtime/BossController.h"
-#include "features/instances/runtime/BossModel.h"
 #include "features/inventory/maintain/MaintainController.h"
-#include "features/mainScreen/MainUIController.h"
-#include "features/mainScreen/MainUIFrame.h"
-#include "features/mainScreen/MainUIModel.h"
-#include "features/mainScreen/icons/ActivityIcons.h"
 #include "features/welfare/quickUse/QuickUseViews.h"
 #include "game/battle/BattleController.h"
-#include "game/items/BagModel.h"
-#include "game/items/ItemActionEvents.h"
 #include "game/items/ShopEvents.h"
-#include "game/scene/ElementsManager.h"
 #include "game/scene/Travel.h"
-#include "game/scene/elements/MyPlayer.h"
 #include "proto/broadcast.pb.h"
 #include "proto/gift_level.pb.h"
-#include "proto/goods.pb.h"
 #include "proto/item.pb.h"
-#include "proto/world_boss_fb.pb.h"
 #include "runtime/events/RuntimeEvents.h"
 #include "runtime/screen/LayerManager.h"
 #include "runtime/screen/PanelManager.h"
 #include "runtime/state/GameGlobal.h"
-#include "support/WorldTest.h"
-#include "tables/npcBaseVo.h"
+#include "support/FloatingWindowsFixture.h"
 #include "tables/shop2.h"
 #include "ui/controls/UIButton.h"
 #include "ui/layout/ScreenRoom.h"
-#include "ui/notices/BroadcastMessage.h"
 #include "ui/notices/NotifyOnScreen.h"
 #include "ui/windows/AlertView.h"
 #include "ui/windows/PanelOpener.h"
@@ -45,160 +31,9 @@
 namespace floatingWindowsTest {
 
 using namespace moxproto;
+using namespace floatingWindows;
 
 namespace {
-
-constexpr int WIDTHS[] = {1280, 960, 1600};
-constexpr int64_t BLADE_ID = 9001, BLADE = 1011001, PLAIN_NPC = 7, UNSTACKED_ITEM = 510101;
-/// A mount's advancement pill, which the quick-buy dialog sells.
-constexpr int64_t PILL_GOODS = 1003001;
-
-struct Shown {
-    std::string name;
-    Rect box;
-};
-
-/// The veteran at level 120 with every icon on, so that the floors of icons are as full as they come, and the
-/// mail, the full bag, the experience bead and the war god waiting on the push strip.
-class FloatingWindows : public WorldTest {
-protected:
-    void SetUp() override {
-        enterWorld({.level = 120});
-        switchIcons(ActIconConstant::CDKEY);
-        while (domain<devserver::Bag>().add(player(), UNSTACKED_ITEM)) {
-        }
-        for (const int type : {PUSH_TYPE_MAIL, PUSH_TYPE_EXP_BEAD})
-            MainUIModel::getInstance().addPush({.type = type, .callback = [] {}});
-        config::substitute(gameconfig::npcBaseVo, "id,name,content,npcNAIdStr\n7,路人,你好,0\n");
-        settle();
-    }
-
-    static Node& screen() { return *MainUIController::getMainUIView(); }
-    /// The pushes that the set-up leaves off, so that every push waits on the strip.
-    static void addEveryPush() {
-        for (const int type : {PUSH_TYPE_GODWAR_FIELD, PUSH_TYPE_SKY_REDPACKET, PUSH_TYPE_MEDICINE,
-                               PUSH_TYPE_TEAM_SUMMON, PUSH_TYPE_FAMILY_SUMMON, PUSH_TYPE_COMPOSE, PUSH_TYPE_REBATE})
-            MainUIModel::getInstance().addPush({.type = type, .callback = [] {}});
-    }
-    /// The switches of the first `count` icons.
-    static m_icon_list_toc iconsUpTo(int64_t count) {
-        m_icon_list_toc icons;
-        for (int64_t id = 1; id <= count; ++id) icons.add_icon_list(id);
-        return icons;
-    }
-    void switchIcons(int64_t count) { deliver(iconsUpTo(count)); }
-    static void broadcast() {
-        BroadcastMessage::addMsg("全服公告：世界首领已刷新", 30);
-        BroadcastMessageVer::addMsg("恭喜玩家获得神装");
-        advance(0.2);
-    }
-    static void showAt(int width) {
-        Stage::getInstance().setPixelSize(width, 720);
-        advance(0.3);
-    }
-    void offerGift() {
-        deliver<m_gift_level_toc>("type: 2 sub_type: 1 level: 50");
-        advance(0.3);
-    }
-    void offerBlade() {
-        deliver<m_goods_update_toc>(
-            fmt::format("goods {{ id: {} typeid: {} num: 1 position: 60 bagid: 1 }}", BLADE_ID, BLADE));
-        openPanel<EventType::OPEN_CLOSE_QUICK_USE_PANEL>(BagModel::getInstance().getBagGoodsById(BLADE_ID));
-        advance(0.3);
-    }
-    static const Node* panel(std::string_view name) {
-        const PanelSlot* slot = PanelRegistry::find(name);
-        return slot && slot->isOpen() ? slot->getNode() : nullptr;
-    }
-
-    /// Every button of the main screen but the pushes, and the chat box with its horn line.
-    static std::vector<Shown> fixedParts() {
-        std::vector<Shown> parts;
-        const Node* pushes = screen().findByName("pushStrip");
-        screen().forEachNode([&](Node& node) {
-            if (!dynamic_cast<UIButton*>(&node) || !node.isShown() || isWithin(node, pushes)) return;
-            parts.push_back({node.getName(), node.getWorldBox()});
-        });
-        const Node* chat = screen().findByName("chatBox");
-        if (chat->isShown()) {
-            Rect box = chat->getWorldBox();
-            box.height *= 1 + 40.f / 120;  // the horn line stands on it
-            parts.push_back({"chatBox", box});
-        }
-        return parts;
-    }
-    /// Each floating window that is seen: its own box, and each push's icon.
-    static std::vector<Shown> floatingWindows() {
-        std::vector<Shown> windows;
-        for (const char* name : {"LevelRewardView", "NpcTalkView"})
-            if (const Node* window = panel(name); window && window->isShown())
-                windows.push_back({name, window->getWorldBox()});
-        LayerManager::windowLayer().forEachNode([&](Node& node) {
-            if (dynamic_cast<QuickUsePanel*>(&node) && node.isShown())
-                windows.push_back({"quickUse", node.getWorldBox()});
-        });
-        LayerManager::alertLayer().forEachNode([&](Node& node) {
-            if (node.getName() == "toast" && node.isShown()) windows.push_back({"toast", node.getWorldBox()});
-        });
-        // A banner's row: the box of what it shows, which clips the words that pass through it.
-        for (const char* name : {"broadcastStrip", "broadcastBox"})
-            if (const Node* banner = LayerManager::windowLayer().getChildByName(name); banner && banner->isShown())
-                for (const Node* row : banner->getChildren()) windows.push_back({name, row->getWorldBox()});
-        // Each push as it shows, with what stands on it (the full bag's pointer).
-        screen().findByName("pushStrip")->forEachNode([&](Node& node) {
-            if (dynamic_cast<UIButton*>(&node) && node.isShown())
-                windows.push_back({node.getName(), ScreenRoom::drawnBox(node).value()});
-        });
-        return windows;
-    }
-    /// The words of the toasts that wait unseen for a place.
-    static Texts waitingToasts() {
-        Texts waiting;
-        LayerManager::alertLayer().forEachNode([&waiting](Node& toast) {
-            if (toast.getName() != "toast" || toast.isShown()) return;
-            std::string words;
-            toast.forEachNode([&words](Node& part) {
-                if (words.empty()) words = part.getText();
-            });
-            waiting.push_back(words);
-        });
-        return waiting;
-    }
-    /// Advances frame by frame over that many steps of 0.05 s, checking each toast that is seen in each; whether one
-    /// was.
-    static bool watchToasts(int steps, const std::function<void(const Rect& toast, int step)>& check) {
-        bool seen = false;
-        for (int step = 0; step < steps; ++step) {
-            advance(0.05);
-            LayerManager::alertLayer().forEachNode([&](Node& toast) {
-                if (toast.getName() != "toast" || !toast.isShown()) return;
-                seen = true;
-                check(toast.getWorldBox(), step);
-            });
-        }
-        return seen;
-    }
-    static bool isWithin(const Node& node, const Node* part) {
-        for (const Node* above = &node; above; above = above->getParent())
-            if (above == part) return true;
-        return false;
-    }
-    /// No floating window, banner or toast meets another or a part of the screen; the names of those seen.
-    static std::set<std::string> expectNoOverlap(int width) {
-        const auto windows = floatingWindows(), parts = fixedParts();
-        std::set<std::string> seen;
-        for (size_t i = 0; i < windows.size(); ++i) {
-            seen.insert(windows[i].name);
-            for (size_t j = i + 1; j < windows.size(); ++j)
-                EXPECT_FALSE(windows[i].box.intersects(windows[j].box))
-                    << width << ": " << windows[i].name << " meets " << windows[j].name;
-            for (const Shown& part : parts)
-                EXPECT_FALSE(windows[i].box.intersects(part.box))
-                    << width << ": " << windows[i].name << " covers " << part.name;
-        }
-        return seen;
-    }
-};
 
 TEST_F(FloatingWindows, NoneCoversAnotherNorAnyButtonNorTheChatBoxAtAnyWidthWithEveryIconOn) {
     const std::set<std::string> pushes = {"push1", "push4", "push6", "push17"};
@@ -627,179 +462,6 @@ TEST_F(FloatingWindows, AToastTakesNoPlaceWhereTheFoldArrowIsHeading) {
         deliver<m_gift_level_toc>("type: 2 sub_type: 2");
         advance(5);
     }
-}
-
-TEST_F(FloatingWindows, APushFliesInOnlyOnceItsStripIsSeen) {
-    // A part that keeps the whole screen clear: the strip waits unseen, and the war field's push, new in the main city,
-    // owes its flight from the icon 称霸天下. Before, it flew across the icons (over 灵戒) to where nothing was seen.
-    // (Every push in two rows now finds room beside the gift and the banners, which left a row of them none.)
-    showAt(1280);
-    const Rect whole = Stage::getInstance().getVisibleRect();
-    Node& cover = LayerManager::uiLayer().add();
-    cover.setContentSize(whole.size());
-    cover.setPosition(whole.origin());
-    ScreenRoom::getInstance().hold(cover, {.rank = RoomRank::Side, .keepsItsPlace = true});
-    addEveryPush();
-    const Node& strip = *screen().findByName("pushStrip");
-    const auto flight = [] { return LayerManager::topLayer().getChildByName("pushFlight"); };
-    for (int step = 0; step < 60; ++step) {
-        advance(0.05);
-        ASSERT_FALSE(strip.isShown()) << step;
-        EXPECT_FALSE(flight()) << step;
-    }
-    cover.removeFromParent();
-    ScreenRoom::getInstance().moved();
-    bool flown = false;
-    for (int step = 0; step < 60; ++step) {
-        advance(0.05);
-        if (!flight()) continue;
-        flown = true;
-        EXPECT_TRUE(strip.isShown()) << step;
-    }
-    EXPECT_TRUE(flown);
-    EXPECT_TRUE(screen().findByName("push" + std::to_string(PUSH_TYPE_GODWAR_FIELD))->isShown());
-    expectNoOverlap(1280);
-}
-
-TEST_F(FloatingWindows, EveryPushShowsWhileNoBannerDoesAndMakesWayForOneThatComes) {
-    // Every push on the strip: at 960 its one row found no room before, since the banners' rows were kept with no
-    // banner shown and left 52 px of the 55 that it is tall.
-    addEveryPush();
-    Node& strip = *screen().findByName("pushStrip");
-    // Of the pushes that are not kept back themselves (the war field's, until its flight in the main city).
-    const auto everyPushShows = [&strip] {
-        int pushes = 0, shown = 0;
-        strip.forEachNode([&](Node& node) {
-            if (!dynamic_cast<UIButton*>(&node) || !node.isVisible()) return;
-            ++pushes;
-            shown += node.isShown();
-        });
-        return pushes > 5 && shown == pushes;
-    };
-    for (const int width : WIDTHS) {
-        showAt(width);
-        EXPECT_TRUE(everyPushShows()) << width;
-        expectNoOverlap(width);
-
-        // The banners take their rows back, and the pushes stand aside or wait unseen; once the banners are over,
-        // the pushes are back.
-        BroadcastMessage::addMsg("全服公告：世界首领已刷新", 3);
-        BroadcastMessageVer::addMsg("恭喜玩家获得神装");
-        for (int step = 0; step < 10; ++step) {
-            advance(0.2);
-            const auto seen = expectNoOverlap(width);
-            EXPECT_TRUE(seen.contains("broadcastStrip") && seen.contains("broadcastBox")) << width << " " << step;
-        }
-        advance(3);
-        EXPECT_FALSE(BroadcastMessage::shows() || BroadcastMessageVer::shows()) << width;
-        EXPECT_TRUE(everyPushShows()) << width << ", after the banners";
-        expectNoOverlap(width);
-    }
-}
-
-TEST_F(FloatingWindows, ThePushStripStandsClearOfTheOwnRoleInTheCity) {
-    // The strip's home lies left of the chat box, below the toasts' lane where the screen has room for it; at 1280
-    // there is none, and it rises beside the role. Before, it rose from the lane onto the role's figure.
-    for (const int width : {1280, 960}) {
-        showAt(width);
-        const MyPlayer& me = ElementsManager::getMyPlayer();
-        const Rect figure = me.getWorldTransform().bounds(me.bodyBox());
-        const Node& strip = *screen().findByName("pushStrip");
-        ASSERT_TRUE(strip.isShown()) << width;
-        EXPECT_FALSE(strip.getWorldBox().intersects(figure)) << width;
-        for (const Shown& push : floatingWindows())
-            EXPECT_FALSE(push.box.intersects(figure)) << width << ": " << push.name;
-    }
-}
-
-TEST_F(FloatingWindows, AnyNumberOfPushesStaysAtItsHomeBesideTheJoystickAndClearOfTheRole) {
-    // The strip lays its pushes out in the home's room between the joystick and the toasts' lane, below the tracker
-    // and the left buttons (at 960 below the lane or beside it, at 1600 up to the lane at x 590): three in a row at
-    // full size, four a little smaller, more in two rows. Before, it was one row of full slots, and four or more rose
-    // beside the role (256 px against a gap of 220), ten over it; at 1600 the room stayed 220 wide, so ten were as
-    // small there as at 1280.
-    struct Case {
-        const char* what;
-        std::function<void()> change;
-        size_t pushes;
-    };
-    const Case cases[] = {
-        {"three", [] { MainUIModel::getInstance().removePush(PUSH_TYPE_MAIL); }, 3},
-        {"four", [] { MainUIModel::getInstance().addPush({.type = PUSH_TYPE_MAIL, .callback = [] {}}); }, 4},
-        {"six",
-         [] {
-             for (const int type : {PUSH_TYPE_TEAM_SUMMON, PUSH_TYPE_FAMILY_SUMMON})
-                 MainUIModel::getInstance().addPush({.type = type, .callback = [] {}});
-         },
-         6},
-        {"all", [] { addEveryPush(); }, 10},
-    };
-    for (const Case& each : cases) {
-        each.change();
-        std::map<int, float> slot;
-        for (const int width : {1280, 960, 1600}) {
-            SCOPED_TRACE(fmt::format("{} pushes at {}", each.what, width));
-            showAt(width);
-            Node& strip = *screen().findByName("pushStrip");
-            ASSERT_TRUE(strip.isShown());
-            size_t pushes = 0;
-            strip.forEachNode([&](Node& node) { pushes += dynamic_cast<UIButton*>(&node) != nullptr; });
-            EXPECT_EQ(pushes, each.pushes);
-            // Its home, by its bottom left corner, right of the joystick's box and above the chat box's buttons, and
-            // what it shows within the home's room.
-            const float scale = std::min(1.f, static_cast<float>(width) / 1280);
-            const Rect room(210 * scale, 140 * scale, (width > 1280 ? 380 : 220) * scale, 120 * scale);
-            EXPECT_NEAR(strip.getWorldBox().x, room.x, 1);
-            EXPECT_NEAR(strip.getWorldBox().y, room.y, 1);
-            const MyPlayer& me = ElementsManager::getMyPlayer();
-            const Rect figure = me.getWorldTransform().bounds(me.bodyBox());
-            for (const Shown& push : floatingWindows()) {
-                if (!push.name.starts_with("push")) continue;
-                EXPECT_TRUE(room.grown(1).contains(push.box)) << push.name;
-                EXPECT_FALSE(push.box.intersects(figure)) << push.name;
-                slot[width] = push.box.width;
-            }
-            expectNoOverlap(width);
-        }
-        // The wider room lets more than three stand larger than at 1280, and three at full size still.
-        if (each.pushes > 3) EXPECT_GT(slot[1600], slot[1280] + 1) << each.what;
-        if (each.pushes <= 3) EXPECT_NEAR(slot[1600], slot[1280], 1) << each.what;
-    }
-}
-
-TEST_F(FloatingWindows, ThePushesKeepClearOfTheSidePanelsOfABossMapAndOfAnInstance) {
-    // Before, the pushes stood over the lowest lines of a side panel (the rabbit god's is the tallest of an
-    // instance's), and at 960 the panel, drawn at full size, lay over the buttons beside it.
-    addEveryPush();
-    const auto expectClearOf = [](const char* name, bool inItsMap) {
-        for (const int width : {1280, 960}) {
-            showAt(width);
-            const Node* side = panel(name);
-            ASSERT_TRUE(side && side->isShown()) << name << " " << width;
-            const auto windows = floatingWindows();
-            EXPECT_TRUE(
-                std::ranges::any_of(windows, [](const Shown& window) { return window.name.starts_with("push"); }))
-                << name << " " << width;
-            for (const Shown& window : windows)
-                EXPECT_FALSE(window.box.intersects(side->getWorldBox())) << name << " " << width << ": " << window.name;
-            // Drawn smaller with the screen's parts at 960, it stays clear of the buttons beside it; in the city,
-            // where the test shows the boss map's panel, the tracker stands there as well.
-            if (!inItsMap) continue;
-            for (const Shown& part : fixedParts())
-                EXPECT_FALSE(part.box.intersects(side->getWorldBox())) << name << " " << width << ": " << part.name;
-        }
-    };
-    BossController::getInstance().showBossView(BossStyle::WORLD_BOSS);
-    deliver<m_world_boss_fb_info_toc>(
-        "monster_statistic { typeid: 83100101 monster_name: '甲' cur_num: 1 max_num: 1 }");
-    advance(0.6);
-    expectClearOf("BossView", false);
-    closePanel(EventType::OPEN_CLOSE_BOSS_VIEW);
-
-    domain<devserver::Instances>().enter(player(), HOLIDAY_RABBIT_MAP_ID);
-    ASSERT_TRUE(advanceUntilOn(HOLIDAY_RABBIT_MAP_ID));
-    settle();
-    expectClearOf("TuYeBossInfoView", true);
 }
 
 TEST_F(FloatingWindows, TheLeftIconsStepAsideForASidePanelOfItsDesignsWidthAndComeHomeWhenItGoes) {
