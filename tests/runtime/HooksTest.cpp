@@ -46,7 +46,7 @@ const std::map<std::string, std::string_view, std::less<>> LEFT_UNFILLED = {
     {"MainUIHooks.dueRechargePack", "the first and second recharge packs are outside this client"},
     {"MainUIHooks.getOpenLvAndTip", "the role panel's level drugs are outside this client"},
     {"MainUIHooks.queryUpgradeDrug", "the role panel's level drugs are outside this client"},
-    {"MissionHooks.getLeftWorshipByType", "the worship of the city lord's statue belongs to the city war, outside"},
+    {"MissionHooks.getLeftWorshipByType", "no message brings the worships left at the statue, which is not open"},
     {"MissionHooks.hasRecharged", "the recharge packs, which keep whether the first recharges were made, are outside"},
 };
 
