@@ -1,3 +1,6 @@
+#include <map>
+#include <string_view>
+
 #include "app/Client.h"
 #include "app/Features.h"
 #include "runtime/FeatureList.h"
@@ -29,20 +32,40 @@ class HooksAtStartUp : public ClientTest {
     void SetUp() override {}
 };
 
-TEST_F(HooksAtStartUp, ADebugBuildLogsThoseThatNoFeatureFills) {
+/// The hooks that no feature of this client fills, each with the reason. A hook that a new hub declares and nothing
+/// fills fails the test below until it is written here: leaving one empty is a choice, not an oversight.
+const std::map<std::string, std::string_view, std::less<>> LEFT_UNFILLED = {
+    {"ActivityHallHooks.isHaveSevenDayActivity", "the seven-day event is outside this client: its entry stays hidden"},
+    {"ActivityHallHooks.isHaveShareVersion",
+     "no edition of this client offers sharing, and the share panel is not built"},
+    {"ActivityHallHooks.isHowDayIndex", "the seven-day event is outside this client"},
+    {"InstanceHooks.getIsTreasureHunterMap", "the treasure hunter, which knows its maps, is outside this client"},
+    {"InstanceHooks.sendwardrobeInfo", "the wardrobe's own request belongs to a feature that the design leaves out"},
+    {"ItemHooks.isFortuneDishSpinning", "the fortune dish is outside this client, so it never spins"},
+    {"JumpHooks.rechargeOffers", "the first and second recharge packs are outside this client"},
+    {"MainUIHooks.dueRechargePack", "the first and second recharge packs are outside this client"},
+    {"MainUIHooks.getOpenLvAndTip", "the role panel's level drugs are outside this client"},
+    {"MainUIHooks.queryUpgradeDrug", "the role panel's level drugs are outside this client"},
+    {"MissionHooks.getLeftWorshipByType", "no message brings the worships left at the statue, which is not open"},
+    {"MissionHooks.hasRecharged", "the recharge packs, which keep whether the first recharges were made, are outside"},
+};
+
+TEST_F(HooksAtStartUp, TheHooksThatNoFeatureFillsAreThoseLeftEmptyOnPurposeAndADebugBuildLogsThem) {
     const Texts& log = logLines();
     boot();
     gameGlobal().isDebug = true;
     Client::getInstance().startFeatures();
-    // The recharge packs have no feature of their own; the recharge tabs tell the month card's end, and the dungeons
-    // tell the NPCs how an instance is entered.
+    Texts unfilled = HookHub::allUnfilled();
+    // This file's own sample.
+    std::erase_if(unfilled, [](const std::string& name) { return name.starts_with("SampleHooks."); });
+    Texts allowed;
+    for (const auto& [name, reason] : LEFT_UNFILLED) allowed.push_back(name);
+    EXPECT_THAT(unfilled, testing::ElementsAreArray(allowed));
+
     ASSERT_THAT(log, Contains(testing::HasSubstr("尚无功能填写的钩子")));
     const std::string& line =
         *std::ranges::find_if(log, [](const auto& each) { return each.find("钩子") != std::string::npos; });
-    EXPECT_THAT(line, testing::HasSubstr("MainUIHooks.dueRechargePack"));
-    EXPECT_THAT(line, Not(testing::HasSubstr("IconHooks.getYueKaTime")));
-    EXPECT_THAT(line, Not(testing::HasSubstr("InstanceHooks.m_school_infos_tos")));
-    EXPECT_THAT(line, Not(testing::HasSubstr("NpcHooks.requestEnterFB")));
+    for (const std::string& name : unfilled) EXPECT_THAT(line, testing::HasSubstr(name));
 }
 
 using EnteringTheWorld = ClientTest;

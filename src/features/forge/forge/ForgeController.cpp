@@ -8,6 +8,7 @@
 #include "features/forge/forge/ForgeModel.h"
 #include "features/mainScreen/FuncNotices.h"
 #include "features/mainScreen/MainUIHooks.h"
+#include "features/mainScreen/skillBar/SkillBarHooks.h"
 #include "game/items/BagModel.h"
 #include "game/items/ItemActionEvents.h"
 #include "game/items/ItemHooks.h"
@@ -177,6 +178,7 @@ void ForgeController::init() {
     for (Signal<>* change : {&bag.goodsAdded, &bag.goodsUpdated, &bag.goodsRemoved, &bag.listApplied})
         change->connect(*this, [] { forgeControllerModel().checkComposeIcon(); });
     mainUIHooks().checkComposeIcon = [] { forgeControllerModel().checkComposeIcon(); };
+    skillBarHooks().isComposeNotice = [] { return forgeControllerModel().isNotice4(); };
     FuncNotices::add("forge", [] {
         return forgeControllerModel().isNotice1() || forgeControllerModel().isNotice2() ||
                forgeControllerModel().isNotice3() || SuitModel::getInstance().hasCanTiPinEquip();

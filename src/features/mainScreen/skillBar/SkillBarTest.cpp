@@ -16,6 +16,7 @@
 #include "runtime/screen/LayerManager.h"
 #include "runtime/time/CoolingManager.h"
 #include "support/WorldTest.h"
+#include "ui/basics/RedPoint.h"
 #include "ui/notices/GuideTip.h"
 
 namespace skillBarTest {
@@ -162,6 +163,19 @@ TEST_F(SkillBars, CrossServerMapsHideItemsAndSideButtons) {
     EXPECT_FALSE(find("bagBtn") || find("shortcutbtn7") || find("shortcutbtn8"));
     goTo(400021);
     EXPECT_TRUE(find("shortcutbtn7") && !find("shortcutbtn8"));
+}
+
+TEST_F(SkillBars, TheComposeButtonHasItsDotWhileTheBagHoldsWhatARecipeOfTheComposePanelNeeds) {
+    constexpr int64_t ARMOUR = 10021002, SCALE = 40600001;
+    domain<devserver::Roles>().setLevel(player(), 100);
+    settle();
+    ASSERT_TRUE(find("bagBtn"));
+    EXPECT_FALSE(ui::hasRedPoint(*find("bagBtn")));
+    hold(ARMOUR, 2);
+    hold(SCALE, 20);
+    EXPECT_TRUE(ui::hasRedPoint(*find("bagBtn")));
+    hold(SCALE, 0);
+    EXPECT_FALSE(ui::hasRedPoint(*find("bagBtn")));
 }
 
 TEST_F(SkillBars, TheLevelDrugHandPointsOnlyAtARolePanelThatIsThere) {

@@ -2,6 +2,7 @@
 
 #include "base/Text.h"
 #include "features/quests/npcTalk/NpcTalkModel.h"
+#include "game/recharge/RechargeModel.h"
 #include "game/role/RoleModel.h"
 #include "runtime/Hook.h"
 #include "runtime/state/DataGlobal.h"
@@ -27,7 +28,9 @@ MapRequirement MapRequirement::of(int64_t limit, int64_t mapId) {
         case MONTH_CARD: return needs(map.enter_vip_level(), dataGlobal().month_vip_lv, "月卡等级不足");
         case OPEN_DAY: return needs(map.open_day(), GameUtil::getFewDaysAfterOpenSever(), "开服第%d天开启");
         case POWER: return needs(map.power(), myRole().combat_power(), "战力达到%d开启");
-        case RECHARGE: return needs(map.recharge_rmb(), callHook(npcHooks().total_pay_money), "终身累充达到%d元开启");
+        case RECHARGE:
+            return needs(map.recharge_rmb(), RechargeModel::getInstance().getRechargeData().total_pay_money(),
+                         "终身累充达到%d元开启");
         case SEAL: return needs(map.guanxi_lv(), callHook(npcHooks().getGuanXiLevel), "官玺等级达到%d级开启");
         default: return {};
     }

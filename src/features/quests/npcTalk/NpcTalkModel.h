@@ -23,8 +23,6 @@ struct NpcHooks : HooksOf<NpcHooks> {
     /// The guild's transport task runs.
     HOOK(isTransporting, bool());
 
-    /// In yuan, over the role's life.
-    HOOK(total_pay_money, int64_t());
     HOOK(getGuanXiLevel, int64_t());
 
     // The instances.

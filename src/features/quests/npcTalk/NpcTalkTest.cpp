@@ -17,6 +17,7 @@
 #include "game/scene/Travel.h"
 #include "proto/guaji.pb.h"
 #include "proto/map.pb.h"
+#include "proto/recharge.pb.h"
 #include "runtime/state/DataGlobal.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/GuidanceFixture.h"
@@ -206,6 +207,21 @@ TEST_F(NpcTalk, TheMapChoicePreselectsTheLastMapWithinReach) {
     tap("寒鸦矿洞");
     tap("进入地图");
     EXPECT_EQ(sent<m_map_change_map_tos>().at(0).map_id(), 100007);
+}
+
+TEST_F(NpcTalk, AMapForTheRechargedOpensOnceTheLifetimeRechargeReachesIt) {
+    constexpr int RECHARGE = 11;
+    config::substitute(gameconfig::npcLevelMap, fmt::format("npcId,limit,map_list\n7,{},100002|100003\n", RECHARGE));
+    config::substitute(gameconfig::mapServerVO, "map_id,is_copy,recharge_rmb\n100002,0,0\n100003,0,100\n");
+    deliver<m_recharge_info_toc>("info { total_pay_money: 99 today_pay_money: 99 }");
+    talkTo("326");
+    tap("落霞原");
+    EXPECT_EQ(lastToast(), "终身累充达到100元开启");
+
+    deliver<m_recharge_info_toc>("info { total_pay_money: 100 }");
+    tap("落霞原");
+    tap("进入地图");
+    EXPECT_EQ(sent<m_map_change_map_tos>().at(0).map_id(), 100003);
 }
 
 TEST_F(NpcTalk, TheActivityInstanceIsJoinedOnlyWhileItRuns) {

@@ -120,9 +120,5 @@ void ChongZhiHuiKuiController::m_competition_level_info_tos(int64_t type) {
 }
 
 void ChongZhiHuiKuiController::claimComparison(int64_t type, int64_t key) {
-    if (competitionHooks().m_competition_level_get_reward_tos) {
-        competitionHooks().m_competition_level_get_reward_tos(type, key);
-    } else {
-        send::m_competition_level_get_reward_tos(type, key);
-    }
+    send::m_competition_level_get_reward_tos(type, key);
 }

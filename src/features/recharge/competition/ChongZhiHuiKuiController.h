@@ -15,7 +15,7 @@ public:
 
     /// Also for the growth lines, which ask again for their comparison list after an upgrade.
     static void m_competition_level_info_tos(int64_t type);
-    /// Claims a comparison row: through the growth line's controller once it takes the claim, else directly.
+    /// Claims a comparison row.
     static void claimComparison(int64_t type, int64_t key);
 
 private:

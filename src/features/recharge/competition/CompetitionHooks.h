@@ -6,8 +6,7 @@
 #include "runtime/Hook.h"
 
 /// What the comparison tabs of the recharge competitions ask of the growth lines: the tier that the player has reached
-/// in each, and the claim of a comparison row. The growth features fill these in their `init`; until then a tier reads
-/// 0 and the competition sends the claim itself.
+/// in each. The growth features fill these in their `init`; until then a tier reads 0.
 struct CompetitionHooks : HooksOf<CompetitionHooks> {
     /// The divine artifact's tier.
     HOOK(getJieWeiLevel, int64_t());
@@ -15,8 +14,6 @@ struct CompetitionHooks : HooksOf<CompetitionHooks> {
     HOOK(getGodOfWarLevel, int64_t());
     /// The gu curse's tier.
     HOOK(getGuzhouJie, int64_t());
-    /// Claims the comparison row `key` of the comparison type (3, 9 or 11).
-    HOOK(m_competition_level_get_reward_tos, void(int64_t type, int64_t key));
     /// To be emitted when one of the tiers changes.
     Signal<> tiersChanged;
 };

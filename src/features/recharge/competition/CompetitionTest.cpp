@@ -57,7 +57,6 @@ protected:
     }
     void TearDown() override {
         competitionHooks().getGodOfWarLevel = {};
-        competitionHooks().m_competition_level_get_reward_tos = {};
         ClientTest::TearDown();
     }
 };
@@ -195,7 +194,7 @@ TEST_F(Competition, TheSecondTabIsShownFirstWhenAskedAndTheCurrentTabKeepsItsVie
     EXPECT_TRUE(shows("套装来袭"));
 }
 
-TEST_F(Competition, TierRowsShowTheGrowthLinesTierAndClaimThroughIt) {
+TEST_F(Competition, TierRowsShowTheGrowthLinesTierAndClaimTheirRow) {
     competitionHooks().getGodOfWarLevel = [] { return int64_t{4}; };
     enter();
     open(Model::COMPETITION_EVENT_WARPET, 2);
@@ -212,14 +211,9 @@ TEST_F(Competition, TierRowsShowTheGrowthLinesTierAndClaimThroughIt) {
     EXPECT_EQ(textOf("timeLeft"), "1小时00分00秒");
     tap("领取奖励");
     EXPECT_EQ(requests(), Texts{"m_competition_level_get_reward_tos type: 9 key: 3"});
-    std::vector<std::pair<int64_t, int64_t>> routed;
-    competitionHooks().m_competition_level_get_reward_tos = [&](int64_t type, int64_t key) {
-        routed.emplace_back(type, key);
-    };
     advance(1.5);
     tap("领取奖励", 2);
-    EXPECT_THAT(requests(), Not(Contains(testing::StartsWith("m_competition_level_get_reward_tos"))));
-    EXPECT_THAT(routed, ElementsAre(std::pair<int64_t, int64_t>{9, 2}));
+    EXPECT_THAT(requests(), Contains("m_competition_level_get_reward_tos type: 9 key: 2"));
 }
 
 TEST_F(Competition, AClaimedComparisonRowShowsClaimedWhenItsListComesAgain) {
