@@ -292,11 +292,8 @@ TEST_F(Missions, WhatStandsBesideTheDialogTakesItsOwnTaps) {
 TEST_F(Missions, APanelOpenedBesideTheDialogStandsInFrontOfItUntilItCloses) {
     define(",targetNpcWorlds", {"1,1,1,说话"});
     setLevel(AUTO_MISSION_LEVEL + 1);
-    openPanel(EventType::OPEN_CLOSE_BAG_VIEW);
     hold({quest(1, 1)});
     talkAbout(1);
-    EXPECT_TRUE(find("点击跳过")) << "a dialog that comes over a panel stands in front of it";
-
     tap("chatBtn");
     ASSERT_TRUE(isOpen("ChatView"));
     EXPECT_FALSE(find("点击跳过"));
@@ -305,6 +302,12 @@ TEST_F(Missions, APanelOpenedBesideTheDialogStandsInFrontOfItUntilItCloses) {
     EXPECT_EQ(questRequests(), Texts{});
     tap("点击跳过");
     EXPECT_EQ(questRequests(), Texts{"m_mission_do_tos id: 1"});
+
+    openPanel(EventType::OPEN_CLOSE_BAG_VIEW);
+    frame();
+    talkAbout(1);
+    frame();
+    EXPECT_TRUE(find("点击跳过")) << "a dialog that comes over a panel stands in front of it";
 }
 
 TEST_F(Missions, SomeQuestsNeedNoDialog) {
