@@ -3,6 +3,7 @@
 #include "engine/Action.h"
 #include "features/mainScreen/MainUIEvents.h"
 #include "features/quests/guide/PlayerGuideModule.h"
+#include "runtime/screen/PanelManager.h"
 #include "runtime/state/DataGlobal.h"
 #include "ui/basics/Nodes.h"
 #include "ui/layout/ScreenRoom.h"
@@ -30,11 +31,26 @@ bool MissionPrompt::letsThrough(Vec2 point) const {
     return ScreenRoom::getInstance().isBesideDialogs(point);
 }
 
+void MissionPrompt::keepBehindNewerPanels() {
+    const bool behind = std::ranges::any_of(PanelManager::views(), [this](const Node* panel) {
+        return panel->isVisible() && std::ranges::none_of(panelsBefore_, [panel](const Handle<Node>& before) {
+                   return before.get() == panel;
+               });
+    });
+    if (isVisible() == !behind) return;
+    setVisible(!behind);
+    ScreenRoom::getInstance().moved();
+}
+
 void MissionPrompt::onEnter() {
     setWaitingForPlayer(true);
+    panelsBefore_.clear();
+    for (Node* panel : PanelManager::views()) panelsBefore_.emplace_back(panel);
+    scheduleUpdate([this](float) { keepBehindNewerPanels(); });
 }
 
 void MissionPrompt::onExit() {
+    unscheduleUpdate();
     setWaitingForPlayer(false);
 }
 

@@ -3,8 +3,10 @@
 #include "config/InstanceMaps.h"
 #include "config/codes/RoleConstants.h"
 #include "devserver/domains/Roles.h"
+#include "engine/Stage.h"
 #include "gallery/Screen.h"
 #include "game/scene/SceneFixture.h"
+#include "proto/chat.pb.h"
 #include "runtime/screen/PanelManager.h"
 
 namespace departureTest {
@@ -145,6 +147,20 @@ TEST_F(Departures, AMoveOfTheServersOwnLeavesThePanelsSaveOneIntoAnInstanceFromO
     maps().moveTo(player(), PREROGATIVE_BOSS_MAP_ID);
     ASSERT_TRUE(advanceUntilOn(PREROGATIVE_BOSS_MAP_ID));
     EXPECT_EQ(panels(), Texts{"MapPanel"}) << "they would cover the fight";
+}
+
+TEST_F(Departures, TheChatFollowsTheRoleIntoAnInstanceWithTheLineBeingTyped) {
+    openPanel(EventType::OPEN_CLOSE_CHAT_VIEW);
+    settle();
+    tap("input");
+    Stage::getInstance().typeText("大家好");
+    maps().moveTo(player(), PREROGATIVE_BOSS_MAP_ID);
+    ASSERT_TRUE(advanceUntilOn(PREROGATIVE_BOSS_MAP_ID));
+    ASSERT_EQ(panels(), Texts{"ChatView"});
+    Stage::getInstance().pressKey(Key::Enter);
+    const auto lines = sent<moxproto::m_chat_in_channel_tos>();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].msg(), "大家好");
 }
 
 }  // namespace departureTest

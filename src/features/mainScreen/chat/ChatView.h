@@ -12,6 +12,9 @@ struct OtherRole;
 class ChatView : public BasePanel {
 public:
     explicit ChatView(const OpenCloseRequest& request);
+    /// The talk of the whole game, not of a map: a line typed as the role is taken into an instance is still there
+    /// to be sent on arrival.
+    bool staysOverMapChange() const override { return true; }
 
 protected:
     void build() override;

@@ -19,6 +19,7 @@
 #include "proto/system.pb.h"
 #include "proto/team.pb.h"
 #include "runtime/screen/LayerManager.h"
+#include "runtime/screen/PanelManager.h"
 #include "runtime/state/DataGlobal.h"
 #include "runtime/state/Developer.h"
 #include "runtime/state/GameGlobal.h"
@@ -284,6 +285,29 @@ TEST_F(Missions, WhatStandsBesideTheDialogTakesItsOwnTaps) {
     frame();
     tap("点击跳过");
     EXPECT_EQ(questRequests(), Texts{"m_mission_do_tos id: 1"});
+}
+
+// A panel opened from beside the dialog is the newer: it stands in front and takes its own taps, and the dialog waits
+// behind it until it closes. The dialog used to stay drawn over the chat and take the taps on its buttons.
+TEST_F(Missions, APanelOpenedBesideTheDialogStandsInFrontOfItUntilItCloses) {
+    define(",targetNpcWorlds", {"1,1,1,说话"});
+    setLevel(AUTO_MISSION_LEVEL + 1);
+    hold({quest(1, 1)});
+    talkAbout(1);
+    tap("chatBtn");
+    ASSERT_TRUE(isOpen("ChatView"));
+    EXPECT_FALSE(find("点击跳过"));
+    tap(*PanelManager::getViewByViewName("ChatView")->findByName("closeBtn"));
+    EXPECT_FALSE(isOpen("ChatView"));
+    EXPECT_EQ(questRequests(), Texts{});
+    tap("点击跳过");
+    EXPECT_EQ(questRequests(), Texts{"m_mission_do_tos id: 1"});
+
+    openPanel(EventType::OPEN_CLOSE_BAG_VIEW);
+    frame();
+    talkAbout(1);
+    frame();
+    EXPECT_TRUE(find("点击跳过")) << "a dialog that comes over a panel stands in front of it";
 }
 
 TEST_F(Missions, SomeQuestsNeedNoDialog) {
