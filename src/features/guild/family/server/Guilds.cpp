@@ -128,7 +128,7 @@ std::string Guilds::freeGuildName() {
     };
     for (int round = 1;; ++round) {
         for (const std::string name : NAMES) {
-            const std::string numbered = round == 1 ? name : name + text::number(round);
+            std::string numbered = round == 1 ? name : name + text::number(round);
             if (!taken(numbered)) return numbered;
         }
     }
