@@ -347,6 +347,14 @@ bool showsWholeNumberWithZeros(const Piece& piece) {
     return std::ranges::any_of(zeroPlaces, [&](size_t places) { return !otherPlaces.contains(places); });
 }
 
+/// Whether a text shows a slot of its format that was never filled, "剩余%d次" or "获得{0}经验": a table's or a
+/// line's template put on the page as it stands.
+bool showsAnEmptySlot(const Piece& piece) {
+    static const std::regex SLOT("%[sd]|\\{[0-9]\\}");
+    const auto* label = dynamic_cast<const Label*>(piece.node);
+    return label && std::regex_search(label->getString(), SLOT);
+}
+
 /// The characters of a text, without the spaces at its end.
 std::u32string trimmedText(const Piece& piece) {
     const auto* label = dynamic_cast<const Label*>(piece.node);
@@ -406,6 +414,8 @@ std::vector<std::string> inspectLayout(Node& view) {
         if (showsTags(*piece)) findings.push_back(describe(*piece, view) + " shows markup as words");
         if (showsWholeNumberWithZeros(*piece))
             findings.push_back(describe(*piece, view) + " shows a whole number with zeros after its point");
+        if (showsAnEmptySlot(*piece))
+            findings.push_back(describe(*piece, view) + " shows a slot of its format unfilled");
         if (isTintedTwice(*piece)) {
             const auto& label = static_cast<const Label&>(*piece->node);
             findings.push_back(fmt::format("{} is tinted {} over its own colour {}", describe(*piece, view),
