@@ -110,6 +110,27 @@ TEST(Tour, FindsATextThatShowsATagAsWordsButNotOneWithAngleBrackets) {
                 testing::ElementsAre(ContainsRegex("text tagged .* shows markup as words")));
 }
 
+/// Numbers as a page writes them: a whole one with the zeros of a fraction, a slot of a template left unfilled, and
+/// ones that are right as they stand.
+class NumbersView : public BasePanel {
+public:
+    NumbersView() : BasePanel({.style = 2, .size = {600, 400}}) {
+        ui::addChild(*this, ui::newLabel("经验加成 1.0倍"), {300, 340}).setName("zeros");
+        ui::addChild(*this, ui::newLabel("今日剩余%d次"), {300, 290}).setName("slot");
+        ui::addChild(*this, ui::newLabel("伤害率：12.5%  成功率 0.05  0.0MB/1006.5MB"), {300, 240});
+        ui::addChild(*this, ui::newLabel("购买时间：2024-5-15 10:10:00.0"), {300, 190});
+        ui::addChild(*this, ui::newLabel("版本 1.0.3  {全服} 100%掉率"), {300, 140});
+    }
+};
+
+TEST(Tour, FindsAWholeNumberWithZerosAndAnUnfilledSlotButNotAFractionOrAPercent) {
+    Client::getInstance().boot();
+    const auto open = [](gallery::LocalWorld&) { PanelManager::pushView(std::make_unique<NumbersView>()); };
+    EXPECT_THAT(gallery::Tour({.name = "NumbersView", .beforeLogin = true, .open = open}).run(),
+                UnorderedElementsAre(ContainsRegex("text zeros .* shows a whole number with zeros after its point"),
+                                     ContainsRegex("text slot .* shows a slot of its format unfilled")));
+}
+
 /// A show on the screen that lights its first spark a while after it opens, as a layer of effects may.
 class LateShowView : public BaseLayer {
 public:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <regex>
+#include <set>
 #include <unordered_map>
 
 #include "base/Containers.h"
@@ -327,6 +328,33 @@ bool showsTags(const Piece& piece) {
     return label && std::regex_search(label->getString(), TAG);
 }
 
+/// Whether a text shows a whole number with a fraction's zeros, "1.0倍" or "伤害 +50.0": a value written out as a
+/// floating-point number without asking whether it is whole, where a whole number prints as such. A reading that
+/// writes all its numbers to the same places ("0.0MB/1006.5MB") is not one, nor are the thousandths after a clock's
+/// seconds ("10:10:00.0"), a count of their own.
+bool showsWholeNumberWithZeros(const Piece& piece) {
+    static const std::regex DECIMAL("(^|[^0-9.:])[0-9]+\\.([0-9]+)(?![0-9.])");
+    const auto* label = dynamic_cast<const Label*>(piece.node);
+    if (!label) return false;
+    const std::string& text = label->getString();
+    std::set<size_t> zeroPlaces, otherPlaces;
+    for (auto match = std::sregex_iterator(text.begin(), text.end(), DECIMAL); match != std::sregex_iterator();
+         ++match) {
+        const std::string fraction = (*match)[2];
+        const bool zeros = fraction.find_first_not_of('0') == std::string::npos;
+        (zeros ? zeroPlaces : otherPlaces).insert(fraction.size());
+    }
+    return std::ranges::any_of(zeroPlaces, [&](size_t places) { return !otherPlaces.contains(places); });
+}
+
+/// Whether a text shows a slot of its format that was never filled, "剩余%d次" or "获得{0}经验": a table's or a
+/// line's template put on the page as it stands.
+bool showsAnEmptySlot(const Piece& piece) {
+    static const std::regex SLOT("%[sd]|\\{[0-9]\\}");
+    const auto* label = dynamic_cast<const Label*>(piece.node);
+    return label && std::regex_search(label->getString(), SLOT);
+}
+
 /// The characters of a text, without the spaces at its end.
 std::u32string trimmedText(const Piece& piece) {
     const auto* label = dynamic_cast<const Label*>(piece.node);
@@ -384,6 +412,10 @@ std::vector<std::string> inspectLayout(Node& view) {
         }
         if (liesOutside(*piece, view)) findings.push_back(describe(*piece, view) + " lies outside its window");
         if (showsTags(*piece)) findings.push_back(describe(*piece, view) + " shows markup as words");
+        if (showsWholeNumberWithZeros(*piece))
+            findings.push_back(describe(*piece, view) + " shows a whole number with zeros after its point");
+        if (showsAnEmptySlot(*piece))
+            findings.push_back(describe(*piece, view) + " shows a slot of its format unfilled");
         if (isTintedTwice(*piece)) {
             const auto& label = static_cast<const Label&>(*piece->node);
             findings.push_back(fmt::format("{} is tinted {} over its own colour {}", describe(*piece, view),
