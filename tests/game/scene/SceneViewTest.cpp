@@ -206,6 +206,7 @@ TEST_F(EnteringAMap, TheNamesOfAMapThatAPortalLeadsToAreRasterisedWhileTheMapBef
     ASSERT_FALSE(portals.empty());
     ASSERT_FALSE(npcs.empty());
 
+    Stage::getInstance().setDecodingInBackground(true);
     ASSERT_TRUE(waitUntil([] { return isReadyHeldAhead(MEADOW); }));
     for (const std::string& name : portals) {
         EXPECT_TRUE(prepared(name, {.fontSize = 20, .outline = 2})) << name << ", its outline";
@@ -241,6 +242,7 @@ TEST_F(EnteringAMap, ASmallMapThatFailsToDecodeAheadIsNamedOnceAndTheMapIsStillE
     files::write(scratchFolder() / "own" / smallMapOf(MINE), cut);
     Files::getInstance().addSearchFolder(scratchFolder() / "own");
     ExpectedFailures failures;
+    Stage::getInstance().setDecodingInBackground(true);
 
     tickInto(MEADOW);
     EXPECT_TRUE(waitUntil([&] { return !failures.collected.empty(); }));
