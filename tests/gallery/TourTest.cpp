@@ -184,6 +184,19 @@ public:
     }
 };
 
+/// A panel whose second tab opens and says in a toast what it still lacks, as the private chat's tab does while no one
+/// to talk to is chosen.
+class TellingTabView : public BasePanel {
+public:
+    TellingTabView() : BasePanel({.style = 2, .size = {600, 400}}) {
+        const auto tell = [](int tab) {
+            if (tab == 2) ui::showTip("您尚未选择私聊对象");
+        };
+        ui::addChild(*this, ui::newTabBar({.labels = {"一", "二", "三"}, .onSelect = tell}), {30, 330},
+                     anchor::TOP_LEFT);
+    }
+};
+
 /// The pages of a sound tour of the view, each of which but `toasted` is pictured without a toast; `then` are the
 /// sample's steps after the opening.
 template <class View>
@@ -205,6 +218,11 @@ TEST(Tour, TheToastOfARefusedTabOrOfAWayIsGoneFromThePicturesAfterIt) {
     EXPECT_THAT(pagesWithoutToasts<GatedView>("GatedView"), testing::ElementsAre("GatedView", "GatedView-3"));
     EXPECT_THAT(pagesWithoutToasts<NotOpenWayView>("NotOpenWayView", "NotOpenWayView~1"),
                 testing::ElementsAre("NotOpenWayView", "NotOpenWayView~1", "NotOpenWayView-2", "NotOpenWayView-3"));
+}
+
+TEST(Tour, TheToastOfATabThatOpensShowsOnItsPageAndIsGoneFromThePagesAfterIt) {
+    EXPECT_THAT(pagesWithoutToasts<TellingTabView>("TellingTabView", "TellingTabView-2"),
+                testing::ElementsAre("TellingTabView", "TellingTabView-2", "TellingTabView-3"));
 }
 
 TEST(Tour, TheToastOfASamplesStepIsGoneFromItsFirstPicture) {

@@ -42,8 +42,8 @@ constexpr double REFUSAL_SECONDS = 0.2;
 /// Long enough for a request that takes the role elsewhere to bring it onto another map, or its refusal.
 constexpr double MOVING_SECONDS = 2;
 
-/// Arriving in a safe area, or a tab that refuses to open, raises a toast, which would lie over the middle of the
-/// picture.
+/// Arriving in a safe area, or a tab that refuses to open or says what it lacks, raises a toast, which would lie over
+/// the middle of the picture.
 void waitOutToasts(LocalWorld& world) {
     constexpr double STEP = 0.25;
     for (double waited = 0; waited < FADING_SECONDS && !screen::findAll("toast").empty(); waited += STEP)
@@ -482,6 +482,9 @@ void Tour::visitTabs(const std::string& page, std::vector<Handle<TabBar>> passed
                 if (bar) passed.push_back(bar);
             }
             show(tabPage);
+            // A tab that opens may still say something in a toast, as the private chat's does while no one is chosen:
+            // it belongs to this page's picture, not to those of the pages after it.
+            waitOutToasts(world_);
             visitTabs(tabPage, passed);
         }
     }
