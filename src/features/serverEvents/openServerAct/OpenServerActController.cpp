@@ -15,6 +15,7 @@
 #include "proto/open_server_act.send.h"
 #include "runtime/Helper.h"
 #include "runtime/WorldEntry.h"
+#include "runtime/screen/LayerManager.h"
 #include "runtime/util/Dates.h"
 #include "ui/notices/NotifyOnScreen.h"
 
@@ -26,7 +27,6 @@ constexpr const char* OPEN_SERVER_ACT_CONTROLLER_ICON = "kaifuhuodong";
 constexpr const char* OPEN_SERVER_ACT_CONTROLLER_ATLAS = "openServerAct";
 constexpr const char* TIPS_ATLAS = "rechargeTips";
 /// The tips stand at the right edge of the screen, the middle of their side this far above its bottom.
-constexpr float TIPS_HEIGHT = 344;
 constexpr float TIPS_MIDDLE = 234;
 constexpr int TIPS_Z = 100;
 
@@ -40,8 +40,11 @@ PanelRules tipRules(WhenOpen whenOpen, std::function<bool(const OpenCloseRequest
             .gate = std::move(gate),
             .layer = LayerManager::uiLayer,
             .zOrder = TIPS_Z,
-            .screenAnchor = anchor::BOTTOM_RIGHT,
-            .offset = {0, TIPS_MIDDLE - TIPS_HEIGHT / 2}};
+            // Anchored at the middle of their right side, which stays put as they take the main screen's scale.
+            .screenAnchor = anchor::RIGHT,
+            .offsetNow = [] {
+                return Vec2{0, TIPS_MIDDLE - LayerManager::uiLayer().getHeight() / 2};
+            }};
 }
 
 bool mayOpenPanel(const OpenCloseRequest& request) {

@@ -6,6 +6,7 @@
 #include "proto/system.pb.h"
 #include "runtime/events/Dispatcher.h"
 #include "runtime/screen/LayerManager.h"
+#include "runtime/screen/VisibleRect.h"
 #include "runtime/state/GameGlobal.h"
 #include "runtime/util/Dates.h"
 #include "support/ClientTest.h"
@@ -40,6 +41,21 @@ protected:
         gameGlobal().openedTime = gameGlobal().serverTime - (day - 1) * SECONDS_PER_DAY;
         deliver<m_open_server_act_version_toc>("version: 1");
         requests();
+    }
+
+    /// Opens the recharge tip, and the reward tip by an advancement race's claim, and answers the two by name.
+    std::vector<std::pair<std::string, const Node*>> openBothTips() {
+        deliver<m_open_server_act_notify_toc>("next_fetch_id: 71 next_need_gold: 290000 total_gold: 200000");
+        openPanel(EventType::OPEN_CLOSE_RECHARGE_TIPS);
+        deliver<m_open_server_act_fetch_toc>("list: [3]");
+        advance(1);
+        deliver<m_open_server_act_info_toc>("type: 3 list { id: 9 status: 1 }");
+        std::vector<std::pair<std::string, const Node*>> tips;
+        for (const char* tip : {"RechargeTips", "RewardTips"}) {
+            const PanelSlot* slot = PanelRegistry::find(tip);
+            tips.emplace_back(tip, slot ? slot->getNode() : nullptr);
+        }
+        return tips;
     }
 
     static OpenServerActModel& model() { return OpenServerActModel::getInstance(); }
@@ -182,22 +198,35 @@ TEST_F(OpenServerAct, TheRechargeTipIsReplacedAndTheRewardTipKept) {
     EXPECT_FALSE(shows("前往领取"));
 }
 
-TEST_F(OpenServerAct, BothTipsStandAtTheRightEdgeOfTheMainScreenBeneathThePanels) {
-    // The middle of their side 234 above the bottom, on the main screen's layer: a panel that opens covers them.
-    deliver<m_open_server_act_notify_toc>("next_fetch_id: 71 next_need_gold: 290000 total_gold: 200000");
-    openPanel(EventType::OPEN_CLOSE_RECHARGE_TIPS);
-    deliver<m_open_server_act_fetch_toc>("list: [3]");
-    advance(1);
-    deliver<m_open_server_act_info_toc>("type: 3 list { id: 9 status: 1 }");
+/// The middle of its right side at the screen's right edge, 234 above the bottom, on the main screen's layer.
+void expectAtTheRightEdgeBeneathThePanels(const Node* tip) {
+    ASSERT_TRUE(tip);
     const Rect screen = Stage::getInstance().getVisibleRect();
-    for (const char* tip : {"RechargeTips", "RewardTips"}) {
-        const PanelSlot* slot = PanelRegistry::find(tip);
-        const Node* shown = slot ? slot->getNode() : nullptr;
-        ASSERT_TRUE(shown) << tip;
-        const Rect box = shown->getWorldBox();
-        EXPECT_FLOAT_EQ(box.right(), screen.right()) << tip;
-        EXPECT_FLOAT_EQ(box.center().y - screen.y, 234) << tip;
-        EXPECT_FALSE(LayerManager::isInAPanel(*shown)) << tip;
+    const Rect box = tip->getWorldBox();
+    EXPECT_FLOAT_EQ(box.right(), screen.right());
+    EXPECT_FLOAT_EQ(box.center().y - screen.y, 234);
+    EXPECT_FALSE(LayerManager::isInAPanel(*tip));
+}
+
+TEST_F(OpenServerAct, BothTipsStandAtTheRightEdgeOfTheMainScreenBeneathThePanels) {
+    // On the main screen's layer: a panel that opens covers them.
+    for (const auto& [name, tip] : openBothTips()) {
+        SCOPED_TRACE(name);
+        expectAtTheRightEdgeBeneathThePanels(tip);
+    }
+}
+
+TEST_F(OpenServerAct, AtNineHundredAndSixtyBothTipsAreDrawnWithTheScreensPartsInTheSamePlace) {
+    // Drawn at full size there before while the screen's other parts shrank, the recharge tip lay a third under the
+    // daily recharge's panel and reached further down over the skill buttons.
+    Stage::getInstance().setPixelSize(960, 720);
+    advance(0.3);
+    ASSERT_LT(VisibleRect::hudScale(), 1);
+    for (const auto& [name, tip] : openBothTips()) {
+        SCOPED_TRACE(name);
+        expectAtTheRightEdgeBeneathThePanels(tip);
+        ASSERT_TRUE(tip);
+        EXPECT_FLOAT_EQ(tip->getScaleX(), VisibleRect::hudScale());
     }
 }
 
