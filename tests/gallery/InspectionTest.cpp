@@ -7,11 +7,13 @@
 
 #include "app/Client.h"
 #include "engine/Action.h"
+#include "engine/Stage.h"
 #include "game/animation/Effects.h"
 #include "game/widgets/sidePanel/FbBaseView.h"
 #include "runtime/screen/LayerManager.h"
 #include "runtime/screen/VisibleRect.h"
 #include "ui/basics/Colors.h"
+#include "ui/basics/Nodes.h"
 #include "ui/notices/GuideTip.h"
 #include "ui/windows/BaseLayer.h"
 #include "ui/windows/BasePanel.h"
@@ -242,6 +244,40 @@ TEST(Tour, FindsASidePanelOverAButtonOfTheScreenAndNotOneBesideIt) {
     const auto open = [&side](gallery::LocalWorld&) { side.open(); };
     EXPECT_THAT(gallery::Tour({.name = "WideSidePanel", .beforeLogin = true, .open = open}).run(),
                 testing::ElementsAre(ContainsRegex("side panel lies over the screen's button covered")));
+}
+
+/// A card at the screen's right edge beside the main screen's parts, kept at full size, and one that takes their
+/// scale, as the opening events' recharge tip now does.
+class FullSizeEdgeCard : public BaseLayer {
+public:
+    FullSizeEdgeCard() : BaseLayer({.size = {300, 340}, .touches = Touches::Inside}) {}
+
+protected:
+    void build() override { ui::addChild(*this, ui::newLabel("再充值即可获得"), {150, 300}); }
+};
+
+class ScaledEdgeCard : public FullSizeEdgeCard {
+protected:
+    void build() override {
+        ui::drawAtHudScale(*this);
+        FullSizeEdgeCard::build();
+    }
+};
+
+TEST(Tour, FindsACardBesideTheMainScreenKeptAtFullSizeOnANarrowerScreenButNotOneAtItsScale) {
+    Stage::getInstance().setPixelSize(960, 720);
+    Client::getInstance().boot();
+    ASSERT_LT(VisibleRect::hudScale(), 1);
+    const PanelRules atTheRightEdge{.layer = LayerManager::uiLayer, .screenAnchor = anchor::RIGHT};
+    PanelOpener<FullSizeEdgeCard> fullSize;
+    fullSize.define(atTheRightEdge);
+    PanelOpener<ScaledEdgeCard> scaled;
+    scaled.define(atTheRightEdge);
+    const auto open = [](auto& opener) { return [&opener](gallery::LocalWorld&) { opener.open(); }; };
+    EXPECT_THAT(gallery::Tour({.name = "FullSizeEdgeCard", .beforeLogin = true, .open = open(fullSize)}).run(),
+                testing::ElementsAre(ContainsRegex("drawn at 1.00 beside the main screen's parts, .* at 0.75")));
+    EXPECT_THAT(gallery::Tour({.name = "ScaledEdgeCard", .beforeLogin = true, .open = open(scaled)}).run(),
+                testing::IsEmpty());
 }
 
 /// An information panel with captions: two whose values show nothing, one over the lines below it and one with its

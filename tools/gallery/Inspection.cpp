@@ -32,6 +32,8 @@ namespace {
 /// Pictures have transparent rims and letters do not fill their lines, so boxes may meet by this much.
 constexpr float SLACK = 5;
 constexpr size_t QUOTED_CHARACTERS = 16;
+/// A share of the main screen's scale that a part beside it may be drawn larger by, as rounding leaves it.
+constexpr float SCALE_SLACK = 0.01f;
 
 enum class Kind { Text, Button, Picture };
 
@@ -507,6 +509,19 @@ std::vector<std::string> inspectDrawn(Node& view) {
     // As a show that draws its first sparks a while after it opens is, pictured at once.
     if (collectPieces(view).empty()) return {"nothing of it is drawn: not a text, a button or a picture"};
     return {};
+}
+
+std::vector<std::string> inspectScale(const Node& view) {
+    // Only a view that an opener set beside the main screen, on its layer, and smaller than the screen: the main
+    // screen's own view spreads its parts over the whole and scales each of them.
+    const float hud = VisibleRect::hudScale();
+    if (view.getParent() != &LayerManager::uiLayer() || hud >= 1 || !view.isShown()) return {};
+    const Rect box = view.getWorldBox();
+    const Size screen = VisibleRect::size();
+    if (box.width >= screen.width && box.height >= screen.height) return {};
+    if (view.getScaleX() <= hud * (1 + SCALE_SLACK)) return {};
+    return {fmt::format("is drawn at {:.2f} beside the main screen's parts, which this screen draws at {:.2f}",
+                        view.getScaleX(), hud)};
 }
 
 std::vector<std::string> inspectFlights(Node& view) {

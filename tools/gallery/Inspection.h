@@ -15,6 +15,10 @@ std::vector<std::string> inspectLayout(Node& view);
 /// layer that only dims the screen.
 std::vector<std::string> inspectDrawn(Node& view);
 
+/// A line when the view stands on the main screen's layer beside its parts, smaller than the screen, and is drawn
+/// larger than a screen narrower than the design draws those parts, as a card at the screen's edge kept at full size.
+std::vector<std::string> inspectScale(const Node& view);
+
 /// The goods that fly into the bag over the view while it is pictured, given by what came before: a line for each.
 std::vector<std::string> inspectFlights(Node& view);
 

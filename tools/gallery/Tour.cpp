@@ -787,6 +787,7 @@ void Tour::show(const std::string& page) {
     for (const std::string& finding : inspectLayout(*view_)) note(page, finding);
     for (const std::string& finding : inspectSidePanel(*view_)) note(page, finding);
     for (const std::string& finding : inspectSidePanelValues()) note(page, finding);
+    for (const std::string& finding : inspectScale(*view_)) note(page, finding);
     for (const std::string& finding : inspectFlights(*view_)) note(page, finding);
     for (const std::string& finding : inspectContrast(*view_, shot)) note(page, finding);
 }
