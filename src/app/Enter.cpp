@@ -28,6 +28,7 @@ bool packagesAreOutdated(const std::optional<std::string>& versionBefore) {
 }
 
 void setStatuses(ResourcePackage::List list, int count, const char* status) {
+    const UserDefault::Batch together;
     for (int number = 1; number <= count; ++number) ResourcePackage{number, list}.setStatus(status);
 }
 
