@@ -28,6 +28,7 @@ bool packagesAreOutdated(const std::optional<std::string>& versionBefore) {
 }
 
 void setStatuses(ResourcePackage::List list, int count, const char* status) {
+    const UserDefault::Batch together;
     for (int number = 1; number <= count; ++number) ResourcePackage{number, list}.setStatus(status);
 }
 
@@ -60,16 +61,21 @@ void buildSegCache() {
 }
 
 /// Says in the log, for the start-up benchmark, once a frame has drawn the login screen whole: shown, with none of
-/// its pictures left out.
+/// its pictures left out. Said as that frame has been presented, which is when the player sees it: said at the start
+/// of the next frame, it came up to a frame of the loop's pace later.
 void sayOnceTheLoginIsDrawn() {
-    // At the start of a frame, what the last one drew: nothing has changed since.
-    Stage::getInstance().nextFrame(Client::getInstance(), [] {
+    auto said = std::make_shared<bool>(false);
+    Stage::getInstance().frameDrawn.connect(Client::getInstance(), [said] {
+        if (*said) return;
         const PanelSlot* login = PanelRegistry::findByEvent(EventType::OPEN_CLOSE_LOGIN_VIEW);
         // Gone before it was drawn (a player away at once): nothing to say.
-        if (!login || !login->isOpen()) return;
+        if (!login || !login->isOpen()) {
+            *said = true;
+            return;
+        }
         const Node* shown = login->isWaitingForPictures() ? nullptr : login->getNode();
-        if (!shown || !shown->isShown() || Stage::getInstance().getPicturesLeftOut() > 0)
-            return sayOnceTheLoginIsDrawn();
+        if (!shown || !shown->isShown() || Stage::getInstance().getPicturesLeftOut() > 0) return;
+        *said = true;
         gprint("the login screen is drawn");
     });
 }

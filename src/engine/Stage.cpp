@@ -215,7 +215,9 @@ void Stage::uploadAhead(Texture& texture) {
 }
 
 bool Stage::draw() {
-    return renderer_->draw(*root_);
+    const bool drawn = renderer_->draw(*root_);
+    guarded("frame drawn", [this] { frameDrawn.emit(); });
+    return drawn;
 }
 
 Image Stage::screenshot() {

@@ -154,6 +154,7 @@ public:
     Signal<> visibleRectChanged;
     Signal<> enteredBackground;
     Signal<> enteredForeground;
+    Signal<> frameDrawn;  // once a frame has been drawn and presented, with what it drew still as it was
 
 private:
     friend class Node;

@@ -204,6 +204,33 @@ TEST(UserDefault, AnotherClientsWritesAndANewerStoresColumnsAreKept) {
     EXPECT_EQ(UserDefault::getString("added"), "later");
 }
 
+// Many settings written at once (the packages' statuses at the start) go to the store in one commit: this client reads
+// them at once, another sees them all as the batch ends, and they survive a restart.
+TEST(UserDefault, ABatchsWritesReachTheStoreTogetherAsItEnds) {
+    UserDefault::setString("opened", "before");
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((Files::getInstance().writableFolder() / "settings.db").c_str(), &other), SQLITE_OK);
+    const auto seenByTheOther = [other] {
+        int rows = -1;
+        const auto counted = [](void* count, int, char** values, char**) {
+            *static_cast<int*>(count) = std::atoi(values[0]);
+            return 0;
+        };
+        sqlite3_exec(other, "SELECT COUNT(*) FROM settings WHERE key LIKE 'status%'", counted, &rows, nullptr);
+        return rows;
+    };
+    {
+        const UserDefault::Batch together;
+        for (int i = 1; i <= 3; ++i) UserDefault::setInt(fmt::format("status{}", i), i);
+        EXPECT_EQ(UserDefault::getInt("status3"), 3);
+        EXPECT_EQ(seenByTheOther(), 0);
+    }
+    EXPECT_EQ(seenByTheOther(), 3);
+    sqlite3_close(other);
+    restartProcess();
+    EXPECT_EQ(UserDefault::getInt("status2"), 2);
+}
+
 TEST(Archive, UnpacksAndNamesADamagedFile) {
     const fs::path zip = scratchFolder() / "update.zip";
     archive::pack(zip, {{"a/b.txt", "content"}, {"empty", ""}});

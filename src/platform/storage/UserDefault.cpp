@@ -143,6 +143,24 @@ void UserDefault::whenUnkept(const Owner& owner, std::function<void()> notice) {
     });
 }
 
+UserDefault::Batch::Batch() {
+    sqlite3* database = getInstance().database_;
+    // Within another batch, its writes go with that one's.
+    if (!database || !sqlite3_get_autocommit(database)) return;
+    began_ = sqlite3_exec(database, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+UserDefault::Batch::~Batch() {
+    UserDefault& store = getInstance();
+    if (!began_ || !store.database_) return;
+    if (sqlite3_exec(store.database_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return;
+    // Refused (another client holding the store past the wait): what was written is kept for this run only.
+    logWarning("settings not saved: {}", sqlite3_errmsg(store.database_));
+    sqlite3_exec(store.database_, "ROLLBACK", nullptr, nullptr, nullptr);
+    store.refusedWrite_ = true;
+    store.markUnkept();
+}
+
 std::optional<std::string> UserDefault::find(std::string_view key) {
     UserDefault& store = getInstance();
     // Another client on the same folder may have written since: the store, not the copy, has the last word, unless

@@ -11,8 +11,8 @@
 
 struct sqlite3;
 
-/// The local settings: texts by key that survive a restart. Each write is saved at once and on its own, and each read
-/// sees what another client on the same folder wrote last.
+/// The local settings: texts by key that survive a restart. Each write is saved at once and on its own (or with the
+/// others of its `Batch`), and each read sees what another client on the same folder wrote last.
 /// The file can be read by its owner only, because account names and login tokens are among them.
 /// A damaged store is set aside, and what could still be read from it goes into a new one. A forked child opens the
 /// store anew, with a connection of its own.
@@ -33,6 +33,19 @@ public:
 
     /// Calls `notice` once, as soon as the settings cannot be kept beyond this run: at once, if that is known already.
     static void whenUnkept(const Owner& owner, std::function<void()> notice);
+
+    /// While it lives, the writes go to the store together, as it ends: a hundred settings written at once take one
+    /// commit of the store instead of a hundred. Reads see them at once; another client sees them at its end.
+    class [[nodiscard]] Batch {
+    public:
+        Batch();
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        bool began_ = false;
+    };
 
 private:
     void openStore();
