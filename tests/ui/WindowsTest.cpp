@@ -247,7 +247,7 @@ TEST_F(Windows, WhatOpensOverThePanelsIsDrawnAtTheirScaleAndTheVeilOfAnAlertCove
     config::substitute(gameconfig::gameDesc, "id,name,desc\n7,规则,每日一次\n");
     opener.opensOn(EVENT);
     struct Seen {
-        Rect panel, rules, toast;
+        Rect panel, rules, toast, lane;
     };
     std::map<int, Seen> seen;
     for (const int width : {1280, 960}) {
@@ -270,6 +270,7 @@ TEST_F(Windows, WhatOpensOverThePanelsIsDrawnAtTheirScaleAndTheVeilOfAnAlertCove
         advance(0.6);
         ASSERT_TRUE(find("toast"));
         seen[width].toast = find("toast")->getWorldBox();
+        seen[width].lane = NotifyOnScreen::laneWish();
         EXPECT_NEAR(seen[width].toast.center().x, screen.center().x, 0.5f) << "centred";
         EXPECT_TRUE(screen.contains(seen[width].toast));
 
@@ -280,14 +281,17 @@ TEST_F(Windows, WhatOpensOverThePanelsIsDrawnAtTheirScaleAndTheVeilOfAnAlertCove
         tap("cancel");
         advance(3);
     }
-    // At the panels' scale, with the toast as far above the screen's bottom edge as the scale makes it.
+    // At the panels' scale, the toast coming in where its design puts it, above the middle of the screen's bottom.
     const float scale = seen[960].panel.width / seen[1280].panel.width;
     EXPECT_NEAR(scale, 0.75f, 0.01f);
     for (const auto part : {&Seen::rules, &Seen::toast}) {
         EXPECT_NEAR(((seen[960]).*part).width, ((seen[1280]).*part).width * scale, 0.5f);
         EXPECT_NEAR(((seen[960]).*part).height, ((seen[1280]).*part).height * scale, 0.5f);
     }
-    EXPECT_NEAR(seen[960].toast.y, seen[1280].toast.y * scale, 0.5f);
+    const auto comesIn = [&seen](int width) { return seen[width].lane.y + seen[width].toast.height / 2; };
+    EXPECT_NEAR(comesIn(960), comesIn(1280), 0.5f);
+    const auto risen = [&seen](int width) { return seen[width].toast.y - seen[width].lane.y; };
+    EXPECT_NEAR(risen(960), risen(1280) * scale, 0.5f);
 }
 
 TEST_F(Windows, AlertIsModalAndEndsWithItsButtons) {

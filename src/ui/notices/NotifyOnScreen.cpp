@@ -52,11 +52,11 @@ void followLink(const std::string& target) {
     if (const PanelOpening* opening = openingOfLink(target)) opening->open();
 }
 
-/// Where a toast comes in over the parent, in its space: `START_Y` above the middle of the screen's bottom edge, as
-/// the parent draws its lengths. On a narrow screen the alert layer is scaled about the screen's centre, and the lane
-/// keeps to the bottom edge, as the main screen's parts do.
+/// Where a toast comes in over the parent, in its space: `START_Y` px above the middle of the screen's bottom edge,
+/// where its design puts it, whatever the parent's scale. On a narrow screen the alert layer is scaled about the
+/// screen's centre: the toast and its lane are drawn smaller, from the same place.
 Vec2 laneStart(const Node& parent) {
-    return parent.convertToNodeSpace(VisibleRect::bottom()) + Vec2{0, START_Y};
+    return parent.convertToNodeSpace(VisibleRect::bottom() + Vec2{0, START_Y});
 }
 
 class Toast;
@@ -302,7 +302,8 @@ Rect laneWish(const Node& parent, Size toast) {
 }
 
 Rect laneWish() {
-    return laneWish(LayerManager::alertLayer(), ui::newSpr(TOAST_PICTURE)->getContentSize());
+    const Node& layer = LayerManager::alertLayer();
+    return laneWish(layer, ui::newSpr(TOAST_PICTURE)->getContentSize() * layer.getScale());
 }
 
 Rect lowestPlace(const Rect& lane) {
