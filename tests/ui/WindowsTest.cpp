@@ -1,5 +1,7 @@
 #include "ui/WindowsTest.h"
 
+#include <map>
+
 #include "engine/TextureCache.h"
 #include "gallery/WidgetsView.h"
 #include "runtime/Helper.h"
@@ -228,6 +230,68 @@ TEST_F(Windows, HelpButtonShowsItsRow) {
     EXPECT_EQ(panels(), Texts{});
     tap(show(ui::newHelpButton(7)));
     EXPECT_THAT(texts(), testing::UnorderedElementsAre("规则", "每日一次"));
+}
+
+/// The topmost node below the layer that holds `node`.
+const Node& onLayer(const Node& node) {
+    const Node* shown = &node;
+    while (shown->getParent() && shown->getParent()->getParent() != &LayerManager::createLayers())
+        shown = shown->getParent();
+    return *shown;
+}
+
+// On a window narrower than the design the panels shrink about the screen's centre. What they open over themselves
+// shrinks with them: a panel's rules and a toast were drawn at full size beside the shrunk panel, the rules reaching
+// out of the panel's frame. What covers the screen, the veil behind an alert, still covers all of it.
+TEST_F(Windows, WhatOpensOverThePanelsIsDrawnAtTheirScaleAndTheVeilOfAnAlertCoversTheScreen) {
+    config::substitute(gameconfig::gameDesc, "id,name,desc\n7,规则,每日一次\n");
+    opener.opensOn(EVENT);
+    struct Seen {
+        Rect panel, rules, toast, lane;
+    };
+    std::map<int, Seen> seen;
+    for (const int width : {1280, 960}) {
+        SCOPED_TRACE(width);
+        stage().setPixelSize(width, 720);
+        frame();
+        const Rect screen = stage().getVisibleRect();
+        openPanel(EVENT, {.index = 1});
+        Node& panel = *opener.get();
+        tap(ui::addCentered(panel, ui::newHelpButton(7)));
+        const Node* rules = find("每日一次");
+        ASSERT_TRUE(rules);
+        seen[width].panel = panel.getWorldBox();
+        seen[width].rules = onLayer(*rules).getWorldBox();
+        EXPECT_TRUE(screen.contains(seen[width].rules));
+        stage().pressKey(Key::Back);
+        closePanel(EVENT);
+
+        NotifyOnScreen::add("领取成功");
+        advance(0.6);
+        ASSERT_TRUE(find("toast"));
+        seen[width].toast = find("toast")->getWorldBox();
+        seen[width].lane = NotifyOnScreen::laneWish();
+        EXPECT_NEAR(seen[width].toast.center().x, screen.center().x, 0.5f) << "centred";
+        EXPECT_TRUE(screen.contains(seen[width].toast));
+
+        ui::confirm("确定？", [] {});
+        const Node* veil = find("alert")->getChildByName(ui::BACKDROP);
+        ASSERT_TRUE(veil);
+        EXPECT_TRUE(veil->getWorldBox().contains(screen));
+        tap("cancel");
+        advance(3);
+    }
+    // At the panels' scale, the toast coming in where its design puts it, above the middle of the screen's bottom.
+    const float scale = seen[960].panel.width / seen[1280].panel.width;
+    EXPECT_NEAR(scale, 0.75f, 0.01f);
+    for (const auto part : {&Seen::rules, &Seen::toast}) {
+        EXPECT_NEAR(((seen[960]).*part).width, ((seen[1280]).*part).width * scale, 0.5f);
+        EXPECT_NEAR(((seen[960]).*part).height, ((seen[1280]).*part).height * scale, 0.5f);
+    }
+    const auto comesIn = [&seen](int width) { return seen[width].lane.y + seen[width].toast.height / 2; };
+    EXPECT_NEAR(comesIn(960), comesIn(1280), 0.5f);
+    const auto risen = [&seen](int width) { return seen[width].toast.y - seen[width].lane.y; };
+    EXPECT_NEAR(risen(960), risen(1280) * scale, 0.5f);
 }
 
 TEST_F(Windows, AlertIsModalAndEndsWithItsButtons) {

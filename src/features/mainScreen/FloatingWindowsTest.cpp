@@ -166,7 +166,8 @@ TEST_F(FloatingWindows, AToastNeverMeetsAnAlertNorLeavesTheScreen) {
         {"one", {Size{}}, true},
         {"a tall one", {Size{501, 560}}, std::nullopt},
         {"two side by side", {Size{400, 290}, Size{400, 290}}, std::nullopt},
-        {"one over the whole screen", {Size{2000, 800}}, false},
+        // Drawn at the panels' scale, as every alert is: at 960 it is three quarters of this.
+        {"one over the whole screen", {Size{2000, 1000}}, false},
     };
     for (const int64_t icons : {int64_t{0}, int64_t{ActIconConstant::CDKEY}}) {
         switchIcons(icons);
@@ -364,8 +365,9 @@ TEST_F(FloatingWindows, AQuickUsePromptThatComesWhileTheMoreWindowIsOpenStandsOv
 }
 
 TEST_F(FloatingWindows, OfTwoToastsThatComeToStandAloneTheNewerStays) {
-    // At 960 the gift and a prompt leave no room for the lane, but one toast's room is left.
+    // At 960 the banners, the gift and a prompt leave no room for the lane, but one toast's room is left.
     showAt(960);
+    broadcast();
     NotifyOnScreen::add("道具已放入背包", {.holdSeconds = 5});
     advance(0.3);
     NotifyOnScreen::add("领取成功", {.holdSeconds = 5});
@@ -380,6 +382,7 @@ TEST_F(FloatingWindows, OfTwoToastsThatComeToStandAloneTheNewerStays) {
 TEST_F(FloatingWindows, AToastToldAsTheOthersComeToStandAloneIsTheOneThatStays) {
     switchIcons(0);
     showAt(960);
+    broadcast();
     offerBlade();
     offerGift();
     NotifyOnScreen::add("道具已放入背包", {.holdSeconds = 5});

@@ -22,9 +22,14 @@ struct Layers : Singleton<Layers>, Owner {
         const Size visible = VisibleRect::size();
         for (const auto& layer : {zeviScene, scene, sceneMask, ui, window, top, alert}) layer->setContentSize(visible);
 
-        window->setAnchorPoint(anchor::CENTER);
-        window->setPosition(VisibleRect::center());
-        window->setScale(std::min(1.f, visible.width / Stage::DESIGN_SIZE.width));
+        // The panels shrink about the screen's centre on a narrow screen, and so do the tips, dialogs and alerts that
+        // stand over them, so that what a panel opens above itself is drawn at its scale.
+        const float panels = std::min(1.f, visible.width / Stage::DESIGN_SIZE.width);
+        for (const auto& layer : {window, top, alert}) {
+            layer->setAnchorPoint(anchor::CENTER);
+            layer->setPosition(VisibleRect::center());
+            layer->setScale(panels);
+        }
 
         full->setContentSize(Stage::DESIGN_SIZE);
         full->setScale(visible.width / Stage::DESIGN_SIZE.width, visible.height / Stage::DESIGN_SIZE.height);
@@ -86,6 +91,15 @@ Node& alertLayer() {
     return *Layers::getInstance().alert;
 }
 
+Vec2 pointOfScreen(const Node& layer, Vec2 screenAnchor) {
+    const Layers& layers = Layers::getInstance();
+    if (&layer != layers.top.get() && &layer != layers.alert.get())
+        return {layer.getWidth() * screenAnchor.x, layer.getHeight() * screenAnchor.y};
+    const Rect screen = VisibleRect::getVisibleRect();
+    return layer.convertToNodeSpace(screen.origin() +
+                                    Vec2{screen.width * screenAnchor.x, screen.height * screenAnchor.y});
+}
+
 float windowScale() {
     return windowLayer().getScale();
 }
@@ -93,9 +107,9 @@ float windowScale() {
 float scaleAround(const Node& node) {
     const Layers& layers = Layers::getInstance();
     for (const Node* above = &node; above; above = above->getParent()) {
-        if (above == layers.top.get() || above == layers.alert.get()) return 1;
         if (above == layers.full.get()) return std::min(above->getScaleX(), above->getScaleY());
-        if (above == layers.window.get()) return windowScale();
+        if (above == layers.window.get() || above == layers.top.get() || above == layers.alert.get())
+            return windowScale();
     }
     return VisibleRect::hudScale();
 }

@@ -12,15 +12,20 @@ namespace {
 void flyCoin(std::string_view picture, float spinDegrees) {
     constexpr float FLIGHT_SECONDS = 0.8f;
     constexpr int SWERVE = 50;
-    const Vec2 target = VisibleRect::leftBottom() + Vec2{120, 45};
-    const auto controlPoint = [target] {
-        return Vec2{Random::between(0, std::lround(target.x) + SWERVE),
-                    Random::between(0, std::lround(target.y) + SWERVE)};
+    constexpr Vec2 FROM_CORNER{120, 45};
+    // On the top layer, which is scaled about the screen's centre on a narrow screen; the coin curves between the
+    // screen's bottom left corner and a little beyond its target.
+    Node& layer = LayerManager::topLayer();
+    const Vec2 corner = layer.convertToNodeSpace(VisibleRect::leftBottom());
+    const Vec2 target = corner + FROM_CORNER;
+    const auto controlPoint = [corner] {
+        return corner + Vec2{static_cast<float>(Random::between(0, std::lround(FROM_CORNER.x) + SWERVE)),
+                             static_cast<float>(Random::between(0, std::lround(FROM_CORNER.y) + SWERVE))};
     };
     const Action flight = act::parallel(act::bezierTo(FLIGHT_SECONDS, controlPoint(), controlPoint(), target),
                                         act::scaleTo(FLIGHT_SECONDS, 0.2f), act::skewBy(FLIGHT_SECONDS, spinDegrees));
 
-    auto& coin = ui::addChild(LayerManager::topLayer(), ui::newSpr(picture), VisibleRect::center());
+    auto& coin = ui::addChild(layer, ui::newSpr(picture), layer.convertToNodeSpace(VisibleRect::center()));
     coin.setName("coin");
     coin.setOpacity(0);
     coin.runAction(act::sequence(act::fadeIn(0.5f), flight, act::removeSelf()));

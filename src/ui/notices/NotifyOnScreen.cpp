@@ -52,6 +52,13 @@ void followLink(const std::string& target) {
     if (const PanelOpening* opening = openingOfLink(target)) opening->open();
 }
 
+/// Where a toast comes in over the parent, in its space: `START_Y` px above the middle of the screen's bottom edge,
+/// where its design puts it, whatever the parent's scale. On a narrow screen the alert layer is scaled about the
+/// screen's centre: the toast and its lane are drawn smaller, from the same place.
+Vec2 laneStart(const Node& parent) {
+    return parent.convertToNodeSpace(VisibleRect::bottom() + Vec2{0, START_Y});
+}
+
 class Toast;
 /// Removes the toasts shown before this one.
 void removeThoseBefore(const Toast& toast);
@@ -167,7 +174,7 @@ private:
     /// no place is as wide as the picture, a short notice need not wait until the alert is answered.
     bool place() {
         Node& parent = *parent_;
-        const Vec2 start = parent.convertToWorldSpace({getPositionX() - lift_.x, START_Y});
+        const Vec2 start = parent.convertToWorldSpace({getPositionX() - lift_.x, laneStart(parent).y});
         auto& room = ScreenRoom::getInstance();
         const std::vector<Rect> taken = room.occupied({rooms::TOASTS, rooms::TOAST_ALONE});
         std::optional<Rect> placed;
@@ -289,14 +296,14 @@ std::unique_ptr<Node> newInfoStrip(const Markup& markup) {
 namespace NotifyOnScreen {
 
 Rect laneWish(const Node& parent, Size toast) {
-    const float middle = parent.convertToNodeSpace(VisibleRect::bottom()).x;
-    const Vec2 start = parent.convertToWorldSpace({middle, START_Y});
-    const Vec2 top = parent.convertToWorldSpace({middle, OLDER_Y});
+    const Vec2 start = parent.convertToWorldSpace(laneStart(parent));
+    const Vec2 top = parent.convertToWorldSpace(laneStart(parent) + Vec2{0, OLDER_Y - START_Y});
     return {start.x - toast.width / 2, start.y - toast.height / 2, toast.width, top.y - start.y + toast.height};
 }
 
 Rect laneWish() {
-    return laneWish(LayerManager::alertLayer(), ui::newSpr(TOAST_PICTURE)->getContentSize());
+    const Node& layer = LayerManager::alertLayer();
+    return laneWish(layer, ui::newSpr(TOAST_PICTURE)->getContentSize() * layer.getScale());
 }
 
 Rect lowestPlace(const Rect& lane) {
@@ -339,8 +346,9 @@ void showInfo(const Markup& markup) {
             lines[i]->runAction(act::eased(Ease::BackOut, act::moveBy(2, LINE_RISE)));
         }
     }
-    auto& strip = ui::addChild(LayerManager::topLayer(), newInfoStrip(markup), VisibleRect::leftBottom() + LINE_BASE,
-                               anchor::LEFT);
+    Node& layer = LayerManager::topLayer();
+    auto& strip = ui::addChild(layer, newInfoStrip(markup),
+                               layer.convertToNodeSpace(VisibleRect::leftBottom()) + LINE_BASE, anchor::LEFT);
     strip.runAction(act::sequence(act::eased(Ease::BackOut, act::moveBy(0.5f, LINE_RISE)), act::delay(LINE_HOLD),
                                   act::removeSelf()));
     lines.emplace_back(strip);

@@ -30,9 +30,10 @@ void clearMapDes();
 void showInfo(const Markup& markup);
 void showBroadcast(const Markup& markup);
 
-/// The lane, in world space, in which toasts of that size rise over the parent; the screen keeps it for them.
+/// The lane, in world space, in which toasts of that size on the screen rise over the parent; the screen keeps it for
+/// them.
 Rect laneWish(const Node& parent, Size toast);
-/// That of the usual toast over the alert layer.
+/// That of the usual toast over the alert layer, drawn at its scale.
 Rect laneWish();
 /// The place in a lane where a toast of the usual size comes in.
 Rect lowestPlace(const Rect& lane);

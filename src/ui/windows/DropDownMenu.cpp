@@ -100,15 +100,16 @@ void DropDownMenu::pick(int index) {
 }
 
 namespace {
-/// Adds the menu to the top layer at `scale`, its top left corner at a point of the screen or as near as it fits.
+/// Adds the menu to the top layer, drawn at `scale` on the screen, its top left corner at a point of the screen or as
+/// near as it fits on the screen.
 DropDownMenu& placeOnTop(std::unique_ptr<DropDownMenu> menu, Vec2 topLeft, float scale) {
     Node& layer = LayerManager::topLayer();
-    menu->setScale(scale);
+    menu->setScale(scale / layer.getScale());
     const Size shown = menu->getContentSize() * scale;
-    const Vec2 at = layer.convertToNodeSpace(topLeft);
-    const Vec2 corner{std::max(0.f, std::min(at.x, layer.getWidth() - shown.width)),
-                      std::min(layer.getHeight(), std::max(at.y, shown.height))};
-    return ui::addChild(layer, std::move(menu), corner, anchor::TOP_LEFT);
+    const Rect screen = VisibleRect::getVisibleRect();
+    const Vec2 corner{std::max(screen.x, std::min(topLeft.x, screen.right() - shown.width)),
+                      std::min(screen.top(), std::max(topLeft.y, screen.y + shown.height))};
+    return ui::addChild(layer, std::move(menu), layer.convertToNodeSpace(corner), anchor::TOP_LEFT);
 }
 
 DropDownMenu& placeAbove(Vec2 bottomLeft, DropDownMenuOptions options, float scale) {

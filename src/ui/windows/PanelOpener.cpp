@@ -97,8 +97,8 @@ void PanelSlot::placeAsShown(Node& view) const {
     if (!rules_.layer) return PanelManager::centre(view);
     const Node& layer = rules_.layer();
     view.setAnchorPoint(rules_.screenAnchor);
-    view.setPosition(Vec2{layer.getWidth() * rules_.screenAnchor.x, layer.getHeight() * rules_.screenAnchor.y} +
-                     rules_.offset + (rules_.offsetNow ? rules_.offsetNow() : Vec2{}));
+    view.setPosition(LayerManager::pointOfScreen(layer, rules_.screenAnchor) + rules_.offset +
+                     (rules_.offsetNow ? rules_.offsetNow() : Vec2{}));
 }
 
 void PanelSlot::showWhenDecoded(std::unique_ptr<Node> view) {

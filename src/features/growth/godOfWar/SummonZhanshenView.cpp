@@ -40,7 +40,7 @@ void SummonZhanshenView::build() {
     const Rect visible = VisibleRect::getVisibleRect();
     setContentSize({visible.width, visible.height});
     setPosition({visible.x, visible.y});
-    ui::addChild(*this, ui::newLayer({0, 0, 0, DIM}, {visible.width, visible.height}), {0, 0}, anchor::BOTTOM_LEFT, -1);
+    ui::dimScreenBehind(*this, DIM);
     auto& bg = ui::addChild(*this, ui::newSpr(BACKGROUND), {visible.width / 2, ABOVE_BOTTOM});
     auto& bar = ui::addChild(bg, ui::newProgress({.size = {360, 20}}), {bg.getContentSize().width / 2, 30});
     bar.setString("");

@@ -1,7 +1,6 @@
 #include "features/growth/shenqi/ShenQiSystemOpenView.h"
 
 #include "engine/Action.h"
-#include "engine/Stage.h"
 #include "features/growth/shenqi/ShenQiController.h"
 #include "runtime/events/Dispatcher.h"
 #include "tables/children_quality.h"
@@ -52,9 +51,7 @@ void ShenQiSystemOpenView::enqueue(const OpenCloseRequest& request) {
 
 void ShenQiSystemOpenView::build() {
     // A veil over the whole screen, however wide, so that the show reads over a busy map.
-    ui::addCentered(*this, ui::newLayer(ui::color::black.withAlpha(SHEN_QI_SYSTEM_OPEN_VIEW_VEIL_ALPHA),
-                                        Stage::getInstance().getVisibleSize()))
-        .setName("veil");
+    ui::dimScreenBehind(*this, SHEN_QI_SYSTEM_OPEN_VIEW_VEIL_ALPHA);
     playNext();
 }
 

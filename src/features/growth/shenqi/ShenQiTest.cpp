@@ -1,4 +1,5 @@
 #include "config/ConfigEventConstants.h"
+#include "engine/Stage.h"
 #include "features/growth/shenqi/ShenQiEvents.h"
 #include "features/growth/shenqi/ShenQiModel.h"
 #include "features/mainScreen/FuncNotices.h"
@@ -168,6 +169,26 @@ TEST_F(ShenQi, AHighGradeIsCelebratedByItsName) {
     for (const int64_t grade : {0, 7, -1}) {
         celebrate(grade);
         EXPECT_FALSE(showing()) << grade;
+    }
+}
+
+// The show stands on the top layer, which is drawn at the panels' scale on a narrow screen; its veil covers the whole
+// screen at every width all the same.
+TEST_F(ShenQi, TheShowsVeilCoversTheWholeScreenAtEveryWidth) {
+    enterGame();
+    for (const int width : {1280, 960}) {
+        Stage::getInstance().setPixelSize(width, 720);
+        frame();
+        openPanel(EventType::OPEN_CLOSE_SHENQISYSTEMOPEN_VIEW,
+                  {.type = SHOW_HIGH_GRADE, .options = ShenQiShowOptions{.endPoint = {300, 200}, .zizhi = 4}});
+        frame();
+        const PanelSlot* show = PanelRegistry::find("ShenQiSystemOpenView");
+        ASSERT_TRUE(show && show->getNode()) << width;
+        const Node* veil = show->getNode()->getChildByName(ui::BACKDROP);
+        ASSERT_TRUE(veil) << width;
+        EXPECT_TRUE(veil->getWorldBox().contains(Stage::getInstance().getVisibleRect())) << width;
+        advance(SHOW_DONE);
+        EXPECT_FALSE(showing()) << width;
     }
 }
 

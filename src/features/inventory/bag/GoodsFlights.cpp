@@ -58,16 +58,18 @@ void showGoodsAnimation(const GoodsRecord& gained, int order) {
 
     const auto goods = GoodsModel::createWithPGoods(
         makeRecord({.typeid_ = gained.typeid_, .tipin_level = gained.tipin_level, .is_suit = gained.is_suit}));
-    const Vec2 centre = VisibleRect::center(), bend{centre.x, centre.y + 15};
-    // Over the panels, under the alerts: a modal question is never hidden by goods on their way.
-    auto& icon = ui::addChild(LayerManager::topLayer(),
-                              Node::make<GoodsItem>(goods, GoodsItemOptions{.isShowNum = true, .scale = 0.7f}),
-                              {centre.x, 185}, anchor::CENTER, 100);
+    // Over the panels, under the alerts: a modal question is never hidden by goods on their way. The layer is drawn
+    // at the panels' scale, about the screen's centre; the way is given in its space.
+    Node& layer = LayerManager::topLayer();
+    const Vec2 centre = layer.convertToNodeSpace(VisibleRect::center()), bend{centre.x, centre.y + 15};
+    const Vec2 end = layer.convertToNodeSpace(*target);
+    auto& icon = ui::addChild(layer, Node::make<GoodsItem>(goods, GoodsItemOptions{.isShowNum = true, .scale = 0.7f}),
+                              {centre.x, layer.convertToNodeSpace(VisibleRect::bottom()).y + 185}, anchor::CENTER, 100);
     icon.setName("gainedGoods");
     icon.setTouchEnabled(false);
     icon.setOpacity(0);
     icon.runAction(act::sequence(act::delay((order - 1) * GAIN_STAGGER), act::fadeIn(0.5f),
-                                 act::eased(Ease::SineIn, act::bezierTo(1, bend, bend, *target)), act::removeSelf()));
+                                 act::eased(Ease::SineIn, act::bezierTo(1, bend, bend, end)), act::removeSelf()));
 }
 
 void playUseGoodsViewEffect(int64_t typeId) {
@@ -89,11 +91,13 @@ void playUseGoodsViewEffect(int64_t typeId) {
 }
 
 void playLightPointEffect(Vec2 target, Vec2 start, bool mirrored) {
+    Node& layer = LayerManager::topLayer();
+    target = layer.convertToNodeSpace(target);
+    start = layer.convertToNodeSpace(start);
     const Vec2 way = target - start;
     const float distance = std::hypot(way.x, way.y);
     const float angle = std::atan2(std::abs(way.y), way.x) * 180 / std::numbers::pi_v<float>;
 
-    Node& layer = LayerManager::topLayer();
     auto& burst = ui::addChild(layer, ParticleSystem::create(explosion()), start);
     burst.setName("ExplosionEffect");
     burst.runAfter(EMISSION_SECONDS, [&burst, way] { burst.config().gravity = way; });

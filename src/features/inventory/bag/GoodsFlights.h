@@ -13,6 +13,7 @@ namespace GoodsFlights {
 void showGoodsAnimation(const GoodsRecord& gained, int order);
 /// Points of light fly to where the item's row says that its use has had an effect.
 void playUseGoodsViewEffect(int64_t typeId);
+/// From `start` to `target`, both in world space, over the top layer.
 void playLightPointEffect(Vec2 target, Vec2 start, bool mirrored = false);
 
 }  // namespace GoodsFlights

@@ -145,7 +145,7 @@ void MainUIPushView::layOut() {
     // asks for is what it shows.
     if (grid.size() != getContentSize()) {
         setContentSize(grid.size());
-        ScreenRoom::getInstance().arrange();
+        ScreenRoom::getInstance().moved();
     }
 }
 

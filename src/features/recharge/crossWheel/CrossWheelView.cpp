@@ -77,15 +77,18 @@ void flyToBag(const Entry& entry, int order) {
     if (!target) return;
     auto goods = GoodsModel::create(entry.item_id(), entry.item_num());
     // Over the panels and under the alerts, as the bag's own flights.
-    auto& icon = ui::addChild(LayerManager::topLayer(),
-                              Node::make<GoodsItem>(goods, GoodsItemOptions{.isShowNum = true, .scale = FLIGHT_SCALE}),
-                              {VisibleRect::center().x, FLIGHT_START_HEIGHT}, anchor::CENTER);
+    Node& layer = LayerManager::topLayer();
+    const Vec2 centre = layer.convertToNodeSpace(VisibleRect::center());
+    auto& icon = ui::addChild(
+        layer, Node::make<GoodsItem>(goods, GoodsItemOptions{.isShowNum = true, .scale = FLIGHT_SCALE}),
+        {centre.x, layer.convertToNodeSpace(VisibleRect::bottom()).y + FLIGHT_START_HEIGHT}, anchor::CENTER);
     icon.setName("wonGoods");
     icon.setTouchEnabled(false);
     icon.setOpacity(0);
-    const Vec2 bend{VisibleRect::center().x, VisibleRect::center().y + FLIGHT_BEND};
-    icon.runAction(act::sequence(act::delay(static_cast<float>(order - 1) * FLIGHT_STAGGER), act::fadeIn(0.5f),
-                                 act::eased(Ease::SineIn, act::bezierTo(1, bend, bend, *target)), act::removeSelf()));
+    const Vec2 bend{centre.x, centre.y + FLIGHT_BEND};
+    icon.runAction(act::sequence(
+        act::delay(static_cast<float>(order - 1) * FLIGHT_STAGGER), act::fadeIn(0.5f),
+        act::eased(Ease::SineIn, act::bezierTo(1, bend, bend, layer.convertToNodeSpace(*target))), act::removeSelf()));
 }
 
 }  // namespace
