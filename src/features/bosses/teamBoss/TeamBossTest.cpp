@@ -236,6 +236,31 @@ TEST_F(TeamBossRooms, ARoomIsCreatedWithTheConditionsTicked) {
     EXPECT_TRUE(find("开始挑战"));
 }
 
+TEST_F(TeamBossRooms, TheCheckBoxesStandInARowWithinTheFramesOfTheCreationAndTheRoomList) {
+    constexpr float FRAME = 20;
+    const auto panelOf = [](const char* part) {
+        const Node* panel = find(part);
+        while (panel && !dynamic_cast<const BasePanel*>(panel)) panel = panel->getParent();
+        return panel ? panel->getWorldBox() : Rect{};
+    };
+    tap("创建队伍");
+    const Rect dialog = panelOf("autoStart");
+    for (const char* box : {"powerCheck", "autoStart", "passwordCheck"}) {
+        ASSERT_TRUE(find(box)) << box;
+        EXPECT_FLOAT_EQ(find(box)->getWorldBox().x, find("powerCheck")->getWorldBox().x) << box << " in the row";
+        EXPECT_GE(find(box)->getWorldBox().x, dialog.x + FRAME) << box << " clear of the dialog's frame";
+    }
+    tap("取 消");
+
+    tap("加入队伍");
+    deliver<m_team_boss_info_toc>("type: 2 fb_id: 1");
+    ASSERT_TRUE(find("available"));
+    const Rect filter = find("available")->getWorldBox();
+    const Rect room = panelOf("available");
+    EXPECT_GE(filter.x, room.x + FRAME) << "the filter's box clear of the room's frame";
+    EXPECT_FLOAT_EQ(filter.x, find("need")->getWorldBox().x) << "in line with the conditions above";
+}
+
 TEST_F(TeamBoss, EachDropIsRolledForOrPassedUntilNoneIsLeft) {
     offer();
     ASSERT_TRUE(rolling());

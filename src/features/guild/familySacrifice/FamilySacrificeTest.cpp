@@ -85,6 +85,19 @@ TEST_F(FamilySacrifice, CardsRewardsAndTheLogShowTheState) {
     EXPECT_FALSE(shows("奖励："));
 }
 
+TEST_F(FamilySacrifice, EachRewardAndItsThresholdStandBetweenTheStripAndTheFrame) {
+    // The log's box keeps to the panel's inner edge, which the threshold under each reward keeps above.
+    const Rect strip = find("strip")->getWorldBox(), inner = find("logBg")->getWorldBox();
+    for (int i = 1; i <= 5; ++i) {
+        const std::string n = std::to_string(i);
+        ASSERT_TRUE(find("reward" + n) && find("need" + n)) << i;
+        const Rect reward = find("reward" + n)->getWorldBox(), need = find("need" + n)->getWorldBox();
+        EXPECT_GE(need.y, inner.y) << "threshold " << i << " above the frame";
+        EXPECT_FALSE(need.intersects(reward)) << "threshold " << i << " under its reward, not on it";
+        EXPECT_FALSE(reward.intersects(strip)) << "reward " << i << " under the strip";
+    }
+}
+
 TEST_F(FamilySacrifice, ASacrificeGreysTheButtonsUntilItsSparkHasLanded) {
     tap(button(2));
     EXPECT_THAT(requests(), ElementsAre("m_family_consume_pay_tos id: 2"));
