@@ -42,11 +42,11 @@ double IdleWork::getShareOnCore() const {
     return onClock_ > 0 ? std::clamp(onProcessor_ / onClock_, LEAST_SHARE, 1.0) : 1.0;
 }
 
-bool IdleWork::useSpareTime(Clock::time_point deadline) {
+bool IdleWork::useSpareTime(Clock::time_point deadline, const std::function<bool()>& endsEarly) {
     const auto now = timers_.clock();
     if (deadline != Clock::time_point::max() && deadline > now)
         deadline = now + std::chrono::duration_cast<Clock::duration>((deadline - now) * getShareOnCore());
-    return run([this, deadline] { return timers_.clock() < deadline; }, deadline, true);
+    return run([&] { return timers_.clock() < deadline && !(endsEarly && endsEarly()); }, deadline, true);
 }
 
 bool IdleWork::useSteps(int count) {

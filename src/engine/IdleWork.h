@@ -28,8 +28,9 @@ public:
     /// step whose run was slow once, or that is always slower than the frames leave, still comes round. Where the
     /// steps lately took far longer on the clock than on the processor (the thread taken off its core for other
     /// work), only that share of the time to the deadline is used, and a step taken off its core ends the call: a
-    /// frame on a starved core ends early rather than late. False once none is left.
-    bool useSpareTime(Clock::time_point deadline);
+    /// frame on a starved core ends early rather than late. It also ends, between two steps, once `endsEarly` says
+    /// so (the frame loop's next frame has work that it waits for). False once none is left.
+    bool useSpareTime(Clock::time_point deadline, const std::function<bool()>& endsEarly = {});
     /// Runs `count` steps in turn, or fewer once none is left, however long they take: the same work whatever else
     /// the machine is doing, for a run that must repeat itself step for step. False once none is left.
     bool useSteps(int count);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <thread>
 
 #include "base/Clock.h"
 #include "base/Failure.h"
@@ -125,12 +124,13 @@ void Stage::run() {
         if (window_ && !inBackground_) guarded("drawing", [this] { draw(); });
         const auto spareUntil = start + SHORTEST_FRAME - SPARE_TIME_MARGIN;
         // A frame with time to spare once the idle work is done.
-        if (!IdleWork::getInstance().useSpareTime(spareUntil) && Time::now() < spareUntil) {
+        if (!IdleWork::getInstance().useSpareTime(spareUntil, Inbox::hasAwaited) && Time::now() < spareUntil) {
             TexturePage::giveBackRowsSpareSince(Time::now() - SPARE_ROWS_QUIET);
             const auto* decoder = BackgroundDecoder::existing();
             if (decoder == nullptr || decoder->idle()) freeRoom.quietAt(Time::now());
         }
-        std::this_thread::sleep_until(start + SHORTEST_FRAME);
+        // A picture that this frame lacked, handed over meanwhile, wakes it: the next frame shows it at once.
+        Inbox::sleepUntil(start + SHORTEST_FRAME);
         previous = start;
     }
 }

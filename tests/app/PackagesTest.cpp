@@ -125,7 +125,7 @@ TEST_F(Packages, TheFirstLoadingScreenShowsTheUpdateScreensBackdropAtOnceAndTheL
     ASSERT_TRUE(framesUntil([&stage] {
         stage.tick(0);
         stage.draw();
-        return stage.getPicturesLeftOut() == 0;
+        return stage.getPicturesLeftOut() == 0 && !TextureCache::getInstance().isDecoding();
     }));
     update.removeFromParent();
     stage.tick(0);
@@ -134,8 +134,9 @@ TEST_F(Packages, TheFirstLoadingScreenShowsTheUpdateScreensBackdropAtOnceAndTheL
     ASSERT_TRUE(FirstLoadingView::hasIntance());
     stage.tick(0);
     stage.draw();
-    for (const Texture* picture : stage.findUndecoded(stage.getRoot()))
-        EXPECT_FALSE(picture->getFile().ends_with(BACKDROP)) << "shown in its first frame";
+    // Its progress bar too, which the update screen never showed.
+    for (const Texture* picture : stage.findUndecoded(FirstLoadingView::getInstance()))
+        ADD_FAILURE() << picture->getFile() << " is left out of its first frame";
 
     // On the desktop the update screen goes on to the login, which lets go of what it kept: the screen before the
     // world holds none of it.

@@ -594,3 +594,53 @@ TEST_F(EngineDrawingTest, APictureAskedForAheadIsDecodedInTheFramesSpareTimeWhil
     }
     EXPECT_TRUE(decoder.idle());
 }
+
+// The window's loop sleeps between two frames until the next one's tick. A picture that a shown frame waits for wakes
+// it as it is handed over, so that the next frame takes it at once rather than up to a frame later; what is decoded in
+// case it is shown, or loaded in the background, lets it sleep on, so that a screen standing still stays idle.
+TEST_F(EngineDrawingTest, APictureThatAShownFrameWaitsForWakesTheFrameLoopAndOneDecodedAheadLetsItSleep) {
+    using Time = std::chrono::steady_clock;
+    stage.openWindow("test");
+    const std::string file = (scratchFolder() / "picture.png").string();
+    Image(200, 200).savePng(file);
+    auto& decoder = BackgroundDecoder::getInstance();
+    const auto ask = [&](BackgroundDecoder::Request request) {
+        auto in = std::make_shared<bool>(false);
+        decoder.decode(file, std::move(request), [in](DecodedPicture, const std::string&) { *in = true; });
+        return in;
+    };
+    const auto whenIdle = [&decoder] {
+        for (int waited = 0; !decoder.idle() && waited < 10000; ++waited)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return decoder.idle();
+    };
+    constexpr auto TICK = std::chrono::milliseconds(30);
+    for (const bool load : {false, true}) {
+        const auto in = ask({.load = load});
+        ASSERT_TRUE(whenIdle());
+        const auto asleep = Time::now();
+        EXPECT_FALSE(Inbox::sleepUntil(asleep + TICK)) << (load ? "loaded" : "ahead");
+        EXPECT_GE(Time::now() - asleep, TICK);
+        Inbox::drain();
+        EXPECT_TRUE(*in);
+    }
+
+    const auto in = ask({.urgent = true});
+    const auto asleep = Time::now();
+    EXPECT_TRUE(Inbox::sleepUntil(asleep + std::chrono::seconds(60)));
+    EXPECT_LT(Time::now() - asleep, std::chrono::seconds(30));
+    Inbox::drain();
+    EXPECT_TRUE(*in);
+    // Drained: the sleep after it lasts until its tick again.
+    ASSERT_TRUE(whenIdle());
+    EXPECT_FALSE(Inbox::sleepUntil(Time::now() + TICK));
+
+    // Handed over while a frame works: the sleep after that frame ends at once.
+    const auto duringTheFrame = ask({.urgent = true});
+    ASSERT_TRUE(whenIdle());
+    const auto later = Time::now();
+    EXPECT_TRUE(Inbox::sleepUntil(later + std::chrono::seconds(60)));
+    EXPECT_LT(Time::now() - later, std::chrono::seconds(30));
+    Inbox::drain();
+    EXPECT_TRUE(*duringTheFrame);
+}

@@ -68,6 +68,21 @@ TEST_F(EngineIdleWorkTest, ACountOfStepsRunsThatManyInTurnWhateverTheyTake) {
     EXPECT_EQ(first + second, 8);
 }
 
+// The frame loop's spare time ends between two steps once the next frame has work that it waits for (a picture
+// handed over), though time is left.
+TEST_F(EngineIdleWorkTest, SpareTimeEndsBetweenTwoStepsOnceItIsToldToEndEarly) {
+    IdleWork& idle = IdleWork::getInstance();
+    idle.finish();
+    const Owner owner;
+    int steps = 0;
+    IdleWork::add(owner, [&] { return ++steps < 100; });
+    const auto later = IdleWork::Clock::now() + std::chrono::seconds(60);
+    EXPECT_TRUE(idle.useSpareTime(later, [&] { return steps == 3; }));
+    EXPECT_EQ(steps, 3);
+    EXPECT_FALSE(idle.useSpareTime(later, [] { return false; }));
+    EXPECT_EQ(steps, 100);
+}
+
 /// A clock and a processor timer that only the test moves: a step "takes" time by moving them.
 struct PlayedCore {
     explicit PlayedCore(IdleWork& idle) {

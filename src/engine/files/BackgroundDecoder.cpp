@@ -428,7 +428,15 @@ void BackgroundDecoder::finish(JobPtr job, Image image, std::string error, size_
     }
     ++steps_;
     if (job->answered.exchange(true)) return;
-    inbox_.post([job = std::move(job), decoded, error]() mutable {
+    // What a shown frame waits for wakes the frame loop, which would otherwise take it only at its next tick, up to a
+    // frame later; what is decoded in case it is shown waits for that tick.
+    const bool awaited = job->hurried;
+    auto handOver = [job = std::move(job), decoded, error]() mutable {
         if (!job->cancelled && job->done) job->done(std::move(*decoded), error);
-    });
+    };
+    if (awaited) {
+        inbox_.postAwaited(std::move(handOver));
+    } else {
+        inbox_.post(std::move(handOver));
+    }
 }

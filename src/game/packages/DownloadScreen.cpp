@@ -10,6 +10,9 @@ namespace {
 
 constexpr char BACKGROUND[] = "platform/loading.jpg";
 constexpr char TITLE[] = "platform/loadingTitle.png";
+constexpr char TRACK[] = "other/loginProBj.png";
+constexpr char BAR[] = "other/loginProImg.png";
+constexpr char KNOB[] = "other/circle.png";
 constexpr Color TEXT_COLOR{252, 250, 175};
 // From the centre.
 constexpr Vec2 TITLE_OFFSET{0, 200}, BAR_OFFSET{0, -240}, TEXT_OFFSET{0, -275};
@@ -28,13 +31,18 @@ void DownloadScreen::build() {
     background.setPosition(getCenter());
     add<Sprite>(TITLE).setPosition(getCenter() + TITLE_OFFSET);
 
-    track_ = add<Sprite>("other/loginProBj.png");
+    track_ = add<Sprite>(TRACK);
     track_->setPosition(getCenter() + BAR_OFFSET);
     track_->setVisible(false);
-    bar_ = track_->add<ProgressTimer>("other/loginProImg.png");
+    bar_ = track_->add<ProgressTimer>(BAR);
     bar_->setPosition(track_->getCenter());
-    knob_ = track_->add<Sprite>("other/circle.png");
+    knob_ = track_->add<Sprite>(KNOB);
     progressLabel_ = newLabel("progressLabel", getCenter() + TEXT_OFFSET);
+    // Hidden until the screen tells its progress, which the first loading screen does in its first frame: decoded
+    // with the screen all the same, so that it and the screens after it show the bar at once.
+    if (auto* textures = TextureCache::existing()) {
+        for (const char* picture : {TRACK, BAR, KNOB}) textures->want(picture);
+    }
 }
 
 void DownloadScreen::onEnter() {
@@ -54,7 +62,7 @@ void DownloadScreen::onExit() {
     if (!textures) return;
     // Kept for the next of these screens, which shows them again at once (the first loading screen after the update
     // screen); the login lets go of them as it opens.
-    for (const char* picture : {BACKGROUND, TITLE, "other/waiterqq.png"}) textures->release(picture);
+    for (const char* picture : {BACKGROUND, TITLE, TRACK, BAR, KNOB, "other/waiterqq.png"}) textures->release(picture);
 }
 
 void DownloadScreen::updatepercent(int percent) {

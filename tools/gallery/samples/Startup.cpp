@@ -9,6 +9,9 @@
 namespace gallery {
 namespace {
 
+/// The stand-in for the update screen that the first loading screen follows: the screen that they share.
+constexpr char UPDATE_SCREEN[] = "updateScreen";
+
 void bePhoneWithoutService(LocalWorld&) {
     LaunchOptions::getInstance().platform = PlatformKind::Android;
     Http::getInstance().intercept = [](const HttpRequest&) { return HttpResponse{.status = 404}; };
@@ -24,9 +27,16 @@ const Samples startupSamples{
      .prepare = bePhoneWithoutService,
      .open = [](LocalWorld&) { Stage::getInstance().getRoot().add<UpdateView>().startUpdate(); },
      .differsOnReopening = "it tells how the connection stands at the moment"},
+    // A phone's start shows it after an update screen, which goes as it opens and keeps their shared backdrop for it.
     {.name = "FirstLoadingView",
      .beforeLogin = true,
-     .open = [](LocalWorld&) { FirstLoadingView::getInstance().updatepercent(42); }},
+     .open =
+         [](LocalWorld&) {
+             if (Node* update = Stage::getInstance().getRoot().getChildByName(UPDATE_SCREEN))
+                 update->removeFromParent();
+             FirstLoadingView::getInstance().updatepercent(42);
+         },
+     .opener = [] { Stage::getInstance().getRoot().add<DownloadScreen>().setName(UPDATE_SCREEN); }},
 };
 
 }  // namespace
