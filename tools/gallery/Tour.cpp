@@ -26,6 +26,7 @@
 #include "ui/tabs/TabBar.h"
 #include "ui/windows/BackKey.h"
 #include "ui/windows/BaseLayer.h"
+#include "ui/windows/NoThroughLayer.h"
 #include "ui/windows/PanelOpener.h"
 
 namespace gallery {
@@ -118,6 +119,16 @@ private:
 /// Whether what takes a touch first is a window of its own over the tab's, such as a dialog or a menu.
 bool isDialogOver(const Node& front, const Node& tab) {
     return enclosingWindow(front) != enclosingWindow(tab);
+}
+
+/// Whether what takes a touch first is a menu or a tip that a touch beside it closes, as a drop-down list does, and
+/// the tab lies beside it: a player's tap on the tab only closes it.
+bool isMenuOver(const Node& front, const Node& tab) {
+    for (const Node* node = &front; node; node = node->getParent()) {
+        const auto* layer = dynamic_cast<const NoThroughLayer*>(node);
+        if (layer && layer->closesOnATouchOutside() && !tab.isWithin(*layer)) return true;
+    }
+    return false;
 }
 
 /// Whether what takes a touch first lies on a layer over the button that claims every touch, as a drawer with its shade
@@ -514,6 +525,14 @@ bool Tour::turnTo(TabBar& bar, int index, const std::string& page) {
     bar.reveal(tab);
     const Vec2 middle = tab.getWorldBox().center();
     const Node* front = frontAt(middle);
+    // A menu that the sample opened closes at the first tap, and the tab is tapped again: the pages after this one
+    // show the tab as a player sees it.
+    if (front && isMenuOver(*front, tab)) {
+        Stage::getInstance().tap(middle);
+        LocalWorld::advance(REFUSAL_SECONDS);
+        if (!held) return false;
+        front = frontAt(middle);
+    }
     const Notices before;
     bool chosen = false;
     if (front && !front->isWithin(tab) && isDialogOver(*front, tab)) {
