@@ -203,12 +203,10 @@ public:
 /// sample's steps after the opening.
 template <class View>
 std::vector<std::string> pagesWithoutToasts(const std::string& name, const std::string& toasted = "",
-                                            std::function<void(gallery::LocalWorld&)> then = {},
-                                            std::function<void(gallery::LocalWorld&)> prepare = {}) {
+                                            std::function<void(gallery::LocalWorld&)> then = {}) {
     Client::getInstance().boot();
     const auto open = [](gallery::LocalWorld&) { PanelManager::pushView(std::make_unique<View>()); };
-    gallery::Tour tour(
-        {.name = name, .beforeLogin = true, .prepare = std::move(prepare), .open = open, .then = std::move(then)});
+    gallery::Tour tour({.name = name, .beforeLogin = true, .open = open, .then = std::move(then)});
     std::vector<std::string> pages;
     tour.onPage = [&](const std::string& page, const Image&) {
         pages.push_back(page);
@@ -233,10 +231,6 @@ TEST(Tour, TheToastOfASamplesStepIsGoneFromItsFirstPicture) {
     // As a claim confirmed in the sample's steps says that it succeeded.
     const auto claim = [](gallery::LocalWorld&) { ui::showTip("契约招领成功"); };
     EXPECT_THAT(pagesWithoutToasts<GatedView>("GatedView", "", claim),
-                testing::ElementsAre("GatedView", "GatedView-3"));
-    // As a score given to the role before the opening says what was gained.
-    const auto given = [](gallery::LocalWorld&) { ui::showTip("获得3000跨服战功积分"); };
-    EXPECT_THAT(pagesWithoutToasts<GatedView>("GatedView", "", {}, given),
                 testing::ElementsAre("GatedView", "GatedView-3"));
 }
 

@@ -335,12 +335,7 @@ void Tour::arrive() {
     if (arrived_ == Shared::None && !sample_.beforeLogin) world_.enter(sample_.role);
     if (sample_.map != 0) world_.goTo(sample_.map);
     if (arrived_ != Shared::InTheCity) waitOutToasts(world_);
-    if (sample_.prepare) {
-        sample_.prepare(world_);
-        LocalWorld::settle();
-        // What the world's changes say in a toast, as a score given says what was gained, is no part of the panel.
-        waitOutToasts(world_);
-    }
+    if (sample_.prepare) sample_.prepare(world_);
     LocalWorld::settle();
     // The idle nudge would appear half-way through a tour, and count as left behind.
     playerGuide().isGuideShow = false;
