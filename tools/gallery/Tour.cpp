@@ -43,14 +43,6 @@ constexpr double REFUSAL_SECONDS = 0.2;
 /// Long enough for a request that takes the role elsewhere to bring it onto another map, or its refusal.
 constexpr double MOVING_SECONDS = 2;
 
-/// Arriving in a safe area, or a tab that refuses to open or says what it lacks, raises a toast, which would lie over
-/// the middle of the picture.
-void waitOutToasts(LocalWorld& world) {
-    constexpr double STEP = 0.25;
-    for (double waited = 0; waited < FADING_SECONDS && !screen::findAll("toast").empty(); waited += STEP)
-        world.pass(STEP);
-}
-
 /// Every layer but the map's, where things come and go by themselves.
 std::vector<Node*> overlayLayers() {
     using namespace LayerManager;
