@@ -17,6 +17,7 @@
 #include "ui/notices/GuideTip.h"
 #include "ui/windows/BaseLayer.h"
 #include "ui/windows/BasePanel.h"
+#include "ui/windows/NoThroughLayer.h"
 #include "ui/windows/PanelOpener.h"
 
 namespace {
@@ -131,6 +132,27 @@ TEST(Tour, FindsAWholeNumberWithZerosAndAnUnfilledSlotButNotAFractionOrAPercent)
     EXPECT_THAT(gallery::Tour({.name = "NumbersView", .beforeLogin = true, .open = open}).run(),
                 UnorderedElementsAre(ContainsRegex("text zeros .* shows a whole number with zeros after its point"),
                                      ContainsRegex("text slot .* shows a slot of its format unfilled")));
+}
+
+/// A panel with two popups of its own, as lists opened from its cards: one within it and one that hangs past its side.
+class PopupsView : public BasePanel {
+public:
+    PopupsView() : BasePanel({.style = 2, .size = {600, 400}}) {
+        const auto popup = [this](const char* words, Vec2 at) {
+            auto layer = ui::newNoThroughLayer({.size = {200, 100}});
+            ui::addChild(*layer, ui::newLabel(words), {100, 50});
+            ui::addChild(*this, std::move(layer), at, anchor::CENTER, 1);
+        };
+        popup("里面的号码", {150, 200});
+        popup("出界的号码", {600, 200});
+    }
+};
+
+TEST(Tour, FindsAPopupOfAPanelThatHangsPastItButNotOneWithin) {
+    Client::getInstance().boot();
+    const auto open = [](gallery::LocalWorld&) { PanelManager::pushView(std::make_unique<PopupsView>()); };
+    EXPECT_THAT(gallery::Tour({.name = "PopupsView", .beforeLogin = true, .open = open}).run(),
+                testing::ElementsAre(ContainsRegex("出界的号码.* lies outside its window")));
 }
 
 /// A show on the screen that lights its first spark a while after it opens, as a layer of effects may.

@@ -15,11 +15,13 @@
 #include "runtime/screen/LayerManager.h"
 #include "runtime/state/DataGlobal.h"
 #include "support/Sandbox.h"
+#include "ui/Toolkit.h"
 #include "ui/controls/ButtonKind.h"
 #include "ui/notices/GuideTip.h"
 #include "ui/notices/Tips.h"
 #include "ui/tabs/TabBar.h"
 #include "ui/text/HtmlUtil.h"
+#include "ui/windows/BackKey.h"
 #include "ui/windows/BaseLayer.h"
 #include "ui/windows/BasePanel.h"
 #include "ui/windows/NoThroughLayer.h"
@@ -282,7 +284,7 @@ private:
     Handle<TabBar> bar_;
 };
 
-TEST(Tour, FollowsABarThatAChoiceBuildsAnewAndLeavesADialogOverTheTabsInPlace) {
+TEST(Tour, FollowsABarThatAChoiceBuildsAnew) {
     Client::getInstance().boot();
     const auto rebuilt = [](gallery::LocalWorld&) { PanelManager::pushView(std::make_unique<RebuiltTabsView>()); };
     gallery::Tour tour({.name = "RebuiltTabsView", .beforeLogin = true, .open = rebuilt});
@@ -290,15 +292,33 @@ TEST(Tour, FollowsABarThatAChoiceBuildsAnewAndLeavesADialogOverTheTabsInPlace) {
     tour.onPage = [&pages](const std::string& page, const Image&) { pages.push_back(page); };
     EXPECT_THAT(tour.run(), testing::IsEmpty());
     EXPECT_THAT(pages, testing::ElementsAre("RebuiltTabsView", "RebuiltTabsView-2", "RebuiltTabsView-3"));
+}
 
-    // A menu that the sample opened over the tabs stays open on every page; the tabs are chosen by hand under it.
-    const auto gated = [](gallery::LocalWorld&) { PanelManager::pushView(std::make_unique<GatedView>()); };
-    const auto menu = [](gallery::LocalWorld&) {
-        LayerManager::topLayer().addChild(ui::newNoThroughLayer({.outclose = true}));
+TEST(Tour, LeavesADialogOverTheTabsInPlaceButAMenuClosesAtTheTapOnTheNextTab) {
+    Client::getInstance().boot();
+    struct Case {
+        bool outclose;
+        std::vector<std::string> pagesShowingIt;
     };
-    gallery::Tour underAMenu(
-        {.name = "GatedView", .view = "GatedView", .beforeLogin = true, .open = gated, .then = menu});
-    EXPECT_THAT(underAMenu.run(), testing::IsEmpty());
+    // A dialog that the sample opened stays on every page, the tabs chosen by hand under it; a drop-down list closes
+    // at a player's tap beside it, which the next tab takes.
+    for (const Case& each : {Case{false, {"GatedView", "GatedView-3"}}, Case{true, {"GatedView"}}}) {
+        const auto gated = [](gallery::LocalWorld&) { PanelManager::pushView(std::make_unique<GatedView>()); };
+        const auto cover = [&each](gallery::LocalWorld&) {
+            auto& layer = LayerManager::topLayer().addChild(ui::newNoThroughLayer({.outclose = each.outclose}));
+            layer.setName("cover");
+            // A dialog closes on the back key as a menu does.
+            if (!each.outclose) ui::closeOnBackKey(layer, [&layer] { ui::dismiss(layer); });
+        };
+        gallery::Tour tour(
+            {.name = "GatedView", .view = "GatedView", .beforeLogin = true, .open = gated, .then = cover});
+        std::vector<std::string> pages;
+        tour.onPage = [&pages](const std::string& page, const Image&) {
+            if (!screen::findAll("cover").empty()) pages.push_back(page);
+        };
+        EXPECT_THAT(tour.run(), testing::IsEmpty()) << each.outclose;
+        EXPECT_EQ(pages, each.pagesShowingIt) << each.outclose;
+    }
 }
 
 /// A sub-panel with a caption that runs out of it.

@@ -146,7 +146,13 @@ bool liesOutside(const Piece& piece, const Node& view) {
     if (enclosing<TabBar>(*piece.node) || piece.node->getName() == "closeBtn") return false;
     const Node* window = windowOf(piece);
     const Rect frame = (window ? *window : view).getWorldBox();
-    return !frame.empty() && !frame.grown(SLACK).contains(piece.box);
+    if (!frame.empty() && !frame.grown(SLACK).contains(piece.box)) return true;
+    // A popup that a panel holds, as a list opened from one of its cards, stays within that panel.
+    const Node* holder = dynamic_cast<const NoThroughLayer*>(window) ? window->getParent() : nullptr;
+    const Node* panel = holder ? enclosing<BasePanel>(*holder) : nullptr;
+    if (!panel) return false;
+    const Rect outer = panel->getWorldBox();
+    return !outer.empty() && !outer.grown(SLACK).contains(piece.box);
 }
 
 bool overlap(const Piece& lower, const Piece& upper) {

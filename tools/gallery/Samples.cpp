@@ -5,6 +5,7 @@
 #include "devserver/core/Player.h"
 #include "devserver/domains/GameMaster.h"
 #include "devserver/domains/Instances.h"
+#include "gallery/Screen.h"
 #include "proto/map.pb.h"
 #include "proto/role.pb.h"
 #include "runtime/state/GameGlobal.h"
@@ -53,6 +54,20 @@ std::function<void(LocalWorld&)> andLanded(std::function<void(LocalWorld&)> step
         step(world);
         constexpr double FLIGHT_SECONDS = 3;
         LocalWorld::advance(FLIGHT_SECONDS);
+    };
+}
+
+void waitOutToasts(LocalWorld& world) {
+    constexpr double STEP = 0.25, FADING_SECONDS = 6;
+    for (double waited = 0; waited < FADING_SECONDS && !screen::findAll("toast").empty(); waited += STEP)
+        world.pass(STEP);
+}
+
+std::function<void(LocalWorld&)> andToastsGone(std::function<void(LocalWorld&)> step) {
+    return [step = std::move(step)](LocalWorld& world) {
+        step(world);
+        world.settle();
+        waitOutToasts(world);
     };
 }
 

@@ -76,6 +76,12 @@ std::function<void(LocalWorld&)> commanding(std::vector<std::string> lines);
 /// the panel: `.prepare = andLanded(commanding({"give 20505014 12"}))`.
 std::function<void(LocalWorld&)> andLanded(std::function<void(LocalWorld&)> step);
 
+/// Lets the toasts on the screen fade, which would lie over the middle of the picture: those of arriving in a safe
+/// area, of a tab that refuses to open or says what it lacks, or of what a step gave.
+void waitOutToasts(LocalWorld& world);
+/// A step, and then the time that the toasts it raises take to fade: `.prepare = andToastsGone(giveTheMerit)`.
+std::function<void(LocalWorld&)> andToastsGone(std::function<void(LocalWorld&)> step);
+
 /// The map's entry as the server tells it: the stay ends `seconds` from now, which a side panel counts down to. A
 /// sample of a side panel gives it where the map's entry does, so that its time left is not pictured empty.
 void tellTimeLeft(LocalWorld& world, int64_t seconds);

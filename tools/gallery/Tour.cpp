@@ -26,6 +26,7 @@
 #include "ui/tabs/TabBar.h"
 #include "ui/windows/BackKey.h"
 #include "ui/windows/BaseLayer.h"
+#include "ui/windows/NoThroughLayer.h"
 #include "ui/windows/PanelOpener.h"
 
 namespace gallery {
@@ -41,14 +42,6 @@ constexpr double SETTLING_STEP = 0.25;
 constexpr double REFUSAL_SECONDS = 0.2;
 /// Long enough for a request that takes the role elsewhere to bring it onto another map, or its refusal.
 constexpr double MOVING_SECONDS = 2;
-
-/// Arriving in a safe area, or a tab that refuses to open or says what it lacks, raises a toast, which would lie over
-/// the middle of the picture.
-void waitOutToasts(LocalWorld& world) {
-    constexpr double STEP = 0.25;
-    for (double waited = 0; waited < FADING_SECONDS && !screen::findAll("toast").empty(); waited += STEP)
-        world.pass(STEP);
-}
 
 /// Every layer but the map's, where things come and go by themselves.
 std::vector<Node*> overlayLayers() {
@@ -118,6 +111,16 @@ private:
 /// Whether what takes a touch first is a window of its own over the tab's, such as a dialog or a menu.
 bool isDialogOver(const Node& front, const Node& tab) {
     return enclosingWindow(front) != enclosingWindow(tab);
+}
+
+/// Whether what takes a touch first is a menu or a tip that a touch beside it closes, as a drop-down list does, and
+/// the tab lies beside it: a player's tap on the tab only closes it.
+bool isMenuOver(const Node& front, const Node& tab) {
+    for (const Node* node = &front; node; node = node->getParent()) {
+        const auto* layer = dynamic_cast<const NoThroughLayer*>(node);
+        if (layer && layer->closesOnATouchOutside() && !tab.isWithin(*layer)) return true;
+    }
+    return false;
 }
 
 /// Whether what takes a touch first lies on a layer over the button that claims every touch, as a drawer with its shade
@@ -514,6 +517,14 @@ bool Tour::turnTo(TabBar& bar, int index, const std::string& page) {
     bar.reveal(tab);
     const Vec2 middle = tab.getWorldBox().center();
     const Node* front = frontAt(middle);
+    // A menu that the sample opened closes at the first tap, and the tab is tapped again: the pages after this one
+    // show the tab as a player sees it.
+    if (front && isMenuOver(*front, tab)) {
+        Stage::getInstance().tap(middle);
+        LocalWorld::advance(REFUSAL_SECONDS);
+        if (!held) return false;
+        front = frontAt(middle);
+    }
     const Notices before;
     bool chosen = false;
     if (front && !front->isWithin(tab) && isDialogOver(*front, tab)) {

@@ -13,6 +13,7 @@
 #include "game/items/WornModel.h"
 #include "proto/fmldepot.pb.h"
 #include "runtime/screen/LayerManager.h"
+#include "runtime/screen/PanelManager.h"
 #include "ui/windows/TopWindows.h"
 
 namespace gallery {
@@ -119,7 +120,9 @@ void showOlderSkills(LocalWorld& world) {
     entries[0].set_active(true);
     entries[1].set_active(true);
     FamilyModel::getInstance().setFamilySkillData(entries);
-    ui::addCentered(LayerManager::topLayer(), Node::make<FamilySkillView>());
+    // Over the guild panel and at its scale, which shrinks on a narrow screen: on the top layer it kept its full size
+    // at 960 and covered the panel's close button.
+    ui::addCentered(LayerManager::windowLayer(), Node::make<FamilySkillView>(), PanelManager::getNextOrder());
 }
 
 template <class Dialog>

@@ -15,6 +15,7 @@
 #include "ui/basics/Colors.h"
 #include "ui/controls/UIButton.h"
 #include "ui/layout/ScreenRoom.h"
+#include "ui/windows/BasePanel.h"
 
 namespace {
 
@@ -246,7 +247,13 @@ void GuideTip::keepSpeechClear() {
     for (const Rect& box : ScreenRoom::getInstance().occupied())
         if (!box.contains(spot)) around.push_back(box);
     if (options_.target && options_.target->isShown()) around.push_back(options_.target->getWorldBox());
-    const Rect bounds = VisibleRect::getVisibleRect();
+    Rect bounds = VisibleRect::getVisibleRect();
+    // A pointer on a panel keeps its bubble on it: past the panel's edge it would lie over the screen around it.
+    for (const Node* node = getParent(); node; node = node->getParent()) {
+        if (!dynamic_cast<const BasePanel*>(node)) continue;
+        bounds = bounds.intersection(node->getWorldBox());
+        break;
+    }
     const int asked = std::clamp<int>(options_.dir, 1, std::size(BUBBLES));
     std::vector<int> sides{asked};
     sides.insert(sides.end(), std::begin(SIDES_NEAREST[asked - 1]), std::end(SIDES_NEAREST[asked - 1]));

@@ -22,11 +22,11 @@ struct GuideTipOptions {
     std::optional<GuideCountDown> cdInfo;
     /// Any touch removes the pointer, and goes on to what it was meant for.
     bool isTouchEnable = false;
-    /// The bubble stands on the side of the hand where the screen has room (`ScreenRoom`): clear of the screen's icons
-    /// and boxes and of the floating windows, though it may cover the part that holds the spot the hand points at. It
-    /// looks again whenever the screen is arranged; where no side has room it moves as little as it must, and beyond
-    /// its reach it stays on the side asked for. A bubble so moved that its tail ends far from the spot has the tail
-    /// led on to the spot by a trail of dots.
+    /// The bubble stands on the side of the hand where the screen has room (`ScreenRoom`), and on a panel within the
+    /// panel: clear of the screen's icons and boxes and of the floating windows, though it may cover the part that
+    /// holds the spot the hand points at. It looks again whenever the screen is arranged; where no side has room it
+    /// moves as little as it must, and beyond its reach it stays on the side asked for. A bubble so moved that its
+    /// tail ends far from the spot has the tail led on to the spot by a trail of dots.
     bool keepsClear = false;
     /// What the hand points at, which a bubble that keeps clear never covers either, though it may cover the part
     /// around it: the icon, or the words of a line.

@@ -14,6 +14,9 @@ class NoThroughLayer : public BaseLayer {
 public:
     explicit NoThroughLayer(NoThroughOptions options = {});
 
+    /// Whether a touch outside removes it, as a menu or a tip: what a player taps beside it only closes it.
+    bool closesOnATouchOutside() const { return options_.outclose; }
+
 protected:
     bool onTouchBegan(const Touch& touch) override;
 

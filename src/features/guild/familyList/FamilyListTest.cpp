@@ -8,6 +8,7 @@
 #include "game/role/RoleModel.h"
 #include "proto/family.pb.h"
 #include "proto/role.pb.h"
+#include "runtime/screen/PanelManager.h"
 #include "support/ClientTest.h"
 #include "ui/controls/EditBox.h"
 #include "ui/controls/UIButton.h"
@@ -92,9 +93,10 @@ TEST_F(FamilyList, TheFactionLineFollowsAFactionJoinedWhileTheListIsOpen) {
 }
 
 // The bubble once stood left of the apply button, over the member count of the row it guides to; clipped by the table
-// it could not stand anywhere else.
-TEST_F(FamilyList, TheApplyArrowsBubbleCoversNoWordOfTheRowsNorTheButtonsBelow) {
-    for (const int guilds : {2, 6}) {
+// it could not stand anywhere else. At 960 it then found its room beside the panel, over the screen's icons.
+TEST_F(FamilyList, TheApplyArrowsBubbleStaysOnThePanelAndCoversNoWordOfTheRowsNorTheButtonsBelow) {
+    for (const auto& [width, guilds] : {std::pair{1280, 2}, {1280, 6}, {960, 2}, {960, 6}}) {
+        Stage::getInstance().setPixelSize(width, 720);
         openFamilyView("list");
         std::string reply = "page_id: 1 total_page: 1";
         for (int i = 1; i <= guilds; ++i)
@@ -105,7 +107,9 @@ TEST_F(FamilyList, TheApplyArrowsBubbleCoversNoWordOfTheRowsNorTheButtonsBelow) 
         Node* words = find("点击申请加入帮派");
         ASSERT_NE(words, nullptr) << guilds;
         const Rect bubble = words->getWorldBox();
-        EXPECT_TRUE(Rect(Vec2{}, Stage::getInstance().getVisibleSize()).contains(bubble)) << guilds;
+        const Node* panel = PanelManager::getViewByViewName("FamilyListView");
+        ASSERT_NE(panel, nullptr);
+        EXPECT_TRUE(panel->getWorldBox().contains(bubble)) << width << " " << guilds;
         std::vector<std::string> covered;
         const Texts all = texts();
         for (const auto& text : std::set<std::string>(all.begin(), all.end())) {

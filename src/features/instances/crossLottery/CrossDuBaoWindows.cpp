@@ -23,6 +23,8 @@ constexpr size_t NUMBERS_ON_CARD = 4;
 constexpr int POPUP_COLUMNS = 4;
 constexpr Size POPUP_SIZE{400, 240};
 constexpr Vec2 POPUP_OFFSET{200, 100};
+/// How far the popup keeps from the window's edges, clear of its frame.
+constexpr float POPUP_MARGIN = 20;
 constexpr int POPUP_Z = 9999;
 constexpr Color NOTICE_COLOR = Color::rgb(0x948152);
 constexpr Color REFUND_COLOR = Color::rgb(0x09e335);
@@ -126,7 +128,10 @@ void CrossDuBaoHistoryView::showMoreMyList(const std::vector<int64_t>& numbers, 
     area->setContent(newNumberGrid(numbers, POPUP_COLUMNS, awardNo));
     area->scrollToTop();
     ui::addChild(*popup, std::move(area), {10, 10}, anchor::BOTTOM_LEFT);
-    const Vec2 centre{getWidth() / 2 + POPUP_OFFSET.x, getHeight() / 2 + POPUP_OFFSET.y};
+    // Right of and above the middle, but no further than the window's own edges: the whole offset would carry the
+    // popup past the window's right side.
+    const Vec2 centre{std::min(getWidth() / 2 + POPUP_OFFSET.x, getWidth() - POPUP_MARGIN - POPUP_SIZE.width / 2),
+                      std::min(getHeight() / 2 + POPUP_OFFSET.y, getHeight() - POPUP_MARGIN - POPUP_SIZE.height / 2)};
     ui::addChild(*this, std::move(popup), centre, anchor::CENTER, POPUP_Z).setName("numbersPopup");
 }
 

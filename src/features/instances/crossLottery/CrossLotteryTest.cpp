@@ -2,6 +2,7 @@
 
 #include "engine/Stage.h"
 #include "game/role/RoleModel.h"
+#include "runtime/screen/PanelManager.h"
 #include "support/ActivityDungeonFixture.h"
 
 namespace crossLotteryTest {
@@ -100,6 +101,25 @@ TEST_F(CrossLottery, LotteryHistoryShowsEachTabAndItsDetails) {
     Stage::getInstance().tap({1, 1});
     frame();
     EXPECT_EQ(find("numbersPopup"), nullptr);
+}
+
+TEST_F(CrossLottery, TheNumbersPopupLiesWithinTheHistoryWindowAtEitherWidth) {
+    // The popup's offset from the window's middle once carried it past the window's right side.
+    for (const int width : {1280, 960}) {
+        Stage::getInstance().setPixelSize(width, 720);
+        openLottery("id: 6 status: 1");
+        tap("竞夺记录");
+        tap("参与记录");
+        deliver<m_cross_lottery_my_history_toc>("list { id: 2 award_item: 21000109 my_no_list: [5, 6, 7, 8, 9] }");
+        tap("查看详情");
+        const Node* popup = find("numbersPopup");
+        const Node* history = PanelManager::getViewByViewName("CrossDuBaoHistoryView");
+        ASSERT_TRUE(popup && history) << width;
+        EXPECT_TRUE(history->getWorldBox().contains(popup->getWorldBox())) << width;
+        EXPECT_GT(popup->getWorldBox().center().x, history->getWorldBox().center().x) << width;
+        PanelManager::clearView();
+        requests();
+    }
 }
 
 }  // namespace

@@ -14,10 +14,10 @@ OpenCloseRequest exchangeOf(int64_t exchangeId) {
 const Samples exchangeSamples{
     {.name = "ExchangeView.warMerit",
      .view = "ExchangeView",
-     .prepare =
-         [](LocalWorld& world) {
-             world.domain<devserver::Roles>().addScore(world.player(), ScoreType::ZHANGONG, 3000);
-         },
+     // The merit given says so in a toast, which is no part of the exchange's page.
+     .prepare = andToastsGone([](LocalWorld& world) {
+         world.domain<devserver::Roles>().addScore(world.player(), ScoreType::ZHANGONG, 3000);
+     }),
      .request = {.index = 2}},
     {.name = "GoodsExchangeView", .request = exchangeOf(KEY_EXCHANGE)},
     {.name = "GoodsExchangeView.gems", .view = "GoodsExchangeView", .request = exchangeOf(GEM_EXCHANGE)},
