@@ -147,7 +147,9 @@ void GemstoneView::showHoles() {
         cell.setShown({"lock"}, !met);
     }
     const auto lines = SlotGemRules::attrSum(stones);
-    get<ScrollView>("attrs").setContent(ui::newAttrLines(lines, {.columns = 2, .valueColor = ui::color::green}));
+    auto& list = get<ScrollView>("attrs");
+    list.setContent(
+        ui::newAttrLines(lines, {.columns = 2, .columnWidth = list.getWidth() / 2, .valueColor = ui::color::green}));
 }
 
 void GemstoneView::tapGem(const GoodsPtr& gem) {

@@ -79,6 +79,26 @@ TEST_F(SlotGems, TheNamesOfTheGemsUnderTheHolesStandApart) {
             << "between holes " << left + 1 << " and " << left + 2;
 }
 
+TEST_F(SlotGems, TheGemsSumStandsInTwoColumnsThatHalveTheList) {
+    deliver<m_equip_slot_stone_info_toc>(
+        "stone_list { slot: 101 list { key: 1 val: 28610103 } list { key: 2 val: 28610402 } }");
+    openGemTab();
+    tapCell("slots", 1);
+    const Node* list = find("attrs");
+    ASSERT_TRUE(list);
+    // The attack gem gives 攻击, 仙力 and 巫力, the defence gem 防御: two lines of two.
+    const Node* firstLeft = find("攻击：");
+    const Node* firstRight = find("仙力：");
+    const Node* secondLeft = find("巫力：");
+    const Node* secondRight = find("防御：");
+    ASSERT_TRUE(firstLeft && firstRight && secondLeft && secondRight);
+    const float half = list->getWorldBox().x + list->getWorldBox().width / 2;
+    EXPECT_LT(firstLeft->getWorldBox().right(), half);
+    EXPECT_GE(firstRight->getWorldBox().x, half - 1) << "the right column begins at the middle of the list";
+    EXPECT_FLOAT_EQ(secondLeft->getWorldBox().x, firstLeft->getWorldBox().x);
+    EXPECT_FLOAT_EQ(secondRight->getWorldBox().x, firstRight->getWorldBox().x);
+}
+
 TEST_F(SlotGems, OneKeyInlayFollowsTheClassOrderAndReplacesWeakerGems) {
     const SlotGemRules::RoleStanding open{.grade = 5, .superVip = 5, .category = 2};
     struct Case {

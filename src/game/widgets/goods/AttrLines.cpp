@@ -16,7 +16,11 @@ void AttrLines::show(const std::vector<AttrLine>& lines) {
         std::vector<LabelPart> parts{{std::move(caption)},
                                      {formatValue(line.key, line.value, line.percent), options_.valueColor}};
         if (line.next) parts.push_back({" → " + formatValue(line.key, *line.next, line.percent), ui::color::green});
-        addItem(ui::newMultiLabel(std::move(parts), {.fontSize = options_.fontSize}));
+        auto label = ui::newMultiLabel(std::move(parts), {.fontSize = options_.fontSize});
+        if (options_.columnWidth > 0)
+            addItem(ui::newColumn(0, std::move(label), ui::newNode({options_.columnWidth - options_.gap, 0})));
+        else
+            addItem(std::move(label));
     }
 }
 

@@ -15,6 +15,9 @@ struct AttrLinesOptions {
     int fontSize = ui::FONT_SIZE;
     float gap = 6;
     int columns = 1;
+    /// Above 0, each column is this wide and its lines stand flush left in it, so that the columns split the width
+    /// they are given rather than follow one another as closely as the longest line allows.
+    float columnWidth = 0;
     bool longNames = false;
     Color valueColor = ui::color::white;
 };
