@@ -118,4 +118,10 @@ void drawAtHudScale(Node& node, std::function<bool()> follows) {
     });
 }
 
+void drawBesideHudParts(Node& view) {
+    const Size size = view.getContentSize() * view.getScale(), screen = VisibleRect::size();
+    if (size.width >= screen.width && size.height >= screen.height) return;
+    drawAtHudScale(view, [&view] { return view.isShown(); });
+}
+
 }  // namespace ui

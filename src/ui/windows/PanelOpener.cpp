@@ -3,6 +3,7 @@
 #include "base/ClassName.h"
 #include "engine/Stage.h"
 #include "runtime/screen/LayerManager.h"
+#include "runtime/screen/VisibleRect.h"
 #include "ui/Toolkit.h"
 #include "ui/basics/Atlases.h"
 #include "ui/layout/ScreenRoom.h"
@@ -96,9 +97,11 @@ Node& PanelSlot::layerOf() const {
 void PanelSlot::placeAsShown(Node& view) const {
     if (!rules_.layer) return PanelManager::centre(view);
     const Node& layer = rules_.layer();
+    // The main screen's parts shrink on a narrow screen, and so does the distance from them.
+    const float scale = rules_.layer == LayerManager::uiLayer ? VisibleRect::hudScale() : 1;
     view.setAnchorPoint(rules_.screenAnchor);
     view.setPosition(Vec2{layer.getWidth() * rules_.screenAnchor.x, layer.getHeight() * rules_.screenAnchor.y} +
-                     rules_.offset + (rules_.offsetNow ? rules_.offsetNow() : Vec2{}));
+                     rules_.offset * scale + (rules_.offsetNow ? rules_.offsetNow() : Vec2{}));
 }
 
 void PanelSlot::showWhenDecoded(std::unique_ptr<Node> view) {
@@ -122,6 +125,7 @@ void PanelSlot::show(std::unique_ptr<Node> view) {
         return;
     }
     placeAsShown(*view);
+    if (rules_.layer == LayerManager::uiLayer) ui::drawBesideHudParts(*view);
     // What opens onto the alert layer is read before it is answered, as an alert is.
     Node& shown = rules_.layer == LayerManager::alertLayer ? ui::addInFront(std::move(view), rules_.zOrder)
                                                            : rules_.layer().addChild(std::move(view), rules_.zOrder);
