@@ -246,7 +246,8 @@ void GuideTip::keepSpeechClear() {
     for (const Rect& box : ScreenRoom::getInstance().occupied())
         if (!box.contains(spot)) around.push_back(box);
     if (options_.target && options_.target->isShown()) around.push_back(options_.target->getWorldBox());
-    const Rect bounds = VisibleRect::getVisibleRect();
+    Rect bounds = VisibleRect::getVisibleRect();
+    if (options_.within) bounds = bounds.intersection(options_.within->getWorldBox());
     const int asked = std::clamp<int>(options_.dir, 1, std::size(BUBBLES));
     std::vector<int> sides{asked};
     sides.insert(sides.end(), std::begin(SIDES_NEAREST[asked - 1]), std::end(SIDES_NEAREST[asked - 1]));

@@ -31,6 +31,8 @@ struct GuideTipOptions {
     /// What the hand points at, which a bubble that keeps clear never covers either, though it may cover the part
     /// around it: the icon, or the words of a line.
     Handle<Node> target;
+    /// A bubble that keeps clear stays within this node's box as well, such as the window of the panel it guides in.
+    Handle<Node> within;
     bool noBigLight = false;
     bool noGesture = false;
     bool gestureFlippedX = false;

@@ -121,7 +121,8 @@ void FamilyListView::pointAtRow(Node& button) {
     ui::removeSelf(guide_);
     // The arrow stands on the panel, not in the table, whose clipping would cut off a bubble that finds its room below
     // the rows or beside the table; it follows the button while the table scrolls by itself.
-    auto guide = ui::newGuideTip({.dir = 5, .say = "点击申请加入帮派", .keepsClear = true, .target = button});
+    auto guide =
+        ui::newGuideTip({.dir = 5, .say = "点击申请加入帮派", .keepsClear = true, .target = button, .within = *this});
     guide_ = ui::addChild(*this, std::move(guide), {}, anchor::CENTER);
     guideButton_ = button;
     followRowButton();
