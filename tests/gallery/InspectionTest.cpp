@@ -268,23 +268,17 @@ TEST(Tour, FindsASidePanelOverAButtonOfTheScreenAndNotOneBesideIt) {
                 testing::ElementsAre(ContainsRegex("side panel lies over the screen's button covered")));
 }
 
-/// A card at the screen's right edge beside the main screen's parts, kept at full size, and one that takes their
-/// scale, as the opening events' recharge tip now does.
-class FullSizeEdgeCard : public BaseLayer {
+/// A card at the screen's right edge beside the main screen's parts, as the opening events' recharge tip: one that
+/// its opener draws at their scale, and one that sets its size back afterwards.
+class ScaledEdgeCard : public BaseLayer {
 public:
-    FullSizeEdgeCard() : BaseLayer({.size = {300, 340}, .touches = Touches::Inside}) {}
+    ScaledEdgeCard() : BaseLayer({.size = {300, 340}, .touches = Touches::Inside}) {}
 
 protected:
     void build() override { ui::addChild(*this, ui::newLabel("再充值即可获得"), {150, 300}); }
 };
 
-class ScaledEdgeCard : public FullSizeEdgeCard {
-protected:
-    void build() override {
-        ui::drawAtHudScale(*this);
-        FullSizeEdgeCard::build();
-    }
-};
+class FullSizeEdgeCard : public ScaledEdgeCard {};
 
 TEST(Tour, FindsACardBesideTheMainScreenKeptAtFullSizeOnANarrowerScreenButNotOneAtItsScale) {
     Stage::getInstance().setPixelSize(960, 720);
@@ -295,10 +289,14 @@ TEST(Tour, FindsACardBesideTheMainScreenKeptAtFullSizeOnANarrowerScreenButNotOne
     fullSize.define(atTheRightEdge);
     PanelOpener<ScaledEdgeCard> scaled;
     scaled.define(atTheRightEdge);
-    const auto open = [](auto& opener) { return [&opener](gallery::LocalWorld&) { opener.open(); }; };
-    EXPECT_THAT(gallery::Tour({.name = "FullSizeEdgeCard", .beforeLogin = true, .open = open(fullSize)}).run(),
+    const auto keptAtFullSize = [&fullSize](gallery::LocalWorld&) {
+        fullSize.open();
+        if (FullSizeEdgeCard* shown = fullSize.get()) shown->setScale(1);
+    };
+    const auto atTheirScale = [&scaled](gallery::LocalWorld&) { scaled.open(); };
+    EXPECT_THAT(gallery::Tour({.name = "FullSizeEdgeCard", .beforeLogin = true, .open = keptAtFullSize}).run(),
                 testing::ElementsAre(ContainsRegex("drawn at 1.00 beside the main screen's parts, .* at 0.75")));
-    EXPECT_THAT(gallery::Tour({.name = "ScaledEdgeCard", .beforeLogin = true, .open = open(scaled)}).run(),
+    EXPECT_THAT(gallery::Tour({.name = "ScaledEdgeCard", .beforeLogin = true, .open = atTheirScale}).run(),
                 testing::IsEmpty());
 }
 

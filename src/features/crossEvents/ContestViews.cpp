@@ -86,6 +86,7 @@ void ContestCountView::build() {
 
 void showContestCount(std::unique_ptr<ContestCountView> view, const std::string& atlas) {
     if (!ui::addPlist(atlas)) return;
+    ui::drawBesideHudParts(*view);
     auto& shown = ui::addCentered(LayerManager::uiLayer(), std::move(view));
     // The count is what the player watches for its few seconds: a prompt or a gift that comes meanwhile makes way.
     ScreenRoom::getInstance().hold(

@@ -26,6 +26,7 @@
 #include "tables/voicePanel.h"
 #include "ui/basics/Atlases.h"
 #include "ui/basics/RedPoint.h"
+#include "ui/windows/PanelOpener.h"
 
 namespace mainScreenTest {
 
@@ -387,6 +388,41 @@ TEST_F(MainScreen, TheHideMenuTakesTheTapsOnItselfFromTheButtonsBelow) {
         Stage::getInstance().tap(middle);
         if (menu.contains(middle)) EXPECT_EQ(panels(), before) << below;
         closePanel(EventType::OPEN_CLOSE_HIDE_EFFECT_VIEW);
+    }
+}
+
+TEST_F(MainScreen, AtNineHundredAndSixtyTheOverlaysShrinkWithTheButtonsThatOpenThem) {
+    // They opened at full size, at distances from their buttons meant for buttons of full size, over and past them.
+    struct Overlay {
+        EventType event;
+        const char* view;
+        const char* button;
+    };
+    for (const Overlay& overlay : {Overlay{EventType::OPEN_CLOSE_SELECT_TARGET_VIEW, "SelectTargetLayer", "pickButton"},
+                                   Overlay{EventType::OPEN_CLOSE_HIDE_EFFECT_VIEW, "HideEffectLayer", "hideButton"}}) {
+        SCOPED_TRACE(overlay.view);
+        // The corner of the overlay from the button's, and its scale.
+        const auto measure = [&overlay]() -> std::pair<Vec2, float> {
+            openPanel(overlay.event);
+            const Node* view = PanelRegistry::find(overlay.view)->getNode();
+            if (!view) return {};
+            const Rect box = view->getWorldBox(), button = part(overlay.button).getWorldBox();
+            const float scale = view->getScaleX();
+            closePanel(overlay.event);
+            return {Vec2{box.x - button.x, box.y - button.y}, scale};
+        };
+        Stage::getInstance().setPixelSize(1280, 720);
+        advance(0.3);
+        const auto [wide, wideScale] = measure();
+        ASSERT_FLOAT_EQ(wideScale, 1);
+        Stage::getInstance().setPixelSize(960, 720);
+        advance(0.3);
+        const float hud = VisibleRect::hudScale();
+        ASSERT_LT(hud, 1);
+        const auto [narrow, narrowScale] = measure();
+        EXPECT_FLOAT_EQ(narrowScale, hud);
+        EXPECT_NEAR(narrow.x, wide.x * hud, 0.5);
+        EXPECT_NEAR(narrow.y, wide.y * hud, 0.5);
     }
 }
 

@@ -16,6 +16,7 @@
 #include "proto/gift_level.pb.h"
 #include "runtime/screen/LayerManager.h"
 #include "runtime/state/DataGlobal.h"
+#include "ui/basics/Nodes.h"
 #include "ui/notices/BroadcastMessage.h"
 #include "ui/notices/NotifyOnScreen.h"
 #include "ui/windows/AlertView.h"
@@ -87,7 +88,10 @@ std::function<void(LocalWorld&)> showBottomBar(std::string key) {
     return [key = std::move(key)](LocalWorld&) {
         ServiceContactHook::getInstance().getFrechangeInfo = [] { return ServiceContacts{"800820", "52013140"}; };
         MainUIController::getMainUIView()->setVisible(false);
-        LayerManager::uiLayer().addChild(Node::make<MainUIFuncView>(), 20).updateArrowTips(true, key);
+        auto bar = Node::make<MainUIFuncView>();
+        // At the scale at which a frame would draw it.
+        ui::drawAtHudScale(*bar);
+        LayerManager::uiLayer().addChild(std::move(bar), 20).updateArrowTips(true, key);
     };
 }
 

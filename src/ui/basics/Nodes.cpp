@@ -118,4 +118,12 @@ void drawAtHudScale(Node& node, std::function<bool()> follows) {
     });
 }
 
+void drawBesideHudParts(Node& view) {
+    const Size size = view.getContentSize() * view.getScale(), screen = VisibleRect::size();
+    if (size.width >= screen.width && size.height >= screen.height) return;
+    // At once: what it does as it enters the screen sees its size there.
+    view.setScale(VisibleRect::hudScale());
+    drawAtHudScale(view, [&view] { return view.isShown(); });
+}
+
 }  // namespace ui

@@ -56,6 +56,9 @@ void removeSelf(const Handle<Node>& node);
 /// Draws a part of the main screen at the scale of the screen's other parts, smaller on a narrower screen: from when
 /// it enters the screen, and whenever the visible size changes while `follows` (if given) says so.
 void drawAtHudScale(Node& node, std::function<bool()> follows = {});
+/// The same for a view that opens on the main screen's layer beside the screen's parts, following a change of the
+/// screen while it is shown; a view that covers the whole screen keeps its size and still covers it.
+void drawBesideHudParts(Node& view);
 
 void addTouchEvent(Node& node, TouchHandler handler);
 /// Whether a touch has stayed close to where it began.

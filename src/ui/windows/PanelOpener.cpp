@@ -3,6 +3,7 @@
 #include "base/ClassName.h"
 #include "engine/Stage.h"
 #include "runtime/screen/LayerManager.h"
+#include "runtime/screen/VisibleRect.h"
 #include "ui/Toolkit.h"
 #include "ui/basics/Atlases.h"
 #include "ui/layout/ScreenRoom.h"
@@ -93,12 +94,35 @@ Node& PanelSlot::layerOf() const {
     return rules_.layer ? rules_.layer() : LayerManager::windowLayer();
 }
 
+namespace {
+
+/// Where the rules set the view's `screenAnchor` on its layer now.
+Vec2 placeOnLayer(Node& (*layerOf)(), Vec2 screenAnchor, Vec2 offset, Vec2 (*offsetNow)()) {
+    const Node& layer = layerOf();
+    // The main screen's parts shrink on a narrow screen, and so does the distance from them.
+    const float scale = layerOf == LayerManager::uiLayer ? VisibleRect::hudScale() : 1;
+    return LayerManager::pointOfScreen(layer, screenAnchor) + offset * scale + (offsetNow ? offsetNow() : Vec2{});
+}
+
+/// Keeps a view beside the main screen's parts as the screen changes, drawn at their scale, and by as far as it has
+/// moved itself since (a side panel slid away).
+void followHudParts(Node& view, const PanelRules& rules) {
+    ui::drawBesideHudParts(view);
+    Stage::getInstance().visibleRectChanged.connect(
+        view, [&view, layer = rules.layer, anchor = rules.screenAnchor, offset = rules.offset,
+               offsetNow = rules.offsetNow, was = view.getPosition()]() mutable {
+            const Vec2 now = placeOnLayer(layer, anchor, offset, offsetNow);
+            view.setPosition(view.getPosition() + now - was);
+            was = now;
+        });
+}
+
+}  // namespace
+
 void PanelSlot::placeAsShown(Node& view) const {
     if (!rules_.layer) return PanelManager::centre(view);
-    const Node& layer = rules_.layer();
     view.setAnchorPoint(rules_.screenAnchor);
-    view.setPosition(LayerManager::pointOfScreen(layer, rules_.screenAnchor) + rules_.offset +
-                     (rules_.offsetNow ? rules_.offsetNow() : Vec2{}));
+    view.setPosition(placeOnLayer(rules_.layer, rules_.screenAnchor, rules_.offset, rules_.offsetNow));
 }
 
 void PanelSlot::showWhenDecoded(std::unique_ptr<Node> view) {
@@ -122,6 +146,7 @@ void PanelSlot::show(std::unique_ptr<Node> view) {
         return;
     }
     placeAsShown(*view);
+    if (rules_.layer == LayerManager::uiLayer) followHudParts(*view, rules_);
     // What opens onto the alert layer is read before it is answered, as an alert is.
     Node& shown = rules_.layer == LayerManager::alertLayer ? ui::addInFront(std::move(view), rules_.zOrder)
                                                            : rules_.layer().addChild(std::move(view), rules_.zOrder);

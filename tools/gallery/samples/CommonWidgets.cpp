@@ -7,10 +7,12 @@
 #include "game/widgets/money/MoneyLabel.h"
 #include "game/widgets/sidePanel/FbBaseView.h"
 #include "game/widgets/sidePanel/KillConditions.h"
+#include "runtime/screen/VisibleRect.h"
 #include "runtime/state/GameGlobal.h"
 #include "tables/gameDesc.h"
 #include "tables/itemVO.h"
 #include "tables/monsterVO.h"
+#include "ui/basics/Nodes.h"
 #include "ui/controls/LblBtnLineView.h"
 #include "ui/notices/BroadcastMessage.h"
 #include "ui/notices/GuideTip.h"
@@ -54,9 +56,13 @@ class SmallWidgetsView : public BasePanel {
 };
 
 void showSidePanel(LocalWorld&) {
+    // Where and at the scale its opener would show it.
     Node& layer = LayerManager::uiLayer();
-    ui::addChild(layer, Node::make<SampleSidePanel>(), Vec2{0, layer.getHeight()} + FbBaseView::rules().offset,
-                 anchor::TOP_LEFT, FbBaseView::rules().zOrder);
+    auto panel = Node::make<SampleSidePanel>();
+    ui::drawBesideHudParts(*panel);
+    ui::addChild(layer, std::move(panel),
+                 Vec2{0, layer.getHeight()} + FbBaseView::rules().offset * VisibleRect::hudScale(), anchor::TOP_LEFT,
+                 FbBaseView::rules().zOrder);
 }
 
 void showSmallWidgets(LocalWorld&) {

@@ -53,8 +53,6 @@ void fillContributor(TableCell& row, const moxproto::p_faction_rank& entry) {
 }  // namespace
 
 void CsFactionWarFbTopView::build() {
-    // A part of the main screen in the war map, it keeps clear of the side panel beside it on a narrower screen.
-    ui::drawAtHudScale(*this);
     place("total", ui::newValueLabel("积分总比：", "100 vs 100"));
     place("endTime", ui::newValueLabel("副本倒计时：", "00:00:00"));
     place("refreshTime", ui::newValueLabel("宝箱刷新时间：", "00:00:00"));

@@ -42,9 +42,8 @@ void MonsterDamageRankingView::build() {
                                       [] { dispatchEvent<EventType::NEWYEAR_MONSTER_INFO_VISIBLE>(false); }));
     place("buy", ui::newGreen3Button("购买BUFF", [this] { buyBuff(); })).setGrey(true);
     for (const char* name : {"myRank", "myName", "myDamage"}) setText(name, "");
-    // It stands where the quest tracker does, which makes way while the fight's view is open, and is drawn at the
-    // tracker's scale; the main screen may have placed the tracker in this very frame.
-    ui::drawAtHudScale(*this);
+    // It stands where the quest tracker does, which makes way while the fight's view is open; the main screen may
+    // have placed the tracker in this very frame.
     after(0, [] { MainUIModel::getInstance().setMisPanelVisible(false); });
     // The screen's left icons (时装任务, 战令) stand aside from it, as from the maps' other side panels.
     ScreenRoom::getInstance().hold(*this, {.rank = RoomRank::Side, .keepsItsPlace = true});

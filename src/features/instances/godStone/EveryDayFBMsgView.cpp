@@ -21,10 +21,6 @@ Markup lineOf(const MonsterProgress& kills) {
 
 }  // namespace
 
-EveryDayFBMsgView::EveryDayFBMsgView() {
-    ui::drawAtHudScale(*this);
-}
-
 void EveryDayFBMsgView::build() {
     const DungeonModel& model = DungeonModel::getInstance();
     auto& time =

@@ -6,9 +6,6 @@ struct InstanceRun;
 
 /// The time and the kill counters of a god-stone instance.
 class EveryDayFBMsgView : public BaseLayer {
-public:
-    EveryDayFBMsgView();
-
 protected:
     void build() override;
 

@@ -5,6 +5,7 @@
 #include "features/mainScreen/skillBar/SkillBarHooks.h"
 #include "runtime/screen/LayerManager.h"
 #include "runtime/screen/VisibleRect.h"
+#include "ui/basics/Nodes.h"
 
 namespace gallery {
 namespace {
@@ -13,12 +14,14 @@ constexpr int64_t BOMB_MAP = 400009;
 /// A skill bar has no frame, and some of its buttons stand beyond its box.
 constexpr char BEYOND_THE_BOX[] = "lies outside its window";
 
-/// In the corner where the main screen has it, and alone.
+/// In the corner where the main screen has it, and alone: at the scale at which the main screen draws it.
 template <class Bar>
 void showBar(LocalWorld&) {
     LayerManager::uiLayer().removeAllChildren();
-    ui::addChild(LayerManager::uiLayer(), Node::make<Bar>(), VisibleRect::rightBottom() + Vec2(0, 20),
-                 anchor::BOTTOM_RIGHT);
+    auto bar = Node::make<Bar>();
+    ui::drawAtHudScale(*bar);
+    ui::addChild(LayerManager::uiLayer(), std::move(bar),
+                 VisibleRect::rightBottom() + Vec2(0, 20 * VisibleRect::hudScale()), anchor::BOTTOM_RIGHT);
 }
 
 void offerEverything(LocalWorld&) {

@@ -44,7 +44,6 @@ void openServerActOpenOn(int64_t type) {
 }  // namespace
 
 void RechargeTips::build() {
-    ui::drawAtHudScale(*this);
     place("close", ui::newSmalCloseButton([] { closePanel(EventType::OPEN_CLOSE_RECHARGE_TIPS); }));
     place("look", ui::newGreen1Button("查看详情", [] {
               if (OpenServerActModel::isInState())
@@ -75,7 +74,6 @@ void RechargeTips::showStep(int64_t count, int64_t nextFetchId) {
 }
 
 void RewardTips::build() {
-    ui::drawAtHudScale(*this);
     place("close", ui::newSmalCloseButton([] { closePanel(EventType::OPEN_CLOSE_OPENSERVER_REWARD_TIPS); }));
     place("go", ui::newGreen1Button("前往领取", [] {
               openServerActOpenOn(rechargeTipsModel().lastNoticedAdvance().value_or(OpenServerActModel::ADVANCE));

@@ -25,8 +25,6 @@ BossBaseView::BossBaseView(const BossFrameOptions& options) : BaseLayer({.size =
     // What the boss map tells stays in sight: the screen's left icons and its floating windows stand aside from the
     // panel while it is shown.
     ScreenRoom::getInstance().hold(*this, {.rank = RoomRank::Side, .keepsItsPlace = true});
-    // It slides its scale in and out, so a change of the screen is followed only while it is shown.
-    ui::drawAtHudScale(*this, [this] { return isShown(); });
     addEnterListener([] { ScreenRoom::getInstance().moved(); });
 }
 

@@ -27,7 +27,6 @@ FbBaseView::FbBaseView(const SidePanelOptions& options) : BaseLayer({.layout = o
     // What the instance tells stays in sight: the screen's left icons and its floating windows (the pushes, a gift)
     // stand aside from the panel while it is shown.
     ScreenRoom::getInstance().hold(*this, {.rank = RoomRank::Side, .keepsItsPlace = true});
-    ui::drawAtHudScale(*this);
     addEnterListener([] { ScreenRoom::getInstance().moved(); });
 }
 
