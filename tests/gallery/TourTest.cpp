@@ -234,6 +234,22 @@ TEST(Tour, TheToastOfASamplesStepIsGoneFromItsFirstPicture) {
                 testing::ElementsAre("GatedView", "GatedView-3"));
 }
 
+TEST(Tour, ASampleOfAToastPicturesTheToastThatItsStepRaises) {
+    // The main screen's samples of toasts were pictured without one: the tour waited out every step's toast.
+    Client::getInstance().boot();
+    const auto open = [](gallery::LocalWorld&) { PanelManager::pushView(std::make_unique<GatedView>()); };
+    const auto tell = [](gallery::LocalWorld&) { ui::showTip("道具已放入背包"); };
+    gallery::Tour tour({.name = "GatedView", .beforeLogin = true, .open = open, .then = tell, .picturesToasts = true});
+    std::vector<std::string> shown;
+    tour.onPage = [&](const std::string& page, const Image&) {
+        for (const Node* toast : screen::findAll("toast")) {
+            if (toast->isShown()) shown.push_back(page);
+        }
+    };
+    EXPECT_THAT(tour.run(), testing::IsEmpty());
+    EXPECT_THAT(shown, testing::Contains("GatedView"));
+}
+
 /// A panel whose second tab refuses without a word, whose third lies under a part of the panel that takes its touches,
 /// and whose fourth closes the panel.
 class TabFaultsView : public BasePanel {

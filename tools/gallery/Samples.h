@@ -30,6 +30,9 @@ struct Sample {
     /// Once, after the first opening: taps that lead to the state to be shown. The sweep's later openings skip them,
     /// so steps that bring the view itself belong in `open` (`openingThen`).
     std::function<void(LocalWorld&)> then{};
+    /// The toasts that `then` raises are what the sample shows: its first picture holds them as a player sees them,
+    /// where the tour waits out a step's toast, as a claim's, that would only lie over the page.
+    bool picturesToasts = false;
     /// For a view that no panel's button opens, such as an item's tip: puts on the city's screen a stand-in for what
     /// the player taps to open it (the goods' cell), so that a benchmark opens it as the window does. The gallery
     /// leaves it out.

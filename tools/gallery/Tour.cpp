@@ -346,7 +346,7 @@ std::vector<std::string> Tour::run() {
         sample_.then(world_);
         LocalWorld::advance(OPENING_SECONDS);
         // The toast that a step raises, as a claim's, would lie over the first picture.
-        waitOutToasts(world_);
+        if (!sample_.picturesToasts) waitOutToasts(world_);
     }
     view_ = findView();
     if (!view_) {

@@ -148,10 +148,10 @@ const Samples mainScreenSamples{
     {.name = "MainUIView.menu", .then = [](LocalWorld& world) { world.tap("menuArrow"); }},
     // The tracker's bobbing arrow, which says that more rows follow, stands on the last row.
     {.name = "MainUIView.pushes", .then = showEveryPush, .tolerated = {"picture trackerArrow"}},
-    {.name = "MainUIView.toast", .then = showToast},
-    {.name = "MainUIView.toasts", .then = showTwoToasts},
-    {.name = "MainUIView.toastWaiting", .then = crowdAToastOut},
-    {.name = "MainUIView.toastBesideAnAlert", .then = toastBesideAnAlert},
+    {.name = "MainUIView.toast", .then = showToast, .picturesToasts = true},
+    {.name = "MainUIView.toasts", .then = showTwoToasts, .picturesToasts = true},
+    {.name = "MainUIView.toastWaiting", .then = crowdAToastOut, .picturesToasts = true},
+    {.name = "MainUIView.toastBesideAnAlert", .then = toastBesideAnAlert, .picturesToasts = true},
     {.name = "MainUIView1", .prepare = reenterAsReviewer, .then = letBarsFill},
     {.name = "MainUIFuncView", .prepare = showBottomBar("role")},
     // The ranking has a reward to claim: "可领取奖励" on the folded menu's arrow.

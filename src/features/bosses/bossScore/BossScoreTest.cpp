@@ -10,6 +10,7 @@
 #include "game/role/RoleModel.h"
 #include "proto/boss_score.pb.h"
 #include "runtime/events/Dispatcher.h"
+#include "runtime/screen/VisibleRect.h"
 #include "support/ClientTest.h"
 #include "support/PicturesAhead.h"
 #include "support/WorldTest.h"
@@ -150,6 +151,21 @@ TEST_F(BossScore, EachStarsTipStandsAtItInsideTheStarsFrame) {
         closePanel(EventType::OPEN_CLOSE_BOSS_ALL_VIEW);
         frame();
     }
+}
+
+// The alert layer is drawn smaller about the screen's centre at 960: placed by the layer's own numbers, the picture
+// of a level gained stood nearer the centre than 300 above the screen's bottom edge.
+TEST_F(BossScore, ALevelGainedShowsItsPictureOverTheMiddleOfTheScreensBottomEdgeOnANarrowScreen) {
+    Stage::getInstance().setPixelSize(960, 720);
+    openAt(1);
+    deliver<m_boss_score_level_up_toc>("level: 2");
+    const Rect picture = pictureBox(Stage::getInstance().getRoot(), "#bossScore/success.png");
+    ASSERT_FALSE(picture.empty());
+    EXPECT_NEAR(picture.center().x, VisibleRect::bottom().x, 0.5);
+    EXPECT_NEAR(picture.center().y, VisibleRect::bottom().y + 300, 0.5);
+    advance(0.6);
+    EXPECT_TRUE(pictureBox(Stage::getInstance().getRoot(), "#bossScore/success.png").empty()) << "half a second";
+    Stage::getInstance().setPixelSize(1280, 720);
 }
 
 // The level's digits are a loose picture outside the score's atlas: either hall names them, so that its score page is

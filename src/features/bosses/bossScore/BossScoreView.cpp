@@ -18,6 +18,7 @@
 #include "game/util/Names.h"
 #include "proto/boss_score.send.h"
 #include "runtime/screen/LayerManager.h"
+#include "runtime/screen/VisibleRect.h"
 #include "tables/shop2.h"
 #include "ui/basics/Atlases.h"
 #include "ui/controls/ButtonKind.h"
@@ -83,8 +84,9 @@ Markup tipOf(int64_t level, int page, int64_t activated) {
 
 void showSuccess() {
     Node& layer = LayerManager::alertLayer();
-    auto& picture =
-        ui::addChild(layer, ui::newSpr("#bossScore/success.png"), {layer.getContentSize().width / 2, SUCCESS_HEIGHT});
+    // Over the middle of the screen's bottom edge, whatever the layer's scale.
+    auto& picture = ui::addChild(layer, ui::newSpr("#bossScore/success.png"),
+                                 layer.convertToNodeSpace(VisibleRect::bottom() + Vec2{0, SUCCESS_HEIGHT}));
     picture.runAction(act::sequence(act::delay(SUCCESS_SECONDS), act::removeSelf()));
 }
 

@@ -7,6 +7,7 @@
 #include "game/animation/Effects.h"
 #include "game/role/RoleModel.h"
 #include "runtime/screen/LayerManager.h"
+#include "runtime/screen/VisibleRect.h"
 #include "tables/levelVO.h"
 #include "ui/basics/Nodes.h"
 #include "ui/text/Labels.h"
@@ -34,8 +35,10 @@ void ExpCountUp::play(const ExpGain& gain) {
     if (gain.num <= 0) return;
     Node& layer = LayerManager::topLayer();
     if (Node* previous = layer.getChildByName(NODE_NAME)) previous->removeFromParent();
-    const Vec2 place = gain.type == ExpGain::TEMPLE ? TEMPLE_PLACE : PLACE;
-    ui::addChild(layer, std::make_unique<ExpCountUp>(gain), place).setName(NODE_NAME);
+    // That point of the screen, measured from its lower left corner, which the top layer, scaled about the screen's
+    // centre on a narrow screen, holds elsewhere in its own space.
+    const Vec2 place = VisibleRect::leftBottom() + (gain.type == ExpGain::TEMPLE ? TEMPLE_PLACE : PLACE);
+    ui::addChild(layer, std::make_unique<ExpCountUp>(gain), layer.convertToNodeSpace(place)).setName(NODE_NAME);
 }
 
 ExpCountUp::ExpCountUp(const ExpGain& gain) : num_(gain.num), isTemple_(gain.type == ExpGain::TEMPLE) {}

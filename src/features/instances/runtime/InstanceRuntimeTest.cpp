@@ -8,6 +8,7 @@
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Monsters.h"
 #include "devserver/domains/Roles.h"
+#include "engine/Stage.h"
 #include "features/instances/InstanceEvents.h"
 #include "features/instances/InstanceHooks.h"
 #include "features/instances/dungeon/DungeonController.h"
@@ -29,6 +30,7 @@
 #include "proto/system.pb.h"
 #include "proto/world_boss_fb.pb.h"
 #include "proto/world_boss_fb.send.h"
+#include "runtime/screen/VisibleRect.h"
 #include "support/WorldTest.h"
 #include "tables/activity.h"
 #include "tables/free_vip.h"
@@ -223,6 +225,23 @@ TEST_F(InstanceRules, GainedExperienceCountsUpAndGoes) {
     EXPECT_EQ(textOf("rest"), "333");
     advance(3);
     EXPECT_FALSE(find("expCountUp"));
+}
+
+TEST_F(InstanceRules, TheCountUpStandsAtItsPointOfTheScreenOnANarrowOne) {
+    // The top layer is drawn smaller about the screen's centre at 960: placed by the layer's own numbers, the count
+    // stood nearer the centre than its point.
+    Stage::getInstance().setPixelSize(960, 720);
+    advance(0.1);
+    for (const auto& [type, point] : {std::pair{ExpGain::TEMPLE, Vec2{700, 455}}, {1, Vec2{480, 320}}}) {
+        dispatchEvent<EventType::EXP_ADD_ANI_EFF>({.type = type, .num = 3456});
+        const Node* count = find("expCountUp");
+        ASSERT_TRUE(count);
+        const Vec2 at = count->getParent()->convertToWorldSpace(count->getPosition());
+        EXPECT_NEAR(at.x, VisibleRect::leftBottom().x + point.x, 0.5) << type;
+        EXPECT_NEAR(at.y, VisibleRect::leftBottom().y + point.y, 0.5) << type;
+    }
+    Stage::getInstance().setPixelSize(1280, 720);
+    advance(0.1);
 }
 
 /// The same against the local server.
