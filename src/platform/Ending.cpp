@@ -50,11 +50,6 @@ void writeBoth(const char* text, size_t size) {
     if (logFile >= 0) writeAll(logFile, text, size);
 }
 
-template <size_t N>
-void writeBoth(const char (&text)[N]) {
-    writeBoth(text, N - 1);
-}
-
 void writeBoth(const char* text) {
     size_t size = 0;
     while (text[size] != '\0') ++size;
@@ -168,10 +163,6 @@ void tellRestart(std::string_view why) {
     const std::string line = fmt::format("embersong: the game starts afresh: {}\n", why);
     writeBoth(line.data(), line.size());
     told = false;
-}
-
-const std::string& logPath() {
-    return path;
 }
 
 }  // namespace ending

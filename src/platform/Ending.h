@@ -26,7 +26,4 @@ void tell(std::string_view why);
 /// Says that the game starts afresh in the same window, and why: the next ending is told again.
 void tellRestart(std::string_view why);
 
-/// Where the log is kept; empty before `watch`.
-const std::string& logPath();
-
 }  // namespace ending

@@ -35,8 +35,6 @@ protected:
         requests();
     }
     void offer(const GoodsPtr& goods) { openPanel<EventType::OPEN_CLOSE_QUICK_USE_PANEL>(goods); }
-    static int prompts() { return static_cast<int>(texts().size()) - static_cast<int>(baseline_); }
-    static inline size_t baseline_ = 0;
 };
 
 TEST_F(QuickUse, ANewPieceIsOfferedOnceAndUsedByItselfAtTheEndOfItsCount) {
