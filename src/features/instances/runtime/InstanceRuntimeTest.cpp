@@ -8,6 +8,7 @@
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Monsters.h"
 #include "devserver/domains/Roles.h"
+#include "engine/Stage.h"
 #include "features/instances/InstanceEvents.h"
 #include "features/instances/InstanceHooks.h"
 #include "features/instances/dungeon/DungeonController.h"
@@ -214,6 +215,34 @@ TEST_F(InstanceRules, OnlyRealBossesOfTheTreasureMapsArePassedOn) {
     deliver<m_dabao_fb_boss_toc>(
         "boss_info { typeid: 10000301 } boss_info { typeid: 7 } boss_info { typeid: 83100101 }");
     EXPECT_THAT(listed, ElementsAre(83100101));
+}
+
+TEST_F(InstanceRules, TheExperienceBallEndsWhereTheBarIsFilledToAtEveryWidth) {
+    enterGame();
+    RoleModel::getInstance().setModel([](auto& role) {
+        role.mutable_attr()->set_level(100);
+        role.mutable_attr()->set_exp(0);
+    });
+    for (const int width : {1280, 960}) {
+        Stage::getInstance().setPixelSize(width, 720);
+        frame();
+        const Node* bar = find("expBar");
+        ASSERT_TRUE(bar) << width;
+        const Rect box = bar->getWorldBox();
+        dispatchEvent<EventType::EXP_ADD_ANI_EFF>({.num = 3456});
+        std::optional<Vec2> landed;
+        for (int step = 0; step < 100; ++step) {
+            advance(0.05);
+            if (const Node* ball = find("expBall")) {
+                const Rect drawn = ball->getWorldBox();
+                landed = Vec2{drawn.x + drawn.width / 2, drawn.y + drawn.height / 2};
+            }
+        }
+        ASSERT_TRUE(landed) << width;
+        // At no experience the bar is filled to its left end.
+        EXPECT_NEAR(landed->x, box.x, 2) << width;
+        EXPECT_NEAR(landed->y, box.y + box.height / 2, 2) << width;
+    }
 }
 
 TEST_F(InstanceRules, GainedExperienceCountsUpAndGoes) {
