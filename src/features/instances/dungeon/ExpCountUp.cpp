@@ -3,12 +3,13 @@
 #include "base/Text.h"
 #include "engine/Action.h"
 #include "features/instances/InstanceEvents.h"
+#include "features/mainScreen/MainUIController.h"
+#include "features/mainScreen/MainUIFrame.h"
+#include "features/mainScreen/frame/ExpBar.h"
 #include "game/animation/AnimationView.h"
 #include "game/animation/Effects.h"
-#include "game/role/RoleModel.h"
 #include "runtime/screen/LayerManager.h"
 #include "runtime/screen/VisibleRect.h"
-#include "tables/levelVO.h"
 #include "ui/basics/Nodes.h"
 #include "ui/text/Labels.h"
 
@@ -22,11 +23,12 @@ constexpr Size DIGIT{17, 24};
 constexpr float NUMBER_BOTTOM = -28;
 constexpr Vec2 PLACE{480, 320}, TEMPLE_PLACE{700, 455};
 
-/// Where the filling of the experience bar ends.
-Vec2 endOfBar() {
-    const auto level = gameconfig::levelVO().find(myRole().level());
-    const double fill = level && level->exp() > 0 ? static_cast<double>(myRole().exp()) / level->exp() : 1;
-    return {static_cast<float>(std::floor(std::min(fill, 1.0) * 815)), -30};
+/// Where the filling of the main screen's experience bar ends, in the space of the layer the ball flies over, which is
+/// drawn at the panels' scale about the screen's centre; the middle of the screen's bottom edge without a main screen.
+Vec2 endOfBar(const Node& layer) {
+    const MainUIFrame* frame = MainUIController::getMainUIView();
+    const auto* bar = frame ? dynamic_cast<const ExpBar*>(frame->getChildByName("expBar")) : nullptr;
+    return layer.convertToNodeSpace(bar ? bar->fillEnd() : VisibleRect::bottom());
 }
 
 }  // namespace
@@ -83,13 +85,15 @@ void ExpCountUp::tick() {
 }
 
 void ExpCountUp::launchBall() {
-    Node& ball = ui::addChild(*getParent(), ui::newSpr("#common/expQiu.png"), getPosition(), anchor::CENTER);
+    Node& layer = *getParent();
+    Node& ball = ui::addChild(layer, ui::newSpr("#common/expQiu.png"), getPosition(), anchor::CENTER);
+    ball.setName("expBall");
     const auto burst = [&ball] {
         AnimationManager::showEffect("jingyan_bao", *ball.getParent(),
                                      {.position = ball.getPosition(), .loop = false, .zOrder = 100, .needblend = true});
     };
     const Vec2 bend{isTemple_ ? TEMPLE_PLACE.x : PLACE.x, PLACE.y};
-    ball.runAction(act::sequence(act::bezierTo(0.6f, bend, {820, 180}, endOfBar()), act::call(burst), act::delay(0.2f),
-                                 act::removeSelf()));
+    ball.runAction(act::sequence(act::bezierTo(0.6f, bend, {820, 180}, endOfBar(layer)), act::call(burst),
+                                 act::delay(0.2f), act::removeSelf()));
     removeFromParent();
 }

@@ -218,6 +218,34 @@ TEST_F(InstanceRules, OnlyRealBossesOfTheTreasureMapsArePassedOn) {
     EXPECT_THAT(listed, ElementsAre(83100101));
 }
 
+TEST_F(InstanceRules, TheExperienceBallEndsWhereTheBarIsFilledToAtEveryWidth) {
+    enterGame();
+    RoleModel::getInstance().setModel([](auto& role) {
+        role.mutable_attr()->set_level(100);
+        role.mutable_attr()->set_exp(0);
+    });
+    for (const int width : {1280, 960}) {
+        Stage::getInstance().setPixelSize(width, 720);
+        frame();
+        const Node* bar = find("expBar");
+        ASSERT_TRUE(bar) << width;
+        const Rect box = bar->getWorldBox();
+        dispatchEvent<EventType::EXP_ADD_ANI_EFF>({.num = 3456});
+        std::optional<Vec2> landed;
+        for (int step = 0; step < 100; ++step) {
+            advance(0.05);
+            if (const Node* ball = find("expBall")) {
+                const Rect drawn = ball->getWorldBox();
+                landed = Vec2{drawn.x + drawn.width / 2, drawn.y + drawn.height / 2};
+            }
+        }
+        ASSERT_TRUE(landed) << width;
+        // At no experience the bar is filled to its left end.
+        EXPECT_NEAR(landed->x, box.x, 2) << width;
+        EXPECT_NEAR(landed->y, box.y + box.height / 2, 2) << width;
+    }
+}
+
 TEST_F(InstanceRules, GainedExperienceCountsUpAndGoes) {
     dispatchEvent<EventType::EXP_ADD_ANI_EFF>({.num = 3456});
     advance(0.35);

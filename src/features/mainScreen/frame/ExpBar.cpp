@@ -48,6 +48,10 @@ ExpBar::ExpBar() {
         [this](const RoleFieldChange& change) { animateExpBar(change.oldValue, change.oldExp); });
 }
 
+Vec2 ExpBar::fillEnd() const {
+    return convertToWorldSpace({getWidth() * currentPercent() / 100, getHeight() / 2});
+}
+
 void ExpBar::onResize() {
     track_.setContentSize(getContentSize());
     expProgress_.setContentSize(getWidth() - 2 * RIM, getHeight() - 2 * RIM);

@@ -9,6 +9,9 @@ class ExpBar : public Listening<Node> {
 public:
     ExpBar();
 
+    /// The point of the screen where the role's experience fills the bar to.
+    Vec2 fillEnd() const;
+
 protected:
     void onResize() override;
 
