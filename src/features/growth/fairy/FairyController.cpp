@@ -31,7 +31,10 @@ FEATURE_ENTRY(FairyController)
 void FairyController::init() {
     onMessage(m_fairy_info_toc);
     onMessage(m_fairy_upgrade_toc);
-    panel_.opensOn(EventType::OPEN_CLOSE_FAIRY_VIEW, "allPlist/fairy.plist");
+    // Its skills, of its own atlas, are greyed until they are learnt.
+    panel_.opensOn(EventType::OPEN_CLOSE_FAIRY_VIEW,
+                   {.atlases = {"allPlist/fairy.plist"},
+                    .shownGrey = {"#fairy/skill1.png", "#fairy/skill2.png", "#fairy/skill3.png"}});
     WorldEntry::ask(*this, {"m_fairy_info_tos", send::m_fairy_info_tos});
     FuncNotices::add(FAIRY_CONTROLLER_FUNC_BUTTON, [] { return fairyControllerModel().isNotice(); });
     ui::watch(this, fairyControllerModel().m_fairy_info_toc,

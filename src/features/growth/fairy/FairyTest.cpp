@@ -1,6 +1,9 @@
 #include "config/codes/RoleConstants.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/Roles.h"
+#include "engine/Stage.h"
+#include "engine/Texture.h"
+#include "engine/TextureCache.h"
 #include "features/growth/fairy/FairyModel.h"
 #include "features/mainScreen/FuncNotices.h"
 #include "game/items/BagModel.h"
@@ -9,10 +12,12 @@
 #include "proto/fairy.pb.h"
 #include "runtime/events/Dispatcher.h"
 #include "support/BagFixture.h"
+#include "support/PicturesAhead.h"
 #include "support/RoleFigures.h"
 #include "support/RoleStates.h"
 #include "support/WorldTest.h"
 #include "tables/fairy.h"
+#include "ui/basics/Atlases.h"
 #include "ui/controls/UIButton.h"
 
 namespace fairyTest {
@@ -114,6 +119,30 @@ TEST_F(Fairy, TheChancesOfTheLastLevelsWithEverySkillStayInsideTheirBoxes) {
         EXPECT_GT(inner.height, 0) << box;
         EXPECT_TRUE(outer.contains(inner)) << box;
     }
+}
+
+/// In the world, the fairy's window not yet open.
+class FairyAhead : public BagFixture {
+protected:
+    void SetUp() override {
+        BagFixture::SetUp();
+        enterGame();
+    }
+};
+
+// Its skills are drawn grey until they are learnt, from its own atlas: an opener has their small grey copy made with
+// the atlas, so that the page is not held hidden for it once the panel opens.
+TEST_F(FairyAhead, AnOpenerHasTheSkillsGreyCopyDecodedWithTheAtlas) {
+    offerFromAnOpener(EventType::OPEN_CLOSE_FAIRY_VIEW);
+    const std::string atlas = ui::atlasTexture("allPlist/fairy.plist");
+    ASSERT_TRUE(decodedAhead(atlas));
+    openPanel(EventType::OPEN_CLOSE_FAIRY_VIEW);
+    ASSERT_TRUE(framesUntil([] { return find("skill1") != nullptr; }));
+    const TexturePtr texture = TextureCache::getInstance().getTextureForKey(atlas);
+    ASSERT_TRUE(texture);
+    EXPECT_TRUE(texture->getGreyParts()) << "a small grey copy of the skills";
+    EXPECT_EQ(texture->getGreyByteCount(), 0u) << "no whole grey copy";
+    EXPECT_EQ(Stage::getInstance().getPicturesLeftOut(), 0);
 }
 
 /// On the local server, the veteran's fairy raised a level from its main-screen button.
