@@ -119,7 +119,9 @@ void drawAtHudScale(Node& node, std::function<bool()> follows) {
 }
 
 void drawBesideHudParts(Node& view) {
-    const Size size = view.getContentSize() * view.getScale(), screen = VisibleRect::size();
+    // A view that stretches itself over the screen has scales of its own along each side.
+    const Size size{view.getContentSize().width * view.getScaleX(), view.getContentSize().height * view.getScaleY()};
+    const Size screen = VisibleRect::size();
     if (size.width >= screen.width && size.height >= screen.height) return;
     // At once: what it does as it enters the screen sees its size there.
     view.setScale(VisibleRect::hudScale());
