@@ -8,6 +8,8 @@
 #include "runtime/events/EventType.h"
 
 class Node;
+class PanelSlot;
+struct OpenCloseRequest;
 
 namespace ui {
 
@@ -16,6 +18,11 @@ namespace ui {
 /// now, beside its pictures (the descriptions of the figures that it stands), so that the tap reads none of it. What
 /// it reads is kept, so a second call finds it read and costs little.
 void readsAhead(EventType event, std::function<void()> read);
+
+/// Once a round of wants, for a closed panel that an opener on screen offers (`PanelsAhead`): its readers are called,
+/// and the texts of its first page for the request made aside and asked for, in a step of their own, unless they are
+/// due already.
+void readAheadFor(const PanelSlot& panel, const OpenCloseRequest& request);
 
 /// Asks for the glyphs of every label below `parts`, in the styles that they draw, to be rasterised in spare time:
 /// `parts` are what a panel will show, made aside as it makes them and let go after.

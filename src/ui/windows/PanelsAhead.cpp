@@ -5,11 +5,9 @@
 
 #include "engine/GreyParts.h"
 #include "engine/IdleWork.h"
-#include "engine/Label.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/Stage.h"
 #include "engine/TextureCache.h"
-#include "engine/text/GlyphAtlas.h"
 #include "runtime/events/Dispatcher.h"
 #include "runtime/screen/VisibleRect.h"
 #include "runtime/state/GameGlobal.h"
@@ -19,74 +17,12 @@
 
 namespace {
 
-/// How often what the screen offers is looked at again, in frames: buttons come and go with the panels.
-constexpr long FRAMES_BETWEEN_LOOKS = 30;
 /// The atlas that every panel shares, whose greyed buttons (what cannot be afforded or claimed yet) many panels show.
 constexpr std::string_view SHARED_ATLAS = "allPlist/common.plist";
 /// The folder of its pictures' names, "#common/x.png".
 constexpr std::string_view SHARED_FOLDER = "common";
 /// A panel whose atlases take more than this part of the room for wants is asked for after the others.
 constexpr size_t SHARES_OF_THE_ROOM = 2;
-
-/// What the panels read ahead beside their pictures (`ui::readsAhead`, `PanelRules::textsAhead`), and the panels
-/// whose reading is due.
-class ReadersAhead : public Singleton<ReadersAhead>, public Owner {
-public:
-    void add(EventType event, std::function<void()> read) { readers_[event].push_back(std::move(read)); }
-
-    /// Once a round: the panel's readers are called, and the texts of its first page for the request made aside and
-    /// asked for, in a step of their own, unless they are due already.
-    void ask(const PanelSlot& slot, const OpenCloseRequest& request) {
-        const auto event = slot.getEvent();
-        const bool reads = event && readers_.contains(*event), writes = slot.saysTextsAhead();
-        if ((!reads && !writes) || std::ranges::any_of(due_, [&](const Due& due) { return due.slot.get() == &slot; }))
-            return;
-        due_.push_back({&slot, request});
-        if (std::exchange(scheduled_, true)) return;
-        IdleWork::add(*this, [this] {
-            const Due next = std::move(due_.front());
-            due_.erase(due_.begin());
-            read(next);
-            return scheduled_ = !due_.empty();
-        });
-    }
-
-private:
-    struct Due {
-        Handle<const PanelSlot> slot;
-        OpenCloseRequest request;
-    };
-    void read(const Due& due) {
-        if (!due.slot) return;
-        if (const auto event = due.slot->getEvent(); event && readers_.contains(*event)) {
-            for (const auto& read : readers_.at(*event)) read();
-        }
-        if (!due.slot->saysTextsAhead()) return;
-        // The rounds of wants may come each step while pictures are asked for: the texts are made once a look.
-        TextsMade& made = made_[due.slot.get()];
-        const long frame = Stage::getInstance().getFrameCount();
-        if (made.frame && frame - *made.frame < FRAMES_BETWEEN_LOOKS) return;
-        made.frame = frame;
-        const auto parts = due.slot->makeTextsAhead(due.request);
-        if (!parts) return;
-        std::string texts;
-        parts->forEachNode([&texts](Node& node) {
-            if (const auto* label = dynamic_cast<const Label*>(&node)) texts += label->getString() + '\n';
-        });
-        if (made.asked.due(std::move(texts))) ui::prepareTextsAhead(*parts);
-    }
-
-    /// What a panel's texts were when last asked for, and the frame that last made them.
-    struct TextsMade {
-        ui::TextsAsked asked;
-        std::optional<long> frame;
-    };
-
-    std::map<EventType, std::vector<std::function<void()>>> readers_;
-    std::vector<Due> due_;
-    std::map<const PanelSlot*, TextsMade> made_;
-    bool scheduled_ = false;
-};
 
 }  // namespace
 
@@ -490,7 +426,7 @@ bool PanelsAhead::wantPictures() {
     for (const Need* need : partly) wantFirstPictures(*need);
     for (const Need& need : needs) {
         for (const std::string& picture : need.small) textures.wantLoose(picture);
-        if (!need.slot->isOpen() && need.request) ReadersAhead::getInstance().ask(*need.slot, *need.request);
+        if (!need.slot->isOpen() && need.request) ui::readAheadFor(*need.slot, *need.request);
     }
     // Then the other panels' other pages' backdrops, in the same order, where they still fit: a tab opened straight
     // finds its own decoded too. Wanted last in the round, they take only the room that the first pictures leave, and
@@ -601,26 +537,6 @@ const PanelsAhead::Loose& PanelsAhead::looseOf(const std::string& picture) {
 }
 
 namespace ui {
-
-void readsAhead(EventType event, std::function<void()> read) {
-    ReadersAhead::getInstance().add(event, std::move(read));
-}
-
-void prepareTextsAhead(Node& parts) {
-    parts.forEachNode([](Node& node) {
-        if (const auto* label = dynamic_cast<const Label*>(&node))
-            Label::prepareAhead(label->getString(), label->getStyle());
-    });
-}
-
-bool TextsAsked::due(std::string texts) {
-    const uint64_t generation = Stage::getInstance().getGlyphs().getGeneration();
-    if (asked_ && texts == texts_ && generation == generation_) return false;
-    asked_ = true;
-    texts_ = std::move(texts);
-    generation_ = generation;
-    return true;
-}
 
 ButtonPtr opensPanel(ButtonPtr button, EventType event, OpenCloseRequest request) {
     const PanelOpening opening{event, std::move(request)};

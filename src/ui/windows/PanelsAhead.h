@@ -29,6 +29,9 @@ struct PanelOpening {
 /// that a tap on a button shows its panel at once. Only where the stage decodes in the background.
 class PanelsAhead : public Singleton<PanelsAhead>, public Owner {
 public:
+    /// How often what the screen offers is looked at again, in frames: buttons come and go with the panels.
+    static constexpr long FRAMES_BETWEEN_LOOKS = 30;
+
     PanelsAhead();
 
     /// Where an opener stands decides which panels go first when not all fit.
