@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 
@@ -37,6 +38,41 @@ TEST(Devserver, ADailyCountStartsAgainAtMidnightInUtcPlus8AndAWeeklyOneOnMonday)
     Clock::advance(4 * Calendar::SECONDS_A_DAY);
     EXPECT_EQ(calendar.weekday(), 1);
     EXPECT_EQ(player.weekly("buys"), 0);
+}
+
+TEST(Devserver, EachDaysAndWeeksCountIsKeptApartSoAClockMovedBackFindsItsCountsAgain) {
+    Server server{{.openingDay = 1}};
+    Player& player = server.domain<Accounts>().create("counter", {"数数"});
+    GameMaster& master = server.domain<GameMaster>();
+    player.daily("claims") = 1;
+    player.weekly("buys") = 2;
+    ASSERT_EQ(master.run(player, "day 9"), "");
+    EXPECT_EQ(player.daily("claims"), 0);
+    EXPECT_EQ(player.weekly("buys"), 0);
+    player.daily("claims") = 3;
+    ASSERT_EQ(master.run(player, "day 1"), "");
+    EXPECT_EQ(player.daily("claims"), 1);
+    EXPECT_EQ(player.weekly("buys"), 2);
+    ASSERT_EQ(master.run(player, "day 2"), "");
+    EXPECT_EQ(player.daily("claims"), 0);
+
+    const auto loaded = Player::parse(player.serialize());
+    loaded->clock = &server.calendar();
+    ASSERT_EQ(master.run(player, "day 9"), "");
+    EXPECT_EQ(loaded->daily("claims"), 3);
+    ASSERT_EQ(master.run(player, "day 1"), "");
+    EXPECT_EQ(loaded->daily("claims"), 1);
+}
+
+TEST(Devserver, ARoleFileThatKeptOnlyEachCountsLatestPeriodLoadsThatCount) {
+    Server server;
+    Player& player = server.domain<Accounts>().create("counter", {"数数"});
+    auto json = nlohmann::json::parse(player.serialize());
+    json["periodic"] = {{"claims", {server.calendar().today(), 2}}, {"old", {server.calendar().today() - 1, 5}}};
+    const auto loaded = Player::parse(json.dump());
+    loaded->clock = &server.calendar();
+    EXPECT_EQ(loaded->daily("claims"), 2);
+    EXPECT_EQ(loaded->daily("old"), 0);
 }
 
 TEST(Devserver, AnEventOfCyclesOfSomeDaysKnowsItsDayItsBoundsAndItsTimeLeftOnEveryServerDay) {

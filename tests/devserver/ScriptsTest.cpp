@@ -8,6 +8,7 @@
 #include "devserver/core/ScriptRule.h"
 #include "devserver/domains/Accounts.h"
 #include "devserver/domains/Bag.h"
+#include "devserver/domains/GameMaster.h"
 #include "devserver/domains/Payments.h"
 #include "devserver/domains/Roles.h"
 #include "proto/example.pb.h"
@@ -77,6 +78,24 @@ TEST_F(ScriptVerbs, AClaimADayIsKeptAndRefusedUntilMidnightAndItsStateFollows) {
     passSeconds(server_.calendar().tomorrow() - server_.calendar().now());
     EXPECT_THAT(fetch(), ElementsAre(0));
     EXPECT_EQ(Bag::count(player_, SCRIPTS_TEST_TICKET), 4);
+}
+
+TEST_F(ScriptVerbs, AClaimOfADayStaysClaimedWhenTheClockIsTurnedBackToThatDay) {
+    enter(R"(
+        rule { when { m_example_fetch_tos {} } limit { daily: "claims" most: 1 } set_today: "claimed"
+               send { m_example_fetch_toc {} } })");
+    GameMaster& master = server_.domain<GameMaster>();
+    EXPECT_THAT(fetch(), ElementsAre(0));
+    ASSERT_EQ(master.run(player_, "day 2"), "");
+    EXPECT_FALSE(player_.hasMark("claimed"));
+    EXPECT_THAT(fetch(), ElementsAre(0));
+    ASSERT_EQ(master.run(player_, "day 1"), "");
+    EXPECT_TRUE(player_.hasMark("claimed"));
+    EXPECT_THAT(fetch(), ElementsAre(19));
+    ASSERT_EQ(master.run(player_, "day 2"), "");
+    EXPECT_THAT(fetch(), ElementsAre(19));
+    ASSERT_EQ(master.run(player_, "day 3"), "");
+    EXPECT_THAT(fetch(), ElementsAre(0));
 }
 
 TEST_F(ScriptVerbs, ACostIsTakenFromTheMoneyAndTheBagOrRefusedWithTheCodeOfWhatLacks) {

@@ -3,7 +3,6 @@
 #include <google/protobuf/message.h>
 #include <nlohmann/json.hpp>
 
-#include <array>
 #include <iterator>
 #include <set>
 
@@ -16,8 +15,18 @@ namespace {
 
 /// Before the name of a mark of today among the counts of the day.
 const std::string TODAYS_MARK = "mark ";
-/// The days kept of each key: as many as the longest cycle of an event has.
+/// The days kept of each key, and the periods of each count: as many as the longest cycle of an event has days.
 constexpr size_t DAYS_KEPT = 366;
+
+/// Drops the entries farthest from `near`, before or after it, while more than are kept are left: a clock moved back
+/// keeps the days ahead.
+template <class Ordered, class KeyOf>
+void keepNearest(Ordered& entries, int64_t near, KeyOf keyOf) {
+    while (entries.size() > DAYS_KEPT) {
+        const int64_t first = keyOf(*entries.begin()), last = keyOf(*entries.rbegin());
+        entries.erase(near - first >= last - near ? entries.begin() : std::prev(entries.end()));
+    }
+}
 
 }  // namespace
 
@@ -57,18 +66,21 @@ void Player::markToday(const std::string& mark) {
 }
 
 int64_t& Player::counted(const std::string& key, int64_t period) {
-    Periodic& entry = periodic_[key];
-    if (std::exchange(entry.period, period) != period) entry.count = 0;
-    return entry.count;
+    auto& periods = periodic_[key];
+    const auto [asked, isNew] = periods.try_emplace(period, 0);
+    if (isNew) {
+        // A period read but never counted in holds nothing worth keeping.
+        std::erase_if(periods, [&](const auto& entry) { return entry.second == 0 && entry.first != period; });
+        keepNearest(periods, period, [](const auto& entry) { return entry.first; });
+    }
+    return asked->second;
 }
 
 const std::set<int64_t>& Player::cameInToday(const std::string& key) {
     std::set<int64_t>& days = daysIn_[key];
     const int64_t today = calendar().midnight();
     days.insert(today);
-    // The day farthest from today goes first, before or after it: a clock moved back keeps the days ahead.
-    while (days.size() > DAYS_KEPT)
-        days.erase(today - *days.begin() >= *days.rbegin() - today ? days.begin() : std::prev(days.end()));
+    keepNearest(days, today, [](int64_t day) { return day; });
     return days;
 }
 
@@ -100,9 +112,11 @@ void Player::send(const Message& message) const {
 std::string Player::serialize() const {
     std::map<std::string, std::string> records;
     for (const auto& [key, record] : records_) records[key] = text::toHex(record->SerializeAsString());
-    std::map<std::string, std::array<int64_t, 2>> periodic;
-    for (const auto& [key, entry] : periodic_) {
-        if (entry.count != 0) periodic[key] = {entry.period, entry.count};
+    std::map<std::string, std::map<int64_t, int64_t>> periodic;
+    for (const auto& [key, periods] : periodic_) {
+        for (const auto& [period, count] : periods) {
+            if (count != 0) periodic[key][period] = count;
+        }
     }
     const nlohmann::json json = {
         {"id", id},           {"account", account},   {"name", name},     {"marks", marks}, {"counters", counters},
@@ -118,8 +132,14 @@ std::unique_ptr<Player> Player::parse(const std::string& text) {
     json.at("name").get_to(player->name);
     json.at("marks").get_to(player->marks);
     json.at("counters").get_to(player->counters);
-    for (const auto& [key, entry] : json.value("periodic", std::map<std::string, std::array<int64_t, 2>>()))
-        player->periodic_[key] = {entry[0], entry[1]};
+    // Each key holds its periods' counts as pairs; a file written when only the latest period was kept holds that one
+    // pair alone.
+    const nlohmann::json periodic = json.value("periodic", nlohmann::json::object());
+    for (const auto& [key, entry] : periodic.items()) {
+        const bool onePeriod = entry.is_array() && !entry.empty() && entry.at(0).is_number();
+        const nlohmann::json pairs = onePeriod ? nlohmann::json::array({entry}) : entry;
+        for (const auto& pair : pairs) player->periodic_[key][pair.at(0).get<int64_t>()] = pair.at(1).get<int64_t>();
+    }
     for (auto& [key, days] : json.value("daysIn", std::map<std::string, std::set<int64_t>>()))
         player->daysIn_[key] = std::move(days);
     for (const auto& [key, hex] : json.at("records").get<std::map<std::string, std::string>>()) {

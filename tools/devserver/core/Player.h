@@ -36,12 +36,14 @@ public:
     }
 
     /// The count of that name for today, or for this week: 0 again from midnight UTC+8, or from Monday's. Claims,
-    /// purchases and entries a day are kept here, by every domain and script.
+    /// purchases and entries a day are kept here, by every domain and script, each day's (or week's) apart, so that a
+    /// clock moved back to a day finds that day's count again.
     int64_t& daily(const std::string& key);
     int64_t& weekly(const std::string& key);
     /// How many times more the role may do today what `daily(key)` counts, at most `most` a day: never below 0.
     int64_t leftToday(const std::string& key, int64_t most) { return std::max<int64_t>(0, most - daily(key)); }
-    /// A count that starts again from 0 whenever `period` differs from the one it was last read in.
+    /// The count of that name in `period` (a day's, a week's or a cycle's number): 0 in a period not counted yet.
+    /// The periods nearest the one asked for are kept, as many as the longest cycle has days.
     int64_t& counted(const std::string& key, int64_t period);
     /// A count that starts again from 0 with each cycle of an event (`Calendar::cycle`): its claims of the cycle.
     int64_t& ofCycle(const std::string& key, const Calendar::Cycle& cycle) { return counted(key, cycle.start); }
@@ -92,11 +94,8 @@ private:
     Message& saved(const Message& prototype, const std::string& key);
     const Message* findSaved(const Message& prototype, const std::string& key) const;
 
-    struct Periodic {
-        int64_t period = 0;
-        int64_t count = 0;
-    };
-    std::map<std::string, Periodic> periodic_;
+    /// The counts of each key, by period.
+    std::map<std::string, std::map<int64_t, int64_t>> periodic_;
     /// Marks today among the days the role came in under that key, and gives them all.
     const std::set<int64_t>& cameInToday(const std::string& key);
     /// The midnights of the days the role came in, by key: no more than the longest cycle has, those nearest today.

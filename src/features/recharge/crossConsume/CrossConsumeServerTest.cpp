@@ -48,7 +48,7 @@ TEST(CrossConsumeServer, ARewardIntoAFullBagIsRefusedAndStaysToBeClaimed) {
 }
 
 /// The period is the week from Monday: its spending and its claims start again with the next one, and a clock moved
-/// back into an earlier week finds that week's counts begun anew, as any other weekly count.
+/// back into an earlier week finds that week's counts as they were, as any other weekly count.
 TEST(CrossConsumeServer, SpendingAndClaimsCountForTheWeekFromMonday) {
     Server server;
     LocalPeer peer(server);
@@ -79,9 +79,9 @@ TEST(CrossConsumeServer, SpendingAndClaimsCountForTheWeekFromMonday) {
         int32_t firstRowState;
     };
     const int monday = calendar.serverDay();
-    for (const auto& [day, spent, state] : {Case{6, FIRST_ROW_SPENT, 2},  // Sunday: the same period, claimed
-                                            Case{7, 0, 0},                // the next Monday: a new period
-                                            Case{0, 0, 0}}) {             // back to the first Monday: begun anew
+    for (const auto& [day, spent, state] : {Case{6, FIRST_ROW_SPENT, 2},     // Sunday: the same period, claimed
+                                            Case{7, 0, 0},                   // the next Monday: a new period
+                                            Case{0, FIRST_ROW_SPENT, 2}}) {  // back to the first Monday: as it was
         SCOPED_TRACE(day);
         calendar.setServerDay(monday + day);
         const auto info = rewards();

@@ -56,7 +56,7 @@ protected:
 };
 
 /// Each round of three days counts its own recharge, days and claims, and its contests end with it; a clock moved back
-/// into an earlier round finds that round begun anew, as every periodic count does.
+/// into an earlier round finds that round as it was, as every periodic count does.
 TEST_F(HegemonServer, EachRoundOfThreeDaysCountsItsOwnRechargeAndClaims) {
     Calendar& calendar = server_.calendar();
     const int firstDay = calendar.serverDay();
@@ -72,15 +72,16 @@ TEST_F(HegemonServer, EachRoundOfThreeDaysCountsItsOwnRechargeAndClaims) {
         int64_t ranked;
         int state;
     };
-    for (const auto& [daysOn, ranked, state] : {Case{2, RECHARGED, CLAIM_CLAIMED},  // the round's last day
-                                                Case{3, 0, CLAIM_UNMET},            // the next round
-                                                Case{0, 0, CLAIM_UNMET}}) {         // back: begun anew
+    for (const auto& [daysOn, ranked, state] : {Case{2, RECHARGED, CLAIM_CLAIMED},     // the round's last day
+                                                Case{3, 0, CLAIM_UNMET},               // the next round
+                                                Case{0, RECHARGED, CLAIM_CLAIMED}}) {  // back: as it was
         SCOPED_TRACE(daysOn);
         command("day " + std::to_string(firstDay + daysOn));
         EXPECT_EQ(rechargeRanked(), ranked);
         EXPECT_EQ(firstDayOfTheLowerTier(), state);
         EXPECT_EQ(contestEnd(), calendar.cycle(ROUND_DAYS).end) << "the contests end with their round's last second";
     }
+    command("day " + std::to_string(firstDay + 3));
     command("recharge 10");
     EXPECT_EQ(rechargeRanked(), RECHARGED) << "only the recharge of this round";
     EXPECT_EQ(firstDayOfTheLowerTier(), CLAIM_CLAIMABLE);
