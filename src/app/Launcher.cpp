@@ -4,6 +4,8 @@
 #include "app/SystemDialog.h"
 #include "app/update/UpdateView2.h"
 #include "engine/Stage.h"
+#include "features/login/account/LoginView.h"
+#include "game/packages/DownloadScreen.h"
 #include "runtime/state/DataGlobal.h"
 #include "runtime/state/Developer.h"
 
@@ -16,4 +18,9 @@ void launch() {
     } else {
         mainScene.add<UpdateView2>();
     }
+}
+
+void decodeFirstScreensAhead() {
+    DownloadScreen::decodeAhead();
+    LoginView::decodeAhead();
 }
