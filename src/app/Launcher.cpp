@@ -6,6 +6,7 @@
 #include "engine/Stage.h"
 #include "features/login/account/LoginView.h"
 #include "game/packages/DownloadScreen.h"
+#include "platform/bridges/Device.h"
 #include "runtime/state/DataGlobal.h"
 #include "runtime/state/Developer.h"
 
@@ -21,6 +22,8 @@ void launch() {
 }
 
 void decodeFirstScreensAhead() {
-    DownloadScreen::decodeAhead();
+    // Where the update screen asks for nothing it goes in its first turn, before any frame has drawn it: its pictures
+    // would only take the login's time.
+    if (UpdateHelper::needCheckUpdate()) DownloadScreen::decodeAhead();
     LoginView::decodeAhead();
 }
