@@ -103,8 +103,9 @@ struct Opening {
     /// message), that tap's included: the frames in which the player waits.
     int framesOfSteps = 0;
     /// From the tap (or the call that takes the steps) to the end of the frame that shows it, the wall time and the
-    /// main thread's processor time: where the two are near, the time is the opening's own work; where the processor
-    /// time is much the smaller, the main thread waited, for a core on a busy machine or for a thread's pictures.
+    /// main thread's processor time, or those of the frame after it that a view of no slot counts where it is the
+    /// longer: where the two are near, the time is the opening's own work; where the processor time is much the
+    /// smaller, the main thread waited, for a core on a busy machine or for a thread's pictures.
     double wall = 0, processor = 0;
 };
 
@@ -326,10 +327,14 @@ std::optional<std::pair<Opening, Opening>> drawnOpeningsOf(const gallery::Sample
         result.drawn =
             std::chrono::duration<double, std::milli>((tapEnd - start) + (now - putOffEnd.value_or(tapEnd))).count();
         for (int frame = 0; frame < 5; ++frame) {
+            const double processorBefore = threadSeconds();
             const double each = millisecondsOf(drawnFrame);
             if (std::getenv("BENCH_VERBOSE")) fmt::print("  after frame {:.1f}\n", each);
             result.longestFrame = std::max(result.longestFrame, each);
-            if (!slot) result.drawn = std::max(result.drawn, each);
+            if (!slot && each > result.drawn) {
+                result.drawn = result.wall = each;
+                result.processor = (threadSeconds() - processorBefore) * 1e3;
+            }
         }
         result.drawn = std::max(result.drawn - plain, 0.0);
         result.longestFrame = std::max(result.longestFrame - plain, 0.0);
