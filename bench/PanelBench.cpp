@@ -102,6 +102,11 @@ struct Opening {
     /// The world's frames that those steps ran from their last tap (or, where they tap nothing, their last pushed
     /// message), that tap's included: the frames in which the player waits.
     int framesOfSteps = 0;
+    /// From the tap (or the call that takes the steps) to the end of the frame that shows it, the wall time and the
+    /// main thread's processor time, or those of the frame after it that a view of no slot counts where it is the
+    /// longer: where the two are near, the time is the opening's own work; where the processor time is much the
+    /// smaller, the main thread waited, for a core on a busy machine or for a thread's pictures.
+    double wall = 0, processor = 0;
 };
 
 /// What a frame before the panel is shown waits for.
@@ -235,6 +240,8 @@ std::optional<std::pair<Opening, Opening>> drawnOpeningsOf(const gallery::Sample
         const size_t wantedGlyphs = stage.getGlyphs().getWantedCount();
         const long frameBefore = stage.getFrameCount();
         auto start = std::chrono::steady_clock::now();
+        const auto tapStart = start;
+        const double processorAtTap = threadSeconds();
         gallery::StepMarks::getInstance().clear();
         Opening result;
         double request = 0;
@@ -315,13 +322,19 @@ std::optional<std::pair<Opening, Opening>> drawnOpeningsOf(const gallery::Sample
             return std::nullopt;
         }
         const auto now = std::chrono::steady_clock::now();
+        result.wall = std::chrono::duration<double, std::milli>(now - tapStart).count();
+        result.processor = (threadSeconds() - processorAtTap) * 1e3;
         result.drawn =
             std::chrono::duration<double, std::milli>((tapEnd - start) + (now - putOffEnd.value_or(tapEnd))).count();
         for (int frame = 0; frame < 5; ++frame) {
+            const double processorBefore = threadSeconds();
             const double each = millisecondsOf(drawnFrame);
             if (std::getenv("BENCH_VERBOSE")) fmt::print("  after frame {:.1f}\n", each);
             result.longestFrame = std::max(result.longestFrame, each);
-            if (!slot) result.drawn = std::max(result.drawn, each);
+            if (!slot && each > result.drawn) {
+                result.drawn = result.wall = each;
+                result.processor = (threadSeconds() - processorBefore) * 1e3;
+            }
         }
         result.drawn = std::max(result.drawn - plain, 0.0);
         result.longestFrame = std::max(result.longestFrame - plain, 0.0);
@@ -367,6 +380,13 @@ std::optional<std::pair<Opening, Opening>> drawnOpeningsOf(const gallery::Sample
             first->framesForPictures, next->drawn, first->framesLeftOut, first->framesPageHidden);
     }
     return std::pair(*first, *next);
+}
+
+/// The wall time of an opening's frames beside the main thread's processor time, which tells a busy machine (the
+/// processor time a small part of the wall time) from the opening's own work (the two near).
+std::string timesOf(const Opening& opening) {
+    return fmt::format("its frames from the tap {:.1f} ms, the main thread's processor time {:.1f} ms", opening.wall,
+                       opening.processor);
 }
 
 /// What a first opening waited for before the frame that showed it, for the list of the slowest.
@@ -468,18 +488,23 @@ void openingPanelsDrawn(benchmark::State& state) {
     if (!inTheBackground) return;
     report(state, "decoded ahead and in the background", inBackground, SLOWEST_DRAWN_SHOWN);
     if (!bySteps.first.empty()) report(state, "opened by steps", bySteps, SLOWEST_SHOWN);
+    // The slowest, and every one over its goal, each with its frames' wall and processor time, so that the one run
+    // tells an opening's own work from a busy machine's.
+    const auto listed = [](const auto& list, size_t i, double goal) {
+        return i < list.size() && (i < SLOWEST_DRAWN_SHOWN || list[i].first > goal);
+    };
     for (const auto& [what, openings] : {std::pair("", &inBackground), std::pair(" by steps", &bySteps)}) {
-        for (size_t i = 0; i < std::min(SLOWEST_DRAWN_SHOWN, openings->first.size()); ++i) {
+        for (size_t i = 0; listed(openings->first, i, 16); ++i) {
             const auto& [drawn, name] = openings->first[i];
-            fmt::print("slowest first opening{} {}: {} {:.1f} ms, {}\n", what, i + 1, name, drawn,
-                       waitsOf(firstOpenings[name]));
+            fmt::print("slowest first opening{} {}: {} {:.1f} ms, {}; {}\n", what, i + 1, name, drawn,
+                       waitsOf(firstOpenings[name]), timesOf(firstOpenings[name]));
         }
         // A next opening over its 4 ms is either its frame's cost or a wait: a picture let go at the close and
         // decoded again, or an opening that the panel's own code puts off.
-        for (size_t i = 0; i < std::min(SLOWEST_DRAWN_SHOWN, openings->next.size()); ++i) {
+        for (size_t i = 0; listed(openings->next, i, 4); ++i) {
             const auto& [drawn, name] = openings->next[i];
-            fmt::print("slowest next opening{} {}: {} {:.1f} ms, {}\n", what, i + 1, name, drawn,
-                       waitsOf(nextOpenings[name]));
+            fmt::print("slowest next opening{} {}: {} {:.1f} ms, {}; {}\n", what, i + 1, name, drawn,
+                       waitsOf(nextOpenings[name]), timesOf(nextOpenings[name]));
         }
     }
 }

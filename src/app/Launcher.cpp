@@ -4,6 +4,9 @@
 #include "app/SystemDialog.h"
 #include "app/update/UpdateView2.h"
 #include "engine/Stage.h"
+#include "features/login/account/LoginView.h"
+#include "game/packages/DownloadScreen.h"
+#include "platform/bridges/Device.h"
 #include "runtime/state/DataGlobal.h"
 #include "runtime/state/Developer.h"
 
@@ -16,4 +19,11 @@ void launch() {
     } else {
         mainScene.add<UpdateView2>();
     }
+}
+
+void decodeFirstScreensAhead() {
+    // Where the update screen asks for nothing it goes in its first turn, before any frame has drawn it: its pictures
+    // would only take the login's time.
+    if (UpdateHelper::needCheckUpdate()) DownloadScreen::decodeAhead();
+    LoginView::decodeAhead();
 }

@@ -9,7 +9,6 @@
 #include "app/Launcher.h"
 #include "config/messages/MessageCatalog.h"
 #include "engine/Stage.h"
-#include "features/login/account/LoginView.h"
 #include "platform/Ending.h"
 #include "platform/Files.h"
 #include "platform/LaunchOptions.h"
@@ -22,9 +21,9 @@ namespace {
 bool play() {
     const LaunchOptions& options = LaunchOptions::getInstance();
     Stage& stage = Stage::getInstance();
-    // The window's frame loop draws what threads decode: the login screen's pictures are decoded while it opens.
+    // The window's frame loop draws what threads decode: the first screens' pictures are decoded while it opens.
     stage.setDecodingInBackground(true);
-    LoginView::decodeAhead();
+    decodeFirstScreensAhead();
     stage.openWindow("霜原烬歌", {options.windowWidth, options.windowHeight});
 
     Client& client = Client::getInstance();

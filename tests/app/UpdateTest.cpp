@@ -7,6 +7,7 @@
 #include "app/Launcher.h"
 #include "app/StartupFixture.h"
 #include "app/update/UpdateService.h"
+#include "app/update/UpdateView2.h"
 #include "engine/TextureCache.h"
 #include "game/packages/PackageFetcher.h"
 #include "platform/MessageDispatcher.h"
@@ -73,6 +74,27 @@ TEST_F(Update, DesktopsAndDevelopersDevicesEnterWithoutAsking) {
         launch();
         ASSERT_TRUE(reachesLogin());
         EXPECT_EQ(requestsFor("version.php").size(), each.asks ? 1 : 0) << each.deviceId;
+    }
+}
+
+// The program's first screen asked for its backdrop as it was built, once the window was open, and its first frames
+// stood without it until a thread had decoded it. Started as the program starts, the screens' pictures are decoded
+// while the window opens; on the desktop, where the update screen goes before a frame has drawn it, only the login's.
+TEST_F(Update, TheFirstScreensFirstFrameLeavesOutNoneOfItsPictures) {
+    for (const auto& [platform, stands] : {std::pair{PlatformKind::Android, true}, {PlatformKind::Mac, false}}) {
+        powerOn(platform);
+        Stage& stage = Stage::getInstance();
+        stage.setDecodingInBackground(true);
+        decodeFirstScreensAhead();
+        stage.openWindow("test");
+        ASSERT_TRUE(decodedUntil([] { return !TextureCache::getInstance().isDecoding(); }, 0, [] {}));
+        launch();
+        stage.tick(0);
+        stage.draw();
+        const auto screens = stage.getRoot().getChildren();
+        EXPECT_EQ(std::ranges::any_of(screens, [](Node* each) { return dynamic_cast<UpdateView2*>(each); }), stands);
+        for (const Texture* picture : stage.findUndecoded(stage.getRoot()))
+            ADD_FAILURE() << picture->getFile() << " is left out of the first frame";
     }
 }
 

@@ -1,5 +1,7 @@
 #include "game/packages/DownloadScreen.h"
 
+#include <array>
+
 #include "engine/Stage.h"
 #include "engine/TextureCache.h"
 #include "engine/text/GlyphAtlas.h"
@@ -13,6 +15,9 @@ constexpr char TITLE[] = "platform/loadingTitle.png";
 constexpr char TRACK[] = "other/loginProBj.png";
 constexpr char BAR[] = "other/loginProImg.png";
 constexpr char KNOB[] = "other/circle.png";
+/// What the first frame shows: the bar is hidden until the screen tells its progress, which the first loading screen
+/// does in its first frame.
+constexpr std::array FIRST_FRAME_PICTURES{BACKGROUND, TITLE, TRACK, BAR, KNOB};
 constexpr Color TEXT_COLOR{252, 250, 175};
 // From the centre.
 constexpr Vec2 TITLE_OFFSET{0, 200}, BAR_OFFSET{0, -240}, TEXT_OFFSET{0, -275};
@@ -24,6 +29,11 @@ void askToExit() {
 }
 
 DownloadScreen::DownloadScreen() : Node(Stage::DESIGN_SIZE) {}
+
+void DownloadScreen::decodeAhead() {
+    TextureCache& textures = TextureCache::getInstance();
+    for (const char* picture : FIRST_FRAME_PICTURES) textures.want(picture);
+}
 
 void DownloadScreen::build() {
     auto& background = add<Sprite>(BACKGROUND);
@@ -38,8 +48,8 @@ void DownloadScreen::build() {
     bar_->setPosition(track_->getCenter());
     knob_ = track_->add<Sprite>(KNOB);
     progressLabel_ = newLabel("progressLabel", getCenter() + TEXT_OFFSET);
-    // Hidden until the screen tells its progress, which the first loading screen does in its first frame: decoded
-    // with the screen all the same, so that it and the screens after it show the bar at once.
+    // The bar, hidden until the screen tells its progress, is decoded with the screen all the same, so that it and the
+    // screens after it show the bar at once.
     if (auto* textures = TextureCache::existing()) {
         for (const char* picture : {TRACK, BAR, KNOB}) textures->want(picture);
     }

@@ -13,6 +13,11 @@ class DownloadScreen : public Node {
 public:
     DownloadScreen();
 
+    /// Has what these screens show in their first frame (the backdrop, the title and the bar) decoded on the
+    /// decoder's threads before any of them is built: the program's first screen is one of them, built once the
+    /// window is open, and so finds them decoded, or on their way, where it asks for them.
+    static void decodeAhead();
+
     /// Shows the bar.
     void updatepercent(int percent);
     int percent() const { return static_cast<int>(bar_->getPercentage()); }

@@ -17,15 +17,18 @@ void bePhoneWithoutService(LocalWorld&) {
     Http::getInstance().intercept = [](const HttpRequest&) { return HttpResponse{.status = 404}; };
 }
 
+// The program's first screen: what comes before it is the process's start, which has its pictures decoded ahead.
 const Samples startupSamples{
     {.name = "UpdateView2",
      .beforeLogin = true,
      .prepare = bePhoneWithoutService,
-     .open = [](LocalWorld&) { Stage::getInstance().getRoot().add<UpdateView2>(); }},
+     .open = [](LocalWorld&) { Stage::getInstance().getRoot().add<UpdateView2>(); },
+     .opener = DownloadScreen::decodeAhead},
     {.name = "UpdateView",
      .beforeLogin = true,
      .prepare = bePhoneWithoutService,
      .open = [](LocalWorld&) { Stage::getInstance().getRoot().add<UpdateView>().startUpdate(); },
+     .opener = DownloadScreen::decodeAhead,
      .differsOnReopening = "it tells how the connection stands at the moment"},
     // A phone's start shows it after an update screen, which goes as it opens and keeps their shared backdrop for it.
     {.name = "FirstLoadingView",
