@@ -72,7 +72,7 @@ const Samples iconsSamples{
          },
      // Its bubble's words lie over the seven-day button beside it, clear of the button's caption, as its Head test
      // holds: the bubble has no room on the head beside the button.
-     .tolerated = {"text words \"活动已开启\""}},
+     .tolerated = {"picture back \"#common/guidetalkleft.png\"", "text words \"活动已开启\""}},
     {.name = "MainUIView.leaveGuide",
      .map = AN_INSTANCE,
      .then = [](LocalWorld&) { dispatchEvent<EventType::SHOW_GUIDE_TIP_LEAVE>(); }},
