@@ -21,7 +21,15 @@ constexpr int EXP_COUNT_UP_TICKS[] = {0, 10, 10, 9, 12, 10, 12, 7, 8, 9};
 constexpr double TICK_SECONDS = 0.1, SHOWN_SECONDS = 1.2;
 constexpr Size DIGIT{17, 24};
 constexpr float NUMBER_BOTTOM = -28;
-constexpr Vec2 PLACE{480, 320}, TEMPLE_PLACE{700, 455};
+/// Points of the screen, measured from its lower left corner: where the count stands, and the middle points of the
+/// ball's curve.
+constexpr Vec2 PLACE{480, 320}, TEMPLE_PLACE{700, 455}, SECOND_BEND{820, 180};
+
+/// That point of the screen in the space of the layer, which, scaled about the screen's centre on a narrow screen,
+/// holds it elsewhere in its own space.
+Vec2 screenPoint(const Node& layer, Vec2 point) {
+    return layer.convertToNodeSpace(VisibleRect::leftBottom() + point);
+}
 
 /// Where the filling of the main screen's experience bar ends, in the space of the layer the ball flies over, which is
 /// drawn at the panels' scale about the screen's centre; the middle of the screen's bottom edge without a main screen.
@@ -37,10 +45,8 @@ void ExpCountUp::play(const ExpGain& gain) {
     if (gain.num <= 0) return;
     Node& layer = LayerManager::topLayer();
     if (Node* previous = layer.getChildByName(NODE_NAME)) previous->removeFromParent();
-    // That point of the screen, measured from its lower left corner, which the top layer, scaled about the screen's
-    // centre on a narrow screen, holds elsewhere in its own space.
-    const Vec2 place = VisibleRect::leftBottom() + (gain.type == ExpGain::TEMPLE ? TEMPLE_PLACE : PLACE);
-    ui::addChild(layer, std::make_unique<ExpCountUp>(gain), layer.convertToNodeSpace(place)).setName(NODE_NAME);
+    const Vec2 place = screenPoint(layer, gain.type == ExpGain::TEMPLE ? TEMPLE_PLACE : PLACE);
+    ui::addChild(layer, std::make_unique<ExpCountUp>(gain), place).setName(NODE_NAME);
 }
 
 ExpCountUp::ExpCountUp(const ExpGain& gain) : num_(gain.num), isTemple_(gain.type == ExpGain::TEMPLE) {}
@@ -92,8 +98,8 @@ void ExpCountUp::launchBall() {
         AnimationManager::showEffect("jingyan_bao", *ball.getParent(),
                                      {.position = ball.getPosition(), .loop = false, .zOrder = 100, .needblend = true});
     };
-    const Vec2 bend{isTemple_ ? TEMPLE_PLACE.x : PLACE.x, PLACE.y};
-    ball.runAction(act::sequence(act::bezierTo(0.6f, bend, {820, 180}, endOfBar(layer)), act::call(burst),
-                                 act::delay(0.2f), act::removeSelf()));
+    const Vec2 firstBend = screenPoint(layer, {isTemple_ ? TEMPLE_PLACE.x : PLACE.x, PLACE.y});
+    ball.runAction(act::sequence(act::bezierTo(0.6f, firstBend, screenPoint(layer, SECOND_BEND), endOfBar(layer)),
+                                 act::call(burst), act::delay(0.2f), act::removeSelf()));
     removeFromParent();
 }

@@ -218,12 +218,24 @@ TEST_F(InstanceRules, OnlyRealBossesOfTheTreasureMapsArePassedOn) {
     EXPECT_THAT(listed, ElementsAre(83100101));
 }
 
-TEST_F(InstanceRules, TheExperienceBallEndsWhereTheBarIsFilledToAtEveryWidth) {
+TEST_F(InstanceRules, TheExperienceBallFliesItsCurveOverTheScreenToWhereTheBarIsFilledToAtEveryWidth) {
     enterGame();
     RoleModel::getInstance().setModel([](auto& role) {
         role.mutable_attr()->set_level(100);
         role.mutable_attr()->set_exp(0);
     });
+    // The distance of a point from the path drawn through the places where the ball was seen.
+    const auto awayFrom = [](const std::vector<Vec2>& path, Vec2 point) {
+        float nearest = std::numeric_limits<float>::max();
+        for (size_t i = 1; i < path.size(); ++i) {
+            const Vec2 along = path[i] - path[i - 1];
+            const float length = along.x * along.x + along.y * along.y;
+            const Vec2 from = point - path[i - 1];
+            const float share = length > 0 ? std::clamp((from.x * along.x + from.y * along.y) / length, 0.f, 1.f) : 0;
+            nearest = std::min(nearest, (point - (path[i - 1] + along * share)).length());
+        }
+        return nearest;
+    };
     for (const int width : {1280, 960}) {
         Stage::getInstance().setPixelSize(width, 720);
         frame();
@@ -231,18 +243,25 @@ TEST_F(InstanceRules, TheExperienceBallEndsWhereTheBarIsFilledToAtEveryWidth) {
         ASSERT_TRUE(bar) << width;
         const Rect box = bar->getWorldBox();
         dispatchEvent<EventType::EXP_ADD_ANI_EFF>({.num = 3456});
-        std::optional<Vec2> landed;
-        for (int step = 0; step < 100; ++step) {
-            advance(0.05);
+        std::vector<Vec2> path;
+        for (int step = 0; step < 500; ++step) {
+            advance(0.01);
             if (const Node* ball = find("expBall")) {
                 const Rect drawn = ball->getWorldBox();
-                landed = Vec2{drawn.x + drawn.width / 2, drawn.y + drawn.height / 2};
+                path.push_back({drawn.x + drawn.width / 2, drawn.y + drawn.height / 2});
             }
         }
-        ASSERT_TRUE(landed) << width;
+        ASSERT_GT(path.size(), 10u) << width;
         // At no experience the bar is filled to its left end.
-        EXPECT_NEAR(landed->x, box.x, 2) << width;
-        EXPECT_NEAR(landed->y, box.y + box.height / 2, 2) << width;
+        EXPECT_NEAR(path.back().x, box.x, 2) << width;
+        EXPECT_NEAR(path.back().y, box.y + box.height / 2, 2) << width;
+        // The ball sets out from the count's point of the screen, and its curve bends by two points of the screen as
+        // well, the first of them that point: by points of the layer's own, which is drawn smaller about the screen's
+        // centre at 960, it bent nearer the centre there.
+        const Vec2 start = VisibleRect::leftBottom() + Vec2{480, 320},
+                   bend = VisibleRect::leftBottom() + Vec2{820, 180};
+        const Vec2 middle = start * 0.5f + bend * 0.375f + path.back() * 0.125f;
+        EXPECT_LT(awayFrom(path, middle), 3) << width;
     }
 }
 

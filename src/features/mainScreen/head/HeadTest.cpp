@@ -157,22 +157,28 @@ TEST_F(Head, TheSevenDayButtonFollowsLevelAndRecord) {
     EXPECT_EQ(part("sevenDayLoginBtn").getChildrenCount(), 0);
 }
 
-TEST_F(Head, TheActivityNoticesBubbleIsDrawnOverTheSevenDayButtonBesideIt) {
-    // The bubble reaches right over the seven-day button's caption, which hid its words when drawn after them.
+TEST_F(Head, TheActivityNoticesBubblesStandClearOfTheSevenDayButtonsCaption) {
+    // Both bubbles reach right over the seven-day button beside the notice: lying over its lower part, they hid the
+    // caption that says when its gift may be claimed.
     static constexpr int64_t INVASION_ACTIVITY = 54;
     setLevel(50);
     mainUIHooks().get7DayServerData = [] { return SevenDayRecord{{1}}; };
     dispatchEvent<EventType::FLESH_SYSTEM_NOTICE>();
     iconHooks().getActNoticeShowId = [] { return std::optional<int64_t>{INVASION_ACTIVITY}; };
-    dispatchEvent<EventType::MAINUI_ACTNOTICE_CHANGE>();
-    dispatchEvent<EventType::YIJIERUQING_FLESH_GUIDE>();
-    frame();
-    const Texts shown = texts();
-    const auto caption = std::ranges::find(shown, "79级可领取");
-    const auto words = std::ranges::find(shown, "新一波异界BOSS入侵了，快来击杀！");
-    ASSERT_NE(caption, shown.end());
-    ASSERT_NE(words, shown.end());
-    EXPECT_GT(words, caption) << "the words are drawn after the caption that they overlap";
+    iconHooks().isActGuideDue = [](int64_t) { return true; };
+    const auto captionBox = [] { return find("79级可领取")->getWorldBox(); };
+    const std::pair<const char*, std::function<void()>> bubbles[] = {
+        {"活动已开启", [] { dispatchEvent<EventType::MAINUI_ACTNOTICE_CHANGE>(); }},
+        {"新一波异界BOSS入侵了，快来击杀！", [] { dispatchEvent<EventType::YIJIERUQING_FLESH_GUIDE>(); }},
+    };
+    for (const auto& [words, raise] : bubbles) {
+        raise();
+        frame();
+        ASSERT_TRUE(find(words)) << words;
+        const Rect bubble = find("speech")->getWorldBox();
+        EXPECT_FALSE(bubble.intersects(captionBox())) << words;
+        EXPECT_TRUE(find(words)->getWorldBox().intersects(bubble)) << words;
+    }
 }
 
 TEST_F(Head, TheSevenDayCountDownRunsToTheServersMidnight) {

@@ -70,8 +70,9 @@ const Samples iconsSamples{
              BossModel::getInstance().addActNoticeShowId(QUIZ);
              dispatchEvent<EventType::MAINUI_ACTNOTICE_CHANGE>();
          },
-     // Its bubble is drawn over the seven-day button beside it, as its Head test holds.
-     .tolerated = {"picture back \"#common/guidetalkleft.png\""}},
+     // Its bubble's words lie over the seven-day button beside it, clear of the button's caption, as its Head test
+     // holds: the bubble has no room on the head beside the button.
+     .tolerated = {"picture back \"#common/guidetalkleft.png\"", "text words \"活动已开启\""}},
     {.name = "MainUIView.leaveGuide",
      .map = AN_INSTANCE,
      .then = [](LocalWorld&) { dispatchEvent<EventType::SHOW_GUIDE_TIP_LEAVE>(); }},
