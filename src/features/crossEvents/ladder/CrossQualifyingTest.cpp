@@ -89,6 +89,24 @@ TEST_F(CrossQualifying, TheRankDrawersTabsSwitchBetweenTheTwoLists) {
     EXPECT_EQ(requests(), Texts{}) << "both lists came with the panel";
 }
 
+TEST_F(CrossQualifying, TheRankDrawerShowsAStarBeforeEachStarCount) {
+    // The counts stood bare, "x0" and "x29", with no star to say what they count.
+    model().setMyRankMatchInfo({.dan = 1, .danLevel = 1, .starNum = 2});
+    openPanel(EventType::OPEN_CLOSE_CROSSQUALIFYING_VIEW);
+    deliver<m_cross_rankmatch_cross_rank_toc>(R"(mirror_list { role_name: "远方" dan: 6 star_num: 29 rank_index: 1 })");
+    tap("rankBtn");
+    advance(1);
+    for (const char* count : {"x2", "x29"}) {
+        Node* label = find(count);
+        ASSERT_NE(label, nullptr) << count;
+        const Rect star = pictureBox(*label->getParent(), "#common/5.png"), text = label->getWorldBox();
+        ASSERT_FALSE(star.empty()) << "no star beside " << count;
+        EXPECT_LE(star.right(), text.x + 1) << count;
+        EXPECT_GE(star.right(), text.x - 8) << count;
+        EXPECT_NEAR(star.center().y, text.center().y, 4) << count;
+    }
+}
+
 TEST_F(CrossQualifying, TheMainAndResultScreensCoverTheWholeScreenOfAnyShape) {
     // They stood as a window in the middle, with the main screen around them.
     const auto coversTheScreen = [](const char* panel, int width) {
