@@ -70,6 +70,22 @@ TEST_F(CrossQualifying, TheLongestDanNameStaysInsideTheRecordDrawer) {
     EXPECT_GE(drawer.right() - dan->getWorldBox().right(), MARGIN);
 }
 
+TEST_F(CrossQualifying, TheRecordDrawersBattleLogStandsInLineWithItsOtherLines) {
+    // The log stood 14 pixels left of the lines above it, against the drawer's frame.
+    openPanel(EventType::OPEN_CLOSE_CROSSQUALIFYING_VIEW);
+    tap("infoBtn");
+    deliver<m_cross_rankmatch_challenge_log_toc>(
+        R"(log_list { server_name: "S12" role_name: "远方来客" is_win: true })");
+    advance(1);
+    Node *log = find("log"), *season = find("season");
+    ASSERT_NE(log, nullptr);
+    ASSERT_NE(season, nullptr);
+    const Rect lines = log->getWorldBox(), drawer = log->getParent()->getWorldBox();
+    EXPECT_NEAR(lines.x, season->getWorldBox().x, 1);
+    EXPECT_GE(drawer.right() - lines.right(), 10);
+    EXPECT_TRUE(shows("你挑战[S12]远方来客,你胜利了!"));
+}
+
 TEST_F(CrossQualifying, TheRankDrawersTabsSwitchBetweenTheTwoLists) {
     openPanel(EventType::OPEN_CLOSE_CROSSQUALIFYING_VIEW);
     deliver<m_cross_rankmatch_cross_rank_toc>(
