@@ -244,6 +244,18 @@ TEST_F(CrossQualifying, AResultIsBuiltFromTheOldStandingBeforeTheModelTakesTheNe
     EXPECT_TRUE(isOpen("crossQualifyingChallengeView"));
 }
 
+TEST_F(CrossQualifying, TheResultsSmallBlocksCarryNoNameTooSmallToRead) {
+    // Each small block wrote its dan's name at half size, some eight pixels high on a 960 x 720 screen.
+    model().setMyRankMatchInfo({.dan = 1, .danLevel = 3, .starNum = 3});
+    deliver<m_cross_rankmatch_challenge_result_toc>("is_win: true new_dan: 2 new_dan_level: 1 new_star_num: 1");
+    ASSERT_TRUE(isOpen("crossQualifyingResultView"));
+    for (const char* block : {"old", "new"}) {
+        ASSERT_NE(find(block), nullptr) << block;
+        EXPECT_EQ(texts(*find(block)), Texts{}) << block;
+    }
+    EXPECT_EQ(texts(*find("big")), Texts{"秩序白银III"});
+}
+
 TEST_F(CrossQualifying, TheResultsBannerEmblemsAndSentenceStandApart) {
     const struct {
         const char* message;
