@@ -164,7 +164,9 @@ void crossQualifyingResultView::build() {
 void crossQualifyingResultView::buildFight(BaseLayer& page) {
     page.setPicture("banner", fmt::format("#crossQualifyingResult/{}.png", result_.is_win ? "vectory" : "false"));
     const auto small = [](const LadderStanding& standing) {
-        return newDanBlock({.folder = "crossQualifyingResult", .standing = standing, .scale = 0.5f, .arc = false});
+        // At half size a name would be too small to read; the sentence below names both levels.
+        return newDanBlock(
+            {.folder = "crossQualifyingResult", .standing = standing, .scale = 0.5f, .arc = false, .showName = false});
     };
     page.place("old", small(result_.oldStanding));
     page.place("new", small(result_.newStanding));

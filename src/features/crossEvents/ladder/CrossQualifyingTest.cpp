@@ -70,6 +70,22 @@ TEST_F(CrossQualifying, TheLongestDanNameStaysInsideTheRecordDrawer) {
     EXPECT_GE(drawer.right() - dan->getWorldBox().right(), MARGIN);
 }
 
+TEST_F(CrossQualifying, TheRecordDrawersBattleLogStandsInLineWithItsOtherLines) {
+    // The log stood 14 pixels left of the lines above it, against the drawer's frame.
+    openPanel(EventType::OPEN_CLOSE_CROSSQUALIFYING_VIEW);
+    tap("infoBtn");
+    deliver<m_cross_rankmatch_challenge_log_toc>(
+        R"(log_list { server_name: "S12" role_name: "远方来客" is_win: true })");
+    advance(1);
+    Node *log = find("log"), *season = find("season");
+    ASSERT_NE(log, nullptr);
+    ASSERT_NE(season, nullptr);
+    const Rect lines = log->getWorldBox(), drawer = log->getParent()->getWorldBox();
+    EXPECT_NEAR(lines.x, season->getWorldBox().x, 1);
+    EXPECT_GE(drawer.right() - lines.right(), 10);
+    EXPECT_TRUE(shows("你挑战[S12]远方来客,你胜利了!"));
+}
+
 TEST_F(CrossQualifying, TheRankDrawersTabsSwitchBetweenTheTwoLists) {
     openPanel(EventType::OPEN_CLOSE_CROSSQUALIFYING_VIEW);
     deliver<m_cross_rankmatch_cross_rank_toc>(
@@ -87,6 +103,24 @@ TEST_F(CrossQualifying, TheRankDrawersTabsSwitchBetweenTheTwoLists) {
     tap("全区");
     EXPECT_TRUE(shows("[S9]远方"));
     EXPECT_EQ(requests(), Texts{}) << "both lists came with the panel";
+}
+
+TEST_F(CrossQualifying, TheRankDrawerShowsAStarBeforeEachStarCount) {
+    // The counts stood bare, "x0" and "x29", with no star to say what they count.
+    model().setMyRankMatchInfo({.dan = 1, .danLevel = 1, .starNum = 2});
+    openPanel(EventType::OPEN_CLOSE_CROSSQUALIFYING_VIEW);
+    deliver<m_cross_rankmatch_cross_rank_toc>(R"(mirror_list { role_name: "远方" dan: 6 star_num: 29 rank_index: 1 })");
+    tap("rankBtn");
+    advance(1);
+    for (const char* count : {"x2", "x29"}) {
+        Node* label = find(count);
+        ASSERT_NE(label, nullptr) << count;
+        const Rect star = pictureBox(*label->getParent(), "#common/5.png"), text = label->getWorldBox();
+        ASSERT_FALSE(star.empty()) << "no star beside " << count;
+        EXPECT_LE(star.right(), text.x + 1) << count;
+        EXPECT_GE(star.right(), text.x - 8) << count;
+        EXPECT_NEAR(star.center().y, text.center().y, 4) << count;
+    }
 }
 
 TEST_F(CrossQualifying, TheMainAndResultScreensCoverTheWholeScreenOfAnyShape) {
@@ -208,6 +242,18 @@ TEST_F(CrossQualifying, AResultIsBuiltFromTheOldStandingBeforeTheModelTakesTheNe
     dispatchEvent<EventType::WINDOWS_PRESS_KEY_C>();
     EXPECT_FALSE(isOpen("CrossQualifyingView"));
     EXPECT_TRUE(isOpen("crossQualifyingChallengeView"));
+}
+
+TEST_F(CrossQualifying, TheResultsSmallBlocksCarryNoNameTooSmallToRead) {
+    // Each small block wrote its dan's name at half size, some eight pixels high on a 960 x 720 screen.
+    model().setMyRankMatchInfo({.dan = 1, .danLevel = 3, .starNum = 3});
+    deliver<m_cross_rankmatch_challenge_result_toc>("is_win: true new_dan: 2 new_dan_level: 1 new_star_num: 1");
+    ASSERT_TRUE(isOpen("crossQualifyingResultView"));
+    for (const char* block : {"old", "new"}) {
+        ASSERT_NE(find(block), nullptr) << block;
+        EXPECT_EQ(texts(*find(block)), Texts{}) << block;
+    }
+    EXPECT_EQ(texts(*find("big")), Texts{"秩序白银III"});
 }
 
 TEST_F(CrossQualifying, TheResultsBannerEmblemsAndSentenceStandApart) {
