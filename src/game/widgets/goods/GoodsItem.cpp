@@ -50,13 +50,14 @@ std::vector<std::pair<std::string, bool>> ownEffects(const GoodsModel& goods) {
     return effects;
 }
 
-const char* glowOf(int64_t grade) {
-    return GLOWS[grade <= LAST_GRADE_OF_FIRST_SHEET ? 0 : 1];
+size_t glowOf(int64_t grade) {
+    return grade <= LAST_GRADE_OF_FIRST_SHEET ? 0 : 1;
 }
 
 void addGlow(Node& parent, const GoodsModel& goods, int64_t grade) {
     AnimationManager::showEffect(
-        glowOf(grade), parent, {.position = {MIDDLE.x, 0}, .action = "color" + text::number(grade), .needblend = true});
+        GLOWS[glowOf(grade)], parent,
+        {.position = {MIDDLE.x, 0}, .action = "color" + text::number(grade), .needblend = true});
     for (const auto& [effect, blends] : ownEffects(goods))
         AnimationManager::showEffect(effect, parent, {.position = {MIDDLE.x, 42}, .needblend = blends});
 }
@@ -69,20 +70,26 @@ std::optional<int64_t> glowingGrade(const GoodsModel& goods, bool notShowEff) {
     return grade;
 }
 
-/// Reads the glows' descriptions in spare time, once a client.
+/// Reads the glows' descriptions in spare time, once a client, and holds them: nearly every panel that shows goods
+/// draws one, and each is larger than what is kept of the descriptions that nothing holds.
 class GlowsAhead : public Singleton<GlowsAhead>, public Owner {
 public:
     void start() {
         if (std::exchange(started_, true)) return;
         IdleWork::add(*this, [this] {
-            AnimationManager::descriptorOf(AnimationManager::TYPE_EFFECT, GLOWS[next_]);
+            read(next_);
             return ++next_ < std::size(GLOWS);
         });
+    }
+    /// At once, for a panel's cell about to show it.
+    void read(size_t glow) {
+        if (!held_[glow]) held_[glow] = AnimationManager::descriptorOf(AnimationManager::TYPE_EFFECT, GLOWS[glow]);
     }
 
 private:
     bool started_ = false;
     size_t next_ = 0;
+    std::shared_ptr<const AnimationDescriptor> held_[std::size(GLOWS)];
 };
 
 }  // namespace
@@ -94,7 +101,7 @@ void GoodsGlows::readAhead() {
 void GoodsGlows::readFor(const GoodsModel& goods) {
     const auto grade = glowingGrade(goods, false);
     if (!grade) return;
-    AnimationManager::descriptorOf(AnimationManager::TYPE_EFFECT, glowOf(*grade));
+    GlowsAhead::getInstance().read(glowOf(*grade));
     for (const auto& each : ownEffects(goods))
         AnimationManager::descriptorOf(AnimationManager::TYPE_EFFECT, each.first);
 }
