@@ -4,6 +4,8 @@
 #include "base/Failure.h"
 #include "runtime/state/GameGlobal.h"
 #include "ui/Toolkit.h"
+#include "ui/layout/LayoutStore.h"
+#include "ui/windows/PanelReadsAhead.h"
 
 BaseLayer::BaseLayer(LayerOptions options) : Listening(options.size), layoutName_(std::move(options.layout)) {
     if (options.touches != Touches::None) setTouches(options.touches, options.swallow);
@@ -88,3 +90,14 @@ std::unique_ptr<BaseLayer> newView(std::string layout) {
 }
 
 }  // namespace ui
+
+std::unique_ptr<Node> ui::newLayoutTextsAside(const std::string& view,
+                                              const std::vector<std::pair<std::string, std::string>>& texts) {
+    const LayoutUtil layout(view);
+    auto parts = Node::create();
+    for (const auto& element : LayoutStore::getInstance().view(view)->elements) {
+        if (element.placement.text) layout.addChildAuto(*parts, ui::newLabel(*element.placement.text), element.name);
+    }
+    for (const auto& [name, text] : texts) layout.addChildAuto(*parts, ui::newLabel(text), name);
+    return parts;
+}

@@ -4,6 +4,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "runtime/events/EventType.h"
 
@@ -31,6 +33,12 @@ void prepareTextsAhead(Node& parts);
 /// A panel's title as `BasePanel::setTitleTxt` draws it, at the size it is given there, made aside for
 /// `prepareTextsAhead`.
 std::unique_ptr<Node> newTitleAside(std::string text, int fontSize = 26);
+
+/// A view's texts as `BaseLayer::setText` places them by the layout `view` (a view's name or "View.section"), made
+/// aside for `prepareTextsAhead`: those that the layout spells out, and `texts`, each by the name of its element, in
+/// the looks that the layout gives it.
+std::unique_ptr<Node> newLayoutTextsAside(const std::string& view,
+                                          const std::vector<std::pair<std::string, std::string>>& texts);
 
 /// For a reader that makes a panel's parts aside once a round: whether the texts are to be asked for again, the first
 /// time, once they changed, and once the glyphs started afresh.

@@ -29,7 +29,10 @@ bool mayOpen(const OpenCloseRequest& request) {
 
 void GiftGoldenFashionController::init() {
     panel_.opensOn(EventType::OPEN_CLOSE_GIFTGOLDENFASHION_PANEL,
-                   {.atlases = {"allPlist/giftFashion.plist"}, .gate = mayOpen});
+                   {.atlases = {"allPlist/giftFashion.plist"},
+                    .picturesAhead = GiftGoldenFashionPanel::picturesAhead,
+                    .textsAhead = GiftGoldenFashionPanel::textsAhead,
+                    .gate = mayOpen});
     onMessage<moxproto::m_fashion_mission_info_toc>(
         [](const auto& info) { giftGoldenFashionControllerModel().saveData(info); });
     listen<EventType::UPDATE_ICON_LIST>(&GiftGoldenFashionController::updateIconList);

@@ -11,6 +11,13 @@ class GiftGoldenFashionPanel : public BasePanel {
 public:
     explicit GiftGoldenFashionPanel(const OpenCloseRequest& request);
 
+    /// The parts of its first page for the request, made aside as `build` makes them (`PanelRules::textsAhead`): the
+    /// tabs and the page of the act that they show first, whose making reads its showcase's and its reward's
+    /// descriptions, so that the tap reads none and its first frame rasterises no glyph.
+    static std::unique_ptr<Node> textsAhead(const OpenCloseRequest& request);
+    /// The loose pictures of that page: its reward's icon (`PanelRules::picturesAhead`).
+    static std::vector<std::string> picturesAhead(const OpenCloseRequest& request);
+
 protected:
     void build() override;
 

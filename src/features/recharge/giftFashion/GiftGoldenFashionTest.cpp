@@ -2,15 +2,23 @@
 
 #include "config/ActIconConstant.h"
 #include "devserver/domains/GameMaster.h"
+#include "engine/Label.h"
 #include "engine/Node.h"
+#include "engine/TextureCache.h"
 #include "features/recharge/giftFashion/GiftGoldenFashionModel.h"
+#include "game/animation/AnimationManager.h"
+#include "game/items/GoodsModel.h"
 #include "game/jump/ConfigEvents.h"
 #include "proto/fashion_mission.pb.h"
 #include "proto/main_ui.pb.h"
 #include "runtime/events/Dispatcher.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/ClientTest.h"
+#include "support/Glyphs.h"
+#include "support/PicturesAhead.h"
 #include "support/WorldTest.h"
+#include "ui/basics/Atlases.h"
+#include "ui/windows/PanelOpener.h"
 
 namespace giftGoldenFashionTest {
 
@@ -130,6 +138,43 @@ TEST_F(GiftGoldenFashion, ItOpensOnlyWhileTheIconIsOnAndOnlyForARequestThatNames
     EXPECT_THAT(panels(), testing::Not(Contains("GiftGoldenFashionPanel")));
     open();
     EXPECT_THAT(toasts(), Contains("活动未开启"));
+}
+
+// While an opener is on screen, the texts of the page that it opens at are made aside in spare time, the showcase's
+// description read and the reward's icon decoded ahead: the tap reads no description, and its first frame finds every
+// text of the page rasterised and draws every picture without reading one itself.
+TEST_F(GiftGoldenFashion, AnOpenerHasTheFirstActsTextsShowcaseAndRewardReadyBeforeTheTap) {
+    deliver<m_fashion_mission_info_toc>(acts({{0, 0, 0}, {0, 0, 0}, {0, 0, 0}}));
+    const OpenCloseRequest request{.type = 1, .iconid = ActIconConstant::ICON_GIFTFASHION};
+    // The first act's showpiece, an effect.
+    const auto showcaseRead = [] {
+        return AnimationManager::isDescriptorRead(AnimationManager::TYPE_EFFECT, "5050005_1");
+    };
+    ASSERT_FALSE(showcaseRead());
+    offerFromAnOpener(EventType::OPEN_CLOSE_GIFTGOLDENFASHION_PANEL, request);
+    const auto& act = Model::getInstance().getActConfig(ActIconConstant::ICON_GIFTFASHION).acts.at(0);
+    const std::string icon = GoodsModel::getImgPathByTypeid(act.rewards().typeid_);
+    ASSERT_FALSE(icon.starts_with('#')) << "a loose icon";
+    EXPECT_TRUE(decodedAhead(ui::atlasTexture("allPlist/giftFashion.plist")));
+    EXPECT_TRUE(decodedAhead(icon));
+    IdleWork::getInstance().finish();
+    EXPECT_TRUE(showcaseRead());
+
+    const uint64_t readInFrames = Texture::getDecodedWhereDrawn();
+    openPanel(EventType::OPEN_CLOSE_GIFTGOLDENFASHION_PANEL, request);
+    const PanelSlot& slot = *PanelRegistry::find("GiftGoldenFashionPanel");
+    ASSERT_TRUE(decodedUntil([&] { return slot.getNode() && !slot.isWaitingForPictures(); }, 1, [] { frame(); }));
+    ASSERT_TRUE(shows("赠·金色幻翼"));
+    std::vector<std::string> texts;
+    slot.getNode()->forEachNode([&texts](Node& node) {
+        const auto* label = dynamic_cast<const Label*>(&node);
+        if (label && node.isShown() && !label->getString().empty()) texts.push_back(label->getString());
+    });
+    ASSERT_GE(texts.size(), 10u) << "the tabs, the missions, the reward, its buttons and the time left";
+    EXPECT_THAT(textsNotRasterised(*slot.getNode(), texts), testing::IsEmpty());
+    Stage::getInstance().screenshot();
+    EXPECT_EQ(Stage::getInstance().getPicturesLeftOut(), 0);
+    EXPECT_EQ(Texture::getDecodedWhereDrawn(), readInFrames) << "no picture read by the frame itself";
 }
 
 class GiftGoldenFashionWorld : public WorldTest {

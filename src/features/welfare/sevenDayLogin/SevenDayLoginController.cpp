@@ -15,13 +15,7 @@ constexpr const char* SEVEN_DAY_LOGIN_ATLAS = "allPlist/sevenDayLogin.plist";
 }  // namespace
 
 PanelRules SevenDayLoginController::pageRules() {
-    return {
-        .pageAtlases = {SEVEN_DAY_LOGIN_ATLAS}, .picturesAhead = [] {
-            const auto& days = OpenServerGiftModel::getInstance().sevenDay.get();
-            if (!days || days->reward_status().empty()) return std::vector<std::string>{};
-            const std::vector<int> states(days->reward_status().begin(), days->reward_status().end());
-            return std::vector{fmt::format("#sevenDayLogin/bg_{}.png", SevenDayLoginView::pickCurrentDay(states, 1))};
-        }};
+    return {.pageAtlases = {SEVEN_DAY_LOGIN_ATLAS}, .picturesAhead = SevenDayLoginView::picturesAhead};
 }
 
 void SevenDayLoginController::init() {

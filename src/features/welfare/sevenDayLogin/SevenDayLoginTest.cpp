@@ -1,9 +1,15 @@
 #include <fmt/format.h>
 
+#include <ranges>
+
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/GameMaster.h"
 #include "devserver/domains/Roles.h"
+#include "engine/Stage.h"
+#include "engine/Texture.h"
+#include "engine/TextureCache.h"
 #include "features/mainScreen/MainUIHooks.h"
+#include "features/welfare/WelfareEvents.h"
 #include "features/welfare/openServerGift/OpenServerGiftModel.h"
 #include "features/welfare/sevenDayLogin/DayGiftCellView.h"
 #include "features/welfare/sevenDayLogin/SevenDayLoginView.h"
@@ -12,6 +18,7 @@
 #include "runtime/events/Dispatcher.h"
 #include "runtime/screen/LayerManager.h"
 #include "support/ClearWorldTest.h"
+#include "support/PicturesAhead.h"
 #include "support/RoleStates.h"
 #include "ui/basics/RedPoint.h"
 #include "ui/controls/UIButton.h"
@@ -134,6 +141,27 @@ TEST_F(SevenDayLogin, TheWelfareHallsSevenDayFormLeadsToTheCelebration) {
     settle();
     EXPECT_THAT(panels(), Contains("PassionServiceView"));
     EXPECT_EQ(find("celebration", 2), nullptr) << "the celebration offers no way to itself";
+}
+
+// An opener of the hall's seven-day form has the days' icons and the shown day's rewards' icons decoded ahead with its
+// backdrop: the page's first frame reads none of them itself.
+TEST_F(SevenDayLogin, AnOpenerOfTheSevenDayFormHasTheShownDaysIconsDecodedAhead) {
+    const OpenCloseRequest request{.options = WelfareHallOptions{.showSevenDayLogin = true}};
+    offerFromAnOpener(EventType::OPEN_CLOSE_ONLINEREWARD_VIEW, request);
+    const std::vector<std::string> pictures = SevenDayLoginView::picturesAhead();
+    ASSERT_GE(pictures.size(), 10u) << "the backdrop, the seven days and the rewards of day 2";
+    for (const std::string& icon : pictures | std::views::drop(1)) {
+        EXPECT_FALSE(icon.starts_with('#')) << icon;
+        // Or in use already: the main screen's button shows the day's.
+        EXPECT_TRUE(TextureCache::getInstance().getTextureForKey(icon) || decodedAhead(icon)) << icon;
+    }
+    const uint64_t readInFrames = Texture::getDecodedWhereDrawn();
+    openPanel(EventType::OPEN_CLOSE_ONLINEREWARD_VIEW, request);
+    ASSERT_TRUE(decodedUntil([] { return shownDay() == 2; }, 1, [] { frame(); }));
+    Stage::getInstance().screenshot();
+    EXPECT_EQ(Stage::getInstance().getPicturesLeftOut(), 0);
+    // But the goods' marks' digits, which a frame decodes itself by design.
+    EXPECT_LE(Texture::getDecodedWhereDrawn(), readInFrames + 2) << "no icon read by the frame itself";
 }
 
 TEST_F(SevenDayLogin, TheSevenDayTabIsNotBuiltAgainWhenItIsChosenAgain) {

@@ -8,6 +8,7 @@
 #include "features/welfare/openServerGift/OpenServerGiftController.h"
 #include "features/welfare/openServerGift/OpenServerGiftModel.h"
 #include "game/animation/Effects.h"
+#include "game/items/GoodsModel.h"
 #include "game/role/RoleModel.h"
 #include "game/widgets/goods/RewardStrip.h"
 #include "proto/welfare.pb.h"
@@ -44,6 +45,18 @@ ItemList rewardsOfDay(int day) {
     return items;
 }
 
+/// The icon of the day's button: of the role's class where the day's rewards differ by class.
+std::optional<std::string> dayIcon(int day) {
+    const auto reward = OpenServerGiftModel::get7DayConfig(day);
+    const bool byClass = reward && reward->reward1().size() > 1;
+    return byClass ? ui::ownPicture("icon/sevenday/", fmt::format("icon_{}_{}", day, myRole().category()))
+                   : ui::ownPicture("icon/sevenday/", fmt::format("icon_{}", day));
+}
+
+std::string backdropOf(int day) {
+    return fmt::format("#sevenDayLogin/bg_{}.png", day);
+}
+
 std::string dayName(int day) {
     return fmt::format("day{}", day);
 }
@@ -66,6 +79,22 @@ int SevenDayLoginView::pickCurrentDay(const std::vector<int>& states, int curren
     return current;
 }
 
+std::vector<std::string> SevenDayLoginView::picturesAhead() {
+    const auto& days = sevenDayLoginViewModel().sevenDay.get();
+    if (!days || days->reward_status().empty()) return {};
+    const std::vector<int> states(days->reward_status().begin(), days->reward_status().end());
+    const int day = pickCurrentDay(states, 1);
+    std::vector<std::string> pictures{backdropOf(day)};
+    for (int each = 1; each <= SEVEN_LOGIN_DAYS; ++each) {
+        if (auto icon = dayIcon(each)) pictures.push_back(std::move(*icon));
+    }
+    for (const config::Item& item : rewardsOfDay(day)) {
+        if (std::string icon = GoodsModel::getImgPathByTypeid(item.typeid_); !icon.starts_with('#'))
+            pictures.push_back(std::move(icon));
+    }
+    return pictures;
+}
+
 void SevenDayLoginView::build() {
     if (!hasAtlas_) return;
     rewards_ = place("rewards", ui::newRewardStrip({}, {.gap = SEVEN_DAY_LOGIN_VIEW_REWARD_GAP}));
@@ -83,12 +112,7 @@ void SevenDayLoginView::build() {
     for (int day = 1; day <= SEVEN_LOGIN_DAYS; ++day) {
         auto& button = place(dayName(day), ui::newView("SevenDayLoginView.day"));
         button.setText("caption", fmt::format("第 {} 天", day));
-        const auto reward = OpenServerGiftModel::get7DayConfig(day);
-        const bool byClass = reward && reward->reward1().size() > 1;
-        const auto icon = byClass
-                              ? ui::ownPicture("icon/sevenday/", fmt::format("icon_{}_{}", day, myRole().category()))
-                              : ui::ownPicture("icon/sevenday/", fmt::format("icon_{}", day));
-        if (icon) button.setPicture("icon", *icon);
+        if (const auto icon = dayIcon(day)) button.setPicture("icon", *icon);
         button.setShown({"selected", "state"}, false);
         ui::onTap(button, [this, day] { onClickCallBack(day); });
     }
@@ -125,7 +149,7 @@ void SevenDayLoginView::onClickCallBack(int day) {
                                                     {.position = day == 4 ? SHOWCASE_OF_DAY4 : SHOWCASE, .loop = true});
         effect.setName("showcase");
     }
-    setPicture("bg", fmt::format("#sevenDayLogin/bg_{}.png", day));
+    setPicture("bg", backdropOf(day));
     setPicture("caption", fmt::format("#sevenDayLogin/caption_{}.png", day));
     rewards_->show(rewardsOfDay(day));
     for (int each = 1; each <= SEVEN_LOGIN_DAYS; ++each) {

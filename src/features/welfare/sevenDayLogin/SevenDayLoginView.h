@@ -19,6 +19,9 @@ public:
 
     /// The day that the claim acts on: the first claimable, else the first not yet due, else the one before.
     static int pickCurrentDay(const std::vector<int>& states, int current);
+    /// What the page shows first of the days that the client knows, for its panel's rules
+    /// (`PanelRules::picturesAhead`): the backdrop of the day that it shows, and the icons of that day's rewards.
+    static std::vector<std::string> picturesAhead();
 
 protected:
     void build() override;

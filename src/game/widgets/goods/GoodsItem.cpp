@@ -40,37 +40,70 @@ float distance(Vec2 a, Vec2 b) {
     return std::hypot(a.x - b.x, a.y - b.y);
 }
 
-void addGlow(Node& parent, const GoodsModel& goods, int64_t grade) {
-    AnimationManager::showEffect(
-        GLOWS[grade <= LAST_GRADE_OF_FIRST_SHEET ? 0 : 1], parent,
-        {.position = {MIDDLE.x, 0}, .action = "color" + text::number(grade), .needblend = true});
+/// The effects that `addGlow` shows round its own glow, each whether it blends by adding.
+std::vector<std::pair<std::string, bool>> ownEffects(const GoodsModel& goods) {
+    std::vector<std::pair<std::string, bool>> effects;
     for (const std::string& entry : goods.itemConfig().itemeff()) {
         if (const auto fields = text::split(entry, "#"); fields.size() == 2)
-            AnimationManager::showEffect(fields[1], parent,
-                                         {.position = {MIDDLE.x, 42}, .needblend = fields[0] == "1"});
+            effects.emplace_back(fields[1], fields[0] == "1");
     }
+    return effects;
 }
 
-/// Reads the glows' descriptions in spare time, once a client.
+size_t glowOf(int64_t grade) {
+    return grade <= LAST_GRADE_OF_FIRST_SHEET ? 0 : 1;
+}
+
+void addGlow(Node& parent, const GoodsModel& goods, int64_t grade) {
+    AnimationManager::showEffect(
+        GLOWS[glowOf(grade)], parent,
+        {.position = {MIDDLE.x, 0}, .action = "color" + text::number(grade), .needblend = true});
+    for (const auto& [effect, blends] : ownEffects(goods))
+        AnimationManager::showEffect(effect, parent, {.position = {MIDDLE.x, 42}, .needblend = blends});
+}
+
+/// The grade whose glow a cell shows, or none.
+std::optional<int64_t> glowingGrade(const GoodsModel& goods, bool notShowEff) {
+    if (goods.typeId() == 0) return std::nullopt;
+    const int64_t grade = std::max<int64_t>(goods.itemConfig().color(), 1);
+    if (notShowEff || grade == 1 || goods.isBroken()) return std::nullopt;
+    return grade;
+}
+
+/// Reads the glows' descriptions in spare time, once a client, and holds them: nearly every panel that shows goods
+/// draws one, and each is larger than what is kept of the descriptions that nothing holds.
 class GlowsAhead : public Singleton<GlowsAhead>, public Owner {
 public:
     void start() {
         if (std::exchange(started_, true)) return;
         IdleWork::add(*this, [this] {
-            AnimationManager::descriptorOf(AnimationManager::TYPE_EFFECT, GLOWS[next_]);
+            read(next_);
             return ++next_ < std::size(GLOWS);
         });
+    }
+    /// At once, for a panel's cell about to show it.
+    void read(size_t glow) {
+        if (!held_[glow]) held_[glow] = AnimationManager::descriptorOf(AnimationManager::TYPE_EFFECT, GLOWS[glow]);
     }
 
 private:
     bool started_ = false;
     size_t next_ = 0;
+    std::shared_ptr<const AnimationDescriptor> held_[std::size(GLOWS)];
 };
 
 }  // namespace
 
 void GoodsGlows::readAhead() {
     GlowsAhead::getInstance().start();
+}
+
+void GoodsGlows::readFor(const GoodsModel& goods) {
+    const auto grade = glowingGrade(goods, false);
+    if (!grade) return;
+    GlowsAhead::getInstance().read(glowOf(*grade));
+    for (const auto& each : ownEffects(goods))
+        AnimationManager::descriptorOf(AnimationManager::TYPE_EFFECT, each.first);
 }
 
 void GoodsItem::declareShownGrey() {
@@ -157,9 +190,10 @@ void GoodsItem::refreshQualityFrame() {
 
     const int64_t grade = std::max<int64_t>(model_->itemConfig().color(), 1);
     frame_.setPicture(fmt::format("#common/itemBg{}.png", std::min(GameUtil::getIndexByItemColor(grade), LAST_FRAME)));
-    if (options_.notShowEff || grade == 1 || model_->isBroken()) return;
+    const auto glowing = glowingGrade(*model_, options_.notShowEff);
+    if (!glowing) return;
     effects_ = addChild(Node::create(), GOODS_ITEM_Z_GLOW);
-    addGlow(*effects_, *model_, grade);
+    addGlow(*effects_, *model_, *glowing);
 }
 
 void GoodsItem::refreshMarks() {
@@ -181,10 +215,15 @@ void GoodsItem::setItemNum(int64_t count) {
     if (options_.isShowNum) setNumText(countText(count));
 }
 
+std::unique_ptr<Node> GoodsItem::newCountAside(int64_t count) {
+    return ui::newStrokeLabel(countText(count), COUNT_SIZE);
+}
+
 void GoodsItem::setNumText(const std::string& text, Color color) {
     constexpr float MARGIN = 6;
     if (!numLabel_)
-        numLabel_ = ui::addChild(*this, ui::newStrokeLabel("", 20), {SIZE - MARGIN, 3}, anchor::BOTTOM_RIGHT, Z_COUNT);
+        numLabel_ =
+            ui::addChild(*this, ui::newStrokeLabel("", COUNT_SIZE), {SIZE - MARGIN, 3}, anchor::BOTTOM_RIGHT, Z_COUNT);
     numLabel_->setString(text);
     numLabel_->setTextColor(color);
     ui::shrinkToFit(*numLabel_, SIZE - 2 * MARGIN);

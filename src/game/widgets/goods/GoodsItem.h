@@ -23,6 +23,8 @@ struct GoodsItemOptions {
 class GoodsItem : public Node {
 public:
     static constexpr float SIZE = 80;
+    /// The font size of its count.
+    static constexpr int COUNT_SIZE = 20;
 
     /// Without a model it shows an empty cell.
     explicit GoodsItem(GoodsPtr model = nullptr, GoodsItemOptions options = {});
@@ -58,6 +60,8 @@ public:
     void setNumText(const std::string& text, Color color = {});
     /// 12300 as "1.23万".
     static std::string formatNum(int64_t number);
+    /// The count of so many goods as a cell draws it, made aside for `ui::prepareTextsAhead`.
+    static std::unique_ptr<Node> newCountAside(int64_t count);
 
     void showUpRocket(bool shown);
     /// A frame around the icon, one inside it, and one over all its marks.
