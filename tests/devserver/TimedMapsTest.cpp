@@ -83,6 +83,7 @@ protected:
 };
 
 TEST_F(TimedMaps, EveryTimedMapLetsRolesInOnlyInItsWindowCountsToItsEndAndClosesAsItsRowSays) {
+    ASSERT_EQ(domain<devserver::GameMaster>().run(player(), "guild"), "") << "the guild contest lets in its guilds";
     const int64_t home = gameGlobal().map.mapId;
     for (const Row& row : devserver::TimedMaps::rows()) {
         const int64_t map = row.maps().front();
@@ -188,6 +189,7 @@ TEST_F(TimedMaps, AMapThatShowsItsResultKeepsItsPlayersTillTheyLeaveAndOpensEach
 // A world boss map's bosses are placed once a window: a copy that closed behind the last role and opens again within
 // the window has them as they stood, with their ids, cells and hit points, and the next window places them anew.
 TEST_F(TimedMaps, AWorldBossMapOpenedAgainWithinItsWindowHasItsBossesAsTheyStoodAndTheNextWindowPlacesThemAnew) {
+    ASSERT_EQ(domain<devserver::GameMaster>().run(player(), "guild"), "") << "the guild contest lets in its guilds";
     const int64_t home = gameGlobal().map.mapId;
     auto& maps = domain<devserver::Maps>();
     const Row* row = nullptr;

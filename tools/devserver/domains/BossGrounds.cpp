@@ -25,9 +25,16 @@ constexpr int64_t ADVANCE_BOSS_HALL = 890001;
 constexpr int BOSS_SPREAD = 12;
 constexpr int FACTION_BOSS_ALIVE = 1, FACTION_BOSS_KILLED = 2;
 
-bool isWorldBossMap(int64_t mapId) {
+/// The kinds of the world-boss table's rows whose maps are entered by their panel.
+constexpr int GUILD_CONTEST = 1, WORLD_BOSS = 5;
+
+int64_t kindOf(int64_t mapId) {
     const auto* row = gameconfig::worldBossByMapId().find(mapId);
-    return row && isOneOf(row->type(), {1, 5});
+    return row ? row->type() : 0;
+}
+
+bool isWorldBossMap(int64_t mapId) {
+    return isOneOf(kindOf(mapId), {GUILD_CONTEST, WORLD_BOSS});
 }
 
 /// The bosses of a world-boss map are numbered after it.
@@ -116,6 +123,9 @@ class BossGrounds : public Domain {
         if (const auto map = gameconfig::mapServerVO().find(request.map_id());
             map && Roles::of(player).attr().level() < map->enter_level())
             return refuse<moxproto::m_world_boss_fb_enter_toc>(player, ERR_LEVEL_NOT_ENOUGH);
+        // The guild contest is its guilds' own, as its panel's "进入条件：帮派成员" says.
+        if (kindOf(request.map_id()) == GUILD_CONTEST && Roles::of(player).base().family_id() == 0)
+            return refuse<moxproto::m_world_boss_fb_enter_toc>(player, ERR_FAMILY_NOT_JOINED);
         player.send(moxproto::m_world_boss_fb_enter_toc());
         domain<Maps>().moveTo(player, request.map_id());
     }

@@ -15,6 +15,7 @@
 #include "features/instances/dungeon/DungeonModel.h"
 #include "features/instances/runtime/BossController.h"
 #include "features/instances/runtime/BossModel.h"
+#include "features/instances/worldBoss/WorldBossController.h"
 #include "features/mainScreen/icons/IconEvents.h"
 #include "game/role/RoleModel.h"
 #include "game/scene/ElementsManager.h"
@@ -500,6 +501,23 @@ TEST_F(InstanceRuns, TheWorldBossMapAsksTheLevelThatTheCalendarAndItsActivityNam
     settle();
     tap("进入地图");
     EXPECT_TRUE(advanceUntilOn(bossMap));
+}
+
+TEST_F(InstanceRuns, TheGuildBossContestLetsInOnlyAMemberOfAGuild) {
+    // Within the guild boss's window, 20:00 to 20:30.
+    setClock("20:05");
+    openPanel(EventType::OPEN_CLOSE_WORLD_BOSS_FB_VIEW, {.type = FAMILY_BOSS});
+    EXPECT_TRUE(shows("帮派成员"));
+    tap("进入地图");
+    settle();
+    EXPECT_EQ(gameGlobal().map.mapId, MAIN_CITY_MAP_ID);
+    EXPECT_THAT(toasts(), Contains("您还没有加入帮派"));
+    EXPECT_TRUE(shows("帮派BOSS争夺战")) << "the panel stays open";
+
+    ASSERT_EQ(domain<devserver::GameMaster>().run(player(), "guild"), "");
+    settle();
+    tap("进入地图");
+    EXPECT_TRUE(advanceUntilOn(BossModel::getCurBossVo(178)->map_id()));
 }
 
 TEST_F(InstanceRuns, TheNoticeOfATempleSlotTakesTheRoleIntoTheTempleMap) {
