@@ -14,6 +14,7 @@
 #include "runtime/screen/VisibleRect.h"
 #include "ui/basics/Colors.h"
 #include "ui/basics/Nodes.h"
+#include "ui/controls/ProgressBar.h"
 #include "ui/notices/GuideTip.h"
 #include "ui/windows/BaseLayer.h"
 #include "ui/windows/BasePanel.h"
@@ -132,6 +133,31 @@ TEST(Tour, FindsAWholeNumberWithZerosAndAnUnfilledSlotButNotAFractionOrAPercent)
     EXPECT_THAT(gallery::Tour({.name = "NumbersView", .beforeLogin = true, .open = open}).run(),
                 UnorderedElementsAre(ContainsRegex("text zeros .* shows a whole number with zeros after its point"),
                                      ContainsRegex("text slot .* shows a slot of its format unfilled")));
+}
+
+/// A panel of cards with texts on them: a link that runs past its column's side is a fault; a text within its card, a
+/// heading that stands on its top edge, words longer than the band that fades out under them and a count on a bar
+/// half filled are not.
+class CardsView : public BasePanel {
+public:
+    CardsView() : BasePanel({.style = 2, .size = {600, 400}}) {
+        ui::addChild(*this, ui::new9Spr("#common/smallBj.png", {240, 290}), {130, 200});
+        ui::addChild(*this, ui::newLabel("神石兑换"), {230, 320}).setName("pastTheSide");
+        ui::addChild(*this, ui::newLabel("卡片里的字"), {130, 200});
+        ui::addChild(*this, ui::newLabel("卡片的标题"), {130, 345});
+        ui::addChild(*this, ui::new9Spr("#common/smalltitlebg.png", {240, 36}), {420, 320});
+        ui::addChild(*this, ui::newLabel("淡出的底条上的字"), {500, 320});
+        auto& bar = ui::addChild(*this, ui::newProgress({.size = {200, 20}}), {420, 200});
+        bar.setPercentage(60);
+        bar.setString("1000/2000");
+    }
+};
+
+TEST(Tour, FindsATextThatRunsPastTheSideOfItsCardButNotOneOnABandOrABar) {
+    Client::getInstance().boot();
+    const auto open = [](gallery::LocalWorld&) { PanelManager::pushView(std::make_unique<CardsView>()); };
+    EXPECT_THAT(gallery::Tour({.name = "CardsView", .beforeLogin = true, .open = open}).run(),
+                testing::ElementsAre(ContainsRegex("text pastTheSide .* runs past the edge of picture")));
 }
 
 /// A panel with two popups of its own, as lists opened from its cards: one within it and one that hangs past its side.

@@ -18,6 +18,7 @@
 #include "platform/window/Image.h"
 #include "runtime/screen/LayerManager.h"
 #include "runtime/screen/VisibleRect.h"
+#include "ui/controls/ProgressBar.h"
 #include "ui/controls/UIButton.h"
 #include "ui/layout/ScreenRoom.h"
 #include "ui/notices/GuideTip.h"
@@ -393,6 +394,29 @@ bool valueLeftEmpty(const Piece& caption, const std::vector<Piece>& pieces, cons
     });
 }
 
+/// How far in from a card's side its frame is read, in pixels.
+constexpr float CARD_EDGE = 3;
+
+/// The card that a text of a window stands on but runs past at its side: a nine-slice drawn before it, at least as
+/// large as the letters, that holds their middle and their height but not their width, with its frame opaque where
+/// they cross it ("神石兑换" over a column's edge). A badge or a strip smaller than its text, a band that fades out at
+/// its ends, a progress bar's filling and a guide's words are not cards that a text must keep within.
+const Piece* cardRunPast(const Piece& text, const std::vector<Piece>& pieces, Opacity& opacity) {
+    const Rect& ink = text.box;
+    if (!windowOf(text) || enclosing<GuideTip>(*text.node)) return nullptr;
+    for (const Piece& card : pieces) {
+        const auto* slice = dynamic_cast<const NineSlice*>(card.node);
+        if (!slice || card.drawn >= text.drawn || enclosing<ProgressBar>(*slice)) continue;
+        const Rect& box = card.box;
+        if (box.width < ink.width || !box.contains(ink.center()) || windowOf(card) != windowOf(text)) continue;
+        const Rect across = box.grown(SLACK);
+        if (ink.y < across.y || ink.top() > across.top()) continue;
+        const float left = ink.x < across.x ? box.x : ink.right() > across.right() ? box.right() - CARD_EDGE : -1;
+        if (left >= 0 && opacity.shareOpaque(*slice, Rect(left, ink.y, CARD_EDGE, ink.height)) > 0.5f) return &card;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 const Node* enclosingWindow(const Node& node) {
@@ -419,6 +443,8 @@ std::vector<std::string> inspectLayout(Node& view) {
             continue;
         }
         if (liesOutside(*piece, view)) findings.push_back(describe(*piece, view) + " lies outside its window");
+        if (const Piece* card = piece->isButton() ? nullptr : cardRunPast(*piece, pieces, opacity))
+            findings.push_back(describe(*piece, view) + " runs past the edge of " + describe(*card, view));
         if (showsTags(*piece)) findings.push_back(describe(*piece, view) + " shows markup as words");
         if (showsWholeNumberWithZeros(*piece))
             findings.push_back(describe(*piece, view) + " shows a whole number with zeros after its point");
