@@ -143,7 +143,9 @@ void MissionController::init() {
 
 void MissionController::initPanels() {
     mainUIParts().questTracker = [] { return Node::make<MainUIMissionView>(); };
-    dialog_.opensOn(EventType::OPEN_CLOSE_MISSION_VIEW, {.gate = needsDialog, .layer = LayerManager::topLayer});
+    dialog_.opensOn(
+        EventType::OPEN_CLOSE_MISSION_VIEW,
+        {.picturesAhead = MissionView::picturesAhead, .gate = needsDialog, .layer = LayerManager::topLayer});
     listenPanel(this, EventType::CLOSE_MISSION_VIEW, [this](const OpenCloseRequest&) {
         if (MissionView* dialog = dialog_.get()) dialog->handle_mission();
     });

@@ -24,9 +24,11 @@
 #include "runtime/state/Developer.h"
 #include "runtime/state/GameGlobal.h"
 #include "runtime/util/Dates.h"
+#include "support/PicturesAhead.h"
 #include "support/WorldTest.h"
 #include "tables/levelNotice3.h"
 #include "tables/mission.h"
+#include "tables/npcBaseVo.h"
 #include "ui/windows/PanelsAhead.h"
 
 namespace missionTest {
@@ -234,6 +236,23 @@ TEST_F(Missions, AnNpcShowsItsMostUrgentQuest) {
     EXPECT_EQ(missionModel().getNpcMissionIDListSorted(LORD).front()->id, 30);
     deliver<m_mission_list_toc>();
     EXPECT_EQ(missionModel().getNpcMissionStaus(LORD), 0);
+}
+
+// The dialog draws its box and the head of the NPC that speaks, loose pictures of no atlas: an opener that names no
+// quest, as the tracker's main line, has both decoded ahead for the main quest, and the dialog's first frame leaves
+// none out.
+TEST_F(Missions, AnOpenerHasTheDialogsBoxAndItsSpeakersHeadDecodedAhead) {
+    define("", {"1,1,1"});
+    hold({quest(1, STATUS_ACCEPT)});
+    ASSERT_EQ(missionModel().getMainMission()->id, 1);
+    offerFromAnOpener(EventType::OPEN_CLOSE_MISSION_VIEW);
+    EXPECT_TRUE(decodedAhead("other/rw_dhk.png")) << "the box";
+    EXPECT_TRUE(decodedAhead("icon/head/halfhead/" + gameconfig::npcBaseVo().at(LORD).head() + ".png"))
+        << "the lord's head";
+    talkAbout(1);
+    frame();
+    ASSERT_NE(find("words"), nullptr);
+    EXPECT_EQ(Stage::getInstance().getPicturesLeftOut(), 0);
 }
 
 TEST_F(Missions, TheDialogGoesOnOnceByTapOrByItselfWhileTheRoleIsYoung) {

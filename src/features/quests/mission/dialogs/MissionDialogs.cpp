@@ -15,6 +15,7 @@
 #include "runtime/state/GameGlobal.h"
 #include "tables/mission.h"
 #include "tables/npcBaseVo.h"
+#include "ui/layout/LayoutUtil.h"
 #include "ui/layout/ScreenRoom.h"
 #include "ui/notices/GuideTip.h"
 #include "ui/text/MultiLabel.h"
@@ -62,6 +63,20 @@ Markup targetLine(const MissionVO& mission) {
     return GameUtil::htmlFMonster(goal.value, questMarkup::fraction(goal.current_num, goal.need_num)).markup;
 }
 
+/// Whether its giver speaks of the quest, as until it is done; the NPC that takes it back speaks after.
+bool giverSpeaks(const MissionVO& mission) {
+    return isOneOf(mission.status(), {MissionConstant::STATUS_ACCEPT, MissionConstant::STATUS_CANNOT_ACCEPT,
+                                      MissionConstant::STATUS_INDO});
+}
+
+std::optional<gameconfig::npcBaseVoRow> speakerOf(const MissionVO& mission) {
+    return gameconfig::npcBaseVo().find(giverSpeaks(mission) ? mission.targetNpcId : mission.completeNpcId);
+}
+
+std::string headOf(const gameconfig::npcBaseVoRow& npc) {
+    return npc.head().empty() ? "" : "icon/head/halfhead/" + npc.head() + ".png";
+}
+
 void pointAt(UIButton& button) {
     ui::addChild(button, ui::newGuideTip({.say = button.getString()}),
                  {button.getWidth() - 10, button.getHeight() / 2});
@@ -86,15 +101,25 @@ void MissionView::build() {
     autoContinuingMission();
 }
 
+std::vector<std::string> MissionView::picturesAhead(const OpenCloseRequest& request) {
+    std::vector<std::string> pictures = LayoutUtil("MissionView.dialog").getPictures();
+    MissionPtr mission = optionsOf<EventType::OPEN_CLOSE_MISSION_VIEW>(request);
+    if (!mission && request.npcid) {
+        const auto offered = missionModel().getNpcMissionIDListSorted(*request.npcid);
+        if (!offered.empty()) mission = offered.front();
+    }
+    if (!mission) mission = missionModel().getMainMission();
+    const auto npc = mission ? speakerOf(*mission) : std::nullopt;
+    if (const std::string head = npc ? headOf(*npc) : ""; !head.empty()) pictures.push_back(head);
+    return pictures;
+}
+
 void MissionView::showSpeech(BaseLayer& box) const {
-    const bool giver =
-        isOneOf(mission_->status(),
-                {MissionConstant::STATUS_ACCEPT, MissionConstant::STATUS_CANNOT_ACCEPT, MissionConstant::STATUS_INDO});
-    if (const auto npc = gameconfig::npcBaseVo().find(giver ? mission_->targetNpcId : mission_->completeNpcId)) {
-        if (!npc->head().empty()) box.setPicture("head", "icon/head/halfhead/" + npc->head() + ".png");
+    if (const auto npc = speakerOf(*mission_)) {
+        if (const std::string head = headOf(*npc); !head.empty()) box.setPicture("head", head);
         box.setHtml("name", HtmlUtil::escape(npc->name()));
     }
-    box.setHtml("words", giver ? mission_->targetNpcWorlds : mission_->completeNpcWorlds);
+    box.setHtml("words", giverSpeaks(*mission_) ? mission_->targetNpcWorlds : mission_->completeNpcWorlds);
 }
 
 void MissionView::showRewards(BaseLayer& box) const {

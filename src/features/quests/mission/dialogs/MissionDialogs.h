@@ -10,6 +10,10 @@ class MissionView : public MissionPrompt {
 public:
     explicit MissionView(const OpenCloseRequest& request);
     void handle_mission();
+    /// The loose pictures of its dialog for the request: the box's and the head of the NPC that speaks, of the quest
+    /// that the request names, else of the first that its NPC offers, else of the main quest, which the tracker leads
+    /// to.
+    static std::vector<std::string> picturesAhead(const OpenCloseRequest& request);
 
 private:
     void build() override;
