@@ -256,6 +256,11 @@ std::optional<std::pair<Opening, Opening>> drawnOpeningsOf(const gallery::Sample
         if (std::getenv("BENCH_VERBOSE"))
             fmt::print("request {:.1f} frame {:.1f} plain {:.1f}, glyphs still wanted before it {}\n", request,
                        result.longestFrame - request, plain, wantedGlyphs);
+        // What the tap's own frame left out, which the frames after it wait for.
+        if (std::getenv("BENCH_VERBOSE")) {
+            for (const Texture* texture : stage.findUndecoded(stage.getRoot()))
+                fmt::print("  left out by the tap's frame: {}\n", describe(*texture));
+        }
         // An opening by steps (a message pushed, taps through another panel) runs the world's frames as it goes.
         // The player's wait begins at its last tap, or where it taps nothing at its last pushed message: what came
         // before (another panel opened, its answers waited for) is its setup, and the opening is timed from there.

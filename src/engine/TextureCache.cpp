@@ -500,15 +500,24 @@ void TextureCache::letGo(HeldAhead& held) {
 
 // Before the wants and the grey copy: those of earlier rounds give up their room to it.
 bool TextureCache::decodeHeldAhead(HeldAhead& held) {
-    if (textures_.contains(held.key)) return true;
+    const auto recorded = textures_.find(held.key);
+    // One in use is left to its users. A record that nobody holds and nothing decoded (made for a small copy of its
+    // parts, or left by a page that let its rows go) is held again: the next load would draw it undecoded.
+    const bool unusedUndecoded = recorded != textures_.end() && recorded->second.texture.use_count() == 1 &&
+                                 !recorded->second.texture->isReady();
+    if (recorded != textures_.end() && !unusedUndecoded) return true;
     // Asked for again at a round of wants once the frames decode ahead.
     if (!decodesAhead()) return false;
     const auto kept = std::ranges::find(released_, held.key, &std::pair<std::string, TexturePtr>::first);
-    TexturePtr texture = kept != released_.end() ? kept->second : unopened(held.key);
+    TexturePtr texture = unusedUndecoded           ? recorded->second.texture
+                         : kept != released_.end() ? kept->second
+                                                   : unopened(held.key);
     if (!texture) return false;
     const size_t room = roomForWants(), bytes = texture->getByteCount();
     if (heldAheadBytes_ + bytes > room) return false;
-    if (kept != released_.end()) {
+    if (unusedUndecoded) {
+        textures_.erase(recorded);
+    } else if (kept != released_.end()) {
         releasedBytes_ -= keptBytes(*texture);
         released_.erase(kept);
     }

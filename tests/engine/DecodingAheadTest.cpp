@@ -245,6 +245,25 @@ TEST_F(EngineDrawingTest, ASetFitsWholeCountingWhatIsInUseOrWantedInThisRoundOnc
     EXPECT_TRUE(textures.fitsWhole(Set{picture("b.png"), picture("c.png")})) << "the last round's room is given up";
 }
 
+// A record of a held picture that nobody holds and nothing has decoded (one made for a small copy of its parts, or
+// left by a page that let its rows go) was taken for the picture held: no round of wants decoded it again, and its
+// next load drew it undecoded, left out of its frames while a thread decoded it (the toasts' backdrop, every toast
+// after the first).
+TEST_F(EngineDrawingTest, AHeldPictureWhoseRecordNobodyDecodedIsDecodedAheadAgainAtTheNextRound) {
+    prepareLargePicture(stage);
+    textures.holdAhead("large.png");
+    ASSERT_TRUE(decodeAheadUntil(stage, [&] { return textures.isReadyHeldAhead("large.png"); }));
+    textures.addImage("large.png");  // taken by a load that let it go
+    textures.removeTextureForKey("large.png");
+    ASSERT_TRUE(textures.wantInParts("large.png", {{0, 0, 8, 8}}));
+    ASSERT_FALSE(textures.getTextureForKey("large.png")->isReady());
+
+    textures.startWanting();
+    EXPECT_TRUE(decodeAheadUntil(stage, [&] { return textures.isReadyHeldAhead("large.png"); }));
+    EXPECT_TRUE(textures.addImage("large.png")->isReady()) << "its next load draws it at once";
+    textures.stopHoldingAhead("large.png");
+}
+
 TEST_F(EngineDrawingTest, AHeldPictureOutlastsTheRoundsOfWantsAndGoesFirstWhenThePicturesInUseNeedItsRoom) {
     prepareLargePicture(stage);  // 160,000 bytes decoded
     for (const char* name : {"a.png", "b.png", "c.png", "d.png"}) Image(1024, 512).savePng(scratchFolder() / name);

@@ -470,6 +470,25 @@ TEST_F(Windows, OnceInTheWorldTheToastsBackdropIsDecodedAheadAndTheFirstToastIsD
     EXPECT_EQ(stage.getPicturesLeftOut(), 0);
 }
 
+// The main screen's room asks for the toasts' lane, which is as large as their backdrop: asked for by a sprite, the
+// backdrop held ahead was taken by that sprite and its pixels let go with it, and every toast stood without it while a
+// thread decoded it again, the frames that showed it drawn whole.
+TEST_F(Windows, TheToastsLaneIsFoundWithoutTakingTheirBackdropHeldAhead) {
+    Stage& stage = Stage::getInstance();
+    stage.openWindow("test");
+    stage.setDecodingInBackground(true);
+    enterGame();
+    EXPECT_TRUE(framesUntil([] { return TextureCache::getInstance().isReadyHeldAhead("other/tishitiaoBJ.png"); }));
+    const Rect lane = NotifyOnScreen::laneWish();
+    EXPECT_FLOAT_EQ(lane.size().width,
+                    TextureCache::pictureSize("other/tishitiaoBJ.png").width * LayerManager::alertLayer().getScale());
+    EXPECT_TRUE(TextureCache::getInstance().isReadyHeldAhead("other/tishitiaoBJ.png"));
+    NotifyOnScreen::add("献祭成功");
+    stage.tick(0);
+    stage.draw();
+    EXPECT_EQ(stage.getPicturesLeftOut(), 0);
+}
+
 TEST_F(Windows, ATipStandsLongEnoughToBeReadWhereANoticeHasItsShortHold) {
     ui::showTip("战队人数已满");
     NotifyOnScreen::add("领取成功");

@@ -301,15 +301,20 @@ Rect laneWish(const Node& parent, Size toast) {
     return {start.x - toast.width / 2, start.y - toast.height / 2, toast.width, top.y - start.y + toast.height};
 }
 
+/// The backdrop's size, read from its file: a sprite made for it would take the one held ahead for the next toast, and
+/// let its pixels go with it.
+Size backdropSize() {
+    return TextureCache::pictureSize(TOAST_PICTURE);
+}
+
 Rect laneWish() {
     const Node& layer = LayerManager::alertLayer();
-    return laneWish(layer, ui::newSpr(TOAST_PICTURE)->getContentSize() * layer.getScale());
+    return laneWish(layer, backdropSize() * layer.getScale());
 }
 
 Rect lowestPlace(const Rect& lane) {
     const Node& parent = LayerManager::alertLayer();
-    const float height =
-        parent.convertToWorldSpace({0, ui::newSpr(TOAST_PICTURE)->getHeight()}).y - parent.convertToWorldSpace({}).y;
+    const float height = parent.convertToWorldSpace({0, backdropSize().height}).y - parent.convertToWorldSpace({}).y;
     return {lane.x, lane.y, lane.width, height};
 }
 
