@@ -9,5 +9,4 @@ void SlotGemsController::init() {
     forgeHooks().gemPage = [](const OpenCloseRequest&) -> std::unique_ptr<Node> {
         return std::make_unique<GemstoneView>();
     };
-    forgeHooks().gemPagePictures = GemstoneView::picturesAhead;
 }
