@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "base/Signal.h"
 #include "base/Singleton.h"
@@ -19,6 +21,8 @@ struct ForgeHooks : HooksOf<ForgeHooks> {
     Signal<> soulBeadChanged;
     /// The gem inlay's page.
     HOOK(gemPage, std::unique_ptr<Node>(const OpenCloseRequest& request));
+    /// The loose pictures that the gem page draws as it is first shown, for its opener to have decoded ahead.
+    HOOK(gemPagePictures, std::vector<std::string>());
 };
 
 inline ForgeHooks& forgeHooks() {

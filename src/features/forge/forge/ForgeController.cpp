@@ -4,6 +4,7 @@
 #include "base/Text.h"
 
 #include "config/derived/Forge.h"
+#include "features/forge/ForgeHooks.h"
 #include "features/forge/forge/ForgeBaseView.h"
 #include "features/forge/forge/ForgeModel.h"
 #include "features/mainScreen/FuncNotices.h"
@@ -157,8 +158,14 @@ SlotLevels slotLevels(int64_t kind, bool ofOtherRole) {
 FEATURE_ENTRY(ForgeController)
 
 void ForgeController::init() {
-    forge_.opensOn(EventType::OPEN_CLOSE_FORGE_VIEW,
-                   {.atlases = {"forge", "equipicon", "sealBead", "gemstone"}, .gate = isForgeOpenOrTip});
+    forge_.opensOn(EventType::OPEN_CLOSE_FORGE_VIEW, {.atlases = {"forge", "equipicon", "sealBead", "gemstone"},
+                                                      .picturesAhead =
+                                                          [](const OpenCloseRequest& request) {
+                                                              return request.index == FORGE_TAB_GEM
+                                                                         ? callHook(forgeHooks().gemPagePictures)
+                                                                         : std::vector<std::string>{};
+                                                          },
+                                                      .gate = isForgeOpenOrTip});
     listenAny({EventType::ROLE_SILVER_CHANGED, EventType::ROLE_BSILVER_CHANGED},
               [] { forgeControllerModel().checkComposeIcon(); });
     listen<EventType::AUTO_COMPOSE_DO>(&ForgeController::onComposeAuto);

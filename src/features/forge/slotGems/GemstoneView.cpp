@@ -53,6 +53,23 @@ void showTip(const GoodsPtr& goods, std::string label, std::function<void(const 
 
 }  // namespace
 
+std::vector<std::string> GemstoneView::picturesAhead() {
+    std::vector<std::string> pictures;
+    const auto add = [&pictures](std::string picture) {
+        if (!picture.starts_with('#') && std::ranges::find(pictures, picture) == pictures.end())
+            pictures.push_back(std::move(picture));
+    };
+    for (const auto& row : SuitModel::getSeqStoneConfig()) {
+        add(gemstoneViewSlotPicture(row.slot()));
+        for (const auto& [hole, gem] : gemstoneViewSuit().getSlotStones(row.slot()))
+            add(GoodsModel::getImgPathByTypeid(gem));
+    }
+    for (const GoodsPtr& gem : BagModel::getInstance().getGemstoneListInBag(LEAST_GEM_CELLS)) {
+        if (gem && gem->typeId() != 0) add(gem->getImgPath());
+    }
+    return pictures;
+}
+
 void GemstoneView::build() {
     place("help", ui::newHelpButton(RULES_ID));
     place("oneKey", ui::newGreen1Button("一键镶嵌", [this] { oneKeyInlay(); })).kind(ButtonKind::Changes);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "game/items/GoodsModel.h"
 #include "tables/cfg_slot_stone.h"
@@ -14,6 +16,9 @@ class TableView;
 class GemstoneView : public BaseLayer {
 public:
     GemstoneView() : BaseLayer({.layout = "GemstoneView"}) {}
+    /// The loose pictures that it draws as it is first shown: the positions' pictures, the gems in their holes and
+    /// those in the bag.
+    static std::vector<std::string> picturesAhead();
 
 protected:
     void build() override;

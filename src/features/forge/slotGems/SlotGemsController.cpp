@@ -9,4 +9,5 @@ void SlotGemsController::init() {
     forgeHooks().gemPage = [](const OpenCloseRequest&) -> std::unique_ptr<Node> {
         return std::make_unique<GemstoneView>();
     };
+    forgeHooks().gemPagePictures = GemstoneView::picturesAhead;
 }

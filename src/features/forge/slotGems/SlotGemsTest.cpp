@@ -1,4 +1,5 @@
 #include "devserver/domains/Bag.h"
+#include "engine/Texture.h"
 #include "features/forge/ForgeEvents.h"
 #include "features/forge/slotGems/SlotGemRules.h"
 #include "game/items/SuitModel.h"
@@ -9,6 +10,7 @@
 #include "runtime/events/Dispatcher.h"
 #include "support/BagFixture.h"
 #include "support/ListTaps.h"
+#include "support/PicturesAhead.h"
 #include "support/RoleFigures.h"
 #include "support/WorldTest.h"
 #include "tables/itemVO.h"
@@ -47,6 +49,23 @@ protected:
 
     static gameconfig::cfg_slot_stoneRow weapon() { return *gameconfig::cfg_slot_stone().find(101); }
 };
+
+// The page draws the positions' pictures and the gems' icons, loose pictures that no atlas holds: an opener of the gem
+// tab, on a screen that has been up a while and shows all its own pictures, has them decoded ahead, and the frames that
+// show the page decode none themselves nor leave one out.
+TEST_F(SlotGems, AnOpenerOfTheGemTabHasThePositionsAndTheGemsPicturesDecodedAhead) {
+    constexpr int64_t ATTACK_LEVEL_1 = 28610101;
+    hold(1, ATTACK_LEVEL_1);
+    drawScreenWhole();
+    offerFromAnOpener(EventType::OPEN_CLOSE_FORGE_VIEW, {.index = FORGE_TAB_GEM});
+    EXPECT_TRUE(decodedAhead("icon/equip/101.png")) << "a position's";
+    EXPECT_TRUE(decodedAhead(GoodsModel::getImgPathByTypeid(28610403))) << "the weapon's gem";
+    const uint64_t readBefore = Texture::getDecodedWhereDrawn();
+    openGemTab();
+    ASSERT_TRUE(framesUntil([] { return find("oneKey") && find("oneKey")->isShown(); }));
+    EXPECT_EQ(Texture::getDecodedWhereDrawn() - readBefore, 0u) << "the bag's gem among them";
+    EXPECT_EQ(Stage::getInstance().getPicturesLeftOut(), 0);
+}
 
 TEST_F(SlotGems, ClosedHolesNameWhatOpensThem) {
     openGemTab();
