@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/GreyParts.h"
 #include "engine/Node.h"
 #include "engine/Stage.h"
 #include "engine/TextureCache.h"
@@ -26,6 +27,16 @@ inline void offerFromAnOpener(EventType event, const OpenCloseRequest& request =
     if (!stage.hasWindow()) stage.openWindow("test");
     stage.setDecodingInBackground(true);
     PanelsAhead::mayOpen(LayerManager::uiLayer().addChild(Node::create()), event, {.request = request});
+}
+
+/// Whether the picture is decoded, with the small grey copy that the room ahead made of it if it has one: wanted ahead,
+/// or in use already (as what an earlier test of the process left to the client may hold it).
+inline bool isDecodedAhead(const std::string& picture) {
+    const TextureCache& textures = TextureCache::getInstance();
+    if (textures.isReadyAhead(picture)) return true;
+    const TexturePtr texture = textures.getTextureForKey(picture);
+    return texture && texture->isReady() && !texture->isDecodingInBackground() &&
+           !(texture->getGreyParts() && texture->getGreyParts()->isDecoding());
 }
 
 /// Whether the picture comes decoded ahead, in the frames that the window's loop runs before nothing is left to decode.

@@ -5,7 +5,6 @@
 #include "config/derived/Shops.h"
 #include "devserver/domains/GameMaster.h"
 #include "devserver/domains/Maps.h"
-#include "engine/GreyParts.h"
 #include "engine/Stage.h"
 #include "engine/Texture.h"
 #include "engine/TextureCache.h"
@@ -22,6 +21,7 @@
 #include "runtime/screen/LayerManager.h"
 #include "runtime/util/Dates.h"
 #include "support/Links.h"
+#include "support/PicturesAhead.h"
 #include "support/StandingMonsters.h"
 #include "support/Waiting.h"
 #include "support/WorldTest.h"
@@ -242,15 +242,6 @@ protected:
     }
     static constexpr int GUA_JI_LEVEL = 80;
 
-    /// Whether the picture is decoded, with the small grey copy that the room ahead made of it: wanted ahead, or in
-    /// use already.
-    static bool isDecodedAhead(const std::string& picture) {
-        const TextureCache& textures = TextureCache::getInstance();
-        if (textures.isReadyAhead(picture)) return true;
-        const TexturePtr texture = textures.getTextureForKey(picture);
-        return texture && texture->isReady() && !texture->isDecodingInBackground() &&
-               !(texture->getGreyParts() && texture->getGreyParts()->isDecoding());
-    }
     /// The tab's page that the panel holds back until its pictures are decoded, if any.
     static Node* heldPage() {
         Node* page = nullptr;

@@ -27,9 +27,12 @@ void JieRiSellController::init() {
     // Its event opens it through its slot, so that the sales' icons have its art decoded ahead: each sale's own atlas,
     // which the panel loads by the sale that the request names, and which alone its page draws. Both named as its
     // first page's, the two came to 5 MiB where the city's one icon shows one sale, and ranked after every smaller
-    // panel's left the room without them.
+    // panel's left the room without them. Its buy button stands grey until the sale's goods come, which is after its
+    // first frame: each sale's atlas has a small grey copy of it made ahead, else that frame waited for the whole
+    // atlas greyed.
     panel_.opensOn(EventType::OPEN_CLOSE_JIERISKINSELL_VIEW,
                    {.pageAtlases = {"jieriskinsell1", "jieriskinsell2"},
+                    .shownGrey = {JieRiSkinSellView::BUY_FACE, JieRiSkinSellView::BUY_CAPTION},
                     .atlasesAhead = [](const OpenCloseRequest& request) -> std::vector<std::string> {
                         return {JieRiSkinSellView::atlasOf(request)};
                     },

@@ -8,13 +8,16 @@
 #include "engine/Stage.h"
 #include "engine/TextureCache.h"
 #include "features/festival/skinSale/JieRiSellModel.h"
+#include "features/festival/skinSale/JieRiSkinSellView.h"
 #include "game/animation/AnimationView.h"
 #include "proto/jieri_skin_sale.pb.h"
 #include "proto/jieri_skin_sale.send.h"
 #include "proto/main_ui.pb.h"
 #include "support/ClientTest.h"
+#include "support/PicturesAhead.h"
 #include "support/Waiting.h"
 #include "support/WorldTest.h"
+#include "ui/basics/Atlases.h"
 #include "ui/controls/UIButton.h"
 #include "ui/windows/PanelOpener.h"
 #include "ui/windows/PanelsAhead.h"
@@ -199,6 +202,33 @@ TEST_F(JieRiSellWorld, TheRoomAheadHoldsTheAtlasOfTheSaleOnTheScreenBesideTheQua
         EXPECT_TRUE(framesUntil([&texture] { return TextureCache::getInstance().isReadyAhead(texture); }, 600))
             << atlas;
     }
+}
+
+/// An opener of the second sale on the screen (its icon, which the veteran's city lacks): the sale's atlas comes
+/// decoded ahead with a small grey copy of its buy button, which stands grey until the sale's goods come, and the sale
+/// is shown whole in the frame of its tap. Without the button named grey, the tap found the atlas undecoded grey and
+/// the sale waited off the screen while a thread greyed the whole of it.
+TEST_F(JieRiSellWorld, AnOpenerOfTheSecondSaleHasItsPicturesDecodedAheadAndItsFirstFrameShowsItWhole) {
+    const OpenCloseRequest request{.type = 2, .iconid = SECOND};
+    offerFromAnOpener(EventType::OPEN_CLOSE_JIERISKINSELL_VIEW, request);
+    const std::string atlas = ui::atlasTexture(JieRiSkinSellView::atlasOf(request));
+    ASSERT_EQ(atlas, ui::atlasTexture("allPlist/jieriskinsell2.plist"));
+    EXPECT_TRUE(framesUntil([&atlas] { return isDecodedAhead(atlas); }));
+
+    const uint64_t readInFrames = Texture::getDecodedWhereDrawn();
+    openPanel(EventType::OPEN_CLOSE_JIERISKINSELL_VIEW, request);
+    const PanelSlot& slot = *PanelRegistry::find("JieRiSkinSellView");
+    ASSERT_TRUE(slot.getNode());
+    EXPECT_FALSE(slot.isWaitingForPictures()) << "shown in the frame of its tap";
+    const TexturePtr texture = TextureCache::getInstance().getTextureForKey(atlas);
+    ASSERT_TRUE(texture);
+    EXPECT_TRUE(texture->getGreyParts()) << "its buy button's small grey copy";
+    const auto* buy = dynamic_cast<const UIButton*>(find("buy"));
+    ASSERT_TRUE(buy);
+    EXPECT_TRUE(buy->isGrey()) << "no goods yet, as this test is for";
+    Stage::getInstance().screenshot();
+    EXPECT_EQ(Stage::getInstance().getPicturesLeftOut(), 0);
+    EXPECT_EQ(Texture::getDecodedWhereDrawn(), readInFrames) << "no picture read by the frame itself";
 }
 
 TEST_F(JieRiSellWorld, BothIconsCountDownBeforeTheirPanelWasEverOpened) {

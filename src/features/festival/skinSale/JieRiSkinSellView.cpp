@@ -115,13 +115,12 @@ std::string JieRiSkinSellView::field(const std::string& desc, int place) {
 
 void JieRiSkinSellView::build() {
     place("close", ui::newCustomButton("#jieriskinsell/close.png", [this] { onCloseClickedHandler(); }));
-    auto& buy = place(
-        "buy", ui::newButton(
-                   {.pictures = {"#jieriskinsell/btnbg.png"}, .caption = "#jieriskinsell/btn1.png", .onClick = [this] {
-                        const auto* sale = jieRiSkinSellViewModel().getDataByIconId(iconId_);
-                        const auto* goods = nth(goods_, selected_);
-                        if (sale && goods) send::m_jieri_skin_sale_buy_tos(sale->act_id(), goods->goods_id());
-                    }}));
+    auto& buy = place("buy", ui::newButton({.pictures = {BUY_FACE}, .caption = BUY_CAPTION, .onClick = [this] {
+                                                const auto* sale = jieRiSkinSellViewModel().getDataByIconId(iconId_);
+                                                const auto* goods = nth(goods_, selected_);
+                                                if (sale && goods)
+                                                    send::m_jieri_skin_sale_buy_tos(sale->act_id(), goods->goods_id());
+                                            }}));
     buy.setGrey(true);
     AnimationManager::showEffect("boss_jiaodi2", place("pedestal", ui::newNode()));
     watch(jieRiSkinSellViewModel().jieriskinsell_data_change, [this] { updateView(); });

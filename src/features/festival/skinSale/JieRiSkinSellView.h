@@ -16,6 +16,10 @@ class JieRiSkinSellView : public BasePanel {
 public:
     explicit JieRiSkinSellView(const OpenCloseRequest& request);
 
+    /// The buy button's face and caption, which stand grey until the sale's goods come.
+    static constexpr const char* BUY_FACE = "#jieriskinsell/btnbg.png";
+    static constexpr const char* BUY_CAPTION = "#jieriskinsell/btn1.png";
+
     /// The atlas of the sale that the request names, which its layout's pictures are of.
     static std::string atlasOf(const OpenCloseRequest& request);
     /// The eleven fields of a goods' `desc`, counted from 1; a missing field is "".
