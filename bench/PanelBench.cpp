@@ -236,6 +236,12 @@ std::optional<std::pair<Opening, Opening>> drawnOpeningsOf(const gallery::Sample
                            TextureCache::getInstance().getReferenceCount(texture),
                            static_cast<double>(TextureCache::getInstance().getWantedBytes()) / (1 << 20));
             }
+            for (const std::string& picture : slot->getPicturesAhead(sample.request)) {
+                if (picture.starts_with('#')) continue;
+                fmt::print("picture {} ready ahead {}, in use {}\n", picture,
+                           TextureCache::getInstance().isReadyAhead(picture),
+                           TextureCache::getInstance().getReferenceCount(picture));
+            }
         }
         const size_t wantedGlyphs = stage.getGlyphs().getWantedCount();
         const long frameBefore = stage.getFrameCount();

@@ -87,6 +87,16 @@ std::string GoodsModel::getImgPathByTypeid(int64_t typeId) {
     return UNKNOWN_ICON;
 }
 
+void GoodsModel::addLooseIcon(std::vector<std::string>& pictures, int64_t typeId) {
+    if (typeId == 0) return;
+    if (std::string icon = getImgPathByTypeid(typeId); !icon.starts_with('#') && !contains(pictures, icon))
+        pictures.push_back(std::move(icon));
+}
+
+void GoodsModel::addLooseIcons(std::vector<std::string>& pictures, std::span<const config::Item> items) {
+    for (const config::Item& item : items) addLooseIcon(pictures, item.typeid_);
+}
+
 std::string GoodsModel::getNamePrefixed() const {
     return GameUtil::getEquipName(hasConfig() ? row_.name() : record_->name, *record_);
 }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <map>
+#include <span>
+#include <string>
+#include <vector>
 
 #include "base/Color.h"
 #include "base/Signal.h"
@@ -83,6 +86,11 @@ public:
     /// Empty for an empty cell.
     std::string getImgPath() const;
     static std::string getImgPathByTypeid(int64_t typeId);
+    /// Adds the icon of the kind to `pictures`, once, where it is a file of its own: what an opener decodes ahead of
+    /// a page that shows the goods (`PanelRules::picturesAhead`). One drawn from an atlas comes with the atlas, and
+    /// no type (0) has none.
+    static void addLooseIcon(std::vector<std::string>& pictures, int64_t typeId);
+    static void addLooseIcons(std::vector<std::string>& pictures, std::span<const config::Item> items);
     /// With the marks of a god item, beast-soul tier and smelt grade in front.
     std::string getNamePrefixed() const;
 

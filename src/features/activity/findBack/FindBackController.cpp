@@ -54,7 +54,8 @@ void FindBackController::init() {
     tip_.opensOn(EventType::OPEN_CLOSE_FINDBACK_TIP_VIEW, {.atlases = {"allPlist/findBack.plist"}});
     buy_.opensOn(EventType::OPEN_CLOSE_FINDBACK_BUY_VIEW);
     WorldEntry::ask(*this, {.name = "m_retrieve_info_tos", .send = m_retrieve_info_tos, .delay = ASK_AFTER_ENTRY});
-    WelfareHallPages::add(WelfareTab::FindBack, [] { return std::make_unique<FindBackView>(); });
+    WelfareHallPages::add(
+        WelfareTab::FindBack, [] { return std::make_unique<FindBackView>(); }, FindBackView::picturesAhead);
 }
 
 void FindBackController::m_retrieve_info_tos() {

@@ -1,10 +1,12 @@
 #include "features/activity/findBack/FindBackView.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "features/activity/findBack/FindBackController.h"
 #include "features/activity/findBack/FindBackEvents.h"
 #include "features/activity/findBack/FindBackRow.h"
+#include "game/items/GoodsModel.h"
 #include "runtime/state/GameGlobal.h"
 #include "runtime/util/Dates.h"
 #include "tables/retrieve.h"
@@ -29,6 +31,8 @@ constexpr TabStyle DAY_TABS{.direction = ui::Direction::Horizontal,
                             .onColor = ui::color::def,
                             .offColor = ui::color::dim};
 constexpr Size CONFIRM_SIZE{451, 290};
+/// The rows that the list shows before it is scrolled: three and a part of the fourth.
+constexpr size_t FIRST_ROWS = 4;
 
 FindBackModel& findBackViewModel() {
     return FindBackModel::getInstance();
@@ -42,6 +46,14 @@ bool hasEntries(int day) {
 int64_t numberIdOf(const RetrieveEntry& entry) {
     const auto row = gameconfig::retrieve().find(entry.type);
     return row ? row->numberid() : 0;
+}
+
+/// The day's entries in the list's order.
+std::vector<RetrieveEntry> shownEntries(int day) {
+    const auto* record = findBackViewModel().getCurData(day);
+    std::vector<RetrieveEntry> entries = record ? record->entries : std::vector<RetrieveEntry>{};
+    std::ranges::stable_sort(entries, {}, numberIdOf);
+    return entries;
 }
 
 /// What one-click retrieval of these entries costs.
@@ -84,6 +96,13 @@ int FindBackView::chooseDay() {
         if (findBackViewModel().rewardNum(day) > 0) return day;
     }
     return now;
+}
+
+std::vector<std::string> FindBackView::picturesAhead() {
+    std::vector<std::string> icons;
+    for (const RetrieveEntry& entry : shownEntries(chooseDay()) | std::views::take(FIRST_ROWS))
+        GoodsModel::addLooseIcons(icons, FindBackUtil::previewOf(entry));
+    return icons;
 }
 
 void FindBackView::build() {
@@ -137,9 +156,7 @@ void FindBackView::onClickCallBack(int day) {
 void FindBackView::createContent(int day) {
     if (auto* empty = find("empty")) empty->setVisible(false);
     if (auto* list = find("list")) list->removeFromParent();
-    const auto* record = findBackViewModel().getCurData(day);
-    curData_ = record ? record->entries : std::vector<RetrieveEntry>{};
-    std::ranges::stable_sort(curData_, {}, numberIdOf);
+    curData_ = shownEntries(day);
     if (curData_.empty()) {
         setText("empty", "资源找回只能找回上一星期的资源").setVisible(true);
         return;

@@ -21,6 +21,9 @@ public:
     static int today();
     /// The day to show when none is kept: the nearest past day with something to retrieve, today last.
     static int chooseDay();
+    /// What the page shows first of the list that the client holds, for the hall's rules
+    /// (`WelfareHallPages::Pictures`): the icons of the rewards of the first rows of the day that it chooses.
+    static std::vector<std::string> picturesAhead();
 
     void onClickCallBack(int day);
 

@@ -54,11 +54,7 @@ std::vector<std::string> RareBossView2::firstBossPictures() {
     const auto bosses = kinds.empty() ? std::vector<Boss>{} : bossesOf(kinds.front().kind());
     if (bosses.empty()) return {};
     std::vector<std::string> icons = BossLooks::figureSheets(bosses.front().monster_type_id());
-    for (const config::Item& drop : BossDrops::asItemRows(bosses.front().drop_show())) {
-        // One drawn from an atlas comes with it.
-        if (std::string icon = GoodsModel::getImgPathByTypeid(drop.typeid_); !icon.starts_with('#'))
-            icons.push_back(std::move(icon));
-    }
+    GoodsModel::addLooseIcons(icons, BossDrops::asItemRows(bosses.front().drop_show()));
     return icons;
 }
 

@@ -137,10 +137,7 @@ std::vector<std::string> JieRiView::picturesAhead(const OpenCloseRequest& reques
     if (row && row->type() == FestivalType::SHENMI_SHOP) return {ui::atlasTexture(ShenMiShopView::CAPTIONS_ATLAS)};
     if (!row || row->type() != FestivalType::LOGIN) return {};
     std::vector<std::string> icons;
-    for (const config::Item& item : JieRiModel::getJieRiDengLuItems()) {
-        if (std::string icon = GoodsModel::getImgPathByTypeid(item.typeid_); !icon.starts_with('#'))
-            icons.push_back(std::move(icon));
-    }
+    GoodsModel::addLooseIcons(icons, JieRiModel::getJieRiDengLuItems());
     return icons;
 }
 

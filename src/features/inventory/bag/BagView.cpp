@@ -110,9 +110,7 @@ std::vector<std::string> BagView::firstRowsIcons() {
     if (now == kinds) return icons;
     kinds = std::move(now);
     icons.clear();
-    for (const int64_t kind : kinds) {
-        if (std::string icon = GoodsModel::getImgPathByTypeid(kind); !icon.starts_with('#')) icons.push_back(icon);
-    }
+    for (const int64_t kind : kinds) GoodsModel::addLooseIcon(icons, kind);
     return icons;
 }
 

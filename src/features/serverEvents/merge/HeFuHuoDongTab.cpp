@@ -70,10 +70,7 @@ MergePagePictures mergePagePicturesOf(int64_t type) {
 
 std::vector<std::string> mergeIconsOf(const ItemList& items) {
     std::vector<std::string> icons;
-    for (const config::Item& item : items) {
-        std::string icon = GoodsModel::getImgPathByTypeid(item.typeid_);
-        if (!icon.starts_with('#') && !contains(icons, icon)) icons.push_back(std::move(icon));
-    }
+    GoodsModel::addLooseIcons(icons, items);
     return icons;
 }
 

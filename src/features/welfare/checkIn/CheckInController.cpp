@@ -22,6 +22,12 @@ void setCounter(bool todaySigned) {
     if (todaySigned) CheckInModel::getInstance().signedOn(GameUtil::getServerDate(gameGlobal().serverTime).day);
 }
 
+/// Kept for the hall's page to open on, and told to the pages that are open.
+void report(const SignInState& state) {
+    CheckInModel::getInstance().cycle = state;
+    dispatchEvent<EventType::UPDATE_CHECKIN_VIEW>(state);
+}
+
 }  // namespace
 
 void CheckInController::init() {
@@ -29,7 +35,8 @@ void CheckInController::init() {
     listen<EventType::REQUEST_CHECKIN_REQWRD>(&CheckInController::m_sign_in_op_tos);
     onMessage(&CheckInController::m_sign_in_info_toc);
     onMessage(&CheckInController::m_sign_in_op_toc);
-    WelfareHallPages::add(WelfareTab::CheckIn, [] { return std::make_unique<Check_inView>(); });
+    WelfareHallPages::add(
+        WelfareTab::CheckIn, [] { return std::make_unique<Check_inView>(); }, Check_inView::picturesAhead);
     calendar_.opensOn(EventType::OPEN_CLOSE_CHECKIN_VIEW, "allPlist/checkIn.plist");
 }
 
@@ -43,11 +50,11 @@ void CheckInController::m_sign_in_op_tos() {
 
 void CheckInController::m_sign_in_info_toc(const moxproto::m_sign_in_info_toc& reply) {
     setCounter(reply.today_flag());
-    dispatchEvent<EventType::UPDATE_CHECKIN_VIEW>({reply.days(), reply.today_flag()});
+    report({reply.days(), reply.today_flag()});
 }
 
 void CheckInController::m_sign_in_op_toc(const moxproto::m_sign_in_op_toc& reply) {
     if (!Helper::errorHandler(reply)) return;
     setCounter(true);
-    dispatchEvent<EventType::UPDATE_CHECKIN_VIEW>({reply.days(), true});
+    report({reply.days(), true});
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/Singleton.h"
+#include "features/welfare/WelfareEvents.h"
 #include "ui/model/BaseModel.h"
 
 /// What the month calendar shows: the days of this month that are signed, and the last cumulative reward claimed.
@@ -22,6 +23,8 @@ struct MonthCheckIns {
 class CheckInModel : public BaseModel, public Singleton<CheckInModel> {
 public:
     Field<MonthCheckIns> data;
+    /// The cycle's state as the server last reported it, which the hall's check-in page opens on; none before.
+    std::optional<SignInState> cycle;
 
     /// Marks this day of the month signed, once.
     void signedOn(int64_t dayOfMonth);

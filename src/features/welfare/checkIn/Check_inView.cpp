@@ -1,6 +1,8 @@
 #include "features/welfare/checkIn/Check_inView.h"
 
 #include "base/Text.h"
+#include "features/welfare/checkIn/CheckInModel.h"
+#include "game/items/GoodsModel.h"
 #include "game/util/Rewards.h"
 #include "game/widgets/goods/RewardStrip.h"
 #include "tables/sign_in.h"
@@ -12,9 +14,17 @@
 namespace {
 
 constexpr float PREVIEW_ICON_STEP = 92, DAY_ICON_SCALE = 0.8f;
+/// The rows that the grid shows at its start, or from a row that it is scrolled to: two and a part of the third.
+constexpr int ROWS_SHOWN = 3;
+/// The digits of the count of signed days.
+constexpr const char* COUNT_DIGITS = "number/checkinnum_times.png";
 
 int rowOf(int day) {
     return (day + Check_inView::DAYS_A_ROW - 1) / Check_inView::DAYS_A_ROW - 1;
+}
+
+int64_t cycleDays() {
+    return gameconfig::sign_in().allcount();
 }
 
 }  // namespace
@@ -26,10 +36,29 @@ Check_inView::Check_inView() : BaseLayer({.layout = "Check_inView"}) {
     keep(std::move(atlas));
 }
 
+int Check_inView::chosenDay(const SignInState& state) {
+    // A count from outside the cycle chooses no day.
+    return static_cast<int>(
+        std::clamp<int64_t>(!state.today_flag ? state.days + 1 : std::max<int64_t>(state.days, 1), 0, cycleDays() + 1));
+}
+
+std::vector<std::string> Check_inView::picturesAhead() {
+    const std::optional<SignInState>& state = CheckInModel::getInstance().cycle;
+    const int day = state ? chosenDay(*state) : 0;
+    // The grid's first rows, and those that it scrolls through to the chosen day's.
+    const int lastDay = (std::max(rowOf(day), 0) + ROWS_SHOWN) * DAYS_A_ROW;
+    std::vector<std::string> icons{COUNT_DIGITS};
+    for (int each = 1; each <= std::min<int64_t>(lastDay, cycleDays()); ++each)
+        if (const auto row = gameconfig::sign_in().find(each)) GoodsModel::addLooseIcon(icons, row->show());
+    if (const auto row = gameconfig::sign_in().find(day))
+        GoodsModel::addLooseIcons(icons, GameUtil::rewardColumns(*row));
+    return icons;
+}
+
 void Check_inView::build() {
     if (!hasAtlas_) return;
-    count_ = place("count", ui::newLabelAtlas("0", {"number/checkinnum_times.png", {21, 31}}));
-    const int days = static_cast<int>(gameconfig::sign_in().allcount());
+    count_ = place("count", ui::newLabelAtlas("0", {COUNT_DIGITS, {21, 31}}));
+    const auto days = static_cast<int>(cycleDays());
     if (days > 0) {
         grid_ = place("grid",
                       ui::newSimpleTableview({.cell = "Check_inView.day",
@@ -69,10 +98,8 @@ void Check_inView::updateView(const SignInState& state) {
     if (!grid_) return;
     state_ = state;
     count_->setString(text::number(state.days));
-    // A count from outside the cycle chooses no day.
-    const int64_t cycle = gameconfig::sign_in().allcount();
-    const auto day = static_cast<int>(
-        std::clamp<int64_t>(!state.today_flag ? state.days + 1 : std::max<int64_t>(state.days, 1), 0, cycle + 1));
+    const int64_t cycle = cycleDays();
+    const int day = chosenDay(state);
     selectDay(day);
     grid_->flushView();
     // Before any day was chosen, the frame stands on the last signed one.

@@ -17,6 +17,13 @@ public:
 
     Check_inView();
 
+    /// The day that the page shows and signs in the state: the next to sign, else the last signed.
+    static int chosenDay(const SignInState& state);
+    /// What the page shows first of the state that the server last reported, for the hall's rules
+    /// (`WelfareHallPages::Pictures`): its count's digits, the icons of the days in its grid's first rows and down to
+    /// the chosen day's, and those of that day's rewards.
+    static std::vector<std::string> picturesAhead();
+
 protected:
     void build() override;
 

@@ -58,7 +58,7 @@ int64_t secondsToNextReward(const std::vector<OnlineRewardEntry>& sorted, int64_
 }  // namespace
 
 void OnlineRewardController::init() {
-    // The hall may open on the seven-day login's page, whose atlas and first backdrop come ahead with its own.
+    // The hall may open on the seven-day login's page, whose atlas comes ahead with its own.
     PanelRules rules = SevenDayLoginController::pageRules();
     rules.atlases = {"allPlist/rewardSquare.plist"};
     // The finding-back page, which a tap may open straight, draws its own atlas in place of the seven-day login's,
@@ -72,6 +72,10 @@ void OnlineRewardController::init() {
     // One of its pages' atlases, which the hall's other pages leave for last in the room ahead.
     rules.pageAtlases.emplace_back(FIND_BACK_ATLAS);
     rules.shownGrey = FIND_BACK_GREY_TABS;
+    // What the page of the request shows first, as the feature that adds the page says.
+    rules.picturesAhead = [](const OpenCloseRequest& request) {
+        return WelfareHallPages::picturesAhead(OnlineRewardView::tabOf(request));
+    };
     rules.gate = mayOpen;
     panel_.opensOn(EventType::OPEN_CLOSE_ONLINEREWARD_VIEW, std::move(rules));
     listen<EventType::REQUEST_ONLINEREWARD>(&OnlineRewardController::requestOnlineRewards);

@@ -5,15 +5,20 @@
 #include "engine/Stage.h"
 #include "engine/Texture.h"
 #include "engine/TextureCache.h"
+#include "features/activity/findBack/FindBackView.h"
 #include "features/mainScreen/MainUIHooks.h"
 #include "features/welfare/WelfareHallPages.h"
+#include "features/welfare/checkIn/Check_inView.h"
 #include "features/welfare/onlineReward/OnlineRewardModel.h"
 #include "features/welfare/openServerGift/OpenServerGiftModel.h"
 #include "game/packages/ResourcePackages.h"
+#include "game/widgets/goods/RewardStrip.h"
 #include "game/widgets/hall/EventHall.h"
 #include "proto/online.pb.h"
 #include "proto/online.send.h"
 #include "runtime/screen/LayerManager.h"
+#include "support/ClearWorldTest.h"
+#include "support/PicturesAhead.h"
 #include "support/SocketPeer.h"
 #include "support/Waiting.h"
 #include "support/WorldTest.h"
@@ -230,6 +235,47 @@ TEST_F(OnlineReward, ATapOnTheFindingBackPageHasItsAtlasAndItsGreyTabsDecodedAhe
     EXPECT_TRUE(texture->getGreyParts()) << "the weekdays greyed once the list comes draw from a small copy";
     EXPECT_EQ(texture->getGreyByteCount(), 0u) << "no whole grey copy";
     EXPECT_EQ(stage.getPicturesLeftOut(), 0);
+}
+
+/// Half a second after the entry: the lists of the finding-back and check-in pages, which the entry asks for a moment
+/// after the role arrives, have come, as on the player's screen before the first tap.
+using OnlineRewardPagesAhead = ClearWorldTest;
+
+// An opener of the finding-back page or of the check-in page has the goods' icons that the page shows first decoded
+// ahead, by the list and the state that came at the entry: the frames that show the page's rows read none of them.
+TEST_F(OnlineRewardPagesAhead, AnOpenerOfTheFindingBackOrCheckInPageHasItsIconsDecodedAhead) {
+    struct Page {
+        WelfareTab tab;
+        std::vector<std::string> (*picturesAhead)();
+        bool (*shown)();
+    };
+    const Page pages[] = {
+        {WelfareTab::FindBack, FindBackView::picturesAhead, [] { return static_cast<bool>(shows("找 回")); }},
+        {WelfareTab::CheckIn, Check_inView::picturesAhead,
+         [] {
+             const auto* preview = dynamic_cast<RewardPreview*>(find("preview"));
+             return preview && !preview->strip().icons().empty();
+         }},
+    };
+    for (const auto& [tab, picturesAhead, shown] : pages) {
+        SCOPED_TRACE(static_cast<int>(tab));
+        const OpenCloseRequest request{.index = static_cast<int>(tab)};
+        offerFromAnOpener(EventType::OPEN_CLOSE_ONLINEREWARD_VIEW, request);
+        const std::vector<std::string> icons = picturesAhead();
+        EXPECT_EQ(PanelRegistry::find("OnlineRewardView")->getPicturesAhead(request), icons);
+        ASSERT_GE(icons.size(), 2u) << "the first rows' rewards, or the count's digits and the days' icons";
+        for (const std::string& icon : icons) EXPECT_TRUE(decodedAhead(icon)) << icon;
+
+        const uint64_t readInFrames = Texture::getDecodedWhereDrawn();
+        openPanel(EventType::OPEN_CLOSE_ONLINEREWARD_VIEW, request);
+        // Until the page's reply has come and been drawn.
+        ASSERT_TRUE(decodedUntil(shown, 10, [] { frame(); }));
+        Stage::getInstance().screenshot();
+        EXPECT_EQ(Stage::getInstance().getPicturesLeftOut(), 0);
+        EXPECT_EQ(Texture::getDecodedWhereDrawn(), readInFrames) << "no icon read by a frame itself";
+        closePanel(EventType::OPEN_CLOSE_ONLINEREWARD_VIEW);
+        settle();
+    }
 }
 
 TEST_F(OnlineReward, TheOnlineGiftsOpenAlsoAsAPanelOfTheirOwn) {

@@ -72,19 +72,31 @@ std::vector<Tab> sevenDayTabs() {
              }}};
 }
 
+int indexOf(const OpenCloseRequest& request) {
+    return request.index == OLD_RESOURCE_TAB ? static_cast<int>(WelfareTab::ResourceDownload)
+                                             : request.index.value_or(1);
+}
+
 EventHallOptions hallOptions(const OpenCloseRequest& request) {
-    const auto* options = std::any_cast<WelfareHallOptions>(&request.options);
-    const bool sevenDay = options && options->showSevenDayLogin;
-    const int index =
-        request.index == OLD_RESOURCE_TAB ? static_cast<int>(WelfareTab::ResourceDownload) : request.index.value_or(1);
+    const bool sevenDay = !OnlineRewardView::tabOf(request);
     // An index that names no tab that is there opens the first.
     return {.title = sevenDay ? "七 天 登 录" : "奖 励 大 厅",
             .tabs = sevenDay ? sevenDayTabs() : ordinaryTabs(),
-            .index = sevenDay ? 1 : index,
+            .index = sevenDay ? 1 : indexOf(request),
             .badgeText = "N"};
 }
 
 }  // namespace
+
+std::optional<WelfareTab> OnlineRewardView::tabOf(const OpenCloseRequest& request) {
+    if (const auto* options = std::any_cast<WelfareHallOptions>(&request.options);
+        options && options->showSevenDayLogin)
+        return std::nullopt;
+    const int index = indexOf(request);
+    const auto& tabs = hallTabs();
+    const auto* named = findIf(tabs, [index](const HallTab& hall) { return static_cast<int>(hall.tab) == index; });
+    return named ? named->tab : tabs.front().tab;
+}
 
 OnlineRewardView::OnlineRewardView(const OpenCloseRequest& request) : EventHall(hallOptions(request)) {}
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "features/welfare/WelfareHallPages.h"
 #include "game/widgets/hall/EventHall.h"
 
 /// The welfare hall "奖 励 大 厅": check-in, online gifts, all-people welfare, resource download, gift codes and
@@ -7,6 +10,9 @@
 class OnlineRewardView : public EventHall {
 public:
     explicit OnlineRewardView(const OpenCloseRequest& request);
+
+    /// The tab that the request asks for, the first where it names none; none for the seven-day form.
+    static std::optional<WelfareTab> tabOf(const OpenCloseRequest& request);
 
 protected:
     void build() override;

@@ -22,7 +22,8 @@ void SevenDayLoginController::init() {
     PanelRules rules = pageRules();
     rules.atlases = {"allPlist/openServerGift.plist"};
     panel_.opensOn(EventType::OPEN_CLOSE_7_DAY_LOGIN_VIEW, std::move(rules));
-    WelfareHallPages::addSevenDayLogin([] { return std::make_unique<SevenDayLoginView>(true); });
+    WelfareHallPages::addSevenDayLogin([] { return std::make_unique<SevenDayLoginView>(true); },
+                                       SevenDayLoginView::picturesAhead);
     PassionServicePages::add(PassionServicePages::SEVEN_DAY_LOGIN,
                              [](int) { return std::make_unique<SevenDayLoginView>(false); });
 }

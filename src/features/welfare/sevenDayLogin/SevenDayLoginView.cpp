@@ -88,10 +88,7 @@ std::vector<std::string> SevenDayLoginView::picturesAhead() {
     for (int each = 1; each <= SEVEN_LOGIN_DAYS; ++each) {
         if (auto icon = dayIcon(each)) pictures.push_back(std::move(*icon));
     }
-    for (const config::Item& item : rewardsOfDay(day)) {
-        if (std::string icon = GoodsModel::getImgPathByTypeid(item.typeid_); !icon.starts_with('#'))
-            pictures.push_back(std::move(icon));
-    }
+    GoodsModel::addLooseIcons(pictures, rewardsOfDay(day));
     return pictures;
 }
 
