@@ -160,7 +160,8 @@ TEST(Tour, FindsATextThatRunsPastTheSideOfItsCardButNotOneOnABandOrABar) {
                 testing::ElementsAre(ContainsRegex("text pastTheSide .* runs past the edge of picture")));
 }
 
-/// A panel with two popups of its own, as lists opened from its cards: one within it and one that hangs past its side.
+/// A panel with popups of its own, each one within it and one that hangs past it: lists opened from its cards, on
+/// layers that stop taps, and pickers of pictures laid over its page, which take touches by themselves.
 class PopupsView : public BasePanel {
 public:
     PopupsView() : BasePanel({.style = 2, .size = {600, 400}}) {
@@ -171,6 +172,14 @@ public:
         };
         popup("里面的号码", {150, 200});
         popup("出界的号码", {600, 200});
+        const auto picker = [this](const char* name, Vec2 at) {
+            auto& box = ui::addChild(*this, ui::newNode({120, 120}), at, anchor::CENTER, 2);
+            box.setName(name);
+            box.setTouchHandler({});
+            ui::addChild(box, ui::newSpr("#common/ylq.png"), {60, 60});
+        };
+        picker("innerPicker", {350, 200});
+        picker("lowPicker", {350, 0});
     }
 };
 
@@ -178,7 +187,8 @@ TEST(Tour, FindsAPopupOfAPanelThatHangsPastItButNotOneWithin) {
     Client::getInstance().boot();
     const auto open = [](gallery::LocalWorld&) { PanelManager::pushView(std::make_unique<PopupsView>()); };
     EXPECT_THAT(gallery::Tour({.name = "PopupsView", .beforeLogin = true, .open = open}).run(),
-                testing::ElementsAre(ContainsRegex("出界的号码.* lies outside its window")));
+                testing::UnorderedElementsAre(ContainsRegex("popup .*出界的号码.* hangs past its panel"),
+                                              ContainsRegex("popup lowPicker .* hangs past its panel")));
 }
 
 /// A show on the screen that lights its first spark a while after it opens, as a layer of effects may.

@@ -147,13 +147,57 @@ bool liesOutside(const Piece& piece, const Node& view) {
     if (enclosing<TabBar>(*piece.node) || piece.node->getName() == "closeBtn") return false;
     const Node* window = windowOf(piece);
     const Rect frame = (window ? *window : view).getWorldBox();
-    if (!frame.empty() && !frame.grown(SLACK).contains(piece.box)) return true;
-    // A popup that a panel holds, as a list opened from one of its cards, stays within that panel.
-    const Node* holder = dynamic_cast<const NoThroughLayer*>(window) ? window->getParent() : nullptr;
-    const Node* panel = holder ? enclosing<BasePanel>(*holder) : nullptr;
-    if (!panel) return false;
-    const Rect outer = panel->getWorldBox();
-    return !outer.empty() && !outer.grown(SLACK).contains(piece.box);
+    return !frame.empty() && !frame.grown(SLACK).contains(piece.box);
+}
+
+/// Whether a node is a popup: a layer that stops taps, as a list opened from a card or a tip, or a box that is laid
+/// over the page beside it (drawn above its siblings) and takes touches, as an emoticon picker.
+bool isPopup(const Node& node) {
+    if (dynamic_cast<const NoThroughLayer*>(&node)) return true;
+    return node.getZOrder() > 0 && node.isTouchEnabled() && !dynamic_cast<const UIButton*>(&node);
+}
+
+/// A popup that a panel holds, however deep, and that panel.
+struct HeldPopup {
+    Node* popup = nullptr;
+    const Node* panel = nullptr;
+    Rect box;
+};
+
+/// The outermost popup between the node and the panel that holds it, if any.
+std::optional<HeldPopup> popupHolding(Node& node) {
+    Node* popup = nullptr;
+    for (Node* each = &node; each; each = each->getParent()) {
+        if (dynamic_cast<const BasePanel*>(each)) return popup ? std::optional(HeldPopup{popup, each}) : std::nullopt;
+        if (isPopup(*each)) popup = each;
+    }
+    return std::nullopt;
+}
+
+/// The popups of a panel that hang past it, whatever they show (a list's texts, a picker's pictures): one line for
+/// each, with the box of all that it shows.
+void findPopupsPastTheirPanels(const std::vector<Piece>& pieces, const Node& view, std::vector<std::string>& findings) {
+    std::vector<HeldPopup> popups;
+    for (const Piece& piece : pieces) {
+        const auto held = popupHolding(*piece.node);
+        if (!held) continue;
+        const auto known = std::ranges::find(popups, held->popup, &HeldPopup::popup);
+        if (known == popups.end()) {
+            popups.push_back({held->popup, held->panel, piece.box});
+        } else {
+            known->box = known->box.united(piece.box);
+        }
+    }
+    for (const HeldPopup& each : popups) {
+        const Rect panel = each.panel->getWorldBox();
+        if (panel.empty() || panel.grown(SLACK).contains(each.box)) continue;
+        const auto words = screen::texts(*each.popup);
+        const Vec2 corner = view.convertToNodeSpace(each.box.origin());
+        findings.push_back(fmt::format("popup {} \"{}\" ({:.0f},{:.0f} {:.0f}x{:.0f}) hangs past its panel",
+                                       each.popup->getName(),
+                                       words.empty() ? "" : utf8::substr(words.front(), 0, QUOTED_CHARACTERS), corner.x,
+                                       corner.y, each.box.width, each.box.height));
+    }
 }
 
 bool overlap(const Piece& lower, const Piece& upper) {
@@ -460,6 +504,7 @@ std::vector<std::string> inspectLayout(Node& view) {
             findings.push_back(describe(*piece, view) + " lies over " + describe(*lower, view));
         }
     }
+    findPopupsPastTheirPanels(pieces, view, findings);
     return findings;
 }
 

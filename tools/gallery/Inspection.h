@@ -8,7 +8,8 @@ struct Image;
 
 namespace gallery {
 
-/// What is wrong with a view's layout, a line for each text or button that lies outside its window or over another.
+/// What is wrong with a view's layout, a line for each text or button that lies outside its window or over another,
+/// and for each popup of a panel that hangs past that panel.
 std::vector<std::string> inspectLayout(Node& view);
 
 /// A line when nothing of the view is drawn, as of a page that the tour pictures; a dialog that a tap brings may be a

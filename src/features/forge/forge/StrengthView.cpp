@@ -32,7 +32,8 @@ StrengthView::StrengthView(ForgeBaseView& panel)
                     .curCaption = "当前强化:",
                     .nextCaption = "下级强化:",
                     .effect = "strongsucces",
-                    .shadow = true}),
+                    .shadow = true,
+                    .numbersLevelPastTheTop = true}),
       panel_(panel) {}
 
 void StrengthView::build() {

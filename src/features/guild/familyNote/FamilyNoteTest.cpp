@@ -1,11 +1,13 @@
 #include "config/codes/RoleConstants.h"
 #include "devserver/domains/Peers.h"
 #include "devserver/domains/Roles.h"
+#include "engine/Stage.h"
 #include "features/guild/FamilyEvents.h"
 #include "features/guild/familyNote/FamilyLaBaView.h"
 #include "features/guild/familyNote/FamilyNoteEvents.h"
 #include "features/guild/familyNote/FamilyNoteView.h"
 #include "game/role/RoleModel.h"
+#include "runtime/screen/PanelManager.h"
 #include "support/ClientTest.h"
 #include "support/GuildMember.h"
 #include "support/WorldTest.h"
@@ -138,6 +140,23 @@ TEST_F(FamilyNote, TheHornKeepsNinetyBytesWithoutBracketsAndAsksBeforeItSpends) 
     tap("confirm");
     EXPECT_THAT(requests(), Contains("m_family_marquee_tos msg: \"*b*晴*/b*\""));
     EXPECT_THAT(panels(), Contains("FamilyLaBaView"));
+}
+
+TEST_F(FamilyNote, TheHornsEmoticonPickerOpensWithinItsPanelAtEitherWidth) {
+    // It hung some 130 px below the panel, as the chat's horn's did.
+    for (const int width : {1280, 960}) {
+        Stage::getInstance().setPixelSize(width, 720);
+        openPanel(events::OPEN_CLOSE_FAMILY_LABA_VIEW);
+        frame();
+        tap("expression");
+        const Node* picker = find("picker");
+        const Node* panel = PanelManager::getViewByViewName("FamilyLaBaView");
+        ASSERT_TRUE(picker && panel) << width;
+        EXPECT_TRUE(panel->getWorldBox().contains(picker->getWorldBox())) << width;
+        EXPECT_NEAR(picker->getWorldBox().center().x, panel->getWorldBox().center().x, 1) << width;
+        EXPECT_TRUE(find("emoticon3")->isDrawnOver(*find("帮派喇叭"))) << width;
+        PanelManager::clearView();
+    }
 }
 
 TEST_F(FamilyNote, AnEmoticonIsAddedOnlyWhileItLeavesRoomBelowNinetyBytes) {

@@ -7,6 +7,7 @@
 #include "game/items/ItemEvents.h"
 #include "game/items/WornModel.h"
 #include "game/widgets/goods/BagItem.h"
+#include "game/widgets/goods/GoodsMarks.h"
 #include "proto/item.pb.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/BagFixture.h"
@@ -299,6 +300,34 @@ TEST_F(Bag, TheWarehouseIsFarAwayWithoutAMonthCard) {
     tap("仓 库");
     EXPECT_TRUE(shows("是否返回主城使用仓库？"));
     EXPECT_TRUE(shows("购买月卡"));
+}
+
+TEST_F(Bag, ALongCountOfABoundItemEndsShortOfItsLock) {
+    // A count of five digits or more reached into the lock in the other bottom corner; the largest that a cell shows
+    // is that of the widest stack a record holds.
+    const struct {
+        int count;
+        const char* shown;
+    } cases[] = {{10'000, "10000"}, {99'999, "99999"}, {999'999, "999999"}, {2'147'483'647, "214748万"}};
+    int id = 0;
+    for (const auto& each : cases) hold(++id, STONE, each.count, "bind: true");
+    hold(++id, STONE, 99'999);
+    openBag();
+    for (int position = 1; position <= id; ++position) {
+        Node* count = cell(position).findByName(GoodsItem::COUNT_TAG);
+        ASSERT_TRUE(count) << position;
+        const Rect digits = count->getWorldBox();
+        EXPECT_LE(digits.right(), cell(position).getWorldBox().right()) << position;
+        if (position == id) {
+            EXPECT_FALSE(cell(position).findByName(GoodsMarks::LOCK_TAG));
+            EXPECT_FLOAT_EQ(count->getScale(), 1) << "without a lock a count keeps its size";
+            continue;
+        }
+        EXPECT_EQ(texts(*count), Texts{cases[position - 1].shown});
+        const Node* lock = cell(position).findByName(GoodsMarks::LOCK_TAG);
+        ASSERT_TRUE(lock) << position;
+        EXPECT_GE(digits.x - lock->getWorldBox().right(), 2) << cases[position - 1].shown;
+    }
 }
 
 }  // namespace

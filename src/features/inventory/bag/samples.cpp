@@ -24,7 +24,7 @@ void scrollToLockedCells(LocalWorld& world) {
 
 const Samples bagSamples{
     {.name = "BagView"},
-    {.name = "BagView.diamonds", .then = pressDiamonds, .tolerated = {"lies over text item"}},
+    {.name = "BagView.diamonds", .then = pressDiamonds, .tolerated = {"lies over text goodsCount"}},
     {.name = "BagView.locked", .role = {.veteran = false}, .then = scrollToLockedCells},
 };
 

@@ -386,6 +386,27 @@ TEST_F(Chat, TheHornComposerCountsCharactersAndRemembers) {
     EXPECT_EQ(model().getMsgFromLabaRecord().size(), 2u);
 }
 
+TEST_F(Chat, TheHornsEmoticonPickerOpensOverItsPanelsLowerMiddleAtEitherWidth) {
+    // It hung some 150 px below the panel; as high as the panel, it stands over the title.
+    const GoodsPtr horn = BagModel::getInstance().findFirst(ItemId::HORN);
+    for (const int width : {1280, 960}) {
+        Stage::getInstance().setPixelSize(width, 720);
+        dispatchEvent<EventType::REQUEST_USE_GOODS>(horn);
+        tap("expressionBtn");
+        const Node* picker = find("picker");
+        const Node* panel = PanelManager::getViewByViewName("ChatLaBaView");
+        ASSERT_TRUE(picker && panel) << width;
+        const Rect within = panel->getWorldBox(), box = picker->getWorldBox();
+        EXPECT_TRUE(within.contains(box)) << width;
+        EXPECT_NEAR(box.center().x, within.center().x, 1) << width;
+        EXPECT_NEAR(box.y, within.y, 1) << width << ": its foot on the panel's";
+        EXPECT_TRUE(find("emoticon3")->isDrawnOver(*find("小喇叭"))) << width << ": its top row over the title";
+        tap("emoticon1");
+        EXPECT_TRUE(shows("还可以输入27个字符")) << width;
+        PanelManager::clearView();
+    }
+}
+
 // Enter sends the horn's line as typed, spaces and all; a line refused for its length sends nothing, not the line
 // that stood before it, and the horn is kept.
 TEST_F(Chat, EnterInTheHornComposerSendsOnlyALineThatFits) {

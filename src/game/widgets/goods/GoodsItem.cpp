@@ -28,6 +28,8 @@ enum ActionTag { TAG_DRAG_START = 2010, TAG_PRESS };
 constexpr Vec2 MIDDLE{GoodsItem::SIZE / 2, GoodsItem::SIZE / 2};
 constexpr float PRESS_SECONDS = 0.2f, PRESSED_SCALE = 0.8f;
 constexpr float HOLD_SLACK = 50, TAP_SLACK = 25, LEAST_MOVE = 5;
+/// The count keeps this far from the icon's sides, and this far from a mark beside it.
+constexpr float COUNT_MARGIN = 6, COUNT_GAP = 3;
 constexpr int64_t LAST_FRAME = 10, LAST_GRADE_OF_FIRST_SHEET = 18;
 /// The glows' effects: the grades up to `LAST_GRADE_OF_FIRST_SHEET`, and those above.
 constexpr const char* GLOWS[] = {"itemsColor", "itemsColor2"};
@@ -198,9 +200,11 @@ void GoodsItem::refreshQualityFrame() {
 
 void GoodsItem::refreshMarks() {
     ui::removeSelf(marks_);
-    if (!model_->hasConfig() || img_.getPicture().empty()) return;
-    marks_ = addChild(Node::create(), Z_MARKS);
-    GoodsMarks::addAll(*marks_, *model_, forceShowCategory_);
+    if (model_->hasConfig() && !img_.getPicture().empty()) {
+        marks_ = addChild(Node::create(), Z_MARKS);
+        GoodsMarks::addAll(*marks_, *model_, forceShowCategory_);
+    }
+    fitCount();
 }
 
 void GoodsItem::refreshCount() {
@@ -220,13 +224,23 @@ std::unique_ptr<Node> GoodsItem::newCountAside(int64_t count) {
 }
 
 void GoodsItem::setNumText(const std::string& text, Color color) {
-    constexpr float MARGIN = 6;
     if (!numLabel_)
-        numLabel_ =
-            ui::addChild(*this, ui::newStrokeLabel("", COUNT_SIZE), {SIZE - MARGIN, 3}, anchor::BOTTOM_RIGHT, Z_COUNT);
+        numLabel_ = ui::addChild(*this, ui::newStrokeLabel("", COUNT_SIZE), {SIZE - COUNT_MARGIN, 3},
+                                 anchor::BOTTOM_RIGHT, Z_COUNT);
+    numLabel_->setName(COUNT_TAG);
     numLabel_->setString(text);
     numLabel_->setTextColor(color);
-    ui::shrinkToFit(*numLabel_, SIZE - 2 * MARGIN);
+    fitCount();
+}
+
+void GoodsItem::fitCount() {
+    if (!numLabel_) return;
+    float left = COUNT_MARGIN;
+    // The bind lock stands in the other bottom corner: a long count ends short of it.
+    // Marks just removed are freed at the end of the frame.
+    if (const Node* lock = marks_ && marks_->getParent() ? marks_->getChildByName(GoodsMarks::LOCK_TAG) : nullptr)
+        left = std::max(left, lock->getBoundingBox().right() + COUNT_GAP);
+    ui::shrinkToFit(*numLabel_, SIZE - COUNT_MARGIN - left);
 }
 
 std::string GoodsItem::formatNum(int64_t number) {

@@ -25,6 +25,8 @@ public:
     static constexpr float SIZE = 80;
     /// The font size of its count.
     static constexpr int COUNT_SIZE = 20;
+    /// The name of its count's label.
+    static constexpr char COUNT_TAG[] = "goodsCount";
 
     /// Without a model it shows an empty cell.
     explicit GoodsItem(GoodsPtr model = nullptr, GoodsItemOptions options = {});
@@ -92,6 +94,8 @@ private:
     void follow();
     void refreshQualityFrame();
     void refreshMarks();
+    /// Shrinks the count to the room that the marks at the icon's foot leave it.
+    void fitCount();
     bool press(const Touch& touch);
     void startDrag();
     void moveFinger(const Touch& touch);

@@ -105,7 +105,7 @@ bool isExpired(const GoodsModel& goods) {
 }
 
 void addAll(Node& marks, const GoodsModel& goods, bool alsoOwnClass) {
-    if (goods.p_goods().bind) add(marks, picture("lock"), BOTTOM_LEFT);
+    if (goods.p_goods().bind) add(marks, picture("lock"), BOTTOM_LEFT).setName(LOCK_TAG);
     addRowMarks(marks, goods, alsoOwnClass);
     addEnhancements(marks, goods);
     if (isTimed(goods))
