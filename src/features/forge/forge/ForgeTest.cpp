@@ -445,35 +445,6 @@ TEST_F(Forge, ASlotAtTheLastLevelShowsMaxAndTheSublimationPriceFollowsTheDiamond
     EXPECT_EQ(dynamic_cast<Label*>(find("costLabel"))->getStyle().color, ui::color::red);
 }
 
-TEST_F(Forge, TheSublimationLineAtItsTopSaysMaxForTheNextLevelAndBelowItNamesIt) {
-    const auto& ladder = gameconfig::equipSlotShenghuaBySlot()[106];
-    const int64_t last = std::prev(ladder.end())->first;
-    RoleModel::getInstance().setModel([](p_role_detail& role) { role.mutable_attr()->set_level(500); });
-    const struct {
-        int64_t level;
-        std::string next, attack;
-    } cases[] = {
-        {last, "下级升华:MAX", "攻击：MAX"},
-        {last - 1, "下级升华:" + std::to_string(last), "攻击：+" + std::to_string(ladder.at(last).attack())},
-    };
-    for (const auto& each : cases) {
-        m_equip_slot_foster_info_toc info;
-        for (const int64_t position : ForgeSlotOrder::POSITIONS) {
-            auto& slot = *info.add_datas();
-            slot.set_slot(position);
-            slot.set_shenghua_lv(static_cast<int>(each.level));
-        }
-        deliver(info);
-        openPanel(EventType::OPEN_CLOSE_FORGE_VIEW, {.index = FORGE_TAB_SUBLIMATE});
-        frame();
-        EXPECT_EQ(textOf("levelLabel"), fmt::format("升华等级：{}/{}", each.level, last)) << each.level;
-        EXPECT_EQ(textOf("curLvLabel"), "当前升华:" + std::to_string(each.level));
-        EXPECT_EQ(textOf("nextLvLabel"), each.next);
-        EXPECT_EQ(textOf("nextAttr1"), each.attack);
-        openPanel(EventType::OPEN_CLOSE_FORGE_VIEW, {.tag = OpenCloseRequest::Tag::Close});
-    }
-}
-
 }  // namespace
 
 }  // namespace forgeTest

@@ -16,9 +16,6 @@ struct SlotLineViewAttrLine {
 constexpr SlotLineViewAttrLine SLOT_LINE_VIEW_ATTR_LINES[] = {
     {"攻击：", &SlotBonus::attack}, {"防御：", &SlotBonus::defense}, {"魔防：", &SlotBonus::defense}};
 
-/// What a next level's lines say past the last row of the table.
-constexpr const char* SLOT_LINE_VIEW_MAX = "MAX";
-
 std::string partName(int64_t position) {
     const auto row = gameconfig::item_kind_name().find(position);
     return row ? row->name() : "";
@@ -104,12 +101,10 @@ void SlotLineView::updateRight() {
     setText("levelLabel", line_.levelCaption + text::number(level) + "/" + text::number(cap),
             level < cap ? ui::color::yellow1 : ui::color::red);
     setText("curLvLabel", line_.curCaption + text::number(level));
+    setText("nextLvLabel", line_.nextCaption + text::number(level + 1));
     const auto cur = bonusAt(position, level);
-    const auto next = bonusAt(position, level + 1);
-    const bool numbered = next || line_.numbersLevelPastTheTop;
-    setText("nextLvLabel", line_.nextCaption + (numbered ? text::number(level + 1) : std::string(SLOT_LINE_VIEW_MAX)));
     showBonus("cur", cur.value_or(SlotBonus{}), std::nullopt);
-    showBonus("next", next, cur.value_or(SlotBonus{}));
+    showBonus("next", bonusAt(position, level + 1), cur.value_or(SlotBonus{}));
     updateCost();
 }
 
@@ -125,8 +120,7 @@ void SlotLineView::showBonus(const std::string& side, const std::optional<SlotBo
             continue;
         }
         const bool rises = bonus && (*bonus).*attr.value > (*cur).*attr.value;
-        setText(name,
-                std::string(attr.caption) + (bonus ? "+" + text::number((*bonus).*attr.value) : SLOT_LINE_VIEW_MAX));
+        setText(name, std::string(attr.caption) + (bonus ? "+" + text::number((*bonus).*attr.value) : "MAX"));
         setPicture(arrow, "#forge/up.png").setVisible(rises);
     }
 }

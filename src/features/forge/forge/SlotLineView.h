@@ -25,9 +25,6 @@ public:
         std::string levelCaption, curCaption, nextCaption;
         std::string effect;
         bool shadow = false;
-        /// Whether the next level's number stands beside its caption past the last level too, as the strengthening
-        /// line's design has it; otherwise the caption says "MAX" there, as the attributes do.
-        bool numbersLevelPastTheTop = false;
     };
 
     int selectedIndex() const { return selectedIndex_; }

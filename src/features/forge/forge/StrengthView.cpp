@@ -32,8 +32,7 @@ StrengthView::StrengthView(ForgeBaseView& panel)
                     .curCaption = "当前强化:",
                     .nextCaption = "下级强化:",
                     .effect = "strongsucces",
-                    .shadow = true,
-                    .numbersLevelPastTheTop = true}),
+                    .shadow = true}),
       panel_(panel) {}
 
 void StrengthView::build() {
