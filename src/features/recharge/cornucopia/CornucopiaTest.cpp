@@ -82,9 +82,9 @@ TEST_F(Cornucopia, APotsNameStandsClearOfItsFrameAndOfTheStateOfThePotBelow) {
         "pot_list { id: 1 } pot_list { id: 2 buy_status: 1 } pot_list { id: 3 } "
         "pot_list { id: 4 } pot_list { id: 5 buy_status: 1 } pot_list { id: 6 }");
     open();
-    const auto box = [](int pot, const char* part) {
+    const auto box = [](int pot, const char* child) {
         const Node* card = find(fmt::format("pot{}", pot));
-        const Node* piece = card ? card->getChildByName(part) : nullptr;
+        const Node* piece = card ? card->getChildByName(child) : nullptr;
         return piece ? piece->getWorldBox() : Rect();
     };
     const Rect frame = box(1, "selected");
