@@ -238,4 +238,16 @@ TEST_F(Artgen, ABadRecipeFailsTheBuildAndIsNamed) {
     }
 }
 
+TEST_F(Artgen, TwoFoldersThatDrawOnePictureDifferentlyFailTheBuildAndAreNamed) {
+    // Each folder lays its panel out for its own picture, and before this only the first was drawn.
+    const fs::path feature = scratchFolder() / "twice/src/features/gift/art.json";
+    files::write(feature, R"({"t.plist": {"t/{a,b}.png": "dot [9x9|8x8] red"}})");
+    const std::string said = run("twice", R"({"t.plist": {"t/b.png": "dot 20x20 blue"}})");
+    EXPECT_THAT(said, testing::AllOf(HasSubstr("failed"), HasSubstr("src/features/gift/art.json"), HasSubstr("t/b.png"),
+                                     HasSubstr("dot 20x20 blue")));
+
+    files::write(feature, R"({"t.plist": {"t/{a,b}.png": "dot [9x9|20x20] [red|blue]"}})");
+    EXPECT_THAT(run("twice", R"({"t.plist": {"t/b.png": "dot 20x20 blue"}})"), testing::Not(HasSubstr("failed")));
+}
+
 }  // namespace

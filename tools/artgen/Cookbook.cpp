@@ -17,7 +17,14 @@ void add(Cookbook::Section& section, const Recipe& recipe) {
         throw std::runtime_error("the name leaves the art folder: " + recipe.name);
     }
     const auto [entry, isNew] = section.try_emplace(recipe.name, recipe);
-    if (!isNew && entry->second.fromTable && !recipe.fromTable) entry->second = recipe;
+    if (isNew || recipe.fromTable) return;
+    if (entry->second.fromTable) {
+        entry->second = recipe;  // a name written out wins over the one that a table's row makes
+    } else if (entry->second.line != recipe.line) {
+        // Two folders that load one atlas would each lay their panel out for a picture of their own, and only
+        // the first would be drawn.
+        throw std::runtime_error(recipe.name + " is drawn as \"" + entry->second.line + "\" already");
+    }
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "features/recharge/cornucopia/CornucopiaModel.h"
 #include "proto/pot.pb.h"
 #include "runtime/events/Dispatcher.h"
@@ -73,6 +75,27 @@ TEST_F(Cornucopia, APotNotYetReachedShowsTheConditionInRedAndAGreyButton) {
     EXPECT_TRUE(shows("300/1000"));
     tap("购买宝盆");
     EXPECT_TRUE(requests().empty());
+}
+
+TEST_F(Cornucopia, APotsNameStandsClearOfItsFrameAndOfTheStateOfThePotBelow) {
+    deliver<m_pot_info_toc>(
+        "pot_list { id: 1 } pot_list { id: 2 buy_status: 1 } pot_list { id: 3 } "
+        "pot_list { id: 4 } pot_list { id: 5 buy_status: 1 } pot_list { id: 6 }");
+    open();
+    const auto box = [](int pot, const char* child) {
+        const Node* card = find(fmt::format("pot{}", pot));
+        const Node* piece = card ? card->getChildByName(child) : nullptr;
+        return piece ? piece->getWorldBox() : Rect();
+    };
+    const Rect frame = box(1, "selected");
+    ASSERT_FALSE(frame.empty());
+    EXPECT_FALSE(frame.intersects(box(1, "name")));
+    EXPECT_FALSE(frame.intersects(box(1, "state")));
+    for (int above = 1; above <= 3; ++above) {
+        ASSERT_FALSE(box(above, "name").empty() || box(above + 3, "state").empty()) << above;
+        EXPECT_FALSE(box(above, "name").intersects(box(above + 3, "state"))) << above;
+        EXPECT_GT(box(above, "name").y, box(above + 3, "state").y) << "the pot below lies below";
+    }
 }
 
 }  // namespace

@@ -26,8 +26,10 @@ using moxproto::p_pot_day;
 
 constexpr int64_t RULES_TEXT = 163;
 constexpr float CORNUCOPIA_VIEW_ICON_SCALE = 0.8f, BUTTON_SCALE = 0.8f, POT_SCALE = 0.75f;
-/// The pots stand in a grid of three columns.
-constexpr float CORNUCOPIA_VIEW_CARD_WIDTH = 140, CARD_HEIGHT = 126;
+/// The pots stand in a grid of three columns. A card holds, bottom up, the pot's name, its picture framed while it
+/// is chosen, and its state above it, each clear of the others and of the next row's state.
+constexpr float CORNUCOPIA_VIEW_CARD_WIDTH = 140, CARD_HEIGHT = 140;
+constexpr float NAME_Y = 14, POT_Y = 72, STATE_Y = 127, COIN_X = 44, COIN_Y = 100;
 constexpr int COLUMNS = 3;
 constexpr int CONDITION_AMOUNT = 2, CORNUCOPIA_VIEW_PRICE_AMOUNT = 2;
 
@@ -104,14 +106,16 @@ void CornucopiaView::drawPot(const p_pot& pot) {
     ui::changeRedPoint(*button, cornucopiaViewModel().getTipNum(pot.id()));
     button->setName("potButton");
     constexpr float middle = CORNUCOPIA_VIEW_CARD_WIDTH / 2;
-    ui::addChild(*card, std::move(button), {middle, 64});
-    if (pot.buy_status() > 0) ui::addChild(*card, ui::newSpr("#cornucopia/coin.png"), {middle + 44, 92});
-    if (const auto title = potPicture("name", pot.id(), form)) ui::addChild(*card, ui::newSpr(*title), {middle, 13});
+    ui::addChild(*card, std::move(button), {middle, POT_Y});
+    if (pot.buy_status() > 0) ui::addChild(*card, ui::newSpr("#cornucopia/coin.png"), {middle + COIN_X, COIN_Y});
+    if (const auto title = potPicture("name", pot.id(), form))
+        ui::addChild(*card, ui::newSpr(*title), {middle, NAME_Y}).setName("name");
     if (pot.buy_status() < POT_BOUGHT)
         if (const auto state = potPicture("state", pot.id(), form))
-            ui::addChild(*card, ui::newSpr(*state), {middle, 113});
+            ui::addChild(*card, ui::newSpr(*state), {middle, STATE_Y}).setName("state");
     if (pot.id() == place_)
-        ui::addChild(*card, ui::newSpr("#cornucopia/selected.png"), {middle, 64}, anchor::CENTER, -1);
+        ui::addChild(*card, ui::newSpr("#cornucopia/selected.png"), {middle, POT_Y}, anchor::CENTER, -1)
+            .setName("selected");
     const auto index = static_cast<int>(pot.id() - 1);
     const Vec2 at{CORNUCOPIA_VIEW_CARD_WIDTH * static_cast<float>(index % COLUMNS),
                   CARD_HEIGHT * static_cast<float>(rows_ - 1 - index / COLUMNS)};

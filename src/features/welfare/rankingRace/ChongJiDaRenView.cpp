@@ -21,8 +21,9 @@ namespace {
 
 constexpr int CHONG_JI_DA_REN_VIEW_PLACES = 3, CHONG_JI_DA_REN_VIEW_CLAIMABLE = 1, CHONG_JI_DA_REN_VIEW_CLAIMED = 2,
               NO_PLACES_LEFT = 3;
-/// The titles' race: it shows no holders on its place rows.
-constexpr int TITLE_TAB = 13;
+/// The titles' race: it shows no holders on its place rows, and its qualification, longer than the others', in a
+/// smaller font within the same width.
+constexpr int TITLE_TAB = 13, TITLE_LIMIT_FONT = 17;
 
 using RaceEntry = ChongJiDaRenView::RaceEntry;
 
@@ -75,8 +76,9 @@ std::vector<std::optional<RaceEntry>> ChongJiDaRenView::entriesOfRows(const std:
 
 void ChongJiDaRenView::build() {
     rows_ = OpenServerGiftModel::getPassionServiceConfig(type_);
-    setHtml("limit", HtmlUtil::colored(rows_.empty() ? std::string() : rows_.front().limitDesc, ui::color::green));
-    if (tab_ == TITLE_TAB) get<Node>("limit").setScale(17.0f / 20);
+    const std::string limit = rows_.empty() ? std::string() : rows_.front().limitDesc;
+    setHtml("limit", tab_ == TITLE_TAB ? HtmlUtil::font(limit, ui::color::green, TITLE_LIMIT_FONT)
+                                       : HtmlUtil::colored(limit, ui::color::green));
     place("lookRanking",
           Node::make<LblBtnLineView>(LblBtnLineOptions{.text = "查看排行", .onClick = [this] {
                                                            if (info_ && info_->start_time > gameGlobal().serverTime)

@@ -15,6 +15,7 @@
 #include "runtime/state/GameGlobal.h"
 #include "support/ClearWorldTest.h"
 #include "ui/lists/TableView.h"
+#include "ui/text/HtmlLabel.h"
 #include "ui/windows/PanelOpener.h"
 
 namespace rankingRaceTest {
@@ -41,6 +42,16 @@ protected:
         settle();
     }
 };
+
+TEST_F(RankingRace, TheTitleRacesLongerQualificationIsDrawnSmallerOnOneLineOfTheSameWidth) {
+    openPanel(EventType::OPEN_CLOSE_7_DAY_LOGIN_VIEW, {.index = 13});
+    settle();
+    const auto& limit = dynamic_cast<const HtmlLabel&>(*find("limit"));
+    EXPECT_THAT(limit.getText(), testing::HasSubstr("不含活动称号"));
+    EXPECT_EQ(limit.getLineCount(), 1) << "a scaled label wrapped at the unscaled width, and 23:00。 stood alone";
+    EXPECT_FLOAT_EQ(limit.getScale(), 1);
+    EXPECT_LE(limit.getTextWidth(), limit.getContentSize().width);
+}
 
 TEST_F(RankingRace, PlaceEntriesGoByIdAndTargetsFromTheLastRow) {
     using RaceEntry = ChongJiDaRenView::RaceEntry;
