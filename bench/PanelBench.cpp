@@ -251,7 +251,8 @@ std::optional<std::pair<Opening, Opening>> drawnOpeningsOf(const gallery::Sample
         // The steps' frames are watched for the first at whose end the panel stands on the screen: the steps' part of
         // the wait ends there. They are not drawn, so its pictures are looked for in the frame drawn after them.
         const Subscription watch = marks.watchFrames([&] {
-            return slot && slot->getNode() && slot->getNode()->isShown() && !slot->isWaitingForPictures() &&
+            if (!slot) return tour.findView() != nullptr;
+            return slot->getNode() && slot->getNode()->isShown() && !slot->isWaitingForPictures() &&
                    !holdsAPage(*slot->getNode());
         });
         std::optional<gallery::StepMarks::Mark> stepsEnd;

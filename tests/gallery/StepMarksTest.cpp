@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -64,22 +65,23 @@ TEST(StepMarks, StepsThatRunOnOnceTheViewIsShownEndTheWaitAtTheFrameThatShowsIt)
 /// The view standing on the screen before the last tap (a tab tapped in an open panel) ends no wait from that tap: the
 /// first frame after the tap does.
 TEST(StepMarks, AViewShownBeforeTheLastTapEndsTheWaitOnlyInAFrameAfterIt) {
+    const std::function<bool()> SHOWN = [] { return true; }, HIDDEN = [] { return false; };
     Client::getInstance().boot();
     Stage& stage = Stage::getInstance();
     gallery::StepMarks& marks = gallery::StepMarks::getInstance();
     marks.clear();
     stage.tick(1.f / 40);
-    marks.noteFrame(true);
+    marks.noteFrame(SHOWN);
     ASSERT_TRUE(marks.firstShown);
     const long before = marks.firstShown->frame;
     marks.lastTap = gallery::StepMarks::now();
-    marks.noteFrame(true);  // the same frame as the tap's mark: before it
+    marks.noteFrame(SHOWN);  // the same frame as the tap's mark: before it
     EXPECT_EQ(marks.firstShown->frame, before);
     stage.tick(1.f / 40);
-    marks.noteFrame(true);
+    marks.noteFrame(SHOWN);
     EXPECT_EQ(marks.firstShown->frame, before + 1);
     stage.tick(1.f / 40);
-    marks.noteFrame(false);  // kept: the wait ended in the frame before
+    marks.noteFrame(HIDDEN);  // kept: the wait ended in the frame before
     EXPECT_EQ(marks.firstShown->frame, before + 1);
 }
 

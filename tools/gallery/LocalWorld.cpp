@@ -66,14 +66,14 @@ StepMarks::Mark StepMarks::now() {
             .processor = static_cast<double>(processor.tv_sec) + static_cast<double>(processor.tv_nsec) / 1e9};
 }
 
-void StepMarks::noteFrame(bool shown) {
+void StepMarks::noteFrame(const std::function<bool()>& shown) {
     const auto start = waitStart();
     if (firstShown && (!start || firstShown->frame > start->frame)) return;
-    firstShown = shown ? std::optional(now()) : std::nullopt;
+    firstShown = shown() ? std::optional(now()) : std::nullopt;
 }
 
 Subscription StepMarks::watchFrames(std::function<bool()> shown) {
-    return FrameEnd::getInstance().ending.subscribe([this, shown = std::move(shown)] { noteFrame(shown()); });
+    return FrameEnd::getInstance().ending.subscribe([this, shown = std::move(shown)] { noteFrame(shown); });
 }
 
 LocalWorld::LocalWorld(const devserver::ServerOptions& options) : server_(startingQuietly(options)) {

@@ -50,9 +50,10 @@ public:
 
     std::optional<Mark> waitStart() const { return lastTap ? lastTap : lastPush; }
     void clear() { lastTap = lastPush = firstShown = std::nullopt; }
-    /// Called at the end of each frame, with whether the view then stands shown: the first such frame after the
-    /// wait's start is kept. One before a later tap is no end of the wait from that tap.
-    void noteFrame(bool shown);
+    /// Called at the end of each frame, with what tells whether the view then stands shown, asked only until the wait
+    /// has ended: the first such frame after the wait's start is kept. One before a later tap is no end of the wait
+    /// from that tap.
+    void noteFrame(const std::function<bool()>& shown);
     /// Notes the end of each frame with what `shown` says then, for as long as the result is kept.
     Subscription watchFrames(std::function<bool()> shown);
     static Mark now();
