@@ -321,6 +321,12 @@ void stillCityMemory(benchmark::State& state) {
 }
 BENCHMARK(stillCityMemory)->Iterations(1);
 
+/// A watched frame of the still city, called by a name of its own so that a profile can take the watched frames alone:
+/// `valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*watchedStillFrame*' ...`.
+[[gnu::noinline]] bool watchedStillFrame() {
+    return runFrame();
+}
+
 /// The role alone in the main city, a frame every 60th of a second as the game's loop draws them: the share of a core
 /// that the frames take on all the process's threads, the drawing threads' among them; the main thread's own share
 /// is shown beside it.
@@ -342,7 +348,7 @@ void stillCity(benchmark::State& state) {
         int drawn = 0;
         for (int frame = 0; frame < WATCHED_FRAMES; ++frame) {
             const auto frameStart = Clock::now();
-            drawn += runFrame();
+            drawn += watchedStillFrame();
             std::this_thread::sleep_until(frameStart + FRAME);
         }
         const double wall = std::chrono::duration<double>(Clock::now() - start).count();

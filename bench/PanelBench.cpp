@@ -100,8 +100,12 @@ struct Opening {
     /// panel.
     bool bySteps = false;
     /// The world's frames that those steps ran from their last tap (or, where they tap nothing, their last pushed
-    /// message), that tap's included: the frames in which the player waits.
+    /// message), that tap's included, up to the first at whose end the panel stood on the screen where it did: the
+    /// frames in which the player waits.
     int framesOfSteps = 0;
+    /// Whether the panel stood on the screen at the end of one of those frames, the steps running on after it: then
+    /// they count up to that frame, and the frame drawn after the steps is the one that shows it.
+    bool shownInSteps = false;
     /// From the tap (or the call that takes the steps) to the end of the frame that shows it, the wall time and the
     /// main thread's processor time, or those of the frame after it that a view of no slot counts where it is the
     /// longer: where the two are near, the time is the opening's own work; where the processor time is much the
@@ -248,11 +252,21 @@ std::optional<std::pair<Opening, Opening>> drawnOpeningsOf(const gallery::Sample
         auto start = std::chrono::steady_clock::now();
         const auto tapStart = start;
         const double processorAtTap = threadSeconds();
-        gallery::StepMarks::getInstance().clear();
+        gallery::StepMarks& marks = gallery::StepMarks::getInstance();
+        marks.clear();
+        // The steps' frames are watched for the first at whose end the panel stands on the screen: the steps' part of
+        // the wait ends there. They are not drawn, so its pictures are looked for in the frame drawn after them.
+        const Subscription watch = marks.watchFrames([&] {
+            if (!slot) return tour.findView() != nullptr;
+            return slot->getNode() && slot->getNode()->isShown() && !slot->isWaitingForPictures() &&
+                   !holdsAPage(*slot->getNode());
+        });
+        std::optional<gallery::StepMarks::Mark> stepsEnd;
         Opening result;
         double request = 0;
         const auto tapAndFrame = [&] {
             request = millisecondsOf([&] { tour.requestOpening(); });
+            stepsEnd = gallery::StepMarks::now();
             return request + millisecondsOf(drawnFrame);
         };
         result.longestFrame = isFirst ? tapOfAFirstOpening(tapAndFrame) : tapOfANextOpening(tapAndFrame);
@@ -270,14 +284,21 @@ std::optional<std::pair<Opening, Opening>> drawnOpeningsOf(const gallery::Sample
         // An opening by steps (a message pushed, taps through another panel) runs the world's frames as it goes.
         // The player's wait begins at its last tap, or where it taps nothing at its last pushed message: what came
         // before (another panel opened, its answers waited for) is its setup, and the opening is timed from there.
+        // Steps that run on once the panel stands on the screen (the escort's seconds on the road) are the player
+        // looking at it: they count up to the first frame at whose end it stands there.
         result.bySteps = stage.getFrameCount() > frameBefore + 1;
+        const auto mark = marks.waitStart();
+        std::optional<gallery::StepMarks::Mark> shownInSteps;
+        if (result.bySteps && marks.firstShown && marks.firstShown->frame <= stepsEnd->frame)
+            shownInSteps = marks.firstShown;
         if (result.bySteps) {
-            const auto mark = gallery::StepMarks::getInstance().waitStart();
             if (mark) start = mark->at;
-            result.framesOfSteps = static_cast<int>(stage.getFrameCount() - (mark ? mark->frame : frameBefore) - 1);
+            const long stepsLast = shownInSteps ? shownInSteps->frame + 1 : stage.getFrameCount();
+            result.framesOfSteps = static_cast<int>(stepsLast - (mark ? mark->frame : frameBefore) - 1);
             // Their time is the opening's, but no frame of the screen's: the longest frame is the one drawn after them.
             result.longestFrame = result.shownFrame = result.longestFrame - request;
         }
+        result.shownInSteps = shownInSteps.has_value();
         // A panel that asks the server first, or is refused, opens in a later frame or not at all. A frame counts as
         // waiting for what was missing before it.
         // At the window's pace 240 frames are four seconds: frames that draw nothing (a login screen standing still)
@@ -337,6 +358,13 @@ std::optional<std::pair<Opening, Opening>> drawnOpeningsOf(const gallery::Sample
         result.processor = (threadSeconds() - processorAtTap) * 1e3;
         result.drawn =
             std::chrono::duration<double, std::milli>((tapEnd - start) + (now - putOffEnd.value_or(tapEnd))).count();
+        if (shownInSteps) {
+            // The steps' frames after the one at whose end it stood shown are not its opening's.
+            const double tail = std::chrono::duration<double, std::milli>(stepsEnd->at - shownInSteps->at).count();
+            result.drawn -= tail;
+            result.wall -= tail;
+            result.processor -= (stepsEnd->processor - shownInSteps->processor) * 1e3;
+        }
         for (int frame = 0; frame < 5; ++frame) {
             const double processorBefore = threadSeconds();
             const double each = millisecondsOf(drawnFrame);
@@ -403,13 +431,18 @@ std::string timesOf(const Opening& opening) {
 /// What a first opening waited for before the frame that showed it, for the list of the slowest.
 std::string waitsOf(const Opening& opening) {
     const std::string steps =
-        (opening.bySteps ? fmt::format("{} frames of its steps from their last tap, ", opening.framesOfSteps) : "") +
+        (opening.bySteps ? fmt::format("{} frames of its steps from their last tap{}, ", opening.framesOfSteps,
+                                       opening.shownInSteps ? " to the first at whose end it stood shown" : "")
+                         : "") +
         (opening.framesPutOff > 0
              ? fmt::format("{} frames of the wait that its design puts off, ", opening.framesPutOff)
              : "");
     if (opening.framesBeforeBuilt + opening.framesForPictures + opening.framesLeftOut + opening.framesPageHidden == 0)
-        return fmt::format("{}shown whole in the {} frame, {:.1f} ms", steps,
-                           opening.framesPutOff > 0 ? "wait's next" : "tap's", opening.shownFrame);
+        return fmt::format("{}shown whole in the {}, {:.1f} ms", steps,
+                           opening.shownInSteps       ? "frame drawn after them"
+                           : opening.framesPutOff > 0 ? "wait's next frame"
+                                                      : "tap's frame",
+                           opening.shownFrame);
     return steps +
            fmt::format(
                "{} frames before built or shown, {} waiting for its pictures, {} shown with pictures left out, {} with "

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -35,6 +36,53 @@ TEST(StepMarks, AViewAboveTheGuildPanelIsWaitedForFromWhenThePanelIsShown) {
         EXPECT_TRUE(guild.isOpen() && !guild.isWaitingForPictures());
         stage.setDecodingInBackground(false);
     }
+}
+
+/// Steps that run on once their view stands on the screen, the escort's three seconds on the road after the request
+/// that opens its information, are the player looking at it: the watch of the frames finds where the wait ends, in
+/// the few frames after the request, and not at the end of the steps.
+TEST(StepMarks, StepsThatRunOnOnceTheViewIsShownEndTheWaitAtTheFrameThatShowsIt) {
+    Client::getInstance().boot();
+    gallery::Tour tour(gallery::samplesNamed({"FamilyMapYunSongTaskInfoView"}).at(0));
+    tour.arrive();
+    const PanelSlot& info = *PanelRegistry::find("FamilyMapYunSongTaskInfoView");
+    Stage& stage = Stage::getInstance();
+    gallery::StepMarks& marks = gallery::StepMarks::getInstance();
+    marks.clear();
+    const Subscription watch = marks.watchFrames(
+        [&info] { return info.getNode() && info.getNode()->isShown() && !info.isWaitingForPictures(); });
+    tour.requestOpening();
+    const auto start = marks.waitStart();
+    ASSERT_TRUE(start && marks.firstShown);
+    // The request is answered in the next frame or the one after, and the view stands in the frame that takes it.
+    EXPECT_GT(marks.firstShown->frame, start->frame);
+    EXPECT_LE(marks.firstShown->frame - start->frame, 3);
+    // The road's frames came after it.
+    EXPECT_GE(stage.getFrameCount() - marks.firstShown->frame, 100);
+    EXPECT_LE(marks.firstShown->at, gallery::StepMarks::now().at);
+}
+
+/// The view standing on the screen before the last tap (a tab tapped in an open panel) ends no wait from that tap: the
+/// first frame after the tap does.
+TEST(StepMarks, AViewShownBeforeTheLastTapEndsTheWaitOnlyInAFrameAfterIt) {
+    const std::function<bool()> SHOWN = [] { return true; }, HIDDEN = [] { return false; };
+    Client::getInstance().boot();
+    Stage& stage = Stage::getInstance();
+    gallery::StepMarks& marks = gallery::StepMarks::getInstance();
+    marks.clear();
+    stage.tick(1.f / 40);
+    marks.noteFrame(SHOWN);
+    ASSERT_TRUE(marks.firstShown);
+    const long before = marks.firstShown->frame;
+    marks.lastTap = gallery::StepMarks::now();
+    marks.noteFrame(SHOWN);  // the same frame as the tap's mark: before it
+    EXPECT_EQ(marks.firstShown->frame, before);
+    stage.tick(1.f / 40);
+    marks.noteFrame(SHOWN);
+    EXPECT_EQ(marks.firstShown->frame, before + 1);
+    stage.tick(1.f / 40);
+    marks.noteFrame(HIDDEN);  // kept: the wait ended in the frame before
+    EXPECT_EQ(marks.firstShown->frame, before + 1);
 }
 
 /// Another player's client that logs in for the steps (the team mate who joins the role's room) is the other

@@ -3,6 +3,7 @@
 #include <google/protobuf/text_format.h>
 
 #include <chrono>
+#include <ctime>
 #include <thread>
 
 #include "base/Inbox.h"
@@ -12,6 +13,7 @@
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Roles.h"
 #include "devserver/domains/Web.h"
+#include "engine/FrameEnd.h"
 #include "engine/Stage.h"
 #include "engine/TextureCache.h"
 #include "gallery/Screen.h"
@@ -57,7 +59,21 @@ devserver::ServerOptions startingQuietly(devserver::ServerOptions options) {
 }  // namespace
 
 StepMarks::Mark StepMarks::now() {
-    return {.at = std::chrono::steady_clock::now(), .frame = Stage::getInstance().getFrameCount()};
+    timespec processor{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &processor);
+    return {.at = std::chrono::steady_clock::now(),
+            .frame = Stage::getInstance().getFrameCount(),
+            .processor = static_cast<double>(processor.tv_sec) + static_cast<double>(processor.tv_nsec) / 1e9};
+}
+
+void StepMarks::noteFrame(const std::function<bool()>& shown) {
+    const auto start = waitStart();
+    if (firstShown && (!start || firstShown->frame > start->frame)) return;
+    firstShown = shown() ? std::optional(now()) : std::nullopt;
+}
+
+Subscription StepMarks::watchFrames(std::function<bool()> shown) {
+    return FrameEnd::getInstance().ending.subscribe([this, shown = std::move(shown)] { noteFrame(shown); });
 }
 
 LocalWorld::LocalWorld(const devserver::ServerOptions& options) : server_(startingQuietly(options)) {

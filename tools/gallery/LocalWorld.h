@@ -29,21 +29,33 @@ std::function<void(devserver::Server&, devserver::Player&)> playing(std::string 
 
 /// Where a player's wait for what an opening by steps opens begins: the moment of its last tap, or where it taps
 /// nothing, of the last message pushed as the server would send it. What the steps did before (another panel opened,
-/// its answers waited for) is setup, not the wait. A benchmark clears them before an opening and times from
-/// `waitStart`.
+/// its answers waited for) is setup, not the wait. And where the steps' part of it ends: the end of the first frame
+/// after that moment in which what the opening opens stands on the screen, for steps that run on once it does (the
+/// escort's seconds on the road) are the player looking at it. A benchmark clears them before an opening, watches
+/// its frames, and times the steps from `waitStart` to `firstShown`.
 class StepMarks : public Singleton<StepMarks> {
 public:
     struct Mark {
         std::chrono::steady_clock::time_point at;
         /// The stage's frame count then.
         long frame = 0;
+        /// The main thread's processor time then, in seconds.
+        double processor = 0;
     };
     /// The last tap, or the opening that steps marked as one (`LocalWorld::markOpening`).
     std::optional<Mark> lastTap;
     std::optional<Mark> lastPush;
+    /// The end of the first frame after the wait's start at whose end the view stood shown (`noteFrame`).
+    std::optional<Mark> firstShown;
 
     std::optional<Mark> waitStart() const { return lastTap ? lastTap : lastPush; }
-    void clear() { lastTap = lastPush = std::nullopt; }
+    void clear() { lastTap = lastPush = firstShown = std::nullopt; }
+    /// Called at the end of each frame, with what tells whether the view then stands shown, asked only until the wait
+    /// has ended: the first such frame after the wait's start is kept. One before a later tap is no end of the wait
+    /// from that tap.
+    void noteFrame(const std::function<bool()>& shown);
+    /// Notes the end of each frame with what `shown` says then, for as long as the result is kept.
+    Subscription watchFrames(std::function<bool()> shown);
     static Mark now();
 };
 

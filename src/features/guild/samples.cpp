@@ -168,6 +168,8 @@ const Samples guildSamples{
      .open =
          [](LocalWorld&) {
              LocalWorld::settle();
+             // The player waits from the escort's request, as from a tap at the envoy.
+             LocalWorld::markOpening();
              FamilyMapController::m_family_yabiao_do_tos(1);
              LocalWorld::advance(3);
              LocalWorld::settle();
