@@ -94,7 +94,7 @@ TEST_F(FamilyList, TheFactionLineFollowsAFactionJoinedWhileTheListIsOpen) {
 
 // The bubble once stood left of the apply button, over the member count of the row it guides to; clipped by the table
 // it could not stand anywhere else. At 960 it then found its room beside the panel, over the screen's icons.
-TEST_F(FamilyList, TheApplyArrowsBubbleStaysOnThePanelAndCoversNoWordOfTheRowsNorTheButtonsBelow) {
+TEST_F(FamilyList, TheApplyArrowsBubbleStaysOnThePanelAndCoversNoWordOfTheRowsNorItsButtons) {
     for (const auto& [width, guilds] : {std::pair{1280, 2}, {1280, 6}, {960, 2}, {960, 6}}) {
         Stage::getInstance().setPixelSize(width, 720);
         openFamilyView("list");
@@ -107,9 +107,13 @@ TEST_F(FamilyList, TheApplyArrowsBubbleStaysOnThePanelAndCoversNoWordOfTheRowsNo
         Node* words = find("点击申请加入帮派");
         ASSERT_NE(words, nullptr) << guilds;
         const Rect bubble = words->getWorldBox();
-        const Node* panel = PanelManager::getViewByViewName("FamilyListView");
+        Node* panel = PanelManager::getViewByViewName("FamilyListView");
         ASSERT_NE(panel, nullptr);
         EXPECT_TRUE(panel->getWorldBox().contains(bubble)) << width << " " << guilds;
+        // Above the first row its frame once stood under the close button, its corner hidden.
+        const Node* close = panel->findByName("closeBtn");
+        ASSERT_NE(close, nullptr);
+        EXPECT_FALSE(close->getWorldBox().intersects(words->getParent()->getWorldBox())) << width << " " << guilds;
         std::vector<std::string> covered;
         const Texts all = texts();
         for (const auto& text : std::set<std::string>(all.begin(), all.end())) {

@@ -134,9 +134,11 @@ void FamilyListView::followRowButton() {
     guide_->setPosition(convertToNodeSpace(button->convertToWorldSpace(ui::rightEndSpot(*button))));
 }
 
-void FamilyListView::listRowWords(std::vector<Rect>& rects) const {
+void FamilyListView::listRowWords(std::vector<Rect>& rects) {
     // Only the row bubble keeps clear of these; the screen's parts that this panel covers it need not.
     if (!guide_ || !table_ || !guidedTable_) return;
+    // Above the first row's button the bubble would reach up under the close button, in the panel's corner.
+    rects.push_back(getCloseBtn().getWorldBox());
     for (const char* name : FOOT) {
         if (const Node* part = getChildByName(name); part && part->isVisible()) rects.push_back(part->getWorldBox());
     }

@@ -26,10 +26,10 @@ private:
     /// The arrow on the next-page button points a little above its middle.
     static constexpr float NEXT_PAGE_ARROW_ABOVE = 10;
     /// The arrow on a row's apply button, at its right end. Its bubble keeps clear of the words and buttons of the rows
-    /// in sight and of the buttons below them, which the screen's room does not know of by itself.
+    /// in sight, of the buttons below them and of the close button, which the screen's room does not know of by itself.
     void pointAtRow(Node& button);
     void followRowButton();
-    void listRowWords(std::vector<Rect>& rects) const;
+    void listRowWords(std::vector<Rect>& rects);
     static constexpr const char* ROW_WORDS[] = {"rank", "faction", "name", "owner", "level", "members", "op"};
     static constexpr const char* FOOT[] = {"factionCaption", "factionName", "faction", "prev",
                                            "pages",          "next",        "create"};

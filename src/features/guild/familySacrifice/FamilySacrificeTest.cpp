@@ -1,6 +1,7 @@
 #include "config/codes/RoleConstants.h"
 #include "devserver/domains/Peers.h"
 #include "devserver/domains/Roles.h"
+#include "engine/Label.h"
 #include "features/guild/FamilyEvents.h"
 #include "features/guild/family/FamilyModel.h"
 #include "features/guild/familySacrifice/FamilySacrificeView.h"
@@ -112,6 +113,32 @@ TEST_F(FamilySacrifice, ASacrificeGreysTheButtonsUntilItsSparkHasLanded) {
     advance(5);
     EXPECT_FALSE(button(2).isGrey());
     EXPECT_TRUE(shows("112000"));
+}
+
+TEST_F(FamilySacrifice, TheLogShowsItsNewestLinesTheOwnSacrificeAmongThem) {
+    // More lines than the box holds: the newest stands at its foot, in sight, as the player's own does after it.
+    openPanel(EventType::OPEN_CLOSE_FAMILY_SACRIFICE_VIEW, {.tag = OpenCloseRequest::Tag::Close});
+    std::string state = "total: 100000";
+    for (int n = 1; n <= 8; ++n) state += " logs { id: 1 role_name: '成员" + std::to_string(n) + "' }";
+    deliver<m_family_consume_info_toc>(state);
+    openPanel(EventType::OPEN_CLOSE_FAMILY_SACRIFICE_VIEW);
+    frame();
+    const auto inSight = [](std::string_view name) -> testing::AssertionResult {
+        Node& log = *find("log");
+        Node* line = log.findNode([name](Node& node) {
+            const auto* label = dynamic_cast<const Label*>(&node);
+            return label && label->getString() == name;
+        });
+        if (!line) return testing::AssertionFailure() << name << " is not in the log";
+        if (!log.getWorldBox().contains(line->getWorldBox()))
+            return testing::AssertionFailure() << name << " lies outside the log's box";
+        return testing::AssertionSuccess();
+    };
+    EXPECT_TRUE(inSight("成员8"));
+    tap(button(2));
+    deliver<m_family_consume_pay_toc>("id: 2");
+    frame();
+    EXPECT_TRUE(inSight("我"));
 }
 
 /// The player leads a guild of the local server, with bound diamonds for two sacrifices of the first kind.

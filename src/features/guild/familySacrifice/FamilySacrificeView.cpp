@@ -88,8 +88,9 @@ void FamilySacrificeView::build() {
     setTitleTxt("帮派献祭");
     place("help", ui::newHelpButton(FAMILY_SACRIFICE_VIEW_HELP_TEXT_ID));
     for (int kind = 1; kind <= FAMILY_SACRIFICE_VIEW_SACRIFICE_KINDS; ++kind) drawCard(kind);
-    auto& lines = place("log", ui::newScrollview()).setContent(ui::newColumn(4));
-    log_ = lines;
+    auto& logView = place("log", ui::newScrollview());
+    logView_ = logView;
+    log_ = logView.setContent(ui::newColumn(4));
     for (const auto& entry : familySacrificeViewModel().getSacrificeLog()) addLogLine(entry.id(), entry.role_name());
     const auto rows = thresholds();
     auto& strip = place("strip", ui::newNode({600, 24}));
@@ -181,6 +182,8 @@ void FamilySacrificeView::addLogLine(int64_t kind, const std::string& roleName) 
     log_->addItem(ui::newHtmlLabel(line, {.width = LOG_WIDTH, .fontSize = 18}));
     while (log_->getContentSize().height > LOG_HEIGHT && log_->getChildrenCount() > 1)
         log_->removeItem(*log_->getChildren().front());
+    // The log grows at its foot, where the newest sacrifice, the player's own among them, has to be seen.
+    if (logView_) logView_->scrollToBottom();
 }
 
 Vec2 FamilySacrificeView::reachedPoint() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "proto/family.pb.h"
+#include "ui/lists/ScrollView.h"
 #include "ui/windows/BasePanel.h"
 
 class Stack;
@@ -33,6 +34,7 @@ private:
 
     bool animating_ = false;
     Handle<Stack> log_;
+    Handle<ScrollView> logView_;
 };
 
 /// The box of a threshold's reward, over the statue: its items, and the claim once the total has reached it.
