@@ -63,7 +63,7 @@ void MapInput::press(Vec2 point) {
     if (SceneElement* element = view.elementAt(point)) return pick(*element);
 
     takeOver();
-    const auto path = view.myPlayer().runToPoint(view.cellAt(point));
+    const auto path = SkillModule::walkToGround(view.cellAt(point));
     if (path && !path->empty())
         AnimationManager::showEffect("click", view.lowLayer(),
                                      {.position = gridToPixel_22(path->front()), .loop = false});

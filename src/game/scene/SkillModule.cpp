@@ -156,6 +156,25 @@ std::optional<Cell> besideNpc(Cell npc, Cell from) {
     return nearestApart ? nearestApart : nearest;
 }
 
+/// The NPC on this map whose head tag the own role's would meet, were the role to stand on `cell`: of those whose tags
+/// are drawn.
+std::optional<Cell> npcWhoseTagMeets(Cell cell) {
+    for (const auto& placement : gameconfig::elementmapallnpc()[currentMap()]) {
+        const Cell npc = gameconfig::cellOf(placement);
+        if (TagsApart(npc).meet(cell)) return npc;
+    }
+    return std::nullopt;
+}
+
+/// Where a walk to the ground ends: the cell chosen, or, where the role's tag would meet an NPC's there, the cell
+/// beside that NPC nearest to it. A portal is walked onto as it is, to be taken.
+Cell clearOfNpcs(Cell cell) {
+    if (SceneView::getInstance().portalAt(cell)) return cell;
+    const auto npc = npcWhoseTagMeets(cell);
+    const auto aside = npc ? besideNpc(*npc, cell) : std::nullopt;
+    return aside.value_or(cell);
+}
+
 /// Says so where a walk found no way, though the role could go.
 void sayIfNoWay(bool found) {
     if (!found && ElementsManager::getMyPlayer().canMove() && SceneView::getInstance().grid())
@@ -235,6 +254,16 @@ std::optional<std::vector<Cell>> walkBeside(Cell npc, Arrival onArrive) {
     if (const auto aside = besideNpc(npc, from))
         if (auto path = me.runToPoint(*aside, {onArrive})) return path;
     return me.runToPoint(npc, {std::move(onArrive), TALKING_DISTANCE});
+}
+
+std::optional<std::vector<Cell>> walkToGround(Cell cell) {
+    // An NPC far off has no tag drawn yet to keep clear of: there, where it has, the role steps aside if they meet.
+    const Arrival lookAgain = [] {
+        MyPlayer& there = ElementsManager::getMyPlayer();
+        const Cell aside = clearOfNpcs(there.gridPosition());
+        if (aside != there.gridPosition()) there.runToPoint(aside);
+    };
+    return ElementsManager::getMyPlayer().runToPoint(clearOfNpcs(cell), {lookAgain});
 }
 
 void walkUpThen(Cell cell, Arrival act, WalkUp options) {

@@ -27,6 +27,11 @@ void forceWay();
 /// neither its figure nor its name. Gives the path as `runToPoint` does; nothing when there is no way.
 std::optional<std::vector<Cell>> walkBeside(Cell npc, Arrival onArrive = {});
 
+/// Walks on this map to a cell of the ground that the player chose, by a tap on the ground or on the small map. Where
+/// the role's head tag would meet an NPC's there, it ends beside that NPC as a walk to it does (`walkBeside`), on the
+/// cell nearest to the one chosen, and talks to nobody. Gives the path as `runToPoint` does.
+std::optional<std::vector<Cell>> walkToGround(Cell cell);
+
 /// How a walk up to something on this map before acting on it ends (`walkUpThen`).
 struct WalkUp {
     /// A role that stands within so many cells of it acts at once, where it stands; unset, it always walks, as to an

@@ -14,6 +14,7 @@
 #include "game/scene/elements/ElementHeadCharacterNode.h"
 #include "game/scene/elements/NpcElement.h"
 #include "runtime/screen/LayerManager.h"
+#include "support/HeadTags.h"
 #include "tables/mapClientVO.h"
 #include "tables/npcBaseVo.h"
 #include "ui/basics/Nodes.h"
@@ -141,13 +142,6 @@ TEST_F(Travel, AWalkToAnNpcEndsWhereTheRolesTagAndTheNpcsDoNotMeet) {
     const auto envoy = gameconfig::npcBaseVo().find(TEMPLE_ENVOY);
     ASSERT_TRUE(envoy);
     const Cell npc{static_cast<int>(envoy->xpos()), static_cast<int>(envoy->ypos())};
-    const auto tagOf = [](const SceneElement& element) {
-        std::optional<Rect> box;
-        for (const Node* line : element.headCharacterNode->getChildren())
-            if (line->isShown() && !line->getContentSize().empty())
-                box = box ? box->united(line->getWorldBox()) : line->getWorldBox();
-        return box.value_or(Rect());
-    };
     for (const bool guilded : {false, true}) {
         if (guilded) {
             domain<devserver::Roles>().change(player(),
@@ -165,12 +159,52 @@ TEST_F(Travel, AWalkToAnNpcEndsWhereTheRolesTagAndTheNpcsDoNotMeet) {
             settle();
             const NpcElement* shown = ElementsManager::getNpcByKey(TEMPLE_ENVOY);
             ASSERT_TRUE(shown && shown->headCharacterNode);
-            const Rect mine = tagOf(me()), its = tagOf(*shown);
+            const Rect mine = headTagOf(me()), its = headTagOf(*shown);
             ASSERT_FALSE(mine.empty() || its.empty());
             EXPECT_FALSE(mine.intersects(its)) << "at " << me().lastCell.x << "," << me().lastCell.y;
             EXPECT_LE(getGridDistance(me().lastCell, npc), SkillModule::TALKING_DISTANCE + 1);
             EXPECT_NE(me().lastCell.x, npc.x) << "in front of the NPC's figure";
         }
+    }
+}
+
+// A tap on the ground beside an NPC ends beside it where the two head tags stand apart, near the cell tapped, and talks
+// to nobody; one clear of it ends where it fell. A tap a column beside 世界BOSS使者 ended there, the role's name run
+// into hers.
+TEST_F(Travel, ATapOnTheGroundBesideAnNpcEndsWhereTheirTagsStandApart) {
+    constexpr int64_t ENVOY = 10000307;
+    const auto envoy = gameconfig::npcBaseVo().at(ENVOY);
+    const Cell npc{static_cast<int>(envoy.xpos()), static_cast<int>(envoy.ypos())};
+    ASSERT_EQ(envoy.mapid(), MAIN_CITY_MAP_ID);
+    const auto walkOver = [] {
+        for (int step = 0; step < 2; ++step) {
+            ASSERT_TRUE(advanceUntil([] { return !me().isUnderWay(); }, 10));
+            advance(0.5);
+        }
+    };
+    // Above it, so that the taps fall in the middle of the screen, clear of the main screen's buttons.
+    const Cell start{npc.x + 1, npc.y - 3};
+    recordTalks();
+    for (const int width : {1280, 960}) {
+        Stage::getInstance().setPixelSize(width, 720);
+        for (const Cell tapped : {Cell{npc.x + 1, npc.y}, Cell{npc.x + 1, npc.y + 1}, Cell{npc.x - 1, npc.y + 1}}) {
+            SCOPED_TRACE(fmt::format("{} wide, a tap on {},{}", width, tapped.x, tapped.y));
+            maps().place(player(), start);
+            settle();
+            Stage::getInstance().tap(pointOf(tapped));
+            walkOver();
+            EXPECT_THAT(npcTagsMetByTheRole(), testing::IsEmpty())
+                << "at " << me().lastCell.x << "," << me().lastCell.y;
+            EXPECT_LE(getGridDistance(me().lastCell, tapped), SkillModule::TALKING_DISTANCE + 1);
+            EXPECT_TRUE(heard.empty()) << "a tap on the ground talked: " << testing::PrintToString(heard);
+            heard.clear();
+        }
+        const Cell clear{npc.x + 3, npc.y - 2};
+        maps().place(player(), start);
+        settle();
+        Stage::getInstance().tap(pointOf(clear));
+        walkOver();
+        EXPECT_EQ(me().lastCell, clear);
     }
 }
 

@@ -23,7 +23,8 @@ constexpr int64_t STAY_SECONDS = 1800;
 /// Its bosses are its own domain's: the day's standing ones and those that the players summon.
 constexpr int64_t ADVANCE_BOSS_HALL = 890001;
 constexpr int BOSS_SPREAD = 12;
-constexpr int FACTION_BOSS_ALIVE = 1, FACTION_BOSS_KILLED = 2;
+/// What a faction boss map tells of each boss: any other state than these two is one that waits to come.
+constexpr int FACTION_BOSS_WAITING = 0, FACTION_BOSS_ALIVE = 1, FACTION_BOSS_KILLED = 2;
 
 /// The kinds of the world-boss table's rows whose maps are entered by their panel.
 constexpr int GUILD_CONTEST = 1, WORLD_BOSS = 5;
@@ -37,13 +38,30 @@ bool isWorldBossMap(int64_t mapId) {
     return isOneOf(kindOf(mapId), {GUILD_CONTEST, WORLD_BOSS});
 }
 
-/// The bosses of a world-boss map are numbered after it.
+/// A faction boss map's lesser bosses stand from the window's start; its great boss comes once the first of them has
+/// fallen, as the map's hints say ("后土击杀后，魑才会出现").
+struct FactionBosses {
+    std::vector<int64_t> lesser;
+    int64_t great = 0;
+
+    int64_t summoner() const { return lesser.empty() ? 0 : lesser.front(); }
+};
+
+std::optional<FactionBosses> factionBossesOf(int64_t mapId) {
+    const auto* row = gameconfig::faction_boss2().find(mapId);
+    if (!row) return std::nullopt;
+    FactionBosses bosses;
+    for (const config::Tuple& boss : row->little_boss_list()) bosses.lesser.push_back(boss.at(0));
+    if (const auto great = row->big_boss_info(); !great.empty()) bosses.great = great.front().at(0);
+    return bosses;
+}
+
+/// The bosses of a map in the order they come. Those of a world-boss map are numbered after it.
 std::vector<int64_t> bossesOf(int64_t mapId) {
     std::vector<int64_t> types;
-    if (const auto* row = gameconfig::faction_boss2().find(mapId)) {
-        for (const auto& list : {row->big_boss_info(), row->little_boss_list()}) {
-            for (const config::Tuple& boss : list) types.push_back(boss[0]);
-        }
+    if (const auto faction = factionBossesOf(mapId)) {
+        types = faction->lesser;
+        if (faction->great) types.push_back(faction->great);
     } else if (isWorldBossMap(mapId)) {
         for (int64_t id = mapId * 100 + 1; gameconfig::monsterVO().contains(id); ++id) types.push_back(id);
     }
@@ -67,20 +85,19 @@ moxproto::m_world_boss_fb_info_toc worldBossInfo(const MapCopy& copy) {
     return info;
 }
 
-moxproto::m_faction_boss_info_toc factionBossInfo(const MapCopy& copy) {
+/// `waiting`: the great boss that has not come yet in this window.
+moxproto::m_faction_boss_info_toc factionBossInfo(const MapCopy& copy, int64_t waiting) {
     moxproto::m_faction_boss_info_toc info;
     info.set_map_id(copy.mapId);
     for (const int64_t typeId : bossesOf(copy.mapId)) {
         moxproto::p_faction_boss& boss = *info.add_faction_boss_list();
         boss.set_boss_id(typeId);
-        boss.set_status(isAlive(copy, typeId) ? FACTION_BOSS_ALIVE : FACTION_BOSS_KILLED);
+        if (typeId == waiting)
+            boss.set_status(FACTION_BOSS_WAITING);
+        else
+            boss.set_status(isAlive(copy, typeId) ? FACTION_BOSS_ALIVE : FACTION_BOSS_KILLED);
     }
     return info;
-}
-
-void report(const MapCopy& copy) {
-    if (isWorldBossMap(copy.mapId)) copy.broadcast(worldBossInfo(copy));
-    if (gameconfig::faction_boss2().contains(copy.mapId)) copy.broadcast(factionBossInfo(copy));
 }
 
 /// The shared maps of the world, guild, faction and advance bosses, and the teleport to an activity's NPC. The advance
@@ -93,8 +110,33 @@ class BossGrounds : public Domain {
         on(&BossGrounds::quit);
         on(&BossGrounds::deliver);
         domain<Maps>().opened.connect(*this, [this](MapCopy& copy) { populate(copy); });
-        domain<Maps>().entered.connect(*this, [](Player&, MapCopy& copy) { report(copy); });
-        domain<Monsters>().killed.connect(*this, [](Player&, MapCopy& copy, const auto&) { report(copy); });
+        domain<Maps>().entered.connect(*this, [this](Player&, MapCopy& copy) { report(copy); });
+        domain<Monsters>().killed.connect(*this, [this](Player&, MapCopy& copy, const auto& monster) {
+            summonAfter(copy, monster);
+            report(copy);
+        });
+    }
+
+    void report(const MapCopy& copy) const {
+        if (isWorldBossMap(copy.mapId)) copy.broadcast(worldBossInfo(copy));
+        if (gameconfig::faction_boss2().contains(copy.mapId))
+            copy.broadcast(factionBossInfo(copy, valueOr(awaited_, copy.mapId)));
+    }
+
+    void place(MapCopy& copy, int64_t typeId, Cell around) {
+        const auto& boss =
+            domain<Monsters>().spawn(copy, typeId, copy.freeCellNear(around, BOSS_SPREAD), {.aggressive = false});
+        placed_[copy.mapId].keep(domain<Maps>(), copy, boss.monsterid());
+    }
+
+    /// The great boss of a faction boss map comes where its summoner fell.
+    void summonAfter(MapCopy& copy, const moxproto::p_map_monster& fallen) {
+        const auto awaited = awaited_.find(copy.mapId);
+        if (awaited == awaited_.end()) return;
+        const auto bosses = factionBossesOf(copy.mapId);
+        if (!bosses || fallen.typeid_() != bosses->summoner()) return;
+        place(copy, awaited->second, cellOf(fallen.pos()));
+        awaited_.erase(awaited);
     }
 
     void populate(MapCopy& copy) {
@@ -106,12 +148,15 @@ class BossGrounds : public Domain {
         copy.setEndTime(timed.endOf(copy.mapId));
         const bool within = !timed.rowOf(copy.mapId) || timed.runningActivity(copy.mapId);
         // Once a window: a copy that opens again within it has those left standing as they were, one outside has none.
-        if (!placed_[copy.mapId].opensAnew(domain<Maps>(), copy, within ? copy.endTime() : 0) || !within) return;
+        if (!placed_[copy.mapId].opensAnew(domain<Maps>(), copy, within ? copy.endTime() : 0)) return;
+        awaited_.erase(copy.mapId);
+        if (!within) return;
         const Cell arrival = Maps::arrivalCell(copy.mapId);
+        const auto faction = factionBossesOf(copy.mapId);
+        const int64_t awaited = faction && faction->summoner() ? faction->great : 0;
+        if (awaited) awaited_[copy.mapId] = awaited;
         for (const int64_t typeId : bosses) {
-            const auto& boss =
-                domain<Monsters>().spawn(copy, typeId, copy.freeCellNear(arrival, BOSS_SPREAD), {.aggressive = false});
-            placed_[copy.mapId].keep(domain<Maps>(), copy, boss.monsterid());
+            if (typeId != awaited) place(copy, typeId, arrival);
         }
     }
 
@@ -147,6 +192,8 @@ class BossGrounds : public Domain {
 
     /// By map, by the window's end.
     std::map<int64_t, PlacedFor> placed_;
+    /// By faction boss map, the great boss that has not come yet in the window.
+    std::map<int64_t, int64_t> awaited_;
 };
 
 }  // namespace

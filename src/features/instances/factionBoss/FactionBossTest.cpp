@@ -2,8 +2,10 @@
 #include "config/Table.h"
 #include "config/derived/Activities.h"
 #include "devserver/domains/GameMaster.h"
+#include "devserver/domains/Maps.h"
 #include "engine/Label.h"
 #include "features/instances/factionBoss/FactionBossModel.h"
+#include "game/scene/ElementsManager.h"
 #include "runtime/events/Dispatcher.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/DeviceZone.h"
@@ -79,6 +81,70 @@ TEST_F(FactionBossInWorld, ARoleBelowTheLevelOfItsRulesIsShownTheLevelAndKeptOut
     frame();
     tap("进入地图");
     EXPECT_TRUE(advanceUntilOn(FACTION_BOSS_MAP, 5));
+}
+
+/// On its map in its window: the veteran, of the level its rules ask.
+class FactionBossOnItsMap : public WorldTest {
+protected:
+    static constexpr int64_t MAP = 920001, CHI = 92000101, HOUTU = 92000102, GOUMANG = 92000103;
+
+    void SetUp() override {
+        WorldTest::SetUp();
+        setClock("20:05");
+        world().goTo(MAP);
+        ASSERT_TRUE(advanceUntilOn(MAP, 5));
+        settle();
+    }
+    devserver::MapCopy& here() { return *domain<devserver::Maps>().copyOf(player()); }
+    bool standsOnServer(int64_t typeId) {
+        return std::ranges::any_of(here().monsters, [typeId](const auto& each) {
+            return each.second.typeid_() == typeId && each.second.hp() > 0;
+        });
+    }
+    /// The progress panel's line of the boss of that name.
+    std::string lineOf(const std::string& name) {
+        for (const char* line : {"boss1", "boss2", "boss3"}) {
+            if (textOf(line).find(name) != std::string::npos) return textOf(line);
+        }
+        return "";
+    }
+    static bool shown(int64_t typeId) {
+        return std::ranges::any_of(ElementsManager::getAllMonsterCache(), [typeId](const auto& each) {
+            return each.second->mdata.typeid_ == typeId && !each.second->isDead;
+        });
+    }
+};
+
+// The map's hints say that 魑 comes once 后土 has fallen: until then it is not on the map and the panel names it
+// waiting; 句芒's fall brings nothing. A copy that opens again in the window has it as it stood.
+TEST_F(FactionBossOnItsMap, TheGreatBossComesOnlyOnceHoutuHasFallen) {
+    EXPECT_TRUE(standsOnServer(HOUTU));
+    EXPECT_TRUE(standsOnServer(GOUMANG));
+    EXPECT_FALSE(standsOnServer(CHI)) << "魑 stood there from the window's start";
+    EXPECT_EQ(lineOf("后土"), "击杀：后土（可击杀）");
+    EXPECT_EQ(lineOf("句芒"), "击杀：句芒（可击杀）");
+    EXPECT_EQ(lineOf("魑"), "击杀：魑（等待刷新）");
+
+    killOnServer(here(), GOUMANG);
+    settle();
+    EXPECT_FALSE(standsOnServer(CHI));
+    EXPECT_EQ(lineOf("句芒"), "击杀：句芒（已击杀）");
+    EXPECT_EQ(lineOf("魑"), "击杀：魑（等待刷新）");
+
+    killOnServer(here(), HOUTU);
+    settle();
+    EXPECT_TRUE(standsOnServer(CHI));
+    EXPECT_TRUE(advanceUntil([] { return shown(CHI); }, 2));
+    EXPECT_EQ(lineOf("后土"), "击杀：后土（已击杀）");
+    EXPECT_EQ(lineOf("魑"), "击杀：魑（可击杀）");
+
+    ASSERT_TRUE(comeBackAfterItCloses(MAP));
+    settle();
+    EXPECT_TRUE(standsOnServer(CHI));
+    EXPECT_FALSE(standsOnServer(HOUTU));
+    killOnServer(here(), CHI);
+    settle();
+    EXPECT_EQ(lineOf("魑"), "击杀：魑（已击杀）");
 }
 
 }  // namespace

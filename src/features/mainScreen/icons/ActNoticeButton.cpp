@@ -16,18 +16,18 @@ constexpr int64_t INVASION_BUBBLE_SECONDS = 10;
 /// The server is asked whether the role may join these.
 constexpr int64_t CHECKED_ACTIVITIES[] = {13, 18, 21, 24, 48, 49, 50, 66, 69};
 
-/// By `icon` of the activity.
+/// By `icon` of the activity; the cross-server faction war's is its own (10221), not the melee's 跨服乱斗.
 constexpr std::pair<int64_t, const char*> PICTURES[] = {
     {10212, "#mainui/mainui_shenhuankongjian.png"},  {10213, "#mainui/mainui_yingxionghui.png"},
     {10214, "#mainui/mainui_kuafuluandou.png"},      {10215, "#mainui/mainui_jinjie_boss.png"},
     {10216, "#mainui/mainui_kuafu_hanghuizhan.png"}, {10218, "#mainui/mainui_kuafu_zhengbasai.png"},
-    {10220, "#mainui/mainui_shiwangdian.png"},       {12002, "#mainui/mainui_tianjiangbaoxiang.png"},
-    {12003, "#mainui/mainui_datijingsai.png"},       {12004, "#mainui/mainui_zuanshiboss.png"},
-    {2013, "#mainui/mainui_shijieboss.png"},         {2015, "#mainui/mainui_qingdianboss.png"},
-    {2021, "#mainui/mainui_xinghuiboss.png"},        {2030, "#mainui/mainui_rongyuzhizhan.png"},
-    {2031, "#mainui/mainui_mijingshilian.png"},      {2032, "#mainui/mainui_shuangbeiguaji.png"},
-    {5400, "#mainui/mainui_yijieruqin.png"},         {9003, "#mainui/mainui_kuafu_climbtower.png"},
-    {9004, "#mainui/mainui_kuafu_shenlong.png"},
+    {10220, "#mainui/mainui_shiwangdian.png"},       {10221, "#mainui/mainui_kuafu_zhenyingzhan.png"},
+    {12002, "#mainui/mainui_tianjiangbaoxiang.png"}, {12003, "#mainui/mainui_datijingsai.png"},
+    {12004, "#mainui/mainui_zuanshiboss.png"},       {2013, "#mainui/mainui_shijieboss.png"},
+    {2015, "#mainui/mainui_qingdianboss.png"},       {2021, "#mainui/mainui_xinghuiboss.png"},
+    {2030, "#mainui/mainui_rongyuzhizhan.png"},      {2031, "#mainui/mainui_mijingshilian.png"},
+    {2032, "#mainui/mainui_shuangbeiguaji.png"},     {5400, "#mainui/mainui_yijieruqin.png"},
+    {9003, "#mainui/mainui_kuafu_climbtower.png"},   {9004, "#mainui/mainui_kuafu_shenlong.png"},
 };
 
 struct ActivityPanel {

@@ -91,6 +91,18 @@ std::string standInCaption(std::string picture) {
     return words.size() > 3 ? words[3] : "";
 }
 
+/// The picture of a button, "" where none is shown.
+std::string pictureOn(Node* button) {
+    std::string picture;
+    if (button) {
+        button->forEachNode([&picture](Node& node) {
+            if (const auto* sprite = dynamic_cast<Sprite*>(&node); sprite && picture.empty())
+                picture = sprite->getPicture();
+        });
+    }
+    return picture;
+}
+
 /// Whether the characters of `caption` stand in `name` in their order, a "首领" of the caption standing for "BOSS".
 bool isDrawnFrom(std::string_view caption, std::string_view name) {
     const std::u32string wanted = utf8::decode(text::replaceAll(caption, "首领", "BOSS")), in = utf8::decode(name);
@@ -111,14 +123,7 @@ TEST_F(Icons, EachNoticePictureIsCaptionedFromAnActivityThatItAnnounces) {
     for (const auto activity : gameconfig::activity()) {
         model.addActNoticeShowId(activity.id());
         dispatchEvent<EventType::MAINUI_ACTNOTICE_CHANGE>();
-        if (Node* button = shown("actNoticeBtn")) {
-            std::string picture;
-            button->forEachNode([&picture](Node& node) {
-                if (const auto* sprite = dynamic_cast<Sprite*>(&node); sprite && picture.empty())
-                    picture = sprite->getPicture();
-            });
-            announced[picture].insert(activity.actName());
-        }
+        if (Node* button = shown("actNoticeBtn")) announced[pictureOn(button)].insert(activity.actName());
         model.deleteActNoticeShowId(activity.id());
     }
     ASSERT_GE(announced.size(), 15u);
@@ -126,6 +131,23 @@ TEST_F(Icons, EachNoticePictureIsCaptionedFromAnActivityThatItAnnounces) {
         const std::string caption = standInCaption(picture);
         EXPECT_TRUE(std::ranges::any_of(names, [&](const std::string& name) { return isDrawnFrom(caption, name); }))
             << picture << " reads " << caption << ", announcing " << text::join({names.begin(), names.end()}, ", ");
+    }
+}
+
+// The cross-server contests that share the melee's row kind are each announced by a picture of their own: the faction
+// war came as the melee's "跨服乱斗".
+TEST_F(Icons, EachCrossServerContestIsAnnouncedUnderItsOwnCaption) {
+    const struct {
+        int64_t actId;
+        const char* caption;
+    } cases[] = {{39, "跨服乱斗"}, {57, "跨服乱斗"}, {80, "阵营战"}};
+    auto& model = BossModel::getInstance();
+    for (const auto& [actId, caption] : cases) {
+        SCOPED_TRACE(actId);
+        model.addActNoticeShowId(actId);
+        dispatchEvent<EventType::MAINUI_ACTNOTICE_CHANGE>();
+        EXPECT_EQ(standInCaption(pictureOn(shown("actNoticeBtn"))), caption);
+        model.deleteActNoticeShowId(actId);
     }
 }
 
@@ -138,12 +160,7 @@ TEST_F(Icons, TheCommandLinesIconOfADebugBuildIsNamedAndOpensTheCommandPanel) {
     switchOn({});
     Node* icon = shown("gm");
     ASSERT_TRUE(icon);
-    std::string picture;
-    icon->forEachNode([&picture](Node& node) {
-        if (const auto* sprite = dynamic_cast<Sprite*>(&node); sprite && picture.empty())
-            picture = sprite->getPicture();
-    });
-    EXPECT_EQ(standInCaption(picture), "命令行");
+    EXPECT_EQ(standInCaption(pictureOn(icon)), "命令行");
     const Rect box = icon->getWorldBox(), other = shown("shop")->getWorldBox();
     EXPECT_LE(box.width, other.width);
     EXPECT_LE(box.height, other.height);

@@ -222,7 +222,7 @@ void CurrentMapView::goTo(Cell cell, std::optional<NpcMark> npc) {
     sceneHooks().manualControl.emit();
     MyPlayer& me = ElementsManager::getMyPlayer();
     if (!npc) {
-        if (const auto path = me.runToPoint(cell)) map_->updateLine(ownCell(), *path);
+        if (const auto path = SkillModule::walkToGround(cell)) map_->updateLine(ownCell(), *path);
         return;
     }
     // The walk of a tap on the NPC in the world: beside it, and its talk opens on arrival.

@@ -5,6 +5,7 @@
 #include "config/WorldConstants.h"
 #include "config/derived/Placements.h"
 #include "devserver/domains/Bag.h"
+#include "devserver/domains/Maps.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "engine/Stage.h"
@@ -26,6 +27,7 @@
 #include "runtime/screen/PanelManager.h"
 #include "runtime/state/DataGlobal.h"
 #include "runtime/state/GameGlobal.h"
+#include "support/HeadTags.h"
 #include "support/WorldTest.h"
 #include "tables/elementpos.h"
 #include "tables/mapClientVO.h"
@@ -148,6 +150,39 @@ TEST_F(TheMapPanel, AWalkToAnNpcEndsBesideItNotOnItsCell) {
         closeNpcFunction();
         touch(SQUARE);
         ASSERT_TRUE(advanceUntil([] { return ownCell() == SQUARE; }));
+    }
+}
+
+// A touch on the ground beside an NPC's point ends where the role's head tag and the NPC's stand apart, also from afar,
+// where the NPC's tag is not drawn yet as the walk sets out; it talks to nobody. A touch beside 雷霆引路人 ended a cell
+// from him, their names run together.
+TEST_F(TheMapPanel, ATouchOnTheGroundBesideAnNpcEndsWhereTheirNamesStandApart) {
+    constexpr int64_t THUNDER_GUIDE = 10000321;
+    const Cell place =
+        gameconfig::cellOf(gameconfig::elementpos3().at({gameconfig::PLACEMENT_NPC, MAIN_CITY_MAP_ID, THUNDER_GUIDE}));
+    Texts talks;
+    listenPanel(this, EventType::OPEN_NPC_TALK_VIEW, [&](const OpenCloseRequest& request) {
+        if (request.opens()) talks.push_back(GameUtil::getNpcName(request.npcid.value_or(0)));
+    });
+    for (const int width : {1280, 960}) {
+        Stage::getInstance().setPixelSize(width, 720);
+        for (const Vec2 beside : {Vec2{-10, 0}, Vec2{0, 10}}) {
+            SCOPED_TRACE(fmt::format("{} wide, {},{} beside", width, beside.x, beside.y));
+            domain<devserver::Maps>().place(player(), SQUARE);
+            settle();
+            open();
+            touch(place, beside);
+            for (int step = 0; step < 2; ++step) {
+                ASSERT_TRUE(advanceUntil([] { return !ElementsManager::getMyPlayer().isUnderWay(); }, 60));
+                advance(0.5);
+            }
+            EXPECT_THAT(npcTagsMetByTheRole(), testing::IsEmpty()) << "at " << ownCell().x << "," << ownCell().y;
+            EXPECT_LE(getGridDistance(ownCell(), place), 8);
+            EXPECT_TRUE(talks.empty()) << testing::PrintToString(talks);
+            talks.clear();
+            closePanel(EventType::OPEN_CLOSE_MAP_PANEL);
+            advance(0.6);
+        }
     }
 }
 
