@@ -300,6 +300,25 @@ TEST_F(Forge, TheComposeTabOpensNoCategoryUnlessAskedAndComposesTheCountChosen) 
     EXPECT_THAT(requests(), ElementsAre("m_item_compose_tos compose_id: 28610102 number: 1"));
 }
 
+TEST_F(Forge, TheComposeTabShowsItsRightSideOnlyWhileACategoryIsOpen) {
+    hold(1, GEM1, 4);
+    openPanel(EventType::OPEN_CLOSE_FORGE_VIEW, {.index = FORGE_TAB_COMPOSE});
+    frame();
+    EXPECT_FALSE(shows("需要材料"));
+
+    tap("攻击宝石");
+    frame();
+    EXPECT_TRUE(shows("需要材料"));
+    EXPECT_TRUE(shows(nameOf(GEM2) + "(2)"));
+    tap("合 成");
+    EXPECT_THAT(requests(), ElementsAre("m_item_compose_tos compose_id: 28610102 number: 1"));
+
+    tap("攻击宝石");
+    frame();
+    EXPECT_FALSE(shows("需要材料"));
+    EXPECT_FALSE(shows("合 成"));
+}
+
 TEST_F(Forge, AGradeGroupListsItsRecipesUnderItsHeaderClearOfTheProduct) {
     openPanel(EventType::OPEN_CLOSE_FORGE_VIEW, {.index = FORGE_TAB_COMPOSE, .data = TIERED_LINE});
     frame();

@@ -46,10 +46,17 @@ void luckyWeapon(LocalWorld& world) {
     andLanded(commanding({"give " + std::to_string(BLESSING_OIL) + " 3"}))(world);
 }
 
+constexpr int64_t DEFENCE_GEM = 28610401;
+
 const Samples forgeSamples{
     // The compose tab with its second category unfolded, as a jump opens it.
     {.name = "ForgeBaseView.compose", .request = {.index = FORGE_TAB_COMPOSE, .data = 2}},
     {.name = "ForgeBaseView.tiers", .request = {.index = FORGE_TAB_COMPOSE, .data = 7}},
+    // Opened by the main screen's compose push with defence gems to spare: the tab opens their category, not the
+    // first. Opened from its tab button alone the tab unfolds no category and its right side stays empty.
+    {.name = "ForgeBaseView.push",
+     .prepare = andLanded(commanding({"give " + std::to_string(DEFENCE_GEM) + " 5"})),
+     .request = {.index = FORGE_TAB_COMPOSE, .options = ForgeOpenOptions{.isdefault = true}}},
     // The weapon chosen at its last level: the next side says so.
     {.name = "ForgeBaseView.sublimated",
      .prepare = sublimated,
