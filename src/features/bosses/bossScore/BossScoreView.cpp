@@ -23,6 +23,7 @@
 #include "ui/basics/Atlases.h"
 #include "ui/controls/ButtonKind.h"
 #include "ui/lists/PageView.h"
+#include "ui/notices/GuideTip.h"
 #include "ui/notices/SystemGuideModule.h"
 #include "ui/text/HtmlUtil.h"
 
@@ -278,7 +279,13 @@ void BossScorePage::onTouchEnded(const Touch& touch) {
 }
 
 void BossScorePage::updateSilver() {
-    if (BossScoreModel::getNextLevelData(level_) && checkScoreLevelUp().passes())
-        SystemGuideModule::addGuideOnViewChild(*this, get<Node>("activate"), "点击激活", 5);
+    if (BossScoreModel::getNextLevelData(level_) && checkScoreLevelUp().passes()) {
+        // On the button's end, the bubble left of the button: at its middle the hand and the bubble's tail would hide
+        // the caption that they point at.
+        Node& activate = get<Node>("activate");
+        SystemGuideModule::addGuideOnViewChild(
+            *this, activate, GuideTipOptions{.dir = 5, .bubbleOffset = ui::bubbleLeftOf(activate), .say = "点击激活"},
+            AT_BUTTON_END);
+    }
     createPageView();
 }

@@ -41,10 +41,7 @@ const Samples bossScoreSamples{
      .view = "BossFBView",
      .prepare = commanding({"t4_set_score 4 100000"}),
      .request = {.index = 2},
-     .then = pointAtActivate,
-     // The finger stands at the button's centre, where the tutorial's guide on a view's part stands: its hand covers
-     // the caption that it points at.
-     .tolerated = {"lies over text activate"}},
+     .then = pointAtActivate},
 };
 
 }  // namespace
