@@ -218,10 +218,12 @@ std::optional<std::pair<Opening, Opening>> drawnOpeningsOf(const gallery::Sample
         fmt::print(
             "    frame {:.1f} ms, processor {:.1f} ms, faults {} minor {} major, switches {} waited {} taken; {} "
             "regions "
-            "drawn, {:.2f} of the screen, {} pictures pasted, {} files read by the frame itself\n",
+            "drawn again, {:.2f} of the screen, a dim and what lies on it drawn over the picture kept on {:.2f} of it, "
+            "{} pictures pasted, {} files read by the frame itself\n",
             wall, used, after.ru_minflt - before.ru_minflt, after.ru_majflt - before.ru_majflt,
             after.ru_nvcsw - before.ru_nvcsw, after.ru_nivcsw - before.ru_nivcsw, drawn ? what.regions : 0,
-            drawn ? what.share : 0.0, what.pastes - pastesBefore, Texture::getDecodedWhereDrawn() - readBefore);
+            drawn ? what.share : 0.0, drawn ? what.topShare : 0.0, what.pastes - pastesBefore,
+            Texture::getDecodedWhereDrawn() - readBefore);
         return drawn;
     };
     const auto opening = [&](bool isFirst) -> std::optional<Opening> {

@@ -359,6 +359,14 @@ TEST_F(EngineDrawingTest, APanelOpenedOverTheScreenDrawsItselfOverWhatTheScreenS
             for (int again = 0; again < 2; ++again) {
                 stage.tick(0.05f);
                 ASSERT_TRUE(screen.renderer.draw(root)) << name;
+                // The frame's record holds what it drew: the top over the picture kept, besides the regions drawn
+                // again, covers the whole screen, and a frame without a top added draws no top.
+                const Renderer::Drawn& drawn = Renderer::lastDrawn();
+                if (again == 0 && under > 0) {
+                    EXPECT_GE(drawn.topShare + drawn.share, 1 - 1e-9) << width << " " << name;
+                } else {
+                    EXPECT_EQ(drawn.topShare, 0) << width << " " << name << " " << again;
+                }
                 if (again == 0 && under > 0) {
                     EXPECT_LT(screen.renderer.getDrawnShare(), under) << width << " " << name;
                     if (under == MORE) EXPECT_GT(screen.renderer.getDrawnShare(), LITTLE) << width << " " << name;

@@ -168,9 +168,14 @@ bool Renderer::draw(Node& root) {
             // then cover.
             if (drawnShare_ <= MOST_REDRAWN_UNDER_A_WHOLE_TOP) {
                 shown_.submit(*redrawn->top, *screen_, {0, 0, width_, height_});
+                drawn.topShare = 1;
             } else {
-                for (const PixelRect& piece : outside(redrawn->regions, width_, height_))
+                double area = 0;
+                for (const PixelRect& piece : outside(redrawn->regions, width_, height_)) {
                     shown_.submit(*redrawn->top, *screen_, piece);
+                    area += static_cast<double>(piece.width) * piece.height;
+                }
+                drawn.topShare = area / (static_cast<double>(width_) * height_);
             }
         }
         for (const PixelRect& region : redrawn->regions) {

@@ -53,6 +53,10 @@ public:
         double share = 0;         // of the screen, drawn again
         double changedShare = 0;  // of the screen, of the regions round what changed; 0 where they were not looked for
         uint64_t pastes = 0;      // the pictures written into its canvas's textures, in all, up to its end
+        /// Of the screen, what a dim and what lies over it (a panel opened) were drawn over by themselves, over the
+        /// picture that the screen keeps, besides the regions drawn again: all of it where they were drawn over the
+        /// regions too, what the regions leave where drawn round them; 0 where the frame had no such top.
+        double topShare = 0;
     };
     static const Drawn& lastDrawn();
     Image screenshot(Node& root);

@@ -241,6 +241,15 @@ SheetFiles sheetFiles(std::string_view typeName, std::string_view skin, int inde
             stem + TYPE_PVR_CCZ};
 }
 
+std::vector<std::string> sheetTextures(std::string_view typeName, std::string_view skin) {
+    if (isSkinMissing(typeName, skin)) return {};
+    const auto descriptor = descriptorOf(typeName, skin);
+    std::vector<std::string> textures;
+    for (int index = 0; descriptor && index < descriptor->sheetCount; ++index)
+        textures.push_back(sheetFiles(typeName, skin, index).texture);
+    return textures;
+}
+
 bool isSkinMissing(std::string_view typeName, std::string_view skin) {
     return !dataGlobal().isDownloaded(sheetFiles(typeName, skin, 0).texture);
 }

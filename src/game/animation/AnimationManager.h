@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/animation/AnimationConstants.h"
 
@@ -24,6 +25,9 @@ struct SheetFiles {
 };
 
 SheetFiles sheetFiles(std::string_view typeName, std::string_view skin, int index);
+/// The textures of all of a skin's sheets, for decoding them ahead of its first showing: none where its package is
+/// still to be downloaded or it has no descriptor.
+std::vector<std::string> sheetTextures(std::string_view typeName, std::string_view skin);
 /// Whether the skin's package is still to be downloaded.
 bool isSkinMissing(std::string_view typeName, std::string_view skin);
 /// Reports a skin that was asked for and cannot be shown (`Failure::Kind::MissingAnimation`), unless its package is

@@ -111,6 +111,15 @@ std::unique_ptr<Node> newShowcase(const GiftGoldenFashionModel::ActRow& act) {
     return stage;
 }
 
+/// The textures of the sheets of the effect that the act's showcase plays; none where it shows a figure.
+std::vector<std::string> showcaseEffectSheets(const GiftGoldenFashionModel::ActRow& act) {
+    const auto fields = act.show_ani();
+    if (fields.size() < 5 || partOf(fields, 0) != EFFECT) return {};
+    const auto figure = text::split(fields[4], "#");
+    return figure.empty() ? std::vector<std::string>{}
+                          : AnimationManager::sheetTextures(AnimationManager::TYPE_EFFECT, figure[0]);
+}
+
 }  // namespace
 
 GiftGoldenFashionPanel::GiftGoldenFashionPanel(const OpenCloseRequest& request)
@@ -162,9 +171,11 @@ std::unique_ptr<Node> GiftGoldenFashionPanel::textsAhead(const OpenCloseRequest&
 std::vector<std::string> GiftGoldenFashionPanel::picturesAhead(const OpenCloseRequest& request) {
     const auto* act = firstAct(request);
     if (!act) return {};
+    // The showcase's effect, whose frames its first frame would otherwise paste onto the figures' pages at once.
+    std::vector<std::string> pictures = showcaseEffectSheets(*act);
     std::string icon = GoodsModel::getImgPathByTypeid(act->rewards().typeid_);
-    if (icon.empty() || icon.starts_with('#')) return {};
-    return {std::move(icon)};
+    if (!icon.empty() && !icon.starts_with('#')) pictures.push_back(std::move(icon));
+    return pictures;
 }
 
 void GiftGoldenFashionPanel::updateNotice() {

@@ -15,7 +15,8 @@ public:
     /// tabs and the page of the act that they show first, whose making reads its showcase's and its reward's
     /// descriptions, so that the tap reads none and its first frame rasterises no glyph.
     static std::unique_ptr<Node> textsAhead(const OpenCloseRequest& request);
-    /// The loose pictures of that page: its reward's icon (`PanelRules::picturesAhead`).
+    /// The loose pictures of that page: its showcase effect's sheets and its reward's icon
+    /// (`PanelRules::picturesAhead`).
     static std::vector<std::string> picturesAhead(const OpenCloseRequest& request);
 
 protected:

@@ -6,6 +6,7 @@
 #include "engine/Node.h"
 #include "engine/TextureCache.h"
 #include "features/recharge/giftFashion/GiftGoldenFashionModel.h"
+#include "game/animation/AnimationDescriptor.h"
 #include "game/animation/AnimationManager.h"
 #include "game/items/GoodsModel.h"
 #include "game/jump/ConfigEvents.h"
@@ -157,6 +158,17 @@ TEST_F(GiftGoldenFashion, AnOpenerHasTheFirstActsTextsShowcaseAndRewardReadyBefo
     ASSERT_FALSE(icon.starts_with('#')) << "a loose icon";
     EXPECT_TRUE(decodedAhead(ui::atlasTexture("allPlist/giftFashion.plist")));
     EXPECT_TRUE(decodedAhead(icon));
+    // The showcase's sheets too, named among its pictures ahead, which its first frame would otherwise decode and
+    // paste onto the figures' pages all at once.
+    const auto showcase = AnimationManager::descriptorOf(AnimationManager::TYPE_EFFECT, "5050005_1");
+    ASSERT_TRUE(showcase && showcase->sheetCount > 0);
+    const auto pictures = PanelRegistry::find("GiftGoldenFashionPanel")->getPicturesAhead(request);
+    for (int sheet = 0; sheet < showcase->sheetCount; ++sheet) {
+        const std::string texture =
+            AnimationManager::sheetFiles(AnimationManager::TYPE_EFFECT, "5050005_1", sheet).texture;
+        EXPECT_THAT(pictures, Contains(texture));
+        EXPECT_TRUE(framesUntil([&texture] { return isDecodedAhead(texture); })) << texture;
+    }
     IdleWork::getInstance().finish();
     EXPECT_TRUE(showcaseRead());
 

@@ -153,13 +153,7 @@ std::vector<std::string> GoodsTip::showcaseSheets(const gameconfig::itemVORow& r
     if (row.tipsshow().empty()) return {};
     const GoodsTip::Showcase showcase = GoodsTip::showcaseOf(row);
     const char* typeName = showcase.typeName();
-    if (!typeName || AnimationManager::isSkinMissing(typeName, showcase.name)) return {};
-    const auto descriptor = AnimationManager::descriptorOf(typeName, showcase.name);
-    std::vector<std::string> sheets;
-    for (int index = 0; descriptor && index < descriptor->sheetCount; ++index) {
-        sheets.push_back(AnimationManager::sheetFiles(typeName, showcase.name, index).texture);
-    }
-    return sheets;
+    return typeName ? AnimationManager::sheetTextures(typeName, showcase.name) : std::vector<std::string>{};
 }
 
 void TipPanel::addShowcase() {
