@@ -500,6 +500,9 @@ void openingPanelsDrawn(benchmark::State& state) {
     // go through) and are counted apart.
     Openings inFrame, inBackground, bySteps;
     std::map<std::string, Opening> firstOpenings, nextOpenings;
+    // A screen that opens once in a run has a next opening that no player waits for: its first counts, its next is
+    // only told.
+    std::vector<std::pair<double, std::string>> nextLeftOut;
     for (auto _ : state) {
         for (const gallery::Sample& sample : samples) {
             if (!chosen(sample.name)) continue;
@@ -524,7 +527,10 @@ void openingPanelsDrawn(benchmark::State& state) {
                 if (!measured[background]) continue;
                 Openings& into = !background ? inFrame : measured[background]->first.bySteps ? bySteps : inBackground;
                 into.first.emplace_back(measured[background]->first.drawn, sample.name);
-                into.next.emplace_back(measured[background]->second.drawn, sample.name);
+                if (!sample.opensOnceInARun)
+                    into.next.emplace_back(measured[background]->second.drawn, sample.name);
+                else if (background == inTheBackground)
+                    nextLeftOut.emplace_back(measured[background]->second.drawn, sample.name);
                 into.longestFrame.emplace_back(measured[background]->first.longestFrame, sample.name);
                 into.shownFrame.emplace_back(measured[background]->first.shownFrame, sample.name);
             }
@@ -552,6 +558,10 @@ void openingPanelsDrawn(benchmark::State& state) {
             fmt::print("slowest next opening{} {}: {} {:.1f} ms, {}; {}\n", what, i + 1, name, drawn,
                        waitsOf(nextOpenings[name]), timesOf(nextOpenings[name]));
         }
+    }
+    for (const auto& [drawn, name] : nextLeftOut) {
+        fmt::print("next opening left out of the figures, of a screen that opens once in a run: {} {:.1f} ms, {}\n",
+                   name, drawn, waitsOf(nextOpenings[name]));
     }
 }
 BENCHMARK(openingPanelsDrawn)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -116,3 +116,31 @@ TEST(StepMarks, AnotherPlayerLoggedInForTheStepsEntersTheWorldBeforeTheWaitBegin
 }
 
 }  // namespace
+
+/// The screens that open once in a run (the update screens and the loading screens, which only a restart of the game
+/// opens again) say so, so that the benchmark counts their first opening alone; a screen that a player opens again
+/// does not. The tour still opens such a screen more than once: the loading screen comes back at its next opening.
+TEST(StepMarks, AScreenThatOpensOnceInARunSaysSoAndTheTourStillOpensItAgain) {
+    const std::vector<std::pair<std::string, bool>> cases = {
+        {"LoadingView", true}, {"FirstLoadingView", true}, {"UpdateView", true},        {"UpdateView2", true},
+        {"LoginView", false},  {"CreateRoleView", false},  {"SelectServerView", false}, {"TeamBossSubView", false},
+    };
+    std::vector<std::string> names;
+    for (const auto& [name, once] : cases) names.push_back(name);
+    const std::vector<gallery::Sample> samples = gallery::samplesNamed(names);
+    ASSERT_EQ(samples.size(), cases.size());
+    for (size_t i = 0; i < cases.size(); ++i) EXPECT_EQ(samples[i].opensOnceInARun, cases[i].second) << cases[i].first;
+
+    Client::getInstance().boot();
+    gallery::Tour tour(samples.at(0));
+    tour.arrive();
+    for (int opening = 1; opening <= 2; ++opening) {
+        SCOPED_TRACE(opening);
+        tour.requestOpening();
+        gallery::LocalWorld::advanceUntil([&tour] { return tour.findView() != nullptr; }, 1);
+        Node* view = tour.findView();
+        ASSERT_TRUE(view);
+        tour.close(*view);
+        gallery::LocalWorld::advanceUntil([&tour] { return tour.findView() == nullptr; }, 1);
+    }
+}

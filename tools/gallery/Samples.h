@@ -42,6 +42,10 @@ struct Sample {
     /// Why the view, left open across the turn of the day, is meant to show otherwise than when opened again after
     /// it: the midnight sweep then compares the two no further.
     std::string differsOnReopening{};
+    /// The screen opens once in a run of the program, as the update screens and the loading screens do: nothing opens
+    /// it again before the game restarts. The sweep still opens it more than once; the benchmark counts its first
+    /// opening alone, its next one being no player's.
+    bool opensOnceInARun = false;
 };
 
 /// Enters samples in the gallery. Each file of samples/, and each samples.cpp of a feature folder, has one:

@@ -111,7 +111,9 @@ const Samples loginSamples{
              LocalWorld::advance(0.075);
              dispatchEvent<STOP_GAME>();
          },
-     .differsOnReopening = "it shows a tip chosen at random"},
+     .differsOnReopening = "it shows a tip chosen at random",
+     // Its close sets the game's `loaded`, after which only a restart of the game opens it again.
+     .opensOnceInARun = true},
     {.name = "NoticeInfoview", .beforeLogin = true},
     // The notice board as the login screen opens it once its login has begun, over the screen that stands.
     {.name = "NoticeInfoview.overTheLogin",

@@ -17,19 +17,23 @@ void bePhoneWithoutService(LocalWorld&) {
     Http::getInstance().intercept = [](const HttpRequest&) { return HttpResponse{.status = 404}; };
 }
 
-// The program's first screen: what comes before it is the process's start, which has its pictures decoded ahead.
+// The program's first screens: what comes before them is the process's start, which has their pictures decoded ahead.
+// Each opens once in a run, from the start (the update screens) or from the update that it follows (the first loading
+// screen, which goes once the first package is in).
 const Samples startupSamples{
     {.name = "UpdateView2",
      .beforeLogin = true,
      .prepare = bePhoneWithoutService,
      .open = [](LocalWorld&) { Stage::getInstance().getRoot().add<UpdateView2>(); },
-     .opener = DownloadScreen::decodeAhead},
+     .opener = DownloadScreen::decodeAhead,
+     .opensOnceInARun = true},
     {.name = "UpdateView",
      .beforeLogin = true,
      .prepare = bePhoneWithoutService,
      .open = [](LocalWorld&) { Stage::getInstance().getRoot().add<UpdateView>().startUpdate(); },
      .opener = DownloadScreen::decodeAhead,
-     .differsOnReopening = "it tells how the connection stands at the moment"},
+     .differsOnReopening = "it tells how the connection stands at the moment",
+     .opensOnceInARun = true},
     // A phone's start shows it after an update screen, which goes as it opens and keeps their shared backdrop for it.
     {.name = "FirstLoadingView",
      .beforeLogin = true,
@@ -39,7 +43,8 @@ const Samples startupSamples{
                  update->removeFromParent();
              FirstLoadingView::getInstance().updatepercent(42);
          },
-     .opener = [] { Stage::getInstance().getRoot().add<DownloadScreen>().setName(UPDATE_SCREEN); }},
+     .opener = [] { Stage::getInstance().getRoot().add<DownloadScreen>().setName(UPDATE_SCREEN); },
+     .opensOnceInARun = true},
 };
 
 }  // namespace
