@@ -23,6 +23,8 @@ namespace {
 
 /// A day online is the most that a reply can mean.
 constexpr int64_t SECONDS_A_DAY = 24 * 3600;
+/// The check-in page's own atlas.
+constexpr const char* CHECK_IN_ATLAS = "allPlist/checkIn.plist";
 /// The finding-back page's own atlas, and the weekday tabs of it that the page greys where a day has nothing to find,
 /// as soon as the server's list comes.
 constexpr const char* FIND_BACK_ATLAS = "allPlist/findBack.plist";
@@ -61,16 +63,20 @@ void OnlineRewardController::init() {
     // The hall may open on the seven-day login's page, whose atlas comes ahead with its own.
     PanelRules rules = SevenDayLoginController::pageRules();
     rules.atlases = {"allPlist/rewardSquare.plist"};
-    // The finding-back page, which a tap may open straight, draws its own atlas in place of the seven-day login's,
-    // its greyed tabs from a small grey copy made with it.
-    std::vector<std::string> all = rules.atlases, findBack = rules.atlases;
+    // The check-in and finding-back pages, which a tap may open straight (the check-in one is the hall's first),
+    // each draw their own atlas in place of the seven-day login's; the finding-back page its greyed tabs from a small
+    // grey copy made with it.
+    std::vector<std::string> all = rules.atlases, checkIn = rules.atlases, findBack = rules.atlases;
     all.insert(all.end(), rules.pageAtlases.begin(), rules.pageAtlases.end());
+    checkIn.emplace_back(CHECK_IN_ATLAS);
     findBack.emplace_back(FIND_BACK_ATLAS);
-    rules.atlasesAhead = [all, findBack](const OpenCloseRequest& request) {
-        return request.index == static_cast<int>(WelfareTab::FindBack) ? findBack : all;
+    rules.atlasesAhead = [all, checkIn, findBack](const OpenCloseRequest& request) {
+        const std::optional<WelfareTab> tab = OnlineRewardView::tabOf(request);
+        if (tab == WelfareTab::CheckIn) return checkIn;
+        return tab == WelfareTab::FindBack ? findBack : all;
     };
-    // One of its pages' atlases, which the hall's other pages leave for last in the room ahead.
-    rules.pageAtlases.emplace_back(FIND_BACK_ATLAS);
+    // Its pages' own atlases, which the hall's other pages leave for last in the room ahead.
+    rules.pageAtlases.insert(rules.pageAtlases.end(), {CHECK_IN_ATLAS, FIND_BACK_ATLAS});
     rules.shownGrey = FIND_BACK_GREY_TABS;
     // What the page of the request shows first, as the feature that adds the page says.
     rules.picturesAhead = [](const OpenCloseRequest& request) {

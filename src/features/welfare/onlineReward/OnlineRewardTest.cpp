@@ -241,23 +241,26 @@ TEST_F(OnlineReward, ATapOnTheFindingBackPageHasItsAtlasAndItsGreyTabsDecodedAhe
 /// after the role arrives, have come, as on the player's screen before the first tap.
 using OnlineRewardPagesAhead = ClearWorldTest;
 
-// An opener of the finding-back page or of the check-in page has the goods' icons that the page shows first decoded
-// ahead, by the list and the state that came at the entry: the frames that show the page's rows read none of them.
-TEST_F(OnlineRewardPagesAhead, AnOpenerOfTheFindingBackOrCheckInPageHasItsIconsDecodedAhead) {
+// An opener of the finding-back page or of the check-in page has the page's own atlas and the goods' icons that the
+// page shows first decoded ahead, by the list and the state that came at the entry: the frames that show the page's
+// rows read none of them.
+TEST_F(OnlineRewardPagesAhead, AnOpenerOfTheFindingBackOrCheckInPageHasItsAtlasAndIconsDecodedAhead) {
     struct Page {
         WelfareTab tab;
+        const char* atlas;
         std::vector<std::string> (*picturesAhead)();
         bool (*shown)();
     };
     const Page pages[] = {
-        {WelfareTab::FindBack, FindBackView::picturesAhead, [] { return static_cast<bool>(shows("找 回")); }},
-        {WelfareTab::CheckIn, Check_inView::picturesAhead,
+        {WelfareTab::FindBack, "allPlist/findBack.plist", FindBackView::picturesAhead,
+         [] { return static_cast<bool>(shows("找 回")); }},
+        {WelfareTab::CheckIn, "allPlist/checkIn.plist", Check_inView::picturesAhead,
          [] {
              const auto* preview = dynamic_cast<RewardPreview*>(find("preview"));
              return preview && !preview->strip().icons().empty();
          }},
     };
-    for (const auto& [tab, picturesAhead, shown] : pages) {
+    for (const auto& [tab, atlas, picturesAhead, shown] : pages) {
         SCOPED_TRACE(static_cast<int>(tab));
         const OpenCloseRequest request{.index = static_cast<int>(tab)};
         offerFromAnOpener(EventType::OPEN_CLOSE_ONLINEREWARD_VIEW, request);
@@ -265,6 +268,7 @@ TEST_F(OnlineRewardPagesAhead, AnOpenerOfTheFindingBackOrCheckInPageHasItsIconsD
         EXPECT_EQ(PanelRegistry::find("OnlineRewardView")->getPicturesAhead(request), icons);
         ASSERT_GE(icons.size(), 2u) << "the first rows' rewards, or the count's digits and the days' icons";
         for (const std::string& icon : icons) EXPECT_TRUE(decodedAhead(icon)) << icon;
+        EXPECT_TRUE(decodedAhead(SpriteFrameCache::texturePathOf(atlas))) << atlas;
 
         const uint64_t readInFrames = Texture::getDecodedWhereDrawn();
         openPanel(EventType::OPEN_CLOSE_ONLINEREWARD_VIEW, request);
