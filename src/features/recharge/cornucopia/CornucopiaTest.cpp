@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "engine/Node.h"
 #include "features/recharge/cornucopia/CornucopiaModel.h"
 #include "proto/pot.pb.h"
 #include "runtime/events/Dispatcher.h"
