@@ -29,6 +29,7 @@ TEST_F(PanelAtlases, EveryPanelsAtlasesNameAPictureWhicheverWayTheyAreSpelt) {
 
 TEST_F(PanelAtlases, EveryPictureThatAPanelNamesAsShownGreyLiesInOneOfItsAtlases) {
     // One that none holds would have its atlas decoded ahead without it: greyed whole in the frame that first shows it.
+    // A panel whose pages have an atlas each may find it in more than one (the festival's two skin sales' buy button).
     size_t named = 0;
     for (const PanelSlot* slot : PanelRegistry::all()) {
         for (const std::string& picture : slot->getGreyPictures()) {
@@ -38,7 +39,7 @@ TEST_F(PanelAtlases, EveryPictureThatAPanelNamesAsShownGreyLiesInOneOfItsAtlases
                 for (const std::string& atlas : *atlases)
                     found += SpriteFrameCache::regionsIn(ui::plistPath(atlas), {picture}).size();
             }
-            EXPECT_EQ(found, 1u) << slot->getName() << " names " << picture;
+            EXPECT_GE(found, 1u) << slot->getName() << " names " << picture;
         }
     }
     EXPECT_GE(named, 3u) << "the lottery tower's, the opening gift's and the continent leaders'";
