@@ -304,6 +304,20 @@ std::optional<std::vector<Cell>> walkAside(Cell target, int reach, Arrival onArr
     return std::nullopt;
 }
 
+std::optional<std::vector<Cell>> walkAlongside(Cell target, int reach, Arrival onArrive) {
+    MyPlayer& me = ElementsManager::getMyPlayer();
+    const auto apart = [target](Cell cell) { return !standsTooClose(cell, target); };
+    if (getGridDistance(me.lastCell, target) <= reach && apart(me.lastCell))
+        return me.runToPoint(me.lastCell, {std::move(onArrive)});
+    const std::vector<Cell> cells = cellsToStrikeFrom(
+        target, reach, me.lastCell, [&apart](Cell cell) { return apart(cell) && isFreeToStand(cell); });
+    SceneView& view = SceneView::getInstance();
+    for (size_t tried = 0; tried < std::min(cells.size(), WAYS_TRIED); ++tried) {
+        if (view.findWay(me.lastCell, cells[tried])) return me.runToPoint(cells[tried], {std::move(onArrive)});
+    }
+    return walkUpTo(target, reach, std::move(onArrive));
+}
+
 void forceWay() {
     Crossing::getInstance().journey.reset();
     if (MyPlayer* me = ElementsManager::justGetMyPlayer()) me->forceWay();

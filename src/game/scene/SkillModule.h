@@ -54,6 +54,10 @@ std::optional<std::vector<Cell>> walkUpTo(Cell target, int reach, Arrival onArri
 /// The same, but only onto such a cell: nothing where none can be reached, as for a role hemmed in, which
 /// `walkUpTo` then walks as near as the way goes.
 std::optional<std::vector<Cell>> walkAside(Cell target, int reach, Arrival onArrive = {});
+/// Walks on this map up to what stands on that cell to go along with it, as an escort with his cart: onto the free cell
+/// at most `reach` from it, nearest to the role, where the two stand apart (`standsTooClose`), neither figure nor
+/// name over the other's. A role that stands so already stays; where no such cell can be reached, as `walkUpTo`.
+std::optional<std::vector<Cell>> walkAlongside(Cell target, int reach, Arrival onArrive = {});
 /// The cells that `walkUpTo` would end on, the first choice first (`cellsToStrikeFrom`); of those, the ones that no
 /// other monster or role stands too close to (`standsTooClose`) before the rest.
 std::vector<Cell> cellsBeside(Cell target, int reach, Cell from);

@@ -58,8 +58,13 @@ TableView& TableView::setSelectItemHandler(std::function<void(int)> handler) {
 }
 
 void TableView::select(int index) {
+    selectFrom(index, std::nullopt);
+}
+
+void TableView::selectFrom(int index, std::optional<Vec2> tap) {
     if (index < 1 || index > options_.count) return;
     defaultDue_ = false;
+    tappedAt_ = tap;
     setItemSelected(index);
     revealSpan(lineStart(index), lineStart(index) + lengthOf(options_.cellSize), false);
     if (const auto handler = options_.onSelect) handler(index);
@@ -162,7 +167,7 @@ Vec2 TableView::cornerOf(int index) const {
 
 void TableView::selectAt(Vec2 world) {
     const auto* hit = findIf(shown_, [world](const auto& entry) { return entry.second->hitTest(world); });
-    if (hit && hit->second->isCellValid(hit->second->convertToNodeSpace(world))) select(hit->first);
+    if (hit && hit->second->isCellValid(hit->second->convertToNodeSpace(world))) selectFrom(hit->first, world);
 }
 
 void TableView::reportDefault() {

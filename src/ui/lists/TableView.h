@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "ui/lists/ScrollView.h"
 #include "ui/windows/BaseLayer.h"
@@ -62,6 +63,8 @@ public:
     /// Only highlights; 0 for none.
     void setItemSelected(int index);
     int getSelectedIndex() const { return selected_; }
+    /// The point of the screen where the selected entry was tapped; none when it was selected otherwise.
+    std::optional<Vec2> tappedAt() const { return tappedAt_; }
 
     /// Brings the entry to the start of the view, as far as the list scrolls.
     void scrollToIndex(int index, bool animated = false);
@@ -91,6 +94,7 @@ private:
         return static_cast<float>(line) * lineStep();
     }
     void selectAt(Vec2 world);
+    void selectFrom(int index, std::optional<Vec2> tap);
     void reportDefault();
 
     TableViewOptions options_;
@@ -98,6 +102,7 @@ private:
     std::vector<TableCell*> spare_;
     Label& emptyLabel_;
     int selected_ = 0;
+    std::optional<Vec2> tappedAt_;
     bool defaultDue_;
     bool filling_ = true;
 };

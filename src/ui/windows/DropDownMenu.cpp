@@ -105,11 +105,9 @@ namespace {
 DropDownMenu& placeOnTop(std::unique_ptr<DropDownMenu> menu, Vec2 topLeft, float scale) {
     Node& layer = LayerManager::topLayer();
     menu->setScale(scale / layer.getScale());
-    const Size shown = menu->getContentSize() * scale;
-    const Rect screen = VisibleRect::getVisibleRect();
-    const Vec2 corner{std::max(screen.x, std::min(topLeft.x, screen.right() - shown.width)),
-                      std::min(screen.top(), std::max(topLeft.y, screen.y + shown.height))};
-    return ui::addChild(layer, std::move(menu), layer.convertToNodeSpace(corner), anchor::TOP_LEFT);
+    auto& shown = ui::addChild(layer, std::move(menu), {}, anchor::TOP_LEFT);
+    ui::moveDropDownMenu(shown, topLeft);
+    return shown;
 }
 
 DropDownMenu& placeAbove(Vec2 bottomLeft, DropDownMenuOptions options, float scale) {
@@ -118,6 +116,16 @@ DropDownMenu& placeAbove(Vec2 bottomLeft, DropDownMenuOptions options, float sca
     return placeOnTop(std::move(menu), bottomLeft + Vec2{0, height}, scale);
 }
 }  // namespace
+
+void ui::moveDropDownMenu(DropDownMenu& menu, Vec2 topLeft) {
+    const Node* layer = menu.getParent();
+    if (!layer) return;
+    const Size shown = menu.getWorldBox().size();
+    const Rect screen = VisibleRect::getVisibleRect();
+    const Vec2 corner{std::max(screen.x, std::min(topLeft.x, screen.right() - shown.width)),
+                      std::min(screen.top(), std::max(topLeft.y, screen.y + shown.height))};
+    menu.setPosition(layer->convertToNodeSpace(corner));
+}
 
 DropDownMenu& ui::showDropDownMenu(Vec2 topLeft, DropDownMenuOptions options) {
     return placeOnTop(Node::make<DropDownMenu>(std::move(options)), topLeft, LayerManager::windowScale());

@@ -61,4 +61,6 @@ DropDownMenu& showDropDownMenuAbove(Vec2 bottomLeft, DropDownMenuOptions options
 DropDownMenu& showDropDownMenuUnder(const Node& opener, DropDownMenuOptions options);
 /// The same, growing upwards from the opener's top, for an opener at the foot of its panel.
 DropDownMenu& showDropDownMenuAbove(const Node& opener, DropDownMenuOptions options);
+/// Moves an open menu, its top left corner to a point of the screen or as near as it fits within the screen.
+void moveDropDownMenu(DropDownMenu& menu, Vec2 topLeft);
 }  // namespace ui

@@ -76,10 +76,10 @@ Followers::Followed Followers::follow(Player& player) {
     const Cell role = maps_.cellOf(player), here = cellOf(monster->pos());
     const int distance = getGridDistance(here, role);
     if (distance > LEFT_BEHIND) return Followed::LEFT_BEHIND;
-    // Close, but not so close that their figures or names would lie over each other (`standsTooClose`).
+    // Close, but not so close that their figures or names would lie over each other (`standsTooClose`), as where the
+    // role has come onto its cell.
     const Stature stature = copy->statureOfMonster(monster->monsterid());
-    if (distance <= KEEPS_CLOSE &&
-        (way_ == Way::WAITS || (distance > 0 && !standsTooClose(here, stature, role, Maps::statureOf(player)))))
+    if (distance <= KEEPS_CLOSE && distance > 0 && !standsTooClose(here, stature, role, Maps::statureOf(player)))
         return Followed::STAYS;
     // After the role, to its side where it comes from, two cells aside so that it hides neither the role nor its name;
     // off the role's cell when the role has stepped onto it.

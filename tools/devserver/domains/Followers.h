@@ -30,11 +30,9 @@ public:
     /// What a follower did when its role walked.
     enum class Followed { NONE, STAYS, WALKS, LEFT_BEHIND };
 
-    /// What one does when its role comes too close: it steps aside, or, one that its role walks to (an escort's
-    /// cart), it waits for the role, or the two would chase each other across the map.
-    enum class Way { MAKES, WAITS };
-
-    explicit Followers(Maps& maps, Way way = Way::MAKES) : maps_(maps), way_(way) {}
+    /// One steps aside when its role comes too close. A role that walks up to its follower (an escort to his cart)
+    /// stops where the two stand apart, so that neither chases the other across the map.
+    explicit Followers(Maps& maps) : maps_(maps) {}
 
     /// Where one comes beside the role: two cells aside so that their names do not overlap, the left first, or a row
     /// off, on such a cell apart from every other figure (`Occupancy::isApart`) and clear of the NPCs, else on the
@@ -58,7 +56,7 @@ public:
     int64_t monsterIdOf(int64_t roleId) const;
 
     /// After the role has walked: it waits while it is close (but not too close, `standsTooClose`, where one would
-    /// hide the other), or walks to the role's side where it comes from. One left
+    /// hide the other, as on the role's own cell), or walks to the role's side where it comes from. One left
     /// behind (or that has no map) does nothing, and its owner puts it beside the role afresh.
     Followed follow(Player& player);
 
@@ -74,7 +72,6 @@ private:
     };
 
     Maps& maps_;
-    Way way_;
     /// By the id of the role.
     std::map<int64_t, Entry> entries_;
 };

@@ -1,6 +1,7 @@
 #include "base/Text.h"
 #include "config/InstanceMaps.h"
 #include "config/MapGrid.h"
+#include "config/StrikingCells.h"
 #include "config/Table.h"
 #include "config/WorldConstants.h"
 #include "config/derived/Combat.h"
@@ -46,6 +47,7 @@
 #include "support/ClientTest.h"
 #include "support/DeviceZone.h"
 #include "support/GuildMember.h"
+#include "support/HeadTags.h"
 #include "support/Sandbox.h"
 #include "support/SecondPlayerTest.h"
 #include "support/WorldTest.h"
@@ -409,6 +411,44 @@ TEST_F(FamilyMapInWorld, FollowingTheCartThatWaitsBesideTheRoleLeadsNowhere) {
     EXPECT_LE(getGridDistance(ElementsManager::getMyPlayer().gridPosition(), start), devserver::Followers::KEEPS_CLOSE);
     ASSERT_TRUE(ownCart());
     EXPECT_LE(getGridDistance(ownCart()->gridPosition(), start), devserver::Followers::KEEPS_CLOSE);
+}
+
+// On the guild map the cart stands at its row's place, and the role that follows it walks up beside it, two cells
+// aside, each with its name over its own figure. It walked onto the cart's own cell, where the cart waited, and the
+// cart's name lay over the role's figure; one that the player walks onto it by hand steps aside.
+TEST_F(FamilyMapInWorld, OnTheGuildMapTheRoleFollowsItsCartToStandBesideItWithEachNameOverItsOwnFigure) {
+    domain<devserver::Maps>().moveTo(player(), GUILD_MAP_ID);
+    settle();
+    ASSERT_TRUE(advanceUntil([] { return gameGlobal().map.mapId == GUILD_MAP_ID; }, 5));
+    ASSERT_TRUE(advanceUntil([] { return model().getYunSongData().remain_times() == 3; }, 5));
+    openPanel(EventType::OPEN_CLOSE_FAMILYMAP_TASK_VIEW);
+    ASSERT_TRUE(advanceUntil([] { return shows("运  送"); }, 5));
+    tap("运  送");
+    ASSERT_TRUE(advanceUntil([] { return ownCart() != nullptr; }, 5));
+    const auto place = gameconfig::family_yunsong().atRowNumber(1).summon_pos();
+    EXPECT_EQ(ownCart()->gridPosition(), toCell(place.x, place.y)) << "at its row's place";
+    const auto standApart = [](const char* when) {
+        const Cell role = ElementsManager::getMyPlayer().gridPosition(), cart = ownCart()->gridPosition();
+        EXPECT_FALSE(standsTooClose(role, cart))
+            << when << ": role " << role.x << "," << role.y << ", cart " << cart.x << "," << cart.y;
+        EXPECT_LE(getGridDistance(role, cart), devserver::Followers::KEEPS_CLOSE) << when;
+        const Rect cartsName = headTagOf(*ownCart()), rolesName = headTagOf(ElementsManager::getMyPlayer());
+        ASSERT_FALSE(cartsName.empty()) << when;
+        EXPECT_FALSE(cartsName.intersects(rolesName)) << when;
+        EXPECT_FALSE(cartsName.intersects(ElementsManager::getMyPlayer().getWorldBox())) << when;
+        EXPECT_NEAR(cartsName.center().x, ownCart()->convertToWorldSpace({}).x, 1) << when << ": over its figure";
+    };
+    advance(12);
+    ASSERT_TRUE(model().isFollowYunSong());
+    standApart("followed");
+
+    // Walked by hand onto the cart's cell, the role finds the cart stepping aside.
+    const Cell cart = ownCart()->gridPosition();
+    ElementsManager::getMyPlayer().runToPoint(cart);
+    ASSERT_TRUE(advanceUntil([&cart] { return ElementsManager::getMyPlayer().gridPosition() == cart; }, 10));
+    ASSERT_TRUE(advanceUntil([&cart] { return ownCart() && ownCart()->gridPosition() != cart; }, 5));
+    advance(2);
+    standApart("walked onto");
 }
 
 TEST_F(FamilyMapInWorld, ATapOnTheEscortsNpcWalksToItsSideNotToStandInFrontOfHim) {

@@ -6,6 +6,7 @@
 #include "features/guild/familyMap/FamilyMapController.h"
 #include "features/guild/familyMap/FamilyMapModel.h"
 #include "game/role/RoleModel.h"
+#include "game/scene/Grid.h"
 #include "game/scene/SceneModule.h"
 #include "game/scene/SkillModule.h"
 #include "game/util/Names.h"
@@ -25,6 +26,8 @@ namespace {
 
 constexpr int64_t FAMILY_MAP_VIEWS_HELP_TEXT_ID = 136;
 constexpr double FOLLOW_EVERY = 3;
+/// How near the role walks up to its cart: two cells aside, where the two figures and their names stand apart.
+constexpr int ALONGSIDE_CART = 2;
 constexpr int64_t GUIDE_AFTER = 2;
 
 FamilyMapModel& familyMapViewsModel() {
@@ -206,7 +209,14 @@ void FamilyMapYunSongTaskInfoView::tick() {
 void FamilyMapYunSongTaskInfoView::followCart() {
     EscortCartPos& cart = familyMapViewsModel().getMyCarPos();
     if (cart.mapId == 0) cart.mapId = gameGlobal().map.mapId;
-    SkillModule::mapMove(cart.mapId, cart.x, cart.y, ElementsManager::TYPE_NONE, {});
+    // Up to the cart, never onto its cell, where one figure would stand over the other and their names over each
+    // other; on another map, beside it as beside a monster.
+    if (cart.mapId == gameGlobal().map.mapId) {
+        SkillModule::forceWay();
+        SkillModule::walkAlongside(toCell(cart.x, cart.y), ALONGSIDE_CART);
+        return;
+    }
+    SkillModule::mapMove(cart.mapId, cart.x, cart.y, ElementsManager::TYPE_MONSTER, {});
 }
 
 void FamilyMapYunSongTaskInfoView::fleshMyCarPos() {

@@ -153,22 +153,21 @@ void FamilyMemberView::touchRow(const FamilyMemberRecord& member) {
 }
 
 void FamilyMemberView::showMenu(const OtherRole& role, std::vector<PlayerAction> actions) {
-    // Beside the touched row: to its left on the right half of the list, to its right on the left half, and never
-    // below the list's foot, however many entries the menu shows.
-    constexpr float MENU_WIDTH = 180, GAP = 20;
-    const float scale = LayerManager::scaleAround(*table_);
-    const Rect list = table_->getWorldBox();
-    const TableCell* cell = table_->getCellByIndex(table_->getSelectedIndex());
-    const Rect row = cell ? cell->getWorldBox() : list;
-    const float middle = list.x + list.width / 2;
-    const float x = row.x + row.width / 2 > middle ? middle - (MENU_WIDTH + GAP) * scale : middle + GAP * scale;
-    DropDownMenu* menu = ui::showPlayerMenu({x, row.y + row.height}, role, std::move(actions));
-    if (!menu || !menu->getParent()) return;
-    const float below = list.y - menu->getWorldBox().y;
-    if (below <= 0) return;
-    const Node& layer = *menu->getParent();
-    const Vec2 lift = layer.convertToNodeSpace({0, below}) - layer.convertToNodeSpace({0, 0});
-    menu->setPosition(menu->getPosition() + lift);
+    // Beside the touched point, level with its row: to its left on the right half of the list, to its right on the
+    // left half (clear of the touched name), and never below the list's foot, however many entries the menu shows.
+    constexpr float GAP = 12;
+    TableCell* cell = table_->getCellByIndex(table_->getSelectedIndex());
+    if (!cell) return;
+    const Rect list = table_->getWorldBox(), row = cell->getWorldBox(), name = cell->get("name").getWorldBox();
+    const Vec2 touch = table_->tappedAt().value_or(name.center());
+    DropDownMenu* menu = ui::showPlayerMenu(touch, role, std::move(actions));
+    if (!menu) return;
+    const float gap = GAP * LayerManager::scaleAround(*table_);
+    const Size size = menu->getWorldBox().size();
+    const bool rightHalf = touch.x > list.x + list.width / 2;
+    const bool onName = touch.y >= name.y && touch.y <= name.top() && touch.x <= name.right();
+    const float x = rightHalf ? touch.x - gap - size.width : (onName ? std::max(touch.x, name.right()) : touch.x) + gap;
+    ui::moveDropDownMenu(*menu, {x, std::max(row.top(), list.y + size.height)});
 }
 
 void FamilyMemberView::recruit() {

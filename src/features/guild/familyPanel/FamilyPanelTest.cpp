@@ -104,17 +104,46 @@ TEST_F(FamilyPanel, TheMenuOnAMemberFollowsBothPosts) {
     }
 }
 
-// A menu of eight lines on the lowest row stands above the list's foot, still beside the row.
-TEST_F(FamilyPanel, TheMenuOnTheLowestMemberStaysAboveTheListsFoot) {
-    openAt(FAMILY_TITLE_LEADER, 2);
-    tap("丁");
-    frame();
-    DropDownMenu* menu = menuOf(entry("送花"));
-    ASSERT_NE(menu, nullptr);
-    const Rect list = find("list")->getWorldBox(), box = menu->getWorldBox();
-    EXPECT_GE(box.y, list.y - 0.5f);
-    EXPECT_LE(box.top(), VisibleRect::height());
-    EXPECT_GT(box.x, list.x + list.width / 2) << "the row's left half is touched, so the menu stands to the right";
+// The menu on a member stands beside the touched point, level with its row: to the right of the touched name on the
+// list's left half, to the left of a touch on its right half, and never below the list's foot, at full width and at
+// 960, where the panel is drawn smaller. It stood by the middle of the list, far from the name.
+TEST_F(FamilyPanel, TheMenuOnAMemberStandsBesideTheTouchedPointAboveTheListsFoot) {
+    constexpr float NEAR = 24;  // the menu's gap from the touch, at full size, and a little more
+    for (const int width : {1280, 960}) {
+        Stage::getInstance().setPixelSize(width, 720);
+        const float scale = LayerManager::windowScale();
+        openAt(FAMILY_TITLE_LEADER, 2);
+        const Rect list = find("list")->getWorldBox();
+        // 乙 on the middle row, 丁 on the lowest, whose menu of eight lines has to stand above the list's foot.
+        for (const char* member : {"乙", "丁"}) {
+            for (const bool rightHalf : {false, true}) {
+                const Rect name = find(member)->getWorldBox();
+                const Vec2 touch = rightHalf ? Vec2{list.x + list.width * 0.8f, name.center().y} : name.center();
+                Stage::getInstance().tap(touch);
+                frame();
+                DropDownMenu* menu = menuOf(entry("送花"));
+                ASSERT_NE(menu, nullptr) << width << " " << member << " " << rightHalf;
+                const Rect box = menu->getWorldBox();
+                const std::string where = fmt::format("{} {} {}: menu {},{} {}x{}, touch {},{}", width, member,
+                                                      rightHalf, box.x, box.y, box.width, box.height, touch.x, touch.y);
+                if (rightHalf) {
+                    EXPECT_LE(box.right(), touch.x) << where;
+                    EXPECT_GE(box.right(), touch.x - NEAR * scale) << where;
+                } else {
+                    EXPECT_GE(box.x, name.right()) << where << ": clear of the name";
+                    EXPECT_LE(box.x, name.right() + NEAR * scale) << where;
+                }
+                EXPECT_GE(box.top(), touch.y) << where << ": level with the row";
+                EXPECT_GE(box.y, list.y - 0.5f) << where;
+                EXPECT_TRUE(VisibleRect::getVisibleRect().contains(box)) << where;
+                menu->removeFromParent();
+                frame();
+            }
+        }
+        closeFamilyView("my");
+        frame();
+    }
+    Stage::getInstance().setPixelSize(1280, 720);
 }
 
 TEST_F(FamilyPanel, TheLeaderMayNotExpelTheDeputyNorAMemberItself) {

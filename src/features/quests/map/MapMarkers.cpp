@@ -71,12 +71,12 @@ struct KeptClear {
     const Node* words = nullptr;  ///< the words of another layer, kept clear of as those of its own
 };
 
-/// Whether the words come too near other words, or lie over a marker.
-bool coversSibling(const Node& words, KeptClear clear, bool wordsToo = true) {
+/// Whether the words come too near other words, or lie over a marker other than their own point.
+bool coversSibling(const Node& words, KeptClear clear, bool wordsToo = true, const Node* ownPoint = nullptr) {
     Rect room = words.getBoundingBox();
     room = {room.x - WORDS_GAP, room.y - LINES_GAP, room.width + 2 * WORDS_GAP, room.height + 2 * LINES_GAP};
-    const auto near = [&words, room](const Node* other) {
-        return other != &words && other->getBoundingBox().intersects(room);
+    const auto near = [&words, room, ownPoint](const Node* other) {
+        return other != &words && other != ownPoint && other->getBoundingBox().intersects(room);
     };
     const auto nearAnyOf = [&near](const Node* layer) {
         return layer && std::ranges::any_of(layer->getChildren(), near);
@@ -84,16 +84,16 @@ bool coversSibling(const Node& words, KeptClear clear, bool wordsToo = true) {
     return (wordsToo && (nearAnyOf(words.getParent()) || nearAnyOf(clear.words))) || nearAnyOf(clear.marks);
 }
 
-/// Puts words `line` lines above a cell, or below it, within the picture. Where they would cover other words
-/// or a marker that they keep clear of, come so close beside other words that they read as one, or touch the words of
-/// the line above or below, they take the nearest free line.
+/// Puts words on the layer `line` lines above a cell, or below it, within the picture. Where they would cover other
+/// words or a marker that they keep clear of, come so close beside other words that they read as one, or touch the
+/// words of the line above or below, they take the nearest free line.
 template <class Words>
-Words& addCaption(Node& layer, std::unique_ptr<Words> words, Cell cell, float line = 1, KeptClear clear = {}) {
+Words& putOnLine(Node& layer, Words& caption, Cell cell, float line, KeptClear clear) {
     Vec2 point = MapSheet::pointOf(cell) + Vec2{0, line * LINE_HEIGHT};
-    const float halfWidth = words->getWidth() / 2, halfHeight = words->getHeight() / 2;
+    const float halfWidth = caption.getWidth() / 2, halfHeight = caption.getHeight() / 2;
     point.x = std::max(halfWidth, std::min(point.x, layer.getWidth() - halfWidth));
     point.y = std::max(halfHeight, std::min(point.y, layer.getHeight() - halfHeight));
-    Words& caption = ui::addChild(layer, std::move(words), point, anchor::CENTER);
+    caption.setPosition(point);
     // Half a line at a time, nearest first, up to eight lines away; where all are taken, on its own line after all.
     constexpr float FARTHEST = 8;
     std::vector<float> shifts{0};
@@ -115,6 +115,39 @@ Words& addCaption(Node& layer, std::unique_ptr<Words> words, Cell cell, float li
     }
     caption.setPositionY(point.y);
     return caption;
+}
+
+/// The same for new words.
+template <class Words>
+Words& addCaption(Node& layer, std::unique_ptr<Words> words, Cell cell, float line = 1, KeptClear clear = {}) {
+    return putOnLine(layer, ui::addChild(layer, std::move(words), {}, anchor::CENTER), cell, line, clear);
+}
+
+/// Puts a place's name beside its point: just above it, as the map's names stand, else below it, to its right or left,
+/// or by one of its corners, each a few pixels off the point, the first of those within the picture that covers no
+/// other words nor marker. Where the crowd leaves none free, it takes the nearest free line above or below, as other
+/// words do (`addCaption`), rather than lie over another name.
+Label& addBeside(Node& layer, std::unique_ptr<Label> words, const Node& point, Cell cell, KeptClear clear) {
+    constexpr float GAP = 2;
+    const Rect spot = point.getBoundingBox();
+    const Vec2 centre = spot.center();
+    const float reachX = spot.width / 2 + GAP + words->getWidth() / 2;
+    const float reachY = spot.height / 2 + GAP + words->getHeight() / 2;
+    const float halfWidth = words->getWidth() / 2, halfHeight = words->getHeight() / 2;
+    const auto inside = [&layer, halfWidth, halfHeight](Vec2 at) {
+        return at.x >= halfWidth && at.x + halfWidth <= layer.getWidth() && at.y >= halfHeight &&
+               at.y + halfHeight <= layer.getHeight();
+    };
+    // Above, below, right, left, then the corners, the upper ones first.
+    constexpr Vec2 SIDES[] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
+    Label& caption = ui::addChild(layer, std::move(words), centre, anchor::CENTER);
+    for (const Vec2 side : SIDES) {
+        const Vec2 at{centre.x + side.x * reachX, centre.y + side.y * reachY};
+        if (!inside(at)) continue;
+        caption.setPosition(at);
+        if (!coversSibling(caption, clear, true, &point)) return caption;
+    }
+    return putOnLine(layer, caption, cell, 1, clear);
 }
 
 /// The target's name and, in brackets, what it demands of the role.
@@ -187,10 +220,14 @@ void MarkedMap::build() {
 
 void MarkedMap::updateEleInf() {
     // The points of the places and the portals' rings first, so that every name keeps clear of all of them.
-    std::vector<std::pair<Cell, std::unique_ptr<Node>>> places;
+    struct Place {
+        Cell cell;
+        const Node* point;
+        std::unique_ptr<Label> name;
+    };
+    std::vector<Place> places;
     const auto addPlace = [this, &places](Cell cell, std::string name, Color color) {
-        addMark(*markers_, POINT, cell, POINT_SCALE);
-        places.emplace_back(cell, newWords(std::move(name), color));
+        places.push_back({cell, &addMark(*markers_, POINT, cell, POINT_SCALE), newWords(std::move(name), color)});
     };
     for (const auto npc : gameconfig::elementmapnpc()[mapMarkersCurrentMap()])
         addPlace(gameconfig::cellOf(npc), GameUtil::getNpcName(npc.id()), ui::color::yellow);
@@ -202,7 +239,11 @@ void MarkedMap::updateEleInf() {
         ring.setName("portal");
         rings_.emplace_back(&ring, portal.cell);
     }
-    for (auto& [cell, words] : places) addName(std::move(words), cell);
+    // Each name beside its own point, so that it is plain which point it names.
+    for (Place& place : places) {
+        named_.emplace_back(&addBeside(*names_, std::move(place.name), *place.point, place.cell, {.marks = markers_}),
+                            place.cell);
+    }
     markMonsterPlaces();
     namePortals();
     markFlags();

@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <cmath>
+#include <limits>
 #include <set>
 
 #include "config/WorldConstants.h"
@@ -10,6 +12,7 @@
 #include "engine/Sprite.h"
 #include "engine/Stage.h"
 #include "features/quests/map/MapHooks.h"
+#include "features/quests/map/MapMarkers.h"
 #include "features/quests/map/MapSheet.h"
 #include "game/items/GoodsRecord.h"
 #include "game/items/ItemConstant.h"
@@ -18,12 +21,14 @@
 #include "game/scene/ElementsManager.h"
 #include "game/scene/Grid.h"
 #include "game/scene/SceneModule.h"
+#include "game/scene/SceneView.h"
 #include "game/scene/SkillModule.h"
 #include "game/scene/elements/MonsterElement.h"
 #include "game/scene/elements/MyPlayer.h"
 #include "game/util/Names.h"
 #include "proto/map.pb.h"
 #include "runtime/events/Dispatcher.h"
+#include "runtime/screen/LayerManager.h"
 #include "runtime/screen/PanelManager.h"
 #include "runtime/state/DataGlobal.h"
 #include "runtime/state/GameGlobal.h"
@@ -43,7 +48,8 @@ using testing::Not;
 namespace {
 
 constexpr int64_t PLAINS = 100003;
-constexpr Cell SQUARE{90, 64};
+/// Open ground north of the city's square, clear of the names that stand beside their NPCs' points.
+constexpr Cell SQUARE{90, 60};
 
 class TheMapPanel : public WorldTest {
 protected:
@@ -127,7 +133,7 @@ TEST_F(TheMapPanel, ATouchWalksTheRoleThereUnlessTheTeleportItemIsReady) {
     EXPECT_NE(find("destination"), nullptr);
     ASSERT_TRUE(advanceUntil([] { return ownCell() == SQUARE; }));
     advance(0.3);
-    EXPECT_TRUE(shows("当前坐标：X90  Y64"));
+    EXPECT_TRUE(shows("当前坐标：X90  Y60"));
     EXPECT_TRUE(sent<moxproto::m_map_transfer_tos>().empty());
 }
 
@@ -166,7 +172,27 @@ TEST_F(TheMapPanel, ATouchOnTheGroundBesideAnNpcEndsWhereTheirNamesStandApart) {
     });
     for (const int width : {1280, 960}) {
         Stage::getInstance().setPixelSize(width, 720);
-        for (const Vec2 beside : {Vec2{-10, 0}, Vec2{0, 10}}) {
+        // Two touches on the ground: on a name beside its own point, or within a fingertip of another NPC's point, a
+        // touch leads to that NPC.
+        constexpr float FINGERTIP = 8;
+        const auto nearAPoint = [](Vec2 point) {
+            return std::ranges::any_of(gameconfig::elementmapnpc()[MAIN_CITY_MAP_ID], [point](const auto& npc) {
+                return MapSheet::pointOf(gameconfig::cellOf(npc)).distanceTo(point) <= FINGERTIP;
+            });
+        };
+        std::vector<Vec2> ground;
+        open();
+        for (const Vec2 beside : {Vec2{-10, 0}, Vec2{0, 10}, Vec2{10, 0}, Vec2{0, -10}, Vec2{-20, 0}, Vec2{0, 20},
+                                  Vec2{20, 0}, Vec2{0, -20}}) {
+            const auto* map = dynamic_cast<MarkedMap*>(find("map"));
+            ASSERT_TRUE(map);
+            const Vec2 point = MapSheet::pointOf(place) + beside;
+            if (ground.size() < 2 && !map->cellNamedAt(point) && !nearAPoint(point)) ground.push_back(beside);
+        }
+        closePanel(EventType::OPEN_CLOSE_MAP_PANEL);
+        advance(0.6);
+        ASSERT_EQ(ground.size(), 2u);
+        for (const Vec2 beside : ground) {
             SCOPED_TRACE(fmt::format("{} wide, {},{} beside", width, beside.x, beside.y));
             domain<devserver::Maps>().place(player(), SQUARE);
             settle();
@@ -275,7 +301,7 @@ TEST_F(TheMapPanel, TeleportModeWaitsForTheCoolDownAndEndsWithTheMap) {
     EXPECT_FALSE(find("mode")->isGrey());
     requests();
     touch(SQUARE);
-    EXPECT_THAT(requests(), Contains(testing::MatchesRegex("m_map_transfer_tos map_id: 100002 tx: 90 ty: 64 .*: 4")));
+    EXPECT_THAT(requests(), Contains(testing::MatchesRegex("m_map_transfer_tos map_id: 100002 tx: 90 ty: 60 .*: 4")));
     settle();
 
     world().goTo(PLAINS);
@@ -396,6 +422,48 @@ TEST_F(TheMapPanel, OnNoMapDoesANameCoverAnother) {
         EXPECT_THAT(namesCovered(), testing::IsEmpty()) << mapId;
         closePanel(EventType::OPEN_CLOSE_MAP_PANEL);
     }
+}
+
+// Each NPC's name and each place's stands beside its own point, a few pixels off it, and covers no other name, on
+// every map of the world and in the crowded city too, at full width and at 960, where the panel is drawn smaller.
+// Names that found the line above their point taken stood a line or two further up or down, up to 40 pixels off.
+TEST_F(TheMapPanel, EveryNameStandsBesideItsOwnPointOnEveryMap) {
+    std::set<int64_t> maps;
+    for (const auto placement : gameconfig::elementpos()) maps.insert(placement.mapid());
+    for (const auto spot : gameconfig::mapElementPosInfo()) maps.insert(spot.mapid());
+    for (const int width : {1280, 960}) {
+        Stage::getInstance().setPixelSize(width, 720);
+        // A point's half and a few pixels, on the screen.
+        const float reach = 12 * LayerManager::windowScale();
+        for (const int64_t mapId : maps) {
+            if (!gameconfig::mapClientVO().contains(mapId)) continue;
+            world().goTo(mapId);
+            if (gameGlobal().map.mapId != mapId) continue;
+            open();
+            Node& map = *find("map");
+            std::vector<std::pair<std::string, Cell>> places;
+            for (const auto npc : gameconfig::elementmapnpc()[mapId])
+                places.emplace_back(GameUtil::getNpcName(npc.id()), gameconfig::cellOf(npc));
+            for (const auto spot : gameconfig::mapElementPosInfoByMap()[mapId])
+                places.emplace_back(spot.name(), toCell(spot.tx(), spot.ty()));
+            for (const auto& [name, cell] : places) {
+                const Vec2 point = map.convertToWorldSpace(MapSheet::pointOf(cell));
+                float nearest = std::numeric_limits<float>::max();
+                map.forEachNode([&](Node& node) {
+                    const auto* label = dynamic_cast<Label*>(&node);
+                    if (!label || !node.isShown() || label->getString() != name) return;
+                    const Rect box = node.getWorldBox();
+                    const float dx = std::max({box.x - point.x, 0.f, point.x - box.right()});
+                    const float dy = std::max({box.y - point.y, 0.f, point.y - box.top()});
+                    nearest = std::min(nearest, std::hypot(dx, dy));
+                });
+                EXPECT_LE(nearest, reach) << width << " map " << mapId << ": " << name;
+            }
+            EXPECT_THAT(namesCovered(), testing::IsEmpty()) << width << " map " << mapId;
+            closePanel(EventType::OPEN_CLOSE_MAP_PANEL);
+        }
+    }
+    Stage::getInstance().setPixelSize(1280, 720);
 }
 
 // The bosses of a merged server stand on the map with their names and counts, which keep clear of the map's own names

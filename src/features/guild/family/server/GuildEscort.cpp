@@ -53,7 +53,7 @@ std::vector<config::Item> rewardsOf(const std::vector<int64_t>& cell) {
 }  // namespace
 
 void Guilds::watchEscorts() {
-    carts_.emplace(domain<Maps>(), Followers::Way::WAITS);
+    carts_.emplace(domain<Maps>());
     // The cart goes where its escort goes, and waits off the world while he is away.
     carts_->keepUp(*this, [this](Player& player) {
         if (player.counters[GUILD_ESCORT_END] > now()) placeCart(player);
