@@ -1,5 +1,6 @@
 #include "config/derived/Forge.h"
 #include "engine/Label.h"
+#include "engine/Stage.h"
 #include "features/forge/ForgeEvents.h"
 #include "features/forge/forge/ForgeController.h"
 #include "features/forge/forge/ForgeModel.h"
@@ -21,6 +22,7 @@
 #include "tables/errorCode.h"
 #include "tables/itemVO.h"
 #include "ui/basics/Colors.h"
+#include "ui/controls/UIButton.h"
 
 namespace forgeTest {
 
@@ -33,6 +35,24 @@ using testing::ElementsAre;
 bool hasComposePush() {
     return std::ranges::any_of(MainUIModel::getInstance().getPushList(),
                                [](const MainUIPush& push) { return push.type == PUSH_TYPE_COMPOSE; });
+}
+
+enum class Edge { Top, Bottom };
+
+/// The names of the pieces of kind `Piece` shown below `root` that an edge of `frame` cuts in two.
+template <class Piece>
+Texts cutBy(Edge edge, const Node& frame, Node& root) {
+    constexpr float SLACK = 0.5f;
+    const Rect box = frame.getWorldBox();
+    const float line = edge == Edge::Top ? box.top() : box.y;
+    Texts cut;
+    root.forEachNode([&](Node& node) {
+        auto* piece = dynamic_cast<Piece*>(&node);
+        if (!piece || !node.isShown()) return;
+        const Rect pieceBox = node.getWorldBox();
+        if (pieceBox.y < line - SLACK && pieceBox.top() > line + SLACK) cut.push_back(piece->getString());
+    });
+    return cut;
 }
 
 /// Ten slots at level 3, all below their caps, with money to spare.
@@ -341,6 +361,32 @@ TEST_F(Forge, TheComposePushOpensTheFirstCategoryWithSomethingToMake) {
               {.index = FORGE_TAB_COMPOSE, .options = ForgeOpenOptions{.isdefault = true}});
     frame();
     EXPECT_TRUE(shows(nameOf(GEM2) + "(1)"));
+}
+
+// The defence gems' category is shorter than the menu: unfolded by the compose push, it had the menu scrolled only
+// until its last entry came into view, so that the header above it stood cut in half at the menu's top.
+TEST_F(Forge, TheComposeCategoryThatOpensStandsWholeAtTheTopOfTheMenuAtEitherWidth) {
+    constexpr int64_t DEFENCE_GEM = 28610401;
+    hold(1, DEFENCE_GEM, 5);
+    for (const int width : {1280, 960}) {
+        Stage::getInstance().setPixelSize(width, 720);
+        frame();
+        openPanel(EventType::OPEN_CLOSE_FORGE_VIEW,
+                  {.index = FORGE_TAB_COMPOSE, .options = ForgeOpenOptions{.isdefault = true}});
+        frame();
+        Node* menu = find("menu");
+        ASSERT_TRUE(menu) << width;
+        const Node* header = nullptr;
+        menu->forEachNode([&](Node& node) {
+            if (auto* button = dynamic_cast<UIButton*>(&node); button && button->getString() == "防御宝石")
+                header = button;
+        });
+        ASSERT_TRUE(header) << width;
+        EXPECT_NEAR(header->getWorldBox().top(), menu->getWorldBox().top(), 1) << width;
+        EXPECT_EQ(cutBy<UIButton>(Edge::Top, *menu, *menu), Texts{}) << width;
+        openPanel(EventType::OPEN_CLOSE_FORGE_VIEW, {.tag = OpenCloseRequest::Tag::Close});
+        frame();
+    }
 }
 
 TEST_F(Forge, TheComposePanelListsWhatCanBeMadeFirstAndGreysTheRest) {
