@@ -9,12 +9,24 @@ ScrollText::ScrollText(Markup markup, HtmlLabelOptions options)
 
 void ScrollText::setString(Markup markup) {
     label_.setString(std::move(markup));
+    fitWholeLines();
     scrollToTop();
 }
 
 void ScrollText::applyPlacement(const Placement& placement, Size size, TextAlign) {
     looks_ = placement;
+    box_ = size;
     setContentSize(size);
+    fitWholeLines();
+}
+
+void ScrollText::fitWholeLines() {
+    if (box_.height <= 0) return;
+    const float rise = (1 - getAnchorPoint().y) * getScaleY();
+    const float top = getPositionY() + rise * getHeight();
+    const float whole = label_.getHeight() > box_.height ? label_.wholeLinesWithin(box_.height) : 0;
+    setContentSize({box_.width, whole > 0 ? whole : box_.height});
+    setPositionY(top - rise * getHeight());
 }
 
 void ScrollText::onResize() {

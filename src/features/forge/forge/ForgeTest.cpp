@@ -23,6 +23,7 @@
 #include "tables/itemVO.h"
 #include "ui/basics/Colors.h"
 #include "ui/controls/UIButton.h"
+#include "ui/lists/ScrollView.h"
 
 namespace forgeTest {
 
@@ -442,6 +443,33 @@ TEST_F(ForgeLuck, AnEligibleWeaponShowsItsNextStepAndSendsOncePerHalfSecond) {
     advance(0.3);
     tap("升 级");
     EXPECT_THAT(requests(), ElementsAre("m_equip_lucky_upgrade_tos kind: 101"));
+}
+
+// The rules' box ended part of the way down a line, which it cut through its characters at the top and, scrolled
+// to the end, at the bottom.
+TEST_F(ForgeLuck, TheRulesShowWholeLinesScrolledToTheTopAndToTheEndAtEitherWidth) {
+    for (const int width : {1280, 960}) {
+        Stage::getInstance().setPixelSize(width, 720);
+        frame();
+        wear(1011027, 0);
+        auto* rules = dynamic_cast<ScrollView*>(find("rules"));
+        ASSERT_TRUE(rules) << width;
+        EXPECT_GT(rules->getMaxOffset(), 0) << width << ": the rules are longer than their box";
+        for (const Edge edge : {Edge::Top, Edge::Bottom})
+            EXPECT_EQ(cutBy<Label>(edge, *rules, *rules), Texts{}) << width << " at the top";
+        EXPECT_TRUE(shows("1、已穿戴的"));
+        rules->scrollToBottom();
+        for (const Edge edge : {Edge::Top, Edge::Bottom})
+            EXPECT_EQ(cutBy<Label>(edge, *rules, *rules), Texts{}) << width << " at the end";
+        const Label* last = nullptr;
+        rules->forEachNode([&](Node& node) {
+            if (auto* piece = dynamic_cast<Label*>(&node); piece && piece->getString() == "继承") last = piece;
+        });
+        ASSERT_TRUE(last) << width;
+        EXPECT_TRUE(rules->getWorldBox().contains(last->getWorldBox())) << width << ": the last line";
+        openPanel(EventType::OPEN_CLOSE_FORGE_VIEW, {.tag = OpenCloseRequest::Tag::Close});
+        frame();
+    }
 }
 
 TEST_F(ForgeLuck, ATooLowOrFullWeaponCannotBeRaised) {
