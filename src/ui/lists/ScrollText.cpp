@@ -16,7 +16,9 @@ void ScrollText::setString(Markup markup) {
 void ScrollText::applyPlacement(const Placement& placement, Size size, TextAlign) {
     looks_ = placement;
     box_ = size;
+    laidOutWidth_.reset();
     setContentSize(size);
+    if (laidOutWidth_ != getWidth()) layOutLabel();
     fitWholeLines();
 }
 
@@ -29,8 +31,14 @@ void ScrollText::fitWholeLines() {
     setPositionY(top - rise * getHeight());
 }
 
-void ScrollText::onResize() {
+void ScrollText::layOutLabel() {
+    laidOutWidth_ = getWidth();
     label_.applyPlacement(looks_, {getWidth() - ROOM_FOR_BAR, 0}, looks_.align.value_or(TextAlign::Left));
+}
+
+void ScrollText::onResize() {
+    // Cutting the window to whole lines changes only its height, which leaves the lines as they are.
+    if (laidOutWidth_ != getWidth()) layOutLabel();
     ScrollView::onResize();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "ui/lists/ScrollView.h"
 #include "ui/text/HtmlLabel.h"
 
@@ -19,10 +21,12 @@ protected:
 private:
     /// Cuts the window to whole lines of the box, keeping its top where it stands.
     void fitWholeLines();
+    void layOutLabel();
 
     HtmlLabel& label_;
     Placement looks_;
     Size box_;
+    std::optional<float> laidOutWidth_;
 };
 
 namespace ui {
