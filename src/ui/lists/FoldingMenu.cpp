@@ -41,7 +41,8 @@ void FoldingMenu::selectTab(int line, int entry) {
     if (line != line_) collapse();
     line_ = line;
     refresh();
-    reveal(*folds_[line - 1]);
+    // The opened header goes to the top, so that no header above it stands cut in half at the list's edge.
+    scrollToStartOf(*folds_[line - 1]);
     choose(std::min(std::max(entry, 1), static_cast<int>(entries_.size())));
 }
 

@@ -25,7 +25,7 @@ class FoldingMenu : public ScrollView {
 public:
     explicit FoldingMenu(FoldingMenuOptions options);
 
-    /// Unfolds the line and reports the entry.
+    /// Unfolds the line, scrolls its header to the top as far as the list goes, and reports the entry.
     void selectTab(int line, int entry = 1);
     void collapse();
     /// Asks for the open line's entries again, keeping the selection, without a report.

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <optional>
+
 #include "ui/lists/ScrollView.h"
 #include "ui/text/HtmlLabel.h"
 
-/// A rich text that scrolls when it is longer than its box.
+/// A rich text that scrolls when it is longer than its box. Then its window ends under the last line that the box
+/// holds whole, so that neither at the top nor at the end does its edge cut a line through its characters.
 class ScrollText : public ScrollView, public TextWidget {
 public:
     explicit ScrollText(Markup markup = {}, HtmlLabelOptions options = {});
@@ -16,8 +19,14 @@ protected:
     void onResize() override;
 
 private:
+    /// Cuts the window to whole lines of the box, keeping its top where it stands.
+    void fitWholeLines();
+    void layOutLabel();
+
     HtmlLabel& label_;
     Placement looks_;
+    Size box_;
+    std::optional<float> laidOutWidth_;
 };
 
 namespace ui {

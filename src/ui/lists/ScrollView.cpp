@@ -82,10 +82,19 @@ void ScrollView::scrollTo(float offset, bool animated) {
     }
 }
 
-void ScrollView::reveal(const Node& node, bool animated) {
+std::pair<float, float> ScrollView::spanOf(const Node& node) const {
     const Rect box = container_.getWorldTransform().inverse().bounds(node.getWorldBox());
     const float begin = isVertical() ? container_.getHeight() - box.top() : box.x;
-    revealSpan(begin, begin + lengthOf(box.size()), animated);
+    return {begin, begin + lengthOf(box.size())};
+}
+
+void ScrollView::reveal(const Node& node, bool animated) {
+    const auto [begin, end] = spanOf(node);
+    revealSpan(begin, end, animated);
+}
+
+void ScrollView::scrollToStartOf(const Node& node) {
+    scrollTo(spanOf(node).first);
 }
 
 void ScrollView::revealSpan(float begin, float end, bool animated) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "base/Signal.h"
 #include "engine/ClippingNode.h"
 #include "ui/basics/Nodes.h"
@@ -29,6 +31,8 @@ public:
     void scrollToBottom(bool animated = false) { scrollTo(getMaxOffset(), animated); }
     /// Scrolls as little as is needed to show a node of the content.
     void reveal(const Node& node, bool animated = false);
+    /// Scrolls a node of the content to the view's start, as far as the content goes.
+    void scrollToStartOf(const Node& node);
     bool isAtBottom() const { return offset_ >= getMaxOffset() - 1; }
     bool isDragging() const { return dragging_; }
 
@@ -41,6 +45,8 @@ protected:
     /// The node that moves. It is as large as the content.
     Node& getContainer() const { return container_; }
     void revealSpan(float begin, float end, bool animated);
+    /// Where a node of the content begins and ends, measured along the view from the content's start.
+    std::pair<float, float> spanOf(const Node& node) const;
 
     virtual void onScroll() {}
     /// Where the view comes to rest when it is let go at `velocity`, in points a second.

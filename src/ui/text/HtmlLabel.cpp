@@ -1,5 +1,6 @@
 #include "ui/text/HtmlLabel.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/Containers.h"
@@ -74,12 +75,18 @@ void HtmlLabel::rebuild() {
     const auto layout = markup::layOut(document, {options_.width, options_.align, options_.lineGap});
     plainText_ = document.plainText();
     lineCount_ = layout.lineCount;
+    lineEnds_ = layout.lineEnds;
     textWidth_ = layout.widestLine;
     links_.clear();
     ui::removeSelf(pieces_);
     pieces_ = add();
     for (const auto& piece : layout.pieces) addPiece(document, piece);
     setContentSize(layout.size);
+}
+
+float HtmlLabel::wholeLinesWithin(float height) const {
+    const auto past = std::ranges::upper_bound(lineEnds_, height);
+    return past == lineEnds_.begin() ? 0 : *std::prev(past);
 }
 
 void HtmlLabel::addPiece(const markup::Document& document, const markup::Piece& piece) {

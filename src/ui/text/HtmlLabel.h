@@ -43,6 +43,8 @@ public:
     const Markup& getString() const { return markup_; }
     std::string getText() const override { return plainText_; }
     int getLineCount() const { return lineCount_; }
+    /// The height of the first lines that fit whole within `height`, measured from the top; 0 if none does.
+    float wholeLinesWithin(float height) const;
     /// Of the widest line, which may be less than the box.
     float getTextWidth() const { return textWidth_; }
 
@@ -68,6 +70,7 @@ private:
     Handle<Node> pieces_;
     bool hasEmoticonAtlas_ = false;
     int lineCount_ = 0;
+    std::vector<float> lineEnds_;
     float textWidth_ = 0;
 };
 

@@ -89,6 +89,7 @@ private:
         depth_ += (lines_.empty() ? 0 : options_.lineGap) + above;
         for (size_t i = line.firstPiece; i < line.endPiece; ++i) layout_.pieces[i].box.y -= depth_;
         depth_ += below;
+        layout_.lineEnds.push_back(depth_);
         layout_.widestLine = std::max(layout_.widestLine, line.width);
         lines_.push_back(line);
     }

@@ -18,6 +18,8 @@ struct Layout {
     Size size;
     float widestLine = 0;
     int lineCount = 0;
+    /// How far below the top of the text each line ends.
+    std::vector<float> lineEnds;
 };
 
 struct LayoutOptions {

@@ -16,7 +16,7 @@
 #include "tables/itemVO.h"
 #include "ui/controls/ButtonKind.h"
 #include "ui/controls/Buttons.h"
-#include "ui/lists/ScrollView.h"
+#include "ui/lists/ScrollText.h"
 #include "ui/lists/TableView.h"
 
 namespace {
@@ -74,8 +74,7 @@ void EquipLuckyView::build() {
     for (const int64_t kind : {WEAPON, CLOTHES})
         place("item" + std::to_string(kind), ui::newGoodsIcon(WornModel::getInstance().getEquipsByLoadPosition(kind)));
     const auto intro = gameconfig::cfg_equip_lucky_intro().find(1);
-    auto& rules = place("rules", ui::newScrollview());
-    rules.setContent(ui::newHtmlLabel(HtmlUtil::fromDesign(intro ? intro->desc() : ""), {.width = 300}));
+    place("rules", ui::newScrollText(HtmlUtil::fromDesign(intro ? intro->desc() : "")));
     place("switchBtn", ui::newCustomButton("#forge/lucky_type_2.png", [this] { switchKind(); }));
     place("upgradeBtn", ui::newGreen1Button("升 级", [this] { upgrade(); })).kind(ButtonKind::Changes);
     switchKindShown();

@@ -1,5 +1,6 @@
 #include "config/derived/Forge.h"
 #include "engine/Label.h"
+#include "engine/Stage.h"
 #include "features/forge/ForgeEvents.h"
 #include "features/forge/forge/ForgeController.h"
 #include "features/forge/forge/ForgeModel.h"
@@ -21,6 +22,8 @@
 #include "tables/errorCode.h"
 #include "tables/itemVO.h"
 #include "ui/basics/Colors.h"
+#include "ui/controls/UIButton.h"
+#include "ui/lists/ScrollView.h"
 
 namespace forgeTest {
 
@@ -33,6 +36,24 @@ using testing::ElementsAre;
 bool hasComposePush() {
     return std::ranges::any_of(MainUIModel::getInstance().getPushList(),
                                [](const MainUIPush& push) { return push.type == PUSH_TYPE_COMPOSE; });
+}
+
+enum class Edge { Top, Bottom };
+
+/// The names of the pieces of kind `Piece` shown below `root` that an edge of `frame` cuts in two.
+template <class Piece>
+Texts cutBy(Edge edge, const Node& frame, Node& root) {
+    constexpr float SLACK = 0.5f;
+    const Rect box = frame.getWorldBox();
+    const float line = edge == Edge::Top ? box.top() : box.y;
+    Texts cut;
+    root.forEachNode([&](Node& node) {
+        auto* piece = dynamic_cast<Piece*>(&node);
+        if (!piece || !node.isShown()) return;
+        const Rect pieceBox = node.getWorldBox();
+        if (pieceBox.y < line - SLACK && pieceBox.top() > line + SLACK) cut.push_back(piece->getString());
+    });
+    return cut;
 }
 
 /// Ten slots at level 3, all below their caps, with money to spare.
@@ -343,6 +364,32 @@ TEST_F(Forge, TheComposePushOpensTheFirstCategoryWithSomethingToMake) {
     EXPECT_TRUE(shows(nameOf(GEM2) + "(1)"));
 }
 
+// The defence gems' category is shorter than the menu: unfolded by the compose push, it had the menu scrolled only
+// until its last entry came into view, so that the header above it stood cut in half at the menu's top.
+TEST_F(Forge, TheComposeCategoryThatOpensStandsWholeAtTheTopOfTheMenuAtEitherWidth) {
+    constexpr int64_t DEFENCE_GEM = 28610401;
+    hold(1, DEFENCE_GEM, 5);
+    for (const int width : {1280, 960}) {
+        Stage::getInstance().setPixelSize(width, 720);
+        frame();
+        openPanel(EventType::OPEN_CLOSE_FORGE_VIEW,
+                  {.index = FORGE_TAB_COMPOSE, .options = ForgeOpenOptions{.isdefault = true}});
+        frame();
+        Node* menu = find("menu");
+        ASSERT_TRUE(menu) << width;
+        const Node* header = nullptr;
+        menu->forEachNode([&](Node& node) {
+            if (auto* button = dynamic_cast<UIButton*>(&node); button && button->getString() == "防御宝石")
+                header = button;
+        });
+        ASSERT_TRUE(header) << width;
+        EXPECT_NEAR(header->getWorldBox().top(), menu->getWorldBox().top(), 1) << width;
+        EXPECT_EQ(cutBy<UIButton>(Edge::Top, *menu, *menu), Texts{}) << width;
+        openPanel(EventType::OPEN_CLOSE_FORGE_VIEW, {.tag = OpenCloseRequest::Tag::Close});
+        frame();
+    }
+}
+
 TEST_F(Forge, TheComposePanelListsWhatCanBeMadeFirstAndGreysTheRest) {
     constexpr int64_t ARMOUR = 10021002, SCALE = 40600001;
     hold(1, ARMOUR, 2);
@@ -396,6 +443,33 @@ TEST_F(ForgeLuck, AnEligibleWeaponShowsItsNextStepAndSendsOncePerHalfSecond) {
     advance(0.3);
     tap("升 级");
     EXPECT_THAT(requests(), ElementsAre("m_equip_lucky_upgrade_tos kind: 101"));
+}
+
+// The rules' box ended part of the way down a line, which it cut through its characters at the top and, scrolled
+// to the end, at the bottom.
+TEST_F(ForgeLuck, TheRulesShowWholeLinesScrolledToTheTopAndToTheEndAtEitherWidth) {
+    for (const int width : {1280, 960}) {
+        Stage::getInstance().setPixelSize(width, 720);
+        frame();
+        wear(1011027, 0);
+        auto* rules = dynamic_cast<ScrollView*>(find("rules"));
+        ASSERT_TRUE(rules) << width;
+        EXPECT_GT(rules->getMaxOffset(), 0) << width << ": the rules are longer than their box";
+        for (const Edge edge : {Edge::Top, Edge::Bottom})
+            EXPECT_EQ(cutBy<Label>(edge, *rules, *rules), Texts{}) << width << " at the top";
+        EXPECT_TRUE(shows("1、已穿戴的"));
+        rules->scrollToBottom();
+        for (const Edge edge : {Edge::Top, Edge::Bottom})
+            EXPECT_EQ(cutBy<Label>(edge, *rules, *rules), Texts{}) << width << " at the end";
+        const Label* last = nullptr;
+        rules->forEachNode([&](Node& node) {
+            if (auto* piece = dynamic_cast<Label*>(&node); piece && piece->getString() == "继承") last = piece;
+        });
+        ASSERT_TRUE(last) << width;
+        EXPECT_TRUE(rules->getWorldBox().contains(last->getWorldBox())) << width << ": the last line";
+        openPanel(EventType::OPEN_CLOSE_FORGE_VIEW, {.tag = OpenCloseRequest::Tag::Close});
+        frame();
+    }
 }
 
 TEST_F(ForgeLuck, ATooLowOrFullWeaponCannotBeRaised) {
