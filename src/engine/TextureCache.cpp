@@ -461,8 +461,27 @@ size_t TextureCache::decodedBytes(std::string_view path) {
 }
 
 Size TextureCache::pictureSize(std::string_view path) {
-    const TexturePtr texture = unopened(keyOf(path));
+    const std::string key = keyOf(path);
+    // A picture that the cache knows is not looked for and its header not read again, as a screen that places its
+    // windows by it does in each frame that it arranges them.
+    if (const Texture* texture = getInstance().known(key)) return texture->getSize();
+    const TexturePtr texture = unopened(key);
     return texture ? texture->getSize() : Size{};
+}
+
+const Texture* TextureCache::known(std::string_view key) const {
+    if (const auto found = textures_.find(key); found != textures_.end() && found->second.texture)
+        return found->second.texture.get();
+    for (const HeldAhead& held : heldAhead_) {
+        if (held.key == key && held.texture) return held.texture.get();
+    }
+    for (const Wanted& wanted : wanted_) {
+        if (wanted.key == key && wanted.texture) return wanted.texture.get();
+    }
+    for (const auto& [releasedKey, texture] : released_) {
+        if (releasedKey == key && texture) return texture.get();
+    }
+    return nullptr;
 }
 
 size_t TextureCache::getWantedBytes() const {

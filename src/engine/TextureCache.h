@@ -154,7 +154,8 @@ public:
     static constexpr size_t WORLD_BUDGET = size_t{160 - 69 - 5} << 20;
     /// What the picture takes decoded, in bytes, from its file's header alone; 0 where it is missing or damaged.
     static size_t decodedBytes(std::string_view path);
-    /// Its size from its file's header alone; empty where it is missing or damaged.
+    /// Its size: from the cache's own texture of it where it has one, else from its file's header alone; empty where
+    /// it is missing or damaged. Nothing is taken from the cache or decoded.
     static Size pictureSize(std::string_view path);
     /// Whether a wanted picture is decoded and uploaded, waiting to be loaded, with its small grey copy if it has one.
     bool isReadyAhead(std::string_view path) const;
@@ -233,6 +234,9 @@ private:
     void letGo(HeldAhead& held);
     /// A texture of the picture, not decoded and not in the cache; null where its file is missing or damaged.
     static TexturePtr unopened(const std::string& key);
+    /// The cache's own texture of the picture, in use, held, wanted or let go, without taking it; null where it has
+    /// none.
+    const Texture* known(std::string_view key) const;
 
     struct Wanted {
         std::string key;

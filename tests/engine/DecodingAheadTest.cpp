@@ -1,5 +1,7 @@
 // Pictures decoded in the background before a frame shows them, within the room that those in use leave.
 
+#include <filesystem>
+
 #include "engine/DecodingAhead.h"
 #include "engine/DrawingFixture.h"
 #include "engine/IdleWork.h"
@@ -261,6 +263,26 @@ TEST_F(EngineDrawingTest, AHeldPictureWhoseRecordNobodyDecodedIsDecodedAheadAgai
     textures.startWanting();
     EXPECT_TRUE(decodeAheadUntil(stage, [&] { return textures.isReadyHeldAhead("large.png"); }));
     EXPECT_TRUE(textures.addImage("large.png")->isReady()) << "its next load draws it at once";
+    textures.stopHoldingAhead("large.png");
+}
+
+// A screen that places its windows by a picture's size asks for it in each frame that it arranges them: a picture
+// that the cache holds is measured by its texture, and its file is neither looked for nor read again.
+TEST_F(EngineDrawingTest, APictureTheCacheHoldsIsMeasuredWithoutItsFileAndOneItLacksFromItsHeader) {
+    prepareLargePicture(stage);
+    Image(30, 20).savePng(scratchFolder() / "small.png");
+    EXPECT_EQ(TextureCache::pictureSize("small.png"), (Size{30, 20})) << "unknown to the cache: read from its header";
+    EXPECT_EQ(textures.getTextureForKey("small.png"), nullptr) << "and not recorded";
+    textures.holdAhead("large.png");
+    ASSERT_TRUE(decodeAheadUntil(stage, [&] { return textures.isReadyHeldAhead("large.png"); }));
+    const TexturePtr inUse = textures.addImage("small.png");
+    std::filesystem::remove(scratchFolder() / "large.png");
+    std::filesystem::remove(scratchFolder() / "small.png");
+
+    EXPECT_EQ(TextureCache::pictureSize("large.png"), (Size{200, 200})) << "held ahead";
+    EXPECT_EQ(TextureCache::pictureSize("small.png"), (Size{30, 20})) << "in use";
+    EXPECT_TRUE(textures.isReadyHeldAhead("large.png")) << "measured, not taken";
+    EXPECT_EQ(TextureCache::pictureSize("gone.png"), Size{});
     textures.stopHoldingAhead("large.png");
 }
 

@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include "features/bosses/bossFB/BossFBModel.h"
+#include "features/quests/mission/MissionEvents.h"
 #include "game/role/RoleModel.h"
 #include "game/widgets/goods/GoodsItem.h"
 #include "proto/copy.pb.h"
@@ -43,6 +45,33 @@ TEST_F(PrerogativeBoss, ACardHolderSeesTheTiersAboveAndEnters) {
     EXPECT_FALSE(shows("开\n启\n王\n者\n月\n卡\n可\n挑\n战"));
     tap("进入副本");
     EXPECT_THAT(requests(), Contains("m_copy_enter_tos map_id: 650001"));
+}
+
+// The hall asks for the challenge counts each time it opens. An answer that holds what the client has is no news: the
+// quest tracker and the main screen's icons that follow the counts are not built again for it.
+TEST_F(PrerogativeBoss, CountsAnsweredAgainUnchangedAreNoNewsButAChallengeUsedIs) {
+    dataGlobal().month_vip_lv = 1;
+    int trackerUpdates = 0, dotRecounts = 0;
+    listen<EventType::MISSION_LIST_UPDATE>(this, [&] { ++trackerUpdates; });
+    BossFBModel::getInstance().rewardNotice.connect(*this, [&] { ++dotRecounts; });
+    deliver<m_copy_progress_toc>("enter_list: [650001, 0, 0]");
+    EXPECT_EQ(trackerUpdates, 1) << "the first counts";
+    for (int opening = 1; opening <= 2; ++opening) {
+        SCOPED_TRACE(opening);
+        openPanel(EventType::OPEN_CLOSE_BOSSFB_VIEW, {.index = 4});
+        EXPECT_THAT(requests(), Contains("m_copy_progress_tos"));
+        deliver<m_copy_progress_toc>("enter_list: [650001, 0, 0]");
+        EXPECT_EQ(textOf("count"), "剩余挑战次数: 1 / 1");
+        closePanel(EventType::OPEN_CLOSE_BOSSFB_VIEW);
+    }
+    EXPECT_EQ(trackerUpdates, 1);
+    EXPECT_EQ(dotRecounts, 1);
+
+    deliver<m_copy_progress_toc>("enter_list: [650001, 1, 0]");
+    EXPECT_EQ(trackerUpdates, 2) << "a challenge used";
+    EXPECT_EQ(dotRecounts, 2);
+    openPanel(EventType::OPEN_CLOSE_BOSSFB_VIEW, {.index = 4});
+    EXPECT_EQ(textOf("count"), "剩余挑战次数: 0 / 1");
 }
 
 // At the second rebirth tier the first card's boss has a tall figure, whose horns would rise into the level above it.

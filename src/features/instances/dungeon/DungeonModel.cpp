@@ -50,13 +50,17 @@ std::vector<MonsterProgress> DungeonModel::getMonsterArrHandler(std::span<const 
 }
 
 void DungeonModel::saveCopyProgress(std::span<const int64_t> enterList) {
-    entries_.clear();
+    std::map<int64_t, Entries> entries;
     for (size_t i = 0; i + 2 < enterList.size(); i += 3) {
         const int64_t used = enterList[i + 1], bought = enterList[i + 2];
         const Instance* instance = gameconfig::allEveryDayFBVO().find(enterList[i]);
         if (instance && instance->copyType() != gameconfig::CopyType::STAR_SOUL)
-            entries_[enterList[i]] = {instance->freeNum() + bought - used, bought, used};
+            entries[enterList[i]] = {instance->freeNum() + bought - used, bought, used};
     }
+    // The counts are asked for again by each panel that shows them as it opens: where they are what the model holds,
+    // nothing changed, and the quest tracker and the icons that watch them are not built again.
+    if (hasCounted_ && entries == entries_) return;
+    entries_ = std::move(entries);
     announceEntries(!std::exchange(hasCounted_, true));
 }
 

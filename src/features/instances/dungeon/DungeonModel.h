@@ -123,6 +123,7 @@ private:
         int64_t remaining = 0;  ///< may be below 0
         int64_t bought = 0;
         int64_t used = 0;
+        bool operator==(const Entries&) const = default;
     };
 
     std::optional<int64_t> countOf(int64_t mapId, int64_t Entries::*count) const;
