@@ -49,8 +49,11 @@ std::unique_ptr<Node> newGrid(const std::string& cell, GoodsList cells, Tap tap,
         {.cell = cell, .columns = CELLS_A_ROW, .gap = 4},
         [tap, isShown = std::move(isShown), filled = std::move(filled)](TableCell& cell, const GoodsPtr& goods) {
             // Its tip opens by the grid's own tap, with the page's buttons.
-            auto& icon = cell.placeOnce(
-                "icon", [] { return std::make_unique<GoodsItem>(nullptr, GoodsItemOptions{.clickEnable = true}); });
+            auto& icon = cell.placeOnce("icon", [&cell] {
+                // The layout's marks of a better piece and of a chosen one are there before the item: they go over it.
+                for (const auto mark : {"better", "chosen"}) cell.get(mark).setZOrder(1);
+                return std::make_unique<GoodsItem>(nullptr, GoodsItemOptions{.clickEnable = true});
+            });
             icon.setModel(goods);
             icon.setVisible(isShown(cell.getIndex()));
             icon.setClickCallback(tap);
@@ -77,8 +80,9 @@ void FamilyDepotView::build() {
     if (mayDestroy_) {
         place("destroyAll", ui::newRed1Button("一键销毁", [this] { enterDestroying(); }));
         place("filter", ui::newTextButton(FILTERS[0].label, [this] { pickFilter(); }));
-        place("destroy", ui::newRed1Button("销 毁", [this] { destroyChosen(); }));
-        place("cancel", ui::newBlueButton("取 消", [this] { leaveDestroying(); }));
+        // The smaller faces, so that the line of the destroying state holds the exchange, the filter and both.
+        place("destroy", ui::newRed3Button("销 毁", [this] { destroyChosen(); }));
+        place("cancel", ui::newBlue3Button("取 消", [this] { leaveDestroying(); }));
         leaveDestroying();
     }
     const auto row = familyDepotViewModel().getFamilyConfigByLevel();
@@ -99,14 +103,20 @@ void FamilyDepotView::build() {
             setText("contribution", "贡献度：" + text::number(familyDepotViewModel().myMemberContribution()));
     });
     listen<EventType::FAMILY_DEPOT_DATA_UPDATA>(&FamilyDepotView::showDepot);
-    listen<EventType::FAMILY_DEPOT_EQUIP_UPDATA>(&FamilyDepotView::showCount);
+    listen<EventType::FAMILY_DEPOT_EQUIP_UPDATA>([this] {
+        showCount();
+        // A cell that an item left keeps no mark of it.
+        get<TableView>("depot").flushView();
+    });
     listen<EventType::FAMILY_DEPOT_EQUIP_UPDATA_ALL>(&FamilyDepotView::leaveDestroying);
     listen<EventType::BAG_GOODS_ADD>([this](const GoodsPtr& goods) {
         if (!goods || !isDonatable(*goods)) return;
         if (familyDepotViewModel().addFamilyDepotMyBagGoods(goods)) showBag();
     });
-    listen<EventType::GOODS_FOR_FAMILY_REMOVE>(
-        [](const GoodsRecord& record) { familyDepotViewModel().removeFamilyDepotMyBagGoods(record.id); });
+    listen<EventType::GOODS_FOR_FAMILY_REMOVE>([this](const GoodsRecord& record) {
+        familyDepotViewModel().removeFamilyDepotMyBagGoods(record.id);
+        get<TableView>("bag").flushView();
+    });
     listen<EventType::ROLE_EQUIP_CHANGED>([this] {
         showDepot();
         showBag();
