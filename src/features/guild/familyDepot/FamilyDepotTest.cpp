@@ -179,6 +179,7 @@ TEST_F(FamilyDepotInWorld, AnItemTappedInTheBagIsDonatedAndTappedInTheDepotTaken
     EXPECT_EQ(FamilyModel::getInstance().getFamilyDepot().front()->id(), id);
     EXPECT_EQ(FamilyModel::getInstance().getFamilyDepotMyBag().front()->id(), 0);
     EXPECT_FALSE(marksBetter("bag", 1)) << "the mark of the item given";
+    EXPECT_TRUE(marksBetter("depot", 1)) << "the item given, in the depot";
 
     tap(cellOf("depot", 1));
     ASSERT_TRUE(advanceUntil([] { return shows("兑换物品"); }, 5));
@@ -186,6 +187,7 @@ TEST_F(FamilyDepotInWorld, AnItemTappedInTheBagIsDonatedAndTappedInTheDepotTaken
     ASSERT_TRUE(advanceUntil([&] { return myRole().family_contribute() == before; }, 5));
     ASSERT_TRUE(advanceUntil([] { return shows("数量:0/20"); }, 5));
     EXPECT_EQ(FamilyModel::getInstance().getFamilyDepot().front()->id(), 0);
+    EXPECT_FALSE(marksBetter("depot", 1)) << "the mark of the item taken out";
 
     // The guild's log, under the depot, tells both.
     tap("closeBtn");

@@ -57,9 +57,14 @@ std::unique_ptr<Node> newGrid(const std::string& cell, GoodsList cells, Tap tap,
             icon.setModel(goods);
             icon.setVisible(isShown(cell.getIndex()));
             icon.setClickCallback(tap);
-            cell.setShown({"better"}, goods->id() > 0 && GameUtil::isHaveBestEquip(*goods));
-            cell.setShown({"chosen"}, familyDepotViewModel().getAllSelect() &&
-                                          familyDepotViewModel().isHavenSelectDesAll(goods->id()));
+            // The marks follow the cell's item, which an item that comes or goes changes in place.
+            const auto showMarks = [&cell, goods] {
+                cell.setShown({"better"}, goods->id() > 0 && GameUtil::isHaveBestEquip(*goods));
+                cell.setShown({"chosen"}, familyDepotViewModel().getAllSelect() &&
+                                              familyDepotViewModel().isHavenSelectDesAll(goods->id()));
+            };
+            showMarks();
+            icon.setGoodsModelHandlerCallBack(showMarks);
             if (filled) filled(cell, icon);
         });
     grid->show(cells);
@@ -103,20 +108,14 @@ void FamilyDepotView::build() {
             setText("contribution", "贡献度：" + text::number(familyDepotViewModel().myMemberContribution()));
     });
     listen<EventType::FAMILY_DEPOT_DATA_UPDATA>(&FamilyDepotView::showDepot);
-    listen<EventType::FAMILY_DEPOT_EQUIP_UPDATA>([this] {
-        showCount();
-        // A cell that an item left keeps no mark of it.
-        get<TableView>("depot").flushView();
-    });
+    listen<EventType::FAMILY_DEPOT_EQUIP_UPDATA>(&FamilyDepotView::showCount);
     listen<EventType::FAMILY_DEPOT_EQUIP_UPDATA_ALL>(&FamilyDepotView::leaveDestroying);
     listen<EventType::BAG_GOODS_ADD>([this](const GoodsPtr& goods) {
         if (!goods || !isDonatable(*goods)) return;
         if (familyDepotViewModel().addFamilyDepotMyBagGoods(goods)) showBag();
     });
-    listen<EventType::GOODS_FOR_FAMILY_REMOVE>([this](const GoodsRecord& record) {
-        familyDepotViewModel().removeFamilyDepotMyBagGoods(record.id);
-        get<TableView>("bag").flushView();
-    });
+    listen<EventType::GOODS_FOR_FAMILY_REMOVE>(
+        [](const GoodsRecord& record) { familyDepotViewModel().removeFamilyDepotMyBagGoods(record.id); });
     listen<EventType::ROLE_EQUIP_CHANGED>([this] {
         showDepot();
         showBag();
