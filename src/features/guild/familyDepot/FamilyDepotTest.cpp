@@ -61,6 +61,12 @@ TEST_F(FamilyDepot, AnElderDestroysWhatTheGradeFilterChooses) {
     frame();
     tap("25转及以下");
     EXPECT_EQ(model.getAllXiaoHuiData(), (std::vector<int64_t>{1, 2}));
+    // Each chosen cell shows its mark over its item.
+    const Node* chosen = find("chosen", 2);
+    ASSERT_TRUE(chosen);
+    EXPECT_FALSE(find("chosen", 3));
+    for (const Node* sibling : chosen->getParent()->getChildren())
+        if (sibling->getName() == "icon") EXPECT_TRUE(chosen->isDrawnOver(*sibling));
     // The chosen grade reads at its full size, as the first caption did.
     EXPECT_EQ(dynamic_cast<UIButton&>(*find("filter")).getLabel().getScale(), 1);
     tap("销 毁");
@@ -73,6 +79,21 @@ TEST_F(FamilyDepot, AnElderDestroysWhatTheGradeFilterChooses) {
     EXPECT_TRUE(model.getAllXiaoHuiData().empty());
     EXPECT_FALSE(model.getAllSelect());
     EXPECT_TRUE(shows("一键销毁"));
+}
+
+// An officer's bottom line holds, once destroying, the contribution, the check box, the count, the exchange, the grade
+// filter and both destroy buttons: each stands clear of the others and within the depot's frame.
+TEST_F(FamilyDepot, TheDestroyingLineHasRoomForEachControl) {
+    openAs(FAMILY_TITLE_ELDER);
+    tap("一键销毁");
+    const Rect frame = find("rightBg")->getWorldBox();
+    const std::vector<std::string> line{"count", "exchange", "filter", "destroy", "cancel"};
+    for (size_t i = 0; i < line.size(); ++i) {
+        const Rect box = find(line[i])->getWorldBox();
+        EXPECT_LE(box.right(), frame.right()) << line[i];
+        for (size_t j = i + 1; j < line.size(); ++j)
+            EXPECT_FALSE(box.intersects(find(line[j])->getWorldBox())) << line[i] << " meets " << line[j];
+    }
 }
 
 // The grade filter's list hangs from its button at every width, drawn at the panel's scale: on a narrower screen it
@@ -134,6 +155,11 @@ protected:
         EXPECT_TRUE(cell);
         return cell->get<Node>("icon");
     }
+    /// Whether the cell shows, over its item, the mark of a piece better than the one worn.
+    static bool marksBetter(std::string_view grid, int number) {
+        const Node& better = dynamic_cast<TableCell&>(*cellOf(grid, number).getParent()).get<Node>("better");
+        return better.isVisible() && better.isDrawnOver(cellOf(grid, number));
+    }
 };
 
 TEST_F(FamilyDepotInWorld, AnItemTappedInTheBagIsDonatedAndTappedInTheDepotTakenOutEachForItsContribution) {
@@ -143,6 +169,7 @@ TEST_F(FamilyDepotInWorld, AnItemTappedInTheBagIsDonatedAndTappedInTheDepotTaken
     const int64_t id = item->id(), worth = item->itemConfig().family_cont();
     ASSERT_GT(worth, 0);
     const int64_t before = myRole().family_contribute();
+    EXPECT_TRUE(marksBetter("bag", 1));
 
     tap(cellOf("bag", 1));
     ASSERT_TRUE(advanceUntil([] { return shows("捐献物品"); }, 5));
@@ -151,6 +178,8 @@ TEST_F(FamilyDepotInWorld, AnItemTappedInTheBagIsDonatedAndTappedInTheDepotTaken
     ASSERT_TRUE(advanceUntil([] { return shows("数量:1/20"); }, 5));
     EXPECT_EQ(FamilyModel::getInstance().getFamilyDepot().front()->id(), id);
     EXPECT_EQ(FamilyModel::getInstance().getFamilyDepotMyBag().front()->id(), 0);
+    EXPECT_FALSE(marksBetter("bag", 1)) << "the mark of the item given";
+    EXPECT_TRUE(marksBetter("depot", 1)) << "the item given, in the depot";
 
     tap(cellOf("depot", 1));
     ASSERT_TRUE(advanceUntil([] { return shows("兑换物品"); }, 5));
@@ -158,6 +187,7 @@ TEST_F(FamilyDepotInWorld, AnItemTappedInTheBagIsDonatedAndTappedInTheDepotTaken
     ASSERT_TRUE(advanceUntil([&] { return myRole().family_contribute() == before; }, 5));
     ASSERT_TRUE(advanceUntil([] { return shows("数量:0/20"); }, 5));
     EXPECT_EQ(FamilyModel::getInstance().getFamilyDepot().front()->id(), 0);
+    EXPECT_FALSE(marksBetter("depot", 1)) << "the mark of the item taken out";
 
     // The guild's log, under the depot, tells both.
     tap("closeBtn");

@@ -49,14 +49,22 @@ std::unique_ptr<Node> newGrid(const std::string& cell, GoodsList cells, Tap tap,
         {.cell = cell, .columns = CELLS_A_ROW, .gap = 4},
         [tap, isShown = std::move(isShown), filled = std::move(filled)](TableCell& cell, const GoodsPtr& goods) {
             // Its tip opens by the grid's own tap, with the page's buttons.
-            auto& icon = cell.placeOnce(
-                "icon", [] { return std::make_unique<GoodsItem>(nullptr, GoodsItemOptions{.clickEnable = true}); });
+            auto& icon = cell.placeOnce("icon", [&cell] {
+                // The layout's marks of a better piece and of a chosen one are there before the item: they go over it.
+                for (const auto mark : {"better", "chosen"}) cell.get(mark).setZOrder(1);
+                return std::make_unique<GoodsItem>(nullptr, GoodsItemOptions{.clickEnable = true});
+            });
             icon.setModel(goods);
             icon.setVisible(isShown(cell.getIndex()));
             icon.setClickCallback(tap);
-            cell.setShown({"better"}, goods->id() > 0 && GameUtil::isHaveBestEquip(*goods));
-            cell.setShown({"chosen"}, familyDepotViewModel().getAllSelect() &&
-                                          familyDepotViewModel().isHavenSelectDesAll(goods->id()));
+            // The marks follow the cell's item, which an item that comes or goes changes in place.
+            const auto showMarks = [&cell, goods] {
+                cell.setShown({"better"}, goods->id() > 0 && GameUtil::isHaveBestEquip(*goods));
+                cell.setShown({"chosen"}, familyDepotViewModel().getAllSelect() &&
+                                              familyDepotViewModel().isHavenSelectDesAll(goods->id()));
+            };
+            showMarks();
+            icon.setGoodsModelHandlerCallBack(showMarks);
             if (filled) filled(cell, icon);
         });
     grid->show(cells);
@@ -77,8 +85,9 @@ void FamilyDepotView::build() {
     if (mayDestroy_) {
         place("destroyAll", ui::newRed1Button("一键销毁", [this] { enterDestroying(); }));
         place("filter", ui::newTextButton(FILTERS[0].label, [this] { pickFilter(); }));
-        place("destroy", ui::newRed1Button("销 毁", [this] { destroyChosen(); }));
-        place("cancel", ui::newBlueButton("取 消", [this] { leaveDestroying(); }));
+        // The smaller faces, so that the line of the destroying state holds the exchange, the filter and both.
+        place("destroy", ui::newRed3Button("销 毁", [this] { destroyChosen(); }));
+        place("cancel", ui::newBlue3Button("取 消", [this] { leaveDestroying(); }));
         leaveDestroying();
     }
     const auto row = familyDepotViewModel().getFamilyConfigByLevel();
