@@ -453,8 +453,8 @@ TEST_F(FamilyTeamFightInWorld, AGuildTeamSlaysTheDemonsBossWithinTheInstancesTim
     for (const int64_t piece : nearPieces) nearHeld[piece] = devserver::Bag::count(near, piece);
     kill(DEMON_CHIEF);
     ASSERT_TRUE(advanceUntil([] { return shows("（1/1）"); }, 5));
-    EXPECT_TRUE(advanceUntil([] { return !model().isOnTask(); }, 5));
-    EXPECT_EQ(model().getTeamFightInfo().times(), 1);
+    EXPECT_TRUE(advanceUntil([] { return model().getTeamFightInfo().times() == 1; }, 5));
+    EXPECT_TRUE(model().isOnTask()) << "the day's hunt goes on with its runs left";
     // The won run pays what the entry panel showed, the pieces of the role's class.
     settle();
     for (const int64_t shown : rewards) {
@@ -475,6 +475,38 @@ TEST_F(FamilyTeamFightInWorld, AGuildTeamSlaysTheDemonsBossWithinTheInstancesTim
     EXPECT_TRUE(advanceUntilOff(DEMON_SLAYING_MAP_ID, 15));
     settle();
     EXPECT_EQ(fbInfoView(), nullptr);
+}
+
+// A won run with runs left of the day takes the role back to the field with the hunt's side panel counting it, whose
+// link leads to the demon again; the day's last won run ends the hunt. Under the automatic fight the role stood on
+// the field after its first run without the panel, as if the hunt were over.
+TEST_F(FamilyTeamFightInWorld, AWonRunGoesBackToTheHuntUntilTheDaysLastRunIsWon) {
+    player().daily("family.zhumo.runs") = 1;
+    ASSERT_NO_FATAL_FAILURE(touchTheDemonWithATeam("1/3"));
+    const auto winARun = [this] {
+        tap("进入副本");
+        ASSERT_TRUE(advanceUntilOn(DEMON_SLAYING_MAP_ID, 5));
+        killOnServer(*domain<devserver::Maps>().copyOf(player()), DEMON_CHIEF);
+        ASSERT_TRUE(advanceUntil([] { return shows("（1/1）"); }, 5));
+        ASSERT_TRUE(advanceUntilOff(DEMON_SLAYING_MAP_ID, 15));
+        settle();
+    };
+    ASSERT_NO_FATAL_FAILURE(winARun());
+    EXPECT_EQ(gameGlobal().map.mapId, DEMON_FIELD_MAP_ID);
+    EXPECT_TRUE(model().isOnTask());
+    ASSERT_TRUE(infoView());
+    EXPECT_TRUE(infoView()->isPanelVisible()) << "the side panel is back on the field";
+    EXPECT_TRUE(shows("2/3"));
+    EXPECT_FALSE(MainUIModel::getInstance().isMissonViewVisible());
+    EXPECT_FALSE(shows("今日诛魔任务已完成"));
+
+    tap("点击前往：（22,38）");
+    ASSERT_TRUE(advanceUntil([] { return shows("进入副本"); }, 30)) << "the link leads to the demon again";
+    ASSERT_NO_FATAL_FAILURE(winARun());
+    EXPECT_FALSE(model().isOnTask());
+    EXPECT_EQ(model().getTeamFightInfo().times(), 3);
+    EXPECT_EQ(infoView(), nullptr);
+    EXPECT_TRUE(shows("今日诛魔任务已完成，自动退出诛魔队伍"));
 }
 
 // The entry panel shows the checks of the touch; the press of "进入副本" goes by those of its moment.

@@ -16,7 +16,8 @@ constexpr int64_t INVASION_BUBBLE_SECONDS = 10;
 /// The server is asked whether the role may join these.
 constexpr int64_t CHECKED_ACTIVITIES[] = {13, 18, 21, 24, 48, 49, 50, 66, 69};
 
-/// By `icon` of the activity; the cross-server faction war's is its own (10221), not the melee's 跨服乱斗.
+/// By `icon` of the activity; the cross-server faction war's is its own (10221), not the melee's 跨服乱斗, and so is
+/// 全民挂机's (2033), not 双倍挂机's, whose NPC runs both.
 constexpr std::pair<int64_t, const char*> PICTURES[] = {
     {10212, "#mainui/mainui_shenhuankongjian.png"},  {10213, "#mainui/mainui_yingxionghui.png"},
     {10214, "#mainui/mainui_kuafuluandou.png"},      {10215, "#mainui/mainui_jinjie_boss.png"},
@@ -26,8 +27,9 @@ constexpr std::pair<int64_t, const char*> PICTURES[] = {
     {12004, "#mainui/mainui_zuanshiboss.png"},       {2013, "#mainui/mainui_shijieboss.png"},
     {2015, "#mainui/mainui_qingdianboss.png"},       {2021, "#mainui/mainui_xinghuiboss.png"},
     {2030, "#mainui/mainui_rongyuzhizhan.png"},      {2031, "#mainui/mainui_mijingshilian.png"},
-    {2032, "#mainui/mainui_shuangbeiguaji.png"},     {5400, "#mainui/mainui_yijieruqin.png"},
-    {9003, "#mainui/mainui_kuafu_climbtower.png"},   {9004, "#mainui/mainui_kuafu_shenlong.png"},
+    {2032, "#mainui/mainui_shuangbeiguaji.png"},     {2033, "#mainui/mainui_quanminguaji.png"},
+    {5400, "#mainui/mainui_yijieruqin.png"},         {9003, "#mainui/mainui_kuafu_climbtower.png"},
+    {9004, "#mainui/mainui_kuafu_shenlong.png"},
 };
 
 struct ActivityPanel {

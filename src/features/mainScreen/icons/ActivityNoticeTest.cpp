@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <string>
 
+#include "base/Containers.h"
 #include "base/Text.h"
 #include "base/Utf8.h"
 #include "config/WorldConstants.h"
@@ -134,21 +136,33 @@ TEST_F(Icons, EachNoticePictureIsCaptionedFromAnActivityThatItAnnounces) {
     }
 }
 
-// The cross-server contests that share the melee's row kind are each announced by a picture of their own: the faction
-// war came as the melee's "跨服乱斗".
-TEST_F(Icons, EachCrossServerContestIsAnnouncedUnderItsOwnCaption) {
-    const struct {
-        int64_t actId;
-        const char* caption;
-    } cases[] = {{39, "跨服乱斗"}, {57, "跨服乱斗"}, {80, "阵营战"}};
+// Each activity with a notice is announced by a picture captioned for it, not by another activity's that shares its
+// row kind or its NPC: the faction war came as the melee's "跨服乱斗", and 全民挂机 as "双倍挂机". The table holds
+// every activity of the sample table whose notice shows.
+TEST_F(Icons, EachActivityIsAnnouncedUnderItsOwnCaption) {
+    const std::map<int64_t, std::string> captions{
+        {1, "双倍挂机"},  {2, "双倍挂机"},  {3, "双倍挂机"},  {13, "世界首领"}, {18, "帮派首领"}, {21, "秘境试炼"},
+        {24, "荣誉之战"}, {34, "庆典首领"}, {35, "跨服首领"}, {37, "答题竞赛"}, {38, "神幻空间"}, {39, "跨服乱斗"},
+        {40, "跨服首领"}, {41, "英雄会"},   {42, "天降宝箱"}, {43, "天降宝箱"}, {44, "天降宝箱"}, {45, "巅峰赛"},
+        {47, "全民挂机"}, {48, "世界首领"}, {49, "世界首领"}, {50, "世界首领"}, {54, "魔兽入侵"}, {57, "跨服乱斗"},
+        {66, "钻石首领"}, {69, "钻石首领"}, {70, "帮派战"},   {72, "跨服首领"}, {73, "跨服首领"}, {74, "跨服首领"},
+        {80, "阵营战"},   {81, "勇登神塔"}, {82, "尸王殿"},   {83, "尸王殿"},   {84, "跨服神龙"}, {85, "跨服神龙"},
+    };
     auto& model = BossModel::getInstance();
-    for (const auto& [actId, caption] : cases) {
-        SCOPED_TRACE(actId);
-        model.addActNoticeShowId(actId);
+    std::set<int64_t> announced;
+    for (const auto activity : gameconfig::activity()) {
+        SCOPED_TRACE(activity.id());
+        model.addActNoticeShowId(activity.id());
         dispatchEvent<EventType::MAINUI_ACTNOTICE_CHANGE>();
-        EXPECT_EQ(standInCaption(pictureOn(shown("actNoticeBtn"))), caption);
-        model.deleteActNoticeShowId(actId);
+        if (Node* button = shown("actNoticeBtn")) {
+            announced.insert(activity.id());
+            const std::string* caption = findIn(captions, activity.id());
+            ASSERT_TRUE(caption) << activity.actName() << " has a notice that the table leaves out";
+            EXPECT_EQ(standInCaption(pictureOn(button)), *caption) << activity.actName();
+        }
+        model.deleteActNoticeShowId(activity.id());
     }
+    EXPECT_EQ(announced.size(), captions.size());
 }
 
 // A debug build shows the command line's icon among the others, captioned with its name and as large as they are; it

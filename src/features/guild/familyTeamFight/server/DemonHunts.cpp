@@ -264,10 +264,12 @@ class DemonHunts : public Domain {
         player.send(result);
         if (!won) return;
         reward(player);
-        player.counters[MISSION] = 0;
+        // The hunt is the day's: it goes on, the side panel counting the run, until the last run of the day is won.
         ++player.daily(DEMON_HUNTS_RUNS);
+        const bool done = player.daily(DEMON_HUNTS_RUNS) >= MAX_RUNS;
+        if (done) player.counters[MISSION] = 0;
         tellMission(player);
-        if (player.daily(DEMON_HUNTS_RUNS) >= MAX_RUNS) player.send(moxproto::m_family_zhumo_leave_toc());
+        if (done) player.send(moxproto::m_family_zhumo_leave_toc());
     }
 
     /// A won run pays what the band's rewards show, each piece that the role's class may wear.
