@@ -35,10 +35,6 @@ using testing::Not;
 class MiJingShiLian : public ClientTest {
 protected:
     static MiJingShiLianModel& model() { return MiJingShiLianModel::getInstance(); }
-    static bool isOpen(const char* view) {
-        const auto* slot = PanelRegistry::find(view);
-        return slot && slot->isOpen();
-    }
     static void setLevel(int level) {
         RoleModel::getInstance().setModel([level](auto& role) { role.mutable_attr()->set_level(level); });
     }
