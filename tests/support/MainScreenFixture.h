@@ -7,6 +7,7 @@
 #include "game/role/RoleModel.h"
 #include "runtime/state/DataGlobal.h"
 #include "runtime/state/GameGlobal.h"
+#include "support/RoleStates.h"
 #include "support/WorldTest.h"
 
 /// The veteran before the main screen, with the test playing the server.
@@ -27,9 +28,6 @@ protected:
 
     static void editRole(const std::function<void(moxproto::p_role_detail&)>& edit) {
         RoleModel::getInstance().setModel(edit);
-    }
-    static void setLevel(int level) {
-        editRole([level](auto& role) { role.mutable_attr()->set_level(level); });
     }
     static void setState(int state) {
         dispatchEvent<EventType::CHANGE_MAINUI_STATE>({state});

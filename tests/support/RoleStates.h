@@ -12,6 +12,18 @@ inline void setRole(int level, int freeVip = 0, int64_t gold = 0) {
     });
 }
 
+/// Gives the client's role a level, and nothing else.
+inline void setLevel(int level) {
+    RoleModel::getInstance().setModel(
+        [level](moxproto::p_role_detail& role) { role.mutable_attr()->set_level(level); });
+}
+
+/// Gives the client's role a grade, and nothing else.
+inline void setGrade(int grade) {
+    RoleModel::getInstance().setModel(
+        [grade](moxproto::p_role_detail& role) { role.mutable_attr()->set_grade(grade); });
+}
+
 /// Gives the client's role diamonds and bound diamonds.
 inline void setDiamonds(int64_t gold, int64_t bound = 0) {
     RoleModel::getInstance().setModel([=](moxproto::p_role_detail& role) {

@@ -62,6 +62,16 @@ protected:
         return *alreadyHaveMonster(id);
     }
 
+    /// No monster on the map, and one medicine lying in the wolves' den, where the role stands.
+    void medicineAloneAtTheDen() {
+        domain<Monsters>().clear(copy());
+        moxproto::p_map_dropthing drop;
+        *drop.mutable_pos() = posOf(WOLF_DEN);
+        drop.set_goodstypeid(MEDICINE);
+        drop.set_num(1);
+        copy().addDrop(drop);
+    }
+
     std::vector<int64_t> kills;
 };
 
@@ -304,12 +314,7 @@ TEST_F(Fight, BuffsHoldHurtAndEnd) {
 
 TEST_F(Fight, ARefusedDropIsAskedForOnlyOnce) {
     enterMeadow(104);
-    domain<Monsters>().clear(copy());
-    moxproto::p_map_dropthing drop;
-    *drop.mutable_pos() = posOf(WOLF_DEN);
-    drop.set_goodstypeid(MEDICINE);
-    drop.set_num(1);
-    copy().addDrop(drop);
+    medicineAloneAtTheDen();
     domain<Bag>().remove(player(), MEDICINE, Bag::count(player(), MEDICINE));
     while (domain<Bag>().add(player(), 1041002)) {
     }
@@ -322,12 +327,7 @@ TEST_F(Fight, ARefusedDropIsAskedForOnlyOnce) {
 
 TEST_F(Fight, APickRefusedAsTooFarIsAskedForAgain) {
     enterMeadow(104);
-    domain<Monsters>().clear(copy());
-    moxproto::p_map_dropthing drop;
-    *drop.mutable_pos() = posOf(WOLF_DEN);
-    drop.set_goodstypeid(MEDICINE);
-    drop.set_num(1);
-    copy().addDrop(drop);
+    medicineAloneAtTheDen();
     const int64_t held = Bag::count(player(), MEDICINE);
     // The server sees the role a few cells further than the role sees itself.
     domain<Maps>().place(player(), {WOLF_DEN.x + 5, WOLF_DEN.y});

@@ -6,6 +6,7 @@
 #include "game/role/RoleModel.h"
 #include "proto/retrieve.pb.h"
 #include "support/ClientTest.h"
+#include "support/RoleStates.h"
 #include "support/WorldTest.h"
 #include "tables/retrieve.h"
 #include "ui/basics/Atlases.h"
@@ -37,10 +38,6 @@ std::vector<int64_t> typesOf(int week) {
     if (const auto* day = model().getCurData(week))
         for (const auto& entry : day->entries) types.push_back(entry.type);
     return types;
-}
-
-void setLevel(int level) {
-    RoleModel::getInstance().setModel([level](auto& role) { role.mutable_attr()->set_level(level); });
 }
 
 using FindBack = ClientTest;

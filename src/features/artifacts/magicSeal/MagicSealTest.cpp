@@ -14,6 +14,7 @@
 #include "support/BagFixture.h"
 #include "support/ListTaps.h"
 #include "support/RoleFigures.h"
+#include "support/RoleStates.h"
 #include "support/WorldTest.h"
 #include "tables/functionopenday.h"
 #include "tables/moyin_attr.h"
@@ -34,9 +35,6 @@ protected:
         WithListTaps::SetUp();
         setGrade(40);
         gameGlobal().openedTime = gameGlobal().serverTime - 9 * 24 * 3600;
-    }
-    static void setGrade(int grade) {
-        RoleModel::getInstance().setModel([grade](p_role_detail& role) { role.mutable_attr()->set_grade(grade); });
     }
     static bool isOpen() { return PanelRegistry::find("MagicSealView")->isOpen(); }
     void holdSeals(const std::vector<int64_t>& typeIds) {

@@ -40,10 +40,6 @@ class BossFB : public ClientTest {
 protected:
     static BossFBModel& model() { return BossFBModel::getInstance(); }
 
-    static void setGrade(int grade) {
-        RoleModel::getInstance().setModel([grade](p_role_detail& role) { role.mutable_attr()->set_grade(grade); });
-    }
-
     static std::vector<int64_t> ids(const std::vector<FieldBossRecord>& bosses) {
         std::vector<int64_t> found;
         for (const auto& boss : bosses) found.push_back(boss.typeid_);

@@ -14,6 +14,7 @@
 #include "runtime/screen/LayerManager.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/BossFigures.h"
+#include "support/RoleStates.h"
 #include "support/StandingMonsters.h"
 #include "support/Waiting.h"
 #include "support/WorldTest.h"
@@ -33,10 +34,6 @@ namespace {
 constexpr auto PANEL = EventType::OPEN_CLOSE_BOSSOFFERED_VIEW;
 /// The first of the first bounty's rewards.
 constexpr int64_t BOUNTY_REWARD = 1061013;
-
-void setLevel(int64_t level) {
-    RoleModel::getInstance().setModel([level](p_role_detail& role) { role.mutable_attr()->set_level(level); });
-}
 
 BossOfferedModel& model() {
     return BossOfferedModel::getInstance();

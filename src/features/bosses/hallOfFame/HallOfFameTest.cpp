@@ -10,6 +10,7 @@
 #include "proto/halloffame_fb.pb.h"
 #include "runtime/WorldEntry.h"
 #include "runtime/events/Dispatcher.h"
+#include "support/RoleStates.h"
 #include "support/SettledClientTest.h"
 #include "tables/hallOfFameTestVO.h"
 #include "tables/shendian.h"
@@ -34,9 +35,6 @@ protected:
     void SetUp() override {
         SettledClientTest::SetUp();
         setLevel(150);
-    }
-    static void setLevel(int level) {
-        RoleModel::getInstance().setModel([level](p_role_detail& role) { role.mutable_attr()->set_level(level); });
     }
     void openStages(int64_t missionId, const std::string& more = "") {
         openPanel(EventType::OPEN_CLOSE_HALL_OF_FAME_VIEW);

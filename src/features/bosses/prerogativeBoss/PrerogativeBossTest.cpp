@@ -10,6 +10,7 @@
 #include "runtime/state/DataGlobal.h"
 #include "support/BossFigures.h"
 #include "support/ClientTest.h"
+#include "support/RoleStates.h"
 
 namespace prerogativeBossTest {
 
@@ -78,7 +79,7 @@ TEST_F(PrerogativeBoss, CountsAnsweredAgainUnchangedAreNoNewsButAChallengeUsedIs
 TEST_F(PrerogativeBoss, EachFigureStandsBelowItsLevelHoweverTallTheBoss) {
     for (const int grade : {0, 2}) {
         SCOPED_TRACE(grade);
-        RoleModel::getInstance().setModel([grade](p_role_detail& role) { role.mutable_attr()->set_grade(grade); });
+        setGrade(grade);
         openPanel(EventType::OPEN_CLOSE_BOSSFB_VIEW, {.index = 4});
         for (int tier = 1; tier <= 3; ++tier) {
             SCOPED_TRACE(tier);

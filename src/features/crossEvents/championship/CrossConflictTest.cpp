@@ -290,11 +290,6 @@ TEST_F(CrossConflict, OnlyTheCampsBuildingsAreItsMonsters) {
     EXPECT_TRUE(CrossConflictModel::isConfilctMonster(30000905));
 }
 
-bool isOpenInWorld(std::string_view view) {
-    const PanelSlot* slot = PanelRegistry::find(view);
-    return slot && slot->isOpen();
-}
-
 /// The local server's week starts on a Wednesday, two days before the battles.
 class CrossConflictInWorld : public WorldTest {
 protected:
@@ -308,7 +303,7 @@ protected:
         enterBattle();
         ASSERT_TRUE(advanceUntilOn(mapId));
         settle();
-        EXPECT_TRUE(isOpenInWorld(sidePanel));
+        EXPECT_TRUE(isOpen(sidePanel));
     }
 
     static std::string lastToast() { return toasts().empty() ? "" : toasts().back(); }
@@ -423,7 +418,7 @@ TEST_F(CrossConflictOnFriday, TheChosenTroopsBodyIsWornInTheBattleAndPutOffOnLea
     enterBattle();
     ASSERT_TRUE(advanceUntilOn(CROSS_CONFLICT_MAP_ID));
     settle();
-    ASSERT_TRUE(isOpenInWorld("CrossConflictChooseView"));
+    ASSERT_TRUE(isOpen("CrossConflictChooseView"));
     tap("card2");
     tap("变身对战");
     const int64_t soldier = gameconfig::buffVO().at(70003).body_skin();
@@ -451,13 +446,13 @@ TEST_F(CrossConflictOnFriday, TheChosenTroopsBodyIsWornInTheBattleAndPutOffOnLea
 TEST_F(CrossConflictOnFriday, TheLocalServerPlaysABattleToItsResultWhoseRewardComesByMailOnceADay) {
     const auto playToTheResult = [this] {
         enterBattleOn(CROSS_CONFLICT_MAP_ID, "CrossConflictInfoView");
-        EXPECT_TRUE(isOpenInWorld("CrossConflictChooseView"));
+        EXPECT_TRUE(isOpen("CrossConflictChooseView"));
         tap("变身对战");
-        ASSERT_TRUE(advanceUntil([] { return isOpenInWorld("CrossConflictResultView"); }, 120));
+        ASSERT_TRUE(advanceUntil([] { return isOpen("CrossConflictResultView"); }, 120));
         EXPECT_TRUE(shows("恭喜您所在的帮派在本轮跨服帮派争霸赛中获得胜利！"));
         EXPECT_TRUE(shows("500")) << "the winner's prestige";
         tap("确定");
-        EXPECT_FALSE(isOpenInWorld("CrossConflictResultView"));
+        EXPECT_FALSE(isOpen("CrossConflictResultView"));
     };
     playToTheResult();
     const std::vector<std::string> paid{"跨服帮派争霸赛奖励 23501301×250 23501401×250"};

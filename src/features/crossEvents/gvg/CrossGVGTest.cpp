@@ -113,11 +113,6 @@ TEST_F(CrossGVG, TheFlagsGoToTheMapPanelOnlyOnTheirMap) {
     EXPECT_EQ(CrossGVGModel::getInstance().getCrossGVGFlagsData().size(), 2u);
 }
 
-bool isOpenInWorld(std::string_view view) {
-    const PanelSlot* slot = PanelRegistry::find(view);
-    return slot && slot->isOpen();
-}
-
 using CrossGVGInWorld = WorldTest;
 
 TEST_F(CrossGVGInWorld, AFlagBattleIsPlayedFromItsStartToItsRankingAndItsRewardsComeByMailOnce) {
@@ -128,17 +123,17 @@ TEST_F(CrossGVGInWorld, AFlagBattleIsPlayedFromItsStartToItsRankingAndItsRewards
     settle();
     tap("进入战场");
     ASSERT_TRUE(advanceUntilOn(CROSS_GVG_MAP_ID));
-    ASSERT_TRUE(advanceUntil([] { return isOpenInWorld("CrossGVGInforView"); }));
+    ASSERT_TRUE(advanceUntil([] { return isOpen("CrossGVGInforView"); }));
 
     // The own guild takes flags and scores for them.
     ASSERT_TRUE(advanceUntil([] { return textOf("score") != "0"; }, 40));
     tap("旗帜信息");
-    ASSERT_TRUE(advanceUntil([] { return isOpenInWorld("MapPanel"); }));
+    ASSERT_TRUE(advanceUntil([] { return isOpen("MapPanel"); }));
     EXPECT_TRUE(shows("所属帮派"));
     tap("closeBtn");
-    ASSERT_TRUE(advanceUntil([] { return !isOpenInWorld("MapPanel"); }));
+    ASSERT_TRUE(advanceUntil([] { return !isOpen("MapPanel"); }));
     tap("排行");
-    ASSERT_TRUE(advanceUntil([] { return isOpenInWorld("CheckOutCrossGVGRankView"); }));
+    ASSERT_TRUE(advanceUntil([] { return isOpen("CheckOutCrossGVGRankView"); }));
     closePanel(EventType::OPEN_CLOSE_CROSS_GVG_CHECKOUT_RANG_VIEW);
 
     // Another role, of no guild, comes and falls to the veteran five times.
@@ -147,7 +142,7 @@ TEST_F(CrossGVGInWorld, AFlagBattleIsPlayedFromItsStartToItsRankingAndItsRewards
     for (int kill = 0; kill < 5; ++kill) killRole(server(), other, player());
     EXPECT_THAT(mailed(player()), IsEmpty()) << "nothing before the end";
     domain<devserver::GameMaster>().run(player(), "gvg");
-    ASSERT_TRUE(advanceUntil([] { return isOpenInWorld("CrossGVGRankView"); }));
+    ASSERT_TRUE(advanceUntil([] { return isOpen("CrossGVGRankView"); }));
     EXPECT_TRUE(shows(myRole().family_name()));
     EXPECT_TRUE(shows(std::to_string(devserver::Roles::of(player()).attr().combat_power()))) << "the leader's power";
 

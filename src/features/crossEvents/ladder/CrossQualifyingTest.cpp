@@ -341,11 +341,6 @@ TEST_F(CrossQualifying, EachFullPriceIsStruckThroughAcrossItsFigures) {
     }
 }
 
-bool isOpenInWorld(std::string_view view) {
-    const PanelSlot* slot = PanelRegistry::find(view);
-    return slot && slot->isOpen();
-}
-
 using CrossQualifyingInWorld = WorldTest;
 
 /// With the bag full (true) from the start, the challenge's and the season's rewards come by mail.
@@ -372,8 +367,8 @@ TEST_P(CrossQualifyingPaid, AWonChallengeRaisesTheDanPaysWhatItsResultShowsAndTh
     ASSERT_TRUE(advanceUntil([] { return shows("挑战"); }));
     tap("挑战");
     ASSERT_TRUE(advanceUntilOn(CROSS_QUALIFYING_MAP_ID));
-    EXPECT_TRUE(isOpenInWorld("CrossQualifyingFbView"));
-    ASSERT_TRUE(advanceUntil([] { return isOpenInWorld("crossQualifyingResultView"); }, 20));
+    EXPECT_TRUE(isOpen("CrossQualifyingFbView"));
+    ASSERT_TRUE(advanceUntil([] { return isOpen("crossQualifyingResultView"); }, 20));
     EXPECT_TRUE(shows("本局比赛结果：倔强青铜I提升到秩序白银III"));
     EXPECT_TRUE(shows("经验值：+3000000"));
     if (fullBag) {
@@ -393,7 +388,7 @@ TEST_P(CrossQualifyingPaid, AWonChallengeRaisesTheDanPaysWhatItsResultShowsAndTh
 
     const int64_t held = domain<devserver::Bag>().count(player(), SEASON_ITEM);
     domain<devserver::GameMaster>().run(player(), "ladder season");
-    ASSERT_TRUE(advanceUntil([] { return isOpenInWorld("crossQualifyingResultView"); }));
+    ASSERT_TRUE(advanceUntil([] { return isOpen("crossQualifyingResultView"); }));
     EXPECT_TRUE(shows("新赛季段位继承"));
     if (fullBag) {
         EXPECT_EQ(domain<devserver::Bag>().count(player(), SEASON_ITEM), held);
@@ -438,9 +433,9 @@ TEST_F(CrossQualifyingInWorld, LeavingAFightLosesItAndComingBackWithoutOneSendsT
     tap("confirm");
     ASSERT_TRUE(advanceUntilOff(CROSS_QUALIFYING_MAP_ID, 5));
     const int64_t away = gameGlobal().map.mapId;
-    ASSERT_TRUE(advanceUntil([] { return isOpenInWorld("crossQualifyingResultView"); }, 5));
+    ASSERT_TRUE(advanceUntil([] { return isOpen("crossQualifyingResultView"); }, 5));
     EXPECT_TRUE(shows("本局比赛结果：倔强青铜II保持不变"));
-    EXPECT_FALSE(isOpenInWorld("CrossQualifyingFbView"));
+    EXPECT_FALSE(isOpen("CrossQualifyingFbView"));
     tap("继续");
     advance(12);
     settle();
@@ -484,12 +479,12 @@ TEST_F(CrossQualifyingInWorld, TheCountDrawsEachPictureOfItsAtlasUntilTheFightAL
         openPanel(EventType::OPEN_CLOSE_CROSSQUALIFYINGCHALLENGE_VIEW);
         ASSERT_TRUE(advanceUntil([] { return shows("[S2]"); }));
         tap("挑战");
-        ASSERT_TRUE(advanceUntil([] { return isOpenInWorld("CrossQualifyingFbView"); }));
+        ASSERT_TRUE(advanceUntil([] { return isOpen("CrossQualifyingFbView"); }));
     };
     challenge();
-    ASSERT_TRUE(isOpenInWorld("CrossQualifyingFbView"));
+    ASSERT_TRUE(isOpen("CrossQualifyingFbView"));
     std::vector<std::string> shown;
-    while (isOpenInWorld("CrossQualifyingFbView") && find("time") == nullptr && shown.size() < 100) {
+    while (isOpen("CrossQualifyingFbView") && find("time") == nullptr && shown.size() < 100) {
         if (const Sprite* sprite = picture(); sprite && (shown.empty() || shown.back() != sprite->getPicture()))
             shown.push_back(sprite->getPicture());
         advance(0.25);
@@ -497,7 +492,7 @@ TEST_F(CrossQualifyingInWorld, TheCountDrawsEachPictureOfItsAtlasUntilTheFightAL
     EXPECT_EQ(shown, (std::vector<std::string>{"#crossQualifyingCountTime/3.png", "#crossQualifyingCountTime/2.png",
                                                "#crossQualifyingCountTime/1.png", "#crossQualifyingCountTime/4.png"}));
     EXPECT_EQ(gameGlobal().map.mapId, CROSS_QUALIFYING_MAP_ID);
-    ASSERT_TRUE(advanceUntil([] { return isOpenInWorld("crossQualifyingResultView"); }, 20));
+    ASSERT_TRUE(advanceUntil([] { return isOpen("crossQualifyingResultView"); }, 20));
     tap("继续");
     settle();
     closePanel(EventType::OPEN_CLOSE_CROSSQUALIFYINGCHALLENGE_VIEW);
@@ -513,7 +508,7 @@ TEST_F(CrossQualifyingInWorld, TheCountDrawsEachPictureOfItsAtlasUntilTheFightAL
     // The leaving's reply and a second of the count in one long frame.
     skip(1);
     settle();
-    EXPECT_FALSE(isOpenInWorld("CrossQualifyingFbView"));
+    EXPECT_FALSE(isOpen("CrossQualifyingFbView"));
     ASSERT_TRUE(advanceUntilOff(CROSS_QUALIFYING_MAP_ID, 5));
     closePanel(EventType::OPEN_CLOSE_CROSSQUALIFYINGRESULT_VIEW);
 
@@ -522,7 +517,7 @@ TEST_F(CrossQualifyingInWorld, TheCountDrawsEachPictureOfItsAtlasUntilTheFightAL
     ASSERT_TRUE(advanceUntilOn(CROSS_QUALIFYING_MAP_ID));
     dispatchEvent<EventType::WINDOWS_PRESS_KEY_C>();
     skip(1);
-    EXPECT_FALSE(isOpenInWorld("CrossQualifyingFbView"));
+    EXPECT_FALSE(isOpen("CrossQualifyingFbView"));
 }
 
 /// The developer's record of a season's challenges shows in the record drawer as a player's would: the counts and a

@@ -224,10 +224,7 @@ TEST_F(CrossFightInWorld, TheFinalRankingGivesTheRoleItsOwnLevelAndPower) {
     // (40 points), among the rows that the final ranking shows without a scroll.
     static_cast<void>(advanceUntil([] { return false; }, 35));
     domain<devserver::GameMaster>().run(player(), "melee");
-    ASSERT_TRUE(advanceUntil([] {
-        const PanelSlot* slot = PanelRegistry::find("CrossFightRankView");
-        return slot && slot->isOpen();
-    }));
+    ASSERT_TRUE(advanceUntil([] { return isOpen("CrossFightRankView"); }));
     EXPECT_TRUE(shows("[本服]" + myRole().role_name()));
     EXPECT_TRUE(shows("420"));
     EXPECT_TRUE(shows(std::to_string(devserver::Roles::of(player()).attr().combat_power())));

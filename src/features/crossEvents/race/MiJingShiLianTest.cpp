@@ -17,6 +17,7 @@
 #include "runtime/screen/VisibleRect.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/ClientTest.h"
+#include "support/RoleStates.h"
 #include "support/WorldTest.h"
 #include "ui/basics/Colors.h"
 #include "ui/windows/PanelOpener.h"
@@ -35,13 +36,6 @@ using testing::Not;
 class MiJingShiLian : public ClientTest {
 protected:
     static MiJingShiLianModel& model() { return MiJingShiLianModel::getInstance(); }
-    static bool isOpen(const char* view) {
-        const auto* slot = PanelRegistry::find(view);
-        return slot && slot->isOpen();
-    }
-    static void setLevel(int level) {
-        RoleModel::getInstance().setModel([level](auto& role) { role.mutable_attr()->set_level(level); });
-    }
 };
 
 TEST_F(MiJingShiLian, TheEntryPageTakesItsStyleAndLetsInOnlyFromItsLevel) {

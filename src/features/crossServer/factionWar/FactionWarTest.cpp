@@ -276,12 +276,7 @@ TEST_P(FactionWarInWorld, TheWarRunsByItsWindowAndEndsInAResultWithItsRewards) {
         ASSERT_TRUE(domain<devserver::Bag>().add(player(), ARMOUR));
     const int64_t held = devserver::Bag::count(player(), RANK_REWARD);
     EXPECT_EQ(command("time 20:30"), "");
-    ASSERT_TRUE(advanceUntil(
-        [] {
-            const PanelSlot* slot = PanelRegistry::find("CsFactionWarResultView");
-            return slot && slot->isOpen();
-        },
-        3));
+    ASSERT_TRUE(advanceUntil([] { return isOpen("CsFactionWarResultView"); }, 3));
     EXPECT_THAT(texts(), IsSupersetOf({"魔族积分：", "70", "神族积分：", "0", "个人排名：", "1", "个人积分："}));
     EXPECT_TRUE(shows("70"));
     if (fullBag) {

@@ -252,10 +252,6 @@ protected:
     }
 
     static int64_t mapId() { return gameGlobal().map.mapId; }
-    static bool isOpen(std::string_view view) {
-        const PanelSlot* slot = PanelRegistry::find(view);
-        return slot && slot->isOpen();
-    }
 
     /// Another role, played by the peer, that asks from the main city to come into the wait room.
     devserver::Player& otherEnters(devserver::LocalPeer& peer) {

@@ -13,7 +13,6 @@
 #include "support/ClientTest.h"
 #include "support/PicturesAhead.h"
 #include "support/WorldTest.h"
-#include "ui/windows/PanelOpener.h"
 
 namespace juHuaSuanTest {
 
@@ -44,10 +43,7 @@ protected:
         EXPECT_THAT(requests(), Contains("m_zhigou_juhuasuan_info_tos"));
         deliver<m_zhigou_juhuasuan_info_toc>(record);
     }
-    static bool isOpen() {
-        const auto* slot = PanelRegistry::find("JuHuaSuanPanel");
-        return slot && slot->isOpen();
-    }
+    static bool isOpen() { return ClientTest::isOpen("JuHuaSuanPanel"); }
     static std::string withRefresh(int64_t secondsAway) {
         return fmt::format("{} cd_end_time: {}", BUNDLES, gameGlobal().serverTime + secondsAway);
     }

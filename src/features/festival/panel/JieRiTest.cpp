@@ -237,9 +237,6 @@ TEST_F(JieRi, ANewServerAsksForNoFestivalOnItsFirstThreeServerDays) {
     enterGame();
     const DeviceZone zone("UTC0");  // the server's 02:00 is 18:00 of the device's day before
     const int64_t noon = gameGlobal().serverTime;
-    const auto setLevel = [](int level) {
-        RoleModel::getInstance().setModel([level](auto& role) { role.mutable_attr()->set_level(level); });
-    };
     const struct {
         int64_t opened;
         bool asks;

@@ -1,6 +1,5 @@
 #include "features/festival/hub/MiscActivityModel.h"
 #include "support/HolidayHubTest.h"
-#include "ui/windows/PanelOpener.h"
 
 namespace snowTest {
 
@@ -16,10 +15,7 @@ protected:
         enterWorld();
         openHub(holiday::SNOWMAN);
     }
-    static bool snowing() {
-        const auto* slot = PanelRegistry::find("SnowEffect");
-        return slot && slot->isOpen();
-    }
+    static bool snowing() { return isOpen("SnowEffect"); }
 };
 
 TEST_F(Snow, SnowHandedInGrowsTheSnowmanOpensABoxAndSnowsForAWhile) {

@@ -17,6 +17,7 @@
 #include "proto/role.pb.h"
 #include "support/BagFixture.h"
 #include "support/RoleFigures.h"
+#include "support/RoleStates.h"
 #include "support/TradingRoles.h"
 #include "support/WorldTest.h"
 #include "tables/equip_fursuit_fight.h"
@@ -53,10 +54,6 @@ protected:
         setGrade(15);
         frame();
         requests();
-    }
-
-    static void setGrade(int grade) {
-        RoleModel::getInstance().setModel([grade](p_role_detail& role) { role.mutable_attr()->set_grade(grade); });
     }
 
     void openTab(int tab) {

@@ -16,6 +16,7 @@
 #include "runtime/state/DataGlobal.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/BagFixture.h"
+#include "support/RoleStates.h"
 #include "tables/mapServerVO.h"
 #include "ui/controls/CheckBox.h"
 
@@ -40,7 +41,7 @@ protected:
     void SetUp() override {
         BagFixture::SetUp();
         enterGame();
-        atLevel(100);
+        setLevel(100);
         skip(10);  // the greetings' toasts go, the delayed questions are asked
         requests();
         model().godOfWarInfo.connect(*this, [this] { heard.push_back("godOfWarInfo"); });
@@ -53,10 +54,6 @@ protected:
     void pet(const std::string& fields) {
         deliver<m_zhanshen_info_toc>(fields);
         frame();
-    }
-
-    static void atLevel(int level) {
-        RoleModel::getInstance().setModel([level](p_role_detail& role) { role.mutable_attr()->set_level(level); });
     }
 
     static void hasMojing(int64_t mojing) {
@@ -199,7 +196,7 @@ TEST_F(GodOfWar, OnlyAMapThatSummonsByItselfSummonsThePet) {
 }
 
 TEST_F(GodOfWar, BelowTheOpeningLevelThePanelStaysShut) {
-    atLevel(87);
+    setLevel(87);
     openPanel(EventType::OPEN_CLOSE_GOD_OF_WAR_VIEW);
     frame();
     EXPECT_THAT(toasts(), ElementsAre("人物等级达到88级才开启"));

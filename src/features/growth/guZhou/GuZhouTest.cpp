@@ -13,6 +13,7 @@
 #include "runtime/state/GameGlobal.h"
 #include "support/BagFixture.h"
 #include "support/RoleFigures.h"
+#include "support/RoleStates.h"
 #include "support/WorldTest.h"
 #include "tables/guzhou.h"
 #include "tables/qiege.h"
@@ -37,15 +38,11 @@ class GuZhou : public BagFixture {
 protected:
     void SetUp() override {
         BagFixture::SetUp();
-        atLevel(200);
+        setLevel(200);
         enterGame();
         skip(10);
         requests();
         toasts();
-    }
-
-    static void atLevel(int level) {
-        RoleModel::getInstance().setModel([level](p_role_detail& role) { role.mutable_attr()->set_level(level); });
     }
 
     static void hasMojing(int64_t mojing) {
@@ -63,18 +60,18 @@ protected:
 };
 
 TEST_F(GuZhou, EachLineIsAskedForOnceItOpensAndTheGuCurseEndsTheAskingOnLevels) {
-    atLevel(299);
+    setLevel(299);
     EXPECT_THAT(requests(), Not(Contains(HasSubstr("info_tos"))));
-    atLevel(300);
+    setLevel(300);
     EXPECT_EQ(requests(), (Texts{"m_qiege_info_tos", "m_zhenyao_info_tos"}));
-    atLevel(500);
+    setLevel(500);
     EXPECT_EQ(requests(), (Texts{"m_qiege_info_tos", "m_zhenyao_info_tos", "m_guzhou_info_tos"}));
-    atLevel(501);
+    setLevel(501);
     EXPECT_THAT(requests(), Not(Contains(HasSubstr("info_tos"))));
 }
 
 TEST_F(GuZhou, TheRedDotsWeighTheCostsOfTheirLines) {
-    atLevel(500);
+    setLevel(500);
     struct Case {
         const char* what;
         int jie, star;
@@ -108,14 +105,14 @@ TEST_F(GuZhou, TheRedDotsWeighTheCostsOfTheirLines) {
     model().setZyData({.level = 100});
     EXPECT_FALSE(model().isNotice2());
 
-    atLevel(299);
+    setLevel(299);
     hasMojing(1'000'000'000);
     model().setQiegeData({.jie = 0, .star = 1});
     EXPECT_FALSE(model().isNotice3());
 }
 
 TEST_F(GuZhou, NewsReachTheMainScreenAndTheCompetition) {
-    atLevel(500);
+    setLevel(500);
     int changes = 0;
     model().guzhou_data_change.connect(*this, [&changes] { ++changes; });
     model().setData({.level = 3});
@@ -138,13 +135,13 @@ TEST_F(GuZhou, NewsReachTheMainScreenAndTheCompetition) {
 }
 
 TEST_F(GuZhou, TheWindowOpensWithTheCutLineAndGatesTheOtherTabs) {
-    atLevel(299);
+    setLevel(299);
     open();
     EXPECT_THAT(panels(), Not(Contains("GuZhouView")));
     EXPECT_EQ(toasts(), Texts{"等级达到300级开启"});
     skip(5);
 
-    atLevel(300);
+    setLevel(300);
     requests();
     open(3);
     ASSERT_THAT(panels(), Contains("GuZhouView"));
@@ -162,7 +159,7 @@ TEST_F(GuZhou, TheWindowOpensWithTheCutLineAndGatesTheOtherTabs) {
 }
 
 TEST_F(GuZhou, TheCutTabShowsItsStepsAndSendsTheUpgradeAsItStands) {
-    atLevel(300);
+    setLevel(300);
     hasMojing(1000);
     open();
     deliver<m_qiege_info_toc>("jie: 0 star: 10");
@@ -189,7 +186,7 @@ TEST_F(GuZhou, TheCutTabShowsItsStepsAndSendsTheUpgradeAsItStands) {
 }
 
 TEST_F(GuZhou, BeforeTheFirstStarTheCutTabShowsWhatTheFirstStepCostsAndThatItGivesNothingYet) {
-    atLevel(300);
+    setLevel(300);
     hasMojing(1000);
     open();
     deliver<m_qiege_info_toc>("jie: 0 star: 0");
@@ -211,7 +208,7 @@ TEST_F(GuZhou, AnEffectTextTakesItsValueOnlyAtItsPercentPlace) {
                        "0,0,0,0,10,无%%加成%s,-\n"
                        "1,1,0,50,10,%d次%s，加成%%,-\n"
                        "2,2,0,125,10,100%秒杀%s%x,-\n");
-    atLevel(500);
+    setLevel(500);
     open(3);
     deliver<m_guzhou_info_toc>("level: 0");
     frame();
@@ -223,7 +220,7 @@ TEST_F(GuZhou, AnEffectTextTakesItsValueOnlyAtItsPercentPlace) {
 }
 
 TEST_F(GuZhou, TheGuCurseTabWritesItsValueAndItsSkill) {
-    atLevel(500);
+    setLevel(500);
     open(3);
     deliver<m_guzhou_info_toc>("level: 1");
     frame();
@@ -247,7 +244,7 @@ TEST_F(GuZhou, TheGuCurseTabWritesItsValueAndItsSkill) {
 }
 
 TEST_F(GuZhou, TheDemonSealTabWeighsThePointsHeld) {
-    atLevel(300);
+    setLevel(300);
     hasZhenyaoScore(15);
     open(2);
     deliver<m_zhenyao_info_toc>("level: 1");

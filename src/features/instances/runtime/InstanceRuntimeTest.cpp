@@ -32,6 +32,7 @@
 #include "proto/world_boss_fb.pb.h"
 #include "proto/world_boss_fb.send.h"
 #include "runtime/screen/VisibleRect.h"
+#include "support/RoleStates.h"
 #include "support/WorldTest.h"
 #include "tables/activity.h"
 #include "tables/free_vip.h"
@@ -51,10 +52,6 @@ protected:
     void arriveOn(int64_t mapId) {
         mapChangedTo(mapId);
         requests();
-    }
-
-    static void setLevel(int level) {
-        RoleModel::getInstance().setModel([level](auto& role) { role.mutable_attr()->set_level(level); });
     }
 };
 

@@ -8,6 +8,7 @@
 #include "runtime/state/DataGlobal.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/ClientTest.h"
+#include "support/RoleStates.h"
 #include "ui/controls/EditBox.h"
 
 namespace marriageRulesTest {
@@ -34,9 +35,6 @@ protected:
         requests();
     }
 
-    static void setGrade(int grade) {
-        RoleModel::getInstance().setModel([grade](auto& role) { role.mutable_attr()->set_grade(grade); });
-    }
     void deliverProposals(const std::string& records) { deliver<m_marriage_propose_toc>("is_show: true " + records); }
 
     std::vector<int64_t> effects;

@@ -25,6 +25,7 @@
 #include "runtime/state/GameGlobal.h"
 #include "runtime/util/Dates.h"
 #include "support/PicturesAhead.h"
+#include "support/RoleStates.h"
 #include "support/WorldTest.h"
 #include "tables/levelNotice3.h"
 #include "tables/mission.h"
@@ -63,9 +64,6 @@ protected:
     }
     void hold(const Texts& quests) { deliver<m_mission_list_toc>("list " + text::join(quests, "list ")); }
 
-    static void setLevel(int level) {
-        RoleModel::getInstance().setModel([level](auto& role) { role.mutable_attr()->set_level(level); });
-    }
     static Texts lines() {
         Texts titles;
         for (const auto& line : trackerRegistry().resortAllMission())

@@ -8,6 +8,7 @@
 #include "game/role/RoleModel.h"
 #include "proto/open_recycle.pb.h"
 #include "runtime/screen/LayerManager.h"
+#include "support/RoleStates.h"
 #include "support/WorldTest.h"
 #include "tables/open_recycle_forever.h"
 #include "tables/open_recycle_single.h"
@@ -164,7 +165,7 @@ TEST_F(EquipRecycle, ThePermanentRecycleMarksTheTabsOfWhatTheBagHoldsAndWarnsOfL
 TEST_F(EquipRecycle, TheOneKeyRecycleIsOfferedFromLevel500AndSendsTheGroup) {
     ASSERT_TRUE(ui::usePlist(*this, "allPlist/openRecycle.plist"));
     for (const int level : {499, 500}) {
-        RoleModel::getInstance().setModel([level](auto& role) { role.mutable_attr()->set_level(level); });
+        setLevel(level);
         auto view = Node::make<EquipRecycleLongTimeView>();
         EXPECT_EQ(view->find("oneKey") != nullptr, level >= 500) << level;
     }
