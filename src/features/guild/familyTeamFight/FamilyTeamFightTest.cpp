@@ -477,6 +477,28 @@ TEST_F(FamilyTeamFightInWorld, AGuildTeamSlaysTheDemonsBossWithinTheInstancesTim
     EXPECT_EQ(fbInfoView(), nullptr);
 }
 
+// The day's last won run ends the hunt: its message comes over the field once the instance's count has taken the role
+// out, not over the instance it is leaving.
+TEST_F(FamilyTeamFightInWorld, TheHuntsEndIsToldOnTheFieldAfterTheInstancesCount) {
+    player().daily("family.zhumo.runs") = 2;
+    ASSERT_NO_FATAL_FAILURE(touchTheDemonWithATeam("2/3"));
+    tap("进入副本");
+    ASSERT_TRUE(advanceUntilOn(DEMON_SLAYING_MAP_ID, 5));
+    killOnServer(*domain<devserver::Maps>().copyOf(player()), DEMON_CHIEF);
+    ASSERT_TRUE(advanceUntil([] { return shows("（1/1）"); }, 5));
+    ASSERT_TRUE(advanceUntil([] { return fbInfoView() && fbInfoView()->isCountingExit(); }, 5));
+    advance(3);
+    EXPECT_FALSE(shows("今日诛魔任务已完成，自动退出诛魔队伍")) << "the count is still running";
+    ASSERT_TRUE(advanceUntilOff(DEMON_SLAYING_MAP_ID, 15)) << "the count takes the role out unasked";
+    settle();
+    EXPECT_EQ(gameGlobal().map.mapId, DEMON_FIELD_MAP_ID);
+    EXPECT_TRUE(shows("今日诛魔任务已完成，自动退出诛魔队伍"));
+    tap("确 定");
+    settle();
+    EXPECT_FALSE(shows("今日诛魔任务已完成，自动退出诛魔队伍"));
+    EXPECT_EQ(gameGlobal().map.mapId, DEMON_FIELD_MAP_ID);
+}
+
 // A won run with runs left of the day takes the role back to the field with the hunt's side panel counting it, whose
 // link leads to the demon again; the day's last won run ends the hunt. Under the automatic fight the role stood on
 // the field after its first run without the panel, as if the hunt were over.

@@ -41,6 +41,8 @@ constexpr int64_t WAITS_FOR_ITS_HUNTERS = -1;
 constexpr const char* DEMON_HUNTS_RUNS = "family.zhumo.runs";
 constexpr const char* MISSION = "family.zhumo.mission";
 constexpr const char* DEMON_HUNTS_END = "family.zhumo.end";
+/// The day's last run is won: the role is told that it leaves the hunt's team once it is out of the instance.
+constexpr const char* TELLS_THE_END = "family.zhumo.tellsEnd";
 
 /// The band of the role's rebirth tier; none for a tier beyond the table.
 std::optional<gameconfig::family_killevilRow> bandOf(int64_t grade) {
@@ -75,6 +77,12 @@ class DemonHunts : public Domain {
             for (Player* hunter : server().players())
                 if (domain<Maps>().copyOf(*hunter) == &copy && hunter->counters[DEMON_HUNTS_END] > 0)
                     finish(*hunter, true);
+        });
+        // The instance's own count takes the role out after the result; only then is the hunt's end told, over the
+        // field it stands on.
+        domain<Maps>().left.connect(*this, [](Player& player, MapCopy& copy) {
+            if (copy.mapId != DEMON_SLAYING_MAP_ID || !std::exchange(player.counters[TELLS_THE_END], 0)) return;
+            player.send(moxproto::m_family_zhumo_leave_toc());
         });
     }
 
@@ -269,7 +277,7 @@ class DemonHunts : public Domain {
         const bool done = player.daily(DEMON_HUNTS_RUNS) >= MAX_RUNS;
         if (done) player.counters[MISSION] = 0;
         tellMission(player);
-        if (done) player.send(moxproto::m_family_zhumo_leave_toc());
+        if (done) player.counters[TELLS_THE_END] = 1;
     }
 
     /// A won run pays what the band's rewards show, each piece that the role's class may wear.
