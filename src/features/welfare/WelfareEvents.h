@@ -19,6 +19,8 @@ DECLARE_EVENT(REQUEST_CHECKIN_REQWRD);
 struct SignInState {
     int64_t days = 0;  ///< signed days of the cycle
     bool today_flag = false;
+
+    bool operator==(const SignInState&) const = default;
 };
 DECLARE_EVENT(UPDATE_CHECKIN_VIEW, SignInState);
 

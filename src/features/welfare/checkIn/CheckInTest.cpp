@@ -83,6 +83,27 @@ TEST_F(CheckIn, TheSignInGoesFromTheServersStateToTheClaimAndStaysClaimed) {
     EXPECT_EQ(textOf("count"), "4") << "the server refuses a second sign-in";
 }
 
+/// Opened again, the page showed no signed day until the server answered its query, then filled every day of its grid
+/// again for an answer that said what the client already had.
+TEST_F(CheckIn, OpenedAgainItShowsTheKeptStateAtOnceAndAnUnchangedAnswerLeavesItsDaysAsTheyWere) {
+    closePanel(EventType::OPEN_CLOSE_ONLINEREWARD_VIEW);
+    settle();
+    requests();
+    openPanel(EventType::OPEN_CLOSE_ONLINEREWARD_VIEW);
+    ASSERT_NE(grid().getCellByIndex(1), nullptr);
+    EXPECT_EQ(textOf("count"), "3") << "before the answer";
+    EXPECT_EQ(grid().getSelectedIndex(), 4);
+    const auto iconParts = [](int day) { return grid().getCellByIndex(day)->get<Node>("icon").getChildren(); };
+    const std::vector<Node*> first = iconParts(1), fourth = iconParts(4);
+    settle();
+    EXPECT_THAT(requests(), Contains("m_sign_in_info_tos"));
+    EXPECT_EQ(iconParts(1), first) << "the days' icons are not built again";
+    EXPECT_EQ(iconParts(4), fourth);
+    EXPECT_EQ(textOf("count"), "3");
+    EXPECT_EQ(grid().getSelectedIndex(), 4);
+    EXPECT_TRUE(signButton().isTouchEnabled());
+}
+
 /// The sign-in paid the first day's reward whatever day it signed: from the eighth day on, the bag got another item
 /// than the one that the panel previewed. A signed cycle begins again at its first day.
 TEST_F(CheckIn, EachSignInPaysTheDayThatThePanelPreviews) {

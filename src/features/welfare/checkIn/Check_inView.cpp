@@ -71,6 +71,9 @@ void Check_inView::build() {
     sign_ = place("sign", ui::newGreen1Button("签到", [] { dispatchEvent<EventType::REQUEST_CHECKIN_REQWRD>(); }))
                 .kind(ButtonKind::Claims);
     listen<EventType::UPDATE_CHECKIN_VIEW>(&Check_inView::updateView);
+    // The state last reported fills the grid's days as they are first shown; the server's answer to the query
+    // changes the page only where it differs.
+    if (const std::optional<SignInState>& kept = CheckInModel::getInstance().cycle) updateView(*kept);
     dispatchEvent<EventType::REQUEST_CHECKIN_QUERY>();
 }
 
@@ -88,6 +91,8 @@ void Check_inView::fillDay(TableCell& cell, int day) const {
 void Check_inView::selectDay(int day) {
     sign_->setGrey(state_.today_flag || day != state_.days + 1);
     const auto row = gameconfig::sign_in().find(day);
+    // A day outside the cycle chooses none, whatever was chosen before.
+    if (!row && std::exchange(selected_, 0) != 0) preview_->show({});
     if (!row || day == selected_) return;
     selected_ = day;
     grid_->setItemSelected(day);
@@ -95,8 +100,9 @@ void Check_inView::selectDay(int day) {
 }
 
 void Check_inView::updateView(const SignInState& state) {
-    if (!grid_) return;
+    if (!grid_ || (stated_ && state == state_)) return;
     state_ = state;
+    stated_ = true;
     count_->setString(text::number(state.days));
     const int64_t cycle = cycleDays();
     const int day = chosenDay(state);

@@ -30,11 +30,14 @@ protected:
 private:
     void fillDay(TableCell& cell, int day) const;
     void selectDay(int day);
+    /// Shows the state, unless it is the one that the page shows.
     void updateView(const SignInState& state);
 
     /// Without its pictures the tab stays blank.
     bool hasAtlas_ = false;
     SignInState state_;
+    /// Whether `state_` is on the page yet.
+    bool stated_ = false;
     int selected_ = 0;
     int shownRow_ = 0;
     Handle<TableView> grid_;
