@@ -35,11 +35,6 @@ protected:
         RoleModel::getInstance().setModel([&change](auto& role) { change(*role.mutable_attr()); });
         requests();
     }
-
-    std::string lastToast() {
-        const Texts shown = toasts();
-        return shown.empty() ? "" : shown.back();
-    }
 };
 
 /// The veteran on the local server.

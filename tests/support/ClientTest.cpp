@@ -207,6 +207,11 @@ Texts ClientTest::toasts() {
     return found;
 }
 
+std::string ClientTest::lastToast() {
+    const Texts shown = toasts();
+    return shown.empty() ? "" : shown.back();
+}
+
 Texts ClientTest::panels() {
     Texts names;
     for (const Node* view : PanelManager::views()) names.push_back(PanelManager::panelManagerTag(*view));

@@ -112,6 +112,8 @@ protected:
     static testing::AssertionResult shows(std::string_view piece);
     /// The toasts and tips on the screen now.
     static Texts toasts();
+    /// The newest toast or tip on the screen, or "".
+    static std::string lastToast();
     /// The names of the open panels, bottom first.
     static Texts panels();
     /// Whether a panel of that class is open, on the panel stack or not.

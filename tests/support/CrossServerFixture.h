@@ -21,9 +21,4 @@ protected:
     }
 
     static int64_t now() { return gameGlobal().serverTime; }
-
-    std::string lastToast() {
-        const Texts shown = toasts();
-        return shown.empty() ? "" : shown.back();
-    }
 };

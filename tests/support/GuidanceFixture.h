@@ -28,7 +28,6 @@ protected:
     static void setRole(const std::function<void(moxproto::p_role_attr&)>& edit) {
         RoleModel::getInstance().setModel([&](auto& role) { edit(*role.mutable_attr()); });
     }
-    static std::string lastToast() { return toasts().empty() ? "" : toasts().back(); }
     static bool isMainScreenHidden() { return MainUIModel::getInstance().getMainUIState() == MAINUI_STATE_HIDDEN; }
     static bool isUnderWay() { return ElementsManager::getMyPlayer().isUnderWay(); }
 

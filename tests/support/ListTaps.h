@@ -20,10 +20,4 @@ protected:
         ASSERT_TRUE(cell) << "no entry " << index << " in view";
         Fixture::tap(*cell);
     }
-
-    /// The newest toast on the screen, or "".
-    static std::string lastToast() {
-        const auto shown = Fixture::toasts();
-        return shown.empty() ? "" : shown.back();
-    }
 };

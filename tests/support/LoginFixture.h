@@ -73,6 +73,4 @@ protected:
         advance(0.3);
         tap(name);
     }
-
-    static std::string lastToast() { return toasts().empty() ? "" : toasts().back(); }
 };

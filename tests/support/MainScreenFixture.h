@@ -23,8 +23,6 @@ protected:
     static MainUIModel& model() { return MainUIModel::getInstance(); }
     static MainUIFrame& screen() { return *MainUIController::getMainUIView(); }
     static Node& part(std::string_view name) { return *screen().findByName(name); }
-    /// The last one, since a toast may still be fading.
-    static std::string lastToast() { return toasts().empty() ? "" : toasts().back(); }
 
     static void editRole(const std::function<void(moxproto::p_role_detail&)>& edit) {
         RoleModel::getInstance().setModel(edit);

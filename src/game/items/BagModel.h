@@ -179,3 +179,8 @@ private:
     bool recycleViewOpened_ = false;
     int listsApplying_ = 0;
 };
+
+/// How many of a type the player's bag holds, its stacks together.
+inline int64_t heldInBag(int64_t typeId) {
+    return BagModel::getInstance().getAllGoodsBy410(typeId);
+}

@@ -305,8 +305,6 @@ protected:
         settle();
         EXPECT_TRUE(isOpen(sidePanel));
     }
-
-    static std::string lastToast() { return toasts().empty() ? "" : toasts().back(); }
 };
 
 /// The role leads a guild, so many days after the world's Wednesday.

@@ -41,10 +41,6 @@ protected:
         frame();
     }
 
-    std::string lastToast() {
-        const Texts shown = toasts();
-        return shown.empty() ? "" : shown.back();
-    }
     bool isOpen(const std::string& view) { return contains(panels(), view); }
     static size_t chosenMarks() { return screen::findAll("selGoodItemSpr").size(); }
     std::string priceIcon() {

@@ -29,14 +29,10 @@ constexpr float EXCHANGE_GLOW_X = 0.78f, EXCHANGE_GLOW_Y = 0.9f;
 constexpr int64_t GOLD_ICON_ITEM = 21000111;
 constexpr int64_t ITEM_DEDUCTION = 4;
 
-int64_t held(int64_t typeId) {
-    return BagModel::getInstance().getAllGoodsBy410(typeId);
-}
-
 std::unique_ptr<Node> costIcon(const config::Item& cost) {
     auto icon = ui::newGoodsIcon({cost.typeid_, 0}, COST_SCALE);
-    icon->setNumText(fmt::format("{}/{}", held(cost.typeid_), cost.num),
-                     held(cost.typeid_) >= cost.num ? ui::color::green : ui::color::red);
+    icon->setNumText(fmt::format("{}/{}", heldInBag(cost.typeid_), cost.num),
+                     heldInBag(cost.typeid_) >= cost.num ? ui::color::green : ui::color::red);
     return icon;
 }
 
@@ -89,7 +85,7 @@ void fillDeduction(TableCell& row, const std::string& place, std::string_view ce
     auto& slot = row.place(place, ui::newView("ValueReplacementView.deduction"));
     if (number(1) == ITEM_DEDUCTION) {
         slot.place("icon", ui::newGoodsIcon({number(2), 0}, DEDUCTION_SCALE));
-        const int64_t has = held(number(2));
+        const int64_t has = heldInBag(number(2));
         slot.setHtml("held",
                      HtmlUtil::format("拥有({}/{})",
                                       HtmlUtil::colored(text::number(has), ui::metColor(number(3) <= has)), number(3)));

@@ -26,10 +26,6 @@ using moxproto::p_jieri2_yanhua_row;
 enum Deduction { BOUND_GOLD = 1, GOLD = 2, ANY_GOLD = 3, ITEM = 4 };
 constexpr int UNLIMITED = -1;
 
-int64_t holidayCheerModelHeld(int64_t typeId) {
-    return BagModel::getInstance().getAllGoodsBy410(typeId);
-}
-
 template <class Rows, class Test>
 bool holidayCheerModelAnyOf(const Rows& rows, Test test) {
     return std::ranges::any_of(rows, test);
@@ -104,7 +100,7 @@ bool HolidayCheerModel::valueReplacementItem(std::string_view cell) {
     };
     const RoleModel& role = myRole();
     switch (number(1)) {
-        case ITEM: return holidayCheerModelHeld(number(2)) >= number(3);
+        case ITEM: return heldInBag(number(2)) >= number(3);
         case BOUND_GOLD: return role.gold_bind() >= number(2);
         case GOLD: return role.gold() >= number(2);
         case ANY_GOLD: return role.allGold() >= number(2);
@@ -113,9 +109,8 @@ bool HolidayCheerModel::valueReplacementItem(std::string_view cell) {
 }
 
 bool HolidayCheerModel::coversCosts(std::string_view cell) {
-    return std::ranges::all_of(GameUtil::genItemReward(cell, 2), [](const config::Item& cost) {
-        return holidayCheerModelHeld(cost.typeid_) >= cost.num;
-    });
+    return std::ranges::all_of(GameUtil::genItemReward(cell, 2),
+                               [](const config::Item& cost) { return heldInBag(cost.typeid_) >= cost.num; });
 }
 
 bool HolidayCheerModel::isNotice(int64_t id) const {

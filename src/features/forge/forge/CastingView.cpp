@@ -41,15 +41,11 @@ gameconfig::itemVORow itemOf(int64_t typeId) {
     return gameconfig::itemVO().find(typeId).value_or(gameconfig::itemVORow());
 }
 
-int64_t castingViewHeld(int64_t typeId) {
-    return BagModel::getInstance().getAllGoodsBy410(typeId);
-}
-
 /// How many composes the group's first materials allow, summed.
 int64_t groupTotal(const std::vector<gameconfig::composeRow>& recipes) {
     int64_t total = 0;
     for (const auto& recipe : recipes) {
-        if (recipe.num1() > 0) total += castingViewHeld(recipe.material1()) / recipe.num1();
+        if (recipe.num1() > 0) total += heldInBag(recipe.material1()) / recipe.num1();
     }
     return total;
 }
@@ -144,7 +140,7 @@ std::vector<std::string> CastingView::entriesOf(int line) {
         }
         for (auto& [grade, recipes] : groups_) {
             std::ranges::stable_sort(recipes, [](const auto& a, const auto& b) {
-                const int64_t heldA = castingViewHeld(a.material1()), heldB = castingViewHeld(b.material1());
+                const int64_t heldA = heldInBag(a.material1()), heldB = heldInBag(b.material1());
                 if (heldA != heldB) return heldA > heldB;
                 const auto itemA = itemOf(a.material1()), itemB = itemOf(b.material1());
                 if (itemA.kind() == itemB.kind()) return itemA.color() < itemB.color();
@@ -222,7 +218,7 @@ void CastingView::showCells() {
     int index = 1;
     for (const auto& recipe : found->second) {
         auto cell = ui::newView("CastingView.cell");
-        const int64_t have = castingViewHeld(recipe.material1());
+        const int64_t have = heldInBag(recipe.material1());
         const int64_t need = recipe.num1() * (index == cell_ ? card_->count() : 1);
         auto& icon = cell->place("icon", ui::newGoodsIcon(config::Item{recipe.material1(), 1}, 0.8f));
         icon.setGrey(have < need);

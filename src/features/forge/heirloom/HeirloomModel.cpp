@@ -13,10 +13,6 @@ const HeirloomSet ZHANSHEN{HEIRLOOM_ZHANSHEN, 1401, gameconfig::cfg_equip_heirlo
 const HeirloomSet SHENGMO{HEIRLOOM_SHENGMO, 1601, gameconfig::cfg_equip_shengmo_listByPosition,
                           gameconfig::cfg_equip_shengmo_list2};
 
-int64_t heirloomModelHeld(int64_t typeId) {
-    return BagModel::getInstance().getAllGoodsBy410(typeId);
-}
-
 }  // namespace
 
 const HeirloomSet& heirloomSet(int type) {
@@ -65,7 +61,7 @@ SuitInfo HeirloomModel::suitInfo(const HeirloomSet& set) {
 
 bool HeirloomModel::holdsAll(const std::vector<config::Item>& costs) {
     for (const config::Item& cost : costs)
-        if (heirloomModelHeld(cost.typeid_) < cost.num) return false;
+        if (heldInBag(cost.typeid_) < cost.num) return false;
     return true;
 }
 
@@ -88,7 +84,7 @@ bool HeirloomModel::isNoticeRecycleType(int64_t kindId) const {
     const auto* rows = gameconfig::cfg_equip_heirloom_recycleByKind().find(kindId);
     if (!rows) return false;
     for (const auto& row : *rows)
-        if (heirloomModelHeld(row.type_id()) > 0) return true;
+        if (heldInBag(row.type_id()) > 0) return true;
     return false;
 }
 

@@ -27,10 +27,6 @@ constexpr double HEIRLOOM_RECYCLE_VIEW_REFRESH_DELAY = 0.1;
 constexpr float YIELD_ICON_SCALE = 0.4f;
 constexpr int FIRST_KINDS = 2;
 
-int64_t heirloomRecycleViewHeld(int64_t typeId) {
-    return BagModel::getInstance().getAllGoodsBy410(typeId);
-}
-
 config::Item yieldOf(const HeirloomRecycleSubview::Row& row) {
     const auto rewards = row.resolve_reward();
     return rewards.empty() ? config::Item{} : rewards.front();
@@ -75,11 +71,11 @@ void HeirloomRecycleSubview::build() {
 
 void HeirloomRecycleSubview::updateTable() {
     std::stable_sort(configs_.begin(), configs_.end(), [](const Row& a, const Row& b) {
-        const bool heldA = heirloomRecycleViewHeld(a.type_id()) > 0, heldB = heirloomRecycleViewHeld(b.type_id()) > 0;
+        const bool heldA = heldInBag(a.type_id()) > 0, heldB = heldInBag(b.type_id()) > 0;
         if (heldA != heldB) return heldA;
         return a.uid() < b.uid();
     });
-    if (!configs_.empty() && (selectTypeId_ == 0 || heirloomRecycleViewHeld(selectTypeId_) == 0))
+    if (!configs_.empty() && (selectTypeId_ == 0 || heldInBag(selectTypeId_) == 0))
         selectTypeId_ = configs_.front().type_id();
     list_->show(configs_);
     // The list's own highlight is the frame: it follows the selection wherever the sort has moved it.
@@ -89,7 +85,7 @@ void HeirloomRecycleSubview::updateTable() {
 }
 
 void HeirloomRecycleSubview::fillEntry(TableCell& cell, const Row& row) const {
-    const int64_t count = heirloomRecycleViewHeld(row.type_id());
+    const int64_t count = heldInBag(row.type_id());
     const bool has = count > 0;
     const config::Item yield = yieldOf(row);
     cell.place("icon", ui::newGoodsIcon(config::Item{row.type_id(), 1})).setGrey(!has);

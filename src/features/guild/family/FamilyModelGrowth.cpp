@@ -40,16 +40,9 @@ int64_t tabOrderOf(int64_t skillType) {
     return rows.empty() ? 0 : rows.front().tabOrder();
 }
 
-/// The rows of a skill type from level 0 up.
-std::vector<gameconfig::familySkill2Row> familyModelGrowthLevelsOf(int64_t skillType) {
-    std::vector<gameconfig::familySkill2Row> rows = gameconfig::familyNewSkill2()[skillType];
-    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.level() < b.level(); });
-    return rows;
-}
-
 bool canRaise(const moxproto::p_family_skill& skill, int64_t guildLevel, int64_t contribution) {
     if (!skill.active()) return false;
-    const auto rows = familyModelGrowthLevelsOf(skill.id());
+    const auto& rows = gameconfig::familyNewSkill2()[skill.id()];
     if (rows.empty()) return false;
     const int64_t top = static_cast<int64_t>(rows.size()) - 1;
     const int64_t level = skill.level();

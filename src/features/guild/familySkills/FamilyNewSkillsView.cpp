@@ -19,13 +19,6 @@ FamilyModel& familyNewSkillsViewModel() {
     return FamilyModel::getInstance();
 }
 
-/// The rows of a skill type from level 0 up; position p holds level p - 1.
-std::vector<gameconfig::familySkill2Row> familyNewSkillsViewLevelsOf(int64_t skillType) {
-    std::vector<gameconfig::familySkill2Row> rows = gameconfig::familyNewSkill2()[skillType];
-    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.level() < b.level(); });
-    return rows;
-}
-
 /// The row of a level, or the nearest one within the type.
 const gameconfig::familySkill2Row& rowAt(const std::vector<gameconfig::familySkill2Row>& rows, int64_t level) {
     return rows[std::clamp<int64_t>(level, 0, std::ssize(rows) - 1)];
@@ -117,7 +110,7 @@ void FamilyNewSkillsView::reselect(int preferred) {
 }
 
 void FamilyNewSkillsView::fillCell(TableCell& cell, const moxproto::p_family_skill& skill) {
-    const auto rows = familyNewSkillsViewLevelsOf(skill.id());
+    const auto& rows = gameconfig::familyNewSkill2()[skill.id()];
     auto& icon = cell.setPicture("icon", "#familySkills/" + text::number(rows.front().icon()) + ".png");
     icon.setGrey(!skill.active());
     cell.setText("name", nameOf(skill.id()));
@@ -134,7 +127,7 @@ void FamilyNewSkillsView::fillCell(TableCell& cell, const moxproto::p_family_ski
 void FamilyNewSkillsView::showSelected() {
     const auto* skill = list_ ? list_->selectedItem() : nullptr;
     if (!skill) return;
-    const auto rows = familyNewSkillsViewLevelsOf(skill->id());
+    const auto& rows = gameconfig::familyNewSkill2()[skill->id()];
     const auto& top = rows.back();
     const int64_t level = skill->level(), maxLevel = std::ssize(rows) - 1;
     const bool atTop = level >= maxLevel;

@@ -49,11 +49,6 @@ protected:
         tap(row);
         requests();
     }
-
-    std::string lastToast() {
-        const Texts shown = toasts();
-        return shown.empty() ? "" : shown.back();
-    }
 };
 
 TEST_F(DungeonPanelRules, AMaterialSweepIsRefusedForTheFirstReasonThatHolds) {

@@ -15,10 +15,6 @@ namespace {
 
 constexpr int64_t REBIRTH_TEMPLE_HELP = 74, VIP_HELP = 75, MONTH_CARD_HELP = 104, DEMON_REALM_HELP = 170;
 
-int64_t held(const config::Item& scroll) {
-    return BagModel::getInstance().getAllGoodsBy410(scroll.typeid_);
-}
-
 Markup costLine(const config::Item& scroll) {
     const ui::HeldLine line = ui::heldLine(scroll);
     return HtmlUtil::colored(line.text, ui::metColor(line.met));
@@ -78,7 +74,7 @@ void ScrollMapView::build() {
 std::string ScrollMapView::refusal() const {
     if (myRole().grade() < TreasureMapModel::gradeNeeded(mapId_)) return "转生等级不足，无法进入";
     const config::Item scroll = TreasureMapModel::costOf(mapId_);
-    return scroll && held(scroll) < scroll.num ? lackTip_ : "";
+    return scroll && heldInBag(scroll.typeid_) < scroll.num ? lackTip_ : "";
 }
 
 XuKongHaiYuFBView::XuKongHaiYuFBView()

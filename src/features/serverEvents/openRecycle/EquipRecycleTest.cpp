@@ -40,10 +40,6 @@ std::vector<int64_t> idsOf(const std::vector<RecycleEntry>& entries) {
     return ids;
 }
 
-int64_t held(int64_t typeId) {
-    return BagModel::getInstance().getAllGoodsBy410(typeId);
-}
-
 /// The veteran holds pieces of the first single entry and the whole first set.
 class EquipRecycle : public WorldTest {
 protected:
@@ -71,7 +67,7 @@ TEST_F(EquipRecycle, SinglePiecesComeOpenFirstThenHeldThenById) {
 
 TEST_F(EquipRecycle, ASinglePieceIsAskedForTakenAndPaid) {
     const auto row = firstSingle();
-    const int64_t pieces = held(row.item_id());
+    const int64_t pieces = heldInBag(row.item_id());
     ASSERT_GE(pieces, 2);
     openPanel(EventType::OPEN_CLOSE_OPENRECYCLE_VIEW);
     settle();
@@ -86,7 +82,7 @@ TEST_F(EquipRecycle, ASinglePieceIsAskedForTakenAndPaid) {
     tap("确 定");
     settle();
     EXPECT_THAT(requests(), Contains(HasSubstr("m_open_recycle_fetch_tos type: 2")));
-    EXPECT_EQ(held(row.item_id()), pieces - 1) << "only the first goods goes";
+    EXPECT_EQ(heldInBag(row.item_id()), pieces - 1) << "only the first goods goes";
     EXPECT_GT(BagModel::getInstance().getAllGoodsBy410(row.gold().typeid_) + myRole().allGold(), before);
     EXPECT_TRUE(shows(fmt::format("剩余{}件", row.max_num() - 1)));
 
@@ -117,7 +113,7 @@ TEST_F(EquipRecycle, ASetGoesWholeInPieceOrderAndAMissingPieceIsNamed) {
     const auto fetches = sent<m_open_recycle_fetch_tos>();
     ASSERT_EQ(fetches.size(), 1U);
     EXPECT_EQ(fetches[0].goods_ids_size(), 8);
-    EXPECT_EQ(held(suit.item_id1()), 0);
+    EXPECT_EQ(heldInBag(suit.item_id1()), 0);
     EXPECT_EQ(myRole().gold(), gold + suit.gold());
 
     // Without its pieces the set is not sent, and the tip names it.
@@ -136,7 +132,7 @@ gameconfig::open_recycle_foreverRow heldForever() {
 
 TEST_F(EquipRecycle, ThePermanentRecycleMarksTheTabsOfWhatTheBagHoldsAndWarnsOfLuck) {
     const auto row = heldForever();
-    ASSERT_GT(held(row.item_id()), 0);
+    ASSERT_GT(heldInBag(row.item_id()), 0);
     auto& goods = *devserver::Bag::container(player()).find(BagModel::getInstance().findFirst(row.item_id())->id());
     goods.set_lucky_level(3);
     const int64_t goodsId = goods.id();

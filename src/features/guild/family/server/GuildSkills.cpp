@@ -14,13 +14,6 @@ namespace {
 
 /// The highest post that may activate an older skill.
 
-/// The rows of a skill type from level 0 up.
-std::vector<gameconfig::familySkill2Row> levelsOf(int64_t skillType) {
-    std::vector<gameconfig::familySkill2Row> rows = gameconfig::familyNewSkill2()[skillType];
-    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.level() < b.level(); });
-    return rows;
-}
-
 std::string levelKey(int64_t skillType) {
     return "family.skill." + text::number(skillType);
 }
@@ -32,7 +25,7 @@ std::string refreshKey(int64_t skillType) {
 }  // namespace
 
 moxproto::p_family_skill Guilds::skillOf(Player& player, int64_t skillType) {
-    const auto rows = levelsOf(skillType);
+    const auto& rows = gameconfig::familyNewSkill2()[skillType];
     const auto* guild = guildOf(player);
     moxproto::p_family_skill skill;
     skill.set_id(skillType);
@@ -52,7 +45,7 @@ void Guilds::skills(Player& player, const moxproto::m_family_skill_list_tos&) {
 void Guilds::raiseSkill(Player& player, const moxproto::m_family_skill_upgrade_tos& request) {
     using Reply = moxproto::m_family_skill_upgrade_toc;
     const auto refused = [&](const char* reason) { refuse<Reply>(player, GUILD_REFUSED, reason); };
-    const auto rows = levelsOf(request.id());
+    const auto& rows = gameconfig::familyNewSkill2()[request.id()];
     if (rows.empty()) return refused("技能不存在");
     if (!guildOf(player)) return refused("您还没有加入帮派");
     const moxproto::p_family_skill skill = skillOf(player, request.id());
