@@ -26,6 +26,7 @@ constexpr int64_t DEFAULT_CENTER_ITEM = 20000603;
 constexpr const char* DEFAULT_THEME = "#findTreasure/act_tip.png";
 constexpr int SIDE_BLOCK = 6, SIDE_COLUMNS = 3;
 constexpr float SIDE_GAP = 86, BOX_WIDTH = 110, BOX_OFFSET = 30, STRIP_HEIGHT = 110;
+constexpr int STAMP_Z = 10;
 
 /// The three draws: count, caption, and the quick-buy offer of the keys they need.
 struct Draw {
@@ -77,7 +78,8 @@ std::unique_ptr<Node> rewardBox(const TodayRewardBox& box, const ScrollView& str
         {BOX_WIDTH / 2, 66});
     icon.setName(fmt::format("box{}", place));
     ui::setRedPoint(icon, box.state == CLAIM_CLAIMABLE);
-    if (box.state == CLAIM_CLAIMED) ui::addChild(icon, ui::newSpr("#findTreasure/gaizhang.png"), {0, 0});
+    // Over the middle of the icon, above its count, where it reads whole rather than half under the icon's corner.
+    if (box.state == CLAIM_CLAIMED) ui::addCentered(icon, ui::newSpr("#findTreasure/gaizhang.png"), STAMP_Z);
     ui::addChild(*node, ui::newLabel(fmt::format("寻宝{}次", box.times), 18, ui::color::def1), {BOX_WIDTH / 2, 14});
     return node;
 }

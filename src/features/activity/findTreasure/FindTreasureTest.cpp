@@ -176,13 +176,22 @@ TEST_F(FindTreasure, TheDrawTabShowsTheHuntAndClaimsAReachedBox) {
     openHunt(
         "today_times: 12 center_item: 1011125 side_items: [710000, 710001] "
         "today_reward_list { times: 10 state: 1 items { key: 20000401 val: 5 } } "
-        "today_reward_list { times: 30 state: 0 items { key: 20000402 val: 1 } }");
+        "today_reward_list { times: 30 state: 0 items { key: 20000402 val: 1 } } "
+        "today_reward_list { times: 5 state: 2 items { key: 20000401 val: 2 } }");
     EXPECT_EQ(textOf("today"), "今日寻宝次数：12");
     EXPECT_TRUE(shows("寻宝10次"));
     tap("box1");
     EXPECT_EQ(requests(), Texts{"m_hunt_today_reward_fetch_tos times: 10"});
     tap("box2");
     EXPECT_TRUE(requests().empty()) << "a box not reached only shows its item";
+
+    Node& claimed = *find("box3");
+    const Rect icon = claimed.getWorldBox(), stamp = pictureBox(claimed, "#findTreasure/gaizhang.png");
+    ASSERT_FALSE(stamp.empty()) << "a claimed box bears the stamp";
+    EXPECT_TRUE(icon.contains(stamp)) << "the stamp reads whole over its icon, not half off its corner";
+    EXPECT_NEAR(stamp.center().x, icon.center().x, 1);
+    EXPECT_NEAR(stamp.center().y, icon.center().y, 1);
+    EXPECT_FALSE(stamp.intersects(find("寻宝5次")->getWorldBox())) << "nor over the box's caption";
 }
 
 TEST_F(FindTreasure, TheDepotFillsItsCellsInOrderOfPosition) {
