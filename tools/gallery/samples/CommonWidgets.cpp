@@ -58,6 +58,9 @@ class SmallWidgetsView : public BasePanel {
 void showSidePanel(LocalWorld&) {
     // Where and at the scale its opener would show it.
     Node& layer = LayerManager::uiLayer();
+    // A map that has such a panel hides the quest tracker, whose place it takes and which is drawn over it; the city
+    // has none, so the sample hides it as such a map would.
+    if (Node* tracker = layer.findByName("questTracker")) tracker->setVisible(false);
     auto panel = Node::make<SampleSidePanel>();
     ui::drawBesideHudParts(*panel);
     ui::addChild(layer, std::move(panel),
@@ -132,8 +135,8 @@ void showOtherMenus(LocalWorld&) {
 }
 
 const Samples commonWidgetsSamples{
-    // The frame alone, shown in the city over the quest tracker, which the maps that have such a panel hide.
-    {.name = "SampleSidePanel", .open = showSidePanel, .tolerated = {"the side panel lies over the screen's button"}},
+    // The frame alone, shown in the city in the quest tracker's place.
+    {.name = "SampleSidePanel", .open = showSidePanel},
     {.name = "SmallWidgetsView", .open = showSmallWidgets},
     {.name = "BroadcastMessage", .view = "broadcastBox", .open = showBanners},
     {.name = "FloatingWindow", .open = showFloatingWindow},
