@@ -27,8 +27,16 @@ bool isOnStoryMap() {
     return GameUtil::isInPlotFBMap(gameGlobal().map.mapId);
 }
 
+/// The story switches the fight on for each of its fights, and off as soon as their foes are down or a talk holds the
+/// role: otherwise the line that says the role fights by itself would stand over the talk that follows a fight until
+/// that talk was over, with nothing left to fight.
+void stopFighting() {
+    if (BattleModule::isAutoFight()) BattleModule::setAutoFight(false);
+}
+
 void holdStill() {
     if (MyPlayer* me = ElementsManager::justGetMyPlayer()) me->resumeNormal();
+    stopFighting();
     SkillModule::clearContinueTimer();
     ElementsManager::clearLockedTarget();
 }
@@ -104,7 +112,9 @@ void PlotGuideModule::countKill(const DeadMonster& monster) {
     if (!running_) return;
     beaten.edit([&monster](auto& types) { types.insert(monster.typeId); });
     const bool lastMinion = minionsLeft_.erase(monster.typeId) > 0 && minionsLeft_.empty();
-    if (lastMinion || monster.typeId == story::bossTypeId(dataGlobal().myCategory)) ++phase_;
+    if (!lastMinion && monster.typeId != story::bossTypeId(dataGlobal().myCategory)) return;
+    ++phase_;
+    stopFighting();
 }
 
 void PlotGuideModule::openCloseTalk(const OpenCloseRequest& request) {

@@ -9,6 +9,7 @@
 #include "game/battle/BattleEvents.h"
 #include "game/battle/BattleModule.h"
 #include "game/role/RoleModel.h"
+#include "proto/fight.pb.h"
 #include "proto/newbie.pb.h"
 #include "runtime/events/Dispatcher.h"
 #include "runtime/screen/PanelManager.h"
@@ -31,6 +32,11 @@ protected:
         while (find("speech")) tap("speech");
     }
     static void kill(int64_t typeId) { dispatchEvent<EventType::MONSTER_INFO_DEAD>({.typeId = typeId}); }
+    /// As the server tells of it: one monster of the type falls.
+    void falls(int64_t typeId) {
+        deliver<moxproto::m_monster_dead_toc>(fmt::format("monsterid: {} typeid: {}", typeId, typeId));
+    }
+    static bool fightsByItself() { return BattleModule::isAutoFight() || shows("自动战斗中…"); }
     static std::string monsterName(int64_t typeId) { return gameconfig::monsterVO().at(typeId).displayName(); }
 };
 
@@ -78,6 +84,39 @@ TEST_F(Story, EachMinionCountsOnceAndAReconnectRepeatsOnlyTheCurrentTalk) {
     advance(1.9);
     EXPECT_FALSE(BattleModule::isAutoFight());
     EXPECT_TRUE(advanceUntil(BattleModule::isAutoFight, 2));
+}
+
+/// Once the foes of a fight are down there is nothing left to fight: the line that says the role fights by itself goes
+/// at once, and stands over none of the talk that follows.
+TEST_F(Story, EachFightEndsWithItsLastFoeAndItsLineLiesOverNoTalk) {
+    ASSERT_TRUE(talkOpens());
+    leaveServer();
+    finishTalk();
+    ASSERT_TRUE(advanceUntil([] { return shows("自动战斗中…"); }, 1));
+    const auto talkWithoutFight = [] {
+        if (!talkOpens()) return false;
+        for (int second = 0; second < 4 && find("speech"); ++second) {
+            if (fightsByItself()) return false;
+            advance(1);
+        }
+        return find("speech") != nullptr;
+    };
+
+    for (int number = 1; number <= story::MINION_COUNT; ++number) falls(story::minionTypeId(1, number));
+    EXPECT_FALSE(fightsByItself());
+    EXPECT_TRUE(talkWithoutFight());
+    tap("speech");
+    ASSERT_EQ(sent<moxproto::m_newbie_king_appear_tos>().size(), 1u);
+
+    deliver<moxproto::m_newbie_king_appear_toc>("");
+    ASSERT_TRUE(talkOpens());
+    finishTalk();
+    ASSERT_TRUE(advanceUntil([] { return shows("自动战斗中…"); }, 1));
+    falls(story::bossTypeId(1));
+    EXPECT_FALSE(fightsByItself()) << "the demon general has fallen";
+    EXPECT_TRUE(talkWithoutFight());
+    tap("speech");
+    EXPECT_FALSE(fightsByItself());
 }
 
 TEST_F(Story, SkippingEndsItInTheCity) {
