@@ -16,6 +16,7 @@
 #include "runtime/Helper.h"
 #include "runtime/WorldEntry.h"
 #include "runtime/state/GameGlobal.h"
+#include "ui/notices/Tips.h"
 
 FEATURE_ENTRY(HeFuHuoDongController)
 
@@ -35,6 +36,14 @@ constexpr const char* SHOWN_GREY[] = {"#heFuHuoDong/btnex.png", "#heFuHuoDong/ra
 
 HeFuHuoDongModel& heFuHuoDongControllerModel() {
     return HeFuHuoDongModel::getInstance();
+}
+
+/// A link in the chat outlives the merge's events: once none of them runs today, a tap says so rather than opening a
+/// panel without tabs.
+bool mayOpenPanel(const OpenCloseRequest& request) {
+    if (!heFuHuoDongControllerModel().getItemConfigs().empty()) return true;
+    if (request.opens()) ui::showTip(gameGlobal().isMerge ? "活动已结束" : "活动未开启");
+    return false;
 }
 
 void m_hefu_info_toc(const moxproto::m_hefu_info_toc& reply) {
@@ -114,7 +123,8 @@ void HeFuHuoDongController::init() {
                             if (mergePagePicturesAt(request).secondAtlas) atlases.emplace_back(ATLASES[1]);
                             return atlases;
                         },
-                    .whenOpen = WhenOpen::Keep});
+                    .whenOpen = WhenOpen::Keep,
+                    .gate = mayOpenPanel});
 
     instanceHooks().m_merge_activity_tos = m_merge_activity_tos;
     mapHooks().m_hefu_boss_map_info_tos = m_hefu_boss_map_info_tos;

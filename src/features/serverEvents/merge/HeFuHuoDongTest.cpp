@@ -244,11 +244,15 @@ TEST_F(HeFuHuoDong, EachPageNamesThePicturesOfItsOwnThatItShowsAndWhetherItDraws
     EXPECT_GT(iconsShown, 0u) << "no page showed a reward's icon";
 }
 
-TEST_F(HeFuHuoDong, WithoutActivitiesTodayThePanelSaysSo) {
+TEST_F(HeFuHuoDong, WithoutActivitiesTodayThePanelStaysClosedAndSaysWhy) {
     setDay(6);
     open(1);
-    EXPECT_THAT(panels(), Contains("HeFuHuoDongView"));
-    EXPECT_THAT(toasts(), Contains("配置有问题"));
+    EXPECT_THAT(panels(), Not(Contains("HeFuHuoDongView")));
+    EXPECT_THAT(toasts(), Contains("活动已结束"));
+    gameGlobal().isMerge = false;
+    open(1);
+    EXPECT_THAT(panels(), Not(Contains("HeFuHuoDongView")));
+    EXPECT_THAT(toasts(), Contains("活动未开启"));
 }
 
 TEST_F(HeFuHuoDong, TheDaysLeftRoundUp) {
