@@ -14,6 +14,7 @@
 #include "ui/tabs/TabBar.h"
 #include "ui/windows/AlertView.h"
 #include "ui/windows/BackKey.h"
+#include "ui/windows/FullWindows.h"
 #include "ui/windows/NoThroughLayer.h"
 #include "ui/windows/PanelsAhead.h"
 #include "ui/windows/WaitingView.h"
@@ -80,6 +81,39 @@ TEST_F(Windows, SecondOpenRequestFollowsTheRule) {
         EXPECT_EQ(texts(), shown);
         PanelManager::clearView();
     }
+}
+
+/// A full-window page that follows the role onto another map, as the map panel and the chat do.
+class FollowingView : public BasePanel {
+public:
+    bool staysOverMapChange() const override { return true; }
+
+private:
+    void build() override { setTitleTxt("随"); }
+};
+
+// What comes to the front by itself closes the full windows, but not one that follows the role (the chat with its line
+// being typed) nor a dialog.
+TEST_F(Windows, ClosingTheFullWindowsLeavesTheDialogsAndWhatFollowsTheRole) {
+    PanelOpener<TabbedView> panel;
+    PanelOpener<PageView<1>> page;
+    PanelOpener<PageView<2>> dialog;
+    PanelOpener<FollowingView> following;
+    panel.define();
+    page.define();
+    dialog.define();
+    following.define();
+    panel.open();
+    following.open();
+    page.open();
+    dialog.open();
+    ui::closeFullWindows();
+    frame();
+    EXPECT_FALSE(panel.isOpen());
+    EXPECT_FALSE(page.isOpen());
+    EXPECT_TRUE(dialog.isOpen());
+    EXPECT_TRUE(following.isOpen());
+    EXPECT_EQ(PanelManager::views().size(), 2u);
 }
 
 /// A full-window page over a full-window panel hides it while it stands there: the panel's side tab, beside the page,

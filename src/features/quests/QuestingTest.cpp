@@ -136,6 +136,25 @@ TEST_F(Questing, ARoleThatLeftThePracticeInstanceEarlyIsLedBackByTheTracker) {
     EXPECT_EQ(missionModel().getMainMission()->status(), STATUS_INDO);
 }
 
+// The quests' walk goes on while the player opens the bag, and on arrival the NPC's dialog comes to the front: the bag
+// closes, as the panels left behind close on arriving on another map. The dialog used to open over the bag, which
+// stayed open under it through every dialog and walk that followed.
+TEST_F(Questing, AWalkThatArrivesWhileTheBagIsOpenBringsTheDialogToTheFront) {
+    startBefore(10000101, 100);
+    const auto walking = [] { return ElementsManager::getMyPlayer().isUnderWay(); };
+    tap("trackerTitle");
+    advance(0.3);
+    ASSERT_TRUE(walking()) << "to the city's lord";
+    tap("bagBtn");
+    advance(0.5);
+    ASSERT_TRUE(isOpen("BagView"));
+    EXPECT_TRUE(walking()) << "the walk goes on";
+
+    ASSERT_TRUE(advanceUntil([] { return find("点击跳过"); }, 60)) << "the lord's dialog";
+    EXPECT_FALSE(isOpen("BagView"));
+    EXPECT_FALSE(PanelManager::hasView());
+}
+
 // The ground's record names only the type: a bound reward that fell there once came into the bag free to trade, and
 // anybody could pick it up.
 TEST_F(Questing, ARewardThatFindsNoRoomFallsToTheGroundAsBoundAsItWasAndForTheRoleAlone) {

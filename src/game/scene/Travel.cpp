@@ -19,6 +19,7 @@
 #include "tables/npcBaseVo.h"
 #include "ui/notices/Tips.h"
 #include "ui/windows/AlertView.h"
+#include "ui/windows/FullWindows.h"
 
 namespace GameUtil {
 namespace {
@@ -77,6 +78,11 @@ void walkToNpc(int64_t npcId, const std::function<void(int64_t)>& onArrive) {
 
 void openNpcTalk(int64_t npcId, std::any extraArgs) {
     openPanel<EventType::OPEN_NPC_TALK_VIEW>({.extra_args = std::move(extraArgs)}, {.npcid = npcId});
+}
+
+void openNpcTalkInFront(int64_t npcId) {
+    ui::closeFullWindows();
+    openNpcTalk(npcId);
 }
 
 void ensureAutoFight() {
@@ -173,6 +179,10 @@ void findNpcAndOpen(int64_t npcId, std::any extraArgs) {
     walkToNpc(npcId, [npcId, extraArgs = std::move(extraArgs)](int64_t reached) {
         openNpcTalk(reached, reached == npcId ? extraArgs : std::any());
     });
+}
+
+void findNpcAndOpenInFront(int64_t npcId) {
+    walkToNpc(npcId, openNpcTalkInFront);
 }
 
 void findMonsterAndAttack(int64_t mapId, int64_t typeId) {

@@ -12,6 +12,9 @@
 namespace GameUtil {
 
 void openNpcTalk(int64_t npcId, std::any extraArgs = {});
+/// The same for an arrival that the player did not wait for: the talk comes to the front, and the full-window panels
+/// that are open close first (`ui::closeFullWindows`), as those left behind close on arriving on another map.
+void openNpcTalkInFront(int64_t npcId);
 /// Teleports, and keeps `onArrive` in `change_map_callback` for five seconds.
 void carryTo(int64_t mapId, Cell cell, std::function<void()> onArrive, int kind = 0, int64_t extra = 0);
 /// Teleports if the role may, else walks.
@@ -33,6 +36,9 @@ void carryToPoint(int64_t mapId, int64_t argument, std::function<void(int64_t)> 
 
 void findNPC(int64_t npcId);
 void findNpcAndOpen(int64_t npcId, std::any extraArgs = {});
+/// A walk that the game takes by itself, such as the quests': on arrival the talk opens in front
+/// (`openNpcTalkInFront`).
+void findNpcAndOpenInFront(int64_t npcId);
 void findMonsterAndAttack(int64_t mapId, int64_t typeId);
 /// This one teleports.
 void findMonsterAndAttack2(int64_t mapId, int64_t typeId, int kind = 0);

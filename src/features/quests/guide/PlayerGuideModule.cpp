@@ -245,7 +245,7 @@ void PlayerGuideModule::mapEnterHandler() {
     dispatchEvent<EventType::TO_AUTO_FIGHT>({false});
     if (gameGlobal().map.mapId != MAIN_CITY_MAP_ID || handInNpcId_ <= 0) return;
     const MissionPtr mission = missionModel().getMainMission();
-    if (mission && mission->status() == MissionConstant::STATUS_FINISH) GameUtil::findNpcAndOpen(handInNpcId_);
+    if (mission && mission->status() == MissionConstant::STATUS_FINISH) GameUtil::findNpcAndOpenInFront(handInNpcId_);
 }
 
 void PlayerGuideModule::tick() {

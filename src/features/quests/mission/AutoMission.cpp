@@ -24,12 +24,12 @@ constexpr int SELF_RELIANT_LEVEL = 100;
 
 void goAndHandIn(const MissionVO& mission) {
     if (MissionModel::getIsCollectMission(mission)) dispatchEvent<EventType::CLEAR_COLLECT>();
-    GameUtil::findNpcAndOpen(mission.completeNpcId);
+    GameUtil::findNpcAndOpenInFront(mission.completeNpcId);
 }
 
 bool pursue(const MissionVO& mission, const MissionListener& goal) {
     if (goal.type == MissionConstant::LISTENER_TYPE_FIND_NPC && mission.status() != MissionConstant::STATUS_INDO) {
-        GameUtil::findNpcAndOpen(mission.completeNpcId);
+        GameUtil::findNpcAndOpenInFront(mission.completeNpcId);
         return true;
     }
     if (!isOneOf(goal.type, {MissionConstant::LISTENER_TYPE_MONSTOR, MissionConstant::LISTENER_TYPE_MONSTER_COLLECT,
@@ -55,7 +55,7 @@ bool setOut(const MissionVO& mission) {
     }
     if (mission.status() == MissionConstant::STATUS_ACCEPT) {
         dataGlobal().bForceRunToPoint = true;
-        GameUtil::findNpcAndOpen(mission.targetNpcId);
+        GameUtil::findNpcAndOpenInFront(mission.targetNpcId);
         return true;
     }
     bool underWay = false;
@@ -103,7 +103,7 @@ bool AutoMission::isAutoDoMissionLevelLimit() {
 bool AutoMission::isHaveFinishMainTaskByMissIdAndFindTaret(int64_t missionId) {
     const MissionPtr main = missionModel().getMainMission();
     if (!main || main->id != missionId || main->status() != MissionConstant::STATUS_FINISH) return false;
-    GameUtil::findNpcAndOpen(main->completeNpcId);
+    GameUtil::findNpcAndOpenInFront(main->completeNpcId);
     return true;
 }
 
@@ -123,7 +123,7 @@ void AutoMission::setOutAfterAccepting(int64_t missionId) {
     if (row.isAutoTrans()) {
         carryToGoal(row);
     } else if (row.isAutoFindNpc() && row.completeNpcId() > 0) {
-        GameUtil::findNpcAndOpen(row.completeNpcId());
+        GameUtil::findNpcAndOpenInFront(row.completeNpcId());
     }
 }
 

@@ -31,7 +31,7 @@ void teleport(const FlyShoe::Destination& destination, bool paidByQuest) {
 
 void walk(const FlyShoe::Destination& destination) {
     if (const auto* npc = std::get_if<NpcLink>(&destination)) {
-        GameUtil::findNpcAndOpen(npc->npcId);
+        GameUtil::findNpcAndOpenInFront(npc->npcId);
     } else if (const auto* monster = std::get_if<MonsterLink>(&destination)) {
         GameUtil::findMonsterAndAttack(monster->mapId, monster->monsterTypeId);
     } else {

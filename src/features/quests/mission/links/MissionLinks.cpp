@@ -52,7 +52,7 @@ void follow(const TrackerEntry& entry, const NpcLink& link) {
     if (!place) return;
     FlyShoe::getInstance().transGoTo(NpcLink{npcId, place->mapid()}, entry.id);
     SkillModule::mapMove(place->mapid(), place->tx(), place->ty(), ElementsManager::TYPE_NPC,
-                         [reached = npcId] { GameUtil::openNpcTalk(reached); });
+                         [reached = npcId] { GameUtil::openNpcTalkInFront(reached); });
 }
 
 void follow(const TrackerEntry& entry, const MonsterLink& link) {
