@@ -275,6 +275,27 @@ TEST_F(FindTreasureInWorld, TheDaysFreeDrawCostsNoKeyAndTheNextOffersTheKeys) {
     EXPECT_TRUE(buyOpened) << "no free draw is left";
 }
 
+TEST_F(FindTreasureInWorld, ABoughtPackOfKeysOpensOnArrivalAndTheHuntCountsItsKeys) {
+    domain<devserver::Roles>().change(player(), [](auto& role) { role.mutable_attr()->set_gold(200'000); });
+    openPanel(EventType::OPEN_CLOSE_FIND_TREASURE_VIEW);
+    settle();
+    tap("寻宝1次");
+    ASSERT_TRUE(advanceUntil([] { return textOf("today") == "今日寻宝次数：1"; })) << textOf("today");
+    advance(3);
+    tap("寻宝10次");
+    settle();
+    ASSERT_TRUE(isOpen("GoodsBuyView")) << "no key and no free draw";
+    tap("购 买");
+    settle();
+    const BagModel& bag = BagModel::getInstance();
+    EXPECT_EQ(bag.getAllGoodsBy410(FindTreasureModel::ITEM1), 10);
+    EXPECT_EQ(bag.getAllGoodsBy410(20000411), 0) << "the pack is opened, not kept";
+    EXPECT_EQ(textOf("keys"), "10");
+    requests();
+    tap("寻宝10次");
+    EXPECT_THAT(requests(), testing::Contains("m_hunt_fetch_tos num: 10")) << "the ten keys draw";
+}
+
 TEST_F(FindTreasureInWorld, TheBoxOfTenDrawsOpensAtTheTenthDrawAndIsClaimedOnce) {
     ASSERT_TRUE(domain<devserver::Bag>().add(player(), FindTreasureModel::ITEM1, 10));
     openPanel(EventType::OPEN_CLOSE_FIND_TREASURE_VIEW);

@@ -105,6 +105,31 @@ TEST_F(TheMapPanel, ASecondOpeningShrinksItMoreSlowlyThanAClose) {
     EXPECT_THAT(panels(), Not(Contains("MapPanel")));
 }
 
+TEST_F(TheMapPanel, ItsCloseButtonClosesItWhileAWalkThatItStartedGoesOn) {
+    constexpr int64_t WEDDING_HOST = 10000314;
+    const Cell host =
+        gameconfig::cellOf(gameconfig::elementpos3().at({gameconfig::PLACEMENT_NPC, MAIN_CITY_MAP_ID, WEDDING_HOST}));
+    for (const Cell place : {SQUARE, host}) {
+        SCOPED_TRACE(fmt::format("a walk to X{} Y{}", place.x, place.y));
+        open();
+        touch(place);
+        advance(0.3);
+        ASSERT_TRUE(ElementsManager::getMyPlayer().isUnderWay());
+        // Pressed and let go a few frames later, as a mouse does, while the role's place is drawn anew.
+        const Vec2 button = find("closeBtn")->getWorldBox().center();
+        Stage::getInstance().touchDown(button);
+        advance(0.3);
+        Stage::getInstance().touchUp(button);
+        advance(0.6);
+        EXPECT_THAT(panels(), Not(Contains("MapPanel")));
+        EXPECT_TRUE(ElementsManager::getMyPlayer().isUnderWay()) << "closing the map does not stop the walk";
+        ASSERT_TRUE(
+            advanceUntil([&] { return getGridDistance(ownCell(), place) <= SkillModule::TALKING_DISTANCE; }, 60));
+        advance(1);
+        closeNpcFunction();
+    }
+}
+
 TEST_F(TheMapPanel, OpenedAgainItShowsThePictureThatItsLastOpeningDecoded) {
     world().goTo(PLAINS);
     const auto pictureShown = [] {
@@ -530,6 +555,8 @@ TEST_F(TheMapPanel, TheTutorialLeadsToItsNpcFromAnyTouchAndRunsOnce) {
     EXPECT_FALSE(shows("点击地面,自动前往"));
     EXPECT_TRUE(shows("点击关闭"));
     tap("closeBtn");
+    advance(0.6);
+    EXPECT_THAT(panels(), Not(Contains("MapPanel"))) << "the close button that the tutorial points at closes the map";
     ASSERT_TRUE(advanceUntil([&] { return talkedTo.has_value(); }, 60));
     EXPECT_EQ(talkedTo, 21000106);
     EXPECT_FALSE(dataGlobal().isGuideOpenMapPanel);
