@@ -8,6 +8,7 @@
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Quests.h"
 #include "devserver/domains/Roles.h"
+#include "engine/Stage.h"
 #include "features/instances/dungeon/DungeonController.h"
 #include "features/quests/collect/CollectController.h"
 #include "features/quests/mission/MissionController.h"
@@ -154,6 +155,31 @@ TEST_F(Questing, AWalkThatArrivesWhileTheBagIsOpenBringsTheDialogToTheFront) {
     EXPECT_FALSE(isOpen("BagView"));
     EXPECT_FALSE(PanelManager::hasView());
 }
+
+// The smith's talk offers the quest that sends the role on to the west gate. However the player ends it, by its hint,
+// by a tap on the dimmed scene beside the box or by letting it go on by itself, the walk to the guard follows, on a
+// screen of 960 x 640 as on the others.
+enum class TalkEnd { Hint, TapOnTheScene, Waiting };
+class EndedTalk : public Questing, public testing::WithParamInterface<TalkEnd> {};
+
+TEST_P(EndedTalk, LeadsOnToTheNextNpc) {
+    Stage::getInstance().setPixelSize(960, 640);
+    startBefore(10000102, 100);
+    tap("trackerTitle");
+    ASSERT_TRUE(advanceUntil([] { return find("点击跳过") && find("铁匠老石"); }, 30)) << "the smith's talk";
+    if (GetParam() == TalkEnd::Hint) tap("点击跳过");
+    if (GetParam() == TalkEnd::TapOnTheScene) {
+        const Vec2 point{VisibleRect::size().width * 0.3f, VisibleRect::size().height * 0.5f};
+        Stage::getInstance().touchDown(point);
+        Stage::getInstance().touchUp(point);
+    }
+    const double untilClosed = GetParam() == TalkEnd::Waiting ? 6 : 0.5;
+    ASSERT_TRUE(advanceUntil([] { return !find("点击跳过"); }, untilClosed)) << "the smith's talk closed";
+    EXPECT_TRUE(advanceUntil([] { return find("点击跳过") && find("西门守卫"); }, 30))
+        << "the guard's talk: " << testing::PrintToString(texts());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWay, EndedTalk, testing::Values(TalkEnd::Hint, TalkEnd::TapOnTheScene, TalkEnd::Waiting));
 
 // The ground's record names only the type: a bound reward that fell there once came into the bag free to trade, and
 // anybody could pick it up.
