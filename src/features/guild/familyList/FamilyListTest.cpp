@@ -105,8 +105,9 @@ TEST_F(FamilyList, TheApplyArrowsBubbleStaysOnThePanelAndCoversNoWordOfTheRowsNo
         openFamilyView("list");
         std::string reply = "page_id: 1 total_page: 1";
         for (int i = 1; i <= guilds; ++i)
-            reply +=
-                fmt::format(R"( family_list {{ id: {} name: "帮{}" level: 3 cur_members: 2 faction_id: 1 }})", i, i);
+            reply += fmt::format(
+                R"( family_list {{ id: {} name: "霜原烬社{}" level: 3 cur_members: 2 owner_role_name: "宿敌{}" faction_id: 1 }})",
+                i, i, i);
         deliver<m_family_list_toc>(reply);
         frame();
         Node* words = find("点击申请加入帮派");
