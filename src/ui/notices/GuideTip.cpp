@@ -104,6 +104,11 @@ void GuideTip::build() {
             keepSpeechClear();
             return ScreenRoom::getInstance().afterArranging([this] { keepSpeechClear(); });
         });
+        // A pointer that its owner moves after its first look (one that follows a row's button) looks again from
+        // where it stands: a bubble that found its room from the pointer's first place would be carried off with it.
+        scheduleUpdate([this](float) {
+            if (isOnScreen() && convertToWorldSpace(getCenter()).distanceTo(clearedFrom_) > 0.5f) keepSpeechClear();
+        });
     }
 }
 
@@ -243,6 +248,7 @@ Rect GuideTip::speechBoxAt(int dir, Vec2 offset) const {
 void GuideTip::keepSpeechClear() {
     if (!speech_ || !isOnScreen()) return;
     const Vec2 spot = convertToWorldSpace(getCenter());
+    clearedFrom_ = spot;
     std::vector<Rect> around;
     for (const Rect& box : ScreenRoom::getInstance().occupied())
         if (!box.contains(spot)) around.push_back(box);

@@ -69,6 +69,7 @@ private:
     Handle<Node> lead_;  ///< the trail from a bubble that stands apart to the hand
     int speechDir_ = 0;
     Vec2 speechOffset_{};
+    Vec2 clearedFrom_{};  ///< the spot, in world space, of the last look for room
     Deadline countDown_;
 };
 

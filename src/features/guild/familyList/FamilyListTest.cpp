@@ -95,13 +95,19 @@ TEST_F(FamilyList, TheFactionLineFollowsAFactionJoinedWhileTheListIsOpen) {
 // The bubble once stood left of the apply button, over the member count of the row it guides to; clipped by the table
 // it could not stand anywhere else. At 960 it then found its room beside the panel, over the screen's icons.
 TEST_F(FamilyList, TheApplyArrowsBubbleStaysOnThePanelAndCoversNoWordOfTheRowsNorItsButtons) {
-    for (const auto& [width, guilds] : {std::pair{1280, 2}, {1280, 6}, {960, 2}, {960, 6}}) {
-        Stage::getInstance().setPixelSize(width, 720);
+    struct Case {
+        int width, height, guilds;
+    };
+    // A window of 960 x 640 is scaled to the design's height, and shows more of the screen than one of 960 x 720.
+    for (const auto& [width, height, guilds] :
+         {Case{1280, 720, 2}, {1280, 720, 6}, {960, 720, 2}, {960, 720, 6}, {960, 640, 2}, {960, 640, 6}}) {
+        Stage::getInstance().setPixelSize(width, height);
         openFamilyView("list");
         std::string reply = "page_id: 1 total_page: 1";
         for (int i = 1; i <= guilds; ++i)
-            reply +=
-                fmt::format(R"( family_list {{ id: {} name: "帮{}" level: 3 cur_members: 2 faction_id: 1 }})", i, i);
+            reply += fmt::format(
+                R"( family_list {{ id: {} name: "霜原烬社{}" level: 3 cur_members: 2 owner_role_name: "宿敌{}" faction_id: 1 }})",
+                i, i, i);
         deliver<m_family_list_toc>(reply);
         frame();
         Node* words = find("点击申请加入帮派");
@@ -109,11 +115,12 @@ TEST_F(FamilyList, TheApplyArrowsBubbleStaysOnThePanelAndCoversNoWordOfTheRowsNo
         const Rect bubble = words->getWorldBox();
         Node* panel = PanelManager::getViewByViewName("FamilyListView");
         ASSERT_NE(panel, nullptr);
-        EXPECT_TRUE(panel->getWorldBox().contains(bubble)) << width << " " << guilds;
+        EXPECT_TRUE(panel->getWorldBox().contains(bubble)) << width << "x" << height << " " << guilds;
         // Above the first row its frame once stood under the close button, its corner hidden.
         const Node* close = panel->findByName("closeBtn");
         ASSERT_NE(close, nullptr);
-        EXPECT_FALSE(close->getWorldBox().intersects(words->getParent()->getWorldBox())) << width << " " << guilds;
+        EXPECT_FALSE(close->getWorldBox().intersects(words->getParent()->getWorldBox()))
+            << width << "x" << height << " " << guilds;
         std::vector<std::string> covered;
         const Texts all = texts();
         for (const auto& text : std::set<std::string>(all.begin(), all.end())) {
@@ -122,7 +129,7 @@ TEST_F(FamilyList, TheApplyArrowsBubbleStaysOnThePanelAndCoversNoWordOfTheRowsNo
                 if (node->getWorldBox().intersects(bubble)) covered.push_back(text);
             }
         }
-        EXPECT_THAT(covered, IsEmpty()) << guilds;
+        EXPECT_THAT(covered, IsEmpty()) << width << "x" << height << " " << guilds;
         closeFamilyView("list");
     }
 }
